@@ -1,0 +1,130 @@
+#include "engine/testing/Script.h"
+
+#include <cctype>
+#include <charconv>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+// Splits on spaces; "..." groups words (\" inside quotes is a quote).
+std::optional<std::vector<std::string>> Tokenize(const std::string& line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size()) break;
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '"') {
+                    word += '"';
+                    i += 2;
+                } else if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                } else {
+                    word += line[i++];
+                }
+            }
+            if (!closed) return std::nullopt;
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+std::optional<double> ParseSeconds(const std::string& word) {
+    double value = 0;
+    const auto* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 0) return std::nullopt;
+    return value;
+}
+
+std::string Join(const std::vector<std::string>& words, size_t from, size_t to) {
+    std::string out;
+    for (size_t i = from; i < to; ++i) {
+        if (i > from) out += ' ';
+        out += words[i];
+    }
+    return out;
+}
+
+std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& c) {
+    const std::string& verb = w[0];
+    if (verb == "wait") {
+        auto s = w.size() == 2 ? ParseSeconds(w[1]) : std::nullopt;
+        if (!s) return "wait needs one number of seconds";
+        c.kind = ScriptCommand::Kind::Wait;
+        c.seconds = *s;
+    } else if (verb == "waitfor") {
+        if (w.size() < 2) return "waitfor needs a text";
+        c.kind = ScriptCommand::Kind::WaitFor;
+        c.seconds = DEFAULT_WAITFOR_SECONDS;
+        size_t end = w.size();
+        if (w.size() > 2)
+            if (auto s = ParseSeconds(w.back())) {
+                c.seconds = *s;
+                end = w.size() - 1;
+            }
+        c.target = Join(w, 1, end);
+    } else if (verb == "tap") {
+        if (w.size() < 2) return "tap needs a target";
+        c.kind = ScriptCommand::Kind::Tap;
+        c.target = Join(w, 1, w.size());
+    } else if (verb == "type") {
+        if (w.size() < 3) return "type needs a target and a text";
+        c.kind = ScriptCommand::Kind::Type;
+        c.target = w[1];
+        c.text = Join(w, 2, w.size());
+    } else if (verb == "back") {
+        if (w.size() != 1) return "back takes no argument";
+        c.kind = ScriptCommand::Kind::Back;
+    } else if (verb == "screenshot") {
+        if (w.size() != 2) return "screenshot needs one file";
+        c.kind = ScriptCommand::Kind::Screenshot;
+        c.target = w[1];
+    } else if (verb == "dump") {
+        if (w.size() != 1) return "dump takes no argument";
+        c.kind = ScriptCommand::Kind::Dump;
+    } else {
+        return "unknown command \"" + verb + "\"";
+    }
+    return {};
+}
+
+}  // namespace
+
+ScriptParseResult ParseScript(const std::string& text) {
+    ScriptParseResult result;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        auto words = Tokenize(line);
+        if (!words) {
+            result.error = "line " + std::to_string(number) + ": unclosed quote";
+            return result;
+        }
+        if (words->empty() || (*words)[0].starts_with('#')) continue;
+        ScriptCommand command;
+        command.line = number;
+        if (auto error = ParseLine(*words, command); !error.empty()) {
+            result.error = "line " + std::to_string(number) + ": " + error;
+            return result;
+        }
+        result.commands.push_back(std::move(command));
+    }
+    return result;
+}
+
+}  // namespace engine

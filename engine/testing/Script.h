@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One command of a drive script: wait S, waitfor TEXT [S], tap TARGET, type TARGET TEXT,
+// back, screenshot FILE, dump. Arguments with spaces may be quoted with "...".
+struct ScriptCommand {
+    enum class Kind { Wait, WaitFor, Tap, Type, Back, Screenshot, Dump } kind = Kind::Wait;
+    std::string target;  // TEXT of waitfor, TARGET of tap and type, FILE of screenshot
+    std::string text;    // TEXT of type
+    double seconds = 0;  // wait, and the limit of waitfor
+    int line = 0;
+};
+
+struct ScriptParseResult {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // empty when the whole script parsed
+};
+
+// Blank lines and lines starting with '#' are skipped.
+ScriptParseResult ParseScript(const std::string& text);
+
+constexpr double DEFAULT_WAITFOR_SECONDS = 10;
+
+}  // namespace engine
