@@ -1,0 +1,28 @@
+#pragma once
+
+#include "devserver/DevRequest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace devserver {
+
+// What the devserver answers to one request.
+struct DevReply {
+    int status = 200;
+    // Sent as given; a "Content-Type" here replaces contentType.
+    FieldList headers;
+    std::string contentType = "application/json";
+    std::string body;
+
+    // A JSON body, keys in the order given.
+    static DevReply Json(int status, const nlohmann::ordered_json& body);
+    // The servers' failure shape: {"status": status, "message": message}.
+    static DevReply Error(int status, const std::string& message);
+};
+
+// JSON text that never throws: invalid UTF-8 is replaced rather than refused.
+std::string DumpJson(const nlohmann::ordered_json& value);
+
+}  // namespace devserver

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// What the app reports about itself and the machine it runs on.
+class DeviceInfo {
+public:
+    // The version the build was made as (HUDDLE_VERSION).
+    static std::string AppVersion();
+    // System name, release and machine, as uname gives them: "Linux 6.1.0-18-amd64 x86_64".
+    static std::string OperatingSystem();
+    // The machine's product name from its firmware, else "Desktop", until set otherwise.
+    static std::string DeviceModel();
+    // An empty model goes back to the default.
+    static void SetDeviceModel(std::string model);
+};
+
+}  // namespace engine
