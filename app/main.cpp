@@ -1,5 +1,18 @@
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+
 #include <cstdio>
-int main() {
-    std::puts("huddle: no scenes are registered; nothing to run");
-    return 0;
+#include <iostream>
+
+int main(int argc, char** argv) {
+    const app::ParsedCommandLine parsed = app::ParseCommandLine(argc, argv);
+    if (!parsed.error.empty()) {
+        std::cerr << "huddle: " << parsed.error << '\n';
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << app::HelpText();
+        return 0;
+    }
+    return app::Run(parsed.options);
 }

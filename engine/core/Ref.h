@@ -66,8 +66,9 @@ public:
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : RefBase(ToObject(static_cast<T*>(other.get()))) {}
 
+    // Needs T complete where it is called.
     T* get() const {
-        if constexpr (std::is_convertible_v<T*, Object*>) {
+        if constexpr (std::is_base_of_v<Object, std::remove_const_t<T>>) {
             return static_cast<T*>(GetObject());
         } else {
             return dynamic_cast<T*>(GetObject());
@@ -82,7 +83,7 @@ public:
 
 private:
     static Object* ToObject(T* object) {
-        if constexpr (std::is_convertible_v<T*, Object*>) {
+        if constexpr (std::is_base_of_v<Object, std::remove_const_t<T>>) {
             return static_cast<Object*>(const_cast<std::remove_const_t<T>*>(object));
         } else {
             return dynamic_cast<Object*>(object);

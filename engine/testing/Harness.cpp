@@ -1,0 +1,207 @@
+#include "engine/testing/Harness.h"
+
+#include "engine/device/PlatformPump.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/ObjectDump.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+Vector2 Centre(const GameObject& go) { return go.transform().WorldRect().center(); }
+
+// The shown text of a label or field, rich-text tags removed.
+std::optional<std::string> ShownText(const GameObject& go) {
+    if (auto* field = go.GetComponent<InputField>()) return field->text();
+    if (auto* text = go.GetComponent<Text>()) return Text::StripRichText(text->text());
+    return std::nullopt;
+}
+
+template <typename F>
+void ForEachActive(F&& f) {
+    for (const auto& scene : World::Current().Scenes()) {
+        if (!scene->isLoaded()) continue;
+        for (GameObject* root : scene->GetRootGameObjects())
+            root->Visit([&](GameObject& go) {
+                if (!go.activeInHierarchy()) return false;
+                f(go);
+                return true;
+            });
+    }
+}
+
+// The object up from go (itself included) that takes clicks.
+GameObject* ClickableAncestor(GameObject& go) {
+    for (GameObject* node = &go; node; node = node->parent())
+        for (const auto& c : node->components())
+            if (dynamic_cast<IPointerClickHandler*>(c.get())) return node;
+    return nullptr;
+}
+
+}  // namespace
+
+Harness::Harness(Vector2 screenSize) : _world(std::make_unique<World>()) {
+    _world->SetScreenSize(screenSize);
+    _platformPump = InstallPlatformPump(*_world);
+}
+
+Harness::~Harness() = default;
+
+bool Harness::Boot(int buildIndex) {
+    auto op = SceneManager::LoadSceneAsync(buildIndex, LoadSceneMode::Single);
+    if (!op) return false;
+    return StepUntil([&] { return op->isDone; }, 10.0);
+}
+
+void Harness::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) _world->Step(FRAME_SECONDS);
+}
+
+void Harness::StepSeconds(double seconds) {
+    const double end = Now() + seconds - 1e-9;
+    while (Now() < end) _world->Step(FRAME_SECONDS);
+}
+
+bool Harness::StepUntil(const std::function<bool()>& predicate, double seconds) {
+    const double end = Now() + seconds;
+    while (!predicate()) {
+        if (Now() >= end) return false;
+        _world->Step(FRAME_SECONDS);
+    }
+    return true;
+}
+
+GameObject* Harness::TryFind(const std::string& path) const {
+    const auto slash = path.find('/');
+    const std::string rootName = path.substr(0, slash);
+    GameObject* found = nullptr;
+    for (const auto& scene : _world->Scenes()) {
+        if (!scene->isLoaded() || found) continue;
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            if (root->name() != rootName || !root->activeInHierarchy()) continue;
+            GameObject* hit = slash == std::string::npos ? root : root->FindChild(path.substr(slash + 1));
+            if (hit && hit->activeInHierarchy()) {
+                found = hit;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+GameObject* Harness::Find(const std::string& path) const {
+    GameObject* go = TryFind(path);
+    if (!go) std::fprintf(stderr, "harness: no active object at \"%s\"\n", path.c_str());
+    return go;
+}
+
+GameObject* Harness::FindTarget(const std::string& target) const {
+    if (GameObject* go = TryFind(target)) return go;
+    GameObject* best = nullptr;
+    ForEachActive([&](GameObject& go) {
+        auto shown = ShownText(go);
+        if (!shown || *shown != target) return;
+        GameObject* clickable = ClickableAncestor(go);
+        GameObject* candidate = clickable ? clickable : &go;
+        if (!best || (IsTappable(*candidate) && !IsTappable(*best))) best = candidate;
+    });
+    return best;
+}
+
+bool Harness::Tap(const std::string& target) {
+    GameObject* go = FindTarget(target);
+    if (!go) return false;
+    TapAt(Centre(*go));
+    return true;
+}
+
+void Harness::TapAt(Vector2 screen) {
+    EventSystem::current().Tap(screen);
+    StepFrames(1);
+}
+
+bool Harness::Type(const std::string& target, const std::string& text) {
+    GameObject* go = FindTarget(target);
+    InputField* field = go ? go->GetComponentInChildren<InputField>() : nullptr;
+    if (!field) return false;
+    Ref<InputField> ref(field);
+    TapAt(Centre(field->gameObject()));
+    if (!ref) return true;
+    if (!ref->isFocused()) ref->ActivateInputField();
+    ref->SetText("");
+    ref->TypeText(text);
+    StepFrames(1);
+    if (ref) ref->DeactivateInputField();
+    StepFrames(1);
+    return true;
+}
+
+bool Harness::Drag(const std::string& target, Vector2 delta, float seconds) {
+    GameObject* go = FindTarget(target);
+    if (!go) return false;
+    const Vector2 from = Centre(*go);
+    const int steps = std::max(2, static_cast<int>(std::lround(seconds / FRAME_SECONDS)));
+    auto& events = EventSystem::current();
+    events.PointerDown(from);
+    StepFrames(1);
+    for (int i = 1; i <= steps; ++i) {
+        events.PointerMove(from + delta * (static_cast<float>(i) / static_cast<float>(steps)));
+        StepFrames(1);
+    }
+    events.PointerUp(from + delta);
+    StepFrames(1);
+    return true;
+}
+
+void Harness::Back() {
+    Input::PressKey(KeyCode::Escape);
+    StepFrames(1);
+}
+
+std::optional<std::string> Harness::TextOf(const std::string& path) const {
+    GameObject* go = TryFind(path);
+    return go ? ShownText(*go) : std::nullopt;
+}
+
+bool Harness::IsActive(const std::string& path) const { return TryFind(path) != nullptr; }
+
+bool Harness::IsShowing(const std::string& text) const {
+    if (TryFind(text)) return true;
+    bool found = false;
+    ForEachActive([&](GameObject& go) {
+        if (found) return;
+        auto shown = ShownText(go);
+        found = shown && shown->find(text) != std::string::npos;
+    });
+    return found;
+}
+
+bool Harness::IsTappable(const GameObject& go) const {
+    GameObject* hit = EventSystem::current().ClickTargetAt(Centre(go));
+    return hit == &go;
+}
+
+std::string Harness::Dump() const {
+    std::string out;
+    ForEachActive([&](GameObject& go) {
+        out += go.Path();
+        out += '\t';
+        out += ComponentNames(go);
+        out += '\t';
+        out += EscapeForDump(ShownText(go).value_or(""));
+        out += '\t';
+        if (ClickableAncestor(go) == &go && IsTappable(go)) out += "tappable";
+        out += '\n';
+    });
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Drives the app as a user would, on the virtual clock: step frames or seconds, find objects
+// by path, tap, type, drag, press back, read texts. The app's headless run uses it as well.
+class Harness {
+public:
+    static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+
+    explicit Harness(Vector2 screenSize = {1080, 1920});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    World& world() { return *_world; }
+
+    // Loads the scene of that build index (replacing every other) and steps until it is there.
+    bool Boot(int buildIndex = 0);
+    void StepFrames(int frames = 1);
+    void StepSeconds(double seconds);
+    // Steps until the predicate holds or the time runs out; true when it held.
+    bool StepUntil(const std::function<bool()>& predicate, double seconds);
+    double Now() const { return _world->clock().time; }
+
+    // An active object by path from its scene root ("Canvas/Panel/TitleText"); null when absent.
+    GameObject* TryFind(const std::string& path) const;
+    // The same, reporting a miss on stderr.
+    GameObject* Find(const std::string& path) const;
+    // A path, or the exact visible text of a button (or of a text inside one).
+    GameObject* FindTarget(const std::string& target) const;
+
+    bool Tap(const std::string& target);
+    void TapAt(Vector2 screen);
+    // Focuses the field, replaces its text and ends the edit.
+    bool Type(const std::string& target, const std::string& text);
+    bool Drag(const std::string& target, Vector2 delta, float seconds = 0.3f);
+    void Back();
+
+    std::optional<std::string> TextOf(const std::string& path) const;
+    bool IsActive(const std::string& path) const;
+    // True when an active text or input field shows text (or an active object has that path).
+    bool IsShowing(const std::string& text) const;
+    bool IsTappable(const GameObject& go) const;
+    // One line per active object: PATH, COMPONENTS, TEXT, FLAGS, tab-separated.
+    std::string Dump() const;
+
+    // Writes a PNG of the current frame; set by the renderer.
+    std::function<bool(const std::string& file)> screenshotter;
+
+private:
+    std::unique_ptr<World> _world;
+    Subscription _platformPump;
+};
+
+}  // namespace engine

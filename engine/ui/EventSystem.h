@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastCache.h"
+
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class World;
+
+// Turns pointer input into handler calls on the UI (see EventInterfaces.h). One per world,
+// made on first use. Injected input is queued and processed, in order, at the start of the
+// next frame; hit tests answer at once. One pointer: a touch or the mouse.
+class EventSystem {
+public:
+    explicit EventSystem(World& world);
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    static EventSystem& current();
+
+    // Input, in screen pixels.
+    void PointerDown(Vector2 screen);
+    void PointerMove(Vector2 screen);
+    void PointerUp(Vector2 screen);
+    // A press and release at one spot, processed in the same frame: the click is delivered then.
+    void Tap(Vector2 screen);
+    void Scroll(Vector2 screen, Vector2 delta);
+
+    // Hit tests: every hittable object under the point, top-most first.
+    std::vector<GameObject*> RaycastAll(Vector2 screen);
+    GameObject* RaycastTop(Vector2 screen);
+    // The object whose click a tap there would trigger; null when none would act.
+    GameObject* ClickTargetAt(Vector2 screen);
+
+    bool isPointerDown() const { return _down; }
+    const PointerEventData& pointer() const { return _pointer; }
+    // How far a pressed pointer moves before a drag begins, in pixels.
+    float dragThreshold() const { return _dragThreshold; }
+    void SetDragThreshold(float pixels) { _dragThreshold = pixels < 0 ? 0 : pixels; }
+
+private:
+    enum class Kind { Down, Move, Up, Scroll };
+    struct Pending {
+        Kind kind;
+        Vector2 position;
+        Vector2 delta;
+    };
+    void Process();
+    void HandleDown(Vector2 position);
+    void HandleMove(Vector2 position);
+    void HandleUp(Vector2 position);
+    void HandleScroll(Vector2 position, Vector2 delta);
+    void ProcessDrag();
+    GameObject* Hit(Vector2 position);
+    void UpdateHover(GameObject* hit);
+
+    std::vector<Pending> _pending;
+    PointerEventData _pointer;
+    bool _down = false;
+    float _dragThreshold = 10;
+    Ref<GameObject> _lastPressed;
+    std::vector<Ref<GameObject>> _hovered;
+    detail::RaycastCache _raycast;
+    Subscription _hook;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+bool Selectable::IsInteractable() const {
+    return _interactable && isActiveAndEnabled() && CanvasGroup::IsInteractable(gameObject());
+}
+
+void Selectable::OnPointerDown(PointerEventData&) { _pressed.value = IsInteractable(); }
+void Selectable::OnPointerUp(PointerEventData&) { _pressed.value = false; }
+void Selectable::OnDisable() { _pressed.value = false; }
+
+}  // namespace engine

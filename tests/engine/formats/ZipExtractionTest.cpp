@@ -1,0 +1,242 @@
+#include "engine/formats/Guid.h"
+#include "engine/formats/ZipExtraction.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ZipItem {
+    enum class Kind { File, Folder, Link } kind = Kind::File;
+    std::string name;
+    std::string content;  // the file's bytes, or the link's target
+};
+
+ZipItem File(std::string name, std::string content) {
+    return {ZipItem::Kind::File, std::move(name), std::move(content)};
+}
+ZipItem Folder(std::string name) { return {ZipItem::Kind::Folder, std::move(name), {}}; }
+ZipItem Link(std::string name, std::string to) { return {ZipItem::Kind::Link, std::move(name), std::move(to)}; }
+
+// Writes the items, names as given, into a zip file with libarchive's writer.
+void WriteZip(const fs::path& path, const std::vector<ZipItem>& items, const char* options = nullptr) {
+    archive* zip = archive_write_new();
+    ASSERT_EQ(archive_write_set_format_zip(zip), ARCHIVE_OK);
+    ASSERT_EQ(archive_write_set_options(zip, "hdrcharset=UTF-8"), ARCHIVE_OK);
+    if (options) {
+        ASSERT_EQ(archive_write_set_options(zip, options), ARCHIVE_OK);
+    }
+    ASSERT_EQ(archive_write_open_filename(zip, path.c_str()), ARCHIVE_OK) << archive_error_string(zip);
+    for (const auto& item : items) {
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname_utf8(entry, item.name.c_str());
+        switch (item.kind) {
+        case ZipItem::Kind::File:
+            archive_entry_set_filetype(entry, AE_IFREG);
+            archive_entry_set_perm(entry, 0644);
+            archive_entry_set_size(entry, static_cast<la_int64_t>(item.content.size()));
+            break;
+        case ZipItem::Kind::Folder:
+            archive_entry_set_filetype(entry, AE_IFDIR);
+            archive_entry_set_perm(entry, 0755);
+            break;
+        case ZipItem::Kind::Link:
+            archive_entry_set_filetype(entry, AE_IFLNK);
+            archive_entry_set_perm(entry, 0777);
+            archive_entry_set_symlink(entry, item.content.c_str());
+            break;
+        }
+        ASSERT_EQ(archive_write_header(zip, entry), ARCHIVE_OK) << archive_error_string(zip);
+        if (item.kind == ZipItem::Kind::File) {
+            archive_write_data(zip, item.content.data(), item.content.size());
+        }
+        archive_entry_free(entry);
+    }
+    archive_write_close(zip);
+    archive_write_free(zip);
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+    std::string text = ReadFile(path);
+    return {text.begin(), text.end()};
+}
+
+std::set<std::string> Names(const std::vector<ZipEntryProblem>& problems) {
+    std::set<std::string> names;
+    for (const auto& p : problems) names.insert(p.name);
+    return names;
+}
+
+// Everything below a folder, links not followed, as paths relative to it.
+std::set<std::string> Tree(const fs::path& folder) {
+    std::set<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        paths.insert(fs::relative(entry.path(), folder).string());
+    }
+    return paths;
+}
+
+// A scratch folder holding the archive, the extraction target and, beside it, a folder
+// that hostile entries aim at.
+class ZipExtractionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(_outside);
+        fs::create_directories(_target);
+    }
+    void TearDown() override { fs::remove_all(_root); }
+
+    fs::path _root = fs::temp_directory_path() / ("huddle-zip-" + NewGuid());
+    fs::path _zip = _root / "archive.zip";
+    fs::path _target = _root / "work" / "target";
+    fs::path _outside = _root / "work" / "outside";
+};
+
+TEST_F(ZipExtractionTest, ExtractsFilesFoldersAndInnerLinks) {
+    WriteZip(_zip, {Folder("logos/"), File("logos/NE_logo.png", "png-bytes"), File("deep/er/x.txt", "x"),
+                    File("empty.txt", ""), Link("current", "logos/NE_logo.png"), File("caf\xc3\xa9.png", "utf8")});
+    for (bool fromMemory : {false, true}) {
+        fs::remove_all(_target);
+        ZipExtractResult result =
+            fromMemory ? ExtractZipMemory(ReadBytes(_zip), _target) : ExtractZipFile(_zip, _target);
+        EXPECT_TRUE(result.Succeeded()) << result.error;
+        EXPECT_EQ(result.extracted, 6);
+        EXPECT_EQ(ReadFile(_target / "logos/NE_logo.png"), "png-bytes");
+        EXPECT_EQ(ReadFile(_target / "deep/er/x.txt"), "x");
+        EXPECT_TRUE(fs::is_regular_file(_target / "empty.txt"));
+        EXPECT_EQ(fs::read_symlink(_target / "current"), "logos/NE_logo.png");
+        EXPECT_EQ(ReadFile(_target / "current"), "png-bytes");
+        EXPECT_EQ(ReadFile(_target / "caf\xc3\xa9.png"), "utf8");  // whatever the process's locale
+    }
+}
+
+TEST_F(ZipExtractionTest, EntriesLeadingOutOfTheTargetAreSkippedAndReported) {
+    const std::string absolute = (_outside / "absolute.txt").string();
+    WriteZip(_zip, {
+                       File("../x", "dot-dot"),
+                       File("../outside/y", "dot-dot"),
+                       File("a/../../z", "dot-dot"),
+                       File(absolute, "absolute"),
+                       Link("escape", "../outside"),
+                       Link("etc", "/etc"),
+                       Link("sneaky", "sub/../.."),
+                       File("kept.txt", "kept"),
+                   });
+    ZipExtractResult result = ExtractZipFile(_zip, _target);
+
+    EXPECT_TRUE(result.readWhole) << result.error;
+    EXPECT_FALSE(result.Succeeded());
+    EXPECT_EQ(Names(result.skipped),
+              (std::set<std::string>{"../x", "../outside/y", "a/../../z", absolute, "escape", "etc", "sneaky"}));
+    EXPECT_TRUE(result.failed.empty());
+    EXPECT_EQ(result.extracted, 1);
+    EXPECT_EQ(Tree(_target), std::set<std::string>{"kept.txt"});
+    EXPECT_EQ(Tree(_root / "work"), (std::set<std::string>{"outside", "target", "target/kept.txt"}));
+    EXPECT_FALSE(fs::exists(_root / "x"));
+}
+
+TEST_F(ZipExtractionTest, WritingThroughALinkIsRefused) {
+    // The link itself stays inside; the last entry would be written through it. The file
+    // already there must survive the refusal.
+    fs::create_directories(_target / "sub");
+    std::ofstream(_target / "sub/file.txt") << "mine";
+    WriteZip(_zip, {Folder("sub/"), Link("via", "sub"), File("via/file.txt", "through")});
+    ZipExtractResult result = ExtractZipFile(_zip, _target);
+    EXPECT_EQ(Names(result.failed), std::set<std::string>{"via/file.txt"});
+    EXPECT_EQ(ReadFile(_target / "sub/file.txt"), "mine");
+}
+
+TEST_F(ZipExtractionTest, TargetReachedThroughALinkedFolderStillWorks) {
+    fs::create_directory_symlink(_root / "work", _root / "linked");
+    WriteZip(_zip, {File("a/b.txt", "b")});
+    ZipExtractResult result = ExtractZipFile(_zip, _root / "linked" / "fresh");
+    EXPECT_TRUE(result.Succeeded()) << result.error;
+    EXPECT_EQ(ReadFile(_root / "work/fresh/a/b.txt"), "b");
+}
+
+TEST_F(ZipExtractionTest, OverwritesFilesAlreadyThere) {
+    std::ofstream(_target / "team.png") << "old content that is longer";
+    WriteZip(_zip, {File("team.png", "new")});
+    EXPECT_TRUE(ExtractZipFile(_zip, _target).Succeeded());
+    EXPECT_EQ(ReadFile(_target / "team.png"), "new");
+}
+
+// The offset of the first entry's content: after its local header, name and extra field.
+std::size_t FirstContentOffset(const std::vector<std::uint8_t>& zip) {
+    return 30 + (zip[26] | zip[27] << 8) + (zip[28] | zip[29] << 8);
+}
+
+std::vector<std::uint8_t> Flipped(std::vector<std::uint8_t> bytes, std::size_t at) {
+    bytes.at(at) ^= 0x55;
+    return bytes;
+}
+
+TEST_F(ZipExtractionTest, CorruptArchivesFailCleanly) {
+    const std::string content(5000, 'a');
+    WriteZip(_zip, {File("a.txt", content), File("b.txt", "bbbb")});
+    const std::vector<std::uint8_t> deflated = ReadBytes(_zip);
+    WriteZip(_zip, {File("a.txt", content), File("b.txt", "bbbb")}, "zip:compression=store");
+    const std::vector<std::uint8_t> stored = ReadBytes(_zip);
+    const std::size_t deflatedAt = FirstContentOffset(deflated), storedAt = FirstContentOffset(stored);
+    const std::vector<std::vector<std::uint8_t>> cases = {
+        {},
+        {'P', 'K', 3, 4},
+        std::vector<std::uint8_t>(300, 0x5A),
+        std::vector<std::uint8_t>(deflated.begin(), deflated.begin() + static_cast<long>(deflatedAt + 4)),
+        std::vector<std::uint8_t>(stored.begin(), stored.begin() + static_cast<long>(storedAt + 2500)),
+        Flipped(deflated, deflatedAt + 2),  // the compressed stream is damaged
+        Flipped(stored, storedAt + 100),    // only the checksum tells
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        fs::remove_all(_target);
+        ZipExtractResult result = ExtractZipMemory(cases[i], _target);
+        EXPECT_FALSE(result.Succeeded()) << "case " << i;
+        if (!result.readWhole) {
+            EXPECT_NE(result.error, "") << "case " << i;
+        }
+        // What was written is whole; a damaged entry leaves no file behind.
+        if (fs::exists(_target / "a.txt")) {
+            EXPECT_EQ(ReadFile(_target / "a.txt"), content) << "case " << i;
+        }
+    }
+}
+
+TEST_F(ZipExtractionTest, MissingArchiveFileIsAnError) {
+    ZipExtractResult result = ExtractZipFile(_root / "absent.zip", _target);
+    EXPECT_FALSE(result.readWhole);
+    EXPECT_NE(result.error, "");
+}
+
+TEST(ZipPathTest, ContainedPaths) {
+    struct Case {
+        std::string_view path;
+        bool contained;
+    };
+    const Case cases[] = {
+        {"a.png", true},      {"a/b/c.png", true}, {"./a", true},     {"a/", true},    {".", true},
+        {"..a/b..", true},    {"a/...", true},     {"", false},       {"..", false},   {"../a", false},
+        {"a/..", false},      {"a/../b", false},   {"a//../b", false}, {"/a", false},   {"//a", false},
+        {"/", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(detail::IsContainedArchivePath(c.path), c.contained) << c.path;
+}
+
+}  // namespace
+}  // namespace engine

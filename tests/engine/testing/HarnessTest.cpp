@@ -1,0 +1,104 @@
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/ScriptRunner.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using engine::GameObject;
+
+// A form: a field, a SEND button that copies the field into the result, and a back-key reader.
+class Form : public engine::Behaviour {
+public:
+    engine::Ref<engine::InputField> field;
+    engine::Ref<engine::Text> result;
+    int backPresses = 0;
+    void Update() override {
+        if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) ++backPresses;
+    }
+};
+
+void BuildFormScene(engine::Scene&) {
+    engine::TemplateBuilder b;
+    auto& canvas = b.Canvas("Canvas");
+    auto& panel = b.Panel(canvas, "Panel", engine::Stretch());
+    auto& form = panel.AddComponent<Form>();
+    form.field = &b.InputField(panel, "Name", "NAME", engine::Centered(600, 100));
+    form.result = &b.Text(panel, "Result", "", engine::TopBand(100));
+    auto& send = b.Button(panel, "Send", "SEND", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {400, 120}));
+    engine::Ref<Form> ref(form);
+    send.onClick.Add([ref] {
+        if (ref) ref->result->SetText("HELLO " + ref->field->text());
+    });
+}
+
+struct HarnessTest : ::testing::Test {
+    void SetUp() override {
+        engine::SceneManager::ClearRegistry();
+        engine::SceneManager::RegisterScene(0, "Form", BuildFormScene);
+        ASSERT_TRUE(harness.Boot(0));
+    }
+    void TearDown() override { engine::SceneManager::ClearRegistry(); }
+    engine::Harness harness;
+};
+
+TEST_F(HarnessTest, TypeThenTapByVisibleTextReachesTheButton) {
+    ASSERT_TRUE(harness.Type("Canvas/Panel/Name", "ANA"));
+    EXPECT_EQ(harness.TextOf("Canvas/Panel/Name"), "ANA");
+    ASSERT_TRUE(harness.Tap("SEND"));
+    EXPECT_EQ(harness.TextOf("Canvas/Panel/Result"), "HELLO ANA");
+    EXPECT_FALSE(harness.Tap("NOTHING"));
+    harness.Back();
+    EXPECT_EQ(harness.Find("Canvas/Panel")->GetComponent<Form>()->backPresses, 1);
+}
+
+TEST_F(HarnessTest, DumpListsActiveObjectsWithComponentsTextAndTappable) {
+    const std::string dump = harness.Dump();
+    EXPECT_NE(dump.find("Canvas/Panel/Send\tImage,Button\t\ttappable\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("Canvas/Panel/Send/Text\tText\tSEND\t\n"), std::string::npos) << dump;
+    harness.Find("Canvas/Panel/Send")->SetActive(false);
+    EXPECT_EQ(harness.Dump().find("Canvas/Panel/Send"), std::string::npos);
+}
+
+TEST_F(HarnessTest, ScriptRunsCommandsAndWaitforTimeoutExitsThree) {
+    std::ostringstream out, err;
+    engine::ScriptRunner runner(harness, out, err);
+    const double start = harness.Now();
+    EXPECT_EQ(runner.Run("# a comment\ntype Canvas/Panel/Name \"BO B\"\ntap SEND\nwaitfor \"HELLO BO B\" 1\nwait 0.5\n"),
+              engine::ScriptStatus::Ok)
+        << err.str();
+    EXPECT_GE(harness.Now() - start, 0.5);
+
+    const double before = harness.Now();
+    EXPECT_EQ(runner.Run("waitfor NEVER SHOWN 2"), engine::ScriptStatus::WaitForTimedOut);
+    EXPECT_NEAR(harness.Now() - before, 2.0, 0.05);
+    EXPECT_NE(err.str().find("NEVER SHOWN"), std::string::npos);
+
+    EXPECT_EQ(runner.Run("tap Missing/Path"), engine::ScriptStatus::TargetMissing);
+    EXPECT_EQ(runner.Run("fly away"), engine::ScriptStatus::ScriptError);
+    EXPECT_EQ(runner.Run("screenshot"), engine::ScriptStatus::ScriptError);
+}
+
+TEST(ScriptParseTest, QuotesSecondsAndErrors) {
+    auto parsed = engine::ParseScript("waitfor Welcome home 5\nwaitfor 7\ntype Form/Email \"a \\\"b\\\"\"\nback\n");
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    ASSERT_EQ(parsed.commands.size(), 4u);
+    EXPECT_EQ(parsed.commands[0].target, "Welcome home");
+    EXPECT_DOUBLE_EQ(parsed.commands[0].seconds, 5);
+    EXPECT_EQ(parsed.commands[1].target, "7") << "a lone number is the text";
+    EXPECT_DOUBLE_EQ(parsed.commands[1].seconds, engine::DEFAULT_WAITFOR_SECONDS);
+    EXPECT_EQ(parsed.commands[2].text, "a \"b\"");
+    for (const char* bad : {"wait", "wait -1", "wait x", "tap", "type OnlyTarget", "back now", "dump x", "tap \"open"})
+        EXPECT_FALSE(engine::ParseScript(bad).error.empty()) << bad;
+}
+
+}  // namespace
