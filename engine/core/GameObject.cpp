@@ -48,7 +48,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     siblings.erase(it);
     _parent = nullptr;
     _scene = nullptr;
-    RectTransform::Touch();
+    RectTransform::TouchHierarchy();
     return self;
 }
 
@@ -56,7 +56,7 @@ void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<Game
     _parent = parent;
     _scene = parent ? nullptr : scene;
     (parent ? parent->_children : scene->_roots).push_back(std::move(self));
-    RectTransform::Touch();
+    RectTransform::TouchHierarchy();
     World::Current().RefreshActive(*this, parent ? parent->_activeInHierarchy : true);
 }
 
@@ -77,7 +77,7 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
-    RectTransform::Touch();
+    RectTransform::TouchHierarchy();
     World::Current().RefreshActive(*this, _parent ? _parent->_activeInHierarchy : true);
 }
 
@@ -97,7 +97,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move(siblings[static_cast<size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
-    RectTransform::Touch();
+    RectTransform::TouchHierarchy();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

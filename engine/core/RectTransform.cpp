@@ -7,10 +7,16 @@ namespace engine {
 
 namespace {
 unsigned long long g_layoutVersion = 1;
+unsigned long long g_hierarchyVersion = 1;
 }
 
 void RectTransform::Touch() { ++g_layoutVersion; }
 unsigned long long RectTransform::LayoutVersion() { return g_layoutVersion; }
+void RectTransform::TouchHierarchy() {
+    ++g_hierarchyVersion;
+    ++g_layoutVersion;
+}
+unsigned long long RectTransform::HierarchyVersion() { return g_hierarchyVersion; }
 
 const RectTransform::Cache& RectTransform::Layout() const {
     if (_cache.version == g_layoutVersion) return _cache;

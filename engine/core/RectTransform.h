@@ -53,6 +53,9 @@ public:
     // Bumped by every change of any transform or of the hierarchy; caches compare against it.
     static void Touch();
     static unsigned long long LayoutVersion();
+    // A change of the hierarchy (parents, sibling order, active flags) bumps both versions.
+    static void TouchHierarchy();
+    static unsigned long long HierarchyVersion();
 
 private:
     struct Cache {

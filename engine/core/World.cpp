@@ -57,6 +57,7 @@ Scene& World::CreateScene(std::string name, int buildIndex) {
     scene->_handle = ++_nextSceneHandle;
     Scene& s = *scene;
     _scenes.push_back(std::move(scene));
+    RectTransform::TouchHierarchy();
     return s;
 }
 
@@ -70,6 +71,7 @@ void World::UnloadScene(Scene& scene) {
             if (s.get() != &scene && s.get() != _keptScene && s->_loaded) _activeScene = s.get();
     }
     std::erase_if(_scenes, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+    RectTransform::TouchHierarchy();
     if (!_activeScene) _activeScene = &CreateScene("Untitled", -1);
 }
 

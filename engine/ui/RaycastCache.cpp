@@ -21,8 +21,7 @@ struct Inherited {
     int order = 0;
     bool inCanvas = false;
     bool blocks = true;
-    bool clipped = false;
-    Rect clip;
+    int mask = -1;
 };
 
 struct Candidate {
@@ -33,7 +32,8 @@ struct Candidate {
 };
 
 // Applies the node's own canvas, group and mask, and collects its hittable graphics.
-void Visit(GameObject& node, Inherited& state, std::vector<Graphic*>& graphics) {
+template <typename AddMask>
+void Visit(GameObject& node, Inherited& state, std::vector<Graphic*>& graphics, AddMask addMask) {
     const auto& components = node.components();
     for (std::size_t i = 1; i < components.size(); ++i) {
         Component* c = components[i].get();
@@ -50,9 +50,7 @@ void Visit(GameObject& node, Inherited& state, std::vector<Graphic*>& graphics) 
             if (!state.inCanvas || canvas->overrideSorting()) state.order = canvas->sortingOrder();
             state.inCanvas = true;
         } else if (dynamic_cast<Mask*>(behaviour) || dynamic_cast<RectMask2D*>(behaviour)) {
-            const Rect r = node.transform().WorldRect();
-            state.clip = state.clipped ? Intersect(state.clip, r) : r;
-            state.clipped = true;
+            state.mask = addMask(node.transform(), state.mask);
         }
     }
 }
@@ -62,12 +60,17 @@ void Visit(GameObject& node, Inherited& state, std::vector<Graphic*>& graphics) 
 const std::vector<RaycastCache::Target>& RaycastCache::Targets() {
     LayoutRebuilder::RebuildDirty();
     World& world = World::Current();
-    if (_worldId != world.Id() || _layoutVersion != RectTransform::LayoutVersion() ||
+    if (_worldId != world.Id() || _hierarchyVersion != RectTransform::HierarchyVersion() ||
         _raycastVersion != RaycastVersion()) {
         Rebuild();
         _worldId = world.Id();
-        _layoutVersion = RectTransform::LayoutVersion();
+        _hierarchyVersion = RectTransform::HierarchyVersion();
         _raycastVersion = RaycastVersion();
+        _layoutVersion = 0;
+    }
+    if (_layoutVersion != RectTransform::LayoutVersion()) {
+        Measure();
+        _layoutVersion = RectTransform::LayoutVersion();
     }
     return _targets;
 }
@@ -77,6 +80,11 @@ void RaycastCache::Rebuild() {
     std::vector<std::pair<GameObject*, Inherited>> stack;
     std::vector<Graphic*> graphics;
     std::size_t sequence = 0;
+    _masks.clear();
+    auto addMask = [this](const RectTransform& transform, int outer) {
+        _masks.push_back({&transform, outer, {}});
+        return static_cast<int>(_masks.size()) - 1;
+    };
     for (const auto& scene : World::Current().Scenes()) {
         if (!scene->isLoaded()) continue;
         const auto& roots = scene->roots();
@@ -86,7 +94,7 @@ void RaycastCache::Rebuild() {
             stack.pop_back();
             if (!node->activeInHierarchy()) continue;
             graphics.clear();
-            Visit(*node, state, graphics);
+            Visit(*node, state, graphics, addMask);
             ++sequence;
             if (state.inCanvas && state.blocks)
                 for (Graphic* g : graphics) found.push_back({state.order, sequence, g, state});
@@ -100,9 +108,17 @@ void RaycastCache::Rebuild() {
     });
     _targets.clear();
     _targets.reserve(found.size());
-    for (const Candidate& c : found) {
-        GameObject& go = c.graphic->gameObject();
-        _targets.push_back({go.transform().WorldRect(), c.state.clip, c.state.clipped, &go});
+    for (const Candidate& c : found) _targets.push_back({{}, {}, c.state.mask >= 0, &c.graphic->gameObject(), c.state.mask});
+}
+
+void RaycastCache::Measure() {
+    for (MaskClip& m : _masks) {
+        const Rect r = m.transform->WorldRect();
+        m.clip = m.outer >= 0 ? Intersect(_masks[static_cast<std::size_t>(m.outer)].clip, r) : r;
+    }
+    for (Target& t : _targets) {
+        t.rect = t.object->transform().WorldRect();
+        if (t.mask >= 0) t.clip = _masks[static_cast<std::size_t>(t.mask)].clip;
     }
 }
 

@@ -132,6 +132,9 @@ TEST_F(RaycastTest, MasksClipTheirChildren) {
         const auto clip = engine::ClipRect(*row.FindChild("Cell"));
         ASSERT_TRUE(clip.has_value());
         EXPECT_EQ(*clip, (Rect{100, 100, 200, 200}));
+        area.transform().SetAnchoredPosition(area.transform().anchoredPosition() + engine::Vector2{100, 0});
+        EXPECT_EQ(NameAt({150, 260}), "-") << "the clip follows a moved mask";
+        EXPECT_EQ(NameAt({350, 260}), "Cell");
         world.DestroyNow(area);
     }
     EXPECT_FALSE(engine::ClipRect(canvas).has_value());
