@@ -1,5 +1,6 @@
 #include "app/HeadlessRun.h"
 
+#include "app/WindowRun.h"
 #include "engine/core/Application.h"
 #include "engine/device/DeviceFolders.h"
 #include "engine/scene/SceneManager.h"
@@ -76,6 +77,7 @@ int Run(const AppOptions& options) {
     }
 
     engine::Harness harness({static_cast<float>(options.width), static_cast<float>(options.height)});
+    AttachDisplay(harness);
     if (!harness.Boot(0)) {
         std::cerr << "huddle: the first scene did not load\n";
         return Finish(harness, options, 1);

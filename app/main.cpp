@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/WindowRun.h"
 
 #include <cstdio>
 #include <iostream>
@@ -14,5 +15,5 @@ int main(int argc, char** argv) {
         std::cout << app::HelpText();
         return 0;
     }
-    return app::Run(parsed.options);
+    return parsed.options.headless ? app::Run(parsed.options) : app::RunWindowed(parsed.options);
 }

@@ -1,0 +1,99 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Clipping.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Below this an 8-bit channel rounds to zero.
+constexpr float MIN_ALPHA = 0.5f / 255;
+
+// What the ancestors of a node impose on what it draws.
+struct Inherited {
+    int order = 0;
+    bool inCanvas = false;
+    float alpha = 1;
+    std::optional<Rect> clip;
+};
+
+bool IsEmpty(const Rect& r) { return !(r.width > 0) || !(r.height > 0); }
+
+// Applies the node's canvas and groups to state; collects its graphics; returns the clip its
+// children get.
+std::optional<Rect> Visit(const GameObject& node, Inherited& state, std::vector<const Graphic*>& graphics) {
+    bool hideOwnGraphic = false;
+    bool clips = false;
+    for (const auto& c : node.components()) {
+        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+            state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
+            continue;
+        }
+        auto* behaviour = dynamic_cast<const Behaviour*>(c.get());
+        if (!behaviour || !behaviour->enabled()) continue;
+        if (auto* g = dynamic_cast<const Graphic*>(behaviour)) {
+            graphics.push_back(g);
+        } else if (auto* canvas = dynamic_cast<const Canvas*>(behaviour)) {
+            if (!state.inCanvas || canvas->overrideSorting()) state.order = canvas->sortingOrder();
+            state.inCanvas = true;
+        } else if (auto* mask = dynamic_cast<const Mask*>(behaviour)) {
+            clips = true;
+            hideOwnGraphic = hideOwnGraphic || !mask->showMaskGraphic();
+        } else if (dynamic_cast<const RectMask2D*>(behaviour)) {
+            clips = true;
+        }
+    }
+    if (hideOwnGraphic) graphics.clear();
+    if (!clips) return state.clip;
+    const Rect own = node.transform().WorldRect();
+    return state.clip ? Intersect(*state.clip, own) : own;
+}
+
+}  // namespace
+
+std::vector<DrawItem> CollectDrawItems(World& world, Vector2 screenSize) {
+    LayoutRebuilder::RebuildDirty();
+    const Rect screen{0, 0, screenSize.x, screenSize.y};
+    std::vector<DrawItem> items;
+    std::vector<std::pair<const GameObject*, Inherited>> stack;
+    std::vector<const Graphic*> graphics;
+    std::size_t sequence = 0;
+    for (const auto& scene : world.Scenes()) {
+        if (!scene->isLoaded()) continue;
+        const auto& roots = scene->roots();
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.emplace_back(it->get(), Inherited{});
+        while (!stack.empty()) {
+            auto [node, state] = stack.back();
+            stack.pop_back();
+            if (!node->activeInHierarchy()) continue;
+            graphics.clear();
+            const std::optional<Rect> childClip = Visit(*node, state, graphics);
+            if (state.inCanvas && state.alpha > MIN_ALPHA) {
+                for (const Graphic* g : graphics) {
+                    if (g->color().a * state.alpha <= MIN_ALPHA) continue;
+                    const Rect rect = node->transform().WorldRect();
+                    const Rect visible = Intersect(state.clip ? Intersect(rect, *state.clip) : rect, screen);
+                    if (IsEmpty(visible) || IsEmpty(rect)) continue;
+                    items.push_back({g, rect, state.clip, state.alpha, state.order, ++sequence});
+                }
+            }
+            state.clip = childClip;
+            const auto& children = node->children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.emplace_back(it->get(), state);
+        }
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
+    return items;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Graphic;
+class World;
+
+// One graphic to draw this frame, with what its ancestors impose on it.
+struct DrawItem {
+    const Graphic* graphic = nullptr;
+    Rect rect;                  // screen pixels, origin bottom-left
+    std::optional<Rect> clip;   // from the masks above it
+    float alpha = 1;            // of the canvas groups above it, not yet times the colour's
+    int order = 0;              // the canvas's sorting order
+    std::size_t sequence = 0;   // tree order
+};
+
+// The graphics of the loaded scenes that show on a screen of that size, back to front:
+// by canvas sorting order, then in tree order. Left out: inactive objects, disabled
+// graphics, graphics under no enabled canvas, hidden mask graphics, and whatever is
+// transparent, empty or entirely clipped or off screen.
+std::vector<DrawItem> CollectDrawItems(World& world, Vector2 screenSize);
+
+}  // namespace engine

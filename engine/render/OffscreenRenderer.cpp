@@ -1,0 +1,68 @@
+#include "engine/render/OffscreenRenderer.h"
+
+#include "engine/render/CanvasRenderer.h"
+#include "engine/render/SdlHandles.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+constexpr int MAX_SIDE = 16384;
+
+}  // namespace
+
+struct OffscreenRenderer::Impl {
+    detail::SurfacePtr frame;
+    detail::SdlRendererPtr renderer;
+    std::unique_ptr<detail::CanvasRenderer> canvas;  // last, so gone first: it holds the renderer's textures
+};
+
+OffscreenRenderer::OffscreenRenderer(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+OffscreenRenderer::~OffscreenRenderer() = default;
+
+OffscreenRenderer::Result OffscreenRenderer::Create(int width, int height, const RenderOptions& options) {
+    if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE)
+        return {nullptr, "the frame size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range"};
+    auto impl = std::make_unique<Impl>();
+    impl->frame.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!impl->frame) return {nullptr, std::string("no memory for the frame: ") + SDL_GetError()};
+    impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->frame.get()));
+    if (!impl->renderer) return {nullptr, std::string("no software renderer: ") + SDL_GetError()};
+    impl->canvas = std::make_unique<detail::CanvasRenderer>(
+        impl->renderer.get(), Vector2{static_cast<float>(width), static_cast<float>(height)}, options);
+    if (!impl->canvas->OpenFont())
+        std::fprintf(stderr, "render: %s; texts are not drawn\n", impl->canvas->fontError().c_str());
+    return {std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(std::move(impl))), {}};
+}
+
+int OffscreenRenderer::width() const { return _impl->frame->w; }
+int OffscreenRenderer::height() const { return _impl->frame->h; }
+const std::string& OffscreenRenderer::fontError() const { return _impl->canvas->fontError(); }
+
+void OffscreenRenderer::Render(World& world) {
+    _impl->canvas->Draw(world);
+    SDL_RenderFlush(_impl->renderer.get());
+}
+
+bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) const {
+    if (IMG_SavePNG(_impl->frame.get(), path.c_str()) != 0) {
+        error = std::string("cannot write ") + path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+Rgba32 OffscreenRenderer::PixelAt(int x, int y) const {
+    const SDL_Surface& frame = *_impl->frame;
+    if (x < 0 || y < 0 || x >= frame.w || y >= frame.h) return {0, 0, 0, 0};
+    const auto* row = static_cast<const Uint8*>(frame.pixels) + static_cast<std::ptrdiff_t>(y) * frame.pitch;
+    const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
+    return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p),
+            static_cast<std::uint8_t>(p >> 24)};
+}
+
+}  // namespace engine

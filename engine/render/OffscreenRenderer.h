@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/formats/HtmlColour.h"
+#include "engine/render/RenderOptions.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class World;
+
+// Draws a world's canvases into a frame in memory, the same way the window does, and saves
+// it as PNG. Uses SDL's software renderer: it needs no display and no SDL_Init.
+class OffscreenRenderer {
+public:
+    struct Result {
+        std::unique_ptr<OffscreenRenderer> renderer;  // null on failure
+        std::string error;
+    };
+    // A frame of width x height pixels (each 1..16384).
+    static Result Create(int width, int height, const RenderOptions& options = {});
+    ~OffscreenRenderer();
+    OffscreenRenderer(const OffscreenRenderer&) = delete;
+    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+    int width() const;
+    int height() const;
+    // Why texts are not drawn (no font); empty when they are.
+    const std::string& fontError() const;
+
+    void Render(World& world);
+    // Writes the last frame; false with the reason in error.
+    bool SavePng(const std::string& path, std::string& error) const;
+    // A pixel of the last frame, the row counted from the top as in the PNG; clear outside.
+    Rgba32 PixelAt(int x, int y) const;
+
+private:
+    struct Impl;
+    explicit OffscreenRenderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine

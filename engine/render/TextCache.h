@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/FontCache.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/render/TextLayout.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace engine::detail {
+
+// What a label's pixels depend on.
+struct LabelKey {
+    std::string text;
+    bool richText = true;
+    TextStyle style;
+    TextLayoutOptions layout;
+};
+
+// Labels drawn once into textures and reused while their text, style and box stay the same,
+// so a frame of unchanged labels costs one copy each.
+class TextCache {
+public:
+    struct Label {
+        SDL_Texture* texture = nullptr;  // null when there is nothing to draw
+        int width = 0;
+        int height = 0;
+    };
+
+    TextCache(SDL_Renderer* renderer, FontCache& fonts) : _renderer(renderer), _fonts(fonts) {}
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // Valid until the next EndFrame.
+    Label Get(const LabelKey& key);
+    // Drops the labels not drawn for a while.
+    void EndFrame();
+
+private:
+    struct Entry {
+        SdlTexturePtr texture;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    static std::string KeyString(const LabelKey& key);
+    Entry Draw(const LabelKey& key);
+
+    SDL_Renderer* _renderer;
+    FontCache& _fonts;
+    std::unordered_map<std::string, Entry> _entries;
+    std::uint64_t _frame = 0;
+};
+
+}  // namespace engine::detail

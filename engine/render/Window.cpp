@@ -1,0 +1,127 @@
+#include "engine/render/Window.h"
+
+#include "engine/render/CanvasRenderer.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+// Room left for the window's title bar and borders when fitting it to the screen.
+constexpr float SCREEN_SHARE = 0.95f;
+
+}  // namespace
+
+struct Window::Impl {
+    bool videoStarted = false;
+    detail::SdlWindowPtr window;
+    detail::SdlRendererPtr renderer;
+    std::unique_ptr<detail::CanvasRenderer> canvas;
+    Vector2 size;
+    bool closed = false;
+    Vector2 pointer;
+
+    ~Impl() {
+        canvas.reset();
+        renderer.reset();
+        window.reset();
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // From the renderer's logical coordinates (y down, the canvas's pixels) to screen space.
+    Vector2 ToCanvas(int x, int y) const {
+        return {static_cast<float>(x) + 0.5f, size.y - (static_cast<float>(y) + 0.5f)};
+    }
+};
+
+Window::Window(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+Window::~Window() = default;
+
+Window::Result Window::Open(Vector2 canvasSize, const std::string& title, const RenderOptions& options) {
+    const int cw = static_cast<int>(std::lround(canvasSize.x)), ch = static_cast<int>(std::lround(canvasSize.y));
+    if (cw < 1 || ch < 1) return {nullptr, "the canvas is empty"};
+    auto impl = std::make_unique<Impl>();
+    impl->size = {static_cast<float>(cw), static_cast<float>(ch)};
+    // SDL would fall back to its offscreen driver: a window nobody sees.
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        return {nullptr, "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"};
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {nullptr, std::string("no display: ") + SDL_GetError()};
+    impl->videoStarted = true;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy"))
+        return {nullptr, "no display (only SDL's " + driver + " video driver is available)"};
+
+    float scale = 1;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        scale = std::min({1.0f, static_cast<float>(usable.w) * SCREEN_SHARE / static_cast<float>(cw),
+                          static_cast<float>(usable.h) * SCREEN_SHARE / static_cast<float>(ch)});
+    const int ww = std::max(1, static_cast<int>(std::lround(static_cast<float>(cw) * scale)));
+    const int wh = std::max(1, static_cast<int>(std::lround(static_cast<float>(ch) * scale)));
+    impl->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
+                                        SDL_WINDOW_RESIZABLE));
+    if (!impl->window) return {nullptr, std::string("cannot open a window: ") + SDL_GetError()};
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!impl->renderer) impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!impl->renderer) return {nullptr, std::string("cannot draw in the window: ") + SDL_GetError()};
+    // The canvas keeps its own pixels; SDL scales them to the window, letterboxed, and maps
+    // the mouse back.
+    SDL_RenderSetLogicalSize(impl->renderer.get(), cw, ch);
+
+    impl->canvas = std::make_unique<detail::CanvasRenderer>(impl->renderer.get(), impl->size, options);
+    if (!impl->canvas->OpenFont())
+        std::fprintf(stderr, "render: %s; texts are not drawn\n", impl->canvas->fontError().c_str());
+    return {std::unique_ptr<Window>(new Window(std::move(impl))), {}};
+}
+
+void Window::Present(World& world) {
+    _impl->canvas->Draw(world);
+    SDL_RenderPresent(_impl->renderer.get());
+}
+
+bool Window::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: _impl->closed = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) _impl->closed = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                _impl->pointer = _impl->ToCanvas(e.button.x, e.button.y);
+                EventSystem::current().PointerDown(_impl->pointer);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                _impl->pointer = _impl->ToCanvas(e.button.x, e.button.y);
+                EventSystem::current().PointerUp(_impl->pointer);
+                break;
+            case SDL_MOUSEMOTION:
+                _impl->pointer = _impl->ToCanvas(e.motion.x, e.motion.y);
+                EventSystem::current().PointerMove(_impl->pointer);
+                break;
+            case SDL_MOUSEWHEEL:
+                EventSystem::current().Scroll(_impl->pointer,
+                                              {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) Input::PressKey(KeyCode::Escape);
+                break;
+            default: break;
+        }
+    }
+    return !_impl->closed;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/RenderOptions.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class World;
+
+// A desktop window showing the canvas, scaled down to fit the screen when it is bigger
+// (aspect kept), drawn with the same renderer as the offscreen frames.
+class Window {
+public:
+    struct Result {
+        std::unique_ptr<Window> window;  // null when no window could open (no display)
+        std::string error;
+    };
+    static Result Open(Vector2 canvasSize, const std::string& title, const RenderOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Draws the world's current frame and shows it.
+    void Present(World& world);
+    // Hands the window's input to the current world: the left mouse button as the pointer
+    // (down, move, up: clicks and drags), the wheel as scrolling, Escape as the back key.
+    // False once the user has closed the window.
+    bool PumpEvents();
+
+private:
+    struct Impl;
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine

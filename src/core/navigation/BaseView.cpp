@@ -1,0 +1,74 @@
+#include "src/core/navigation/BaseView.h"
+
+#include "src/core/navigation/UIManager.h"
+
+namespace game {
+
+void BaseView::Show() {
+    if (parentObject) parentObject->SetActive(true);
+    if (canvasGroup) canvasGroup->SetInteractable(false);
+    Show<BaseView>();
+}
+
+void BaseView::Show(ViewCallback onShown) {
+    OnShown = std::move(onShown);
+    Show();
+}
+
+engine::Task BaseView::ShowAnimation() {
+    co_await engine::NextFrame{};
+    OnShowFinished();
+}
+
+void BaseView::OnShowFinished() {
+    IsVisible = true;
+    if (OnShown) OnShown(*this);
+    if (canvasGroup) canvasGroup->SetInteractable(true);
+}
+
+void BaseView::Hide() { Hide<BaseView>(); }
+
+void BaseView::Hide(ViewCallback onHidden) {
+    OnHidden = std::move(onHidden);
+    Hide();
+}
+
+engine::Task BaseView::HideAnimation() {
+    co_await engine::NextFrame{};
+    OnHideFinished();
+}
+
+void BaseView::OnHideFinished() {
+    if (parentObject) parentObject->SetActive(false);
+    IsVisible = false;
+    if (OnHidden) OnHidden(*this);
+}
+
+void BaseView::OnDismissedSubviews(const std::any&) {}
+void BaseView::OnRemoveLastSubView() {}
+void BaseView::OnAddSubView() {}
+void BaseView::UpdateTopBar(TopPanel*) {}
+void BaseView::OnViewDidReload(const OptionalTable&) {}
+OptionalTable BaseView::OnViewDidUnload() { return std::nullopt; }
+void BaseView::LoadingAnimationCompleted() {}
+
+NavigationController* BaseView::UINavigationController() const {
+    return _navigationOwner ? _navigationOwner->UINatigationController() : nullptr;
+}
+
+void BaseView::SetUINavigationController(UIManager* owner) { _navigationOwner = owner; }
+
+void BaseView::Start() {}
+
+void BaseView::Awake() {
+    parentObject = &gameObject();
+    if (!canvasGroup) canvasGroup = GetComponent<engine::CanvasGroup>();
+    if (!canvasGroup) canvasGroup = &gameObject().AddComponent<engine::CanvasGroup>();
+}
+
+void BaseView::OnDestroy() {
+    engine::CancelInvoke(*this);
+    engine::StopAllCoroutines(*this);
+}
+
+}  // namespace game

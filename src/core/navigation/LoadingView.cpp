@@ -1,0 +1,72 @@
+#include "src/core/navigation/LoadingView.h"
+
+#include "src/core/AppConfig.h"
+#include "src/core/navigation/LoadingBar.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TopPanel.h"
+#include "src/core/navigation/UIManager.h"
+
+#include <filesystem>
+
+namespace game {
+
+namespace {
+bool TokenFileExists() {
+    const AppConfig* config = AppConfig::Instance();
+    std::error_code ec;
+    return config && std::filesystem::exists(config->TokenPath(), ec);
+}
+}  // namespace
+
+void LoadingView::Start() {
+    auto& services = NavigationServices::Current();
+    if (UIManager* ui = UIManager::Instance(); ui && sceneHandler) {
+        ui->SetNavigationalTopPanel(sceneHandler->topPanel.get());
+        ui->SetNavigationalTopCanvas(sceneHandler->topCanvas.get());
+    }
+    if (!loadingBar) return;
+    loadingBar->UpdateProgressBar(GameLoadingBarType::LaunchStarted);
+    _barComplete = loadingBar->OnComplete.Subscribe([this] { OnCompleteLoadingBar(); });
+    timestamps = services.timestamps;
+    if (timestamps) {
+        _singleLaunchAPIFinished =
+            timestamps->OnSingleLaunchAPIFinished.Subscribe([this](int increment) { OnSingleLaunchAPIFinished(increment); });
+        _launchDownloadsFinished = timestamps->OnLaunchDownloadsFinished.Subscribe([this] { OnFinishedLaunchDownloading(); });
+    }
+    if (TokenFileExists() && services.GetUpdatedUserDetails) {
+        services.GetUpdatedUserDetails([self = engine::Ref(this)] {
+            if (!self) return;  // the launch scene has gone
+            self->OnUserDetailsRefreshed();
+        });
+    } else if (IsLaunchDownloadFinished()) {
+        OnFinishedLaunchDownloading();
+    }
+}
+
+void LoadingView::OnUserDetailsRefreshed() {
+    if (loadingBar) loadingBar->UpdateProgressBar(GameLoadingBarType::UserDetailsRefreshed);
+    if (IsLaunchDownloadFinished()) OnFinishedLaunchDownloading();
+}
+
+void LoadingView::OnSingleLaunchAPIFinished(int increment) {
+    if (loadingBar) loadingBar->UpdateProgressBar(increment);
+}
+
+void LoadingView::OnFinishedLaunchDownloading() {
+    _singleLaunchAPIFinished.Release();
+    _launchDownloadsFinished.Release();
+    if (!loadingBar) return;
+    loadingBar->SetValue(100);
+    loadingBar->progressSpeed = loadingBar->defaultProgressSpeed;
+    loadingBar->loadingBarType = GameLoadingBarType::FirstLaunchAPICalls;
+}
+
+void LoadingView::OnCompleteLoadingBar() {
+    _barComplete.Release();
+    if (sceneHandler) sceneHandler->OnSceneLoaded();
+    if (const auto& startGame = NavigationServices::Current().StartGame) startGame();
+}
+
+bool LoadingView::IsLaunchDownloadFinished() const { return timestamps && timestamps->IsLaunchDownloadFinished; }
+
+}  // namespace game

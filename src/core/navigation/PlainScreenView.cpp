@@ -1,0 +1,40 @@
+#include "src/core/navigation/PlainScreenView.h"
+
+#include "src/core/navigation/SceneHandler.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+#include <cctype>
+
+namespace game {
+
+void PlainScreenView::Start() {
+    MosvalBase::Start();
+    if (SceneHandler) SceneHandler->OnSceneLoaded();
+}
+
+void RegisterPlainScreenTemplates() {
+    for (int scene = static_cast<int>(SceneType::HomeScene); scene < SCENE_COUNT; ++scene) {
+        const auto screen = MainScreenOf(static_cast<SceneType>(scene));
+        if (!screen) continue;
+        const std::string name(screen->templateName);
+        const ScreenId id = screen->id;
+        engine::Resources::RegisterTemplate(std::string(VIEWS_PATH) + name, [name, id](engine::TemplateBuilder& b) -> engine::GameObject& {
+            auto& root = b.Panel(name, engine::Stretch());
+            root.AddComponent<engine::Image>().SetColor(engine::Color::FromBytes(236, 238, 242));
+            auto& view = root.AddComponent<PlainScreenView>();
+            view.viewName = name;
+            view.screenId = id;
+            std::string title(ScreenIdName(id));
+            for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            b.Text(root, "TitleText", title, engine::TopBand(200));
+            return root;
+        });
+    }
+}
+
+}  // namespace game

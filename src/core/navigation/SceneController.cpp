@@ -1,0 +1,44 @@
+#include "src/core/navigation/SceneController.h"
+
+#include "src/core/navigation/ScreenId.h"
+#include "src/core/navigation/UIManager.h"
+
+#include "engine/scene/SceneManager.h"
+
+#include <cstdio>
+
+namespace game {
+
+SceneController::SceneController(SceneType currentScene)
+    : CurrentScene(currentScene), Data(SceneData{SceneType::Launch, SceneType::None, std::nullopt}) {}
+
+SceneController::~SceneController() { OnSceneLoadingFinished.Clear(); }
+
+void SceneController::SwitchScene(SceneType sceneId, OptionalTable data) {
+    UIManager* ui = UIManager::Instance();
+    if (const auto screen = MainScreenOf(sceneId); screen && ui && ui->GetCurrentScreenID() == screen->id) {
+        std::fprintf(stderr, "navigation: %s is already on screen; no switch\n",
+                     std::string(SceneTypeName(sceneId)).c_str());
+        return;
+    }
+    if (ui) ui->DismissAllSubviews({});
+    PreviousScene = CurrentScene;
+    CurrentScene = sceneId;
+    Data = SceneData{sceneId, PreviousScene, std::move(data)};
+    engine::SceneManager::LoadSceneAsync(static_cast<int>(SceneType::Transition), engine::LoadSceneMode::Single);
+}
+
+void SceneController::ReloadScene(OptionalTable data) {
+    const engine::Scene& active = engine::SceneManager::GetActiveScene();
+    if (data) {
+        SwitchScene(static_cast<SceneType>(active.buildIndex()), std::move(data));
+        return;
+    }
+    engine::SceneManager::LoadScene(active.name());
+}
+
+void SceneController::DispatchSceneLoadingFinished(SceneType scn) {
+    if (OnSceneLoadingFinished.HasListeners()) OnSceneLoadingFinished.Raise(scn);
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "src/core/navigation/SceneFrame.h"
+
+#include "src/core/navigation/LoadingBar.h"
+#include "src/core/navigation/LoadingView.h"
+#include "src/core/navigation/PlainScreenView.h"
+#include "src/core/navigation/SceneHandler.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+namespace {
+constexpr int MAIN_SORTING_ORDER = 0;
+constexpr int TOP_SORTING_ORDER = 10;
+constexpr int ALERT_SORTING_ORDER = 20;
+}  // namespace
+
+SceneHandler& BuildSceneFrame(engine::TemplateBuilder& b) {
+    auto& handler = b.Object("SceneHandler").AddComponent<SceneHandler>();
+    handler.mainCanvas = &b.Canvas("MainCanvas", MAIN_SORTING_ORDER);
+    handler.topCanvas = &b.Canvas("TopCanvas", TOP_SORTING_ORDER);
+    handler.alertCanvas = &b.Canvas("AlertCanvas", ALERT_SORTING_ORDER);
+    return handler;
+}
+
+void BuildLaunchScene(engine::Scene&) {
+    engine::TemplateBuilder b;
+    SceneHandler& handler = BuildSceneFrame(b);
+    auto& root = b.Image(*handler.mainCanvas, "LoadingView", engine::Color::FromBytes(12, 24, 48), engine::Stretch()).gameObject();
+    auto& view = root.AddComponent<LoadingView>();
+    view.sceneHandler = &handler;
+    b.Text(root, "TitleText", "HUDDLE", engine::Centered(800, 200)).SetColor(engine::Color::White());
+    auto& barObject = b.Image(root, "LoadingBar", engine::Color::FromBytes(40, 52, 80), engine::Anchored({0.1f, 0}, {0.9f, 0}, {0.5f, 0}, {0, 240}, {0, 40})).gameObject();
+    auto& bar = barObject.AddComponent<LoadingBar>();
+    auto& fill = b.Image(barObject, "Fill", engine::Color::FromBytes(250, 190, 40), engine::Stretch());
+    fill.SetType(engine::Image::Type::Filled);
+    fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
+    bar.barFill = &fill;
+    bar.triggerOnComplete = true;
+    view.loadingBar = &bar;
+}
+
+void BuildContentScene(engine::Scene&) {
+    engine::TemplateBuilder b;
+    BuildSceneFrame(b);
+}
+
+void BuildLoginScene(engine::Scene&) {
+    engine::TemplateBuilder b;
+    SceneHandler& handler = BuildSceneFrame(b);
+    auto& root = b.Image(*handler.mainCanvas, "LaunchScreenPanel", engine::Color::FromBytes(236, 238, 242), engine::Stretch()).gameObject();
+    auto& view = root.AddComponent<PlainScreenView>();
+    view.SceneHandler = &handler;
+    b.Text(root, "TitleText", "LOG IN", engine::TopBand(200));
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "src/core/navigation/UIManager.h"
+
+#include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/NavigationController.h"
+#include "src/core/navigation/TopPanel.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/PerWorld.h"
+
+namespace game {
+
+namespace {
+// The instance found last, per world.
+struct Cached {
+    explicit Cached(engine::World&) {}
+    engine::Ref<UIManager> instance;
+};
+engine::detail::PerWorld<Cached>& Cache() {
+    static engine::detail::PerWorld<Cached> cache;
+    return cache;
+}
+}  // namespace
+
+UIManager::UIManager() = default;
+UIManager::~UIManager() = default;
+
+UIManager* UIManager::Instance() {
+    if (!engine::World::Exists()) return nullptr;
+    auto& cached = Cache().Get().instance;
+    if (!cached) cached = engine::GameObject::FindObjectOfType<UIManager>(true);
+    return cached.get();
+}
+
+void UIManager::Awake() { engine::DontDestroyOnLoad(gameObject()); }
+
+void UIManager::Init() {
+    _navigationController = std::make_unique<NavigationController>(*this);
+    _alertViewController = std::make_unique<AlertViewController>();
+}
+
+void UIManager::CreateScreen(const std::string& fullPath, ScreenId id, engine::GameObject* parent,
+                             TopPanel* topPanel) {
+    if (_navigationController) _navigationController->LoadScreen(id, fullPath, parent, topPanel);
+}
+
+engine::GameObject* UIManager::CreateSubScreen(const std::string& fullPath, int indexFromLast, bool canDisbleParent) {
+    return _navigationController ? _navigationController->LoadSubScreen(fullPath, indexFromLast, canDisbleParent)
+                                 : nullptr;
+}
+
+void UIManager::BackToPreviousScreen() {
+    if (_navigationController) _navigationController->GoToPreviousScreen();
+}
+
+void UIManager::DismissAllSubviews(const std::any& data) {
+    if (_navigationController) _navigationController->DismissAllSubviews(data);
+}
+
+int UIManager::GetSubViewCount() const { return _navigationController ? _navigationController->GetSubviewCount() : 0; }
+
+ScreenId UIManager::GetCurrentScreenID() const {
+    return _navigationController ? _navigationController->GetCurrentScreenID() : ScreenId::None;
+}
+
+BaseView* UIManager::CurrentView() const {
+    return _navigationController ? _navigationController->CurrentView() : nullptr;
+}
+
+void UIManager::SetNavigationalTopPanel(TopPanel* topPanel) {
+    if (_navigationController) _navigationController->topPanel = topPanel;
+}
+
+void UIManager::SetNavigationalTopCanvas(engine::GameObject* topCanvas) {
+    if (_navigationController) _navigationController->topCanvasTrans = topCanvas;
+}
+
+void UIManager::LogoutAction() {
+    if (_navigationController) _navigationController->LogoutViews();
+}
+
+}  // namespace game

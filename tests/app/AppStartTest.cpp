@@ -1,0 +1,85 @@
+#include "src/core/navigation/NavigationServices.h"
+#include "src/core/navigation/SceneController.h"
+#include "src/core/navigation/UIManager.h"
+
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/ScriptRunner.h"
+#include "engine/testing/Trace.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace game {
+void RegisterGameContent();
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> TracedScenes(const fs::path& trace) {
+    std::vector<std::string> scenes;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const auto json = nlohmann::json::parse(line, nullptr, false);
+        if (json.is_object() && json.contains("scene")) scenes.push_back(json["scene"].get<std::string>());
+    }
+    return scenes;
+}
+
+// The app as its headless run boots it: the intro scene's frame, then two switches between
+// content scenes through the transition, each awaited by a drive script.
+TEST(AppStartTest, IntroShowsAndASwitchBetweenContentScenesCompletes) {
+    const fs::path trace = fs::temp_directory_path() / "app-start-trace.jsonl";
+    ASSERT_TRUE(engine::Trace::Open(trace.string()));
+    game::RegisterGameContent();
+    engine::Harness harness;
+    ASSERT_TRUE(harness.Boot(0));
+    EXPECT_EQ(harness.TextOf("Canvas/Intro/TitleText"), "HUDDLE");
+    auto* scenes = game::NavigationServices::Current().sceneController();
+    ASSERT_NE(scenes, nullptr);
+
+    std::ostringstream out, err;
+    engine::ScriptRunner runner(harness, out, err);
+    scenes->SwitchScene(game::SceneType::HomeScene);
+    EXPECT_EQ(runner.Run("waitfor HOME 5\nwait 1\n"), engine::ScriptStatus::Ok) << err.str();
+    scenes->SwitchScene(game::SceneType::StoreScene);
+    EXPECT_EQ(runner.Run("waitfor STORE 5\nwait 1\n"), engine::ScriptStatus::Ok) << err.str();
+    engine::Trace::Close();
+
+    EXPECT_FALSE(scenes->Data);
+    EXPECT_EQ(scenes->CurrentScene, game::SceneType::StoreScene);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "StoreScene");
+    EXPECT_FALSE(harness.IsShowing("HOME"));
+    EXPECT_FALSE(harness.IsShowing("LOADING"));  // the overlay has gone
+    EXPECT_EQ(TracedScenes(trace), (std::vector<std::string>{"HomeScene", "StoreScene"}));
+    fs::remove(trace);
+}
+
+// The built executable, headless, runs on the intro scene until its time limit.
+TEST(AppStartTest, HeadlessBinaryRunsTheIntroScene) {
+    const fs::path binary = fs::path(HUDDLE_BINARY_DIR) / "app" / "huddle";
+    if (!fs::exists(binary)) GTEST_SKIP() << "the app is not built: " << binary;
+    const fs::path dir = fs::temp_directory_path() / "app-start-binary";
+    fs::create_directories(dir);
+    const fs::path config = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path() / "config" / "app.json";
+    const std::string command = binary.string() + " --headless --seconds 1 --config " + config.string() +
+                                " --data-dir " + (dir / "data").string() +
+                                " --cache-dir " + (dir / "cache").string() + " --script " + (dir / "script").string() +
+                                " > " + (dir / "out").string() + " 2>&1";
+    std::ofstream(dir / "script") << "waitfor HUDDLE 1\ndump\n";
+    const int status = std::system(command.c_str());
+    std::ifstream in(dir / "out");
+    const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Canvas/Intro/TitleText"), std::string::npos) << output;
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/World.h"
+#include "engine/formats/HtmlColour.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace rendertest {
+
+inline bool Near(engine::Rgba32 a, engine::Rgba32 b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+inline std::string Show(engine::Rgba32 c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+constexpr engine::Rgba32 BLACK{0, 0, 0, 255};
+constexpr engine::Rgba32 RED{255, 0, 0, 255};
+constexpr engine::Rgba32 GREEN{0, 255, 0, 255};
+constexpr engine::Rgba32 BLUE{0, 0, 255, 255};
+constexpr engine::Rgba32 WHITE{255, 255, 255, 255};
+
+// A world with a screen-filling canvas on a small screen, drawn offscreen on a black background.
+class RenderTest : public ::testing::Test {
+protected:
+    static constexpr int W = 200;
+    static constexpr int H = 100;
+
+    RenderTest() { world.SetScreenSize({W, H}); }
+
+    // An image at r in its parent's space, from the parent's bottom-left.
+    engine::Image& Box(engine::GameObject& parent, std::string name, engine::Rect r, engine::Color color) {
+        return builder.Image(parent, std::move(name), color,
+                             engine::Anchored({0, 0}, {0, 0}, {0, 0}, {r.x, r.y}, {r.width, r.height}));
+    }
+
+    // Steps a frame (so enables and layout run), then draws it.
+    engine::OffscreenRenderer& Draw(const engine::RenderOptions& options = {}) {
+        world.Step(1.0f / 60);
+        if (!renderer) {
+            auto created = engine::OffscreenRenderer::Create(W, H, options);
+            EXPECT_TRUE(created.renderer) << created.error;
+            renderer = std::move(created.renderer);
+        }
+        renderer->Render(world);
+        return *renderer;
+    }
+
+    // The pixel at screen point (x, y), y upwards from the bottom as the UI counts.
+    engine::Rgba32 At(int x, int y) const { return renderer->PixelAt(x, H - 1 - y); }
+
+    engine::World world;
+    engine::TemplateBuilder builder;
+    engine::GameObject& canvas = builder.Canvas("Canvas");
+    std::unique_ptr<engine::OffscreenRenderer> renderer;
+};
+
+}  // namespace rendertest
