@@ -18,10 +18,10 @@ constexpr float LINE_HEIGHT = 1.2f;
 
 // The length of a rich-text tag starting at text[0] ('<'), or 0 when it is not one.
 std::size_t TagLength(std::string_view text) {
-    const auto close = text.find('>');
-    if (close == std::string_view::npos) return 0;
+    // Stops at the next '<' as well, so a long run of them is read once, not once each.
+    const auto close = text.find_first_of("<>", 1);
+    if (close == std::string_view::npos || text[close] != '>') return 0;
     const std::string_view body = text.substr(1, close - 1);
-    if (body.find('<') != std::string_view::npos) return 0;
     static constexpr std::string_view PLAIN[] = {"b", "/b", "i", "/i", "/size", "/color"};
     for (auto tag : PLAIN)
         if (body == tag) return close + 1;
