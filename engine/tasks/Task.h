@@ -86,6 +86,8 @@ struct RealSeconds {
 };
 
 // Wait, checking once a frame from the next one on, until the predicate holds.
+// g++ 12 destroys a temporary awaiter twice when its predicate captures something that owns
+// memory; name such an awaiter first: `auto wait = Until{[p] { ... }}; co_await wait;`.
 struct Until {
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
