@@ -99,6 +99,11 @@ constexpr Field FIELDS[] = {
     APP_CONFIG_FIELD(signingSalt),
     APP_CONFIG_FIELD(filePassPhrase),
     APP_CONFIG_FIELD(encryptedFileSuffix),
+    APP_CONFIG_FIELD(analyticsApiKey),
+    APP_CONFIG_FIELD(crashPushApiKey),
+    APP_CONFIG_FIELD(crashPushApplicationId),
+    APP_CONFIG_FIELD(crashPushProjectId),
+    APP_CONFIG_FIELD(crashPushStorageBucket),
 };
 #undef APP_CONFIG_FIELD
 

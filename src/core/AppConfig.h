@@ -109,6 +109,13 @@ struct AppConfig {
     std::string signingSalt;
     std::string filePassPhrase;
     std::string encryptedFileSuffix;
+
+    // Keys and identities of the hosted services.
+    std::string analyticsApiKey;
+    std::string crashPushApiKey;
+    std::string crashPushApplicationId;
+    std::string crashPushProjectId;
+    std::string crashPushStorageBucket;
 };
 
 struct AppConfigResult {

@@ -44,7 +44,8 @@ const std::vector<Key> KEYS = {
     KEY(TEAMS_INFO_PATH), KEY(LOGIN_BANNES_INFO_PATH), KEY(TIMESTAMP_PATH), KEY(TOKEN_DATA_PATH),
     KEY(LINK_TOKEN_PATH), KEY(PROFILEIMAGES_PATH), KEY(LOGO_IMAGES_PATH), KEY(SOCIAL_DATA_PATH),
     KEY(LAUNCH_BANNERS_CACHE_PATH), KEY(LOGO_IMAGES_FOLDER), KEY(appId), KEY(signingSalt), KEY(filePassPhrase),
-    KEY(encryptedFileSuffix),
+    KEY(encryptedFileSuffix), KEY(analyticsApiKey), KEY(crashPushApiKey), KEY(crashPushApplicationId),
+    KEY(crashPushProjectId), KEY(crashPushStorageBucket),
 };
 #undef KEY
 
@@ -52,7 +53,9 @@ const std::set<std::string> FRAGMENTS = {
     "TEAMS_INFO_PATH",  "LOGIN_BANNES_INFO_PATH", "TIMESTAMP_PATH",           "TOKEN_DATA_PATH",
     "LINK_TOKEN_PATH",  "PROFILEIMAGES_PATH",     "LOGO_IMAGES_PATH",         "SOCIAL_DATA_PATH",
     "LAUNCH_BANNERS_CACHE_PATH", "LOGO_IMAGES_FOLDER"};
-const std::set<std::string> SECRETS = {"appId", "signingSalt", "filePassPhrase", "encryptedFileSuffix"};
+const std::set<std::string> SECRETS = {"appId", "signingSalt", "filePassPhrase", "encryptedFileSuffix",
+                                       "analyticsApiKey", "crashPushApiKey", "crashPushApplicationId",
+                                       "crashPushProjectId", "crashPushStorageBucket"};
 // Base URLs whose endpoint paths are joined without a leading "/" (an id, "v5/...", "t=...").
 const std::set<std::string> JOINED_WITHOUT_SLASH = {
     "remoteConfigURLForTrade", "remoteNotificationURL",  "fetchcardsinbattle",    "exchangecards",
