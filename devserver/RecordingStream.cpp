@@ -49,6 +49,27 @@ bool HasBodyLength(const FieldList& headers) {
     });
 }
 
+// The head with a multipart Content-Type value renamed, so the library takes the body as bytes.
+std::string HideMultipart(const std::string& head) {
+    static constexpr std::string_view MULTIPART = "multipart/form-data";
+    std::string out;
+    size_t start = 0;
+    while (start < head.size()) {
+        size_t end = head.find("\r\n", start);
+        end = end == std::string::npos ? head.size() : end + 2;
+        std::string line = head.substr(start, end - start);
+        const size_t colon = line.find(':');
+        if (colon != std::string::npos && EqualsIgnoreCase(line.substr(0, colon), "Content-Type")) {
+            const size_t value = line.find_first_not_of(" \t", colon + 1);
+            if (value != std::string::npos && EqualsIgnoreCase(line.substr(value, MULTIPART.size()), MULTIPART))
+                line.replace(value, MULTIPART.size(), "application/x-multipart-bytes");
+        }
+        out += line;
+        start = end;
+    }
+    return out;
+}
+
 std::string TrimLeft(const std::string& text) {
     size_t start = text.find_first_not_of(" \t");
     return start == std::string::npos ? std::string() : text.substr(start);
@@ -65,7 +86,8 @@ bool RecordingStream::is_writable() const {
 }
 
 ssize_t RecordingStream::read(char* ptr, size_t size) {
-    if (_noBody) return 0;
+    if (!_headComplete) ReadHead();
+    if (_noBody && _consumed == _buffer.size()) return 0;
     if (_consumed == _buffer.size()) {
         if (!WaitFor(_sock, POLLIN, _timeoutMs)) return -1;
         _buffer.resize(RECEIVE_CHUNK);
@@ -79,9 +101,34 @@ ssize_t RecordingStream::read(char* ptr, size_t size) {
     }
     size_t count = std::min(size, _buffer.size() - _consumed);
     std::memcpy(ptr, _buffer.data() + _consumed, count);
-    Record(ptr, count);
     _consumed += count;
     return static_cast<ssize_t>(count);
+}
+
+// Receives the whole head before the library reads any of it, keeps it as sent, and hides a
+// multipart content type from the library, which would parse (and, strictly, refuse) the body:
+// handlers get multipart bodies as the raw bytes that came.
+void RecordingStream::ReadHead() {
+    _headComplete = true;
+    size_t end = std::string::npos;
+    char chunk[RECEIVE_CHUNK];
+    while ((end = _buffer.find(END_OF_HEAD)) == std::string::npos && _buffer.size() < MAX_HEAD_BYTES) {
+        if (!WaitFor(_sock, POLLIN, _timeoutMs)) break;
+        ssize_t received = 0;
+        do {
+            received = ::recv(_sock, chunk, sizeof(chunk), 0);
+        } while (received < 0 && errno == EINTR);
+        if (received <= 0) break;
+        _buffer.append(chunk, static_cast<size_t>(received));
+    }
+    if (end == std::string::npos) {
+        _head = _buffer.substr(0, MAX_HEAD_BYTES);
+        return;
+    }
+    const size_t headLength = end + std::strlen(END_OF_HEAD);
+    _head = _buffer.substr(0, headLength);
+    _noBody = !HasBodyLength(HeaderLines());
+    _buffer.replace(0, headLength, HideMultipart(_head));
 }
 
 ssize_t RecordingStream::write(const char* ptr, size_t size) {
@@ -103,21 +150,6 @@ void RecordingStream::get_local_ip_and_port(std::string& ip, int& port) const {
 
 FieldList RecordingStream::HeaderLines() const {
     return ParseHeaderLines(_head);
-}
-
-void RecordingStream::Record(const char* data, size_t size) {
-    if (_headComplete) return;
-    size_t room = MAX_HEAD_BYTES - _head.size();
-    size_t searchFrom = _head.size() < 3 ? 0 : _head.size() - 3;
-    _head.append(data, std::min(size, room));
-    size_t end = _head.find(END_OF_HEAD, searchFrom);
-    if (end != std::string::npos) {
-        _head.resize(end + std::strlen(END_OF_HEAD));
-        _headComplete = true;
-        _noBody = !HasBodyLength(HeaderLines());
-    } else if (_head.size() == MAX_HEAD_BYTES) {
-        _headComplete = true;
-    }
 }
 
 FieldList ParseHeaderLines(const std::string& head) {

@@ -26,13 +26,13 @@ public:
     FieldList HeaderLines() const;
 
 private:
-    void Record(const char* data, size_t size);
+    void ReadHead();
 
     int _sock = -1;
     int _timeoutMs = 0;
     std::string _buffer;  // received, not yet consumed
     size_t _consumed = 0;
-    std::string _head;  // consumed bytes up to the blank line that ends the head
+    std::string _head;  // the request head as sent, up to the blank line that ends it
     bool _headComplete = false;
     // The head ended without a body length: the request has no body, so reading stops there.
     // The library would otherwise wait for the client to close before answering.

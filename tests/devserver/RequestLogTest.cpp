@@ -58,6 +58,19 @@ TEST_F(RequestLogTest, RecordsEachRequestAsSent) {
     EXPECT_EQ(requests[2].body, "");
 }
 
+TEST_F(RequestLogTest, MultipartBodiesArriveAsSentWithTheirContentType) {
+    StartServer();
+    // As the app builds it: no line break after the closing delimiter.
+    const std::string body =
+        "--XYZ\r\nContent-Disposition: form-data; name=\"attributes\"\r\n\r\n{\"nick_name\":\"bob\"}\r\n--XYZ--";
+    const FieldList headers = {{"content-type", "Multipart/Form-Data; boundary=XYZ"}};
+    Request("POST", "/api/v1/form", headers, body);
+    auto requests = server->Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].body, body);
+    EXPECT_EQ(requests[0].Header("Content-Type"), "Multipart/Form-Data; boundary=XYZ");
+}
+
 TEST_F(RequestLogTest, TheHttpViewRedactsSecretsAndDeleteClearsIt) {
     StartServer();
     Request("POST", "/api/v1/login", SIGNED_HEADERS, LOGIN_BODY);
