@@ -2,9 +2,235 @@
 
 #include "devserver/DevServer.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace devserver {
 
-// Each feature adds one call here to the Install function of its own endpoints file.
-void InstallEndpoints([[maybe_unused]] DevServer& server) {}
+namespace {
+
+using nlohmann::ordered_json;
+
+// -- Accounts: log-in issues a token; the user calls find their account by its bearer token.
+
+std::int64_t NowMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+DevReply Envelope(const std::string& message, const ordered_json& data = nullptr) {
+    ordered_json body = {{"status", 200}, {"message", message}};
+    if (!data.is_null()) body["data"] = data;
+    body["timestamp"] = NowMilliseconds();
+    return DevReply::Json(200, body);
+}
+
+DevReply SessionExpired() { return DevReply::Error(401, "Your session has expired. Please log in again."); }
+
+// Makes the account keys once, so that references into the state stay valid while a handler runs.
+ordered_json& Accounts(ordered_json& state) {
+    for (const char* key : {"accounts", "sessions", "passwords"}) {
+        if (!state.contains(key)) state[key] = ordered_json::object();
+    }
+    for (const char* key : {"users", "issued"}) {
+        if (!state.contains(key)) state[key] = 0;
+    }
+    return state;
+}
+
+std::optional<ordered_json> JsonBody(const DevRequest& request) {
+    auto body = ordered_json::parse(request.body, nullptr, false);
+    if (!body.is_object()) return std::nullopt;
+    return body;
+}
+
+std::string Text(const ordered_json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The account of the request's bearer token, null when the token was never issued.
+ordered_json* Account(const DevRequest& request, ordered_json& state) {
+    Accounts(state);
+    const std::string bearer = request.Header("Authorization").value_or("");
+    if (!bearer.starts_with("Bearer ")) return nullptr;
+    const std::string token = bearer.substr(7);
+    ordered_json& sessions = state["sessions"];
+    if (!sessions.contains(token)) return nullptr;
+    ordered_json& accounts = state["accounts"];
+    const std::string id = sessions[token].get<std::string>();
+    return accounts.contains(id) ? &accounts[id] : nullptr;
+}
+
+ordered_json NewUser(int number, const std::string& type, const std::string& source) {
+    const std::string id = "dev-user-" + std::to_string(number);
+    return {{"user_id", id},          {"nick_name", ""},     {"profile_picture", ""}, {"_id", id},
+            {"first_name", ""},       {"last_name", ""},     {"email_id", ""},        {"type", type},
+            {"fav_team", ""},         {"team_id", ""},       {"source", source},
+            {"score", {{"level", 1}, {"xp_points", 0}, {"coins", 500}, {"cards", 0}, {"packs", 0}, {"box", 0},
+                       {"trades", 0}}},
+            {"on_boarding_v2", 0},    {"on_boarding_step_count_v2", 0}};
+}
+
+// Finds or makes the account under key and issues a new token for it.
+DevReply IssueToken(ordered_json& state, const std::string& key, const std::string& type, const std::string& source) {
+    Accounts(state);
+    ordered_json& accounts = state["accounts"];
+    if (!accounts.contains(key)) {
+        const int number = state["users"].get<int>() + 1;
+        state["users"] = number;
+        accounts[key] = NewUser(number, type, source);
+    }
+    const int issued = state["issued"].get<int>() + 1;
+    state["issued"] = issued;
+    const std::string token = "dev-token-" + std::to_string(issued);
+    state["sessions"][token] = key;
+    return Envelope("Login successful", {{"token", token}, {"refreshToken", "dev-refresh-" + std::to_string(issued)}});
+}
+
+DevReply Login(const DevRequest& request, ordered_json& state) {
+    Accounts(state);
+    auto body = JsonBody(request);
+    if (!body) return DevReply::Error(400, "Invalid request");
+    const std::string kind = Text(*body, "loginType");
+    if (kind == "guest") {
+        const std::string guestId = Text(*body, "guestId");
+        if (guestId.empty()) return DevReply::Error(400, "A guest id is required");
+        return IssueToken(state, "guest:" + guestId, "GUEST", "Guest");
+    }
+    if (kind == "byUserName") {
+        const std::string email = Text(*body, "username");
+        const ordered_json& passwords = state["passwords"];
+        if (email.empty() || !passwords.contains(email) || passwords[email] != Text(*body, "password")) {
+            return DevReply::Error(400, "Invalid email or password");
+        }
+        DevReply reply = IssueToken(state, "email:" + email, "USER", "Email");
+        state["accounts"]["email:" + email]["email_id"] = email;
+        return reply;
+    }
+    if (kind == "byUserId") {
+        const std::string id = Text(*body, "socialNetworkId");
+        if (id.empty()) return DevReply::Error(400, "A social network id is required");
+        return IssueToken(state, "social:" + Text(*body, "oAuthProvider") + ":" + id, "USER", "Social");
+    }
+    return DevReply::Error(400, "Unknown login type");
+}
+
+DevReply Register(const DevRequest& request, ordered_json& state) {
+    Accounts(state);
+    auto body = JsonBody(request);
+    if (!body) return DevReply::Error(400, "Invalid request");
+    const std::string email = Text(*body, "email");
+    if (email.find('@') == std::string::npos || Text(*body, "password").empty()) {
+        return DevReply::Error(400, "Please enter a valid email and password");
+    }
+    if (state["passwords"].contains(email)) return DevReply::Error(409, "This email is already registered");
+    state["passwords"][email] = Text(*body, "password");
+    return Envelope("Registration successful. Please log in.", "registered");
+}
+
+DevReply ForgotPassword(const DevRequest& request, ordered_json&) {
+    const std::string email = request.QueryValue("q").value_or("");
+    if (email.find('@') == std::string::npos) return DevReply::Error(400, "Please enter a valid email");
+    return Envelope("A link to reset your password has been sent to " + email, "");
+}
+
+DevReply UpdatePassword(const DevRequest& request, ordered_json& state) {
+    ordered_json* account = Account(request, state);
+    if (!account) return SessionExpired();
+    auto body = JsonBody(request);
+    if (!body || Text(*body, "newPassword").empty()) return DevReply::Error(400, "Please enter a new password");
+    const std::string email = (*account)["email_id"].get<std::string>();
+    ordered_json& passwords = state["passwords"];
+    if (!passwords.contains(email) || passwords[email] != Text(*body, "oldPassword")) {
+        return DevReply::Error(400, "The old password is not correct");
+    }
+    passwords[email] = Text(*body, "newPassword");
+    return Envelope("Your password has been changed", "");
+}
+
+DevReply GetUser(const DevRequest& request, ordered_json& state) {
+    ordered_json* account = Account(request, state);
+    if (!account) return SessionExpired();
+    ordered_json user = *account;
+    if (request.QueryValue("reg_coins") == "1" && user["type"] == "GUEST") user["reg_coins"] = 100;
+    return Envelope("OK", user);
+}
+
+// The "attributes" part of a multipart form, as text.
+std::optional<std::string> FormPart(const DevRequest& request, const std::string& name) {
+    const std::string marker = "Content-Disposition: form-data; name=\"" + name + "\"\r\n\r\n";
+    const auto start = request.body.find(marker);
+    if (start == std::string::npos) return std::nullopt;
+    const auto from = start + marker.size();
+    const auto end = request.body.find("\r\n--", from);
+    if (end == std::string::npos) return std::nullopt;
+    return request.body.substr(from, end - from);
+}
+
+// Keys the user-details form may change, with whether the record keeps them as numbers.
+constexpr std::pair<const char*, bool> USER_KEYS[] = {
+    {"nick_name", false}, {"first_name", false},     {"last_name", false},
+    {"email_id", false},  {"profile_picture", false}, {"fav_team", false},
+    {"team_id", false},   {"source", false},          {"device_token", false},
+    {"referral_user", false}, {"kcolco6", false},     {"on_boarding_v2", true},
+    {"on_boarding_step_count_v2", true},
+};
+
+DevReply UpdateUser(const DevRequest& request, ordered_json& state) {
+    ordered_json* account = Account(request, state);
+    if (!account) return SessionExpired();
+    auto part = FormPart(request, "attributes");
+    auto attributes = part ? ordered_json::parse(*part, nullptr, false) : ordered_json();
+    if (!attributes.is_object()) return DevReply::Error(400, "The form needs an \"attributes\" object");
+    for (const auto& [key, numeric] : USER_KEYS) {
+        auto it = attributes.find(key);
+        if (it == attributes.end()) continue;
+        if (numeric && it->is_string()) {
+            (*account)[key] = std::atoi(it->get<std::string>().c_str());
+        } else {
+            (*account)[key] = *it;
+        }
+    }
+    if (auto score = attributes.find("score"); score != attributes.end() && score->is_object()) {
+        if (score->contains("coins") && (*score)["coins"].is_number()) (*account)["score"]["coins"] = (*score)["coins"];
+    }
+    if (request.method == "POST") (*account)["type"] = "USER";
+    return Envelope("Your details have been saved", *account);
+}
+
+DevReply UpdateNickName(const DevRequest& request, ordered_json& state) {
+    ordered_json* account = Account(request, state);
+    if (!account) return SessionExpired();
+    auto body = JsonBody(request);
+    const ordered_json attributes = body ? body->value("attributes", ordered_json::object()) : ordered_json();
+    const std::string nickName = attributes.is_object() ? Text(attributes, "nick_name") : std::string();
+    if (nickName.empty()) return DevReply::Error(400, "Please enter a nick name");
+    (*account)["nick_name"] = nickName;
+    return Envelope("Your nick name has been changed");
+}
+
+DevReply TimeStamp(const DevRequest&, ordered_json&) {
+    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", NowMilliseconds()}});
+}
+
+void InstallAccountEndpoints(DevServer& server) {
+    server.Handle("POST", "/auth/login", Login);
+    server.Handle("POST", "/auth/register", Register);
+    server.Handle("GET", "/auth/forgot-pwd", ForgotPassword);
+    server.Handle("POST", "/auth/updatePassword", UpdatePassword);
+    server.Handle("GET", "/user-service/v4/user", GetUser);
+    server.Handle("POST", "/user-service/v5/user", UpdateUser);
+    server.Handle("PUT", "/user-service/v5/user", UpdateUser);
+    server.Handle("PUT", "/user-service/v4/updateUser", UpdateNickName);
+    server.Handle("GET", "/time-stamp", TimeStamp);
+}
+
+}  // namespace
+
+// Each feature adds one call here to the Install function of its own endpoints.
+void InstallEndpoints(DevServer& server) { InstallAccountEndpoints(server); }
 
 }  // namespace devserver

@@ -1,4 +1,5 @@
 // Registers the system's scenes and templates with the engine.
+#include "src/core/chrome/ChromeTemplates.h"
 #include "src/core/navigation/AlertTemplate.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/PlainScreenView.h"
@@ -50,6 +51,7 @@ void RegisterGameContent() {
         Register(static_cast<SceneType>(scene), BuildContentScene);
     RegisterPlainScreenTemplates();
     RegisterAlertTemplates();
+    RegisterChromeTemplates();
 }
 
 }  // namespace game

@@ -104,6 +104,8 @@ constexpr Field FIELDS[] = {
     APP_CONFIG_FIELD(crashPushApplicationId),
     APP_CONFIG_FIELD(crashPushProjectId),
     APP_CONFIG_FIELD(crashPushStorageBucket),
+    APP_CONFIG_FIELD(facebookAppId),
+    APP_CONFIG_FIELD(googleWebClientId),
 };
 #undef APP_CONFIG_FIELD
 

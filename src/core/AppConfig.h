@@ -116,6 +116,8 @@ struct AppConfig {
     std::string crashPushApplicationId;
     std::string crashPushProjectId;
     std::string crashPushStorageBucket;
+    std::string facebookAppId;
+    std::string googleWebClientId;
 };
 
 struct AppConfigResult {

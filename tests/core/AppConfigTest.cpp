@@ -45,7 +45,7 @@ const std::vector<Key> KEYS = {
     KEY(LINK_TOKEN_PATH), KEY(PROFILEIMAGES_PATH), KEY(LOGO_IMAGES_PATH), KEY(SOCIAL_DATA_PATH),
     KEY(LAUNCH_BANNERS_CACHE_PATH), KEY(LOGO_IMAGES_FOLDER), KEY(appId), KEY(signingSalt), KEY(filePassPhrase),
     KEY(encryptedFileSuffix), KEY(analyticsApiKey), KEY(crashPushApiKey), KEY(crashPushApplicationId),
-    KEY(crashPushProjectId), KEY(crashPushStorageBucket),
+    KEY(crashPushProjectId), KEY(crashPushStorageBucket), KEY(facebookAppId), KEY(googleWebClientId),
 };
 #undef KEY
 
@@ -55,7 +55,8 @@ const std::set<std::string> FRAGMENTS = {
     "LAUNCH_BANNERS_CACHE_PATH", "LOGO_IMAGES_FOLDER"};
 const std::set<std::string> SECRETS = {"appId", "signingSalt", "filePassPhrase", "encryptedFileSuffix",
                                        "analyticsApiKey", "crashPushApiKey", "crashPushApplicationId",
-                                       "crashPushProjectId", "crashPushStorageBucket"};
+                                       "crashPushProjectId", "crashPushStorageBucket", "facebookAppId",
+                                       "googleWebClientId"};
 // Base URLs whose endpoint paths are joined without a leading "/" (an id, "v5/...", "t=...").
 const std::set<std::string> JOINED_WITHOUT_SLASH = {
     "remoteConfigURLForTrade", "remoteNotificationURL",  "fetchcardsinbattle",    "exchangecards",

@@ -41,7 +41,9 @@ TEST(EasingEquationsTest, EveryCurveRunsFromStartToEndAndInOutCurvesPassTheMidpo
     for (const auto& [name, curve] : AllCurves()) {
         EXPECT_NEAR(curve(10, 110, 0), 10, 1e-3) << name;
         EXPECT_NEAR(curve(10, 110, 1), 110, 1e-3) << name;
-        if (std::string(name).find("InOut") != std::string::npos) EXPECT_NEAR(curve(10, 110, 0.5f), 60, 1e-3) << name;
+        if (std::string(name).find("InOut") != std::string::npos) {
+            EXPECT_NEAR(curve(10, 110, 0.5f), 60, 1e-3) << name;
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 #include "src/core/navigation/LoadingView.h"
 #include "src/core/navigation/PlainScreenView.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TopPanel.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -44,7 +46,10 @@ void BuildLaunchScene(engine::Scene&) {
 
 void BuildContentScene(engine::Scene&) {
     engine::TemplateBuilder b;
-    BuildSceneFrame(b);
+    SceneHandler& handler = BuildSceneFrame(b);
+    // The top bar, with the bottom menu in it, over the main screen.
+    if (engine::GameObject* bar = engine::Resources::Instantiate(TopPanel::TEMPLATE_PATH, handler.topCanvas.get()))
+        handler.topPanel = bar->GetComponent<TopPanel>();
 }
 
 void BuildLoginScene(engine::Scene&) {

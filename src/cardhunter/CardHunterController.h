@@ -1,0 +1,25 @@
+#pragma once
+
+#include "src/cardhunter/CardHunterUiManager.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+// Card hunter's coordinator; Instance while card hunter runs.
+class CardHunterController : public engine::Behaviour {
+public:
+    static inline engine::Ref<CardHunterController> Instance;
+
+    bool canBlockTouches = false;  // card hunter ignores touches while set
+    engine::Ref<CardHunterUiManager> uimanger;  // set by the template
+
+protected:
+    void Awake() override { Instance = this; }
+    void OnDestroy() override {
+        if (Instance.get() == this) Instance = nullptr;
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "src/cardhunter/CardHunterState.h"
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+// Card hunter's screens: the map, the camera view and the captured cards.
+class CardHunterUiManager : public engine::Behaviour {
+public:
+    // One step back towards the map: from the camera view it reports the hunt's end
+    // ("CardHunt"), from the captured cards it goes straight back; on the map nothing.
+    void BackEvent();
+
+    CardHunterState currentstate = CardHunterState::Map;
+    int captureAttempts = 0;  // capture attempts in the current camera view
+};
+
+}  // namespace game

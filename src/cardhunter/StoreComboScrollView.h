@@ -1,0 +1,43 @@
+#pragma once
+
+#include "src/cardhunter/ComboDetail.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The covers pop-up: sleeve and hard-cover offers.
+class StoreComboScrollView : public engine::Behaviour {
+public:
+    static constexpr char TEMPLATE_PATH[] = "Prefabs/Views/StoreComboPopUPPanel";
+
+    void SetData(std::vector<ComboDetail> combos, std::string drivenFrom, std::function<void()> callback);
+    // Refreshes the covers grid from the offers held.
+    void UpdateGrid();
+    // generic_tap, the close callback when set, then the pop-up goes.
+    void OnCloseButtonAction();
+
+    // Set by the template; the hub sizes them.
+    engine::Ref<engine::GameObject> m_FrameBG;
+    engine::Ref<engine::GameObject> m_Frame;
+    engine::Ref<engine::GameObject> m_FramePattern;
+    engine::Ref<engine::GameObject> m_Scroll;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::GameObject> content;
+
+    std::vector<ComboDetail> combos;
+    std::string drivenFrom;
+    std::function<void()> closeCallback;
+};
+
+// Registers the covers pop-up's template.
+void RegisterStoreComboTemplate();
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "src/net/JsonRecord.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+// One season of the album, labelled by its year.
+struct Album {
+    std::string _id;
+    std::string album_name;  // the year label; also the album name card filters send
+    std::string created_date_time;
+};
+
+JSON_RECORD(Album, _id, album_name, created_date_time)
+
+struct AlbumResponse {
+    int status = 0;
+    std::string message;
+    std::vector<Album> data;
+};
+
+JSON_RECORD(AlbumResponse, status, message, data)
+
+}  // namespace game

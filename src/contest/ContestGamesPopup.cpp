@@ -1,0 +1,14 @@
+#include "src/contest/ContestGamesPopup.h"
+
+#include "src/core/hub/GameManager.h"
+
+#include "engine/core/World.h"
+
+namespace game {
+
+void ContestGamesPopup::CloseButtonAction() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(ESoundEffect::button_tap);
+    engine::Destroy(gameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "src/contest/InfoPanelPopup.h"
+
+#include "src/core/hub/GameManager.h"
+
+#include "engine/core/World.h"
+
+namespace game {
+
+void InfoPanelPopup::CloseButtonAction() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(ESoundEffect::button_tap);
+    if (onInfoPopupClosed) onInfoPopupClosed();
+    engine::Destroy(gameObject());
+}
+
+}  // namespace game

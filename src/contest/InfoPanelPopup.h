@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <functional>
+
+namespace game {
+
+// The contest info pop-up.
+class InfoPanelPopup : public engine::Behaviour {
+public:
+    // button_tap, the mini-games panel hears of it when there is one, then the pop-up goes.
+    void CloseButtonAction();
+
+    std::function<void()> onInfoPopupClosed;  // the mini-games panel's, when one opened it
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "src/core/UserDetailsResponseModel.h"
+
+namespace game {
+
+std::string UserDetailsResponseModel::UserName() const {
+    return first_name + " " + last_name;
+}
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include "src/core/AppConfig.h"
+#include "src/core/ModuleUnlockedAttributes.h"
+#include "src/core/UserStateResponses.h"
+#include "src/net/APIHandler.h"
+#include "src/net/JsonRecord.h"
+#include "src/net/StandardReply.h"
+
+#include "engine/core/Ref.h"
+
+#include <iostream>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+constexpr char CONTENT_TYPE[] = "application/json";
+
+// The configured base URL, or nothing (said once on stderr) when no configuration is set.
+const AppConfig* Config(const char* operation) {
+    const AppConfig* config = AppConfig::Instance();
+    if (!config) std::cerr << "APIHandler::" << operation << ": no configuration\n";
+    return config;
+}
+
+}  // namespace
+
+void APIHandler::GetLevelsInfo(std::function<void(bool, std::vector<LevelsDetail>)> callback) {
+    const AppConfig* config = Config("GetLevelsInfo");
+    if (!config || !nativeAPIHandler) {
+        if (callback) callback(false, {});
+        return;
+    }
+    nativeAPIHandler->Get(
+        config->remoteConfigURLForStaging + "/v2/levels", CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
+        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+            if (!self) {
+                if (callback) callback(false, {});
+                return;
+            }
+            self->HandleReply<LevelsResponseModel>(
+                std::move(text), {},
+                [callback](LevelsResponseModel& reply) {
+                    if (callback) callback(true, std::move(reply.data));
+                },
+                [callback](bool, const LevelsResponseModel&) {
+                    if (callback) callback(false, {});
+                });
+        });
+}
+
+void APIHandler::GetUnlockedModules(
+    std::function<void(bool, std::vector<Modules>, std::vector<UnlockedModule>)> callback) {
+    const AppConfig* config = Config("GetUnlockedModules");
+    if (!config || !nativeAPIHandler) {
+        if (callback) callback(false, {}, {});
+        return;
+    }
+    nativeAPIHandler->Get(
+        config->GetUnlockedModules, CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
+        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+            if (!self) {
+                if (callback) callback(false, {}, {});
+                return;
+            }
+            self->HandleReply<UnlockedModulesResponseModel>(
+                std::move(text), {},
+                [callback](UnlockedModulesResponseModel& reply) {
+                    if (callback) callback(true, std::move(reply.data.modules), std::move(reply.data.available_modules));
+                },
+                [callback](bool, const UnlockedModulesResponseModel&) {
+                    if (callback) callback(false, {}, {});
+                });
+        });
+}
+
+void APIHandler::UpdateModuleInfo(bool isAsync, int moduleId, BoolCallback callback) {
+    const AppConfig* config = Config("UpdateModuleInfo");
+    if (!config || !nativeAPIHandler) {
+        if (callback) callback(false);
+        return;
+    }
+    ModuleUnlockedAttributes body;
+    body.attributes.module_locked = moduleId;
+    const std::string bodyText = ToJsonText(body);
+    nativeAPIHandler->Put(
+        config->GetUserDetails + "/updateInfo", bodyText, CONTENT_TYPE, GetHeaders(EHeaderType::Generic, bodyText),
+        isAsync, [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+            if (!self) {
+                if (callback) callback(false);
+                return;
+            }
+            self->HandleReply<BaseResponse>(
+                std::move(text), {},
+                [callback](BaseResponse&) {
+                    if (callback) callback(true);
+                },
+                [callback](bool, const BaseResponse&) {
+                    if (callback) callback(false);
+                });
+        });
+}
+
+void APIHandler::GetStreakRewards(std::function<void(bool, std::vector<StreakDailyRewardModel>)> callback) {
+    const AppConfig* config = Config("GetStreakRewards");
+    if (!config || !nativeAPIHandler) {
+        if (callback) callback(false, {});
+        return;
+    }
+    nativeAPIHandler->Get(
+        config->GetStreakRewards, CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
+        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+            if (!self) {
+                if (callback) callback(false, {});
+                return;
+            }
+            self->HandleReply<StreakRewardsResponseModel>(
+                std::move(text), {},
+                [callback](StreakRewardsResponseModel& reply) {
+                    if (callback) callback(true, std::move(reply.data));
+                },
+                [callback](bool, const StreakRewardsResponseModel&) {
+                    if (callback) callback(false, {});
+                });
+        });
+}
+
+}  // namespace game

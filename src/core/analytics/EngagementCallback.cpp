@@ -1,0 +1,79 @@
+#include "src/core/analytics/EngagementCallback.h"
+
+#include "src/core/analytics/EngagementRecords.h"
+#include "src/core/analytics/EngagementServices.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/services/EngagementService.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+EngagementCallback& EngagementCallback::EnsureInstance() {
+    if (auto* existing = engine::GameObject::FindObjectOfType<EngagementCallback>(true)) return *existing;
+    auto& go = engine::GameObject::Create("EngagementCallback");
+    engine::DontDestroyOnLoad(go);
+    return go.AddComponent<EngagementCallback>();
+}
+
+void EngagementCallback::Awake() {
+    auto& service = engine::EngagementService::Current();
+    const engine::Ref<EngagementCallback> self(this);
+    _performedAction = service.performedAction.Subscribe([self](const std::string& p) {
+        if (self) self->performedAction(p);
+    });
+    _activityDidDismiss = service.activityDidDismiss.Subscribe([self](const std::string& j) {
+        if (self) self->activityDidDismiss(j);
+    });
+    _activityDidAppear = service.activityDidAppear.Subscribe([self](const std::string& j) {
+        if (self) self->activityDidAppear(j);
+    });
+    _userInfoUpdated = service.userInfoUpdated.Subscribe([self](const std::string& j) {
+        if (self) self->UserInfoUpdated(j);
+    });
+    _userInfoUploaded = service.userInfoUploaded.Subscribe([self](const std::string& j) {
+        if (self) self->onUserInfoUploaded(j);
+    });
+}
+
+void EngagementCallback::OnDestroy() {
+    _performedAction.Release();
+    _activityDidDismiss.Release();
+    _activityDidAppear.Release();
+    _userInfoUpdated.Release();
+    _userInfoUploaded.Release();
+}
+
+void EngagementCallback::performedAction(const std::string& payload) {
+    // Asked of the hub until it has one; the hub may make its router later.
+    if (!hasDeepLinkManager) {
+        hasDeepLinkManager = EngagementServices::HasDeepLinkManager ? EngagementServices::HasDeepLinkManager()
+                                                                    : static_cast<bool>(EngagementServices::SetPayLoadData);
+    }
+    if (!hasDeepLinkManager || payload.empty()) return;
+    EngagementPopUpPayload popUp;
+    try {
+        const auto json = nlohmann::ordered_json::parse(payload);
+        if (!json.is_object()) return;
+        const auto link = json.find("deepLink");
+        if (link == json.end()) return;
+        popUp.deepLink = *link;
+        if (const auto type = json.find("actitityType"); type != json.end() && type->is_string())
+            popUp.actitityType = type->get<std::string>();
+    } catch (const nlohmann::json::exception&) {
+        return;  // not a JSON object: nothing to route
+    }
+    if (EngagementServices::SetPayLoadData)
+        EngagementServices::SetPayLoadData(popUp.deepLink.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (EngagementServices::GameFinishLoading) EngagementServices::GameFinishLoading();
+}
+
+void EngagementCallback::activityDidDismiss(const std::string&) {}
+void EngagementCallback::activityDidAppear(const std::string&) {}
+void EngagementCallback::UserInfoUpdated(const std::string&) {}
+void EngagementCallback::onUserInfoUploaded(const std::string&) {}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+class TabBarAnimationHandler;
+
+// What the top bar and the bottom menu ask of the screens of other features. Each feature
+// fills its entries while its screen exists and clears them when it goes; an empty entry
+// answers as if the feature were not on screen (nothing to ask, nothing to wait for). One
+// per world.
+class ChromeServices {
+public:
+    explicit ChromeServices(engine::World& world);
+    static ChromeServices& Current();
+
+    // Home: HomeMiddleSectionView::OnActivitiesTab.
+    std::function<void()> OnActivitiesTab;
+    // The tab bar of the album or store main screen (its tabBarAnimationHandler).
+    std::function<TabBarAnimationHandler*()> mainScreenTabBar;
+    // StoreView.currentTab.
+    std::function<int()> storeCurrentTab;
+    // TradeViewController.currentTab and TradeTutorialController::IsShowingTutorial.
+    std::function<int()> tradeCurrentTab;
+    std::function<bool()> IsShowingTutorial;
+    // The contest-team builder is the top sub-screen.
+    std::function<bool()> isContestTeamCreationOnTop;
+    // PackwarsViewController::QuitAction of the pack-war main screen.
+    std::function<void()> QuitAction;
+    // The in-app web view: whether it exists, and closing the news shown in it.
+    std::function<bool()> webViewExists;
+    std::function<void()> closeNewsWebView;
+
+    // What the neighbours' own screens answer, when they are there.
+    // The home spin wheel is spinning.
+    static bool IsSpinWheelSpinning();
+    // The pack-war main screen exists and its tutorial is pending.
+    static bool IsPackwarTutorialPending();
+    // Card hunter ignores touches while blocked; nothing when it does not run.
+    static void BlockCardHunterTouches(bool block);
+
+    // Small helpers: an empty entry answers false, 0 or does nothing.
+    static bool Ask(const std::function<bool()>& query) { return query && query(); }
+    static void Run(const std::function<void()>& action) {
+        if (action) action();
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,249 @@
+// The top bar's buttons: left, right (the drawer), level and coins.
+#include "src/core/navigation/TopPanel.h"
+
+#include "src/cardhunter/CardHunterController.h"
+#include "src/cardhunter/CardHunterUiManager.h"
+#include "src/core/DataHandler.h"
+#include "src/core/UserDetailsResponseModel.h"
+#include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/chrome/BottomMenuView.h"
+#include "src/core/chrome/ChromeServices.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/NavigationServices.h"
+#include "src/core/navigation/SceneController.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/home/LevelInfoView.h"
+#include "src/minigames/MysteryBoxView.h"
+#include "src/packwars/PackWarsTutorial.h"
+#include "src/packwars/PackwarsViewController.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/resources/Resources.h"
+
+#include <any>
+#include <optional>
+
+namespace game {
+
+namespace {
+
+constexpr float DRAWER_SLIDE_SECONDS = 0.2f;
+constexpr int SETTINGS_TAB = static_cast<int>(ScreenId::Settings);
+
+// A two-button dialog; onRight runs for the right button, onLeft (may be empty) for the left.
+void Confirm(const std::string& title, const std::string& text, std::string left, std::string right,
+             std::function<void()> onRight, std::function<void()> onLeft = {}) {
+    UIManager* ui = UIManager::Instance();
+    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    if (!alerts) return;
+    alerts->CreateAlert(title, text, AlertType::Confirmation, {std::move(left), std::move(right)},
+                        [onRight = std::move(onRight), onLeft = std::move(onLeft)](bool isRight) {
+                            if (isRight && onRight) onRight();
+                            if (!isRight && onLeft) onLeft();
+                        });
+}
+
+// Card hunter's screens while it runs.
+CardHunterUiManager* CardHunterUi() {
+    CardHunterController* hunter = CardHunterController::Instance.get();
+    return hunter ? hunter->uimanger.get() : nullptr;
+}
+
+}  // namespace
+
+bool TopPanel::IsOnboardingFinished() {
+    const UserDetailsResponseModel* user = User();
+    return user && user->on_boarding_v2 != 0;
+}
+
+void TopPanel::LeftButtonAction() {
+    if (!IsOnboardingFinished() || ChromeServices::IsPackwarTutorialPending()) return;
+    Sound(ESoundEffect::generic_tap);
+    if (levelButton) levelButton->SetInteractable(true);
+    if (rightButton) rightButton->SetInteractable(true);
+    const ChromeServices& services = ChromeServices::Current();
+    UIManager* ui = UIManager::Instance();
+    const int subViews = ui ? ui->GetSubViewCount() : 0;
+    GameManager* hub = GameManager::GetInstance();
+    if (hub && hub->isShowingNews) {
+        hub->isShowingNews = false;
+        ChromeServices::Run(services.closeNewsWebView);
+        SetImage(ButtonSide::Left, subViews > 0 ? TopBarImages::Back : TopBarImages::Settings);
+        return;
+    }
+    const engine::Ref<TopPanel> self(this);
+    const ScreenId screen = ui ? ui->GetCurrentScreenID() : ScreenId::None;
+    switch (screen) {
+        case ScreenId::Home:
+            if (ChromeServices::IsSpinWheelSpinning()) break;
+            if (subViews > 0) ui->BackToPreviousScreen();
+            else OpenSettings();
+            break;
+        case ScreenId::CardHunterWorld:
+            if (CardHunterUiManager* hunter = CardHunterUi(); hunter && hunter->currentstate != CardHunterState::Map)
+                hunter->BackEvent();
+            else
+                OpenSettings();
+            break;
+        case ScreenId::Contest:
+            if (subViews == 0) {
+                OpenSettings();
+            } else if (ChromeServices::Ask(services.isContestTeamCreationOnTop)) {
+                Confirm("WARNING", "ARE YOU SURE YOU WANT TO QUIT THE TEAM CREATION?", "OK", "CANCEL", {}, [] {
+                    if (UIManager* manager = UIManager::Instance()) manager->DismissAllSubviews(std::any());
+                });
+            } else {
+                ui->BackToPreviousScreen();
+            }
+            break;
+        case ScreenId::Settings:
+            if (subViews > 0) ui->BackToPreviousScreen();
+            break;
+        case ScreenId::MysteryBox: {
+            const auto* box = dynamic_cast<MysteryBoxView*>(ui->CurrentView());
+            if (box && box->currentState == MysteryBoxState::Game) {
+                Confirm("WARNING",
+                        "ARE YOU SURE YOU WANT TO EXIT?\n<color=#FFC300FF>REWARDS GET BETTER AT EVERY YARD</color>", "NO",
+                        "YES", [self] {
+                            if (self) self->OpenSettings();
+                        });
+            } else {
+                OpenSettings();
+            }
+            break;
+        }
+        case ScreenId::MiniGames:
+            Confirm("WARNING", "ARE YOU SURE YOU WANT TO EXIT THE GAME ?", "NO", "YES", [self] {
+                if (self) self->OpenSettings();
+            });
+            break;
+        case ScreenId::None:
+            break;
+        default:
+            if (subViews == 0) {
+                OpenSettings();
+                break;
+            }
+            if (screen == ScreenId::Social && hub) hub->SendChatAnalytics();
+            ui->BackToPreviousScreen();
+            break;
+    }
+    if (buttonPressed) buttonPressed(false);
+}
+
+void TopPanel::OpenSettings() {
+    if (bottomMenu) bottomMenu->selectedTab = SETTINGS_TAB;
+    if (SceneController* scenes = NavigationServices::Current().sceneController())
+        scenes->SwitchScene(SceneType::SettingsScene);
+}
+
+void TopPanel::RightButtonAction() {
+    const ChromeServices& services = ChromeServices::Current();
+    if (!IsOnboardingFinished() || ChromeServices::Ask(services.IsShowingTutorial)) return;
+    UIManager* ui = UIManager::Instance();
+    const ScreenId screen = ui ? ui->GetCurrentScreenID() : ScreenId::None;
+    if (screen == ScreenId::MysteryBox || screen == ScreenId::Packwars || screen == ScreenId::MiniGames) return;
+    if (ChromeServices::IsSpinWheelSpinning()) return;
+    if (isNotificationShowing) {
+        OnTapAction();
+        return;
+    }
+    OpenDrawer();
+}
+
+void TopPanel::OpenDrawer() {
+    SlideDrawer(DRAWER_OPEN_X);
+    if (blackBgObject) blackBgObject->SetActive(true);
+    isNotificationShowing = true;
+    if (buttonPressed) buttonPressed(true);
+    ChromeServices::BlockCardHunterTouches(true);
+}
+
+void TopPanel::OnTapAction() {
+    isNotificationShowing = false;
+    SlideDrawer(DRAWER_CLOSED_X);
+    if (blackBgObject) blackBgObject->SetActive(false);
+    ChromeServices::BlockCardHunterTouches(false);
+}
+
+void TopPanel::SlideDrawer(float x) {
+    if (!transNotificationsAndNews) return;
+    auto& drawer = transNotificationsAndNews->transform();
+    engine::Tweens::Kill(drawer);
+    const engine::Vector3 at = drawer.localPosition();
+    // The drawer is the bar's own child: its tween goes with it.
+    engine::Tweens::MoveLocal(drawer, {x, at.y, at.z}, DRAWER_SLIDE_SECONDS).OnComplete([] {
+        Sound(ESoundEffect::notification_drawer_open_close);
+    });
+}
+
+void TopPanel::SetNotificationScreen() {
+    if (UIManager* ui = UIManager::Instance()) ui->DismissAllSubviews(std::any());
+    OpenDrawer();
+}
+
+void TopPanel::SetNotificationIcon(bool isShow) {
+    if (redNotificationsIcon) redNotificationsIcon->SetActive(isShow);
+}
+
+void TopPanel::SetNewsfeedRedIcon(bool isShow) {
+    if (redNewsFeedIcon) redNewsFeedIcon->SetActive(isShow);
+}
+
+void TopPanel::OnLevelAction() {
+    if (!IsOnboardingFinished() || ChromeServices::IsPackwarTutorialPending() || ChromeServices::IsSpinWheelSpinning())
+        return;
+    engine::Ref<engine::GameObject> parent;
+    if (game::SceneHandler* handler = NavigationServices::Current().GetSceneHandler())
+        parent = handler->alertCanvas ? handler->alertCanvas : handler->topCanvas;
+    const UserDetailsResponseModel* user = User();
+    dataHandler->GetLevelDetails(user->score.level, [parent](std::optional<LevelsDetail> record) {
+        GameManager* hub = GameManager::GetInstance();
+        if (!record || !parent || !hub || !hub->dataHandler || !hub->dataHandler->userDataModel) return;
+        engine::GameObject* popUp = engine::Resources::Instantiate(LEVEL_INFO_PATH, parent.get());
+        if (!popUp) return;
+        if (auto* view = popUp->GetComponent<LevelInfoView>())
+            view->SetView(record->end_xp - hub->dataHandler->userDataModel->score.xp_points);
+    });
+    ChromeServices::BlockCardHunterTouches(true);
+}
+
+void TopPanel::OnStoreLoad() {
+    const ChromeServices& services = ChromeServices::Current();
+    if (!IsOnboardingFinished() || ChromeServices::Ask(services.webViewExists)) return;
+    UIManager* ui = UIManager::Instance();
+    const bool onStore = ui && ui->GetCurrentScreenID() == ScreenId::Store;
+    if (onStore && services.storeCurrentTab && services.storeCurrentTab() == 2) return;
+    if (!IsQuittingPacBattle()) return;
+    if (ChromeServices::IsSpinWheelSpinning()) return;
+    SwitchToStore();
+}
+
+void TopPanel::SwitchToStore() {
+    AnalyticsManager::FireAnalyticsEvent("HomeClicks", {{"TapOn", "Header Coins"}});
+    Sound(ESoundEffect::generic_tap);
+    if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("HeaderCoins", "HeaderCoins", nullptr);
+    ChromeServices::BlockCardHunterTouches(true);
+}
+
+bool TopPanel::IsQuittingPacBattle() {
+    const SceneController* scenes = NavigationServices::Current().sceneController();
+    const PackwarsViewController* packwars = PackwarsViewController::instance.get();
+    if (!scenes || scenes->CurrentScene != SceneType::PackwarScene || !packwars) return true;
+    if (packwars->tutorial && packwars->tutorial->ShowTutorialPackBattle()) return false;
+    UIManager* ui = UIManager::Instance();
+    if (!ui || ui->GetSubViewCount() == 0) return true;
+    const bool battleShown = packwars->tabViews.size() > 1 && packwars->tabViews[1] && packwars->tabViews[1]->activeInHierarchy();
+    if (!battleShown) return true;
+    Confirm("WARNING", "SYSTEM WILL CONTINUE ON BEHALF OF YOU, DO YOU STILL WANT TO QUIT?", "NO", "YES",
+            [self = engine::Ref(this)] {
+                ChromeServices::Run(ChromeServices::Current().QuitAction);
+                if (UIManager* manager = UIManager::Instance()) manager->DismissAllSubviews(std::any());
+                if (self) self->SwitchToStore();
+            });
+    return false;
+}
+
+}  // namespace game

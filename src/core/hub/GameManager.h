@@ -1,0 +1,296 @@
+#pragma once
+
+#include "src/core/CommonRewardType.h"
+#include "src/core/DataHandlerHub.h"
+#include "src/core/RemainingTime.h"
+#include "src/core/UserDetailsResponseModel.h"
+#include "src/core/hub/HubHooks.h"
+#include "src/core/hub/HubTypes.h"
+#include "src/core/mediacache/MediaCacheHub.h"
+#include "src/core/navigation/SceneType.h"
+#include "src/home/DailyRewardsStatus.h"
+#include "src/net/TeamsZipModel.h"
+#include "src/net/TokenModel.h"
+#include "src/packwars/BPLeader.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/media/Texture.h"
+#include "engine/net/HttpClient.h"
+#include "engine/resources/Resources.h"
+#include "engine/tasks/Task.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class APIHandler;
+class AchievementController;
+class AdsHelper;
+class ChatController;
+class DataHandler;
+class HomeView;
+class HubCollectionCache;
+class HubMediaCache;
+class NotificationPopUpController;
+class PermissionHelper;
+class PlaySoundManager;
+class SceneController;
+class SceneHandler;
+class TimeStamps;
+class VIPManager;
+
+// The one object that lives for the whole run: it owns the long-lived collaborators, runs the
+// start-up and its routing, counts the daily reward down, pumps the chat client, logs the
+// user out and offers screens the shared services. Reached through GetInstance.
+class GameManager : public engine::Behaviour, public DataHandlerHub, public MediaCacheHub {
+public:
+    GameManager();
+    ~GameManager() override;
+
+    // The cached instance, else the one found in the loaded scenes (then cached); null
+    // before the first scene has made it.
+    static GameManager* GetInstance();
+
+    // -- Start-up: GameManagerStartup.cpp
+    // Once per run; safe to repeat: collaborators are made only when absent.
+    void Initialize();
+    // The crash-report and push service, with its options from the settings.
+    void StartCrashAndPushServices();
+    void GameLaunchAPIs();
+    // The login-token file exists, reads, and says isLoggedIn.
+    bool IsTokenAvailable() const;
+    void TokenReceived();
+    // Once, when the launch scene's bar is full.
+    void StartGame();
+    bool IsGameLaunched() const { return isGameLaunchedSuccessfully; }
+    void UpdateXP();
+    // The stored login token; nothing when the file is missing or cannot be decrypted or read.
+    static std::optional<TokenModel> ReadStoredToken();
+
+    // -- The storage permission: GameManagerPermission.cpp
+    void LoadPermissionPopUp();
+    void OnAcceptPermissionPopUp();
+    void CheckAndAskForPermission();
+    void PermissionCallBack(bool granted);
+    void GoToAppDetails();
+
+    // -- Routing after the user details: GameManagerRouting.cpp
+    void LoadOnboardingSteps(const UserDetailsResponseModel& user);
+    bool CanLoadHome() const;
+    void GameFinishLoading();
+    void DeeplinkAction(bool isSuccess);
+
+    // -- Log-out: GameManagerLogout.cpp
+    void Logout();
+
+    // -- Launch content and images: GameManagerMedia.cpp
+    // The avatar archive, once per run.
+    void DownloadAvatarImages();
+    // The image at URL, cached as FilePath/FileName; callback (may be empty) gets null when
+    // none arrives. A spinner copy shows under spinnerParent while an uncached file comes.
+    void DownloadFile(const std::string& URL, const std::string& FilePath, const std::string& FileName,
+                      engine::GameObject* spinnerParent, SpriteCallback callback) override;
+
+    // -- The media and collection caches: GameManagerCaches.cpp (forwarded)
+    static std::shared_ptr<engine::Sprite> CreateSprite(const std::string& folder, const std::string& name);
+    void GetTeamLogo(const std::string& teamId, const SpriteCallback& callback) const;
+    void GetTeamHelmet(const std::string& teamId, const SpriteCallback& callback) const;
+    void GetProfilePic(const std::string& URL, bool isMyAccount, SpriteCallback callback);
+    void SetProfilePic(const std::string& URL, ESocialNetworkType network, SpriteCallback callback);
+    void GetCollection(const std::string& albumId, std::function<void()> callback);
+    void UpdateCollectionDataInLocal();
+    void DeletCollectionData();
+    void GetAlbum(std::function<void(bool)> callback);
+    // MediaCacheHub.
+    std::shared_ptr<engine::Sprite>& DummySprite() override { return dummySprite; }
+    const UserDetailsResponseModel* HeldUser() override;
+    void RaiseCounterPercentage() override { OnCounterPercentage.Raise(); }
+    void GetAllCollectionAndGroupForAlbumId(const std::string& albumId, CollectionTreeCallback callback) override;
+    void ReadCollectionAndGroupDataFromLocal(const std::string& albumId, CollectionTreeReader callback) override;
+    void GetAlbums(const std::string& timeStamp, const std::string& limit, int albumFilter,
+                   AlbumsCallback callback) override;
+
+    // -- Spinner and pop-ups: GameManagerPopUps.cpp
+    void StartLoadingSpinner(engine::GameObject& parent);
+    void StopLoadingSpinner();
+    void RemoveLoader() { StopLoadingSpinner(); }
+    bool IsLoaderIsRunning() const;
+    void ShowPopUp(const std::string& drivenFrom, const std::string& collection_id, bool isChaseCard,
+                   EPackType packType, std::function<void()> callback, CoverType coverType,
+                   const std::string& groupId, bool isGuestPack);
+    void ShowCoinsPopUp(const std::string& drivenFrom, const std::string& section, std::function<void()> callback);
+    void GetStoreCoinsList(engine::GameObject& popUp, const std::string& drivenFrom, std::function<void()> callback);
+    void AdjustSizeOfPopup(int count, engine::GameObject& popUp) const;
+    void AdjustSizeOfComboPopup(int count, engine::GameObject& popUp) const;
+    // The alert canvas of the navigation controller, else the current scene's top canvas.
+    engine::GameObject* PopUpParent() const;
+
+    // -- Guests and tutorials: GameManagerGuests.cpp
+    bool IsRegisteredUser() const;
+    void CreateOnboardingAlert();
+    void OnBoardingLastStep(int stepCount);
+    void PackBattleTutorialCompleted();
+
+    // -- Chat: GameManagerChat.cpp
+    void InitChat();
+    void DestroyChat();
+    void SubscribeChat(const std::vector<std::string>& channels);
+    void UnsubscribeChat(const std::vector<std::string>& channels);
+    void SendForumMessage(const std::string& message, const std::string& channelName);
+    void SendPrivateMessage(const UserDetailsResponseModel& toUser, const std::string& message, bool sendTouser);
+    void Blockuser(const std::string& id);
+    void DeleteChatHistory(const std::string& id);
+    void SendChatAnalytics();
+
+    // -- VIP and the daily bonus: GameManagerDailyBonus.cpp
+    void EnableVIP(int seconds);
+    void SetHomeVIPItem();
+    HomeView* GetHomeViewRef() const;
+    void CallDailyBonusRemainingTimeAPI();
+    void CallDailyBonusUpdateAPI(std::function<void(const DailyRewardsStatus&)> callback);
+    // One second of the daily-reward countdown.
+    static void DailyRewardTick(DailyRewardsStatus& status);
+
+    // -- Small helpers: GameManagerHelpers.cpp
+    static std::string GetPositionString(const std::string& shortForm);
+    static void AddSelectedPosition(const std::string& row, std::vector<std::string>& codes);
+    std::shared_ptr<engine::Sprite> GetRewardSprite(int value) const;
+    std::shared_ptr<engine::Sprite> GetRewardSprite(CommonRewardType type) const;
+    std::shared_ptr<engine::Sprite> GetModuleSprite(const std::string& activity) const;
+    static SwipeDirection GetSwipeDirection(engine::Vector2 start, engine::Vector2 end);
+    // The template once loaded, on a later frame; null for an unknown path.
+    void LoadTemplateAsync(const std::string& path, std::function<void(const engine::Template*)> callback);
+    SceneController* GetSceneController() const;
+    SceneHandler* GetSceneHandler() const;
+
+    // -- DataHandlerHub: GameManagerHub.cpp
+    APIHandler* GetAPIHandler() override;
+    void InvokeUpdateXP(float delay) override;
+    void PostToMainThread(std::function<void()> action) override;
+    void StartCoinsAnimation(int coinsToAdd, int coinsTotalCount, bool isCoinsDeduction) override;
+    void SetXPMove() override;
+    void StartLevelUp(const std::optional<engine::Color>& levelColor) override;
+    void SetLevelFill() override;
+    void PlaySound(ESoundEffect effect) override;
+    void FireAnalyticsEvent(const std::string& eventName, const nlohmann::ordered_json& parameters) override;
+    void SendPushPayload(const std::string& json) const;
+
+    // Events.
+    engine::Event<> OnTokenReceived;
+    engine::Event<> OnCounterPercentage;
+    engine::Event<bool> GroupToggleAction;
+
+    // Start-up state.
+    static inline engine::Ref<GameManager> _Instance;
+    bool isInstalize = false;
+    bool isGameLaunchedSuccessfully = false;
+    bool isGameFinishLoadingCalled = false;
+    std::string payLoadData;  // the pending push or engagement payload, JSON of Others
+    bool canCheckForPermission = false;
+    bool isGoneToAppDetails = false;
+    // The permission panels of the first scene; set by the scene.
+    engine::Ref<PermissionHelper> permissionPanelCache;
+    engine::Ref<engine::GameObject> permissionDeniedAlertView;
+    engine::Ref<engine::GameObject> permissionSettingsAlertView;
+    // The intro screen's start of the game once the permission is granted (Initialize, then
+    // the launch scene); set by the intro screen.
+    std::function<void()> onPermissionGranted;
+
+    // Collaborators.
+    std::unique_ptr<DataHandler> dataHandler;
+    engine::Ref<APIHandler> apiHandler;
+    DeepLinkState deepLinkManager;  // the router's launch state; the router registers in hooks
+    std::unique_ptr<AchievementController> achievementController;
+    engine::Ref<VIPManager> vipManager;
+    std::unique_ptr<PlaySoundManager> soundManager;  // made when the hub wakes, unless set before
+    engine::Ref<NotificationPopUpController> notificationPopUpController;  // set with the hub
+    engine::Ref<AdsHelper> adsHelper;  // set with the hub
+    std::unique_ptr<ChatController> chatController;
+    HubHooks hooks;
+    std::unique_ptr<HubMediaCache> mediaCache;
+    // The collection tree and album list (allCollections, allgroups, albums, ...).
+    std::unique_ptr<HubCollectionCache> collectionCache;
+    // The launch downloads' stamps; shared with the launch scene's loading view.
+    std::shared_ptr<TimeStamps> timestamps;
+    // The REST client's transport, made by Initialize; null means the libcurl one. Tests set it.
+    std::function<std::unique_ptr<engine::HttpClient>()> httpClientFactory;
+
+    // Per-frame work.
+    double timeDelta = 0;
+    std::optional<DailyRewardsStatus> dailyRewardStatus;
+
+    // Shared data held for screens.
+    std::vector<TeamDetailsModel> allTeams;
+    bool isAvatarsAPICalled = false;
+    std::string apiLoadingBar = "Prefabs/Common/Loading_new_Animation";  // the spinner template
+    engine::Ref<engine::GameObject> loader;
+    std::shared_ptr<engine::Sprite> dummySprite, transparent, boxSprite, cardSprite, coinsSprite, coverSprite,
+        packSprite, xpSprite, vipSprite, fumbleSprite, freeSpinSprite, packPlaceholderSprite, cardPlaceholderSprite,
+        cardPlaceHolder;
+    std::vector<std::shared_ptr<engine::Sprite>> moduleSprites;  // 14, by the module table
+    std::string channelGeneralName = "zarvoGroup";
+    std::string channelCollectionName = "zarvoCollectionGroup";
+    std::string channelTradeName = "zarvoTradeGroup";
+    std::string channelPackBattleName = "zarvoPackBattleGroup";
+    std::string channelCardHunterName = "zarvoCardHunterGroup";
+    std::string channelContestName = "zarvoContestGroup";
+    std::string recentchatkey = "recentChat";
+    std::string oneChat = "NO";
+    std::string groupChat = "NO";
+    engine::Vector2 ForCellOne{940, 700};
+    engine::Vector2 forMoreCell{940, 1342};
+    engine::Vector2 forScrollOneCell{940, 565};
+    engine::Vector2 forScrollMoreCell{940, 1290};
+    engine::Vector2 _coinsBunddleNewTransform{0, -155};
+    engine::Vector2 _viewPortSize_Vip{940, 1130};
+
+    // Values handed between features.
+    std::string storeDriven;
+    bool isShowingNews = false;
+    int battlePackCount = 0;
+    BPLeader userL;
+    BPLeader userLWin;
+    std::string cardHunterSettingsKey = "CDSettings";
+    std::string cardHunterMapStyle = "CDStyle";
+    std::string Collection_Tutorial;  // set with the hub
+    std::string CollectionStep;       // set with the hub
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    // Routing: GameManagerRouting.cpp.
+    void RequestUserDetailsAtStart(TokenModel token);
+    void OnUserDetailsAtStart(bool success, std::optional<UserDetailsResponseModel> user, bool isTimeout,
+                              const TokenModel& token);
+    void RouteUser(const UserDetailsResponseModel& user, const TokenModel& token);
+    void SwitchScene(SceneType scene);
+    void ShowStartTimeoutAlert(TokenModel token);
+    // Starts routing the pending payload; false when there is nothing it may route now.
+    bool RoutePendingPayload();
+    engine::Task AvatarExtraction(std::string version);
+    engine::Task WaitForTemplate(std::shared_ptr<engine::ResourceRequest> request,
+                                 std::function<void(const engine::Template*)> callback);
+    void CountDailyReward();
+
+    void OnPause(bool paused);
+
+    bool _isDuplicate = false;
+    engine::Subscription _pause;
+};
+
+}  // namespace game

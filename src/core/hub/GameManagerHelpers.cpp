@@ -1,0 +1,142 @@
+#include "src/core/hub/GameManager.h"
+
+#include "engine/tasks/TaskScheduler.h"
+
+#include <cmath>
+#include <map>
+#include <string_view>
+
+namespace game {
+
+namespace {
+
+struct PositionRow {
+    std::string_view row;
+    std::vector<std::string_view> codes;
+};
+
+const std::vector<std::string_view> RB_CODES = {"RB", "FB", "FB/RB", "H/B", "H/B/T", "HB", "RB/ST"};
+const std::vector<std::string_view> WR_CODES = {"WR", "WR/CB", "WR/KR", "WR/PR", "WR/RB", "WR/RS"};
+const std::vector<std::string_view> TE_CODES = {"REC", "TE/DT", "TE/FB", "TE/LS", "TEW", "TE"};
+
+const std::vector<std::string_view>& FilterCodes(const std::string& row) {
+    static const std::vector<std::string_view> none;
+    static const std::vector<std::string_view> qb = {"QB"};
+    static const std::vector<std::string_view> k = {"K", "KR", "P"};
+    static const std::vector<std::string_view> def = {"DE", "CB", "CB/RS", "CB/S", "DB", "DE/LB", "DL",
+                                                       "DT", "FS", "ILB", "LB", "LB/DE", "MLB", "NT",
+                                                       "RS", "S", "SS", "L", "OLB"};
+    static const std::vector<std::string_view> flex = [] {
+        std::vector<std::string_view> all(RB_CODES);
+        all.insert(all.end(), WR_CODES.begin(), WR_CODES.end());
+        all.insert(all.end(), TE_CODES.begin(), TE_CODES.end());
+        return all;
+    }();
+    if (row == "QB") return qb;
+    if (row == "RB") return RB_CODES;
+    if (row == "WR") return WR_CODES;
+    if (row == "TE") return TE_CODES;
+    if (row == "K") return k;
+    if (row == "DEF") return def;
+    if (row == "FLEX") return flex;
+    return none;
+}
+
+// The moduleSprites position of each achievement activity.
+int ModulePosition(const std::string& activity) {
+    static const std::map<std::string, int, std::less<>> positions = {
+        {"card_hunter", 0},
+        {"friends", 1},
+        {"direct_trade_participate", 2}, {"direct_trade_complete", 2}, {"trade_complete", 2},
+        {"trade_match_complete", 2}, {"trade_match_participate", 2}, {"open_trade_complete", 2},
+        {"pack_battle", 3}, {"battle_participate", 3},
+        {"spin_wheel", 4}, {"spin_wheel_vip", 4},
+        {"quests", 5},
+        {"mystery_box_count", 6}, {"mystery_box_jackpots_count", 6},
+        {"pack", 7},
+        {"sub_collection_complete", 8},
+        {"fotl_pack", 9},
+        {"contest_paid_count", 10}, {"contest_free_count", 10}, {"contest_total_count", 10}, {"contest_vip_count", 10},
+        {"box", 11},
+        {"by_team", 12},
+        {"auction_create", 13}, {"auction_complete", 13},
+    };
+    const auto it = positions.find(activity);
+    return it == positions.end() ? -1 : it->second;
+}
+
+}  // namespace
+
+std::string GameManager::GetPositionString(const std::string& shortForm) {
+    if (shortForm == "QB") return "quarter_back";
+    if (shortForm == "RB") return "running_back1";
+    if (shortForm == "WR") return "wide_receiver1";
+    if (shortForm == "TE") return "tight_end";
+    if (shortForm == "K") return "kicker";
+    if (shortForm == "DEF") return "defense";
+    return "flex";
+}
+
+void GameManager::AddSelectedPosition(const std::string& row, std::vector<std::string>& codes) {
+    for (std::string_view code : FilterCodes(row)) codes.emplace_back(code);
+}
+
+std::shared_ptr<engine::Sprite> GameManager::GetRewardSprite(int value) const {
+    if (value == 0) return packPlaceholderSprite;
+    if (value == 1) return cardPlaceholderSprite;
+    return nullptr;
+}
+
+std::shared_ptr<engine::Sprite> GameManager::GetRewardSprite(CommonRewardType type) const {
+    switch (type) {
+        case CommonRewardType::XP: return xpSprite;
+        case CommonRewardType::Coins: return coinsSprite;
+        case CommonRewardType::Pack: return packSprite;
+        case CommonRewardType::Box:
+        case CommonRewardType::PhysicalBox: return boxSprite;
+        case CommonRewardType::HardCovers:
+        case CommonRewardType::Sleeves: return coverSprite;
+        case CommonRewardType::Cards: return cardSprite;
+        case CommonRewardType::Fumble: return fumbleSprite;
+        case CommonRewardType::VIP: return vipSprite;
+        case CommonRewardType::FreeSpin: return freeSpinSprite;
+        case CommonRewardType::Level:
+        case CommonRewardType::Trades: return nullptr;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<engine::Sprite> GameManager::GetModuleSprite(const std::string& activity) const {
+    const int position = ModulePosition(activity);
+    if (position < 0 || position >= static_cast<int>(moduleSprites.size())) return nullptr;
+    return moduleSprites[static_cast<std::size_t>(position)];
+}
+
+SwipeDirection GameManager::GetSwipeDirection(engine::Vector2 start, engine::Vector2 end) {
+    const double dx = static_cast<double>(end.x) - start.x;
+    const double dy = static_cast<double>(end.y) - start.y;
+    double angle = std::atan2(dy, dx) * 180.0 / M_PI;
+    if (!std::isfinite(angle)) return SwipeDirection::SWIPE_INVALID;
+    if (angle < 0) angle += 360;
+    if (angle >= 337.5 || angle < 22.5) return SwipeDirection::SWIPE_RIGHT;
+    if (angle < 67.5) return SwipeDirection::SWIPE_RIGHT_TOP;
+    if (angle < 112.5) return SwipeDirection::SWIPE_TOP;
+    if (angle < 157.5) return SwipeDirection::SWIPE_LEFT_TOP;
+    if (angle < 202.5) return SwipeDirection::SWIPE_LEFT;
+    if (angle < 247.5) return SwipeDirection::SWIPE_LEFT_BOTTOM;
+    if (angle < 292.5) return SwipeDirection::SWIPE_BOTTOM;
+    if (angle < 337.5) return SwipeDirection::SWIPE_RIGHT_BOTTOM;
+    return SwipeDirection::SWIPE_INVALID;
+}
+
+void GameManager::LoadTemplateAsync(const std::string& path, std::function<void(const engine::Template*)> callback) {
+    engine::StartCoroutine(*this, WaitForTemplate(engine::Resources::LoadAsync(path), std::move(callback)));
+}
+
+engine::Task GameManager::WaitForTemplate(std::shared_ptr<engine::ResourceRequest> request,
+                                          std::function<void(const engine::Template*)> callback) {
+    while (request && !request->isDone) co_await engine::NextFrame{};
+    if (callback) callback(request ? request->asset : nullptr);
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "src/core/hub/GameManager.h"
+
+#include "src/core/AppConfig.h"
+#include "src/core/FileEncryptor.h"
+#include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/net/APIHandler.h"
+#include "src/store/VIPManager.h"
+
+#include "engine/tasks/TaskScheduler.h"
+
+#include <filesystem>
+
+namespace game {
+
+void GameManager::Logout() {
+    UIManager* ui = UIManager::Instance();
+    if (ui && ui->alertViewController()) ui->alertViewController()->ClearAlertQueue();
+    if (vipManager) {
+        vipManager->isUserVIPEnabled = false;
+        // The next user starts without this user's countdowns.
+        engine::CancelInvoke(*vipManager, "CountDown");
+        vipManager->remainingTime = {};
+    }
+    dailyRewardStatus.reset();
+    if (ui) ui->LogoutAction();
+    DeletCollectionData();
+    // The token file and the cached copy: the next request must not sign as this user.
+    const AppConfig* config = AppConfig::Instance();
+    std::error_code ec;
+    if (apiHandler) {
+        apiHandler->ForgetToken();
+    } else if (config) {
+        std::filesystem::remove(FileEncryptor::EncryptedPath(config->TokenPath()), ec);
+    }
+    if (config) {
+        std::filesystem::remove(std::filesystem::path(config->ProfilePicsPath()) / "fbpic", ec);
+    }
+    if (hooks.SocialLogout) hooks.SocialLogout();
+    SwitchScene(SceneType::LoginScene);
+}
+
+}  // namespace game

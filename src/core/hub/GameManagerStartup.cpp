@@ -1,0 +1,125 @@
+#include "src/core/hub/GameManager.h"
+
+#include "src/core/AppConfig.h"
+#include "src/core/DataHandler.h"
+#include "src/core/FileEncryptor.h"
+#include "src/core/TimeCalculation.h"
+#include "src/core/TimeStamps.h"
+#include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/analytics/CrashAndPushServices.h"
+#include "src/core/navigation/NavigationServices.h"
+#include "src/core/routing/RoutingSetup.h"
+#include "src/home/AchievementController.h"
+#include "src/net/APIHandler.h"
+#include "src/net/JsonRecord.h"
+#include "src/social/NotificationManager.h"
+#include "src/social/NotificationPopUpController.h"
+#include "src/store/VIPManager.h"
+
+#include "engine/device/DeviceInfo.h"
+#include "engine/device/Preferences.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace game {
+
+namespace {
+
+bool TokenFileExists() {
+    const AppConfig* config = AppConfig::Instance();
+    std::error_code ec;
+    return config && std::filesystem::exists(FileEncryptor::EncryptedPath(config->TokenPath()), ec);
+}
+
+}  // namespace
+
+std::optional<TokenModel> GameManager::ReadStoredToken() {
+    if (!TokenFileExists()) return std::nullopt;
+    // A file that cannot be decrypted or read counts as no login.
+    auto token = TryParseRecord<TokenModel>(FileEncryptor::Read(AppConfig::Instance()->TokenPath()));
+    if (!token) std::cerr << "GameManager: the stored login cannot be read; treated as logged out\n";
+    return token;
+}
+
+void GameManager::Initialize() {
+    const AppConfig* config = AppConfig::Instance();
+    if (config) AnalyticsManager::ANALYTICS_API_KEY = config->analyticsApiKey;
+    AnalyticsManager::StartAnalyticsManager();
+    StartCrashAndPushServices();
+    dailyRewardStatus.reset();
+
+    vipManager = engine::GameObject::FindObjectOfType<VIPManager>(true);
+    if (!vipManager) vipManager = &gameObject().AddComponent<VIPManager>();
+
+    NavigationServices::Current().CreateSceneController();
+    AttachRouting(*this);
+
+    apiHandler = engine::GameObject::FindObjectOfType<APIHandler>(true);
+    if (!apiHandler) apiHandler = &engine::GameObject::Create("APIHandler").AddComponent<APIHandler>();
+    apiHandler->Init(httpClientFactory ? httpClientFactory() : nullptr);
+
+    if (!achievementController) achievementController = std::make_unique<AchievementController>();
+
+    if (dataHandler) {
+        dataHandler->Initialize(*this);
+    } else {
+        dataHandler = std::make_unique<DataHandler>(*this);
+    }
+
+    if (notificationPopUpController) notificationPopUpController->Initialize();
+
+    timestamps = TimeStamps::Read();
+    NavigationServices::Current().timestamps = timestamps;
+    timestamps->GetLatestTimeStamps(*this);
+
+    isInstalize = true;
+    GameLaunchAPIs();
+}
+
+void GameManager::StartCrashAndPushServices() {
+    engine::CrashPushOptions options;
+    if (const AppConfig* config = AppConfig::Instance()) {
+        options.apiKey = config->crashPushApiKey;
+        options.applicationId = config->crashPushApplicationId;
+        options.projectId = config->crashPushProjectId;
+        options.storageBucket = config->crashPushStorageBucket;
+    }
+    CrashAndPushServices::StartCrashAndPushServices(options);
+}
+
+void GameManager::GameLaunchAPIs() {
+    if (IsTokenAvailable()) OnTokenReceived.Raise();
+}
+
+bool GameManager::IsTokenAvailable() const {
+    const std::optional<TokenModel> token = ReadStoredToken();
+    return token && token->isLoggedIn;
+}
+
+void GameManager::TokenReceived() { OnTokenReceived.Raise(); }
+
+void GameManager::UpdateXP() {
+    if (dataHandler) dataHandler->CheckForLevelUp();
+}
+
+void GameManager::StartGame() {
+    NotificationManager* push = NotificationManager::Instance();
+    if (push) push->RegisterDeviceForPushNotifications();
+    engine::Preferences::Instance().SetString("currentGameVersion", engine::DeviceInfo::AppVersion());
+    TimeCalculation::GameStartLocalTimeStamp = TimeCalculation::LocalTimeStamp();
+    if (push) push->DidLaunchedFromRemoteNotification();
+
+    if (std::optional<TokenModel> token = ReadStoredToken()) {
+        if (token->isLoggedIn) {
+            RequestUserDetailsAtStart(std::move(*token));
+            isGameLaunchedSuccessfully = true;
+            return;
+        }
+        DownloadAvatarImages();
+    }
+    SwitchScene(SceneType::LoginScene);
+    isGameLaunchedSuccessfully = true;
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "src/core/hub/HubTemplates.h"
+
+#include "src/cardhunter/StoreComboScrollView.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/AlertViewController.h"
+#include "src/social/NotificationManager.h"
+#include "src/store/StorePopUpTemplates.h"
+
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+namespace {
+
+constexpr char SPINNER_PATH[] = "Prefabs/Common/Loading_new_Animation";
+
+engine::GameObject& BuildLoadingSpinner(engine::TemplateBuilder& b) {
+    auto& root = b.Panel("Loading_new_Animation", engine::Stretch());
+    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.4f});  // blocks taps while it shows
+    b.Text(root, "Text", "LOADING...", engine::Centered(600, 120));
+    return root;
+}
+
+// The standard dialog under its own name.
+engine::GameObject& BuildOnboardingAlert(engine::TemplateBuilder& b) {
+    if (const engine::Template* standard = engine::Resources::Load(AlertViewController::ALERT_VIEW_PATH)) {
+        engine::GameObject& root = standard->build(b);
+        root.SetName("OnboardigAlertView");
+        return root;
+    }
+    return b.Panel("OnboardigAlertView", engine::Stretch());
+}
+
+}  // namespace
+
+void RegisterHubTemplates() {
+    engine::Resources::RegisterTemplate(SPINNER_PATH, BuildLoadingSpinner);
+    engine::Resources::RegisterTemplate("Prefabs/Alerts/OnboardigAlertView", BuildOnboardingAlert);
+    RegisterStorePopUpTemplates();
+    RegisterStoreComboTemplate();
+}
+
+GameManager& CreateHub() {
+    // The hub's services need their templates from its first frame on.
+    if (!engine::Resources::Load(SPINNER_PATH)) RegisterHubTemplates();
+    if (!NotificationManager::Instance()) {
+        auto& push = engine::GameObject::Create(NotificationManager::OBJECT_NAME);
+        push.AddComponent<NotificationManager>();
+        engine::DontDestroyOnLoad(push);
+    }
+    auto& hub = engine::GameObject::Create("GameManager");
+    return hub.AddComponent<GameManager>();
+}
+
+}  // namespace game

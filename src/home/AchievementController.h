@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The achievements' coordinator, created once by the hub's start-up.
+class AchievementController {};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "src/home/ChangePasswordView.h"
+
+#include "src/core/hub/GameManager.h"
+
+#include "engine/core/World.h"
+
+namespace game {
+
+void ChangePasswordView::OnCancelAction() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(ESoundEffect::generic_tap);
+    engine::Destroy(gameObject());
+}
+
+}  // namespace game

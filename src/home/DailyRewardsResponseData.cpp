@@ -1,0 +1,20 @@
+#include "src/home/DailyRewardsResponseData.h"
+
+#include <charconv>
+
+namespace game {
+
+RemainingHours DailyRewardsResponseData::RemainingTime(std::int64_t now) {
+    if (!coins.empty()) {
+        int parsed = 0;
+        const auto [end, error] = std::from_chars(coins.data(), coins.data() + coins.size(), parsed);
+        if (error == std::errc() && end == coins.data() + coins.size()) rewards = parsed;
+    }
+    const std::int64_t seconds = expires_at - now;
+    remainingHours.h = static_cast<int>(seconds / 3600);
+    remainingHours.m = static_cast<int>((seconds % 3600) / 60);
+    remainingHours.s = static_cast<int>(seconds % 60);
+    return remainingHours;
+}
+
+}  // namespace game

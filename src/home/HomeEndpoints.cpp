@@ -1,0 +1,90 @@
+#include "src/core/AppConfig.h"
+#include "src/home/DailyRewardsResponseData.h"
+#include "src/net/APIHandler.h"
+#include "src/net/JsonRecord.h"
+#include "src/net/StandardReply.h"
+#include "src/social/NotificationManager.h"
+
+#include "engine/core/Ref.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+constexpr char CONTENT_TYPE[] = "application/json";
+
+const AppConfig* Config(const char* operation) {
+    const AppConfig* config = AppConfig::Instance();
+    if (!config) std::cerr << "APIHandler::" << operation << ": no configuration\n";
+    return config;
+}
+
+std::int64_t ReadInteger(const std::string& text) {
+    std::int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// The device's offset from UTC as hours:minutes:seconds, a minus sign west of Greenwich.
+std::string UtcOffsetText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const long offset = local.tm_gmtoff;
+    const long magnitude = std::labs(offset);
+    return fmt::format("{}{:02}:{:02}:{:02}", offset < 0 ? "-" : "", magnitude / 3600, (magnitude % 3600) / 60,
+                       magnitude % 60);
+}
+
+}  // namespace
+
+void APIHandler::GetDailyRewardsRemainingTime(
+    std::function<void(bool, std::optional<DailyRewardsResponseData>, std::string timestamp)> callback) {
+    if (!callback) callback = [](auto&&...) {};
+    const AppConfig* config = Config("GetDailyRewardsRemainingTime");
+    if (!config || !nativeAPIHandler) return callback(false, std::nullopt, "");
+    nativeAPIHandler->Get(
+        config->remoteConfigURLForPurchaseWithCoin + "/v6/user/rewards", CONTENT_TYPE,
+        GetHeaders(EHeaderType::Generic, ""),
+        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+            if (!self) return callback(false, std::nullopt, "");
+            self->HandleReply<DailyRewardsResponseModel>(
+                std::move(text), {},
+                [callback](DailyRewardsResponseModel& reply) { callback(true, std::move(reply.data), reply.timestamp); },
+                [callback](bool, const DailyRewardsResponseModel&) { callback(false, std::nullopt, ""); });
+        });
+}
+
+void APIHandler::UpdateDailyRewards(bool isAsync,
+                                    std::function<void(bool, std::optional<RemainingHours>, int rewards)> callback) {
+    if (!callback) callback = [](auto&&...) {};
+    const AppConfig* config = Config("UpdateDailyRewards");
+    if (!config || !nativeAPIHandler) return callback(false, std::nullopt, 0);
+    DailyRewardsClaimBody body;
+    body.attributes.timeZone = UtcOffsetText();
+    if (NotificationManager* push = NotificationManager::Instance()) body.attributes.d_id = push->deviceToken;
+    const std::string bodyText = ToJsonText(body);
+    nativeAPIHandler->Post(
+        config->remoteConfigURLForPurchaseWithCoin + "/v6/user/rewards", bodyText, CONTENT_TYPE,
+        GetHeaders(EHeaderType::Generic, bodyText), isAsync,
+        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+            if (!self) return callback(false, std::nullopt, 0);
+            self->HandleReply<DailyRewardsResponseModel>(
+                std::move(text), {},
+                [callback](DailyRewardsResponseModel& reply) {
+                    RemainingHours next = reply.data.RemainingTime(ReadInteger(reply.timestamp));
+                    callback(true, next, reply.data.rewards);
+                },
+                [callback](bool, const DailyRewardsResponseModel&) { callback(false, std::nullopt, 0); });
+        });
+}
+
+}  // namespace game

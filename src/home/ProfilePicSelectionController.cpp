@@ -1,0 +1,14 @@
+#include "src/home/ProfilePicSelectionController.h"
+
+#include "src/core/hub/GameManager.h"
+
+#include "engine/core/World.h"
+
+namespace game {
+
+void ProfilePicSelectionController::OnCancelButtonAction() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(ESoundEffect::generic_tap);
+    engine::Destroy(gameObject());
+}
+
+}  // namespace game

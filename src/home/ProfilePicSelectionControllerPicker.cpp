@@ -1,0 +1,110 @@
+#include "src/home/ProfilePicSelectionControllerPicker.h"
+
+#include "src/core/AppConfig.h"
+#include "src/core/DataHandler.h"
+#include "src/core/hub/GameManager.h"
+#include "src/net/APIHandler.h"
+#include "src/net/AccountModels.h"
+#include "src/signin/SignUpScreen.h"
+
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+constexpr char FACEBOOK_PIC_NAME[] = "fbpic";
+constexpr int COLUMNS = 4;
+constexpr float CELL = 200;
+
+std::vector<std::string> AvatarFiles() {
+    std::vector<std::string> names;
+    const AppConfig* config = AppConfig::Instance();
+    if (!config) return names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(config->ProfilePicsPath(), ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        std::string name = it->path().filename().string();
+        if (name != FACEBOOK_PIC_NAME) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+void ProfilePicSelectionPicker::SetDefaultProfilePic(const std::string& name, std::function<void(std::string)> onSelect) {
+    _selected = name;
+    _onSelect = std::move(onSelect);
+    Highlight();
+}
+
+void ProfilePicSelectionPicker::Start() {
+    if (!list || !list->content) return;
+    const std::string folder = AppConfig::Instance() ? AppConfig::Instance()->ProfilePicsPath() : std::string();
+    engine::TemplateBuilder b;
+    const std::vector<std::string> names = AvatarFiles();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const float x = (static_cast<float>(i % COLUMNS) + 0.5f) * CELL;
+        const float y = -(static_cast<float>(i / COLUMNS) + 0.5f) * CELL;
+        auto& cell = b.Button(list->content->gameObject(), names[i], "",
+                              engine::Anchored({0, 1}, {0, 1}, {0.5f, 0.5f}, {x, y}, {CELL - 20, CELL - 20}));
+        if (auto sprite = GameManager::CreateSprite(folder, names[i])) {
+            if (auto* image = cell.GetComponent<engine::Image>()) image->SetSprite(std::move(sprite));
+        }
+        auto& highlight = b.Image(cell.gameObject(), "Highlight", engine::Color{1, 0.8f, 0.1f, 0.4f}, engine::Stretch());
+        highlight.SetRaycastTarget(false);
+        cell.onClick.Add([this, name = names[i]] { SelectAvatar(name); });
+        _rows.push_back({names[i], &highlight.gameObject()});
+    }
+    const auto rows = static_cast<float>((names.size() + COLUMNS - 1) / COLUMNS);
+    list->content->SetSizeDelta({list->content->sizeDelta().x, rows * CELL});
+    Highlight();
+}
+
+void ProfilePicSelectionPicker::SelectAvatar(const std::string& name) {
+    _selected = name;
+    Highlight();
+}
+
+void ProfilePicSelectionPicker::Highlight() {
+    for (const Row& row : _rows)
+        if (row.highlight) row.highlight->SetActive(row.name == _selected);
+}
+
+void ProfilePicSelectionPicker::OnSaveButtonAction() {
+    GameManager* hub = GameManager::GetInstance();
+    if (hub) hub->PlaySound(ESoundEffect::generic_tap);
+    if (_onSelect) _onSelect(_selected);
+    StoreChoice();
+    engine::Destroy(gameObject());
+}
+
+void ProfilePicSelectionPicker::StoreChoice() const {
+    GameManager* hub = GameManager::GetInstance();
+    if (!hub || !hub->dataHandler || !hub->dataHandler->userDataModel) return;
+    UserDetailsResponseModel& user = *hub->dataHandler->userDataModel;
+    if (_selected.empty() && user.profile_picture.empty()) return;
+    if (_selected == user.profile_picture) return;
+    user.profile_picture = _selected;
+    const bool socialSignUp = user.source == "Social" && engine::GameObject::FindObjectOfType<SignUpScreen>() != nullptr;
+    if (user.source != "Email" && user.source != "Guest" && !socialSignUp) return;
+    if (!hub->apiHandler) return;
+    const nlohmann::ordered_json attributes = {{UserDetailsRequestKeys::profile_picture, _selected},
+                                               {UserDetailsRequestKeys::source, user.source}};
+    const FormFields form = {{UserRequestKeys::attributes, attributes.dump()}};
+    const engine::Ref<GameManager> owner(hub);
+    hub->apiHandler->UpdateUserDetails(form, {}, "", "", true, [owner](bool) {
+        if (owner) owner->StopLoadingSpinner();
+    });
+}
+
+}  // namespace game

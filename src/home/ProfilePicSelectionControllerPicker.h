@@ -1,0 +1,49 @@
+#pragma once
+
+#include "src/home/ProfilePicSelectionController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The avatar picker's list: the avatar images of the profile-pictures folder, one highlighted;
+// save hands the choice to the opener and stores it on the user's record, cancel closes.
+class ProfilePicSelectionPicker : public ProfilePicSelectionController {
+public:
+    static constexpr char TEMPLATE_PATH[] = "Prefabs/Login/ProfilePicView";
+
+    // Presets the highlighted avatar's file name and the callback that receives the choice.
+    void SetDefaultProfilePic(const std::string& name, std::function<void(std::string)> onSelect);
+    void SelectAvatar(const std::string& name);
+    void OnSaveButtonAction();
+    const std::string& SelectedAvatar() const { return _selected; }
+
+    engine::Ref<engine::ScrollRect> list;  // set by the template
+
+protected:
+    void Start() override;
+
+private:
+    void Highlight();
+    void StoreChoice() const;
+
+    struct Row {
+        std::string name;
+        engine::Ref<engine::GameObject> highlight;
+    };
+    std::vector<Row> _rows;
+    std::string _selected;
+    std::function<void(std::string)> _onSelect;
+};
+
+// Registers "Prefabs/Login/ProfilePicView".
+void RegisterProfilePicViewTemplate();
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "src/home/ProfilePicSelectionControllerPicker.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+namespace {
+
+engine::GameObject& BuildProfilePicView(engine::TemplateBuilder& b) {
+    auto& root = b.Panel("ProfilePicView", engine::Stretch());
+    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});  // dims and blocks what is under it
+    auto& picker = root.AddComponent<ProfilePicSelectionPicker>();
+    const engine::Ref<ProfilePicSelectionPicker> self(&picker);
+    auto& panel = b.Image(root, "Panel", engine::Color::White(), engine::Centered(900, 1200)).gameObject();
+    b.Text(panel, "TitleText", "CHOOSE YOUR AVATAR", engine::TopBand(120));
+    picker.list = &b.ScrollList(panel, "List", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-100, -360}));
+    auto& cancel = b.Button(panel, "CancelButton", "CANCEL", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-200, 40}, {360, 110}));
+    cancel.onClick.Add([self] { if (self) self->OnCancelButtonAction(); });
+    auto& save = b.Button(panel, "SaveButton", "SAVE", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {200, 40}, {360, 110}));
+    save.onClick.Add([self] { if (self) self->OnSaveButtonAction(); });
+    return root;
+}
+
+}  // namespace
+
+void RegisterProfilePicViewTemplate() {
+    engine::Resources::RegisterTemplate(ProfilePicSelectionPicker::TEMPLATE_PATH, BuildProfilePicView);
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+// The trade-match confirmation.
+class TradeMatchConfirmation : public engine::Behaviour {
+public:
+    // The callback with (false, ""), then the confirmation goes.
+    void OnBack();
+
+    std::function<void(bool, const std::string&)> callback;
+};
+
+}  // namespace game

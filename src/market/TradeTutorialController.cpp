@@ -1,0 +1,15 @@
+#include "src/market/TradeTutorialController.h"
+
+namespace game {
+
+bool TradeTutorialController::IsShowingTutorial() const {
+    return tutorialOverlay && tutorialObject && tutorialObject->activeInHierarchy();
+}
+
+void TradeTutorialController::Awake() { instance = this; }
+
+void TradeTutorialController::OnDestroy() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+}  // namespace game

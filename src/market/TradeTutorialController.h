@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+// The trade tutorial's steps; their names are the preference keys of the steps done.
+enum class State { PowerRank = 0, Filter = 1, CardSelect = 2, DuplicateCardSelect = 3, CardConfirm = 4 };
+
+// Coordinates the trade tutorial; instance is absent whenever no trade tutorial screen exists.
+class TradeTutorialController : public engine::Behaviour {
+public:
+    static inline engine::Ref<TradeTutorialController> instance;
+
+    // The overlay exists and its tutorial object is active in the scene.
+    bool IsShowingTutorial() const;
+
+    engine::Ref<engine::GameObject> tutorialOverlay;  // set by the template
+    engine::Ref<engine::GameObject> tutorialObject;   // set by the template
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "src/minigames/MysteryTotalRewardPopUp.h"
+
+#include "src/core/navigation/NavigationServices.h"
+
+#include "engine/core/World.h"
+
+namespace game {
+
+void MysteryTotalRewardPopUp::CloseButtonAction() {
+    NavigationServices::Current().PlaySound(ESoundEffect::button_tap);
+    const auto callback = buttonCallback;
+    if (callback) callback(0);
+    engine::Destroy(gameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "src/net/APIHandler.h"
+#include "src/net/JsonRecord.h"
+#include "src/net/MainThreadQueue.h"
+
+#include "engine/core/Ref.h"
+
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace game {
+
+namespace detail {
+
+// The three keys every reply repeats, "timestamp" of the reply record's own type.
+template <typename Reply>
+struct ReplyEnvelope {
+    int status = 0;  // a reply without "status" reads as 0
+    std::string message;
+    std::remove_cvref_t<decltype(std::declval<Reply>().timestamp)> timestamp{};
+};
+
+template <typename Reply>
+ReplyEnvelope<Reply> ReadEnvelope(const Json& json) {
+    RequireObject(json);
+    ReplyEnvelope<Reply> envelope;
+    ReadField(json, "status", envelope.status);
+    ReadField(json, "message", envelope.message);
+    ReadField(json, "timestamp", envelope.timestamp);
+    return envelope;
+}
+
+}  // namespace detail
+
+// The status is read from the envelope before the whole record: a refusal whose "data" has
+// another shape than a success's (the update list of a 426) still reaches its alert.
+template <typename Reply>
+void APIHandler::HandleReply(std::string text, ReplyOptions options, std::function<void(Reply&)> onSuccess,
+                             std::function<void(bool isTimeout, const Reply& reply)> onFailure) {
+    auto fail = [&onFailure](bool isTimeout, const Reply& reply) {
+        if (onFailure) onFailure(isTimeout, reply);
+    };
+    if (options.mainThreadHop) {
+        options.mainThreadHop = false;
+        MainThreadQueue::Enqueue([self = engine::Ref<APIHandler>(this), text = std::move(text), options,
+                                  onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)]() mutable {
+            if (!self) {
+                if (onFailure) onFailure(true, Reply{});
+                return;
+            }
+            self->HandleReply<Reply>(std::move(text), options, std::move(onSuccess), std::move(onFailure));
+        });
+        return;
+    }
+    if (text.empty() && options.emptyIsTimeout) {
+        fail(true, Reply{});
+        return;
+    }
+
+    enum class Outcome { Success, Refused, Broken };
+    Outcome outcome = Outcome::Broken;
+    Reply reply{};
+    // The callbacks run after the guard, so that one of theirs can never count as a bad reply.
+    try {
+        const detail::Json json = detail::Json::parse(text);
+        const auto envelope = detail::ReadEnvelope<Reply>(json);
+        if (options.clockFromEveryReply) SetCurrentTimestamp(envelope.timestamp);
+        if (envelope.status == 200) {
+            from_json(json, reply);
+            if (options.setsClock && !options.clockFromEveryReply) SetCurrentTimestamp(envelope.timestamp);
+            outcome = Outcome::Success;
+        } else {
+            reply.status = envelope.status;
+            reply.message = envelope.message;
+            reply.timestamp = envelope.timestamp;
+            const bool offersUpdate = envelope.status == 426 && options.updateLinkOn426;
+            CreateAlert("Warning", envelope.message, envelope.status,
+                        offersUpdate ? std::optional<std::string>(text) : std::nullopt);
+            outcome = Outcome::Refused;
+        }
+    } catch (const std::exception& error) {
+        MosvalDebug(error);
+        outcome = Outcome::Broken;
+    }
+
+    switch (outcome) {
+        case Outcome::Success:
+            if (onSuccess) onSuccess(reply);
+            break;
+        case Outcome::Refused:
+            fail(false, reply);
+            break;
+        case Outcome::Broken:
+            fail(true, Reply{});
+            break;
+    }
+}
+
+}  // namespace game

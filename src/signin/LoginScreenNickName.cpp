@@ -1,0 +1,130 @@
+// The log-in panel's nick-name step: checks, the avatar choice and the user-details form.
+#include "src/signin/LoginScreen.h"
+
+#include "src/core/DataHandler.h"
+#include "src/core/SpriteReturn.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/SceneController.h"
+#include "src/home/ProfilePicSelectionControllerPicker.h"
+#include "src/net/APIHandler.h"
+#include "src/signin/LoginScreenFiles.h"
+
+#include "engine/resources/Resources.h"
+
+#include <utility>
+
+namespace game {
+
+namespace {
+
+constexpr engine::Vector2 NICK_NAME_WARNING_POSITION{0, -470};
+
+}  // namespace
+
+void LoginScreen::SaveButtonAction() {
+    if (nickNameInputField.Text().empty()) {
+        if (warningText) warningText->transform().SetAnchoredPosition(NICK_NAME_WARNING_POSITION);
+        ShowWarning("Nick name should not be empty");
+        nickNameInputField.SetOutline(true);
+        return;
+    }
+    if (selectedProfilePic.empty()) {
+        if (warningText) warningText->transform().SetAnchoredPosition(NICK_NAME_WARNING_POSITION);
+        if (go_ProfilePicImage) go_ProfilePicImage->SetActive(true);
+        ShowWarning("Choose your avatar image to proceed");
+        return;
+    }
+    LoadHomeView(loginType);
+}
+
+void LoginScreen::StopAttention() {
+    if (go_ProfilePicImage && go_ProfilePicImage->activeSelf()) go_ProfilePicImage->SetActive(false);
+    if (profileImage) profileImage->SetColor(engine::Color::White());
+}
+
+void LoginScreen::ProfileImageButtonAction() {
+    StopAttention();
+    engine::GameObject* picker = engine::Resources::Instantiate(ProfilePicSelectionPicker::TEMPLATE_PATH, &gameObject());
+    auto* controller = picker ? picker->GetComponent<ProfilePicSelectionPicker>() : nullptr;
+    if (!controller) return;
+    GameManager* hub = Hub();
+    std::string current;
+    if (hub && hub->dataHandler && hub->dataHandler->userDataModel)
+        current = SpriteReturn::getOnlyProfilePicFileName(hub->dataHandler->userDataModel->profile_picture);
+    controller->SetDefaultProfilePic(current, [self = engine::Ref(this)](std::string name) {
+        if (!self) return;
+        self->selectedProfilePic = name;
+        GameManager* hub = self->Hub();
+        if (name.empty() || !hub) return;
+        hub->GetProfilePic(name, true, [self](std::shared_ptr<engine::Sprite> sprite) {
+            if (self && sprite && self->profileImage) self->profileImage->SetSprite(std::move(sprite));
+        });
+    });
+}
+
+void LoginScreen::LoadHomeView(ELoginType value) {
+    if (value == ELoginType::Email) {
+        SendEmailNickName();
+    } else if (value == ELoginType::Social) {
+        SendSocialNickName();
+    }
+}
+
+void LoginScreen::SendEmailNickName() {
+    GameManager* hub = Hub();
+    const std::optional<TokenModel> token = LoginScreenFiles::ReadToken();
+    if (!hub || !hub->apiHandler || !token) return;
+    const UserDetailsResponseModel user =
+        hub->dataHandler && hub->dataHandler->userDataModel ? *hub->dataHandler->userDataModel : UserDetailsResponseModel{};
+    const auto attributes =
+        NickNameForm::EmailAttributes(nickNameInputField.Text(), *token, user, LoginScreenFiles::ReadLinkToken());
+    hub->apiHandler->UpdateUserDetails(NickNameForm::Form(attributes), {}, "", "", true,
+                                       [self = engine::Ref(this), attributes](bool success) {
+                                           if (self) self->OnNickNameSent(success, attributes, false);
+                                       });
+}
+
+void LoginScreen::SendSocialNickName() {
+    GameManager* hub = Hub();
+    if (!hub || !hub->apiHandler) return;
+    const auto attributes = NickNameForm::LoginSocialAttributes(
+        nickNameInputField.Text(), LoginScreenSocialInfo::NamesOf(socialNetworkType, userSocialData),
+        LoginScreenFiles::ReadToken(), selectedProfilePic);
+    // A record without an e-mail is completed with a new entry rather than updated.
+    hub->apiHandler->GetUserDetails(true, [self = engine::Ref(this), attributes](
+                                              bool, std::optional<UserDetailsResponseModel> user, bool) {
+        if (!self) return;
+        GameManager* hub = self->Hub();
+        if (!hub || !hub->apiHandler) return;
+        auto sent = [self, attributes](bool success) {
+            if (self) self->OnNickNameSent(success, attributes, true);
+        };
+        const FormFields form = NickNameForm::Form(attributes);
+        if (!user || user->email_id.empty()) {
+            hub->apiHandler->AddUserDetails(form, {}, "", "", true, sent);
+        } else {
+            hub->apiHandler->UpdateUserDetails(form, {}, "", "", true, sent);
+        }
+    });
+}
+
+void LoginScreen::OnNickNameSent(bool success, const NickNameForm::Attributes& attributes, bool social) {
+    StopSpinner();
+    GameManager* hub = Hub();
+    if (!success || !hub) return;
+    if (hub->dataHandler) hub->dataHandler->userDataModel = NickNameForm::RecordFrom(attributes, social);
+    engine::Destroy(&gameObject());
+    SceneController* scenes = hub->GetSceneController();
+    if (LoginScreenFiles::LinkTokenExists()) {
+        LoginScreenFiles::DeleteLinkToken();
+        if (scenes) scenes->SwitchScene(SceneType::HomeScene);
+    } else if (scenes) {
+        if (social) {
+            scenes->ReloadScene();
+        } else {
+            scenes->SwitchScene(SceneType::LoginScene);
+        }
+    }
+}
+
+}  // namespace game

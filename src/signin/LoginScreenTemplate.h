@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers "Prefabs/Login/LoginPanel".
+void RegisterLoginScreenTemplate();
+
+}  // namespace game

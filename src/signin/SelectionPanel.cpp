@@ -1,0 +1,137 @@
+#include "src/signin/SelectionPanel.h"
+
+#include "src/core/SourceTypes.h"
+#include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/NavigationServices.h"
+#include "src/core/navigation/SceneController.h"
+#include "src/core/navigation/TopPanel.h"
+#include "src/net/APIHandler.h"
+#include "src/signin/SelectionPanelItem.h"
+#include "src/signin/SelectionPanelTableView.h"
+
+#include "engine/device/Preferences.h"
+#include "engine/ui/Button.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+namespace {
+
+constexpr char HEADING[] = "CHOOSE YOUR FAVORITE TEAM";
+constexpr char REFERRER_CUSTOMER_ID[] = "customer_user_id";
+
+void DisableButton(const engine::Ref<engine::Image>& image) {
+    if (!image) return;
+    if (auto* button = image->gameObject().GetComponent<engine::Button>()) button->SetInteractable(false);
+    image->SetEnabled(false);
+}
+
+// The referrer's customer id of the install-referral record, when one is stored.
+std::optional<std::string> ReferrerCustomerId() {
+    auto& preferences = engine::Preferences::Instance();
+    if (!preferences.HasKey(SelectionPanel::INSTALL_REFERRER_KEY)) return std::nullopt;
+    const auto record = nlohmann::json::parse(preferences.GetString(SelectionPanel::INSTALL_REFERRER_KEY), nullptr, false);
+    if (!record.is_object()) return std::nullopt;
+    auto id = record.find(REFERRER_CUSTOMER_ID);
+    if (id == record.end() || !id->is_string()) return std::nullopt;
+    return id->get<std::string>();
+}
+
+// "Guest" for a guest's token; otherwise how the account signed in.
+std::string SourceOf(const TokenModel& token) {
+    if (!token.guestId.empty()) return SourceTypes::GUEST_SOURCE;
+    return token.eLoginType == ELoginType::Email ? SourceTypes::EMAIL_SOURCE : SourceTypes::SOCIAL_SOURCE;
+}
+
+}  // namespace
+
+void SelectionPanel::OnEnable() {
+    auto& preferences = engine::Preferences::Instance();
+    preferences.DeleteKey("PackBattleTutorial");
+    preferences.DeleteKey("PackBattleStaticTutorial");
+}
+
+void SelectionPanel::SetData(TopPanel* bar) {
+    gameManager = GameManager::GetInstance();
+    AnalyticsManager::FirePage("TEAM_SELECTION", "");
+    AnalyticsManager::FireActivity("FavTeam");
+    // TODO: listen with TopBarButtonAction once the top bar raises its button event; both of
+    // its buttons stay disabled here, so the row's confirmation is the way on meanwhile.
+    topPanel = bar;
+    if (topPanel) {
+        DisableButton(topPanel->leftButtonImage);
+        DisableButton(topPanel->rightButtonImage);
+    }
+    if (headingText) headingText->SetText(HEADING);
+    if (tableView) tableView->SetData(*this);
+    auto& preferences = engine::Preferences::Instance();
+    if (gameManager) {
+        for (const std::string* key : {&gameManager->Collection_Tutorial, &gameManager->CollectionStep})
+            if (!key->empty()) preferences.DeleteKey(*key);
+        gameManager->DeletCollectionData();
+    }
+}
+
+void SelectionPanel::SetNewItem(const TeamDetailsModel& team) {
+    selectedTeamDetailsModel = team;
+    selectedString = team.FullTeamName();
+    _selectedName = selectedString;
+    engine::Preferences::Instance().SetString(SELECTED_TEAM_KEY, selectedString);
+}
+
+void SelectionPanel::DisablePrevItem() {
+    if (!content) return;
+    for (const auto& child : content->children())
+        if (auto* item = child->GetComponent<SelectedItem>()) item->UnselectItem();
+}
+
+void SelectionPanel::TopBarButtonAction(bool isRightPressed) {
+    if (isRightPressed && !_selectedName.empty()) ShowNext();
+}
+
+void SelectionPanel::LoadNext(const TeamDetailsModel& team) {
+    SetNewItem(team);
+    ShowNext();
+}
+
+engine::GameObject* SelectionPanel::SpinnerParent() const {
+    if (topPanel && topPanel->gameObject().parent()) return topPanel->gameObject().parent();
+    return gameObject().parent() ? gameObject().parent() : &gameObject();
+}
+
+void SelectionPanel::ShowNext() {
+    if (!gameManager) gameManager = GameManager::GetInstance();
+    if (!gameManager || !selectedTeamDetailsModel) return;
+    gameManager->StartLoadingSpinner(*SpinnerParent());
+    const std::optional<TokenModel> token = GameManager::ReadStoredToken();
+    APIHandler* api = gameManager->apiHandler.get();
+    if (!token || !api) {
+        // The guest log-in failed or has not finished: nothing to send with.
+        gameManager->StopLoadingSpinner();
+        return;
+    }
+    nlohmann::ordered_json attributes;
+    attributes[UserDetailsRequestKeys::fav_team] = selectedTeamDetailsModel->FullTeamName();
+    attributes[UserDetailsRequestKeys::team_id] = std::to_string(selectedTeamDetailsModel->id);
+    attributes[UserDetailsRequestKeys::on_boarding_step_count_v2] = "1";
+    if (auto referrer = ReferrerCustomerId()) attributes[UserDetailsRequestKeys::referral_user] = *referrer;
+    attributes[UserDetailsRequestKeys::source] = SourceOf(*token);
+    AnalyticsManager::FireAnalyticsEvent("OnboardingTutorial", {{"Steps", "Step1_Team_Selection"}});
+
+    const FormFields form = {{UserRequestKeys::attributes, attributes.dump()}};
+    auto done = [self = engine::Ref(this)](bool success) {
+        if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+        if (!self || !success) return;  // the choice stays and can be confirmed again
+        if (SceneController* scenes = NavigationServices::Current().sceneController())
+            scenes->SwitchScene(SceneType::HomeScene);
+    };
+    if (token->guestId.empty()) {
+        api->UpdateUserDetails(form, {}, "", "", true, std::move(done));
+    } else {
+        api->AddUserDetails(form, {}, "", "", true, std::move(done));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,181 @@
+#include "src/signin/SignUpScreen.h"
+
+#include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/SceneController.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/net/APIHandler.h"
+#include "src/net/MainThreadQueue.h"
+#include "src/signin/LoginScreen.h"
+#include "src/signin/LoginScreenFiles.h"
+
+#include "engine/formats/Regex.h"
+#include "engine/ui/Utf8.h"
+
+#include <utility>
+
+namespace game {
+
+namespace {
+
+constexpr char PASSWORD_PATTERN[] = R"(^[A-Za-z0-9\[\]/!$%^&*()\-_+{};:'£@#.?]*$)";
+constexpr std::size_t PASSWORD_MIN = 5;
+constexpr std::size_t PASSWORD_MAX = 20;
+constexpr engine::Vector2 REGISTRATION_WARNING_POSITION{0, -352};
+
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+bool SignUpScreen::ValidatePassword(const std::string& password, std::string& ErrorMessage) {
+    ErrorMessage.clear();
+    if (password.empty()) {
+        ErrorMessage = "Password should not be empty";
+        return false;
+    }
+    static const engine::Regex pattern(PASSWORD_PATTERN);
+    const std::size_t length = CharacterCount(password);
+    if (pattern.IsMatch(password) && length >= PASSWORD_MIN && length <= PASSWORD_MAX) return true;
+    ErrorMessage = "Password should have 5 to 20 characters & no space allowed";
+    return false;
+}
+
+bool SignUpScreen::IsValidEmail(const std::string& email) { return LoginScreen::IsValidEmail(email); }
+
+void SignUpScreen::Start() {
+    if (appleButtonObject) appleButtonObject->SetActive(false);
+    if (socialbuttonsSize) socialbuttonsSize->transform().SetSizeDelta({800, 100});
+    AnalyticsManager::FirePage("SIGNUP", "");
+    AnalyticsManager::FireActivity("SignUp");
+    if (go_ProfilePicImage) go_ProfilePicImage->SetActive(false);
+    _signedUp = signUp.Subscribe([this](ESocialNetworkType type, const std::any& info) { SocialNetworkingSingUp(type, info); });
+    StopSpinner();
+    for (LoginScreenField* field : {&firstNameInputField, &lastNameInputField, &emailInputField, &passwordInputField,
+                                    &confirmPasswordInputField, &nickNameInputField}) {
+        field->KeepPlaceholder();
+        field->SetOutline(false);
+    }
+    if (go_NickNamePanel) go_NickNamePanel->SetActive(false);
+    if (warningText) warningText->gameObject().SetActive(false);
+    FindLaunchScreen();
+}
+
+void SignUpScreen::SignUpButtonAction() {
+    if (warningText) warningText->transform().SetAnchoredPosition(REGISTRATION_WARNING_POSITION);
+    TapSound();
+    const std::string& email = emailInputField.Text();
+    const std::string& password = passwordInputField.Text();
+    const std::string& confirmation = confirmPasswordInputField.Text();
+    std::string passwordMessage;
+    if (email.empty() || !IsValidEmail(email)) return ShowWarning("Please enter a valid email", &emailInputField);
+    if (!ValidatePassword(password, passwordMessage)) return ShowWarning(passwordMessage, &passwordInputField);
+    if (confirmation.empty()) return ShowWarning("Please confirm password", &confirmPasswordInputField);
+    if (confirmation != password)
+        return ShowWarning("Password doesn't match with confirm password", &confirmPasswordInputField);
+    if (firstNameInputField.Text().empty() || lastNameInputField.Text().empty()) {
+        LoginScreenField* firstEmpty = firstNameInputField.Text().empty() ? &firstNameInputField : &lastNameInputField;
+        return ShowWarning("All fields are manadatory", firstEmpty);
+    }
+
+    GameManager* hub = Hub();
+    if (!hub || !hub->apiHandler) return;
+    StartSpinner();
+    RegisterModel model;
+    model.firstName = firstNameInputField.Text();
+    model.secondName = lastNameInputField.Text();
+    model.email = email;
+    model.password = password;
+    model.guestId = LoginScreenSocialInfo::StoredGuestId();
+    hub->apiHandler->RegisterUser(model, true, [self = engine::Ref(this), email](bool success) {
+        MainThreadQueue::Enqueue([self, success, email] {
+            if (self) self->OnRegistered(success, email);
+        });
+    });
+}
+
+void SignUpScreen::OnRegistered(bool success, const std::string& email) {
+    GameManager* hub = Hub();
+    AnalyticsManager::FireAnalyticsEvent(
+        "SignUp", {{"SignUpThrough", "Email"}, {"Email", email}, {"Status", success ? "Success" : "Fail"}});
+    StopSpinner();
+    if (!success || !hub) return;
+    if (std::optional<TokenModel> token = LoginScreenFiles::ReadToken(); token && hub->apiHandler) {
+        token->isSignedUp = true;
+        hub->apiHandler->WriteToken(*token);
+    }
+    hub->TokenReceived();
+    LoadLoginScreen(true);
+}
+
+void SignUpScreen::LoadLoginScreen(bool isExistingUser) {
+    LoginScreenFiles::DeleteToken();
+    TapSound();
+    ShowLandingPanel();
+    if (isExistingUser) OpenLoginPanel();
+    engine::Destroy(&gameObject());
+}
+
+void SignUpScreen::ExistingUserButtonAction() {
+    LoginScreenFiles::DeleteLinkToken();
+    TapSound();
+    StartSpinner();
+    LoadLoginScreen(true);
+}
+
+void SignUpScreen::CancelButtonAction() {
+    UIManager* ui = UIManager::Instance();
+    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    if (!alerts) return;
+    AlertModel model;
+    model.title = "SIGN UP";
+    model.description = "Do you want to go back?";
+    model.buttonTitles = {"CANCEL", "OK"};
+    model.alertType = AlertType::Confirmation;
+    model.path = AlertViewController::ALERT_VIEW_PATH;
+    model.buttonTapped = [](bool ok) {
+        if (!ok) return;
+        GameManager* hub = GameManager::GetInstance();
+        if (SceneController* scenes = hub ? hub->GetSceneController() : nullptr) scenes->SwitchScene(SceneType::HomeScene);
+    };
+    alerts->CreateAlert(std::move(model), false);
+}
+
+void SignUpScreen::ShowWarning(const std::string& text, LoginScreenField* outlined) {
+    if (outlined) outlined->SetOutline(true);
+    if (!warningText) return;
+    warningText->SetText(text);
+    warningText->gameObject().SetActive(true);
+}
+
+void SignUpScreen::Update() {
+    LoginScreenField* fields[] = {&firstNameInputField, &lastNameInputField, &emailInputField,
+                                  &passwordInputField, &confirmPasswordInputField, &nickNameInputField};
+    std::string message;
+    bool anyFocused = false;
+    for (LoginScreenField* field : fields) {
+        if (!field->input || !field->input->gameObject().activeInHierarchy()) continue;
+        if (field->Refresh()) {
+            anyFocused = true;
+            if (warningText && warningText->gameObject().activeSelf()) warningText->gameObject().SetActive(false);
+            _keyboard.MoveKeyBoardUp(transform(), field->input->transform(), canvasUI.get());
+            if (field == &passwordInputField && !IsValidEmail(emailInputField.Text()))
+                ShowWarning("Please enter a valid email", &emailInputField);
+            if (field == &confirmPasswordInputField && !ValidatePassword(passwordInputField.Text(), message))
+                ShowWarning(message, &passwordInputField);
+            if (field == &nickNameInputField) StopAttention();
+            continue;
+        }
+        if (field == &emailInputField && !field->Text().empty() && !IsValidEmail(field->Text()))
+            ShowWarning("Please enter a valid email", field);
+        if (field == &passwordInputField && !field->Text().empty() && !ValidatePassword(field->Text(), message))
+            ShowWarning(message, field);
+    }
+    if (!anyFocused) _keyboard.Rest(transform());
+}
+
+}  // namespace game

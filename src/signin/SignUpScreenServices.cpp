@@ -1,0 +1,74 @@
+// The sign-up panel's use of the hub and of the login scene's landing view.
+#include "src/signin/SignUpScreen.h"
+
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TopPanel.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/platform/ESoundEffect.h"
+#include "src/signin/LaunchScreen.h"
+#include "src/signin/SocialNetworkingManager.h"
+
+namespace game {
+
+GameManager* SignUpScreen::Hub() const { return GameManager::GetInstance(); }
+
+void SignUpScreen::FindLaunchScreen() {
+    engine::GameObject* parent = gameObject().parent();
+    launchScreenObj = parent ? parent->GetComponent<LaunchScreen>() : nullptr;
+    if (!launchScreenObj) launchScreenObj = engine::GameObject::FindObjectOfType<LaunchScreen>(true);
+    TopPanel* topPanel = TopBar();
+    if (topPanel) canvasUI = topPanel->gameObject().parent();
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !topPanel) return;
+    ui->SetNavigationalTopPanel(topPanel);
+    if (canvasUI) ui->SetNavigationalTopCanvas(canvasUI.get());
+}
+
+TopPanel* SignUpScreen::TopBar() const {
+    if (launchScreenObj && launchScreenObj->topPanel) return launchScreenObj->topPanel.get();
+    GameManager* hub = Hub();
+    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    return scene ? scene->topPanel.get() : nullptr;
+}
+
+void SignUpScreen::StartSpinner() const {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    TopPanel* topPanel = TopBar();
+    engine::GameObject* parent = topPanel ? topPanel->gameObject().parent() : nullptr;
+    SceneHandler* scene = hub->GetSceneHandler();
+    if (!parent && scene && scene->topCanvas) parent = scene->topCanvas.get();
+    if (!parent) parent = gameObject().parent();
+    if (parent) hub->StartLoadingSpinner(*parent);
+}
+
+void SignUpScreen::StopSpinner() const {
+    if (GameManager* hub = Hub()) hub->StopLoadingSpinner();
+}
+
+void SignUpScreen::TapSound() const {
+    if (GameManager* hub = Hub()) hub->PlaySound(ESoundEffect::generic_tap);
+}
+
+void SignUpScreen::ShowLandingPanel() const {
+    if (launchScreenObj && launchScreenObj->go_LaunchScreenPanel) launchScreenObj->go_LaunchScreenPanel->SetActive(true);
+}
+
+void SignUpScreen::OpenLoginPanel() const {
+    if (launchScreenObj) launchScreenObj->ExistingUserButtonAction();
+}
+
+void SignUpScreen::OnFBLogin() { StartSocialLogin(MosvalSN::Mosval_FB); }
+void SignUpScreen::OnGPlusLogin() { StartSocialLogin(MosvalSN::Mosval_GPlus); }
+void SignUpScreen::OnAppleLogin() { StartSocialLogin(MosvalSN::Mosval_Apple); }
+
+void SignUpScreen::StartSocialLogin(MosvalSN provider) {
+    SocialNetworkingManager* manager = SocialNetworkingManager::Instance();
+    if (!manager) return;
+    manager->currentActiveSN = provider;
+    StartSpinner();
+    manager->Login(*this, signUp, false);
+}
+
+}  // namespace game

@@ -1,0 +1,173 @@
+// The sign-up panel's social sign-up and its nick-name step.
+#include "src/signin/SignUpScreen.h"
+
+#include "src/core/DataHandler.h"
+#include "src/core/SpriteReturn.h"
+#include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/SceneController.h"
+#include "src/home/ProfilePicSelectionControllerPicker.h"
+#include "src/net/APIHandler.h"
+#include "src/net/MainThreadQueue.h"
+#include "src/signin/LoginScreenSocialInfo.h"
+
+#include "engine/resources/Resources.h"
+
+#include <utility>
+
+namespace game {
+
+namespace {
+
+constexpr engine::Vector2 NICK_NAME_WARNING_POSITION{0, -470};
+
+bool IsProvider(ESocialNetworkType type) {
+    return type == ESocialNetworkType::Facebook || type == ESocialNetworkType::GPlus ||
+           type == ESocialNetworkType::Apple;
+}
+
+}  // namespace
+
+void SignUpScreen::SocialNetworkingSingUp(ESocialNetworkType type, const std::any& info) {
+    socialNetworkType = type;
+    GameManager* hub = Hub();
+    if (!info.has_value() || !hub || !hub->apiHandler) {
+        StopSpinner();
+        return;
+    }
+    SocialLoginModel model;
+    if (IsProvider(type)) {
+        model = LoginScreenSocialInfo::LoginModelFor(type, info, LoginScreenSocialInfo::StoredGuestId());
+        if (LoginScreenSocialInfo::HasPictureImage(type, info)) {
+            const std::string url = LoginScreenSocialInfo::PictureURLOf(type, info);
+            if (hub->dataHandler && hub->dataHandler->userDataModel) hub->dataHandler->userDataModel->profile_picture = url;
+            hub->SetProfilePic(url, type, [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> sprite) {
+                if (self && sprite && self->profileImage) self->profileImage->SetSprite(std::move(sprite));
+            });
+        }
+        userSocialData = info;
+    }
+    hub->apiHandler->UserLogin(model, [self = engine::Ref(this), model](bool success, std::optional<TokenModel> token) {
+        MainThreadQueue::Enqueue([self, success, token = std::move(token), model]() mutable {
+            if (self) self->OnSocialLogin(success, std::move(token), std::move(model));
+        });
+    });
+}
+
+void SignUpScreen::OnSocialLogin(bool success, std::optional<TokenModel> token, SocialLoginModel model) {
+    GameManager* hub = Hub();
+    const std::string through = LoginScreenSocialInfo::AnalyticsName(socialNetworkType);
+    if (!success || !token || !hub || !hub->apiHandler) {
+        AnalyticsManager::FireAnalyticsEvent("SignUp", {{"Status", "Fail"}, {"SignUpThrough", through}});
+        StopSpinner();
+        return;
+    }
+    token->isLoggedIn = true;
+    token->guestId.clear();
+    token->isSignedUp = true;
+    token->email = model.username;
+    if (token->firstName.empty()) token->firstName = model.firstName;
+    if (token->lastName.empty()) token->lastName = model.lastName;
+    token->eLoginType = ELoginType::Social;
+    token->eSocialNetworkType = socialNetworkType;
+    hub->apiHandler->WriteToken(*token);
+    hub->TokenReceived();
+    nlohmann::ordered_json parameters = {{"SignUpThrough", through}};
+    const auto names = LoginScreenSocialInfo::NamesOf(socialNetworkType, userSocialData);
+    if (names && !names->email.empty()) parameters["Email"] = names->email;
+    parameters["Status"] = "Success";
+    AnalyticsManager::FireAnalyticsEvent("SignUp", parameters);
+    hub->apiHandler->GetUserDetails(true, [self = engine::Ref(this)](bool ok, std::optional<UserDetailsResponseModel> user, bool) {
+        if (self) self->OnSocialUserDetails(ok, std::move(user));
+    });
+}
+
+void SignUpScreen::OnSocialUserDetails(bool success, std::optional<UserDetailsResponseModel> user) {
+    GameManager* hub = Hub();
+    if (!success || !user || !hub || !hub->dataHandler) {
+        StopSpinner();
+        return;
+    }
+    hub->dataHandler->userDataModel = *user;
+    if (user->nick_name.empty() || user->source != "Guest") {
+        // The spinner stays until the scene changes.
+        if (SceneController* scenes = hub->GetSceneController())
+            scenes->SwitchScene(user->fav_team.empty() ? SceneType::LoginScene : SceneType::HomeScene);
+        return;
+    }
+    loginType = ELoginType::Social;
+    if (go_NickNamePanel) go_NickNamePanel->SetActive(true);
+    if (go_SignUpPanel) go_SignUpPanel->SetActive(false);
+    AnalyticsManager::FirePage("NICK_NAME", "");
+    StopSpinner();
+}
+
+void SignUpScreen::SaveButtonAction() {
+    if (nickNameInputField.Text().empty()) {
+        if (warningText) warningText->transform().SetAnchoredPosition(NICK_NAME_WARNING_POSITION);
+        ShowWarning("Nick name shouldn't be empty", &nickNameInputField);
+        return;
+    }
+    GameManager* hub = Hub();
+    const bool hasPicture = hub && hub->dataHandler && hub->dataHandler->userDataModel &&
+                            !hub->dataHandler->userDataModel->profile_picture.empty();
+    if (!hasPicture) {
+        if (warningText) warningText->transform().SetAnchoredPosition(NICK_NAME_WARNING_POSITION);
+        if (go_ProfilePicImage) go_ProfilePicImage->SetActive(true);
+        ShowWarning("Choose your avatar image to proceed", nullptr);
+        return;
+    }
+    StartSpinner();
+    LoadHomeView(loginType);
+}
+
+void SignUpScreen::StopAttention() {
+    if (go_ProfilePicImage && go_ProfilePicImage->activeSelf()) go_ProfilePicImage->SetActive(false);
+    if (profileImage) profileImage->SetColor(engine::Color::White());
+}
+
+void SignUpScreen::ProfileImageButtonAction() {
+    StopAttention();
+    engine::GameObject* picker = engine::Resources::Instantiate(ProfilePicSelectionPicker::TEMPLATE_PATH, &gameObject());
+    auto* controller = picker ? picker->GetComponent<ProfilePicSelectionPicker>() : nullptr;
+    if (!controller) return;
+    GameManager* hub = Hub();
+    std::string current;
+    if (hub && hub->dataHandler && hub->dataHandler->userDataModel)
+        current = SpriteReturn::getOnlyProfilePicFileName(hub->dataHandler->userDataModel->profile_picture);
+    controller->SetDefaultProfilePic(current, [self = engine::Ref(this)](std::string name) {
+        GameManager* hub = self ? self->Hub() : nullptr;
+        if (name.empty() || !hub) return;
+        hub->GetProfilePic(name, true, [self](std::shared_ptr<engine::Sprite> sprite) {
+            if (self && sprite && self->profileImage) self->profileImage->SetSprite(std::move(sprite));
+        });
+    });
+}
+
+void SignUpScreen::LoadHomeView(ELoginType value) {
+    GameManager* hub = Hub();
+    if (value != ELoginType::Social || !hub || !hub->apiHandler) {
+        StopSpinner();
+        return;
+    }
+    const UserDetailsResponseModel user =
+        hub->dataHandler && hub->dataHandler->userDataModel ? *hub->dataHandler->userDataModel : UserDetailsResponseModel{};
+    const auto attributes = NickNameForm::SignUpSocialAttributes(
+        nickNameInputField.Text(), LoginScreenSocialInfo::NamesOf(socialNetworkType, userSocialData), user);
+    hub->apiHandler->UpdateUserDetails(NickNameForm::Form(attributes), {}, "", "", true,
+                                       [self = engine::Ref(this), attributes](bool success) {
+                                           if (self) self->OnNickNameSent(success, attributes);
+                                       });
+}
+
+void SignUpScreen::OnNickNameSent(bool success, const NickNameForm::Attributes& attributes) {
+    GameManager* hub = Hub();
+    if (!success || !hub) {
+        StopSpinner();
+        return;
+    }
+    if (hub->dataHandler) hub->dataHandler->userDataModel = NickNameForm::RecordFrom(attributes, true);
+    if (SceneController* scenes = hub->GetSceneController()) scenes->SwitchScene(SceneType::HomeScene);
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "src/store/CoinsBundle.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class SceneHandler;
+
+// The coin-bundle list of the coins pop-up.
+class StoreCoinsScrollView : public engine::Behaviour {
+public:
+    void SetData(std::vector<CoinsBundle> bundles, std::string drivenFrom, SceneHandler* sceneHandler,
+                 std::function<void()> callback);
+    // The close callback when set, button_tap, then the pop-up goes.
+    void OnCloseButtonAction();
+
+    engine::Ref<engine::GameObject> popUp;    // the pop-up's root; set by the template
+    engine::Ref<engine::GameObject> content;  // one row per bundle; set by the template
+
+    std::vector<CoinsBundle> bundles;
+    std::string drivenFrom;
+    engine::Ref<SceneHandler> sceneHandler;
+    std::function<void()> closeCallback;
+};
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include "src/ui/SimpleImageDownloader.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/tasks/TaskScheduler.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr int MAX_CONCURRENT_REQUESTS = 15;
+
+engine::Ref<SimpleImageDownloader>& InstanceRef() {
+    static engine::Ref<SimpleImageDownloader> instance;
+    return instance;
+}
+
+std::shared_ptr<engine::HttpClient>& Client() {
+    static std::shared_ptr<engine::HttpClient> client;
+    return client;
+}
+
+}  // namespace
+
+const engine::Bytes& SimpleImageDownloader::Result::getByteData() const {
+    static const engine::Bytes empty;
+    return _bytes ? *_bytes : empty;
+}
+
+SimpleImageDownloader& SimpleImageDownloader::Instance() {
+    auto& instance = InstanceRef();
+    if (!instance) {
+        auto& go = engine::GameObject::Create("SimpleImageDownloader");
+        engine::DontDestroyOnLoad(go);
+        instance = &go.AddComponent<SimpleImageDownloader>();
+    }
+    return *instance;
+}
+
+void SimpleImageDownloader::SetHttpClient(std::shared_ptr<engine::HttpClient> client) {
+    Client() = std::move(client);
+}
+
+void SimpleImageDownloader::Enqueue(Request request) {
+    const auto sameUrl = [&](const std::shared_ptr<Download>& d) { return d->url == request.url; };
+    if (auto it = std::find_if(_executing.begin(), _executing.end(), sameUrl); it != _executing.end()) {
+        (*it)->requests.push_back(std::move(request));
+        return;
+    }
+    if (auto it = std::find_if(_queued.begin(), _queued.end(), sameUrl); it != _queued.end()) {
+        // Asked for again: it is now the newest request.
+        auto download = *it;
+        _queued.erase(it);
+        download->requests.push_back(std::move(request));
+        _queued.push_back(std::move(download));
+        return;
+    }
+    auto download = std::make_shared<Download>();
+    download->url = request.url;
+    download->requests.push_back(std::move(request));
+    _queued.push_back(std::move(download));
+}
+
+void SimpleImageDownloader::Start() {
+    if (MaxConcurrentRequests == 0) MaxConcurrentRequests = MAX_CONCURRENT_REQUESTS;
+    engine::StartCoroutine(*this, Run());
+}
+
+void SimpleImageDownloader::OnDestroy() {
+    if (InstanceRef() == this) InstanceRef().Reset();
+}
+
+engine::Task SimpleImageDownloader::Run() {
+    for (;;) {
+        if (ExecutingCount() < MaxConcurrentRequests && !_queued.empty()) {
+            auto newest = std::move(_queued.back());
+            _queued.pop_back();
+            engine::StartCoroutine(*this, Fetch(std::move(newest)));
+            co_await engine::NextFrame{};
+        } else if (ExecutingCount() >= MaxConcurrentRequests) {
+            co_await engine::Seconds{1};
+        } else {
+            co_await engine::NextFrame{};
+        }
+    }
+}
+
+engine::Task SimpleImageDownloader::Fetch(std::shared_ptr<Download> download) {
+    _executing.push_back(download);
+    auto outcome = std::make_shared<std::optional<engine::HttpResult>>();
+    const auto client = Client();
+    if (client) {
+        engine::HttpRequest request;
+        request.url = download->url;
+        request.followRedirects = true;
+        client->Start(std::move(request), [outcome](engine::HttpResult result) { *outcome = std::move(result); });
+    } else {
+        *outcome = engine::FailureResult("no HTTP client");
+    }
+    const engine::Until replied{[outcome] { return outcome->has_value(); }};
+    co_await replied;
+    std::erase(_executing, download);
+    Finish(*download, **outcome);
+}
+
+void SimpleImageDownloader::Finish(const Download& download, const engine::HttpResult& result) {
+    const bool ok = result.replyReceived && engine::IsSuccessStatus(result.status);
+    auto bytes = ok ? std::make_shared<const engine::Bytes>(result.body) : nullptr;
+    for (const auto& request : download.requests) {
+        if (!ok) {
+            if (request.onError) request.onError();
+        } else if (request.onDone) {
+            request.onDone(Result(bytes));
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,177 @@
+#include "core/chrome/ChromeFixture.h"
+
+#include "src/home/SpinWheelPanel.h"
+#include "src/packwars/PackWarsTutorial.h"
+#include "src/packwars/PackwarsViewController.h"
+
+#include <string>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+constexpr char LEFT[] = "TopCanvas/TopPanel/TopPanelinfo/LeftButton";
+constexpr char RIGHT[] = "TopCanvas/TopPanel/TopPanelinfo/RightButton";
+
+class TopPanelButtonsTest : public ChromeTest {
+protected:
+    TopPanelButtonsTest() {
+        UseReadyScreens({"HomePanel", "SettingsPanel", "MultiContestPanel", "MiniGamesPanel", "SocialPanel"});
+        RegisterSubScreen("First");
+        // The pack-war screen with its tutorial, its landing panel and its battle panel.
+        engine::Resources::RegisterTemplate("Prefabs/Views/PackWarViewPanel", [](engine::TemplateBuilder& b) -> engine::GameObject& {
+            auto& root = b.Panel("PackWarViewPanel", engine::Stretch());
+            root.AddComponent<ReadyRecorderView>();
+            auto& packwars = root.AddComponent<PackwarsViewController>();
+            packwars.tutorial = &root.AddComponent<PackWarsTutorial>();
+            packwars.tabViews = {&b.Panel(root, "Landing", engine::Stretch()), &b.Panel(root, "Battle", engine::Stretch())};
+            return root;
+        });
+        user().is_pack_battle = 1;
+    }
+    void Visit(SceneType scene) {
+        ASSERT_TRUE(SwitchAndWait(scene));
+        bar = Bar();
+        ASSERT_NE(bar, nullptr);
+        bar->buttonPressed = [this](bool opened) { pressed.push_back(opened); };
+    }
+    engine::GameObject* OpenSubScreen() { return ui().CreateSubScreen("Prefabs/Test/First", 0, true); }
+    bool SwitchFinished() {
+        if (!scenes().Data) return false;
+        return harness.StepUntil([&] { return !scenes().Data && !TransitionSceneLoaded(); }, 10);
+    }
+    float DrawerX() const { return bar->transNotificationsAndNews->transform().localPosition().x; }
+
+    TopPanel* bar = nullptr;
+    std::vector<bool> pressed;
+};
+
+TEST_F(TopPanelButtonsTest, OnHomeTheLeftButtonGoesBackThenOpensTheSettings) {
+    Visit(SceneType::HomeScene);
+    OpenSubScreen();
+    EXPECT_EQ(bar->leftButtonImage->sprite(), bar->backSprite);
+    ASSERT_TRUE(harness.Tap(LEFT));
+    EXPECT_EQ(ui().GetSubViewCount(), 0);
+    EXPECT_EQ(bar->leftButtonImage->sprite(), bar->settingsSprite);
+    EXPECT_EQ(pressed, (std::vector<bool>{false}));
+    EXPECT_FALSE(scenes().Data);
+
+    ASSERT_TRUE(harness.Tap(LEFT));
+    EXPECT_EQ(Menu()->selectedTab, 11);
+    ASSERT_TRUE(SwitchFinished());
+    EXPECT_EQ(Scene(), SceneType::SettingsScene);
+}
+
+TEST_F(TopPanelButtonsTest, WhileTheSpinWheelSpinsTheLeftButtonOnlyReportsThePress) {
+    Visit(SceneType::HomeScene);
+    engine::GameObject::Create("SpinWheel", &ui().CurrentView()->gameObject()).AddComponent<SpinWheelPanel>().isSpinning = true;
+    OpenSubScreen();
+    ASSERT_TRUE(harness.Tap(LEFT));
+    EXPECT_EQ(ui().GetSubViewCount(), 1);
+    EXPECT_EQ(pressed, (std::vector<bool>{false}));
+    EXPECT_FALSE(scenes().Data);
+}
+
+TEST_F(TopPanelButtonsTest, QuittingTheContestTeamBuilderAsksAndCancelKeepsIt) {
+    Visit(SceneType::ContestScene);
+    ChromeServices::Current().isContestTeamCreationOnTop = [this] { return ui().GetSubViewCount() > 0; };
+    OpenSubScreen();
+    ASSERT_TRUE(harness.Tap(LEFT));
+    const auto alert = ShowingAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, "WARNING");
+    EXPECT_EQ(alert->text, "ARE YOU SURE YOU WANT TO QUIT THE TEAM CREATION?");
+    EXPECT_EQ(alert->buttons, (std::vector<std::string>{"OK", "CANCEL"}));
+    EXPECT_EQ(pressed, (std::vector<bool>{false})) << "told also when the dialog is only queued";
+    ASSERT_TRUE(harness.Tap("CANCEL"));
+    harness.StepFrames(2);
+    EXPECT_EQ(ui().GetSubViewCount(), 1);
+
+    ASSERT_TRUE(harness.Tap(LEFT));
+    ASSERT_TRUE(harness.Tap("OK"));
+    EXPECT_EQ(ui().GetSubViewCount(), 0);
+    EXPECT_FALSE(scenes().Data);
+}
+
+TEST_F(TopPanelButtonsTest, LeavingTheMiniGamesAsksBeforeTheSettings) {
+    Visit(SceneType::MiniGamesScene);
+    ASSERT_TRUE(harness.Tap(LEFT));
+    const auto alert = ShowingAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->text, "ARE YOU SURE YOU WANT TO EXIT THE GAME ?");
+    EXPECT_FALSE(scenes().Data);
+    ASSERT_TRUE(harness.Tap("YES"));
+    ASSERT_TRUE(SwitchFinished());
+    EXPECT_EQ(Scene(), SceneType::SettingsScene);
+}
+
+TEST_F(TopPanelButtonsTest, WithTheNewsOpenTheLeftButtonOnlyClosesIt) {
+    Visit(SceneType::SocialScene);
+    int closed = 0;
+    ChromeServices::Current().closeNewsWebView = [&] { ++closed; };
+    OpenSubScreen();
+    hub->isShowingNews = true;
+    bar->SetImage(ButtonSide::Left, TopBarImages::Cancel);
+    ASSERT_TRUE(harness.Tap(LEFT));
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(hub->isShowingNews);
+    EXPECT_EQ(bar->leftButtonImage->sprite(), bar->backSprite) << "sub-screens are open";
+    EXPECT_EQ(ui().GetSubViewCount(), 1);
+    EXPECT_TRUE(pressed.empty());
+}
+
+TEST_F(TopPanelButtonsTest, TheRightButtonSlidesTheDrawerInAndOut) {
+    Visit(SceneType::HomeScene);
+    ASSERT_FLOAT_EQ(DrawerX(), TopPanel::DRAWER_CLOSED_X);
+    ASSERT_TRUE(harness.Tap(RIGHT));
+    EXPECT_TRUE(bar->isNotificationShowing);
+    EXPECT_TRUE(bar->blackBgObject->activeSelf());
+    EXPECT_EQ(pressed, (std::vector<bool>{true}));
+    harness.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(DrawerX(), TopPanel::DRAWER_OPEN_X);
+
+    harness.TapAt({60, 960});  // the dimmed strip left of the drawer
+    EXPECT_FALSE(bar->isNotificationShowing);
+    EXPECT_FALSE(bar->blackBgObject->activeSelf());
+    harness.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(DrawerX(), TopPanel::DRAWER_CLOSED_X);
+
+    bar->RightButtonAction();
+    bar->RightButtonAction();
+    EXPECT_FALSE(bar->isNotificationShowing) << "a second press closes it";
+}
+
+TEST_F(TopPanelButtonsTest, OnGameScreensTheRightButtonDoesNothing) {
+    Visit(SceneType::MiniGamesScene);
+    ASSERT_TRUE(harness.Tap(RIGHT));
+    harness.StepSeconds(0.3);
+    EXPECT_FALSE(bar->isNotificationShowing);
+    EXPECT_FLOAT_EQ(DrawerX(), TopPanel::DRAWER_CLOSED_X);
+    EXPECT_TRUE(pressed.empty());
+}
+
+TEST_F(TopPanelButtonsTest, DuringAPackBattleTheCoinsAskBeforeQuitting) {
+    Visit(SceneType::PackwarScene);
+    int quits = 0;
+    ChromeServices::Current().QuitAction = [&] { ++quits; };
+    EXPECT_TRUE(bar->IsQuittingPacBattle()) << "no sub-screen: no battle";
+    OpenSubScreen();
+    PackwarsViewController::instance->tabViews[1]->SetActive(false);
+    EXPECT_TRUE(bar->IsQuittingPacBattle()) << "the battle panel is not shown";
+    PackwarsViewController::instance->tabViews[1]->SetActive(true);
+    user().is_pack_battle = 0;
+    EXPECT_FALSE(bar->IsQuittingPacBattle());
+    EXPECT_EQ(AlertTitle(), "") << "the pending tutorial holds it without asking";
+    user().is_pack_battle = 1;
+
+    ASSERT_TRUE(harness.Tap("TopCanvas/TopPanel/TopPanelinfo/Coin_group/CoinsButton"));
+    const auto alert = ShowingAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->text, "SYSTEM WILL CONTINUE ON BEHALF OF YOU, DO YOU STILL WANT TO QUIT?");
+    ASSERT_TRUE(harness.Tap("YES"));
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(ui().GetSubViewCount(), 0);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,114 @@
+#include "tests/core/hub/HubFixture.h"
+
+#include "src/social/ChatController.h"
+#include "src/store/VIPManager.h"
+
+#include "engine/tasks/TaskScheduler.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+DailyRewardsStatus Status(int h, int m, int s) {
+    DailyRewardsStatus status;
+    status.remainingTime = {h, m, s};
+    return status;
+}
+
+TEST(DailyRewardTick, CountsDownAndOpensTheClaimAtZero) {
+    struct Case {
+        RemainingHours before;
+        RemainingHours after;
+        bool claimOn;
+    };
+    const std::vector<Case> cases = {
+        {{1, 0, 0}, {0, 59, 59}, false},
+        {{0, 1, 0}, {0, 0, 59}, false},
+        {{2, 3, 4}, {2, 3, 3}, false},
+        {{0, 0, 1}, {0, 0, 0}, false},
+        {{0, 0, 0}, {0, 0, 0}, true},
+    };
+    for (const auto& c : cases) {
+        DailyRewardsStatus status = Status(c.before.h, c.before.m, c.before.s);
+        GameManager::DailyRewardTick(status);
+        EXPECT_EQ(status.remainingTime.h, c.after.h);
+        EXPECT_EQ(status.remainingTime.m, c.after.m);
+        EXPECT_EQ(status.remainingTime.s, c.after.s);
+        EXPECT_EQ(status.isClaimOn, c.claimOn);
+    }
+}
+
+TEST_F(HubTest, FramesOfSixTenthsOfASecondStillCountOnceASecond) {
+    hub->dailyRewardStatus = Status(0, 1, 0);
+    for (int frame = 0; frame < 10; ++frame) harness.world().Step(0.6f);  // 6 seconds
+    ASSERT_TRUE(hub->dailyRewardStatus);
+    EXPECT_EQ(hub->dailyRewardStatus->remainingTime.m, 0);
+    EXPECT_EQ(hub->dailyRewardStatus->remainingTime.s, 54);
+}
+
+TEST_F(HubTest, TheCountdownReachesTheClaimAndStaysThere) {
+    hub->dailyRewardStatus = Status(0, 0, 2);
+    harness.StepSeconds(5);
+    ASSERT_TRUE(hub->dailyRewardStatus);
+    EXPECT_EQ(hub->dailyRewardStatus->remainingTime.s, 0);
+    EXPECT_TRUE(hub->dailyRewardStatus->isClaimOn);
+}
+
+TEST_F(HubTest, TheChatClientIsPumpedEveryFrameWhileItLives) {
+    Initialize();
+    hub->dataHandler->userDataModel = UserDetailsResponseModel{};
+    hub->dataHandler->userDataModel->user_id = "u1";
+    hub->InitChat();
+    ASSERT_TRUE(hub->chatController);
+    harness.StepFrames(4);
+    EXPECT_GE(hub->chatController->chatClient.serviceCalls, 4);
+    hub->DestroyChat();
+    EXPECT_FALSE(hub->chatController);
+}
+
+TEST_F(HubTest, LogoutForgetsTheUserAndStopsTheirCountdowns) {
+    StoreToken(LoggedIn());
+    Initialize();
+    ASSERT_FALSE(hub->apiHandler->GetAuthToken().empty());
+    for (int i = 0; i < 3; ++i) alerts().CreateAlert("Warning", "queued", AlertType::Information, {}, nullptr);
+    ASSERT_EQ(alerts().GetAlertQueueCount(), 3);
+    hub->vipManager->StartVIP(RemainingTime{1, 0, 0, 0}, false);
+    ASSERT_TRUE(hub->vipManager->isUserVIPEnabled);
+    hub->dailyRewardStatus = Status(1, 0, 0);
+    const std::filesystem::path pictures = Config().ProfilePicsPath();
+    std::filesystem::create_directories(pictures);
+    std::ofstream(pictures / "fbpic") << "picture";
+    const std::filesystem::path tree = std::filesystem::path(engine::DeviceFolders::Persistent()) / "Collection" / "all";
+    std::filesystem::create_directories(tree.parent_path());
+    std::ofstream(tree) << "{}";
+    engine::Preferences::Instance().SetString("avatarTimestamp", "7");
+
+    hub->Logout();
+
+    EXPECT_LE(alerts().GetAlertQueueCount(), 1);  // the dialog on screen stays until its canvas goes
+    EXPECT_FALSE(Exists(FileEncryptor::EncryptedPath(Config().TokenPath())));
+    EXPECT_TRUE(hub->apiHandler->authToken.empty());
+    EXPECT_TRUE(hub->apiHandler->GetAuthToken().empty());
+    EXPECT_FALSE(hub->IsTokenAvailable());
+    EXPECT_FALSE(Exists(pictures / "fbpic"));
+    EXPECT_FALSE(Exists(tree));
+    EXPECT_FALSE(hub->vipManager->isUserVIPEnabled);
+    EXPECT_FALSE(engine::IsInvoking(*hub->vipManager, "CountDown"));
+    EXPECT_FALSE(hub->dailyRewardStatus);
+    EXPECT_EQ(engine::Preferences::Instance().GetString("avatarTimestamp"), "7");
+    EXPECT_EQ(RequestedScene(), SceneType::LoginScene);
+}
+
+TEST_F(HubTest, AReplyWith401LogsOutThroughTheHub) {
+    StoreToken(LoggedIn());
+    Initialize();
+    NetServices::Logout();
+    EXPECT_FALSE(Exists(FileEncryptor::EncryptedPath(Config().TokenPath())));
+    EXPECT_EQ(RequestedScene(), SceneType::LoginScene);
+}
+
+}  // namespace
+}  // namespace game::testing

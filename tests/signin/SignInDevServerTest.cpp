@@ -1,0 +1,143 @@
+#include "signin/SignInPanelFixture.h"
+
+#include "devserver/DevServer.h"
+#include "devserver/Endpoints.h"
+
+#include <chrono>
+#include <thread>
+
+namespace game::testing {
+namespace {
+
+// The app on libcurl against the devserver on loopback.
+class SignInDevServerTest : public SignInPanelTest {
+protected:
+    SignInDevServerTest() {
+        devserver::DevServerOptions options;
+        options.dataDir = std::filesystem::path(HUDDLE_TEST_DATA).parent_path().parent_path() / "devserver" / "data";
+        server = std::make_unique<devserver::DevServer>(options);
+        devserver::InstallEndpoints(*server);
+        std::string error;
+        started = server->Start(error);
+        const std::string base = "http://127.0.0.1:" + std::to_string(server->Port());
+        AppConfig config = *AppConfig::Instance();
+        config.remoteConfigURLForLogin = base + "/auth";
+        config.remoteConfigURLForUser = base + "/user-service";
+        config.remoteConfigURLForTeamsList = base + "/teams-service";
+        config.remoteConfigURLForBanners = base + "/banners";
+        config.remoteConfigURLForAvatarPics = base + "/avatars";
+        AppConfig::SetInstance(config);
+        hub->httpClientFactory = [] { return std::unique_ptr<engine::HttpClient>(); };
+        http = nullptr;
+    }
+    ~SignInDevServerTest() override { server->Stop(); }
+
+    // Loopback replies take real time, however fast the virtual frames run.
+    bool WaitFor(const std::function<bool()>& predicate, double seconds = 10) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!predicate()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            harness.StepFrames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+    bool WaitForAlert(const std::string& title) {
+        return WaitFor([&] { return ShowingAlert() && ShowingAlert()->title == title; });
+    }
+    void WaitForTappable(const std::string& path) {
+        ASSERT_TRUE(WaitFor([&] {
+            engine::GameObject* object = harness.TryFind(path);
+            return object && harness.IsTappable(*object);
+        })) << path << "\n" << RequestLog();
+    }
+    std::string RequestLog() {
+        std::string log;
+        for (const auto& request : server->Requests()) log += request.method + " " + request.path + "\n";
+        return log + "scene asked: " + std::string(SceneTypeName(RequestedScene())) + "\n";
+    }
+    nlohmann::ordered_json Account(const std::string& key) {
+        nlohmann::ordered_json account;
+        server->WithState([&](nlohmann::ordered_json& state) {
+            if (state.contains("accounts") && state["accounts"].contains(key)) account = state["accounts"][key];
+        });
+        return account;
+    }
+
+    std::unique_ptr<devserver::DevServer> server;
+    bool started = false;
+};
+
+TEST_F(SignInDevServerTest, ANewUserRegistersLogsInAndPicksANickName) {
+    ASSERT_TRUE(started);
+    Initialize();
+    scenes().SwitchScene(SceneType::LoginScene);
+    WaitForTappable(std::string(LANDING_PANEL) + "/ExistingUserButton");
+    ASSERT_NE(engine::Resources::Instantiate(SignUpScreen::TEMPLATE_PATH, harness.TryFind(LANDING)), nullptr);
+    Frames();
+
+    const std::string form = std::string(SIGN_UP) + "/Form";
+    Type(form + "/FirstNameInputField", "Sam");
+    Type(form + "/LastNameInputField", "Lee");
+    Type(form + "/EmailInputField", "sam@huddle.com");
+    Type(form + "/PasswordInputField", "secret1");
+    Type(form + "/ConfirmPasswordInputField", "secret1");
+    Tap("SIGN UP");
+    ASSERT_TRUE(WaitForAlert("SUCCESS"));
+    ASSERT_NE(Login(), nullptr);
+    Tap("OK");
+    Tap(std::string(LOGIN) + "/Form/CancelButton");
+    ASSERT_EQ(Login(), nullptr);
+
+    // The same address cannot register twice.
+    ASSERT_NE(engine::Resources::Instantiate(SignUpScreen::TEMPLATE_PATH, harness.TryFind(LANDING)), nullptr);
+    Frames();
+    Type(form + "/FirstNameInputField", "Sam");
+    Type(form + "/LastNameInputField", "Lee");
+    Type(form + "/EmailInputField", "sam@huddle.com");
+    Type(form + "/PasswordInputField", "secret1");
+    Type(form + "/ConfirmPasswordInputField", "secret1");
+    Tap("SIGN UP");
+    ASSERT_TRUE(WaitForAlert("WARNING"));
+    EXPECT_EQ(ShowingAlert()->text, "THIS EMAIL IS ALREADY REGISTERED");
+    Tap("OK");
+    Tap("EXISTING USER? LOG IN");
+    ASSERT_EQ(SignUp(), nullptr);
+
+    // A wrong password is refused; the right one logs in.
+    const std::string email = std::string(LOGIN) + "/Form/EmailInputField";
+    const std::string password = std::string(LOGIN) + "/Form/PasswordInputField";
+    Type(email, "sam@huddle.com");
+    Type(password, "wrong1");
+    Tap("LOG IN");
+    ASSERT_TRUE(WaitForAlert("WARNING"));
+    EXPECT_EQ(ShowingAlert()->text, "INVALID EMAIL OR PASSWORD");
+    Tap("OK");
+    Type(password, "secret1");
+    Tap("LOG IN");
+    ASSERT_TRUE(WaitFor([&] { return HeldUser() && HeldUser()->email_id == "sam@huddle.com"; })) << RequestLog();
+    // What the album's answer leads to: this stands in for it while the album load has no server.
+    hub->LoadOnboardingSteps(*HeldUser());
+
+    // A new account has no nick name: the login scene routes again and opens the step.
+    const std::string nick = std::string(LOGIN) + "/NickNamePanel";
+    WaitForTappable(nick + "/SaveButton");
+    ASSERT_TRUE(StoredToken().isSignedUp);
+    StoreAvatar("a3.png");
+    Tap(nick + "/ProfileImageButton");
+    Tap(std::string(LOGIN) + "/ProfilePicView/Panel/List/Viewport/Content/a3.png");
+    Tap(std::string(LOGIN) + "/ProfilePicView/Panel/SaveButton");
+    Type(nick + "/NickNameInputField", "Sammy");
+    Tap(nick + "/SaveButton");
+
+    ASSERT_TRUE(WaitFor([&] { return Account("email:sam@huddle.com").value("nick_name", "") == "Sammy"; }));
+    const auto account = Account("email:sam@huddle.com");
+    EXPECT_EQ(account["profile_picture"], "a3.png");
+    EXPECT_EQ(account["source"], "Email");
+    EXPECT_EQ(account["first_name"], "");  // the token of an e-mail log-in carries no names
+    // No guest copy: the login scene routes again, to the favourite-team picker.
+    EXPECT_TRUE(WaitFor([&] { return Login() == nullptr && RequestedScene() == SceneType::LoginScene; }));
+}
+
+}  // namespace
+}  // namespace game::testing
