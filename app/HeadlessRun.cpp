@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include "app/WindowRun.h"
+#include "src/core/AppConfig.h"
 #include "engine/core/Application.h"
 #include "engine/device/DeviceFolders.h"
 #include "engine/scene/SceneManager.h"
@@ -52,6 +53,12 @@ int Finish(engine::Harness& harness, const AppOptions& options, int status) {
 }  // namespace
 
 int Run(const AppOptions& options) {
+    auto config = game::AppConfig::LoadFromFile(options.configPath);
+    if (!config) {
+        std::cerr << "huddle: " << config.error << '\n';
+        return 2;
+    }
+    game::AppConfig::SetInstance(std::move(config.config));
     if (!options.dataDir.empty()) engine::DeviceFolders::SetPersistent(options.dataDir);
     if (!options.cacheDir.empty()) engine::DeviceFolders::SetTemporaryCache(options.cacheDir);
     engine::Application::SetLaunchPayload(options.payload);

@@ -24,8 +24,10 @@ std::optional<int> ParseSize(std::string_view value) {
     return std::min(size, MAX_FONT_SIZE);
 }
 
-// Applies one tag body (between '<' and '>') to the stack of styles.
-void ApplyTag(std::string_view body, std::vector<TextStyle>& stack, std::vector<char>& kinds) {
+// Applies one tag body (between '<' and '>') to the stack of styles; tag names in any case.
+void ApplyTag(std::string_view tag, std::vector<TextStyle>& stack, std::vector<char>& kinds) {
+    const std::string name = Text::LowerTagName(tag);
+    const std::string_view body = name;
     if (!body.empty() && body.front() == '/') {
         const char kind = body.size() > 1 ? body[1] : 0;  // 'b', 'i', 's'ize or 'c'olor
         for (std::size_t i = kinds.size(); i-- > 0;) {

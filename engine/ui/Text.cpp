@@ -5,6 +5,7 @@
 #include "engine/ui/Utf8.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -21,7 +22,8 @@ std::size_t TagLength(std::string_view text) {
     // Stops at the next '<' as well, so a long run of them is read once, not once each.
     const auto close = text.find_first_of("<>", 1);
     if (close == std::string_view::npos || text[close] != '>') return 0;
-    const std::string_view body = text.substr(1, close - 1);
+    const std::string name = Text::LowerTagName(text.substr(1, close - 1));
+    const std::string_view body = name;
     static constexpr std::string_view PLAIN[] = {"b", "/b", "i", "/i", "/size", "/color"};
     for (auto tag : PLAIN)
         if (body == tag) return close + 1;
@@ -77,6 +79,13 @@ void Text::SetLineSpacing(float spacing) {
 void Text::SetResizeTextRange(int minSize, int maxSize) {
     _bestFitMin = std::max(1, minSize);
     _bestFitMax = std::max(_bestFitMin, maxSize);
+}
+
+std::string Text::LowerTagName(std::string_view body) {
+    std::string out(body);
+    const std::size_t end = std::min(out.find('='), out.size());
+    for (std::size_t i = 0; i < end; ++i) out[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[i])));
+    return out;
 }
 
 std::string Text::StripRichText(std::string_view text) {

@@ -41,6 +41,8 @@ public:
     // The text as read on screen: without the rich-text tags when rich text is on.
     std::string VisibleText() const;
     static std::string StripRichText(std::string_view text);
+    // A tag body with its name (the part before any '=') in lower case: tags match in any case.
+    static std::string LowerTagName(std::string_view body);
     // The font size drawn: fontSize, or the best fit for the current rectangle.
     int ResolvedFontSize() const;
     // Width of the longest line; height of every line, wrapped at the current width when wrapping.

@@ -6,6 +6,7 @@
 #include "src/core/SourceTypes.h"
 #include "src/core/SpriteReturn.h"
 #include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/chrome/BottomMenuView.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -105,6 +106,7 @@ void LaunchScreen::ExistingUserButtonAction() {
 void LaunchScreen::NewUserButtonAction(bool deleteTokenData) {
     if (gameManager && gameManager->vipManager) gameManager->vipManager->isUserVIPEnabled = false;
     SetTopBarActive(true);
+    if (topPanel && topPanel->bottomMenu) topPanel->bottomMenu->gameObject().SetActive(false);
     HideTopBarChild("TopPanel/TopPanelinfo/Level_group");
     HideTopBarChild("TopPanel/TopPanelinfo/Coin_group");
     CreateSelectionPanel();

@@ -1,3 +1,4 @@
+#include "core/navigation/PlainScenes.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/UIManager.h"
@@ -39,6 +40,7 @@ TEST(AppStartTest, IntroShowsAndASwitchBetweenContentScenesCompletes) {
     const fs::path trace = fs::temp_directory_path() / "app-start-trace.jsonl";
     ASSERT_TRUE(engine::Trace::Open(trace.string()));
     game::RegisterGameContent();
+    game::testing::UsePlainIntroScene();
     engine::Harness harness;
     ASSERT_TRUE(harness.Boot(0));
     EXPECT_EQ(harness.TextOf("Canvas/Intro/TitleText"), "HUDDLE");

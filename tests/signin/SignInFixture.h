@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/navigation/PlainScenes.h"
 #include "src/core/AppConfig.h"
 #include "src/core/FileEncryptor.h"
 #include "src/core/analytics/EngagementServices.h"
@@ -117,6 +118,7 @@ protected:
         this->social = social.get();
         engine::SocialSignIn::SetCurrent(std::move(social));
         RegisterGameContent();
+        testing::UsePlainIntroScene(false);
         RegisterHubTemplates();
         RegisterLaunchScreenTemplates();
         for (const char* name : {"LoginPanel", "SignUpMainPanel"}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/navigation/PlainScenes.h"
 #include "src/core/AppConfig.h"
 #include "src/core/DataHandler.h"
 #include "src/core/FileEncryptor.h"
@@ -117,6 +118,7 @@ protected:
         engine::AnalyticsService::SetCurrent(nullptr);
         engine::CrashPushService::SetCurrent(nullptr);
         RegisterGameContent();
+        testing::UsePlainIntroScene();
         RegisterHubTemplates();
         engine::SceneManager::SetLoadFrames(2);
         harness.Boot(0);

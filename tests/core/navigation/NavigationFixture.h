@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/navigation/PlainScenes.h"
 #include "src/core/navigation/BaseView.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
@@ -58,6 +59,7 @@ class NavigationTest : public ::testing::Test {
 protected:
     NavigationTest() {
         RegisterGameContent();
+        testing::UsePlainIntroScene();
         engine::SceneManager::SetLoadFrames(2);
         boot = harness.Boot(0);
     }

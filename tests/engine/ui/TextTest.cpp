@@ -19,6 +19,7 @@ TEST(TextTest, StripRichTextRemovesKnownTagsOnly) {
         {"<unknown>y</unknown>", "<unknown>y</unknown>"},
         {"<size=>z", "<size=>z"},
         {"open <b", "open <b"},
+        {"<COLOR=#FFDB2BFF>TEAM</COLOR> <B>X</B>", "TEAM X"},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::Text::StripRichText(c.text), c.visible) << c.text;
 }
