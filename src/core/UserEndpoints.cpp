@@ -12,27 +12,14 @@
 
 namespace game {
 
-namespace {
-
-constexpr char CONTENT_TYPE[] = "application/json";
-
-// The configured base URL, or nothing (said once on stderr) when no configuration is set.
-const AppConfig* Config(const char* operation) {
-    const AppConfig* config = AppConfig::Instance();
-    if (!config) std::cerr << "APIHandler::" << operation << ": no configuration\n";
-    return config;
-}
-
-}  // namespace
-
 void APIHandler::GetLevelsInfo(std::function<void(bool, std::vector<LevelsDetail>)> callback) {
-    const AppConfig* config = Config("GetLevelsInfo");
+    const AppConfig* config = ConfigFor("GetLevelsInfo");
     if (!config || !nativeAPIHandler) {
         if (callback) callback(false, {});
         return;
     }
     nativeAPIHandler->Get(
-        config->remoteConfigURLForStaging + "/v2/levels", CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
+        config->remoteConfigURLForStaging + "/v2/levels", JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) {
                 if (callback) callback(false, {});
@@ -51,13 +38,13 @@ void APIHandler::GetLevelsInfo(std::function<void(bool, std::vector<LevelsDetail
 
 void APIHandler::GetUnlockedModules(
     std::function<void(bool, std::vector<Modules>, std::vector<UnlockedModule>)> callback) {
-    const AppConfig* config = Config("GetUnlockedModules");
+    const AppConfig* config = ConfigFor("GetUnlockedModules");
     if (!config || !nativeAPIHandler) {
         if (callback) callback(false, {}, {});
         return;
     }
     nativeAPIHandler->Get(
-        config->GetUnlockedModules, CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
+        config->GetUnlockedModules, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) {
                 if (callback) callback(false, {}, {});
@@ -75,7 +62,7 @@ void APIHandler::GetUnlockedModules(
 }
 
 void APIHandler::UpdateModuleInfo(bool isAsync, int moduleId, BoolCallback callback) {
-    const AppConfig* config = Config("UpdateModuleInfo");
+    const AppConfig* config = ConfigFor("UpdateModuleInfo");
     if (!config || !nativeAPIHandler) {
         if (callback) callback(false);
         return;
@@ -84,7 +71,7 @@ void APIHandler::UpdateModuleInfo(bool isAsync, int moduleId, BoolCallback callb
     body.attributes.module_locked = moduleId;
     const std::string bodyText = ToJsonText(body);
     nativeAPIHandler->Put(
-        config->GetUserDetails + "/updateInfo", bodyText, CONTENT_TYPE, GetHeaders(EHeaderType::Generic, bodyText),
+        config->GetUserDetails + "/updateInfo", bodyText, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, bodyText),
         isAsync, [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) {
                 if (callback) callback(false);
@@ -102,13 +89,13 @@ void APIHandler::UpdateModuleInfo(bool isAsync, int moduleId, BoolCallback callb
 }
 
 void APIHandler::GetStreakRewards(std::function<void(bool, std::vector<StreakDailyRewardModel>)> callback) {
-    const AppConfig* config = Config("GetStreakRewards");
+    const AppConfig* config = ConfigFor("GetStreakRewards");
     if (!config || !nativeAPIHandler) {
         if (callback) callback(false, {});
         return;
     }
     nativeAPIHandler->Get(
-        config->GetStreakRewards, CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
+        config->GetStreakRewards, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) {
                 if (callback) callback(false, {});

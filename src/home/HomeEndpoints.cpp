@@ -19,14 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr char CONTENT_TYPE[] = "application/json";
-
-const AppConfig* Config(const char* operation) {
-    const AppConfig* config = AppConfig::Instance();
-    if (!config) std::cerr << "APIHandler::" << operation << ": no configuration\n";
-    return config;
-}
-
 std::int64_t ReadInteger(const std::string& text) {
     std::int64_t value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
@@ -49,10 +41,10 @@ std::string UtcOffsetText() {
 void APIHandler::GetDailyRewardsRemainingTime(
     std::function<void(bool, std::optional<DailyRewardsResponseData>, std::string timestamp)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = Config("GetDailyRewardsRemainingTime");
+    const AppConfig* config = ConfigFor("GetDailyRewardsRemainingTime");
     if (!config || !nativeAPIHandler) return callback(false, std::nullopt, "");
     nativeAPIHandler->Get(
-        config->remoteConfigURLForPurchaseWithCoin + "/v6/user/rewards", CONTENT_TYPE,
+        config->remoteConfigURLForPurchaseWithCoin + "/v6/user/rewards", JSON_CONTENT_TYPE,
         GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt, "");
@@ -66,14 +58,14 @@ void APIHandler::GetDailyRewardsRemainingTime(
 void APIHandler::UpdateDailyRewards(bool isAsync,
                                     std::function<void(bool, std::optional<RemainingHours>, int rewards)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = Config("UpdateDailyRewards");
+    const AppConfig* config = ConfigFor("UpdateDailyRewards");
     if (!config || !nativeAPIHandler) return callback(false, std::nullopt, 0);
     DailyRewardsClaimBody body;
     body.attributes.timeZone = UtcOffsetText();
     if (NotificationManager* push = NotificationManager::Instance()) body.attributes.d_id = push->deviceToken;
     const std::string bodyText = ToJsonText(body);
     nativeAPIHandler->Post(
-        config->remoteConfigURLForPurchaseWithCoin + "/v6/user/rewards", bodyText, CONTENT_TYPE,
+        config->remoteConfigURLForPurchaseWithCoin + "/v6/user/rewards", bodyText, JSON_CONTENT_TYPE,
         GetHeaders(EHeaderType::Generic, bodyText), isAsync,
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt, 0);

@@ -1,5 +1,6 @@
 #include "src/net/APIHandler.h"
 
+#include "src/core/AppConfig.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/BaseResponse.h"
@@ -89,6 +90,12 @@ void APIHandler::CreateAlert(const std::string& _Title, const std::string& _Mess
             }
         });
     });
+}
+
+const AppConfig* APIHandler::ConfigFor(const char* operation) {
+    const AppConfig* config = AppConfig::Instance();
+    if (!config) std::cerr << "APIHandler::" << operation << ": no configuration\n";
+    return config;
 }
 
 void APIHandler::MosvalDebug(const std::exception&) {}

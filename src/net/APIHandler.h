@@ -34,6 +34,8 @@
 
 namespace game {
 
+struct AppConfig;
+
 // The app's one REST client: one method per server operation, each building the URL, the header
 // set and the body, sending it on the transport and, when the reply text comes back, judging it
 // by the standard reply handling and calling its completion callback exactly once. It also keeps
@@ -67,6 +69,9 @@ public:
                      std::optional<std::string> _Data);
     // The exception sink of the reply handlers: discards what it is given.
     static void MosvalDebug(const std::exception& log);
+    // The settings an operation builds its URL from; null, said on stderr, when none are set.
+    static const AppConfig* ConfigFor(const char* operation);
+    static constexpr const char* JSON_CONTENT_TYPE = "application/json";
     // Steps R1 to R7 over a reply text; exactly one of the two callbacks runs, once. onFailure
     // gets isTimeout and the reply: on a refusal its status, message and time stamp (the rest
     // left empty), else an empty one.

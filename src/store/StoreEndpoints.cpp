@@ -14,27 +14,15 @@
 
 namespace game {
 
-namespace {
-
-constexpr char CONTENT_TYPE[] = "application/json";
-
-const AppConfig* Config(const char* operation) {
-    const AppConfig* config = AppConfig::Instance();
-    if (!config) std::cerr << "APIHandler::" << operation << ": no configuration\n";
-    return config;
-}
-
-}  // namespace
-
 void APIHandler::GetBannersData(const std::string& type,
                                 std::function<void(bool, std::vector<BannerDetailsModel>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = Config("GetBannersData");
+    const AppConfig* config = ConfigFor("GetBannersData");
     if (!config || !nativeAPIHandler) return callback(false, {});
     // The login banners are fetched before any login token exists.
     const EHeaderType headers = type == "login" ? EHeaderType::Basic : EHeaderType::Generic;
     nativeAPIHandler->Get(
-        config->remoteConfigURLForBanners + "?type=" + engine::PercentEncode(type), CONTENT_TYPE,
+        config->remoteConfigURLForBanners + "?type=" + engine::PercentEncode(type), JSON_CONTENT_TYPE,
         GetHeaders(headers, ""), [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {});
             self->HandleReply<BannersResponseModel>(
@@ -48,7 +36,7 @@ void APIHandler::GetChaseCardPacks(bool isAsync, const PackCollectionBody& body,
                                    bool isChaseCard, bool isDynamic, bool isGuestPack,
                                    std::function<void(bool, std::vector<PackDetail>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = Config("GetChaseCardPacks");
+    const AppConfig* config = ConfigFor("GetChaseCardPacks");
     if (!config || !nativeAPIHandler) return callback(false, {});
     std::string url = config->remoteConfigURLForStoreBrandv4 + "/unLockedPacks?t=" + engine::PercentEncode(timeStamp);
     if (isChaseCard) {
@@ -61,7 +49,7 @@ void APIHandler::GetChaseCardPacks(bool isAsync, const PackCollectionBody& body,
     }
     const std::string bodyText = ToJsonText(body);
     nativeAPIHandler->Post(
-        url, bodyText, CONTENT_TYPE, GetHeaders(EHeaderType::Generic, bodyText), isAsync,
+        url, bodyText, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, bodyText), isAsync,
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {});
             self->HandleReply<PackResponse>(
@@ -72,10 +60,10 @@ void APIHandler::GetChaseCardPacks(bool isAsync, const PackCollectionBody& body,
 
 void APIHandler::GetStoreCoinsList(std::function<void(bool, int status, std::vector<CoinsBundle>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = Config("GetStoreCoinsList");
+    const AppConfig* config = ConfigFor("GetStoreCoinsList");
     if (!config || !nativeAPIHandler) return callback(false, 0, {});
     nativeAPIHandler->Get(
-        config->remoteConfigURLForStaging + "/v2/coinBundle", CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
+        config->remoteConfigURLForStaging + "/v2/coinBundle", JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, 0, {});
             self->HandleReply<CoinsBundleResponse>(
