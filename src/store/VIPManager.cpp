@@ -1,5 +1,6 @@
 #include "src/store/VIPManager.h"
 
+#include "src/core/chrome/BottomMenuView.h"
 #include "src/core/navigation/MosvalBase.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/TopPanel.h"
@@ -25,11 +26,14 @@ void VIPManager::UpdateVIPUI(bool isPlayAniamtion) {
     UIManager* ui = UIManager::Instance();
     NavigationController* navigation = ui ? ui->UINatigationController() : nullptr;
     if (!navigation) return;
-    if (navigation->topPanel) navigation->topPanel->ConvertToVIP(isUserVIPEnabled, isPlayAniamtion);
+    const engine::Ref<TopPanel> bar = navigation->topPanel;
+    if (bar) bar->ConvertToVIP(isUserVIPEnabled, isPlayAniamtion);
     if (auto* screen = dynamic_cast<MosvalBase*>(navigation->CurrentView())) {
         screen->ConvertToVIP(isUserVIPEnabled, isPlayAniamtion);
         screen->OnVIPStatusChanged(isUserVIPEnabled);
     }
+    // The menu takes the regular icons again when the next scene loads.
+    if (isUserVIPEnabled && bar && bar->bottomMenu) bar->bottomMenu->UpdateVIPView(true);
 }
 
 void VIPManager::CountDown() {

@@ -106,9 +106,11 @@ public:
     void GetTeamHelmet(const std::string& teamId, const SpriteCallback& callback) const;
     void GetProfilePic(const std::string& URL, bool isMyAccount, SpriteCallback callback);
     void SetProfilePic(const std::string& URL, ESocialNetworkType network, SpriteCallback callback);
+    // The callback (may be empty) runs once: when the tree is held, or when it failed to come.
     void GetCollection(const std::string& albumId, std::function<void()> callback);
     void UpdateCollectionDataInLocal();
     void DeletCollectionData();
+    // The callback (may be empty) runs once, with false when the list failed to come.
     void GetAlbum(std::function<void(bool)> callback);
     // MediaCacheHub.
     std::shared_ptr<engine::Sprite>& DummySprite() override { return dummySprite; }
@@ -291,6 +293,10 @@ private:
 
     bool _isDuplicate = false;
     engine::Subscription _pause;
+    // The callbacks of the GetCollection and GetAlbum calls under way, each run once; a load
+    // that fails answers them too (GameManagerCaches.cpp).
+    std::shared_ptr<std::function<void()>> _collectionWaiter;
+    std::shared_ptr<std::function<void(bool)>> _albumWaiter;
 };
 
 }  // namespace game

@@ -57,9 +57,9 @@ void GameManager::StartLevelUp(const std::optional<engine::Color>& levelColor) {
     if (!bar) return;
     if (bar->animator) bar->animator->SetTrigger(TopPanel::LEVEL_UP_TRIGGER);
     if (!levelColor) return;
-    Paint(bar->levelImage, *levelColor);
     Paint(bar->level_UpCircle, *levelColor);
     Paint(bar->levelFillGlow, *levelColor);
+    Paint(bar->levelMaskImage, *levelColor);
     Paint(bar->levelProgressBar, *levelColor);
 }
 
