@@ -1,5 +1,7 @@
 #include "engine/net/TextDecoding.h"
 
+#include "engine/formats/Utf8.h"
+
 #include <cstddef>
 
 namespace engine {
@@ -24,23 +26,7 @@ std::string ToLower(std::string_view s) {
     return out;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+using detail::AppendUtf8;
 
 // The range the first continuation byte after `lead` must fall in, and how many follow in all;
 // count 0 for a byte that cannot start a sequence.

@@ -1,6 +1,6 @@
 #include "engine/render/TextLayout.h"
 
-#include "engine/ui/Utf8.h"
+#include "engine/formats/Utf8.h"
 
 #include <algorithm>
 #include <cmath>

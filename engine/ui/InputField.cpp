@@ -3,7 +3,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/InputValidation.h"
 #include "engine/ui/Keyboard.h"
-#include "engine/ui/Utf8.h"
+#include "engine/formats/Utf8.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/ui/UiVersion.h"
-#include "engine/ui/Utf8.h"
+#include "engine/formats/Utf8.h"
 
 #include <algorithm>
 #include <cctype>

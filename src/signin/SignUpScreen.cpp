@@ -11,7 +11,7 @@
 #include "src/signin/LoginScreenFiles.h"
 
 #include "engine/formats/Regex.h"
-#include "engine/ui/Utf8.h"
+#include "engine/formats/Utf8.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/testing/Trace.h"
-#include "engine/ui/Utf8.h"
+#include "engine/formats/Utf8.h"
 
 namespace game {
 

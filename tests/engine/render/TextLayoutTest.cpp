@@ -1,6 +1,6 @@
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
-#include "engine/ui/Utf8.h"
+#include "engine/formats/Utf8.h"
 
 #include <gtest/gtest.h>
 
