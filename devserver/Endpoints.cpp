@@ -179,12 +179,24 @@ constexpr std::pair<const char*, bool> USER_KEYS[] = {
     {"on_boarding_step_count_v2", true},
 };
 
+// Whether an account other than account already has this non-empty nick name.
+bool NickNameTaken(const ordered_json& state, const ordered_json* account, const ordered_json& nickName) {
+    if (!nickName.is_string() || nickName.get_ref<const std::string&>().empty()) return false;
+    for (const auto& other : state.at("accounts")) {
+        if (&other != account && other.value("nick_name", ordered_json()) == nickName) return true;
+    }
+    return false;
+}
+
 DevReply UpdateUser(const DevRequest& request, ordered_json& state) {
     ordered_json* account = Account(request, state);
     if (!account) return SessionExpired();
     auto part = FormPart(request, "attributes");
     auto attributes = part ? ordered_json::parse(*part, nullptr, false) : ordered_json();
     if (!attributes.is_object()) return DevReply::Error(400, "The form needs an \"attributes\" object");
+    if (auto nick = attributes.find("nick_name"); nick != attributes.end() && NickNameTaken(state, account, *nick)) {
+        return DevReply::Error(409, "This nick name is taken");
+    }
     for (const auto& [key, numeric] : USER_KEYS) {
         auto it = attributes.find(key);
         if (it == attributes.end()) continue;

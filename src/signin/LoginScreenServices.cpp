@@ -7,6 +7,7 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/platform/ESoundEffect.h"
 #include "src/signin/LaunchScreen.h"
+#include "src/signin/SignInPanelFrame.h"
 #include "src/signin/SocialNetworkingManager.h"
 
 namespace game {
@@ -17,35 +18,15 @@ void LoginScreen::FindLaunchScreen() {
     launchScreenObj = engine::GameObject::FindObjectOfType<LaunchScreen>(true);
 }
 
-void LoginScreen::HandTopBarToScreenManager() {
-    TopPanel* topPanel = TopBar();
-    if (topPanel) canvasUI = topPanel->gameObject().parent();
-    UIManager* ui = UIManager::Instance();
-    if (!ui || !topPanel) return;
-    ui->SetNavigationalTopPanel(topPanel);
-    if (canvasUI) ui->SetNavigationalTopCanvas(canvasUI.get());
-}
+void LoginScreen::HandTopBarToScreenManager() { SignInPanelFrame::HandTopBarToNavigation(launchScreenObj.get(), canvasUI); }
 
-TopPanel* LoginScreen::TopBar() const {
-    if (launchScreenObj && launchScreenObj->topPanel) return launchScreenObj->topPanel.get();
-    GameManager* hub = Hub();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
-    return scene ? scene->topPanel.get() : nullptr;
-}
+TopPanel* LoginScreen::TopBar() const { return SignInPanelFrame::TopBar(launchScreenObj.get()); }
 
 engine::GameObject* LoginScreen::SpinnerParent() const {
-    if (TopPanel* topPanel = TopBar(); topPanel && topPanel->gameObject().parent()) return topPanel->gameObject().parent();
-    GameManager* hub = Hub();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
-    if (scene && scene->topCanvas) return scene->topCanvas.get();
-    return gameObject().parent();
+    return SignInPanelFrame::SpinnerParent(launchScreenObj.get(), gameObject());
 }
 
-void LoginScreen::StartSpinner() const {
-    GameManager* hub = Hub();
-    engine::GameObject* parent = SpinnerParent();
-    if (hub && parent) hub->StartLoadingSpinner(*parent);
-}
+void LoginScreen::StartSpinner() const { SignInPanelFrame::StartSpinner(launchScreenObj.get(), gameObject()); }
 
 void LoginScreen::StopSpinner() const {
     if (GameManager* hub = Hub()) hub->StopLoadingSpinner();

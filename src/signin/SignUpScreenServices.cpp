@@ -7,6 +7,7 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/platform/ESoundEffect.h"
 #include "src/signin/LaunchScreen.h"
+#include "src/signin/SignInPanelFrame.h"
 #include "src/signin/SocialNetworkingManager.h"
 
 namespace game {
@@ -17,31 +18,12 @@ void SignUpScreen::FindLaunchScreen() {
     engine::GameObject* parent = gameObject().parent();
     launchScreenObj = parent ? parent->GetComponent<LaunchScreen>() : nullptr;
     if (!launchScreenObj) launchScreenObj = engine::GameObject::FindObjectOfType<LaunchScreen>(true);
-    TopPanel* topPanel = TopBar();
-    if (topPanel) canvasUI = topPanel->gameObject().parent();
-    UIManager* ui = UIManager::Instance();
-    if (!ui || !topPanel) return;
-    ui->SetNavigationalTopPanel(topPanel);
-    if (canvasUI) ui->SetNavigationalTopCanvas(canvasUI.get());
+    SignInPanelFrame::HandTopBarToNavigation(launchScreenObj.get(), canvasUI);
 }
 
-TopPanel* SignUpScreen::TopBar() const {
-    if (launchScreenObj && launchScreenObj->topPanel) return launchScreenObj->topPanel.get();
-    GameManager* hub = Hub();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
-    return scene ? scene->topPanel.get() : nullptr;
-}
+TopPanel* SignUpScreen::TopBar() const { return SignInPanelFrame::TopBar(launchScreenObj.get()); }
 
-void SignUpScreen::StartSpinner() const {
-    GameManager* hub = Hub();
-    if (!hub) return;
-    TopPanel* topPanel = TopBar();
-    engine::GameObject* parent = topPanel ? topPanel->gameObject().parent() : nullptr;
-    SceneHandler* scene = hub->GetSceneHandler();
-    if (!parent && scene && scene->topCanvas) parent = scene->topCanvas.get();
-    if (!parent) parent = gameObject().parent();
-    if (parent) hub->StartLoadingSpinner(*parent);
-}
+void SignUpScreen::StartSpinner() const { SignInPanelFrame::StartSpinner(launchScreenObj.get(), gameObject()); }
 
 void SignUpScreen::StopSpinner() const {
     if (GameManager* hub = Hub()) hub->StopLoadingSpinner();

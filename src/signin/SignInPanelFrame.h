@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class LaunchScreen;
+class TopPanel;
+
+// What the log-in and sign-up panels share of the login scene's frame: its top bar, where the
+// spinner goes, and the hand-over of the bar to the navigation.
+namespace SignInPanelFrame {
+
+// The landing view's bar, else the scene handler's.
+TopPanel* TopBar(const LaunchScreen* launchScreen);
+// The bar's parent, else the scene's top canvas, else the panel's own parent.
+engine::GameObject* SpinnerParent(const LaunchScreen* launchScreen, const engine::GameObject& panel);
+// Makes the bar (and its canvas, kept in canvasUI) the navigation's top bar.
+void HandTopBarToNavigation(const LaunchScreen* launchScreen, engine::Ref<engine::GameObject>& canvasUI);
+// The spinner under SpinnerParent.
+void StartSpinner(const LaunchScreen* launchScreen, const engine::GameObject& panel);
+
+}  // namespace SignInPanelFrame
+
+}  // namespace game
