@@ -171,12 +171,23 @@ DevReply DevServer::Answer(DevRequest request) {
     if (request.method == "HEAD") request.method = "GET";
     auto segments = SplitPath(request.path);
     if (auto reply = CallHandler(request, segments)) return *reply;
-    if (auto reply = _data.FindRoute(request.method, segments)) return *reply;
+    if (auto reply = _data.FindRoute(request.method, segments)) return WithOwnAddress(std::move(*reply));
     if (request.method == "GET") {
         if (auto reply = _data.FindFile(segments)) return *reply;
         if (auto reply = PlaceholderImage(request, segments)) return *reply;
     }
     return DevReply::Error(404, "Not found");
+}
+
+// Route files write "{{server}}" where a URL names this server, whatever port it got.
+DevReply DevServer::WithOwnAddress(DevReply reply) const {
+    static constexpr std::string_view PLACEHOLDER = "{{server}}";
+    const std::string address = "http://127.0.0.1:" + std::to_string(_port);
+    for (size_t at = reply.body.find(PLACEHOLDER); at != std::string::npos; at = reply.body.find(PLACEHOLDER, at)) {
+        reply.body.replace(at, PLACEHOLDER.size(), address);
+        at += address.size();
+    }
+    return reply;
 }
 
 DevReply DevServer::AnswerLogRequest(const DevRequest& request) {

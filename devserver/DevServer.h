@@ -72,6 +72,7 @@ private:
     };
 
     DevReply AnswerLogRequest(const DevRequest& request);
+    DevReply WithOwnAddress(DevReply reply) const;
     std::optional<DevReply> CallHandler(DevRequest& request, const std::vector<std::string>& segments);
     std::optional<DevReply> PlaceholderImage(const DevRequest& request,
                                              const std::vector<std::string>& segments) const;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <span>
@@ -14,9 +15,6 @@ namespace devserver::testing {
 namespace {
 
 using nlohmann::ordered_json;
-
-// The route files name the default port; the path after it is what this server must serve.
-constexpr const char* DEFAULT_ORIGIN = "http://127.0.0.1:8765";
 
 // The project's own data folder.
 class LaunchArchivesTest : public DevServerTest {
@@ -37,8 +35,9 @@ protected:
 
     // Fetches the archive at url from this server and extracts it into a folder of the test.
     std::filesystem::path FetchAndExtract(const std::string& url, const std::string& folder) const {
-        EXPECT_TRUE(url.starts_with(DEFAULT_ORIGIN)) << url;
-        const std::string path = url.substr(std::string(DEFAULT_ORIGIN).size());
+        const std::string origin = "http://127.0.0.1:" + std::to_string(server->Port());
+        EXPECT_TRUE(url.starts_with(origin)) << url << " names this server";
+        const std::string path = url.substr(std::min(url.size(), origin.size()));
         const HttpReply reply = Request("GET", path);
         EXPECT_EQ(reply.status, 200) << path;
         EXPECT_EQ(reply.Header("Content-Type"), "application/zip") << path;
