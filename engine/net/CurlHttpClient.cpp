@@ -1,5 +1,6 @@
 #include "engine/net/CurlHttpClient.h"
 
+#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -19,7 +20,14 @@ CurlHttpClient::CurlHttpClient() {
     _multi = curl_multi_init();
 }
 
+namespace {
+std::atomic<int> g_transfersInFlight{0};
+}
+
+int CurlHttpClient::TransfersInFlight() { return g_transfersInFlight.load(); }
+
 CurlHttpClient::~CurlHttpClient() {
+    g_transfersInFlight -= static_cast<int>(_inFlight.size());
     for (InFlight& entry : _inFlight) curl_multi_remove_handle(_multi, entry.transfer->Easy());
     _inFlight.clear();
     if (_multi) curl_multi_cleanup(_multi);
@@ -39,6 +47,7 @@ HttpRequestHandle CurlHttpClient::Start(HttpRequest request, HttpCallback onDone
         return handle;
     }
     _inFlight.push_back({std::move(ticket), std::move(transfer)});
+    ++g_transfersInFlight;
     return handle;
 }
 
@@ -94,6 +103,7 @@ detail::RequestTicket CurlHttpClient::Remove(std::size_t index) {
     // Order among requests in flight does not matter; swap out rather than shift.
     if (index + 1 != _inFlight.size()) _inFlight[index] = std::move(_inFlight.back());
     _inFlight.pop_back();
+    --g_transfersInFlight;
     return ticket;
 }
 

@@ -22,6 +22,8 @@ public:
 
     HttpRequestHandle Start(HttpRequest request, HttpCallback onDone) override;
     void Poll() override;
+    // Transfers in flight across every client of the process.
+    static int TransfersInFlight();
 
 private:
     struct InFlight {

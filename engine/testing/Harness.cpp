@@ -1,6 +1,7 @@
 #include "engine/testing/Harness.h"
 
 #include "engine/device/PlatformPump.h"
+#include "engine/net/CurlHttpClient.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
@@ -9,8 +10,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/ObjectDump.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 namespace engine {
 
@@ -62,19 +65,29 @@ bool Harness::Boot(int buildIndex) {
 }
 
 void Harness::StepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) _world->Step(FRAME_SECONDS);
+    for (int i = 0; i < frames; ++i) Frame();
 }
 
 void Harness::StepSeconds(double seconds) {
     const double end = Now() + seconds - 1e-9;
-    while (Now() < end) _world->Step(FRAME_SECONDS);
+    while (Now() < end) Frame();
+}
+
+// Virtual time runs as fast as the machine allows, except while real transfers are out: then a
+// frame takes at least its own length of real time, so replies arrive in the virtual seconds
+// that a script or test waits for them.
+void Harness::Frame() {
+    const auto frameLength = std::chrono::duration<double>(FRAME_SECONDS);
+    if (CurlHttpClient::TransfersInFlight() > 0) std::this_thread::sleep_until(_lastFrame + frameLength);
+    _lastFrame = std::chrono::steady_clock::now();
+    _world->Step(FRAME_SECONDS);
 }
 
 bool Harness::StepUntil(const std::function<bool()>& predicate, double seconds) {
     const double end = Now() + seconds;
     while (!predicate()) {
         if (Now() >= end) return false;
-        _world->Step(FRAME_SECONDS);
+        Frame();
     }
     return true;
 }

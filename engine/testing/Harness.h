@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,7 +59,10 @@ public:
     std::function<bool(const std::string& file)> screenshotter;
 
 private:
+    void Frame();
+
     std::unique_ptr<World> _world;
+    std::chrono::steady_clock::time_point _lastFrame;
     Subscription _platformPump;
 };
 
