@@ -72,6 +72,8 @@ public:
     // The settings an operation builds its URL from; null, said on stderr, when none are set.
     static const AppConfig* ConfigFor(const char* operation);
     static constexpr const char* JSON_CONTENT_TYPE = "application/json";
+    // A reply handler answering callback with whether the reply was a success (net/AccountEndpoints.cpp).
+    APIHandlerNativeAndroid::ResponseData BoolReply(ReplyOptions options, BoolCallback callback);
     // Steps R1 to R7 over a reply text; exactly one of the two callbacks runs, once. onFailure
     // gets isTimeout and the reply: on a refusal its status, message and time stamp (the rest
     // left empty), else an empty one.

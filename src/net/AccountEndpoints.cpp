@@ -18,8 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr char JSON_CONTENT[] = "application/json";
-
 const AppConfig& Config() {
     static const AppConfig none;
     const AppConfig* config = AppConfig::Instance();
@@ -90,7 +88,7 @@ void APIHandler::UserLogin(const LoginModel& loginModel, bool isAsync, LoginCall
     if (!callback) callback = [](auto&&...) {};
     const std::string body = std::visit([](const auto& model) { return ToJsonText(model); }, loginModel);
     Transport().Post(
-        Config().remoteConfigURLForLogin + "/login", body, JSON_CONTENT, GetHeaders(EHeaderType::Login, body), isAsync,
+        Config().remoteConfigURLForLogin + "/login", body, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Login, body), isAsync,
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt);
             self->HandleReply<LogInResponseModel>(
@@ -104,7 +102,7 @@ void APIHandler::RegisterUser(const RegisterModel& model, bool isAsync, BoolCall
     if (!callback) callback = [](auto&&...) {};
     const std::string body = ToJsonText(model);
     Transport().Post(
-        Config().remoteConfigURLForLogin + "/register", body, JSON_CONTENT, GetHeaders(EHeaderType::Login, body),
+        Config().remoteConfigURLForLogin + "/register", body, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Login, body),
         isAsync, [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false);
             self->HandleReply<RegisterResponseModel>(
@@ -121,7 +119,7 @@ void APIHandler::ForgotPassword(const std::string& email, BoolCallback callback)
     if (!callback) callback = [](auto&&...) {};
     const std::string url = Config().remoteConfigURLForLogin + "/forgot-pwd?q=" + engine::PercentEncode(email);
     Transport().Get(
-        url, JSON_CONTENT, GetHeaders(EHeaderType::Login, ""),
+        url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Login, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false);
             self->HandleReply<ForgotPasswordResponseModel>(
@@ -138,7 +136,7 @@ void APIHandler::UpdatePassword(const UpdatePasswordModel& model, TextCallback c
     if (!callback) callback = [](auto&&...) {};
     const std::string body = ToJsonText(model);
     Transport().Post(
-        Config().remoteConfigURLForLogin + "/updatePassword", body, JSON_CONTENT,
+        Config().remoteConfigURLForLogin + "/updatePassword", body, JSON_CONTENT_TYPE,
         GetHeaders(EHeaderType::Generic, body), false,
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {});
@@ -157,7 +155,7 @@ void APIHandler::GetUserDetails(bool isRegCoinsNeed, UserDetailsCallback callbac
     std::string url = Config().remoteConfigURLForUser + "/v4/user";
     if (isRegCoinsNeed) url += "?reg_coins=1";
     Transport().Get(
-        url, JSON_CONTENT, GetHeaders(EHeaderType::Generic, ""),
+        url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt, true);
             self->HandleReply<UserResponseModel>(
@@ -167,6 +165,15 @@ void APIHandler::GetUserDetails(bool isRegCoinsNeed, UserDetailsCallback callbac
         });
 }
 
+// Answers callback with whether the reply was a success.
+APIHandlerNativeAndroid::ResponseData APIHandler::BoolReply(ReplyOptions options, BoolCallback callback) {
+    return [self = engine::Ref<APIHandler>(this), options, callback = std::move(callback)](std::string text) {
+        if (!self) return callback(false);
+        self->HandleReply<BaseResponse>(std::move(text), options, [callback](BaseResponse&) { callback(true); },
+                                        [callback](bool, const BaseResponse&) { callback(false); });
+    };
+}
+
 void APIHandler::AddUserDetails(const FormFields& userData, const engine::Bytes& fileToUpload,
                                 const std::string& fileMimeType, const std::string& fileFormKey, bool isAsync,
                                 BoolCallback callback) {
@@ -174,12 +181,7 @@ void APIHandler::AddUserDetails(const FormFields& userData, const engine::Bytes&
     Transport().MultipartPost(
         Config().remoteConfigURLForUser + "/v5/user", userData, fileToUpload, fileMimeType, fileFormKey,
         GetHeaders(EHeaderType::Generic, SignedFormText(userData)), isAsync,
-        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
-            if (!self) return callback(false);
-            self->HandleReply<BaseResponse>(
-                std::move(text), {.mainThreadHop = true}, [callback](BaseResponse&) { callback(true); },
-                [callback](bool, const BaseResponse&) { callback(false); });
-        });
+        BoolReply(ReplyOptions{.mainThreadHop = true}, std::move(callback)));
 }
 
 void APIHandler::UpdateUserDetails(const FormFields& userData, const engine::Bytes& fileToUpload,
@@ -189,12 +191,7 @@ void APIHandler::UpdateUserDetails(const FormFields& userData, const engine::Byt
     Transport().MultipartPut(
         Config().remoteConfigURLForUser + "/v5/user", userData, fileToUpload, fileMimeType, fileFormKey,
         GetHeaders(EHeaderType::Generic, SignedFormText(userData)), isAsync,
-        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
-            if (!self) return callback(false);
-            self->HandleReply<BaseResponse>(
-                std::move(text), {.mainThreadHop = true}, [callback](BaseResponse&) { callback(true); },
-                [callback](bool, const BaseResponse&) { callback(false); });
-        });
+        BoolReply(ReplyOptions{.mainThreadHop = true}, std::move(callback)));
 }
 
 void APIHandler::UpdateNickName(bool isAsync, const std::string& nickName, BoolCallback callback) {
@@ -203,19 +200,14 @@ void APIHandler::UpdateNickName(bool isAsync, const std::string& nickName, BoolC
     model.attributes.nick_name = nickName;
     const std::string body = ToJsonText(model);
     Transport().Put(
-        Config().remoteConfigURLForUser + "/v4/updateUser", body, JSON_CONTENT, GetHeaders(EHeaderType::Generic, body),
-        isAsync, [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
-            if (!self) return callback(false);
-            self->HandleReply<BaseResponse>(
-                std::move(text), {}, [callback](BaseResponse&) { callback(true); },
-                [callback](bool, const BaseResponse&) { callback(false); });
-        });
+        Config().remoteConfigURLForUser + "/v4/updateUser", body, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, body),
+        isAsync, BoolReply({}, std::move(callback)));
 }
 
 void APIHandler::GetTeamsList(TeamsCallback callback) {
     if (!callback) callback = [](auto&&...) {};
     Transport().Get(
-        Config().remoteConfigURLForTeamsList + "/teams", JSON_CONTENT, std::nullopt,
+        Config().remoteConfigURLForTeamsList + "/teams", JSON_CONTENT_TYPE, std::nullopt,
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt);
             self->HandleReply<TeamsZipResponseModel>(
@@ -227,7 +219,7 @@ void APIHandler::GetTeamsList(TeamsCallback callback) {
 void APIHandler::GetProfilePics(AvatarsCallback callback) {
     if (!callback) callback = [](auto&&...) {};
     Transport().Get(
-        Config().remoteConfigURLForAvatarPics, JSON_CONTENT, GetHeaders(EHeaderType::Generic, ""),
+        Config().remoteConfigURLForAvatarPics, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {});
             self->HandleReply<AvatarResponseModel>(
@@ -263,7 +255,7 @@ void APIHandler::UpdateContactTokenDetails(bool isAsync, const std::string& user
     const std::string body = CompactJson(ticket);
     // The server checks the signature over the wrapped ticket, while the bare one is sent.
     const std::string signedText = CompactJson(nlohmann::ordered_json{{"attributes", ticket}});
-    Transport().Post(Config().remoteTicketURL, body, JSON_CONTENT,
+    Transport().Post(Config().remoteTicketURL, body, JSON_CONTENT_TYPE,
                            GetHeaders(EHeaderType::Generic, signedText), isAsync,
                            [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
                                if (!text.empty()) return callback(true);

@@ -2,14 +2,12 @@
 #include "src/signin/LoginScreen.h"
 
 #include "src/core/DataHandler.h"
-#include "src/core/SpriteReturn.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneController.h"
-#include "src/home/ProfilePicSelectionControllerPicker.h"
 #include "src/net/APIHandler.h"
+#include "src/signin/SignInPanelFrame.h"
 #include "src/signin/LoginScreenFiles.h"
 
-#include "engine/resources/Resources.h"
 
 #include <utility>
 
@@ -44,22 +42,7 @@ void LoginScreen::StopAttention() {
 
 void LoginScreen::ProfileImageButtonAction() {
     StopAttention();
-    engine::GameObject* picker = engine::Resources::Instantiate(ProfilePicSelectionPicker::TEMPLATE_PATH, &gameObject());
-    auto* controller = picker ? picker->GetComponent<ProfilePicSelectionPicker>() : nullptr;
-    if (!controller) return;
-    GameManager* hub = Hub();
-    std::string current;
-    if (hub && hub->dataHandler && hub->dataHandler->userDataModel)
-        current = SpriteReturn::getOnlyProfilePicFileName(hub->dataHandler->userDataModel->profile_picture);
-    controller->SetDefaultProfilePic(current, [self = engine::Ref(this)](std::string name) {
-        if (!self) return;
-        self->selectedProfilePic = name;
-        GameManager* hub = self->Hub();
-        if (name.empty() || !hub) return;
-        hub->GetProfilePic(name, true, [self](std::shared_ptr<engine::Sprite> sprite) {
-            if (self && sprite && self->profileImage) self->profileImage->SetSprite(std::move(sprite));
-        });
-    });
+    SignInPanelFrame::OpenAvatarPicker(*this, profileImage, [this](const std::string& name) { selectedProfilePic = name; });
 }
 
 void LoginScreen::LoadHomeView(ELoginType value) {

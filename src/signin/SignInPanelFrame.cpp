@@ -1,10 +1,17 @@
 #include "src/signin/SignInPanelFrame.h"
 
+#include "src/core/DataHandler.h"
+#include "src/core/SpriteReturn.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/home/ProfilePicSelectionControllerPicker.h"
 #include "src/signin/LaunchScreen.h"
+
+#include "engine/resources/Resources.h"
+
+#include <utility>
 
 namespace game::SignInPanelFrame {
 
@@ -37,6 +44,28 @@ void StartSpinner(const LaunchScreen* launchScreen, const engine::GameObject& pa
     GameManager* hub = GameManager::GetInstance();
     engine::GameObject* parent = SpinnerParent(launchScreen, panel);
     if (hub && parent) hub->StartLoadingSpinner(*parent);
+}
+
+void OpenAvatarPicker(engine::Behaviour& panel, engine::Ref<engine::Image> image,
+                      std::function<void(const std::string&)> onChosen) {
+    engine::GameObject* picker =
+        engine::Resources::Instantiate(ProfilePicSelectionPicker::TEMPLATE_PATH, &panel.gameObject());
+    auto* controller = picker ? picker->GetComponent<ProfilePicSelectionPicker>() : nullptr;
+    if (!controller) return;
+    GameManager* hub = GameManager::GetInstance();
+    std::string current;
+    if (hub && hub->dataHandler && hub->dataHandler->userDataModel)
+        current = SpriteReturn::getOnlyProfilePicFileName(hub->dataHandler->userDataModel->profile_picture);
+    controller->SetDefaultProfilePic(
+        current, [owner = engine::Ref<engine::Behaviour>(&panel), image, onChosen = std::move(onChosen)](std::string name) {
+            if (!owner) return;
+            if (onChosen) onChosen(name);
+            GameManager* hub = GameManager::GetInstance();
+            if (name.empty() || !hub) return;
+            hub->GetProfilePic(name, true, [owner, image](std::shared_ptr<engine::Sprite> sprite) {
+                if (owner && sprite && image) image->SetSprite(std::move(sprite));
+            });
+        });
 }
 
 }  // namespace game::SignInPanelFrame

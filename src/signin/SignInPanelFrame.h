@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+
+#include <functional>
+#include <string>
 
 namespace game {
 
@@ -20,6 +25,10 @@ engine::GameObject* SpinnerParent(const LaunchScreen* launchScreen, const engine
 void HandTopBarToNavigation(const LaunchScreen* launchScreen, engine::Ref<engine::GameObject>& canvasUI);
 // The spinner under SpinnerParent.
 void StartSpinner(const LaunchScreen* launchScreen, const engine::GameObject& panel);
+// Opens the avatar picker under panel at the held user's picture. While panel lives, each choice
+// goes to onChosen, then its picture into image.
+void OpenAvatarPicker(engine::Behaviour& panel, engine::Ref<engine::Image> image,
+                      std::function<void(const std::string&)> onChosen);
 
 }  // namespace SignInPanelFrame
 

@@ -2,16 +2,14 @@
 #include "src/signin/SignUpScreen.h"
 
 #include "src/core/DataHandler.h"
-#include "src/core/SpriteReturn.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneController.h"
-#include "src/home/ProfilePicSelectionControllerPicker.h"
 #include "src/net/APIHandler.h"
+#include "src/signin/SignInPanelFrame.h"
 #include "src/net/MainThreadQueue.h"
 #include "src/signin/LoginScreenSocialInfo.h"
 
-#include "engine/resources/Resources.h"
 
 #include <utility>
 
@@ -128,20 +126,7 @@ void SignUpScreen::StopAttention() {
 
 void SignUpScreen::ProfileImageButtonAction() {
     StopAttention();
-    engine::GameObject* picker = engine::Resources::Instantiate(ProfilePicSelectionPicker::TEMPLATE_PATH, &gameObject());
-    auto* controller = picker ? picker->GetComponent<ProfilePicSelectionPicker>() : nullptr;
-    if (!controller) return;
-    GameManager* hub = Hub();
-    std::string current;
-    if (hub && hub->dataHandler && hub->dataHandler->userDataModel)
-        current = SpriteReturn::getOnlyProfilePicFileName(hub->dataHandler->userDataModel->profile_picture);
-    controller->SetDefaultProfilePic(current, [self = engine::Ref(this)](std::string name) {
-        GameManager* hub = self ? self->Hub() : nullptr;
-        if (name.empty() || !hub) return;
-        hub->GetProfilePic(name, true, [self](std::shared_ptr<engine::Sprite> sprite) {
-            if (self && sprite && self->profileImage) self->profileImage->SetSprite(std::move(sprite));
-        });
-    });
+    SignInPanelFrame::OpenAvatarPicker(*this, profileImage, nullptr);
 }
 
 void SignUpScreen::LoadHomeView(ELoginType value) {
