@@ -1,7 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include "app/WindowRun.h"
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "engine/core/Application.h"
 #include "engine/device/DeviceFolders.h"
 #include "engine/scene/SceneManager.h"

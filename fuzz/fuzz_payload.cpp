@@ -1,9 +1,9 @@
 // Push and deep-link payloads: any bytes as the payload text handed to the router on a booted
 // app, for a registered user, a guest or a user still in the onboarding. Nothing may crash,
 // hang or leak; a switch asked for must name a scene that exists and must complete.
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
-#include "src/core/FileEncryptor.h"
+#include "src/base/FileEncryptor.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/hub/HubTemplates.h"
 #include "src/core/navigation/AlertViewController.h"
@@ -13,7 +13,7 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/core/routing/DeepLinkManager.h"
 #include "src/core/routing/RoutingSetup.h"
-#include "src/net/JsonRecord.h"
+#include "src/base/JsonRecord.h"
 #include "src/net/TokenModel.h"
 
 #include "engine/device/DeviceFolders.h"

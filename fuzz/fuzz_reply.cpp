@@ -2,7 +2,7 @@
 // request and the support ticket. Nothing may crash or leak, and each completion runs exactly once.
 // No alert queue is made: the failure alerts end at their "no alert queue" line (run with
 // -close_fd_mask=2), so that the dialogs' own costs stay out of the measure.
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/net/APIHandler.h"
 
 #include "engine/core/GameObject.h"

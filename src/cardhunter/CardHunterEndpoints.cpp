@@ -1,5 +1,5 @@
 #include "src/cardhunter/ComboDetail.h"
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/net/APIHandler.h"
 #include "src/net/StandardReply.h"
 

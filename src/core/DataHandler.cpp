@@ -1,6 +1,6 @@
 #include "src/core/DataHandler.h"
 
-#include "src/core/SourceTypes.h"
+#include "src/base/SourceTypes.h"
 #include "src/net/APIHandler.h"
 #include "src/net/AccountModels.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "src/core/CommonRewardType.h"
+#include "src/model/CommonRewardType.h"
 #include "src/core/DataHandlerHub.h"
-#include "src/core/LevelsDetail.h"
-#include "src/core/Modules.h"
-#include "src/core/Score.h"
-#include "src/core/StreakDailyRewardModel.h"
-#include "src/core/UnlockedModule.h"
-#include "src/core/UserDetailsResponseModel.h"
+#include "src/model/LevelsDetail.h"
+#include "src/model/Modules.h"
+#include "src/model/Score.h"
+#include "src/model/StreakDailyRewardModel.h"
+#include "src/model/UnlockedModule.h"
+#include "src/model/UserDetailsResponseModel.h"
 
 #include "engine/core/Event.h"
 

@@ -1,11 +1,11 @@
 #include "src/core/TimeStamps.h"
 
-#include "src/core/AppConfig.h"
-#include "src/core/FileEncryptor.h"
+#include "src/base/AppConfig.h"
+#include "src/base/FileEncryptor.h"
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
-#include "src/net/JsonRecord.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/JsonRecord.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/net/TeamsZipModel.h"
 
 #include "engine/device/DeviceFolders.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/core/navigation/NavigationServices.h"
-#include "src/store/BannerDetailsModel.h"
+#include "src/model/BannerDetailsModel.h"
 
 #include "engine/core/Ref.h"
 

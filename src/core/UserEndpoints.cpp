@@ -1,8 +1,8 @@
-#include "src/core/AppConfig.h"
-#include "src/core/ModuleUnlockedAttributes.h"
+#include "src/base/AppConfig.h"
+#include "src/model/ModuleUnlockedAttributes.h"
 #include "src/core/UserStateResponses.h"
 #include "src/net/APIHandler.h"
-#include "src/net/JsonRecord.h"
+#include "src/base/JsonRecord.h"
 #include "src/net/StandardReply.h"
 
 #include "engine/core/Ref.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "src/core/LevelsDetail.h"
-#include "src/core/Modules.h"
-#include "src/core/StreakDailyRewardModel.h"
-#include "src/core/UnlockedModule.h"
-#include "src/net/BaseResponse.h"
-#include "src/net/JsonRecord.h"
+#include "src/model/LevelsDetail.h"
+#include "src/model/Modules.h"
+#include "src/model/StreakDailyRewardModel.h"
+#include "src/model/UnlockedModule.h"
+#include "src/model/BaseResponse.h"
+#include "src/base/JsonRecord.h"
 
 #include <cstdint>
 #include <string>

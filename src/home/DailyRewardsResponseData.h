@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/core/RemainingTime.h"
-#include "src/net/BaseResponse.h"
-#include "src/net/JsonRecord.h"
+#include "src/model/RemainingTime.h"
+#include "src/model/BaseResponse.h"
+#include "src/base/JsonRecord.h"
 
 #include <cstdint>
 #include <string>

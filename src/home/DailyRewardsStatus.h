@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/RemainingTime.h"
+#include "src/model/RemainingTime.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/home/DailyRewardsResponseData.h"
 #include "src/net/APIHandler.h"
-#include "src/net/JsonRecord.h"
+#include "src/base/JsonRecord.h"
 #include "src/net/StandardReply.h"
 #include "src/social/NotificationManager.h"
 

@@ -1,6 +1,6 @@
 #include "src/home/ProfilePicSelectionControllerPicker.h"
 
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"

@@ -1,11 +1,11 @@
 #include "src/net/APIHandler.h"
 
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/net/BaseResponse.h"
-#include "src/net/JsonRecord.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/model/BaseResponse.h"
+#include "src/base/JsonRecord.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/net/NetServices.h"
 
 #include "engine/core/GameObject.h"

@@ -1,8 +1,8 @@
 #include "src/net/APIHandler.h"
 
-#include "src/core/AppConfig.h"
-#include "src/core/FileEncryptor.h"
-#include "src/net/JsonRecord.h"
+#include "src/base/AppConfig.h"
+#include "src/base/FileEncryptor.h"
+#include "src/base/JsonRecord.h"
 #include "src/net/StandardReply.h"
 
 #include "engine/core/Ref.h"

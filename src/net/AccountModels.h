@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/core/UserDetailsResponseModel.h"
-#include "src/net/BaseResponse.h"
-#include "src/net/JsonRecord.h"
+#include "src/model/UserDetailsResponseModel.h"
+#include "src/model/BaseResponse.h"
+#include "src/base/JsonRecord.h"
 #include "src/net/TeamsZipModel.h"
 #include "src/net/TokenModel.h"
 

@@ -1,5 +1,5 @@
 #include "src/net/APIHandler.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 
 #include "engine/core/Ref.h"
 #include "engine/media/ImageDecoder.h"

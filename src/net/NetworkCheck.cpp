@@ -1,6 +1,6 @@
 #include "src/net/NetworkCheck.h"
 
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"

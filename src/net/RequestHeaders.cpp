@@ -1,10 +1,10 @@
 #include "src/net/APIHandler.h"
 
-#include "src/core/AppConfig.h"
-#include "src/core/FileEncryptor.h"
-#include "src/core/TimeCalculation.h"
-#include "src/core/Utils.h"
-#include "src/net/JsonRecord.h"
+#include "src/base/AppConfig.h"
+#include "src/base/FileEncryptor.h"
+#include "src/base/TimeCalculation.h"
+#include "src/base/Utils.h"
+#include "src/base/JsonRecord.h"
 
 #include "engine/device/DeviceInfo.h"
 #include "engine/formats/Guid.h"

@@ -1,8 +1,8 @@
 #include "src/net/APIHandler.h"
 
-#include "src/core/AppConfig.h"
-#include "src/net/BaseResponse.h"
-#include "src/net/JsonRecord.h"
+#include "src/base/AppConfig.h"
+#include "src/model/BaseResponse.h"
+#include "src/base/JsonRecord.h"
 
 #include "engine/core/Ref.h"
 

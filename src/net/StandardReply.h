@@ -1,8 +1,8 @@
 #pragma once
 
 #include "src/net/APIHandler.h"
-#include "src/net/JsonRecord.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/JsonRecord.h"
+#include "src/base/MainThreadQueue.h"
 
 #include "engine/core/Ref.h"
 

@@ -1,6 +1,6 @@
 #include "src/signin/FBManagerAdapter.h"
 
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/core/hub/GameManager.h"
 #include "src/signin/SocialNetworkingManager.h"
 

@@ -1,6 +1,6 @@
 #include "src/signin/GooglePlusManagerAdapter.h"
 
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/signin/SocialNetworkingManager.h"
 
 #include <utility>

@@ -5,7 +5,7 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/net/APIHandler.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/signin/LoginScreenFiles.h"
 
 #include "engine/formats/Regex.h"

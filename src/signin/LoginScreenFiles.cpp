@@ -1,8 +1,8 @@
 #include "src/signin/LoginScreenFiles.h"
 
-#include "src/core/AppConfig.h"
-#include "src/core/FileEncryptor.h"
-#include "src/net/JsonRecord.h"
+#include "src/base/AppConfig.h"
+#include "src/base/FileEncryptor.h"
+#include "src/base/JsonRecord.h"
 
 #include <filesystem>
 #include <string>

@@ -1,13 +1,13 @@
 // The log-in panel's social sign-in and the route after any log-in.
 #include "src/signin/LoginScreen.h"
 
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/net/APIHandler.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/signin/LoginScreenSocialInfo.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/UserDetailsResponseModel.h"
+#include "src/model/UserDetailsResponseModel.h"
 #include "src/net/FormFields.h"
 #include "src/net/TokenModel.h"
 #include "src/signin/LoginScreenSocialInfo.h"

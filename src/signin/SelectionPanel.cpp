@@ -1,6 +1,6 @@
 #include "src/signin/SelectionPanel.h"
 
-#include "src/core/SourceTypes.h"
+#include "src/base/SourceTypes.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationServices.h"

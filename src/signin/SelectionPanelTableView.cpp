@@ -1,8 +1,8 @@
 #include "src/signin/SelectionPanelTableView.h"
 
-#include "src/core/AppConfig.h"
-#include "src/core/FileEncryptor.h"
-#include "src/net/JsonRecord.h"
+#include "src/base/AppConfig.h"
+#include "src/base/FileEncryptor.h"
+#include "src/base/JsonRecord.h"
 #include "src/signin/SelectionPanel.h"
 #include "src/signin/SelectionPanelItem.h"
 #include "src/ui/TableView.h"

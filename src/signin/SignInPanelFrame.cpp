@@ -1,7 +1,7 @@
 #include "src/signin/SignInPanelFrame.h"
 
 #include "src/core/DataHandler.h"
-#include "src/core/SpriteReturn.h"
+#include "src/base/SpriteReturn.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"

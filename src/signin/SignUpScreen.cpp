@@ -6,7 +6,7 @@
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/signin/LoginScreen.h"
 #include "src/signin/LoginScreenFiles.h"
 

@@ -7,7 +7,7 @@
 #include "src/core/navigation/SceneController.h"
 #include "src/net/APIHandler.h"
 #include "src/signin/SignInPanelFrame.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/signin/LoginScreenSocialInfo.h"
 
 

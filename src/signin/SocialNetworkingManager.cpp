@@ -1,6 +1,6 @@
 #include "src/signin/SocialNetworkingManager.h"
 
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/core/hub/GameManager.h"
 #include "src/net/NetServices.h"
 #include "src/signin/AppleSignInManagerAdapter.h"

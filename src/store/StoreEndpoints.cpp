@@ -1,8 +1,8 @@
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/net/APIHandler.h"
-#include "src/net/JsonRecord.h"
+#include "src/base/JsonRecord.h"
 #include "src/net/StandardReply.h"
-#include "src/store/BannerDetailsModel.h"
+#include "src/model/BannerDetailsModel.h"
 #include "src/store/CoinsBundle.h"
 #include "src/store/PackDetail.h"
 

@@ -1,7 +1,7 @@
 #include "src/ui/RemoteImageBehaviour.h"
 
-#include "src/core/Utils.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/Utils.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/ui/SimpleImageDownloader.h"
 
 #include "engine/core/GameObject.h"

@@ -1,8 +1,8 @@
 // TableView: cell images through the disk cache.
 #include "src/ui/TableView.h"
 
-#include "src/core/Utils.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/Utils.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/ui/SimpleImageDownloader.h"
 
 #include "engine/device/AtomicFile.h"

@@ -1,7 +1,7 @@
 // TableView: animated insertion and removal of rows.
 #include "src/ui/TableView.h"
 
-#include "src/core/SetExtensions.h"
+#include "src/base/SetExtensions.h"
 
 #include "engine/core/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 
 #include "engine/device/DeviceFolders.h"
 #include "engine/device/ScratchFolder.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
 #include "src/core/DataHandlerHub.h"
 #include "src/net/APIHandler.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/net/NetServices.h"
 
 #include "engine/core/GameObject.h"

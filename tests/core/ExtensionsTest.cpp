@@ -1,8 +1,8 @@
-#include "src/core/DistinctCardComparer.h"
-#include "src/core/DistinctUserComparer.h"
-#include "src/core/DontDestroy.h"
-#include "src/core/SceneObjectExtensions.h"
-#include "src/core/SetExtensions.h"
+#include "src/base/DistinctCardComparer.h"
+#include "src/base/DistinctUserComparer.h"
+#include "src/base/DontDestroy.h"
+#include "src/base/SceneObjectExtensions.h"
+#include "src/base/SetExtensions.h"
 
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"

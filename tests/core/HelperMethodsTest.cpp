@@ -1,4 +1,4 @@
-#include "src/core/HelperMethods.h"
+#include "src/base/HelperMethods.h"
 
 #include "engine/core/World.h"
 #include "engine/tasks/TaskScheduler.h"

@@ -1,5 +1,5 @@
-#include "src/core/TimeCalculation.h"
-#include "src/core/Utils.h"
+#include "src/base/TimeCalculation.h"
+#include "src/base/Utils.h"
 
 #include "core/ScopedTimeZone.h"
 

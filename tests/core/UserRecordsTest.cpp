@@ -1,10 +1,10 @@
-#include "src/core/Modules.h"
-#include "src/core/ModuleUnlockedAttributes.h"
-#include "src/core/Reward.h"
-#include "src/core/UserDetailsResponseModel.h"
+#include "src/model/Modules.h"
+#include "src/model/ModuleUnlockedAttributes.h"
+#include "src/model/Reward.h"
+#include "src/model/UserDetailsResponseModel.h"
 #include "src/core/UserStateResponses.h"
 #include "src/net/AccountModels.h"
-#include "src/net/JsonRecord.h"
+#include "src/base/JsonRecord.h"
 
 #include <gtest/gtest.h>
 

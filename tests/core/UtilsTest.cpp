@@ -1,5 +1,5 @@
-#include "src/core/SpriteReturn.h"
-#include "src/core/Utils.h"
+#include "src/base/SpriteReturn.h"
+#include "src/base/Utils.h"
 
 #include "engine/device/ScratchFolder.h"
 #include "engine/media/PngBuilder.h"

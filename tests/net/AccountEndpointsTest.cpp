@@ -1,8 +1,8 @@
 #include "NetFixture.h"
 
-#include "src/core/FileEncryptor.h"
-#include "src/core/Utils.h"
-#include "src/net/JsonRecord.h"
+#include "src/base/FileEncryptor.h"
+#include "src/base/Utils.h"
+#include "src/base/JsonRecord.h"
 
 #include "engine/device/UrlOpener.h"
 #include "engine/formats/Md5.h"

@@ -1,6 +1,6 @@
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/net/APIHandler.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/net/NetServices.h"
 
 #include "devserver/PngEncoder.h"

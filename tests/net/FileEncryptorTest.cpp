@@ -1,5 +1,5 @@
-#include "src/core/AppConfig.h"
-#include "src/core/FileEncryptor.h"
+#include "src/base/AppConfig.h"
+#include "src/base/FileEncryptor.h"
 
 #include "engine/device/DeviceFolders.h"
 #include "engine/device/ScratchFolder.h"

@@ -3,7 +3,7 @@
 #include "src/core/navigation/AlertTemplate.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/net/NetServices.h"
 #include "src/net/NetworkCheck.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/core/navigation/AlertView.h"
 #include "src/net/APIHandler.h"
 

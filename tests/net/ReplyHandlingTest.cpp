@@ -1,9 +1,9 @@
 #include "NetFixture.h"
 
-#include "src/core/FileEncryptor.h"
-#include "src/core/Utils.h"
-#include "src/net/JsonRecord.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/FileEncryptor.h"
+#include "src/base/Utils.h"
+#include "src/base/JsonRecord.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/net/NetServices.h"
 
 #include "engine/device/UrlOpener.h"

@@ -1,8 +1,8 @@
 #include "NetFixture.h"
 
-#include "src/core/FileEncryptor.h"
-#include "src/core/TimeCalculation.h"
-#include "src/net/JsonRecord.h"
+#include "src/base/FileEncryptor.h"
+#include "src/base/TimeCalculation.h"
+#include "src/base/JsonRecord.h"
 
 #include "engine/device/DeviceInfo.h"
 #include "engine/formats/Md5.h"

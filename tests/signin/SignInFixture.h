@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/navigation/PlainScenes.h"
-#include "src/core/AppConfig.h"
-#include "src/core/FileEncryptor.h"
+#include "src/base/AppConfig.h"
+#include "src/base/FileEncryptor.h"
 #include "src/core/analytics/EngagementServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/hub/HubTemplates.h"
@@ -11,8 +11,8 @@
 #include "src/core/permissions/AndroidPermission.h"
 #include "src/core/permissions/PermissionBridge.h"
 #include "src/core/permissions/PermissionServices.h"
-#include "src/net/JsonRecord.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/JsonRecord.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/net/NetServices.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/Videolaunch.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/ui/SimpleImageDownloader.h"
 
 #include "engine/core/World.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/UserDetailsResponseModel.h"
+#include "src/model/UserDetailsResponseModel.h"
 
 #include <nlohmann/json.hpp>
 

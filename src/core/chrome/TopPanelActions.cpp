@@ -4,7 +4,7 @@
 #include "src/cardhunter/CardHunterController.h"
 #include "src/cardhunter/CardHunterUiManager.h"
 #include "src/core/DataHandler.h"
-#include "src/core/UserDetailsResponseModel.h"
+#include "src/model/UserDetailsResponseModel.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/chrome/BottomMenuView.h"
 #include "src/core/chrome/ChromeServices.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "src/core/CommonRewardType.h"
+#include "src/model/CommonRewardType.h"
 #include "src/core/DataHandlerHub.h"
-#include "src/core/RemainingTime.h"
-#include "src/core/UserDetailsResponseModel.h"
+#include "src/model/RemainingTime.h"
+#include "src/model/UserDetailsResponseModel.h"
 #include "src/core/hub/HubHooks.h"
 #include "src/core/hub/HubTypes.h"
 #include "src/core/mediacache/MediaCacheHub.h"

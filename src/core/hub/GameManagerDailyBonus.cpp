@@ -5,7 +5,7 @@
 #include "src/home/DailyRewardsResponseData.h"
 #include "src/home/HomeView.h"
 #include "src/net/APIHandler.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/store/ADSBannersView.h"
 #include "src/store/VIPManager.h"
 

@@ -7,7 +7,7 @@
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/platform/PlaySoundManager.h"
 
 #include "engine/anim/Animator.h"

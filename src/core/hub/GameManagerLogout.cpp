@@ -1,7 +1,7 @@
 #include "src/core/hub/GameManager.h"
 
-#include "src/core/AppConfig.h"
-#include "src/core/FileEncryptor.h"
+#include "src/base/AppConfig.h"
+#include "src/base/FileEncryptor.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"

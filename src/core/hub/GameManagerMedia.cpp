@@ -1,8 +1,8 @@
 #include "src/core/hub/GameManager.h"
 
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/net/APIHandler.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 
 #include "engine/core/World.h"
 #include "engine/device/DeviceFolders.h"

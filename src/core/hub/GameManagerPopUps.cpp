@@ -5,7 +5,7 @@
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/net/NetworkCheck.h"
 #include "src/store/StoreCoinsScrollView.h"
 #include "src/store/StorePackScrollView.h"

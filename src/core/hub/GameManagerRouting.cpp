@@ -1,8 +1,8 @@
 #include "src/core/hub/GameManager.h"
 
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
-#include "src/core/FileEncryptor.h"
+#include "src/base/FileEncryptor.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"

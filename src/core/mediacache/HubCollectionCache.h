@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/collection/Album.h"
-#include "src/collection/NewCollection.h"
+#include "src/model/Album.h"
+#include "src/model/NewCollection.h"
 #include "src/core/mediacache/MediaCacheHub.h"
 
 #include <functional>

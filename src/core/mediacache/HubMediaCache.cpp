@@ -1,7 +1,7 @@
 #include "src/core/mediacache/HubMediaCache.h"
 
-#include "src/core/AppConfig.h"
-#include "src/core/SpriteReturn.h"
+#include "src/base/AppConfig.h"
+#include "src/base/SpriteReturn.h"
 
 #include "engine/resources/Resources.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/collection/Album.h"
-#include "src/collection/NewCollection.h"
-#include "src/core/UserDetailsResponseModel.h"
+#include "src/model/Album.h"
+#include "src/model/NewCollection.h"
+#include "src/model/UserDetailsResponseModel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/media/Texture.h"

@@ -1,6 +1,6 @@
 #include "src/core/navigation/LoadingView.h"
 
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/core/navigation/LoadingBar.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"

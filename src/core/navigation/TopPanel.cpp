@@ -1,7 +1,7 @@
 #include "src/core/navigation/TopPanel.h"
 
 #include "src/core/DataHandler.h"
-#include "src/core/UserDetailsResponseModel.h"
+#include "src/model/UserDetailsResponseModel.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"

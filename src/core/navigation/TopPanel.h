@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/LevelsDetail.h"
+#include "src/model/LevelsDetail.h"
 #include "src/core/navigation/MosvalBase.h"
 #include "src/platform/ESoundEffect.h"
 

@@ -1,6 +1,6 @@
 #include "src/core/permissions/MosvalUtility.h"
 
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 
 #include "engine/net/CurlHttpClient.h"
 

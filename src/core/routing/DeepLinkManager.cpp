@@ -1,8 +1,8 @@
 #include "src/core/routing/DeepLinkManager.h"
 
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
-#include "src/core/FileEncryptor.h"
+#include "src/base/FileEncryptor.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/KeyValueTable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/Modules.h"
+#include "src/model/Modules.h"
 #include "src/core/navigation/SceneType.h"
 #include "src/core/routing/Others.h"
 

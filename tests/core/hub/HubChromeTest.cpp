@@ -1,7 +1,7 @@
 #include "core/chrome/ChromeFixture.h"
 
 #include "src/core/mediacache/HubCollectionCache.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/store/VIPManager.h"
 
 #include "engine/device/DeviceFolders.h"

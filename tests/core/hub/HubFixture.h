@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/navigation/PlainScenes.h"
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
-#include "src/core/FileEncryptor.h"
+#include "src/base/FileEncryptor.h"
 #include "src/core/analytics/EngagementServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/hub/HubTemplates.h"
@@ -14,8 +14,8 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/core/permissions/PermissionServices.h"
 #include "src/net/APIHandler.h"
-#include "src/net/JsonRecord.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/JsonRecord.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/net/NetServices.h"
 #include "src/net/NetworkCheck.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/MediaCacheHub.h"
 #include "src/net/APIHandler.h"
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 #include "src/net/NetworkCheck.h"
 
 #include "engine/core/GameObject.h"

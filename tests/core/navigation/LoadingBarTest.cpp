@@ -1,6 +1,6 @@
 #include "core/navigation/NavigationFixture.h"
 
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 #include "src/core/navigation/LoadingBar.h"
 #include "src/core/navigation/LoadingView.h"
 

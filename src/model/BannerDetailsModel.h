@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/net/BaseResponse.h"
-#include "src/net/JsonRecord.h"
+#include "src/model/BaseResponse.h"
+#include "src/base/JsonRecord.h"
 
 #include <string>
 #include <vector>

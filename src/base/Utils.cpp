@@ -1,4 +1,4 @@
-#include "src/core/Utils.h"
+#include "src/base/Utils.h"
 
 #include <algorithm>
 #include <cmath>

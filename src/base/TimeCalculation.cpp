@@ -1,4 +1,4 @@
-#include "src/core/TimeCalculation.h"
+#include "src/base/TimeCalculation.h"
 
 #include <ctime>
 

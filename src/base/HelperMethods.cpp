@@ -1,4 +1,4 @@
-#include "src/core/HelperMethods.h"
+#include "src/base/HelperMethods.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "src/core/AuctionBaseData.h"
-#include "src/core/BaseUserDetails.h"
-#include "src/net/JsonRecord.h"
-#include "src/core/Score.h"
+#include "src/model/AuctionBaseData.h"
+#include "src/model/BaseUserDetails.h"
+#include "src/base/JsonRecord.h"
+#include "src/model/Score.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "src/core/DateTime.h"
+#include "src/base/DateTime.h"
 
 #include <ctime>
 

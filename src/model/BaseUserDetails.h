@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/net/JsonRecord.h"
+#include "src/base/JsonRecord.h"
 
 #include <string>
 

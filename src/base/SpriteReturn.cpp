@@ -1,4 +1,4 @@
-#include "src/core/SpriteReturn.h"
+#include "src/base/SpriteReturn.h"
 
 #include "engine/media/ImageDecoder.h"
 

@@ -1,4 +1,4 @@
-#include "src/core/Reward.h"
+#include "src/model/Reward.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "src/core/DontDestroy.h"
+#include "src/base/DontDestroy.h"
 
 #include "engine/core/World.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/core/Reward.h"
-#include "src/net/JsonRecord.h"
+#include "src/model/Reward.h"
+#include "src/base/JsonRecord.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "src/core/FileEncryptor.h"
+#include "src/base/FileEncryptor.h"
 
-#include "src/core/AppConfig.h"
+#include "src/base/AppConfig.h"
 
 #include "engine/device/AtomicFile.h"
 #include "engine/formats/Base64.h"

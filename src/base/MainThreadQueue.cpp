@@ -1,4 +1,4 @@
-#include "src/net/MainThreadQueue.h"
+#include "src/base/MainThreadQueue.h"
 
 #include "engine/core/World.h"
 

@@ -1,4 +1,4 @@
-#include "src/core/UserDetailsResponseModel.h"
+#include "src/model/UserDetailsResponseModel.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/DateTime.h"
+#include "src/base/DateTime.h"
 
 #include <cstdint>
 #include <optional>

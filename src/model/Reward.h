@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/core/CommonRewardType.h"
-#include "src/net/JsonRecord.h"
+#include "src/model/CommonRewardType.h"
+#include "src/base/JsonRecord.h"
 
 #include <string>
 
