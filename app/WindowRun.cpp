@@ -3,7 +3,7 @@
 #include "app/HeadlessRun.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
-#include "engine/render/Screenshotter.h"
+#include "engine/testing/Screenshotter.h"
 #include "engine/render/Window.h"
 #include "engine/testing/Harness.h"
 

@@ -1,4 +1,5 @@
 // Registers the system's scenes and templates with the engine.
+#include "src/HubWiring.h"
 #include "src/core/chrome/ChromeTemplates.h"
 #include "src/core/hub/HubTemplates.h"
 #include "src/core/navigation/AlertTemplate.h"
@@ -29,6 +30,7 @@ void Register(SceneType scene, engine::SceneManager::Builder build) {
 }  // namespace
 
 void RegisterGameContent() {
+    RegisterFeaturesWithHub();
     Register(SceneType::Video, BuildVideolaunchScene);
     Register(SceneType::Launch, BuildLaunchScene);
     Register(SceneType::Transition, BuildTransitionScene);

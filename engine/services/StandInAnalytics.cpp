@@ -1,6 +1,6 @@
 #include "engine/services/StandInAnalytics.h"
 
-#include "engine/testing/Trace.h"
+#include "engine/log/Trace.h"
 
 #include <nlohmann/json.hpp>
 

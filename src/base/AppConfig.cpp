@@ -1,6 +1,7 @@
 #include "src/base/AppConfig.h"
 
 #include "engine/device/DeviceFolders.h"
+#include "engine/log/Log.h"
 
 #include <nlohmann/json.hpp>
 
@@ -184,7 +185,13 @@ const AppConfig* AppConfig::Instance() {
     return config ? &*config : nullptr;
 }
 
-void AppConfig::SetInstance(std::optional<AppConfig> config) { Installed() = std::move(config); }
+void AppConfig::SetInstance(std::optional<AppConfig> config) {
+    // The settings' secrets never reach a log line.
+    if (config) {
+        for (const std::string* secret : config->Secrets()) engine::Log::AddSecret(*secret);
+    }
+    Installed() = std::move(config);
+}
 
 std::string AppConfig::TeamsInfoPath() const { return engine::DeviceFolders::Persistent() + TEAMS_INFO_PATH; }
 std::string AppConfig::LoginBannersInfoPath() const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -118,6 +119,13 @@ struct AppConfig {
     std::string crashPushStorageBucket;
     std::string facebookAppId;
     std::string googleWebClientId;
+
+    // The values above that are secrets: the signing salt, the app id, the file pass phrase and
+    // the services' keys.
+    std::vector<const std::string*> Secrets() const {
+        return {&appId, &signingSalt, &filePassPhrase, &analyticsApiKey, &crashPushApiKey, &facebookAppId,
+                &googleWebClientId};
+    }
 };
 
 struct AppConfigResult {

@@ -6,10 +6,10 @@
 #include "engine/formats/Base64.h"
 #include "engine/formats/Md5.h"
 #include "engine/formats/TripleDes.h"
+#include "engine/log/Log.h"
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <optional>
 
@@ -23,7 +23,7 @@ constexpr std::uintmax_t MAX_FILE_BYTES = 64u * 1024 * 1024;
 std::optional<engine::TripleDesKey> FileKey() {
     const AppConfig* config = AppConfig::Instance();
     if (!config) {
-        std::cerr << "FileEncryptor: no settings, so no file key\n";
+        engine::Log::Error("FileEncryptor", "no settings, so no file key");
         return std::nullopt;
     }
     const engine::Md5Digest digest = engine::Md5(config->filePassPhrase);
@@ -62,7 +62,7 @@ bool FileEncryptor::Write(const std::string& path, const std::string& text) {
     if (cipher.empty()) return false;
     const std::string target = EncryptedPath(path);
     if (auto problem = engine::WriteFileAtomically(target, engine::ToText(cipher))) {
-        std::cerr << "FileEncryptor: cannot write " << target << ": " << *problem << '\n';
+        engine::Log::Warning("FileEncryptor", "cannot write " + target + ": " + *problem);
         return false;
     }
     return true;
@@ -74,7 +74,7 @@ std::string FileEncryptor::Read(const std::string& path) {
     const auto size = std::filesystem::file_size(source, error);
     if (error || size == 0) return {};
     if (size > MAX_FILE_BYTES) {
-        std::cerr << "FileEncryptor: " << source << " is too large to be one of the app's files\n";
+        engine::Log::Warning("FileEncryptor", source + " is too large to be one of the app's files");
         return {};
     }
     std::ifstream in(source, std::ios::binary);
@@ -82,7 +82,7 @@ std::string FileEncryptor::Read(const std::string& path) {
     const std::string cipher((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto plain = TryDecrypt(engine::AsBytes(cipher));
     if (!plain) {
-        std::cerr << "FileEncryptor: " << source << " does not decrypt\n";
+        engine::Log::Warning("FileEncryptor", source + " does not decrypt");
         return {};
     }
     return std::move(*plain);

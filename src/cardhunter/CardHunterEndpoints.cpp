@@ -5,8 +5,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/formats/PercentEncoding.h"
+#include "engine/log/Log.h"
 
-#include <iostream>
 #include <utility>
 
 namespace game {
@@ -17,7 +17,7 @@ void APIHandler::GetStoreForCovers(
     if (!callback) callback = [](auto&&...) {};
     const AppConfig* config = AppConfig::Instance();
     if (!config || !nativeAPIHandler) {
-        std::cerr << "APIHandler::GetStoreForCovers: no configuration\n";
+        engine::Log::Error("APIHandler", "GetStoreForCovers: no configuration");
         return callback(false, 0, 0, {});
     }
     nativeAPIHandler->Get(

@@ -6,6 +6,7 @@
 
 #include "engine/device/Preferences.h"
 #include "engine/formats/HtmlColour.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -46,7 +47,7 @@ void DataHandler::GetUpdatedUserDetails(bool isCoinsNeed, UserDetailsCallback ca
     const bool askForBonus = isCoinsNeed && (!userDataModel || userDataModel->source == SourceTypes::GUEST_SOURCE);
     APIHandler* api = gameManager->GetAPIHandler();
     if (!api) {
-        std::fprintf(stderr, "DataHandler: no REST client for the user details\n");
+        engine::Log::Error("DataHandler", "no REST client for the user details");
         if (callback) callback(std::nullopt);
         return;
     }
@@ -64,7 +65,7 @@ void DataHandler::GetUpdatedUserDetails(bool isCoinsNeed, UserDetailsCallback ca
 Score DataHandler::AddLocalUserScore(CommonRewardType type, int value, const std::string& screenType,
                                      bool isCoinsDeduction) {
     if (!userDataModel) {
-        std::fprintf(stderr, "DataHandler: a score change with no user record held\n");
+        engine::Log::Warning("DataHandler", "a score change with no user record held");
         return Score{};
     }
     Score& score = userDataModel->score;

@@ -7,7 +7,6 @@
 
 #include "engine/core/Ref.h"
 
-#include <iostream>
 #include <utility>
 
 namespace game {

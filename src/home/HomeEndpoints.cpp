@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
-#include <iostream>
 #include <utility>
 
 namespace game {

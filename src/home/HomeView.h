@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/core/navigation/MosvalBase.h"
-#include "src/home/DailyRewardsStatus.h"
+#include "src/model/DailyRewardsStatus.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

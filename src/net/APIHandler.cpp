@@ -1,8 +1,6 @@
 #include "src/net/APIHandler.h"
 
 #include "src/base/AppConfig.h"
-#include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/model/BaseResponse.h"
 #include "src/base/JsonRecord.h"
 #include "src/base/MainThreadQueue.h"
@@ -11,9 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/log/Log.h"
 
 #include <cctype>
-#include <iostream>
 #include <utility>
 
 namespace game {
@@ -35,20 +33,18 @@ bool IsWebAddress(const std::string& url) {
 void OpenUpdateLink(const std::string& url) {
     if (url.empty()) return;
     if (!IsWebAddress(url)) {
-        std::cerr << "APIHandler: the update link is not a web address; not opened\n";
+        engine::Log::Warning("APIHandler", "the update link is not a web address; not opened");
         return;
     }
     engine::UrlOpener::Instance().OpenURL(url);
 }
 
 void ShowInformationAlert(const std::string& title, const std::string& message, std::function<void(bool)> tapped) {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
-    if (!alerts) {
-        std::cerr << "APIHandler: no alert queue for \"" << title << "\"\n";
+    if (!NetServices::ShowInformationAlert) {
+        engine::Log::Warning("APIHandler", "no alert queue for \"" + title + "\"");
         return;
     }
-    alerts->CreateAlert(title, message, AlertType::Information, {"OK"}, std::move(tapped));
+    NetServices::ShowInformationAlert(title, message, std::move(tapped));
 }
 
 }  // namespace
@@ -94,10 +90,12 @@ void APIHandler::CreateAlert(const std::string& _Title, const std::string& _Mess
 
 const AppConfig* APIHandler::ConfigFor(const char* operation) {
     const AppConfig* config = AppConfig::Instance();
-    if (!config) std::cerr << "APIHandler::" << operation << ": no configuration\n";
+    if (!config) engine::Log::Error("APIHandler", std::string(operation) + ": no configuration");
     return config;
 }
 
-void APIHandler::MosvalDebug(const std::exception&) {}
+void APIHandler::MosvalDebug(const std::exception& log) {
+    engine::Log::Warning("APIHandler", std::string("a reply did not parse: ") + log.what());
+}
 
 }  // namespace game

@@ -2,14 +2,11 @@
 
 #include "src/model/LevelsDetail.h"
 #include "src/model/Modules.h"
+#include "src/model/RemainingTime.h"
 #include "src/model/StreakDailyRewardModel.h"
 #include "src/model/UnlockedModule.h"
 #include "src/model/UserDetailsResponseModel.h"
-#include "src/cardhunter/ComboDetail.h"
-#include "src/home/DailyRewardsResponseData.h"
 #include "src/model/BannerDetailsModel.h"
-#include "src/store/CoinsBundle.h"
-#include "src/store/PackDetail.h"
 #include "src/net/APIHandlerNativeAndroid.h"
 #include "src/net/AccountModels.h"
 #include "src/net/EHeaderType.h"
@@ -35,6 +32,12 @@
 namespace game {
 
 struct AppConfig;
+// The records of the features' operations, defined in each feature's folder.
+struct CoinsBundle;
+struct ComboDetail;
+struct DailyRewardsResponseData;
+struct PackCollectionBody;
+struct PackDetail;
 
 // The app's one REST client: one method per server operation, each building the URL, the header
 // set and the body, sending it on the transport and, when the reply text comes back, judging it
@@ -67,7 +70,7 @@ public:
     // The failure alert: "OK" logs out for 401 and opens the update page of _Data for 426.
     void CreateAlert(const std::string& _Title, const std::string& _Message, int _StatusCode,
                      std::optional<std::string> _Data);
-    // The exception sink of the reply handlers: discards what it is given.
+    // The exception sink of the reply handlers: logs what it is given.
     static void MosvalDebug(const std::exception& log);
     // The settings an operation builds its URL from; null, said on stderr, when none are set.
     static const AppConfig* ConfigFor(const char* operation);
@@ -143,8 +146,11 @@ public:
     void UpdateModuleInfo(bool isAsync, int moduleId, BoolCallback callback);
     void GetStreakRewards(std::function<void(bool, std::vector<StreakDailyRewardModel>)> callback);
 
-    // -- store/StoreEndpoints.cpp
+    // -- core/HubEndpoints.cpp
     void GetBannersData(const std::string& type, std::function<void(bool, std::vector<BannerDetailsModel>)> callback);
+    void DeleteUserhistory(const std::string& userId);
+
+    // -- store/StoreEndpoints.cpp
     void GetChaseCardPacks(bool isAsync, const PackCollectionBody& body, const std::string& timeStamp,
                            const std::string& collectionId, const std::string& limit, bool isVIP, bool isChaseCard,
                            bool isDynamic, bool isGuestPack, std::function<void(bool, std::vector<PackDetail>)> callback);
@@ -154,9 +160,6 @@ public:
     void GetDailyRewardsRemainingTime(
         std::function<void(bool, std::optional<DailyRewardsResponseData>, std::string timestamp)> callback);
     void UpdateDailyRewards(bool isAsync, std::function<void(bool, std::optional<RemainingHours>, int rewards)> callback);
-
-    // -- social/SocialEndpoints.cpp
-    void DeleteUserhistory(const std::string& userId);
 
     // -- cardhunter/CardHunterEndpoints.cpp
     void GetStoreForCovers(const std::string& timeStamp,

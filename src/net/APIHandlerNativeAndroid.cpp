@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/net/CurlHttpClient.h"
-#include "engine/testing/Trace.h"
+#include "engine/log/Trace.h"
 
 #include <chrono>
 #include <cmath>

@@ -5,10 +5,10 @@
 #include "engine/media/ImageDecoder.h"
 #include "engine/net/StagedFile.h"
 #include "engine/tasks/WorkerPool.h"
+#include "engine/log/Log.h"
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -49,7 +49,7 @@ void WriteCacheFile(const std::string& path, const engine::Bytes& bytes) {
     std::string error;
     std::optional<engine::StagedFile> file = engine::StagedFile::Create(path, error);
     if (file && file->Write(bytes.data(), bytes.size()) && file->Commit(error)) return;
-    std::cerr << "APIHandler: cannot cache an image: " << error << "\n";
+    engine::Log::Warning("APIHandler", "cannot cache an image: " + error);
 }
 
 bool IsFile(const std::string& path) {

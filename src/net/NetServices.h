@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 
 #include <functional>
+#include <string>
 
 namespace game {
 
@@ -15,6 +16,13 @@ struct NetServices {
     static inline std::function<bool()> IsLoaderIsRunning;
     static inline std::function<void(engine::GameObject& parent)> StartLoadingSpinner;
     static inline std::function<void()> StopLoadingSpinner;
+    // The navigation's alert queue, filled by it when it wakes: an Information dialog with one
+    // "OK" button. Without it the alert is logged and dropped.
+    static inline std::function<void(const std::string& title, const std::string& message,
+                                     std::function<void(bool)> tapped)>
+        ShowInformationAlert;
+    // Where a spinner goes while the network is probed: the alert canvas, else the top canvas.
+    static inline std::function<engine::GameObject*()> SpinnerParent;
 
     // Drops every hook (tests, a new run).
     static void Reset() {
@@ -22,6 +30,8 @@ struct NetServices {
         IsLoaderIsRunning = nullptr;
         StartLoadingSpinner = nullptr;
         StopLoadingSpinner = nullptr;
+        ShowInformationAlert = nullptr;
+        SpinnerParent = nullptr;
     }
 };
 

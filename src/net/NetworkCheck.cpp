@@ -1,8 +1,6 @@
 #include "src/net/NetworkCheck.h"
 
 #include "src/base/AppConfig.h"
-#include "src/core/navigation/NavigationController.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
 #include "src/net/NetServices.h"
 
@@ -14,14 +12,7 @@ namespace game {
 
 namespace {
 
-// The navigation controller's alert canvas, else its top canvas.
-engine::GameObject* SpinnerParent() {
-    UIManager* ui = UIManager::Instance();
-    NavigationController* navigation = ui ? ui->UINatigationController() : nullptr;
-    if (!navigation) return nullptr;
-    if (navigation->alertCanvasTrans) return navigation->alertCanvasTrans.get();
-    return navigation->topCanvasTrans.get();
-}
+engine::GameObject* SpinnerParent() { return NetServices::SpinnerParent ? NetServices::SpinnerParent() : nullptr; }
 
 }  // namespace
 

@@ -104,7 +104,7 @@ void LaunchScreen::ExistingUserButtonAction() {
 }
 
 void LaunchScreen::NewUserButtonAction(bool deleteTokenData) {
-    if (gameManager && gameManager->vipManager) gameManager->vipManager->isUserVIPEnabled = false;
+    if (VIPManager* vip = VIPManager::Instance()) vip->isUserVIPEnabled = false;
     SetTopBarActive(true);
     if (topPanel && topPanel->bottomMenu) topPanel->bottomMenu->gameObject().SetActive(false);
     HideTopBarChild("TopPanel/TopPanelinfo/Level_group");

@@ -7,6 +7,8 @@
 #include "src/signin/SelectionPanelItem.h"
 #include "src/ui/TableView.h"
 
+#include "engine/log/Log.h"
+
 #include <cstdio>
 
 namespace game {
@@ -17,7 +19,7 @@ void SelectionPanelTableView::SetData(SelectionPanel& owner) {
     const AppConfig* config = AppConfig::Instance();
     const auto teams = config ? TryParseRecord<TeamsZipModel>(FileEncryptor::Read(config->TeamsInfoPath()))
                               : std::nullopt;
-    if (!teams) std::fprintf(stderr, "SelectionPanel: the stored teams list cannot be read\n");
+    if (!teams) engine::Log::Warning("SelectionPanel", "the stored teams list cannot be read");
     if (teams)
         for (const TeamDetailsModel& team : teams->list)
             if (!team.hideInOb) teamsList.push_back(team);

@@ -1,10 +1,11 @@
 #include "src/store/ADSBannersView.h"
 
+#include "src/store/VIPManager.h"
+
 namespace game {
 
 void ADSBannersView::EnableVIPItem() {
-    GameManager* hub = GameManager::GetInstance();
-    const bool vip = hub && hub->vipManager && hub->vipManager->isUserVIPEnabled;
+    const bool vip = VIPManager::IsUserVIPEnabled();
     if (!vip || vipItem || !content) return;
     vipItem = engine::Resources::Instantiate(VIP_ITEM_PATH, content.get());
     if (vipItem) vipItem->SetAsFirstSibling();

@@ -2,34 +2,15 @@
 #include "src/net/APIHandler.h"
 #include "src/base/JsonRecord.h"
 #include "src/net/StandardReply.h"
-#include "src/model/BannerDetailsModel.h"
 #include "src/store/CoinsBundle.h"
 #include "src/store/PackDetail.h"
 
 #include "engine/core/Ref.h"
 #include "engine/formats/PercentEncoding.h"
 
-#include <iostream>
 #include <utility>
 
 namespace game {
-
-void APIHandler::GetBannersData(const std::string& type,
-                                std::function<void(bool, std::vector<BannerDetailsModel>)> callback) {
-    if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetBannersData");
-    if (!config || !nativeAPIHandler) return callback(false, {});
-    // The login banners are fetched before any login token exists.
-    const EHeaderType headers = type == "login" ? EHeaderType::Basic : EHeaderType::Generic;
-    nativeAPIHandler->Get(
-        config->remoteConfigURLForBanners + "?type=" + engine::PercentEncode(type), JSON_CONTENT_TYPE,
-        GetHeaders(headers, ""), [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
-            if (!self) return callback(false, {});
-            self->HandleReply<BannersResponseModel>(
-                std::move(text), {}, [callback](BannersResponseModel& reply) { callback(true, std::move(reply.data)); },
-                [callback](bool, const BannersResponseModel&) { callback(false, {}); });
-        });
-}
 
 void APIHandler::GetChaseCardPacks(bool isAsync, const PackCollectionBody& body, const std::string& timeStamp,
                                    const std::string& collectionId, const std::string& limit, bool isVIP,

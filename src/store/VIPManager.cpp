@@ -1,6 +1,7 @@
 #include "src/store/VIPManager.h"
 
 #include "src/core/chrome/BottomMenuView.h"
+#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/MosvalBase.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/TopPanel.h"
@@ -20,6 +21,25 @@ void VIPManager::StartVIP(const std::optional<RemainingTime>& time, bool animate
     engine::CancelInvoke(*this, "CountDown");
     if (isUserVIPEnabled) engine::InvokeRepeating(*this, "CountDown", 1, 1, [this] { CountDown(); });
     UpdateVIPUI(animate);
+}
+
+VIPManager* VIPManager::Instance() { return engine::GameObject::FindObjectOfType<VIPManager>(true); }
+
+bool VIPManager::IsUserVIPEnabled() {
+    const VIPManager* vip = Instance();
+    return vip && vip->isUserVIPEnabled;
+}
+
+void VIPManager::WatchLogout(GameManager& hub) {
+    _logout = hub.OnLogout.Subscribe([self = engine::Ref(this)] {
+        if (self) self->StopVIP();
+    });
+}
+
+void VIPManager::StopVIP() {
+    isUserVIPEnabled = false;
+    engine::CancelInvoke(*this, "CountDown");
+    remainingTime = {};
 }
 
 void VIPManager::UpdateVIPUI(bool isPlayAniamtion) {

@@ -2,6 +2,8 @@
 
 #include "src/ui/ObjectPoolController.h"
 
+#include "engine/log/Log.h"
+
 #include <cstdio>
 
 namespace game {
@@ -29,7 +31,7 @@ void BasePooler::OnApplicationQuit() { EnqueueAll(); }
 void BasePooler::Register() {
     engine::GameObject* source = prefab.get();
     if (!source) {
-        std::fprintf(stderr, "pool: \"%s\" has no template to register\n", gameObject().name().c_str());
+        engine::Log::Warning("pool", "\"" + gameObject().name() + "\" has no template to register");
         return;
     }
     if (key.empty()) key = source->name();

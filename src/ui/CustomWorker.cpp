@@ -1,6 +1,7 @@
 #include "src/ui/CustomWorker.h"
 
 #include "engine/tasks/WorkerPool.h"
+#include "engine/log/Log.h"
 
 #include <cstdio>
 #include <exception>
@@ -19,7 +20,7 @@ bool CustomWorker::Queue::IsEmpty() const {
 bool CustomWorker::QueueWorker(const std::shared_ptr<Queue>& queue, std::any item, DoWorkHandler doWork,
                                CompletedHandler completed, CompletedHandler drained, ProgressHandler progress) {
     if (!queue) {
-        std::fprintf(stderr, "CustomWorker::QueueWorker: missing argument \"queue\"\n");
+        engine::Log::Error("CustomWorker", "QueueWorker: missing argument \"queue\"");
         return false;
     }
     auto worker = std::make_shared<CustomWorker>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 
 #include <cstdio>
 
@@ -98,7 +99,7 @@ void ObjectPoolController::ClearEntry(const std::string& key) {
 
 Poolable* ObjectPoolController::CreateInstance(const std::string& key, engine::GameObject* prefab) {
     if (!prefab) {
-        std::fprintf(stderr, "pool: no template for \"%s\"\n", key.c_str());
+        engine::Log::Warning("pool", "no template for \"" + key + "\"");
         return nullptr;
     }
     engine::GameObject& go = engine::Instantiate(*prefab);

@@ -1,6 +1,7 @@
 #include "src/ui/Panel.h"
 
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 
 #include <cstdio>
 
@@ -59,7 +60,7 @@ Tweener* Panel::SetPosition(const PositionRef& p, bool animated) {
     _transition.Reset();
     if (!anchor) anchor = engine::Ref<LayoutAnchor>(GetComponent<LayoutAnchor>());
     if (!anchor) {
-        std::fprintf(stderr, "panel: \"%s\" has no LayoutAnchor\n", gameObject().name().c_str());
+        engine::Log::Warning("panel", "\"" + gameObject().name() + "\" has no LayoutAnchor");
         return nullptr;
     }
     if (!animated) {

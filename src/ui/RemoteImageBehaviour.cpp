@@ -9,6 +9,7 @@
 #include "engine/device/DeviceFolders.h"
 #include "engine/media/ImageDecoder.h"
 #include "engine/tasks/WorkerPool.h"
+#include "engine/log/Log.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -103,7 +104,7 @@ void RemoteImageBehaviour::Download(const std::string& imageURL, const std::stri
             if (!bytes.empty()) {
                 const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
                 if (auto failure = engine::WriteFileAtomically(delivery.filePath, text))
-                    std::fprintf(stderr, "RemoteImageBehaviour: cannot cache an image: %s\n", failure->c_str());
+                    engine::Log::Warning("RemoteImageBehaviour", "cannot cache an image: " + *failure);
                 ReadAndShow(std::move(delivery));
             }
             result.removeRequest();

@@ -1,6 +1,7 @@
 #include "src/ui/TableView.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -66,8 +67,8 @@ bool TableView::BuildLayout() {
     if (!cellCountForTableView || !_scrollView) return false;
     // Every position and the rows in view divide by these.
     if (cellWidth <= 0 || (isGridLayOutRequired && cellHeight <= 0)) {
-        std::fprintf(stderr, "TableView \"%s\": cell size %dx%d refused\n", gameObject().name().c_str(), cellWidth,
-                     cellHeight);
+        engine::Log::Warning("TableView", "\"" + gameObject().name() + "\": cell size " + std::to_string(cellWidth) + "x" +
+                                             std::to_string(cellHeight) + " refused");
         return false;
     }
     const int count = std::max(cellCountForTableView(*this), 0);

@@ -8,6 +8,7 @@
 #include "engine/device/AtomicFile.h"
 #include "engine/media/ImageDecoder.h"
 #include "engine/tasks/WorkerPool.h"
+#include "engine/log/Log.h"
 
 #include <cstdio>
 #include <fstream>
@@ -74,7 +75,7 @@ void TableView::DownLoadSprite(const std::string& url, const std::string& dirPat
                 const auto& data = result.getByteData();
                 const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
                 if (auto failure = engine::WriteFileAtomically(path, text))
-                    std::fprintf(stderr, "TableView: cannot cache an image: %s\n", failure->c_str());
+                    engine::Log::Warning("TableView", "cannot cache an image: " + *failure);
             });
         }
         deliver(DecodeInto2x2(bytes, fileName));

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/ScriptRunner.h"
-#include "engine/testing/Trace.h"
+#include "engine/log/Trace.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/device/Preferences.h"
-#include "engine/testing/Trace.h"
+#include "engine/log/Trace.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

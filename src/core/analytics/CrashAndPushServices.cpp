@@ -1,6 +1,7 @@
 #include "src/core/analytics/CrashAndPushServices.h"
 
-#include <iostream>
+#include "engine/log/Log.h"
+
 
 namespace game {
 
@@ -13,8 +14,8 @@ void CrashAndPushServices::StartCrashAndPushServices(const engine::CrashPushOpti
             engine::CrashPushService::Current().UseDefaultInstance();
             return;
         }
-        std::cerr << "CrashAndPushServices: could not resolve all dependencies: "
-                  << engine::DependencyStatusName(status) << "\n";
+        engine::Log::Error("CrashAndPushServices", std::string("could not resolve all dependencies: ") +
+                                                     engine::DependencyStatusName(status));
     });
 }
 

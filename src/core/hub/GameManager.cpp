@@ -3,16 +3,15 @@
 #include "src/core/DataHandler.h"
 #include "src/core/TimeStamps.h"
 #include "src/core/analytics/EngagementServices.h"
+#include "src/core/hub/ChatSession.h"
+#include "src/core/hub/HubFeatures.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/mediacache/HubMediaCache.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/permissions/PermissionServices.h"
-#include "src/home/AchievementController.h"
 #include "src/net/APIHandler.h"
 #include "src/net/NetServices.h"
 #include "src/platform/PlaySoundManager.h"
-#include "src/social/ChatController.h"
-#include "src/store/VIPManager.h"
 
 #include "engine/core/World.h"
 #include "engine/device/DeviceFolders.h"
@@ -60,7 +59,10 @@ void FillServiceHooks(GameManager& hub) {
     navigation.StartGame = [] {
         if (GameManager* h = Hub()) h->StartGame();
     };
-    navigation.isUserVIPEnabled = [] { return Hub() && Hub()->vipManager && Hub()->vipManager->isUserVIPEnabled; };
+    navigation.isUserVIPEnabled = [] {
+        const auto& isVIP = HubFeatures::Instance().IsUserVIPEnabled;
+        return isVIP && isVIP();
+    };
     navigation.GetUpdatedUserDetails = [](std::function<void()> done) {
         GameManager* h = Hub();
         if (!h || !h->dataHandler) return done();
@@ -114,7 +116,7 @@ void GameManager::Start() {
 void GameManager::Update() {
     if (_isDuplicate) return;
     CountDailyReward();
-    if (chatController) chatController->chatClient.Service();
+    if (chatSession) chatSession->Service();
 }
 
 void GameManager::CountDailyReward() {

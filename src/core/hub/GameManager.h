@@ -8,10 +8,9 @@
 #include "src/core/hub/HubTypes.h"
 #include "src/core/mediacache/MediaCacheHub.h"
 #include "src/core/navigation/SceneType.h"
-#include "src/home/DailyRewardsStatus.h"
+#include "src/model/DailyRewardsStatus.h"
 #include "src/net/TeamsZipModel.h"
 #include "src/net/TokenModel.h"
-#include "src/packwars/BPLeader.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -33,20 +32,15 @@
 namespace game {
 
 class APIHandler;
-class AchievementController;
-class AdsHelper;
-class ChatController;
+class ChatSession;
 class DataHandler;
-class HomeView;
 class HubCollectionCache;
 class HubMediaCache;
-class NotificationPopUpController;
 class PermissionHelper;
 class PlaySoundManager;
 class SceneController;
 class SceneHandler;
 class TimeStamps;
-class VIPManager;
 
 // The one object that lives for the whole run: it owns the long-lived collaborators, runs the
 // start-up and its routing, counts the daily reward down, pumps the chat client, logs the
@@ -130,9 +124,11 @@ public:
                    EPackType packType, std::function<void()> callback, CoverType coverType,
                    const std::string& groupId, bool isGuestPack);
     void ShowCoinsPopUp(const std::string& drivenFrom, const std::string& section, std::function<void()> callback);
-    void GetStoreCoinsList(engine::GameObject& popUp, const std::string& drivenFrom, std::function<void()> callback);
-    void AdjustSizeOfPopup(int count, engine::GameObject& popUp) const;
-    void AdjustSizeOfComboPopup(int count, engine::GameObject& popUp) const;
+    // The parts of a pack or covers pop-up sized for one offer or several.
+    struct PopUpFrame {
+        engine::Ref<engine::GameObject> frame, background, pattern, scroll;
+    };
+    void AdjustPopUpFrame(int count, const PopUpFrame& frame) const;
     // The alert canvas of the navigation controller, else the current scene's top canvas.
     engine::GameObject* PopUpParent() const;
 
@@ -156,7 +152,6 @@ public:
     // -- VIP and the daily bonus: GameManagerDailyBonus.cpp
     void EnableVIP(int seconds);
     void SetHomeVIPItem();
-    HomeView* GetHomeViewRef() const;
     void CallDailyBonusRemainingTimeAPI();
     void CallDailyBonusUpdateAPI(std::function<void(const DailyRewardsStatus&)> callback);
     // One second of the daily-reward countdown.
@@ -189,7 +184,8 @@ public:
     // Events.
     engine::Event<> OnTokenReceived;
     engine::Event<> OnCounterPercentage;
-    engine::Event<bool> GroupToggleAction;
+    // Log-out, before the switch to the login scene: each feature drops what was this user's.
+    engine::Event<> OnLogout;
 
     // Start-up state.
     static inline engine::Ref<GameManager> _Instance;
@@ -211,12 +207,8 @@ public:
     std::unique_ptr<DataHandler> dataHandler;
     engine::Ref<APIHandler> apiHandler;
     DeepLinkState deepLinkManager;  // the router's launch state; the router registers in hooks
-    std::unique_ptr<AchievementController> achievementController;
-    engine::Ref<VIPManager> vipManager;
     std::unique_ptr<PlaySoundManager> soundManager;  // made when the hub wakes, unless set before
-    engine::Ref<NotificationPopUpController> notificationPopUpController;  // set with the hub
-    engine::Ref<AdsHelper> adsHelper;  // set with the hub
-    std::unique_ptr<ChatController> chatController;
+    std::unique_ptr<ChatSession> chatSession;  // while a chat screen is open
     HubHooks hooks;
     std::unique_ptr<HubMediaCache> mediaCache;
     // The collection tree and album list (allCollections, allgroups, albums, ...).
@@ -236,8 +228,7 @@ public:
     std::string apiLoadingBar = "Prefabs/Common/Loading_new_Animation";  // the spinner template
     engine::Ref<engine::GameObject> loader;
     std::shared_ptr<engine::Sprite> dummySprite, transparent, boxSprite, cardSprite, coinsSprite, coverSprite,
-        packSprite, xpSprite, vipSprite, fumbleSprite, freeSpinSprite, packPlaceholderSprite, cardPlaceholderSprite,
-        cardPlaceHolder;
+        packSprite, xpSprite, vipSprite, fumbleSprite, freeSpinSprite, packPlaceholderSprite, cardPlaceholderSprite;
     std::vector<std::shared_ptr<engine::Sprite>> moduleSprites;  // 14, by the module table
     std::string channelGeneralName = "zarvoGroup";
     std::string channelCollectionName = "zarvoCollectionGroup";
@@ -245,7 +236,6 @@ public:
     std::string channelPackBattleName = "zarvoPackBattleGroup";
     std::string channelCardHunterName = "zarvoCardHunterGroup";
     std::string channelContestName = "zarvoContestGroup";
-    std::string recentchatkey = "recentChat";
     std::string oneChat = "NO";
     std::string groupChat = "NO";
     engine::Vector2 ForCellOne{940, 700};
@@ -258,11 +248,6 @@ public:
     // Values handed between features.
     std::string storeDriven;
     bool isShowingNews = false;
-    int battlePackCount = 0;
-    BPLeader userL;
-    BPLeader userLWin;
-    std::string cardHunterSettingsKey = "CDSettings";
-    std::string cardHunterMapStyle = "CDStyle";
     std::string Collection_Tutorial;  // set with the hub
     std::string CollectionStep;       // set with the hub
 

@@ -4,7 +4,8 @@
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/mediacache/HubMediaCache.h"
 
-#include <iostream>
+#include "engine/log/Log.h"
+
 #include <utility>
 
 namespace game {
@@ -78,7 +79,7 @@ const UserDetailsResponseModel* GameManager::HeldUser() {
 // failed load as below; until then the tree and the album list come from nowhere and their
 // loads fail as a missing reply does.
 void GameManager::GetAllCollectionAndGroupForAlbumId(const std::string&, CollectionTreeCallback callback) {
-    std::cerr << "GameManager: the collection endpoints are not there yet\n";
+    engine::Log::Warning("GameManager", "the collection endpoints are not there yet");
     if (callback) callback(false, 0, {}, {});
     if (_collectionWaiter) PostToMainThread([waiter = _collectionWaiter] { Answer(waiter); });
 }
@@ -86,7 +87,7 @@ void GameManager::GetAllCollectionAndGroupForAlbumId(const std::string&, Collect
 void GameManager::ReadCollectionAndGroupDataFromLocal(const std::string&, CollectionTreeReader) {}
 
 void GameManager::GetAlbums(const std::string&, const std::string&, int, AlbumsCallback callback) {
-    std::cerr << "GameManager: the album endpoints are not there yet\n";
+    engine::Log::Warning("GameManager", "the album endpoints are not there yet");
     if (callback) callback(false, {}, true);
     if (_albumWaiter) PostToMainThread([waiter = _albumWaiter] { Answer(waiter, false); });
 }

@@ -1,10 +1,10 @@
 #include "src/core/hub/GameManager.h"
 
 #include "src/core/DataHandler.h"
-#include "src/net/APIHandler.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/social/ChatController.h"
-#include "src/social/ChatModel.h"
+#include "src/core/hub/ChatSession.h"
+#include "src/core/hub/HubFeatures.h"
+#include "src/net/APIHandler.h"
 
 namespace game {
 
@@ -13,56 +13,47 @@ constexpr char DISCONNECT_CAUSE[] = "disconnect by client logic";
 }  // namespace
 
 void GameManager::InitChat() {
-    if (chatController || !dataHandler || !dataHandler->userDataModel) return;
-    chatController = std::make_unique<ChatController>(dataHandler->userDataModel->user_id);
+    if (chatSession || !dataHandler || !dataHandler->userDataModel) return;
+    if (const auto& make = HubFeatures::Instance().MakeChatSession) chatSession = make(dataHandler->userDataModel->user_id);
 }
 
 void GameManager::DestroyChat() {
-    if (!chatController) return;
-    chatController->chatClient.Unsubscribe({channelGeneralName, channelTradeName, channelPackBattleName,
-                                            channelContestName, channelCardHunterName, channelCollectionName});
-    chatController->chatClient.Disconnect(DISCONNECT_CAUSE);
-    chatController.reset();
+    if (!chatSession) return;
+    chatSession->Unsubscribe({channelGeneralName, channelTradeName, channelPackBattleName, channelContestName,
+                              channelCardHunterName, channelCollectionName});
+    chatSession->Disconnect(DISCONNECT_CAUSE);
+    chatSession.reset();
 }
 
 void GameManager::SubscribeChat(const std::vector<std::string>& channels) {
-    if (chatController) chatController->chatClient.Subscribe(channels);
+    if (chatSession) chatSession->Subscribe(channels);
 }
 
 void GameManager::UnsubscribeChat(const std::vector<std::string>& channels) {
-    if (chatController) {
-        chatController->chatClient.Unsubscribe(channels);
-        chatController->chatClient.Disconnect(DISCONNECT_CAUSE);
+    if (chatSession) {
+        chatSession->Unsubscribe(channels);
+        chatSession->Disconnect(DISCONNECT_CAUSE);
     }
-    chatController.reset();
+    chatSession.reset();
 }
 
 void GameManager::SendForumMessage(const std::string& message, const std::string& channelName) {
-    if (!chatController || !dataHandler || !dataHandler->userDataModel) return;
-    const UserDetailsResponseModel& user = *dataHandler->userDataModel;
-    ChatModel chat(message, user.nick_name, user.profile_picture);
-    chat.Time = apiHandler ? apiHandler->GetCurrentTimeStamp() : 0;
-    chat.otheruserId = user.user_id;
-    chatController->SendGroupMessage(channelName, ToJsonText(chat));
+    if (!chatSession || !dataHandler || !dataHandler->userDataModel) return;
+    const std::int32_t now = apiHandler ? apiHandler->GetCurrentTimeStamp() : 0;
+    chatSession->SendForumMessage(message, channelName, *dataHandler->userDataModel, now);
 }
 
 void GameManager::SendPrivateMessage(const UserDetailsResponseModel& toUser, const std::string& message,
                                      bool sendTouser) {
-    if (!sendTouser || !chatController) return;
-    chatController->SendPrivateMessage(toUser.user_id, message, true);
-    chatController->UpdateRecenData(toUser.user_id, message);
-    chatController->UpdateChatHistory(toUser.user_id, message);
+    if (sendTouser && chatSession) chatSession->SendPrivateMessage(toUser, message);
 }
 
 void GameManager::Blockuser(const std::string& id) {
-    if (!chatController) return;
-    ChatModel blocked;
-    blocked.userBlocked = true;
-    chatController->SendPrivateMessage(id, ToJsonText(blocked), false);
+    if (chatSession) chatSession->Blockuser(id);
 }
 
 void GameManager::DeleteChatHistory(const std::string& id) {
-    if (chatController) chatController->Deleteuser(id);
+    if (chatSession) chatSession->Deleteuser(id);
     Blockuser(id);
     if (apiHandler) apiHandler->DeleteUserhistory(id);
 }

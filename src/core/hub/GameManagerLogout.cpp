@@ -5,7 +5,6 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
-#include "src/store/VIPManager.h"
 
 #include "engine/tasks/TaskScheduler.h"
 
@@ -16,12 +15,8 @@ namespace game {
 void GameManager::Logout() {
     UIManager* ui = UIManager::Instance();
     if (ui && ui->alertViewController()) ui->alertViewController()->ClearAlertQueue();
-    if (vipManager) {
-        vipManager->isUserVIPEnabled = false;
-        // The next user starts without this user's countdowns.
-        engine::CancelInvoke(*vipManager, "CountDown");
-        vipManager->remainingTime = {};
-    }
+    // The next user starts without this user's countdowns.
+    OnLogout.Raise();
     dailyRewardStatus.reset();
     if (ui) ui->LogoutAction();
     DeletCollectionData();

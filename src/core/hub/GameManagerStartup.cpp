@@ -7,20 +7,17 @@
 #include "src/core/TimeStamps.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/analytics/CrashAndPushServices.h"
+#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/routing/RoutingSetup.h"
-#include "src/home/AchievementController.h"
 #include "src/net/APIHandler.h"
 #include "src/base/JsonRecord.h"
-#include "src/social/NotificationManager.h"
-#include "src/social/NotificationPopUpController.h"
-#include "src/store/VIPManager.h"
 
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/Preferences.h"
+#include "engine/log/Log.h"
 
 #include <filesystem>
-#include <iostream>
 
 namespace game {
 
@@ -38,7 +35,7 @@ std::optional<TokenModel> GameManager::ReadStoredToken() {
     if (!TokenFileExists()) return std::nullopt;
     // A file that cannot be decrypted or read counts as no login.
     auto token = TryParseRecord<TokenModel>(FileEncryptor::Read(AppConfig::Instance()->TokenPath()));
-    if (!token) std::cerr << "GameManager: the stored login cannot be read; treated as logged out\n";
+    if (!token) engine::Log::Warning("GameManager", "the stored login cannot be read; treated as logged out");
     return token;
 }
 
@@ -49,9 +46,6 @@ void GameManager::Initialize() {
     StartCrashAndPushServices();
     dailyRewardStatus.reset();
 
-    vipManager = engine::GameObject::FindObjectOfType<VIPManager>(true);
-    if (!vipManager) vipManager = &gameObject().AddComponent<VIPManager>();
-
     NavigationServices::Current().CreateSceneController();
     AttachRouting(*this);
 
@@ -59,15 +53,14 @@ void GameManager::Initialize() {
     if (!apiHandler) apiHandler = &engine::GameObject::Create("APIHandler").AddComponent<APIHandler>();
     apiHandler->Init(httpClientFactory ? httpClientFactory() : nullptr);
 
-    if (!achievementController) achievementController = std::make_unique<AchievementController>();
-
     if (dataHandler) {
         dataHandler->Initialize(*this);
     } else {
         dataHandler = std::make_unique<DataHandler>(*this);
     }
 
-    if (notificationPopUpController) notificationPopUpController->Initialize();
+    // The features' long-lived parts: the VIP countdown, achievements, notification pop-ups.
+    for (const auto& initialize : HubFeatures::Instance().onInitialize) initialize(*this);
 
     timestamps = TimeStamps::Read();
     NavigationServices::Current().timestamps = timestamps;
@@ -104,11 +97,11 @@ void GameManager::UpdateXP() {
 }
 
 void GameManager::StartGame() {
-    NotificationManager* push = NotificationManager::Instance();
-    if (push) push->RegisterDeviceForPushNotifications();
+    const HubFeatures& features = HubFeatures::Instance();
+    if (features.RegisterDeviceForPushNotifications) features.RegisterDeviceForPushNotifications();
     engine::Preferences::Instance().SetString("currentGameVersion", engine::DeviceInfo::AppVersion());
     TimeCalculation::GameStartLocalTimeStamp = TimeCalculation::LocalTimeStamp();
-    if (push) push->DidLaunchedFromRemoteNotification();
+    if (features.DidLaunchedFromRemoteNotification) features.DidLaunchedFromRemoteNotification();
 
     if (std::optional<TokenModel> token = ReadStoredToken()) {
         if (token->isLoggedIn) {

@@ -1,10 +1,8 @@
 #include "src/core/hub/HubTemplates.h"
 
-#include "src/cardhunter/StoreComboScrollView.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/social/NotificationManager.h"
-#include "src/store/StorePopUpTemplates.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -41,18 +39,13 @@ engine::GameObject& BuildOnboardingAlert(engine::TemplateBuilder& b) {
 void RegisterHubTemplates() {
     engine::Resources::RegisterTemplate(SPINNER_PATH, BuildLoadingSpinner);
     engine::Resources::RegisterTemplate("Prefabs/Alerts/OnboardigAlertView", BuildOnboardingAlert);
-    RegisterStorePopUpTemplates();
-    RegisterStoreComboTemplate();
+    for (const auto& registerTemplates : HubFeatures::Instance().registerTemplates) registerTemplates();
 }
 
 GameManager& CreateHub() {
     // The hub's services need their templates from its first frame on.
     if (!engine::Resources::Load(SPINNER_PATH)) RegisterHubTemplates();
-    if (!NotificationManager::Instance()) {
-        auto& push = engine::GameObject::Create(NotificationManager::OBJECT_NAME);
-        push.AddComponent<NotificationManager>();
-        engine::DontDestroyOnLoad(push);
-    }
+    for (const auto& create : HubFeatures::Instance().onCreateHub) create();
     auto& hub = engine::GameObject::Create("GameManager");
     return hub.AddComponent<GameManager>();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/cardhunter/CoverType.h"
+#include "src/model/CoverType.h"
 
 #include <functional>
 #include <string>

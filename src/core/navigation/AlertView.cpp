@@ -5,7 +5,7 @@
 #include "src/core/navigation/UIManager.h"
 
 #include "engine/core/World.h"
-#include "engine/testing/Trace.h"
+#include "engine/log/Trace.h"
 #include "engine/formats/Utf8.h"
 
 namespace game {

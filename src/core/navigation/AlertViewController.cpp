@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/LayoutTypes.h"
+#include "engine/log/Log.h"
 
 #include <cstdio>
 
@@ -59,7 +60,7 @@ void AlertViewController::ShowAlert(bool align) {
     }
     if (!view) {
         // Nothing could show it: dropped, so that the dialogs behind it still come.
-        std::fprintf(stderr, "navigation: no dialog template \"%s\"\n", head->path.c_str());
+        engine::Log::Error("navigation", "no dialog template \"" + head->path + "\"");
         alertQueue.pop_front();
         ShowAlert(false);
         return;

@@ -5,7 +5,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/TaskScheduler.h"
-#include "engine/testing/Trace.h"
+#include "engine/log/Trace.h"
 
 #include <cstdio>
 

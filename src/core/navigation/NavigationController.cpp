@@ -9,6 +9,7 @@
 
 #include "engine/core/World.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/log/Log.h"
 
 #include <cstdio>
 
@@ -46,7 +47,7 @@ void NavigationController::Place(const engine::Template* screenTemplate, const s
     SceneHandler* handler = NavigationServices::Current().GetSceneHandler();
     if (!screenTemplate) {
         // Report the empty scene ready, so a transition to it still closes.
-        std::fprintf(stderr, "navigation: no screen template \"%s\"\n", fullPath.c_str());
+        engine::Log::Error("navigation", "no screen template \"" + fullPath + "\"");
         if (handler) handler->OnSceneLoaded();
         return;
     }
@@ -66,7 +67,7 @@ engine::GameObject* NavigationController::LoadSubScreen(const std::string& fullP
     // Looked up first, so that a missing template leaves the screens as they were.
     const engine::Template* subTemplate = engine::Resources::Load(fullPath);
     if (!subTemplate) {
-        std::fprintf(stderr, "navigation: no sub-screen template \"%s\"\n", fullPath.c_str());
+        engine::Log::Error("navigation", "no sub-screen template \"" + fullPath + "\"");
         return nullptr;
     }
     if (!_subScreenViewStack.empty() && canDisbleParent) {

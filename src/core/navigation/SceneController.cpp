@@ -4,6 +4,7 @@
 #include "src/core/navigation/UIManager.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/log/Log.h"
 
 #include <cstdio>
 
@@ -17,8 +18,7 @@ SceneController::~SceneController() { OnSceneLoadingFinished.Clear(); }
 void SceneController::SwitchScene(SceneType sceneId, OptionalTable data) {
     UIManager* ui = UIManager::Instance();
     if (const auto screen = MainScreenOf(sceneId); screen && ui && ui->GetCurrentScreenID() == screen->id) {
-        std::fprintf(stderr, "navigation: %s is already on screen; no switch\n",
-                     std::string(SceneTypeName(sceneId)).c_str());
+        engine::Log::Info("navigation", std::string(SceneTypeName(sceneId)) + " is already on screen; no switch");
         return;
     }
     if (ui) ui->DismissAllSubviews({});

@@ -3,6 +3,7 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/TopPanel.h"
+#include "src/net/NetServices.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/PerWorld.h"
@@ -31,7 +32,23 @@ UIManager* UIManager::Instance() {
     return cached.get();
 }
 
-void UIManager::Awake() { engine::DontDestroyOnLoad(gameObject()); }
+void UIManager::Awake() {
+    engine::DontDestroyOnLoad(gameObject());
+    // The REST client's dialogs and spinner place go through the navigation of the world at hand.
+    NetServices::ShowInformationAlert = [](const std::string& title, const std::string& message,
+                                           std::function<void(bool)> tapped) {
+        UIManager* ui = Instance();
+        AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+        if (alerts) alerts->CreateAlert(title, message, AlertType::Information, {"OK"}, std::move(tapped));
+    };
+    NetServices::SpinnerParent = []() -> engine::GameObject* {
+        UIManager* ui = Instance();
+        NavigationController* navigation = ui ? ui->UINatigationController() : nullptr;
+        if (!navigation) return nullptr;
+        if (navigation->alertCanvasTrans) return navigation->alertCanvasTrans.get();
+        return navigation->topCanvasTrans.get();
+    };
+}
 
 void UIManager::Init() {
     _navigationController = std::make_unique<NavigationController>(*this);

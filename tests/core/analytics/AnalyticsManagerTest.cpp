@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceInfo.h"
-#include "engine/testing/Trace.h"
+#include "engine/log/Trace.h"
 
 #include <gmock/gmock.h>
 

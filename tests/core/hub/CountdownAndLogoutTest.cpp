@@ -62,11 +62,11 @@ TEST_F(HubTest, TheChatClientIsPumpedEveryFrameWhileItLives) {
     hub->dataHandler->userDataModel = UserDetailsResponseModel{};
     hub->dataHandler->userDataModel->user_id = "u1";
     hub->InitChat();
-    ASSERT_TRUE(hub->chatController);
+    ASSERT_TRUE(ChatOf(*hub));
     harness.StepFrames(4);
-    EXPECT_GE(hub->chatController->chatClient.serviceCalls, 4);
+    EXPECT_GE(ChatOf(*hub)->chatClient.serviceCalls, 4);
     hub->DestroyChat();
-    EXPECT_FALSE(hub->chatController);
+    EXPECT_FALSE(ChatOf(*hub));
 }
 
 TEST_F(HubTest, LogoutForgetsTheUserAndStopsTheirCountdowns) {
@@ -75,8 +75,8 @@ TEST_F(HubTest, LogoutForgetsTheUserAndStopsTheirCountdowns) {
     ASSERT_FALSE(hub->apiHandler->GetAuthToken().empty());
     for (int i = 0; i < 3; ++i) alerts().CreateAlert("Warning", "queued", AlertType::Information, {}, nullptr);
     ASSERT_EQ(alerts().GetAlertQueueCount(), 3);
-    hub->vipManager->StartVIP(RemainingTime{1, 0, 0, 0}, false);
-    ASSERT_TRUE(hub->vipManager->isUserVIPEnabled);
+    VIPManager::Instance()->StartVIP(RemainingTime{1, 0, 0, 0}, false);
+    ASSERT_TRUE(VIPManager::Instance()->isUserVIPEnabled);
     hub->dailyRewardStatus = Status(1, 0, 0);
     const std::filesystem::path pictures = Config().ProfilePicsPath();
     std::filesystem::create_directories(pictures);
@@ -95,8 +95,8 @@ TEST_F(HubTest, LogoutForgetsTheUserAndStopsTheirCountdowns) {
     EXPECT_FALSE(hub->IsTokenAvailable());
     EXPECT_FALSE(Exists(pictures / "fbpic"));
     EXPECT_FALSE(Exists(tree));
-    EXPECT_FALSE(hub->vipManager->isUserVIPEnabled);
-    EXPECT_FALSE(engine::IsInvoking(*hub->vipManager, "CountDown"));
+    EXPECT_FALSE(VIPManager::Instance()->isUserVIPEnabled);
+    EXPECT_FALSE(engine::IsInvoking(*VIPManager::Instance(), "CountDown"));
     EXPECT_FALSE(hub->dailyRewardStatus);
     EXPECT_EQ(engine::Preferences::Instance().GetString("avatarTimestamp"), "7");
     EXPECT_EQ(RequestedScene(), SceneType::LoginScene);

@@ -18,6 +18,7 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/net/NetServices.h"
 #include "src/net/NetworkCheck.h"
+#include "src/social/SocialChatSession.h"
 
 #include "engine/core/Application.h"
 #include "engine/device/DeviceFolders.h"
@@ -42,6 +43,12 @@
 #include <vector>
 
 namespace game {
+
+// The chat controller of the hub's session, null while no chat screen is open.
+inline ChatController* ChatOf(GameManager& hub) {
+    auto* session = dynamic_cast<SocialChatSession*>(hub.chatSession.get());
+    return session ? &session->chatController : nullptr;
+}
 void RegisterGameContent();
 }
 

@@ -183,11 +183,11 @@ TEST_F(ServicesTest, APackPopUpShowsThePacksAndRunsTheCallback) {
 
 TEST_F(ServicesTest, EnableVIPSplitsTheSecondsAndShowsThePopUp) {
     hub->EnableVIP(86400 + 3600 + 60 + 1);
-    EXPECT_EQ(hub->vipManager->remainingTime.dd, 1);
-    EXPECT_EQ(hub->vipManager->remainingTime.h, 1);
-    EXPECT_EQ(hub->vipManager->remainingTime.m, 1);
-    EXPECT_EQ(hub->vipManager->remainingTime.s, 1);
-    EXPECT_TRUE(hub->vipManager->isUserVIPEnabled);
+    EXPECT_EQ(VIPManager::Instance()->remainingTime.dd, 1);
+    EXPECT_EQ(VIPManager::Instance()->remainingTime.h, 1);
+    EXPECT_EQ(VIPManager::Instance()->remainingTime.m, 1);
+    EXPECT_EQ(VIPManager::Instance()->remainingTime.s, 1);
+    EXPECT_TRUE(VIPManager::Instance()->isUserVIPEnabled);
     ASSERT_NE(LastPopUp(), nullptr);
     EXPECT_EQ(LastPopUp()->name(), "VIPPopUp");
     EXPECT_EQ(CountRequests("http://test/coins/v6/user/rewards"), 1);
@@ -230,9 +230,9 @@ TEST_F(ServicesTest, ClaimingTheDailyBonusRestartsTheCountdown) {
 TEST_F(ServicesTest, ChatHooksLeaveTheChannelsAndSendTheUsersMessages) {
     HoldUser(1, "Email");
     hub->InitChat();
-    ASSERT_TRUE(hub->chatController);
+    ASSERT_TRUE(ChatOf(*hub));
     hub->SendForumMessage("hello", hub->channelTradeName);
-    const auto& published = hub->chatController->chatClient.published["zarvoTradeGroup"];
+    const auto& published = ChatOf(*hub)->chatClient.published["zarvoTradeGroup"];
     ASSERT_EQ(published.size(), 1u);
     const auto chat = TryParseRecord<ChatModel>(published[0]);
     ASSERT_TRUE(chat);
@@ -240,13 +240,13 @@ TEST_F(ServicesTest, ChatHooksLeaveTheChannelsAndSendTheUsersMessages) {
     EXPECT_EQ(chat->userNickName, "Ace");
     EXPECT_EQ(chat->otheruserId, "u1");
     hub->Blockuser("u2");
-    const auto& sent = hub->chatController->chatClient.privateMessages;
+    const auto& sent = ChatOf(*hub)->chatClient.privateMessages;
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].userId, "u2");
     EXPECT_FALSE(sent[0].flag);
     EXPECT_TRUE(TryParseRecord<ChatModel>(sent[0].message)->userBlocked);
     hub->DestroyChat();
-    EXPECT_FALSE(hub->chatController);
+    EXPECT_FALSE(ChatOf(*hub));
     hub->SendForumMessage("nobody hears", "zarvoGroup");  // no controller: nothing
 }
 

@@ -26,7 +26,7 @@ TEST_F(HubTest, InitializeStartsTheServicesFirstThenMakesTheCollaboratorsAndStar
         // The services come before every collaborator.
         EXPECT_FALSE(hub->apiHandler);
         EXPECT_FALSE(hub->dataHandler);
-        EXPECT_FALSE(hub->vipManager);
+        EXPECT_FALSE(VIPManager::Instance());
     };
     bool tokenSeenInitialised = false;
     auto tokenReceived = hub->OnTokenReceived.Subscribe([&] {
@@ -40,8 +40,8 @@ TEST_F(HubTest, InitializeStartsTheServicesFirstThenMakesTheCollaboratorsAndStar
     EXPECT_TRUE(tokenSeenInitialised);
     ASSERT_TRUE(hub->apiHandler);
     EXPECT_EQ(hub->apiHandler->gameObject().name(), "APIHandler");
-    EXPECT_TRUE(hub->vipManager);
-    EXPECT_TRUE(hub->achievementController);
+    EXPECT_TRUE(VIPManager::Instance());
+    EXPECT_TRUE(AchievementController::Instance());
     EXPECT_NE(NavigationServices::Current().sceneController(), nullptr);
     EXPECT_EQ(NavigationServices::Current().timestamps, hub->timestamps);
     // The teams request goes out first, the login banners beside it.

@@ -5,7 +5,7 @@
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/ShowingAlert.h"
 
-#include "engine/testing/Trace.h"
+#include "engine/log/Trace.h"
 #include "engine/ui/Text.h"
 
 #include <filesystem>

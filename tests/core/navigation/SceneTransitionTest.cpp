@@ -4,7 +4,7 @@
 #include "src/core/navigation/TransitionAnimation.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/testing/Trace.h"
+#include "engine/log/Trace.h"
 
 #include <filesystem>
 #include <fstream>

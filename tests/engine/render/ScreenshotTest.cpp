@@ -1,7 +1,7 @@
 #include "engine/device/ScratchFolder.h"
 #include "engine/formats/HtmlColour.h"
 #include "engine/media/ImageDecoder.h"
-#include "engine/render/Screenshotter.h"
+#include "engine/testing/Screenshotter.h"
 #include "engine/render/Window.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/scene/SceneManager.h"

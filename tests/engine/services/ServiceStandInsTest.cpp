@@ -4,7 +4,7 @@
 #include "engine/services/StandInAnalytics.h"
 #include "engine/services/StandInCrashPush.h"
 #include "engine/services/StandInEngagement.h"
-#include "engine/testing/Trace.h"
+#include "engine/log/Trace.h"
 
 #include "engine/device/ScratchFolder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/Screenshotter.h"
+#include "engine/testing/Screenshotter.h"
 
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/testing/Harness.h"

@@ -1,4 +1,4 @@
-#include "engine/testing/Trace.h"
+#include "engine/log/Trace.h"
 
 #include "engine/core/World.h"
 

@@ -1,7 +1,7 @@
 #include "src/base/TimeCalculation.h"
 #include "src/base/Utils.h"
 
-#include "core/ScopedTimeZone.h"
+#include "base/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 

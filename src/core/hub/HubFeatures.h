@@ -1,0 +1,73 @@
+#pragma once
+
+#include "src/model/CoverType.h"
+#include "src/model/DailyRewardsStatus.h"
+#include "src/model/RemainingTime.h"
+#include "src/core/hub/HubTypes.h"
+
+#include "engine/core/GameObject.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class ChatSession;
+class GameManager;
+
+// What the pack pop-up is asked to list (GameManager::ShowPopUp).
+struct PackPopUpRequest {
+    std::string drivenFrom;
+    std::string collection_id;
+    bool isChaseCard = false;
+    EPackType packType = EPackType::Regular;
+    std::function<void()> callback;
+    CoverType coverType = CoverType::none;
+    std::string groupId;
+    bool isGuestPack = false;
+};
+
+// What the features give the hub, so that the hub never names a feature. Content fills it
+// once at start; each feature's own file says what it puts here. An empty entry is skipped.
+struct HubFeatures {
+    // Run by GameManager::Initialize, once per run, in the order given (VIP, achievements,
+    // notifications). Each adds what the feature keeps on the hub's object.
+    std::vector<std::function<void(GameManager&)>> onInitialize;
+    // Run once when the first scene makes the hub (the push service object).
+    std::vector<std::function<void()>> onCreateHub;
+    // Templates the hub's services need from its first frame on.
+    std::vector<std::function<void()>> registerTemplates;
+
+    // Push: registration when the game starts, and the launch payload of a notification.
+    std::function<void()> RegisterDeviceForPushNotifications;
+    std::function<void()> DidLaunchedFromRemoteNotification;
+
+    // VIP status.
+    std::function<bool()> IsUserVIPEnabled;
+    std::function<void(const RemainingTime& time)> StartVIP;
+
+    // Store pop-ups: the pack list (or the covers offers for card-hunter packs) and the coins list.
+    std::function<void(PackPopUpRequest request)> ShowPackPopUp;
+    std::function<void(PackPopUpRequest request)> ShowCoversPopUp;
+    std::function<void(const std::string& drivenFrom, const std::string& section, std::function<void()> callback)>
+        ShowCoinsPopUp;
+
+    // The daily bonus of the home screen, and the VIP item of its promotion banners.
+    std::function<void()> CallDailyBonusRemainingTimeAPI;
+    std::function<void(std::function<void(const DailyRewardsStatus&)> callback)> CallDailyBonusUpdateAPI;
+    std::function<void()> SetHomeVIPItem;
+    // The store's promotion-banner view on panel shows its VIP item.
+    std::function<void(engine::GameObject& panel)> EnableVIPBannerItem;
+
+    // The chat session while a chat screen is open, for the user given.
+    std::function<std::unique_ptr<ChatSession>(const std::string& userId)> MakeChatSession;
+
+    // The one set of the run; content fills it before the first scene.
+    static HubFeatures& Instance();
+    // Empties every entry (tests).
+    static void Reset();
+};
+
+}  // namespace game
