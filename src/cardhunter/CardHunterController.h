@@ -16,10 +16,8 @@ public:
     engine::Ref<CardHunterUiManager> uimanger;  // set by the template
 
 protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance.get() == this) Instance = nullptr;
-    }
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace game

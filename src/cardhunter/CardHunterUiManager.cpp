@@ -22,4 +22,12 @@ void CardHunterUiManager::BackEvent() {
     currentstate = CardHunterState::Map;
 }
 
+void CardHunterUiManager::OnEnable() {
+    // Away from the map the back key (and the top bar's left button) steps back towards it.
+    _back = BackKey::Register(BackRow::CardHunter, [this] { BackEvent(); },
+                              [this] { return currentstate != CardHunterState::Map; });
+}
+
+void CardHunterUiManager::OnDisable() { _back.Release(); }
+
 }  // namespace game

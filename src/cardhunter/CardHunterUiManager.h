@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/cardhunter/CardHunterState.h"
+#include "src/core/routing/BackKey.h"
 
 #include "engine/core/Component.h"
 
@@ -15,6 +16,13 @@ public:
 
     CardHunterState currentstate = CardHunterState::Map;
     int captureAttempts = 0;  // capture attempts in the current camera view
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Subscription _back;
 };
 
 }  // namespace game

@@ -13,4 +13,8 @@ void DailyBonusData::PopUpButtonAction() {
     engine::Destroy(gameObject());
 }
 
+void DailyBonusData::OnEnable() { _back = BackKey::Register(BackRow::FreeCoverPopUp, [this] { PopUpButtonAction(); }); }
+
+void DailyBonusData::OnDisable() { _back.Release(); }
+
 }  // namespace game

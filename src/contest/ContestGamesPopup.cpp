@@ -11,4 +11,8 @@ void ContestGamesPopup::CloseButtonAction() {
     engine::Destroy(gameObject());
 }
 
+void ContestGamesPopup::OnEnable() { _back = BackKey::Register(BackRow::ContestGamesPopUp, [this] { CloseButtonAction(); }); }
+
+void ContestGamesPopup::OnDisable() { _back.Release(); }
+
 }  // namespace game

@@ -11,4 +11,8 @@ void ContestRewardPopup::CloseButtonAction() {
     engine::Destroy(gameObject());
 }
 
+void ContestRewardPopup::OnEnable() { _back = BackKey::Register(BackRow::ContestRewardPopUp, [this] { CloseButtonAction(); }); }
+
+void ContestRewardPopup::OnDisable() { _back.Release(); }
+
 }  // namespace game

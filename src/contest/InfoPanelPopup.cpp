@@ -12,4 +12,8 @@ void InfoPanelPopup::CloseButtonAction() {
     engine::Destroy(gameObject());
 }
 
+void InfoPanelPopup::OnEnable() { _back = BackKey::Register(BackRow::ContestInfoPopUp, [this] { CloseButtonAction(); }); }
+
+void InfoPanelPopup::OnDisable() { _back.Release(); }
+
 }  // namespace game

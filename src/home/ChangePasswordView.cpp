@@ -11,4 +11,8 @@ void ChangePasswordView::OnCancelAction() {
     engine::Destroy(gameObject());
 }
 
+void ChangePasswordView::OnEnable() { _back = BackKey::Register(BackRow::ChangePassword, [this] { OnCancelAction(); }); }
+
+void ChangePasswordView::OnDisable() { _back.Release(); }
+
 }  // namespace game

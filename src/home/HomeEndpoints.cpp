@@ -2,8 +2,8 @@
 #include "src/home/DailyRewardsResponseData.h"
 #include "src/net/APIHandler.h"
 #include "src/base/JsonRecord.h"
+#include "src/core/seams/FeatureSeams.h"
 #include "src/net/StandardReply.h"
-#include "src/social/NotificationManager.h"
 
 #include "engine/core/Ref.h"
 
@@ -61,7 +61,7 @@ void APIHandler::UpdateDailyRewards(bool isAsync,
     if (!config || !nativeAPIHandler) return callback(false, std::nullopt, 0);
     DailyRewardsClaimBody body;
     body.attributes.timeZone = UtcOffsetText();
-    if (NotificationManager* push = NotificationManager::Instance()) body.attributes.d_id = push->deviceToken;
+    body.attributes.d_id = FeatureSeams::Text(FeatureSeams::Current().pushDeviceToken);
     const std::string bodyText = ToJsonText(body);
     nativeAPIHandler->Post(
         config->remoteConfigURLForPurchaseWithCoin + "/v6/user/rewards", bodyText, JSON_CONTENT_TYPE,

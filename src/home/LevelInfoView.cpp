@@ -1,14 +1,18 @@
 #include "src/home/LevelInfoView.h"
 
-#include "src/cardhunter/CardHunterController.h"
+#include "src/core/chrome/ChromeServices.h"
 
 #include "engine/core/World.h"
 
 namespace game {
 
 void LevelInfoView::OnCloseAction() {
-    if (CardHunterController::Instance) CardHunterController::Instance->canBlockTouches = false;
+    ChromeServices::BlockCardHunterTouches(false);
     engine::Destroy(gameObject());
 }
+
+void LevelInfoView::OnEnable() { _back = BackKey::Register(BackRow::LevelInfoPopUp, [this] { OnCloseAction(); }); }
+
+void LevelInfoView::OnDisable() { _back.Release(); }
 
 }  // namespace game

@@ -11,4 +11,8 @@ void ProfilePicSelectionController::OnCancelButtonAction() {
     engine::Destroy(gameObject());
 }
 
+void ProfilePicSelectionController::OnEnable() { _back = BackKey::Register(BackRow::AvatarPicker, [this] { OnCancelButtonAction(); }); }
+
+void ProfilePicSelectionController::OnDisable() { _back.Release(); }
+
 }  // namespace game

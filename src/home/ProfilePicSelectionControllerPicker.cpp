@@ -5,7 +5,6 @@
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
 #include "src/net/AccountModels.h"
-#include "src/signin/SignUpScreen.h"
 
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
@@ -41,9 +40,11 @@ std::vector<std::string> AvatarFiles() {
 
 }  // namespace
 
-void ProfilePicSelectionPicker::SetDefaultProfilePic(const std::string& name, std::function<void(std::string)> onSelect) {
+void ProfilePicSelectionPicker::SetDefaultProfilePic(const std::string& name, std::function<void(std::string)> onSelect,
+                                                     std::function<bool()> isSignUpOpen) {
     _selected = name;
     _onSelect = std::move(onSelect);
+    _isSignUpOpen = std::move(isSignUpOpen);
     Highlight();
 }
 
@@ -95,7 +96,7 @@ void ProfilePicSelectionPicker::StoreChoice() const {
     if (_selected.empty() && user.profile_picture.empty()) return;
     if (_selected == user.profile_picture) return;
     user.profile_picture = _selected;
-    const bool socialSignUp = user.source == "Social" && engine::GameObject::FindObjectOfType<SignUpScreen>() != nullptr;
+    const bool socialSignUp = user.source == "Social" && _isSignUpOpen && _isSignUpOpen();
     if (user.source != "Email" && user.source != "Guest" && !socialSignUp) return;
     if (!hub->apiHandler) return;
     const nlohmann::ordered_json attributes = {{UserDetailsRequestKeys::profile_picture, _selected},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/core/seams/AvatarPicker.h"
 #include "src/home/ProfilePicSelectionController.h"
 
 #include "engine/core/GameObject.h"
@@ -15,12 +16,10 @@ namespace game {
 
 // The avatar picker's list: the avatar images of the profile-pictures folder, one highlighted;
 // save hands the choice to the opener and stores it on the user's record, cancel closes.
-class ProfilePicSelectionPicker : public ProfilePicSelectionController {
+class ProfilePicSelectionPicker : public ProfilePicSelectionController, public AvatarPicker {
 public:
-    static constexpr char TEMPLATE_PATH[] = "Prefabs/Login/ProfilePicView";
-
-    // Presets the highlighted avatar's file name and the callback that receives the choice.
-    void SetDefaultProfilePic(const std::string& name, std::function<void(std::string)> onSelect);
+    void SetDefaultProfilePic(const std::string& name, std::function<void(std::string)> onSelect,
+                              std::function<bool()> isSignUpOpen) override;
     void SelectAvatar(const std::string& name);
     void OnSaveButtonAction();
     const std::string& SelectedAvatar() const { return _selected; }
@@ -41,6 +40,7 @@ private:
     std::vector<Row> _rows;
     std::string _selected;
     std::function<void(std::string)> _onSelect;
+    std::function<bool()> _isSignUpOpen;
 };
 
 // Registers "Prefabs/Login/ProfilePicView".

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/core/routing/BackKey.h"
+
 #include "engine/core/Component.h"
 
 namespace game {
@@ -9,6 +11,15 @@ namespace game {
 class SpinWheelPanel : public engine::Behaviour {
 public:
     bool isSpinning = false;
+
+protected:
+    void OnEnable() override {
+        _back = BackKey::Block(BackRow::SpinWheel, [this] { return isSpinning; });
+    }
+    void OnDisable() override { _back.Release(); }
+
+private:
+    engine::Subscription _back;
 };
 
 }  // namespace game

@@ -7,4 +7,8 @@ void SpinwheelPackAndCardsRewards::OnEnableClaimButton() {
     claimButton->SetActive(true);
 }
 
+void SpinwheelPackAndCardsRewards::OnEnable() { _back = BackKey::Register(BackRow::SpinwheelPackRewards, [this] { OnEnableClaimButton(); }); }
+
+void SpinwheelPackAndCardsRewards::OnDisable() { _back.Release(); }
+
 }  // namespace game

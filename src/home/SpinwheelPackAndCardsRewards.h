@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/core/routing/BackKey.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -18,6 +20,13 @@ public:
 
     engine::Ref<engine::GameObject> claimButton;  // set by the template
     std::string revealTrigger;                    // the reveal's last trigger
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Subscription _back;
 };
 
 }  // namespace game

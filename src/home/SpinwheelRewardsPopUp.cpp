@@ -14,4 +14,8 @@ void SpinwheelRewardsPopUp::ButtonAction() {
     engine::Destroy(gameObject());
 }
 
+void SpinwheelRewardsPopUp::OnEnable() { _back = BackKey::Register(BackRow::SpinwheelRewardsPopUp, [this] { ButtonAction(); }); }
+
+void SpinwheelRewardsPopUp::OnDisable() { _back.Release(); }
+
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/core/routing/BackKey.h"
+
 #include "engine/core/Component.h"
 
 #include <functional>
@@ -13,6 +15,13 @@ public:
     void ButtonAction();
 
     std::function<void()> callback;  // run and cleared by ButtonAction
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Subscription _back;
 };
 
 }  // namespace game

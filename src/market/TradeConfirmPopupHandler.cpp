@@ -11,4 +11,8 @@ void TradeConfirmPopupHandler::EditButtonAction() {
     engine::Destroy(gameObject());
 }
 
+void TradeConfirmPopupHandler::OnEnable() { _back = BackKey::Register(BackRow::TradeConfirmPopUp, [this] { EditButtonAction(); }); }
+
+void TradeConfirmPopupHandler::OnDisable() { _back.Release(); }
+
 }  // namespace game

@@ -9,4 +9,8 @@ void TradeMatchConfirmation::OnBack() {
     engine::Destroy(gameObject());
 }
 
+void TradeMatchConfirmation::OnEnable() { _back = BackKey::Register(BackRow::TradeMatchConfirmation, [this] { OnBack(); }); }
+
+void TradeMatchConfirmation::OnDisable() { _back.Release(); }
+
 }  // namespace game

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "src/core/routing/BackKey.h"
 
 namespace game {
 
 // The trade-match tutorial; the back key does nothing while it exists.
-class TradeMatchTutorial : public engine::Behaviour {};
+class TradeMatchTutorial : public BackKeyHold<BackRow::TradeMatchTutorial> {};
 
 }  // namespace game

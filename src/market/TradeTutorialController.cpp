@@ -8,6 +8,12 @@ bool TradeTutorialController::IsShowingTutorial() const {
 
 void TradeTutorialController::Awake() { instance = this; }
 
+void TradeTutorialController::OnEnable() {
+    _back = BackKey::Block(BackRow::TradeTutorial, [this] { return IsShowingTutorial(); });
+}
+
+void TradeTutorialController::OnDisable() { _back.Release(); }
+
 void TradeTutorialController::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "src/core/routing/BackKey.h"
+
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -22,7 +25,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    engine::Subscription _back;
 };
 
 }  // namespace game

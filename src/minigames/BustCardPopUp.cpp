@@ -11,4 +11,8 @@ void BustCardPopUp::OnQuitAction() {
     engine::Destroy(gameObject());
 }
 
+void BustCardPopUp::OnEnable() { _back = BackKey::Register(BackRow::FumblePopUp, [this] { OnQuitAction(); }); }
+
+void BustCardPopUp::OnDisable() { _back.Release(); }
+
 }  // namespace game

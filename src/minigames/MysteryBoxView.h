@@ -10,6 +10,8 @@ enum class MysteryBoxState { LandingPage = 0, Game = 1 };
 // while a game is played, leaving it asks first.
 class MysteryBoxView : public MosvalBase {
 public:
+    bool AsksBeforeLeaving() const override { return currentState == MysteryBoxState::Game; }
+
     MysteryBoxState currentState = MysteryBoxState::LandingPage;
 };
 

@@ -13,4 +13,8 @@ void MysteryTotalRewardPopUp::CloseButtonAction() {
     engine::Destroy(gameObject());
 }
 
+void MysteryTotalRewardPopUp::OnEnable() { _back = BackKey::Register(BackRow::TotalRewardPopUp, [this] { CloseButtonAction(); }); }
+
+void MysteryTotalRewardPopUp::OnDisable() { _back.Release(); }
+
 }  // namespace game

@@ -11,4 +11,8 @@ void LeaderBoardAlertView::OnTapAction() {
     engine::Destroy(gameObject());
 }
 
+void LeaderBoardAlertView::OnEnable() { _back = BackKey::Register(BackRow::LeaderBoardPopUp, [this] { OnTapAction(); }); }
+
+void LeaderBoardAlertView::OnDisable() { _back.Release(); }
+
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "src/packwars/PackWarsTutorial.h"
 
+#include "engine/core/Event.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -10,10 +12,16 @@
 
 namespace game {
 
-// The pack-war main screen; instance while it exists.
+// The pack-war main screen; instance while it exists. While it is enabled it holds the back
+// key and the chrome's navigation as long as its tutorial is pending.
 class PackwarsViewController : public engine::Behaviour {
 public:
     static inline engine::Ref<PackwarsViewController> instance;
+
+    // The pack-battle tutorial is pending: pack wars holds navigation.
+    bool IsTutorialPending() const;
+    // The panel shown while a battle runs is up.
+    bool IsBattleShown() const;
 
     engine::Ref<PackWarsTutorial> tutorial;  // set by the template
     // The landing panel first, then the panel shown while a battle runs; set by the template.
@@ -21,9 +29,14 @@ public:
 
 protected:
     void Awake() override { instance = this; }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override {
         if (instance.get() == this) instance = nullptr;
     }
+
+private:
+    engine::Subscription _holdsNavigation;
 };
 
 }  // namespace game

@@ -11,13 +11,15 @@
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
+#include "src/core/routing/AndroidBack.h"
+#include "src/core/routing/BackKey.h"
+#include "src/core/seams/FeatureSeams.h"
 #include "src/net/APIHandler.h"
 #include "src/base/JsonRecord.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/platform/ESoundEffect.h"
 #include "src/signin/LaunchScreenPageScroll.h"
 #include "src/signin/SelectionPanel.h"
-#include "src/store/VIPManager.h"
 
 #include "engine/formats/Guid.h"
 #include "engine/resources/Resources.h"
@@ -54,6 +56,11 @@ int CountFiles(const std::string& folder) {
 }
 
 }  // namespace
+
+// On the landing view every press of the back key asks whether to quit.
+void LaunchScreen::OnEnable() { _back = BackKey::Register(BackRow::LandingScreen, [] { AndroidBack::QuitGame(); }); }
+
+void LaunchScreen::OnDisable() { _back.Release(); }
 
 void LaunchScreen::Start() {
     gameManager = GameManager::GetInstance();
@@ -104,7 +111,7 @@ void LaunchScreen::ExistingUserButtonAction() {
 }
 
 void LaunchScreen::NewUserButtonAction(bool deleteTokenData) {
-    if (VIPManager* vip = VIPManager::Instance()) vip->isUserVIPEnabled = false;
+    FeatureSeams::Run(FeatureSeams::Current().EndUserVIP);
     SetTopBarActive(true);
     if (topPanel && topPanel->bottomMenu) topPanel->bottomMenu->gameObject().SetActive(false);
     HideTopBarChild("TopPanel/TopPanelinfo/Level_group");

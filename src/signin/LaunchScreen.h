@@ -4,6 +4,7 @@
 #include "src/net/TokenModel.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -49,7 +50,9 @@ public:
     GameManager* gameManager = nullptr;  // taken at start
 
 protected:
+    void OnEnable() override;
     void Start() override;
+    void OnDisable() override;
 
 private:
     void OnUserDetails(const std::optional<UserDetailsResponseModel>& user, const TokenModel& token);
@@ -60,6 +63,8 @@ private:
     void SetTopBarActive(bool active);
     // The top bar's child at path from its parent ("TopPanel/TopPanelinfo/Level_group").
     void HideTopBarChild(const char* path);
+
+    engine::Subscription _back;
 };
 
 // Registers the landing view, its banner and dot, the team picker and its row.

@@ -4,6 +4,7 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneController.h"
+#include "src/core/routing/BackKey.h"
 #include "src/net/APIHandler.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/signin/LoginScreenFiles.h"
@@ -59,6 +60,10 @@ void LoginScreen::Awake() {
     SetActive(go_ProfilePicImage, false);
     _loggedIn = login.Subscribe([this](ESocialNetworkType type, const std::any& info) { SocialNetworkingLoggedIn(type, info); });
 }
+
+void LoginScreen::OnEnable() { _back = BackKey::Register(BackRow::LoginScreen, [this] { CancelButtonAction(); }); }
+
+void LoginScreen::OnDisable() { _back.Release(); }
 
 void LoginScreen::Start() {
     SetActive(appleButtonObject, false);

@@ -73,8 +73,10 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     // LoginScreen.cpp: sign-in, forgot password, cancel, field feedback.
@@ -117,6 +119,7 @@ private:
 
     LoginScreenKeyboard _keyboard;
     engine::Subscription _loggedIn;
+    engine::Subscription _back;
 };
 
 }  // namespace game

@@ -6,8 +6,9 @@
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/home/ProfilePicSelectionControllerPicker.h"
+#include "src/core/seams/AvatarPicker.h"
 #include "src/signin/LaunchScreen.h"
+#include "src/signin/SignUpScreen.h"
 
 #include "engine/resources/Resources.h"
 
@@ -48,9 +49,8 @@ void StartSpinner(const LaunchScreen* launchScreen, const engine::GameObject& pa
 
 void OpenAvatarPicker(engine::Behaviour& panel, engine::Ref<engine::Image> image,
                       std::function<void(const std::string&)> onChosen) {
-    engine::GameObject* picker =
-        engine::Resources::Instantiate(ProfilePicSelectionPicker::TEMPLATE_PATH, &panel.gameObject());
-    auto* controller = picker ? picker->GetComponent<ProfilePicSelectionPicker>() : nullptr;
+    engine::GameObject* picker = engine::Resources::Instantiate(AvatarPicker::TEMPLATE_PATH, &panel.gameObject());
+    auto* controller = picker ? picker->GetComponent<AvatarPicker>() : nullptr;
     if (!controller) return;
     GameManager* hub = GameManager::GetInstance();
     std::string current;
@@ -65,7 +65,8 @@ void OpenAvatarPicker(engine::Behaviour& panel, engine::Ref<engine::Image> image
             hub->GetProfilePic(name, true, [owner, image](std::shared_ptr<engine::Sprite> sprite) {
                 if (owner && sprite && image) image->SetSprite(std::move(sprite));
             });
-        });
+        },
+        [] { return engine::GameObject::FindObjectOfType<SignUpScreen>() != nullptr; });
 }
 
 }  // namespace game::SignInPanelFrame

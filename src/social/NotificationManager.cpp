@@ -1,6 +1,7 @@
 #include "src/social/NotificationManager.h"
 
 #include "src/core/hub/GameManager.h"
+#include "src/core/seams/FeatureSeams.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -32,9 +33,15 @@ bool NotificationManager::IsNotificationEnabled() {
 
 void NotificationManager::OnEnable() {
     _pause = engine::AppLifecycle::Instance().onPause.Subscribe([this](bool paused) { OnPause(paused); });
+    FeatureSeams::Current().pushDeviceToken = [self = engine::Ref(this)] {
+        return self ? self->deviceToken : std::string();
+    };
 }
 
-void NotificationManager::OnDisable() { _pause.Release(); }
+void NotificationManager::OnDisable() {
+    _pause.Release();
+    FeatureSeams::Current().pushDeviceToken = nullptr;
+}
 
 void NotificationManager::OnPause(bool paused) {
     GameManager* hub = GameManager::GetInstance();

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "src/core/routing/BackKey.h"
 
 namespace game {
 
-// A pack animation; present in the scene while it runs.
-class PackAnimationHelper : public engine::Behaviour {};
+// A pack animation; present in the scene while it runs; the back key does nothing
+// meanwhile.
+class PackAnimationHelper : public BackKeyHold<BackRow::PackAnimation> {};
 
 }  // namespace game

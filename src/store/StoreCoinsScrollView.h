@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/core/routing/BackKey.h"
 #include "src/store/CoinsBundle.h"
 
 #include "engine/core/Component.h"
@@ -29,6 +30,13 @@ public:
     std::string drivenFrom;
     engine::Ref<SceneHandler> sceneHandler;
     std::function<void()> closeCallback;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Subscription _back;
 };
 
 }  // namespace game

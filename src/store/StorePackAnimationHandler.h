@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "src/core/routing/BackKey.h"
 
 namespace game {
 
-// The pack reveal; present in the scene while a pack is being revealed.
-class StorePackAnimationHandler : public engine::Behaviour {};
+// The pack reveal; present in the scene while a pack is being revealed;
+// the back key does nothing meanwhile.
+class StorePackAnimationHandler : public BackKeyHold<BackRow::PackReveal> {};
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/core/routing/BackKey.h"
 #include "src/store/PackDetail.h"
 
 #include "engine/core/Component.h"
@@ -32,6 +33,13 @@ public:
     std::vector<PackDetail> packs;
     std::string drivenFrom;
     engine::Ref<SceneHandler> sceneHandler;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Subscription _back;
 };
 
 }  // namespace game

@@ -6,10 +6,19 @@
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/seams/FeatureSeams.h"
 
 #include "engine/tasks/TaskScheduler.h"
 
 namespace game {
+
+void VIPManager::Awake() {
+    FeatureSeams::Current().EndUserVIP = [self = engine::Ref(this)] {
+        if (self) self->isUserVIPEnabled = false;
+    };
+}
+
+void VIPManager::OnDestroy() { FeatureSeams::Current().EndUserVIP = nullptr; }
 
 void VIPManager::StartVIP(const std::optional<RemainingTime>& time, bool animate) {
     if (!time) return;

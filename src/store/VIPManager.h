@@ -29,6 +29,11 @@ public:
     bool isUserVIPEnabled = false;
     RemainingTime remainingTime;
 
+protected:
+    // Offers the end of the VIP status to the other features while this manager lives.
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     void CountDown();
     void StopVIP();

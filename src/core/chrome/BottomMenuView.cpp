@@ -7,11 +7,11 @@
 #include "src/core/chrome/TabBarAnimationHandler.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/BaseView.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/ScreenId.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/minigames/MysteryBoxView.h"
 
 #include <array>
 
@@ -118,8 +118,8 @@ void BottomMenuView::TapAction(int index) {
                 }
                 break;
             case ScreenId::MysteryBox: {
-                const auto* box = dynamic_cast<MysteryBoxView*>(ui->CurrentView());
-                if (box && box->currentState == MysteryBoxState::Game) {
+                const BaseView* box = ui->CurrentView();
+                if (box && box->AsksBeforeLeaving()) {
                     Confirm("WARNING",
                             "ARE YOU SURE YOU WANT TO EXIT?\n<color=#FFC300FF>REWARDS GET BETTER AT EVERY YARD</color>",
                             "NO", "YES", switchTo);

@@ -1,11 +1,7 @@
 #include "src/core/chrome/ChromeServices.h"
 
-#include "src/cardhunter/CardHunterController.h"
-#include "src/home/SpinWheelPanel.h"
-#include "src/packwars/PackWarsTutorial.h"
-#include "src/packwars/PackwarsViewController.h"
+#include "src/core/routing/BackKey.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/ui/PerWorld.h"
 
 namespace game {
@@ -21,18 +17,12 @@ ChromeServices::ChromeServices(engine::World&) {}
 
 ChromeServices& ChromeServices::Current() { return All().Get(); }
 
-bool ChromeServices::IsSpinWheelSpinning() {
-    const auto* wheel = engine::GameObject::FindObjectOfType<SpinWheelPanel>();
-    return wheel && wheel->isSpinning;
-}
+bool ChromeServices::IsSpinWheelSpinning() { return BackKey::Applies(BackRow::SpinWheel); }
 
-bool ChromeServices::IsPackwarTutorialPending() {
-    const PackwarsViewController* packwars = PackwarsViewController::instance.get();
-    return packwars && packwars->tutorial && packwars->tutorial->ShowTutorialPackBattle();
-}
+bool ChromeServices::IsPackwarTutorialPending() { return BackKey::Applies(BackRow::PackwarTutorial); }
 
 void ChromeServices::BlockCardHunterTouches(bool block) {
-    if (CardHunterController* hunter = CardHunterController::Instance.get()) hunter->canBlockTouches = block;
+    if (const auto& slot = Current().blockCardHunterTouches) slot(block);
 }
 
 }  // namespace game

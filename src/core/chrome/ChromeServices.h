@@ -32,16 +32,20 @@ public:
     std::function<bool()> isContestTeamCreationOnTop;
     // PackwarsViewController::QuitAction of the pack-war main screen.
     std::function<void()> QuitAction;
+    // The pack-war main screen shows its battle panel.
+    std::function<bool()> packwarBattleShown;
     // The in-app web view: whether it exists, and closing the news shown in it.
     std::function<bool()> webViewExists;
     std::function<void()> closeNewsWebView;
+    // Card hunter ignores touches while blocked; filled while card hunter runs.
+    std::function<void(bool block)> blockCardHunterTouches;
 
-    // What the neighbours' own screens answer, when they are there.
+    // What the neighbours' own screens answer through the back key's registry, where the
+    // back key asks them the same question.
     // The home spin wheel is spinning.
     static bool IsSpinWheelSpinning();
-    // The pack-war main screen exists and its tutorial is pending.
+    // The pack-war main screen exists and its tutorial is pending: pack wars holds navigation.
     static bool IsPackwarTutorialPending();
-    // Card hunter ignores touches while blocked; nothing when it does not run.
     static void BlockCardHunterTouches(bool block);
 
     // Small helpers: an empty entry answers false, 0 or does nothing.

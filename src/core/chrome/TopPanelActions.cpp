@@ -1,23 +1,20 @@
 // The top bar's buttons: left, right (the drawer), level and coins.
 #include "src/core/navigation/TopPanel.h"
 
-#include "src/cardhunter/CardHunterController.h"
-#include "src/cardhunter/CardHunterUiManager.h"
 #include "src/core/DataHandler.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/chrome/BottomMenuView.h"
 #include "src/core/chrome/ChromeServices.h"
+#include "src/core/chrome/LevelInfoPopUp.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/BaseView.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/home/LevelInfoView.h"
-#include "src/minigames/MysteryBoxView.h"
-#include "src/packwars/PackWarsTutorial.h"
-#include "src/packwars/PackwarsViewController.h"
+#include "src/core/routing/BackKey.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/resources/Resources.h"
@@ -43,12 +40,6 @@ void Confirm(const std::string& title, const std::string& text, std::string left
                             if (isRight && onRight) onRight();
                             if (!isRight && onLeft) onLeft();
                         });
-}
-
-// Card hunter's screens while it runs.
-CardHunterUiManager* CardHunterUi() {
-    CardHunterController* hunter = CardHunterController::Instance.get();
-    return hunter ? hunter->uimanger.get() : nullptr;
 }
 
 }  // namespace
@@ -82,10 +73,8 @@ void TopPanel::LeftButtonAction() {
             else OpenSettings();
             break;
         case ScreenId::CardHunterWorld:
-            if (CardHunterUiManager* hunter = CardHunterUi(); hunter && hunter->currentstate != CardHunterState::Map)
-                hunter->BackEvent();
-            else
-                OpenSettings();
+            // Card hunter steps back towards its map as on the back key; on the map, settings.
+            if (!BackKey::Act(BackRow::CardHunter)) OpenSettings();
             break;
         case ScreenId::Contest:
             if (subViews == 0) {
@@ -102,8 +91,8 @@ void TopPanel::LeftButtonAction() {
             if (subViews > 0) ui->BackToPreviousScreen();
             break;
         case ScreenId::MysteryBox: {
-            const auto* box = dynamic_cast<MysteryBoxView*>(ui->CurrentView());
-            if (box && box->currentState == MysteryBoxState::Game) {
+            const BaseView* box = ui->CurrentView();
+            if (box && box->AsksBeforeLeaving()) {
                 Confirm("WARNING",
                         "ARE YOU SURE YOU WANT TO EXIT?\n<color=#FFC300FF>REWARDS GET BETTER AT EVERY YARD</color>", "NO",
                         "YES", [self] {
@@ -204,7 +193,7 @@ void TopPanel::OnLevelAction() {
         if (!record || !parent || !hub || !hub->dataHandler || !hub->dataHandler->userDataModel) return;
         engine::GameObject* popUp = engine::Resources::Instantiate(LEVEL_INFO_PATH, parent.get());
         if (!popUp) return;
-        if (auto* view = popUp->GetComponent<LevelInfoView>())
+        if (auto* view = popUp->GetComponent<LevelInfoPopUp>())
             view->SetView(record->end_xp - hub->dataHandler->userDataModel->score.xp_points);
     });
     ChromeServices::BlockCardHunterTouches(true);
@@ -230,13 +219,11 @@ void TopPanel::SwitchToStore() {
 
 bool TopPanel::IsQuittingPacBattle() {
     const SceneController* scenes = NavigationServices::Current().sceneController();
-    const PackwarsViewController* packwars = PackwarsViewController::instance.get();
-    if (!scenes || scenes->CurrentScene != SceneType::PackwarScene || !packwars) return true;
-    if (packwars->tutorial && packwars->tutorial->ShowTutorialPackBattle()) return false;
+    if (!scenes || scenes->CurrentScene != SceneType::PackwarScene) return true;
+    if (ChromeServices::IsPackwarTutorialPending()) return false;
     UIManager* ui = UIManager::Instance();
     if (!ui || ui->GetSubViewCount() == 0) return true;
-    const bool battleShown = packwars->tabViews.size() > 1 && packwars->tabViews[1] && packwars->tabViews[1]->activeInHierarchy();
-    if (!battleShown) return true;
+    if (!ChromeServices::Ask(ChromeServices::Current().packwarBattleShown)) return true;
     Confirm("WARNING", "SYSTEM WILL CONTINUE ON BEHALF OF YOU, DO YOU STILL WANT TO QUIT?", "NO", "YES",
             [self = engine::Ref(this)] {
                 ChromeServices::Run(ChromeServices::Current().QuitAction);

@@ -58,6 +58,9 @@ public:
     virtual void OnViewDidReload(const OptionalTable& table);
     virtual OptionalTable OnViewDidUnload();
     virtual void LoadingAnimationCompleted();
+    // Leaving the screen now asks the user first (a game under way); the top bar and the
+    // bottom menu ask it of the main screen before they leave it.
+    virtual bool AsksBeforeLeaving() const { return false; }
 
     const std::string& ViewName() const { return viewName; }
     // The navigation controller that placed this screen as the main screen; null otherwise.

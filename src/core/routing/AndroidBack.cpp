@@ -1,10 +1,5 @@
 #include "src/core/routing/AndroidBack.h"
 
-#include "src/cardhunter/CardHunterUiManager.h"
-#include "src/cardhunter/DailyBonusData.h"
-#include "src/contest/ContestGamesPopup.h"
-#include "src/contest/ContestRewardPopup.h"
-#include "src/contest/InfoPanelPopup.h"
 #include "src/core/DataHandler.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
@@ -13,27 +8,7 @@
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/home/ChangePasswordView.h"
-#include "src/home/LevelInfoView.h"
-#include "src/home/ProfilePicSelectionController.h"
-#include "src/home/SpinWheelPanel.h"
-#include "src/home/SpinwheelPackAndCardsRewards.h"
-#include "src/home/SpinwheelRewardsPopUp.h"
-#include "src/market/TradeConfirmPopupHandler.h"
-#include "src/market/TradeMatchConfirmation.h"
-#include "src/market/TradeMatchTutorial.h"
-#include "src/market/TradeTutorialController.h"
-#include "src/minigames/BustCardPopUp.h"
-#include "src/minigames/MysteryTotalRewardPopUp.h"
-#include "src/packwars/LeaderBoardAlertView.h"
-#include "src/packwars/PackwarsViewController.h"
-#include "src/signin/LaunchScreen.h"
-#include "src/signin/LoginScreen.h"
-#include "src/store/Box.h"
-#include "src/store/PackAnimationHelper.h"
-#include "src/store/StoreCoinsScrollView.h"
-#include "src/store/StorePackAnimationHandler.h"
-#include "src/store/StorePackScrollView.h"
+#include "src/core/routing/BackKey.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -42,20 +17,6 @@
 namespace game {
 
 namespace {
-
-template <typename T>
-T* Present() {
-    return engine::GameObject::FindObjectOfType<T>();
-}
-
-// Calls the close action of the first T in the scene; false when there is none.
-template <typename T>
-bool Close(void (T::*action)()) {
-    T* found = Present<T>();
-    if (!found) return false;
-    (found->*action)();
-    return true;
-}
 
 NavigationController* Navigation() {
     UIManager* ui = UIManager::Instance();
@@ -91,17 +52,16 @@ bool TransitionRunning() {
     return scenes && scenes->Data.has_value();
 }
 
-// Something runs that one press must not break into.
-bool MustNotInterrupt() {
+bool LoaderRunning() {
     const GameManager* hub = GameManager::GetInstance();
-    return TransitionRunning() || (hub && hub->IsLoaderIsRunning()) || Present<StorePackAnimationHandler>() ||
-           Present<Box>() || Present<PackAnimationHelper>() || Present<TradeMatchTutorial>();
+    return hub && hub->IsLoaderIsRunning();
 }
 
 // The top bar's left button, as a tap would press it: it may ask before leaving.
 void PressTopBarLeftButton() {
     const NavigationController* navigation = Navigation();
-    TopPanel* topPanel = navigation && navigation->topPanel ? navigation->topPanel.get() : Present<TopPanel>();
+    TopPanel* topPanel = navigation && navigation->topPanel ? navigation->topPanel.get()
+                                                            : engine::GameObject::FindObjectOfType<TopPanel>();
     if (topPanel) topPanel->LeftButtonAction();
 }
 
@@ -135,31 +95,19 @@ void AndroidBack::OnBackKey() {
 
 bool AndroidBack::HandleOverlays() {
     const ScreenId screen = CurrentScreen();
-    if (Close(&LoginScreen::CancelButtonAction) || Close(&LevelInfoView::OnCloseAction)) return true;
-    if (screen != ScreenId::Store && Close(&StoreCoinsScrollView::OnCloseButtonAction)) return true;
-    if (screen != ScreenId::Store && screen != ScreenId::Packwars && Close(&StorePackScrollView::OnCloseButtonAction))
-        return true;
-    if (Close(&BustCardPopUp::OnQuitAction)) return true;
-    if (Present<LaunchScreen>()) {
-        QuitGame();
-        return true;
-    }
+    if (BackKey::Act(BackRow::LoginScreen, BackRow::LevelInfoPopUp)) return true;
+    if (screen != ScreenId::Store && BackKey::Act(BackRow::CoinsPopUp)) return true;
+    if (screen != ScreenId::Store && screen != ScreenId::Packwars && BackKey::Act(BackRow::PackListPopUp)) return true;
+    if (BackKey::Act(BackRow::FumblePopUp, BackRow::LandingScreen)) return true;
     if (!OnboardingFinished()) return true;
-    if (TradeTutorialController::instance && TradeTutorialController::instance->IsShowingTutorial()) return true;
-    if (PackwarsViewController* packwars = Present<PackwarsViewController>()) {
-        if (packwars->tutorial && packwars->tutorial->ShowTutorialPackBattle()) return true;
-    }
-    if (Close(&MysteryTotalRewardPopUp::CloseButtonAction)) return true;
+    if (BackKey::Act(BackRow::TradeTutorial, BackRow::TotalRewardPopUp)) return true;
     if (AlertViewController* alerts = Alerts(); alerts && alerts->CurrentAlertView()) {
         alerts->RemoveAlertWithoutCallBack();
         return true;
     }
-    if (MustNotInterrupt()) return true;
-    // TODO: the full card and the duplicate-cards view close here once the card views exist.
-    return Close(&ChangePasswordView::OnCancelAction) || Close(&DailyBonusData::PopUpButtonAction) ||
-           Close(&ProfilePicSelectionController::OnCancelButtonAction) ||
-           Close(&TradeConfirmPopupHandler::EditButtonAction) || Close(&TradeMatchConfirmation::OnBack) ||
-           Close(&LeaderBoardAlertView::OnTapAction);
+    // A scene switch or the spinner, then the animations and tutorials that hold the key.
+    if (TransitionRunning() || LoaderRunning()) return true;
+    return BackKey::Act(BackRow::PackReveal, BackRow::LeaderBoardPopUp);
 }
 
 void AndroidBack::HandleScreens() {
@@ -167,26 +115,18 @@ void AndroidBack::HandleScreens() {
     const int subScreens = SubScreenCount();
     if (screen == ScreenId::None) return;
     if (screen == ScreenId::Contest) {
-        if (Close(&ContestRewardPopup::CloseButtonAction) || Close(&InfoPanelPopup::CloseButtonAction) ||
-            Close(&ContestGamesPopup::CloseButtonAction))
-            return;
+        if (BackKey::Act(BackRow::ContestRewardPopUp, BackRow::ContestGamesPopUp)) return;
         return subScreens > 0 ? PressTopBarLeftButton() : QuitGame();
     }
     if (screen == ScreenId::Home && subScreens > 0) {
-        if (Close(&SpinwheelRewardsPopUp::ButtonAction) ||
-            Close(&SpinwheelPackAndCardsRewards::OnEnableClaimButton))
-            return;
-        if (const SpinWheelPanel* wheel = Present<SpinWheelPanel>(); wheel && wheel->isSpinning) return;
+        if (BackKey::Act(BackRow::SpinwheelRewardsPopUp, BackRow::SpinWheel)) return;
         return PressTopBarLeftButton();
     }
     if (subScreens > 0) {
         if (NavigationController* navigation = Navigation()) navigation->GoToPreviousScreen();
         return;
     }
-    if (screen == ScreenId::CardHunterWorld) {
-        CardHunterUiManager* hunter = Present<CardHunterUiManager>();
-        if (hunter && hunter->currentstate != CardHunterState::Map) return hunter->BackEvent();
-    }
+    if (screen == ScreenId::CardHunterWorld && BackKey::Act(BackRow::CardHunter)) return;
     QuitGame();
 }
 

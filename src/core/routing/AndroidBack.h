@@ -7,7 +7,7 @@ namespace game {
 // The phone's back key: each press does one thing, chosen by what is on screen at that
 // moment: close the top-most pop-up or dialog, go back one sub-screen, step back inside card
 // hunter, nothing while something must not be interrupted, or ask whether to quit. The app
-// quits only from that question.
+// quits only from that question. Screens and pop-ups tell it what exists through BackKey.
 class AndroidBack : public engine::Behaviour {
 public:
     // Queues the quit confirmation; its "OK" quits the app.

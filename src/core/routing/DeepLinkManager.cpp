@@ -10,8 +10,8 @@
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/routing/DeepLinkRoutes.h"
-#include "src/market/AuctionData.h"
-#include "src/market/TradeResponse.h"
+#include "src/model/AuctionData.h"
+#include "src/model/TradeResponse.h"
 #include "src/net/APIHandler.h"
 
 #include "engine/device/UrlOpener.h"

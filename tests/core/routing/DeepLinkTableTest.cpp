@@ -1,7 +1,7 @@
 #include "tests/core/routing/RoutingFixture.h"
 
-#include "src/market/AuctionData.h"
-#include "src/market/TradeResponse.h"
+#include "src/model/AuctionData.h"
+#include "src/model/TradeResponse.h"
 
 #include <ostream>
 #include <string>
