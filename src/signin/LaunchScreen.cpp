@@ -20,6 +20,7 @@
 #include "src/platform/ESoundEffect.h"
 #include "src/signin/LaunchScreenPageScroll.h"
 #include "src/signin/SelectionPanel.h"
+#include "src/net/TokenStore.h"
 
 #include "engine/formats/Guid.h"
 #include "engine/resources/Resources.h"
@@ -33,18 +34,6 @@ namespace game {
 namespace {
 
 constexpr engine::Color DISABLED_GREY = engine::Color::FromBytes(128, 128, 128);
-
-bool TokenFileExists() {
-    const AppConfig* config = AppConfig::Instance();
-    std::error_code ec;
-    return config && std::filesystem::is_regular_file(FileEncryptor::EncryptedPath(config->TokenPath()), ec);
-}
-
-void DeleteTokenFile() {
-    const AppConfig* config = AppConfig::Instance();
-    std::error_code ignored;
-    if (config) std::filesystem::remove(FileEncryptor::EncryptedPath(config->TokenPath()), ignored);
-}
 
 // The number of files in the folder; 0 when it cannot be read.
 int CountFiles(const std::string& folder) {
@@ -68,7 +57,7 @@ void LaunchScreen::Start() {
     if (!sceneHandler) sceneHandler = NavigationServices::Current().GetSceneHandler();
     if (gameManager && gameManager->dataHandler) gameManager->dataHandler->ClearData();
 
-    std::optional<TokenModel> token = TokenFileExists() ? GameManager::ReadStoredToken() : std::nullopt;
+    std::optional<TokenModel> token = TokenStore::TokenFileExists() ? GameManager::ReadStoredToken() : std::nullopt;
     if (token && gameManager && gameManager->dataHandler) {
         StartSpinner();
         gameManager->dataHandler->GetUpdatedUserDetails(
@@ -118,8 +107,8 @@ void LaunchScreen::NewUserButtonAction(bool deleteTokenData) {
     HideTopBarChild("TopPanel/TopPanelinfo/Coin_group");
     CreateSelectionPanel();
     if (gameManager) gameManager->PlaySound(ESoundEffect::generic_tap);
-    if (deleteTokenData && TokenFileExists()) DeleteTokenFile();
-    if (!TokenFileExists()) LoginAsGuest();
+    if (deleteTokenData && TokenStore::TokenFileExists()) TokenStore::DeleteTokenFile();
+    if (!TokenStore::TokenFileExists()) LoginAsGuest();
     // The picker is beside this view and stays; the guest log-in still completes.
     gameObject().SetActive(false);
 }

@@ -262,6 +262,7 @@ protected:
 private:
     // Routing: GameManagerRouting.cpp.
     void RequestUserDetailsAtStart(TokenModel token);
+    engine::Task UserDetailsAtStart(TokenModel token);
     void OnUserDetailsAtStart(bool success, std::optional<UserDetailsResponseModel> user, bool isTimeout,
                               const TokenModel& token);
     void RouteUser(const UserDetailsResponseModel& user, const TokenModel& token);

@@ -9,7 +9,10 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/net/APIHandler.h"
+#include "src/net/TokenStore.h"
 
+#include "engine/tasks/Reply.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/services/AttributionService.h"
 
 #include <nlohmann/json.hpp>
@@ -36,12 +39,6 @@ constexpr std::array<std::string_view, 47> LAUNCH_PAYLOAD_TYPES = {
 constexpr char GUEST_SOURCE[] = "Guest";
 constexpr char GUEST_TYPE[] = "GUEST";
 
-bool TokenFileExists() {
-    const AppConfig* config = AppConfig::Instance();
-    std::error_code ec;
-    return config && std::filesystem::exists(FileEncryptor::EncryptedPath(config->TokenPath()), ec);
-}
-
 }  // namespace
 
 void GameManager::SwitchScene(SceneType scene) {
@@ -50,12 +47,17 @@ void GameManager::SwitchScene(SceneType scene) {
 
 void GameManager::RequestUserDetailsAtStart(TokenModel token) {
     if (!apiHandler) return ShowStartTimeoutAlert(std::move(token));
-    apiHandler->GetUserDetails(true, [self = engine::Ref(this), token](bool success,
-                                                                      std::optional<UserDetailsResponseModel> user,
-                                                                      bool isTimeout) {
-        if (!self) return;  // the hub has gone with the app
-        self->OnUserDetailsAtStart(success, std::move(user), isTimeout, token);
-    });
+    engine::StartCoroutine(*this, UserDetailsAtStart(std::move(token)));
+}
+
+engine::Task GameManager::UserDetailsAtStart(TokenModel token) {
+    auto details = engine::Reply<bool, std::optional<UserDetailsResponseModel>, bool>{
+        [api = apiHandler](auto done) {
+            if (!api) return done(false, std::nullopt, true);
+            api->GetUserDetails(true, std::move(done));
+        }};
+    auto [success, user, isTimeout] = co_await details;  // the task stops with the hub
+    OnUserDetailsAtStart(success, std::move(user), isTimeout, token);
 }
 
 void GameManager::OnUserDetailsAtStart(bool success, std::optional<UserDetailsResponseModel> user, bool,
@@ -151,7 +153,7 @@ void GameManager::GameFinishLoading() { RoutePendingPayload(); }
 bool GameManager::RoutePendingPayload() {
     if (isGameFinishLoadingCalled) return true;  // a payload is being routed
     if (!isInstalize) return false;
-    const bool routable = dataHandler && dataHandler->userDataModel && TokenFileExists() &&
+    const bool routable = dataHandler && dataHandler->userDataModel && TokenStore::TokenFileExists() &&
                           dataHandler->userDataModel->on_boarding_v2 == 1 && !payLoadData.empty();
     if (!routable) return false;
     isGameFinishLoadingCalled = true;

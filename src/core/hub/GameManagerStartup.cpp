@@ -12,6 +12,7 @@
 #include "src/core/routing/RoutingSetup.h"
 #include "src/net/APIHandler.h"
 #include "src/base/JsonRecord.h"
+#include "src/net/TokenStore.h"
 
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/Preferences.h"
@@ -21,23 +22,7 @@
 
 namespace game {
 
-namespace {
-
-bool TokenFileExists() {
-    const AppConfig* config = AppConfig::Instance();
-    std::error_code ec;
-    return config && std::filesystem::exists(FileEncryptor::EncryptedPath(config->TokenPath()), ec);
-}
-
-}  // namespace
-
-std::optional<TokenModel> GameManager::ReadStoredToken() {
-    if (!TokenFileExists()) return std::nullopt;
-    // A file that cannot be decrypted or read counts as no login.
-    auto token = TryParseRecord<TokenModel>(FileEncryptor::Read(AppConfig::Instance()->TokenPath()));
-    if (!token) engine::Log::Warning("GameManager", "the stored login cannot be read; treated as logged out");
-    return token;
-}
+std::optional<TokenModel> GameManager::ReadStoredToken() { return TokenStore::ReadStoredToken(); }
 
 void GameManager::Initialize() {
     const AppConfig* config = AppConfig::Instance();

@@ -5,18 +5,11 @@
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/net/TokenStore.h"
 
 #include <filesystem>
 
 namespace game {
-
-namespace {
-bool TokenFileExists() {
-    const AppConfig* config = AppConfig::Instance();
-    std::error_code ec;
-    return config && std::filesystem::exists(config->TokenPath(), ec);
-}
-}  // namespace
 
 void LoadingView::Start() {
     auto& services = NavigationServices::Current();
@@ -33,7 +26,7 @@ void LoadingView::Start() {
             timestamps->OnSingleLaunchAPIFinished.Subscribe([this](int increment) { OnSingleLaunchAPIFinished(increment); });
         _launchDownloadsFinished = timestamps->OnLaunchDownloadsFinished.Subscribe([this] { OnFinishedLaunchDownloading(); });
     }
-    if (TokenFileExists() && services.GetUpdatedUserDetails) {
+    if (TokenStore::TokenFileExists() && services.GetUpdatedUserDetails) {
         services.GetUpdatedUserDetails([self = engine::Ref(this)] {
             if (!self) return;  // the launch scene has gone
             self->OnUserDetailsRefreshed();

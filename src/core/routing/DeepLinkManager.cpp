@@ -13,6 +13,7 @@
 #include "src/model/AuctionData.h"
 #include "src/model/TradeResponse.h"
 #include "src/net/APIHandler.h"
+#include "src/net/TokenStore.h"
 
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/PerWorld.h"
@@ -37,12 +38,6 @@ struct Slot {
 engine::detail::PerWorld<Slot>& Slots() {
     static engine::detail::PerWorld<Slot> slots;
     return slots;
-}
-
-bool TokenFileExists() {
-    const AppConfig* config = AppConfig::Instance();
-    std::error_code ec;
-    return config && std::filesystem::exists(FileEncryptor::EncryptedPath(config->TokenPath()), ec);
 }
 
 std::string UpperCase(std::string text) {
@@ -90,7 +85,7 @@ void DeepLinkManager::SwitchScreen(const Others& payload) {
     const UserDetailsResponseModel* user =
         hub && hub->dataHandler && hub->dataHandler->userDataModel ? &*hub->dataHandler->userDataModel : nullptr;
     // No user yet, or one still in the onboarding: the start-up decides where they go.
-    if (!user || (user->on_boarding_v2 == 0 && TokenFileExists())) return Report(false);
+    if (!user || (user->on_boarding_v2 == 0 && TokenStore::TokenFileExists())) return Report(false);
     type = payload.t;
     if (type.empty()) return Report(false);
 
