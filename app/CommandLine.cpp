@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -20,10 +21,11 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return parse(all.substr(0, x), width) && parse(all.substr(x + 1), height);
 }
 
+// A finite number of seconds, not negative ("nan" and "inf" would never end the run).
 bool ParseSeconds(const std::string& text, std::optional<double>& out) {
     double value = 0;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || p != text.data() + text.size() || value < 0) return false;
+    if (ec != std::errc() || p != text.data() + text.size() || !std::isfinite(value) || value < 0) return false;
     out = value;
     return true;
 }
@@ -82,6 +84,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         }
         if (!it->second(value)) {
             result.error = "bad value for " + arg + ": \"" + value + "\"";
+            if (arg == "--seconds") result.error += " (a finite number of seconds, not negative)";
             return result;
         }
     }
@@ -95,7 +98,7 @@ std::string HelpText() {
            "  --data-dir DIR     the persistent folder (default $XDG_DATA_HOME/huddle)\n"
            "  --cache-dir DIR    the temporary-cache folder (default $XDG_CACHE_HOME/huddle)\n"
            "  --headless         no window and no audio; a virtual clock at 60 frames a second\n"
-           "  --seconds N        stop after N seconds of (virtual) time\n"
+           "  --seconds N        stop after N seconds of (virtual) time, script included\n"
            "  --script FILE      drive the app: wait S, waitfor TEXT [S], tap TARGET,\n"
            "                     type TARGET TEXT, back, screenshot FILE, dump\n"
            "  --trace FILE       write a JSON-lines trace of scenes, alerts, requests and more\n"
@@ -103,7 +106,9 @@ std::string HelpText() {
            "  --size WxH         the canvas size (default 1080x1920)\n"
            "  --payload TEXT     the push or deep-link payload the app is launched with\n"
            "  -h, --help         show this help\n\n"
-           "A waitfor that times out exits with status 3.\n";
+           "A waitfor that times out, a tap or type whose target never takes the tap, and a\n"
+           "script that the --seconds limit cuts short exit with status 3; a script error\n"
+           "(such as a time that is negative or not finite) with status 2.\n";
 }
 
 }  // namespace app

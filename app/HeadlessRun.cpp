@@ -92,6 +92,7 @@ int Run(const AppOptions& options) {
     int status = 0;
     if (script) {
         engine::ScriptRunner runner(harness, std::cout, std::cerr);
+        if (options.seconds) runner.SetDeadline(*options.seconds);
         status = static_cast<int>(runner.Run(*script));
         if (status != 0) return Finish(harness, options, status);
         if (!options.seconds) return Finish(harness, options, 0);

@@ -10,6 +10,7 @@ PACKAGES=(
   libpcre2-dev libarchive-dev libpugixml-dev libfmt-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   libbox2d-dev libcpp-httplib-dev
+  xvfb xdotool  # the window's typing test: a display server and real key events
 )
 
 missing=()

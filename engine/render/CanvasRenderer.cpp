@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/CaretRenderer.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/RadialFill.h"
 #include "engine/ui/Clipping.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
@@ -128,7 +130,8 @@ void CanvasRenderer::DrawRawImage(const RawImage& image, const DrawItem& item) {
 }
 
 void CanvasRenderer::DrawText(const Text& text, const DrawItem& item) {
-    if (!_fonts.isOpen() || text.text().empty()) return;
+    const std::optional<std::size_t> caret = InputField::CaretInLabel(text);
+    if (!_fonts.isOpen() || (text.text().empty() && !caret)) return;
     const Rect& r = item.rect;
     const float scale = std::fabs(text.transform().lossyScale().y);
     if (!(scale > 0)) return;
@@ -144,15 +147,20 @@ void CanvasRenderer::DrawText(const Text& text, const DrawItem& item) {
     key.layout.lineSpacing = text.lineSpacing();
     key.layout.alignX = AnchorFractionX(text.alignment());
     key.layout.maxSide = MAX_LABEL_SIDE;
-    const TextCache::Label label = _texts.Get(key);
-    if (!label.texture) return;
-    const float w = static_cast<float>(label.width), h = static_cast<float>(label.height);
+    const TextCache::Label label = key.text.empty() ? TextCache::Label{} : _texts.Get(key);
+    if (!label.texture && !caret) return;
+    // An empty field's caret stands where its first line would.
+    const float w = static_cast<float>(label.width);
+    const float h = static_cast<float>(label.texture ? label.height : _fonts.LineHeight(key.style));
     const float x = r.x + (r.width - w) * key.layout.alignX;
     const float top = _size.y - r.yMax() + (r.height - h) * AnchorFractionFromTop(text.alignment());
-    const SDL_Rect dst{Pixel(x), Pixel(top), label.width, label.height};
-    SDL_SetTextureColorMod(label.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(label.texture, Channel(item.alpha));
-    SDL_RenderCopy(_renderer, label.texture, nullptr, &dst);
+    if (label.texture) {
+        const SDL_Rect dst{Pixel(x), Pixel(top), label.width, label.height};
+        SDL_SetTextureColorMod(label.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(label.texture, Channel(item.alpha));
+        SDL_RenderCopy(_renderer, label.texture, nullptr, &dst);
+    }
+    if (caret) DrawCaret(_renderer, _fonts, key, *caret, {x, top}, item.alpha);
 }
 
 void CanvasRenderer::DrawQuad(SDL_Texture* texture, int textureHeight, Rect src, const Rect& dst, Color color,

@@ -2,8 +2,8 @@
 
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/WindowInput.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +81,7 @@ Window::Result Window::Open(Vector2 canvasSize, const std::string& title, const 
     impl->canvas = std::make_unique<detail::CanvasRenderer>(impl->renderer.get(), impl->size, options);
     if (!impl->canvas->OpenFont())
         std::fprintf(stderr, "render: %s; texts are not drawn\n", impl->canvas->fontError().c_str());
+    SDL_StartTextInput();
     return {std::unique_ptr<Window>(new Window(std::move(impl))), {}};
 }
 
@@ -115,9 +116,8 @@ bool Window::PumpEvents() {
                 EventSystem::current().Scroll(_impl->pointer,
                                               {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
                 break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) Input::PressKey(KeyCode::Escape);
-                break;
+            case SDL_KEYDOWN: detail::HandleKeyDown(e.key); break;
+            case SDL_TEXTINPUT: detail::HandleTextInput(e.text); break;
             default: break;
         }
     }

@@ -26,7 +26,8 @@ public:
     // Draws the world's current frame and shows it.
     void Present(World& world);
     // Hands the window's input to the current world: the left mouse button as the pointer
-    // (down, move, up: clicks and drags), the wheel as scrolling, Escape as the back key.
+    // (down, move, up: clicks and drags), the wheel as scrolling, Escape as the back key, and
+    // typing to the focused field (WindowInput.h).
     // False once the user has closed the window.
     bool PumpEvents();
 

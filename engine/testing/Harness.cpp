@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/HarnessSight.h"
 #include "engine/testing/ObjectDump.h"
 
 #include <chrono>
@@ -26,6 +27,13 @@ std::optional<std::string> ShownText(const GameObject& go) {
     if (auto* field = go.GetComponent<InputField>()) return field->text();
     if (auto* text = go.GetComponent<Text>()) return Text::StripRichText(text->text());
     return std::nullopt;
+}
+
+// A label whose graphic is switched off or clear shows nothing.
+bool IsDrawn(const GameObject& go) {
+    if (go.GetComponent<InputField>()) return true;
+    const Text* text = go.GetComponent<Text>();
+    return text && text->isActiveAndEnabled() && text->color().a > 0;
 }
 
 template <typename F>
@@ -118,13 +126,18 @@ GameObject* Harness::Find(const std::string& path) const {
 
 GameObject* Harness::FindTarget(const std::string& target) const {
     if (GameObject* go = TryFind(target)) return go;
+    // A control before a plain label of the same text, one that takes the tap now first.
     GameObject* best = nullptr;
+    int bestRank = -1;
     ForEachActive([&](GameObject& go) {
         auto shown = ShownText(go);
         if (!shown || *shown != target) return;
         GameObject* clickable = ClickableAncestor(go);
         GameObject* candidate = clickable ? clickable : &go;
-        if (!best || (IsTappable(*candidate) && !IsTappable(*best))) best = candidate;
+        const int rank = (clickable ? 2 : 0) + (IsTappable(*candidate) ? 1 : 0);
+        if (rank <= bestRank) return;
+        best = candidate;
+        bestRank = rank;
     });
     return best;
 }
@@ -142,19 +155,27 @@ void Harness::TapAt(Vector2 screen) {
 }
 
 bool Harness::Type(const std::string& target, const std::string& text) {
-    GameObject* go = FindTarget(target);
-    InputField* field = go ? go->GetComponentInChildren<InputField>() : nullptr;
+    InputField* field = FieldOf(target);
     if (!field) return false;
+    TypeInto(*field, text);
+    return true;
+}
+
+InputField* Harness::FieldOf(const std::string& target) const {
+    GameObject* go = FindTarget(target);
+    return go ? go->GetComponentInChildren<InputField>() : nullptr;
+}
+
+void Harness::TypeInto(InputField& field, const std::string& text) {
     Ref<InputField> ref(field);
-    TapAt(Centre(field->gameObject()));
-    if (!ref) return true;
+    TapAt(Centre(field.gameObject()));
+    if (!ref) return;
     if (!ref->isFocused()) ref->ActivateInputField();
     ref->SetText("");
     ref->TypeText(text);
     StepFrames(1);
     if (ref) ref->DeactivateInputField();
     StepFrames(1);
-    return true;
 }
 
 bool Harness::Drag(const std::string& target, Vector2 delta, float seconds) {
@@ -192,15 +213,13 @@ bool Harness::IsShowing(const std::string& text) const {
     ForEachActive([&](GameObject& go) {
         if (found) return;
         auto shown = ShownText(go);
-        found = shown && shown->find(text) != std::string::npos;
+        found = shown && shown->find(text) != std::string::npos && IsDrawn(go) && detail::IsSeen(go);
     });
     return found;
 }
 
-bool Harness::IsTappable(const GameObject& go) const {
-    GameObject* hit = EventSystem::current().ClickTargetAt(Centre(go));
-    return hit == &go;
-}
+bool Harness::IsTappable(GameObject& go) const { return WhyNotTappable(go).empty(); }
+std::string Harness::WhyNotTappable(GameObject& go) const { return detail::TapBlocker(go); }
 
 std::string Harness::Dump() const {
     std::string out;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/ui/InputField.h"
 
 #include <chrono>
 #include <functional>
@@ -44,14 +45,21 @@ public:
     void TapAt(Vector2 screen);
     // Focuses the field, replaces its text and ends the edit.
     bool Type(const std::string& target, const std::string& text);
+    void TypeInto(InputField& field, const std::string& text);
+    // The input field of a target: its own or one inside it.
+    InputField* FieldOf(const std::string& target) const;
     bool Drag(const std::string& target, Vector2 delta, float seconds = 0.3f);
     void Back();
 
     std::optional<std::string> TextOf(const std::string& path) const;
     bool IsActive(const std::string& path) const;
-    // True when an active text or input field shows text (or an active object has that path).
+    // True when a text or input field that a person can see (on screen, not faded out, not
+    // covered by anything drawn over it) shows text, or when an active object has that path.
     bool IsShowing(const std::string& text) const;
-    bool IsTappable(const GameObject& go) const;
+    // A tap at go's centre would reach it now, and a person could see it there.
+    bool IsTappable(GameObject& go) const;
+    // Why not; empty when it is tappable. Names what covers it.
+    std::string WhyNotTappable(GameObject& go) const;
     // One line per active object: PATH, COMPONENTS, TEXT, FLAGS, tab-separated.
     std::string Dump() const;
 

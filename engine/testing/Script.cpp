@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -40,12 +42,21 @@ std::optional<std::vector<std::string>> Tokenize(const std::string& line) {
     return words;
 }
 
-std::optional<double> ParseSeconds(const std::string& word) {
+// The word read as a number, when it is one ("inf" and "nan" included; too large reads as inf).
+std::optional<double> ReadNumber(const std::string& word) {
     double value = 0;
     const auto* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || value < 0) return std::nullopt;
+    if (ptr != end || word.empty()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
+    if (ec != std::errc()) return std::nullopt;
     return value;
+}
+
+bool IsTime(double seconds) { return std::isfinite(seconds) && seconds >= 0; }
+
+std::string BadTime(const std::string& verb, const std::string& word) {
+    return verb + " needs a finite number of seconds, not negative: \"" + word + "\"";
 }
 
 std::string Join(const std::vector<std::string>& words, size_t from, size_t to) {
@@ -60,8 +71,9 @@ std::string Join(const std::vector<std::string>& words, size_t from, size_t to) 
 std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& c) {
     const std::string& verb = w[0];
     if (verb == "wait") {
-        auto s = w.size() == 2 ? ParseSeconds(w[1]) : std::nullopt;
+        auto s = w.size() == 2 ? ReadNumber(w[1]) : std::nullopt;
         if (!s) return "wait needs one number of seconds";
+        if (!IsTime(*s)) return BadTime(verb, w[1]);
         c.kind = ScriptCommand::Kind::Wait;
         c.seconds = *s;
     } else if (verb == "waitfor") {
@@ -69,8 +81,10 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& c) {
         c.kind = ScriptCommand::Kind::WaitFor;
         c.seconds = DEFAULT_WAITFOR_SECONDS;
         size_t end = w.size();
+        // A last word that reads as a number is the time limit, unless it is the only word.
         if (w.size() > 2)
-            if (auto s = ParseSeconds(w.back())) {
+            if (auto s = ReadNumber(w.back())) {
+                if (!IsTime(*s)) return BadTime(verb, w.back());
                 c.seconds = *s;
                 end = w.size() - 1;
             }

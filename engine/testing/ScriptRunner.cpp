@@ -1,6 +1,29 @@
 #include "engine/testing/ScriptRunner.h"
 
+#include <algorithm>
+
 namespace engine {
+
+namespace {
+
+// Below a frame's length: a wait that ends on a frame's edge takes no frame more.
+constexpr double TIME_EPSILON = 1e-9;
+
+const char* VerbOf(ScriptCommand::Kind kind) {
+    using Kind = ScriptCommand::Kind;
+    switch (kind) {
+        case Kind::Wait: return "wait";
+        case Kind::WaitFor: return "waitfor";
+        case Kind::Tap: return "tap";
+        case Kind::Type: return "type";
+        case Kind::Back: return "back";
+        case Kind::Screenshot: return "screenshot";
+        case Kind::Dump: return "dump";
+    }
+    return "";
+}
+
+}  // namespace
 
 ScriptStatus ScriptRunner::Run(const std::string& scriptText) {
     const ScriptParseResult parsed = ParseScript(scriptText);
@@ -17,29 +40,42 @@ ScriptStatus ScriptRunner::Run(const std::string& scriptText) {
 
 ScriptStatus ScriptRunner::RunCommand(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
-    const std::string where = "script line " + std::to_string(c.line) + ": ";
     switch (c.kind) {
         case Kind::Wait:
-            _harness.StepSeconds(c.seconds);
+            if (StepUntil([] { return false; }, c.seconds) == Waited::DeadlineReached) return DeadlineReached(c);
             return ScriptStatus::Ok;
         case Kind::WaitFor:
-            if (_harness.StepUntil([&] { return _harness.IsShowing(c.target); }, c.seconds)) return ScriptStatus::Ok;
-            _err << where << "waitfor timed out after " << c.seconds << " s waiting for \"" << c.target << "\"\n";
+            switch (StepUntil([&] { return _harness.IsShowing(c.target); }, c.seconds)) {
+                case Waited::Ready: return ScriptStatus::Ok;
+                case Waited::DeadlineReached: return DeadlineReached(c);
+                case Waited::TimedOut: break;
+            }
+            _err << Where(c) << "waitfor timed out after " << c.seconds << " s waiting for \"" << c.target << "\"\n";
             return ScriptStatus::WaitForTimedOut;
-        case Kind::Tap:
-            if (_harness.Tap(c.target)) return ScriptStatus::Ok;
-            _err << where << "nothing to tap: \"" << c.target << "\"\n";
-            return ScriptStatus::TargetMissing;
-        case Kind::Type:
-            if (_harness.Type(c.target, c.text)) return ScriptStatus::Ok;
-            _err << where << "no input field: \"" << c.target << "\"\n";
-            return ScriptStatus::TargetMissing;
+        case Kind::Tap: {
+            ScriptStatus failure = ScriptStatus::Ok;
+            GameObject* go = AwaitTappable(c, [&] { return _harness.FindTarget(c.target); }, failure);
+            if (!go) return failure;
+            _harness.TapAt(go->transform().WorldRect().center());
+            return ScriptStatus::Ok;
+        }
+        case Kind::Type: {
+            ScriptStatus failure = ScriptStatus::Ok;
+            auto findField = [&]() -> GameObject* {
+                InputField* field = _harness.FieldOf(c.target);
+                return field ? &field->gameObject() : nullptr;
+            };
+            GameObject* go = AwaitTappable(c, findField, failure);
+            if (!go) return failure;
+            _harness.TypeInto(*go->GetComponent<InputField>(), c.text);
+            return ScriptStatus::Ok;
+        }
         case Kind::Back:
             _harness.Back();
             return ScriptStatus::Ok;
         case Kind::Screenshot:
             if (!_harness.screenshotter || !_harness.screenshotter(c.target)) {
-                _err << where << "could not write the screenshot " << c.target << '\n';
+                _err << Where(c) << "could not write the screenshot " << c.target << '\n';
                 return ScriptStatus::ScriptError;
             }
             _out << "screenshot: " << c.target << '\n';
@@ -50,5 +86,48 @@ ScriptStatus ScriptRunner::RunCommand(const ScriptCommand& c) {
     }
     return ScriptStatus::Ok;
 }
+
+ScriptRunner::Waited ScriptRunner::StepUntil(const std::function<bool()>& ready, double seconds) {
+    const double end = _harness.Now() + seconds;
+    const double stop = std::min(end, _deadline);
+    while (!ready()) {
+        if (_harness.Now() >= stop - TIME_EPSILON) return stop < end ? Waited::DeadlineReached : Waited::TimedOut;
+        _harness.StepFrames(1);
+    }
+    return Waited::Ready;
+}
+
+GameObject* ScriptRunner::AwaitTappable(const ScriptCommand& c, const std::function<GameObject*()>& find,
+                                        ScriptStatus& failure) {
+    GameObject* go = nullptr;
+    bool appeared = false;
+    std::string why;
+    const Waited waited = StepUntil([&] {
+        go = find();
+        appeared = appeared || go;
+        why = go ? _harness.WhyNotTappable(*go) : "it is gone";
+        return go && why.empty();
+    }, DEFAULT_WAITFOR_SECONDS);
+    if (waited == Waited::Ready) return go;
+    if (waited == Waited::DeadlineReached) {
+        failure = DeadlineReached(c);
+    } else if (!appeared) {
+        _err << Where(c) << (c.kind == ScriptCommand::Kind::Type ? "no input field: \"" : "nothing to tap: \"")
+             << c.target << "\" (waited " << DEFAULT_WAITFOR_SECONDS << " s)\n";
+        failure = ScriptStatus::TargetMissing;
+    } else {
+        _err << Where(c) << '"' << c.target << "\" was not tappable after " << DEFAULT_WAITFOR_SECONDS
+             << " s: " << why << '\n';
+        failure = ScriptStatus::WaitForTimedOut;
+    }
+    return nullptr;
+}
+
+ScriptStatus ScriptRunner::DeadlineReached(const ScriptCommand& c) {
+    _err << Where(c) << "the run's time limit (" << _deadline << " s) ran out during " << VerbOf(c.kind) << '\n';
+    return ScriptStatus::WaitForTimedOut;
+}
+
+std::string ScriptRunner::Where(const ScriptCommand& c) const { return "script line " + std::to_string(c.line) + ": "; }
 
 }  // namespace engine

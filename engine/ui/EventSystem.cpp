@@ -41,10 +41,13 @@ EventSystem& EventSystem::current() {
     return systems.Get();
 }
 
-void EventSystem::PointerDown(Vector2 screen) { _pending.push_back({Kind::Down, screen, {}}); }
-void EventSystem::PointerMove(Vector2 screen) { _pending.push_back({Kind::Move, screen, {}}); }
-void EventSystem::PointerUp(Vector2 screen) { _pending.push_back({Kind::Up, screen, {}}); }
-void EventSystem::Scroll(Vector2 screen, Vector2 delta) { _pending.push_back({Kind::Scroll, screen, delta}); }
+void EventSystem::PointerDown(Vector2 screen) { _pending.push_back({Kind::Down, screen, {}, {}}); }
+void EventSystem::PointerMove(Vector2 screen) { _pending.push_back({Kind::Move, screen, {}, {}}); }
+void EventSystem::PointerUp(Vector2 screen) { _pending.push_back({Kind::Up, screen, {}, {}}); }
+void EventSystem::Scroll(Vector2 screen, Vector2 delta) { _pending.push_back({Kind::Scroll, screen, delta, {}}); }
+void EventSystem::TypeText(std::string typed) { _pending.push_back({Kind::Type, {}, {}, std::move(typed), {}}); }
+void EventSystem::Paste(std::string pasted) { _pending.push_back({Kind::Paste, {}, {}, std::move(pasted), {}}); }
+void EventSystem::PressKey(EditKey key) { _pending.push_back({Kind::Key, {}, {}, {}, key}); }
 
 void EventSystem::Tap(Vector2 screen) {
     PointerDown(screen);
@@ -73,6 +76,9 @@ void EventSystem::Process() {
             case Kind::Move: HandleMove(p.position); break;
             case Kind::Up: HandleUp(p.position); break;
             case Kind::Scroll: HandleScroll(p.position, p.delta); break;
+            case Kind::Type:
+            case Kind::Paste:
+            case Kind::Key: HandleKeyboard(p); break;
         }
     }
 }

@@ -3,9 +3,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/InputFieldKeys.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastCache.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -13,9 +15,10 @@ namespace engine {
 class GameObject;
 class World;
 
-// Turns pointer input into handler calls on the UI (see EventInterfaces.h). One per world,
-// made on first use. Injected input is queued and processed, in order, at the start of the
-// next frame; hit tests answer at once. One pointer: a touch or the mouse.
+// Turns pointer input into handler calls on the UI (see EventInterfaces.h) and keyboard input
+// into edits of the focused input field. One per world, made on first use. Injected input is
+// queued and processed, in order, at the start of the next frame; hit tests answer at once.
+// One pointer: a touch or the mouse.
 class EventSystem {
 public:
     explicit EventSystem(World& world);
@@ -31,6 +34,11 @@ public:
     // A press and release at one spot, processed in the same frame: the click is delivered then.
     void Tap(Vector2 screen);
     void Scroll(Vector2 screen, Vector2 delta);
+    // Keyboard input, for the focused field: characters typed (UTF-8), a pasted text, and the
+    // editing keys; Tab and BackTab move the focus to the next or the previous field.
+    void TypeText(std::string typed);
+    void Paste(std::string pasted);
+    void PressKey(EditKey key);
 
     // Hit tests: every hittable object under the point, top-most first.
     std::vector<GameObject*> RaycastAll(Vector2 screen);
@@ -45,11 +53,13 @@ public:
     void SetDragThreshold(float pixels) { _dragThreshold = pixels < 0 ? 0 : pixels; }
 
 private:
-    enum class Kind { Down, Move, Up, Scroll };
+    enum class Kind { Down, Move, Up, Scroll, Type, Paste, Key };
     struct Pending {
         Kind kind;
         Vector2 position;
         Vector2 delta;
+        std::string text;
+        EditKey key = EditKey::Return;
     };
     void Process();
     void HandleDown(Vector2 position);
@@ -57,6 +67,10 @@ private:
     void HandleUp(Vector2 position);
     void HandleScroll(Vector2 position, Vector2 delta);
     void ProcessDrag();
+    void HandleKeyboard(const Pending& p);
+    // Focuses the field after (or before) the focused one in reading order, among those a tap
+    // would reach; round at the ends.
+    void MoveFocus(bool backwards);
     GameObject* Hit(Vector2 position);
     void UpdateHover(GameObject* hit);
 

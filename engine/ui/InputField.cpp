@@ -1,9 +1,11 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/World.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/InputValidation.h"
 #include "engine/ui/Keyboard.h"
 #include "engine/formats/Utf8.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -14,21 +16,7 @@ Ref<InputField>& Focused() {
     return focused;
 }
 
-detail::CharacterRule RuleOf(InputField::ContentType type) {
-    using CT = InputField::ContentType;
-    using R = detail::CharacterRule;
-    switch (type) {
-        case CT::Alphanumeric: return R::Alphanumeric;
-        case CT::IntegerNumber: return R::IntegerNumber;
-        case CT::DecimalNumber: return R::DecimalNumber;
-        case CT::EmailAddress: return R::EmailAddress;
-        case CT::Name: return R::Name;
-        case CT::Pin: return R::Pin;
-        case CT::Standard:
-        case CT::Password: return R::Standard;
-    }
-    return R::Standard;
-}
+double Now() { return World::Current().clock().unscaledTime; }
 
 }  // namespace
 
@@ -48,54 +36,52 @@ void InputField::SetContentType(ContentType type) {
 bool InputField::MultiLine() const { return _lineType == LineType::MultiLine && _contentType == ContentType::Standard; }
 bool InputField::Masked() const { return _contentType == ContentType::Password || _contentType == ContentType::Pin; }
 
-bool InputField::Append(std::string& out, std::size_t& length, char32_t ch) const {
-    if (ch == detail::INVALID_CODE_POINT || ch == 0x7F) return false;
-    if (ch < 0x20 && !(ch == '\n' && MultiLine())) return false;
-    if (_characterLimit > 0 && length >= static_cast<std::size_t>(_characterLimit)) return false;
-    const char32_t accepted = detail::ValidateAppend(RuleOf(_contentType), out, ch);
-    if (accepted == 0) return false;
-    detail::AppendUtf8(out, accepted);
-    ++length;
-    return true;
-}
-
 void InputField::Assign(std::string_view text, bool notify) {
     std::string filtered;
-    std::size_t length = 0;
-    for (std::size_t pos = 0; pos < text.size();) Append(filtered, length, detail::DecodeUtf8(text, pos));
-    const bool changed = filtered != _text;
+    std::size_t at = 0, length = 0;
+    for (std::size_t pos = 0; pos < text.size();) Insert(filtered, at, length, detail::DecodeUtf8(text, pos));
+    // Typed edits not yet reported count as a change the listeners have not heard of.
+    const bool changed = filtered != _text || _unflushed;
     _text = std::move(filtered);
     _length = length;
+    _unflushed = false;
+    MoveCaret(_text.size(), _length);
     UpdateLabel();
     if (changed && notify) onValueChanged.Raise(_text);
-}
-
-void InputField::TypeText(std::string_view typed) {
-    Ref<InputField> self(this);
-    for (std::size_t pos = 0; pos < typed.size() && self && isFocused();) {
-        const char32_t ch = detail::DecodeUtf8(typed, pos);
-        if (ch == '\n' && !MultiLine()) {
-            DeactivateInputField();
-            return;
-        }
-        if (!Append(_text, _length, ch)) continue;
-        UpdateLabel();
-        onValueChanged.Raise(_text);
-    }
 }
 
 bool InputField::isFocused() const { return Focused().get() == this; }
 InputField* InputField::focused() { return Focused().get(); }
 
+bool InputField::caretVisible() const {
+    if (!isFocused()) return false;
+    const double since = Now() - _blinkStart;
+    return since < 0 || std::fmod(since, 2 * CARET_BLINK_SECONDS) < CARET_BLINK_SECONDS;
+}
+
+std::optional<std::size_t> InputField::CaretInLabel(const Text& label) {
+    const InputField* field = focused();
+    if (!field || field->textComponent.get() != &label || field->_unflushed || !field->caretVisible())
+        return std::nullopt;
+    // A mask shows one single-byte character for each character of the text.
+    const std::size_t at = field->Masked() ? field->_caretIndex : field->_caret;
+    if (at > label.text().size()) return std::nullopt;
+    return at;
+}
+
 void InputField::ActivateInputField() {
     if (!IsInteractable() || isFocused()) return;
     if (InputField* other = Focused().get()) other->DeactivateInputField();
     Focused() = this;
+    MoveCaret(_text.size(), _length);
     Keyboard::Show();
 }
 
 void InputField::DeactivateInputField() {
     if (!isFocused()) return;
+    Ref<InputField> self(this);
+    Flush();  // the last keystrokes reach the listeners before the edit ends
+    if (!self || !isFocused()) return;
     Focused() = nullptr;
     Keyboard::Hide(Keyboard::Status::Done);
     onEndEdit.Raise(_text);
@@ -107,17 +93,32 @@ void InputField::OnEnable() {
     UpdateLabel();
 }
 
-// Losing the focus this way (the field hidden or destroyed) ends no edit: the screen
-// around it may be going away.
+// Losing the focus this way (the field hidden or destroyed) ends no edit and tells no
+// listener: the screen around it may be going away.
 void InputField::OnDisable() {
     Selectable::OnDisable();
+    if (_unflushed) UpdateLabel();
+    _unflushed = false;
     if (!isFocused()) return;
     Focused() = nullptr;
     Keyboard::Hide(Keyboard::Status::LostFocus);
 }
 
 void InputField::Update() {
+    Flush();
     if (isFocused() && !MultiLine() && Input::GetKeyDown(KeyCode::Return)) DeactivateInputField();
+}
+
+void InputField::Edited() {
+    _unflushed = true;
+    RestartBlink();
+}
+
+void InputField::Flush() {
+    if (!_unflushed) return;
+    _unflushed = false;
+    UpdateLabel();
+    onValueChanged.Raise(_text);
 }
 
 void InputField::UpdateLabel() {
@@ -127,5 +128,7 @@ void InputField::UpdateLabel() {
     }
     if (Graphic* p = placeholder.get()) p->SetEnabled(_text.empty());
 }
+
+void InputField::RestartBlink() { _blinkStart = Now(); }
 
 }  // namespace engine

@@ -49,16 +49,18 @@ TEST(AppStartTest, IntroShowsAndASwitchBetweenContentScenesCompletes) {
 
     std::ostringstream out, err;
     engine::ScriptRunner runner(harness, out, err);
+    // The panels' titles lie under the top bar, where no one sees them: the scripts wait for
+    // the panels themselves.
     scenes->SwitchScene(game::SceneType::HomeScene);
-    EXPECT_EQ(runner.Run("waitfor HOME 5\nwait 1\n"), engine::ScriptStatus::Ok) << err.str();
+    EXPECT_EQ(runner.Run("waitfor MainCanvas/HomePanel 5\nwait 1\n"), engine::ScriptStatus::Ok) << err.str();
     scenes->SwitchScene(game::SceneType::StoreScene);
-    EXPECT_EQ(runner.Run("waitfor STORE 5\nwait 1\n"), engine::ScriptStatus::Ok) << err.str();
+    EXPECT_EQ(runner.Run("waitfor MainCanvas/StorePanel 5\nwait 1\n"), engine::ScriptStatus::Ok) << err.str();
     engine::Trace::Close();
 
     EXPECT_FALSE(scenes->Data);
     EXPECT_EQ(scenes->CurrentScene, game::SceneType::StoreScene);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "StoreScene");
-    EXPECT_FALSE(harness.IsShowing("HOME"));
+    EXPECT_FALSE(harness.IsActive("MainCanvas/HomePanel"));
     EXPECT_FALSE(harness.IsShowing("LOADING"));  // the overlay has gone
     EXPECT_EQ(TracedScenes(trace), (std::vector<std::string>{"HomeScene", "StoreScene"}));
     fs::remove(trace);

@@ -73,6 +73,7 @@ TEST_F(InputFieldTest, CharacterLimitCountsCharactersNotBytes) {
 TEST_F(InputFieldTest, PasswordAndPinMaskTheShownTextOnly) {
     for (const CT type : {CT::Password, CT::Pin}) {
         Typed(type, "12\xC3\xA9" "34");
+        Frame();  // the label follows the typing once a frame
         EXPECT_EQ(field.textComponent->text(), type == CT::Password ? "*****" : "****");
     }
     EXPECT_EQ(field.text(), "1234");
@@ -121,8 +122,13 @@ TEST_F(InputFieldTest, TapFocusesAndTypingNeedsFocus) {
     events().Tap({300, 50});
     Frame();
     ASSERT_TRUE(field.isFocused());
-    field.TypeText("ok");
-    EXPECT_EQ(values, (std::vector<std::string>{"o", "ok"})) << "one change per typed character";
+    field.TypeText("o");
+    field.TypeText("k");
+    EXPECT_TRUE(values.empty()) << "listeners hear of typing once a frame";
+    Frame();
+    EXPECT_EQ(values, (std::vector<std::string>{"ok"}));
+    Frame();
+    EXPECT_EQ(values.size(), 1u) << "a frame without typing tells nothing";
     values.clear();
     field.SetTextWithoutNotify("quiet");
     EXPECT_TRUE(values.empty());

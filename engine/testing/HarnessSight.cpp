@@ -1,0 +1,116 @@
+#include "engine/testing/HarnessSight.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Clipping.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine::detail {
+
+namespace {
+
+bool IsWithin(const GameObject* node, const GameObject& ancestor) {
+    for (; node; node = node->parent())
+        if (node == &ancestor) return true;
+    return false;
+}
+
+// The canvas order it is drawn at: the innermost canvas that overrides the sorting, else the
+// outermost one, as the hit test orders them.
+int CanvasOrder(const GameObject& go) {
+    std::optional<int> outer;
+    for (const GameObject* node = &go; node; node = node->parent()) {
+        for (const Canvas* canvas : node->GetComponents<Canvas>()) {
+            if (!canvas->enabled()) continue;
+            if (canvas->overrideSorting() && !outer) return canvas->sortingOrder();
+            outer = canvas->sortingOrder();
+        }
+    }
+    return outer.value_or(0);
+}
+
+// Indices from the scene down to go: the scene, the root, then each child.
+std::vector<int> TreePosition(const GameObject& go) {
+    std::vector<int> position;
+    const GameObject* node = &go;
+    for (; node->parent(); node = node->parent()) position.push_back(node->GetSiblingIndex());
+    position.push_back(node->GetSiblingIndex());
+    const auto& scenes = World::Current().Scenes();
+    const auto scene = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == node->scene(); });
+    position.push_back(static_cast<int>(scene - scenes.begin()));
+    std::reverse(position.begin(), position.end());
+    return position;
+}
+
+// a is drawn after b: a higher canvas, or later in tree order (a child after its parent).
+bool DrawnOver(const GameObject& a, const GameObject& b) {
+    const int orderA = CanvasOrder(a), orderB = CanvasOrder(b);
+    if (orderA != orderB) return orderA > orderB;
+    return TreePosition(a) > TreePosition(b);
+}
+
+bool IsFadedOut(const GameObject& go) { return !(CanvasGroup::EffectiveAlpha(go) > 0); }
+
+// A hit-test target that a person sees over go's centre.
+const GameObject* CoverOf(const GameObject& go, Vector2 centre) {
+    for (GameObject* hit : EventSystem::current().RaycastAll(centre)) {
+        if (IsWithin(hit, go) || !DrawnOver(*hit, go) || IsFadedOut(*hit)) continue;
+        const auto graphics = hit->GetComponents<Graphic>();
+        if (std::any_of(graphics.begin(), graphics.end(), [](const Graphic* g) { return g->color().a > 0; }))
+            return hit;
+    }
+    return nullptr;
+}
+
+// Why go cannot be seen, apart from being covered; empty when it can.
+std::string Hidden(const GameObject& go) {
+    if (!go.activeInHierarchy()) return "it is not active";
+    const Rect rect = go.transform().WorldRect();
+    if (!(rect.width > 0) || !(rect.height > 0)) return "it has no size";
+    const Vector2 screen = World::Current().ScreenSize();
+    const Rect onScreen = Intersect(rect, {0, 0, screen.x, screen.y});
+    if (!(onScreen.width > 0) || !(onScreen.height > 0)) return "it is off the screen";
+    if (const auto clip = ClipRect(go)) {
+        const Rect shown = Intersect(onScreen, *clip);
+        if (!(shown.width > 0) || !(shown.height > 0)) return "a mask hides it";
+    }
+    if (IsFadedOut(go)) return "it is faded out";
+    return {};
+}
+
+}  // namespace
+
+bool IsSeen(const GameObject& go) {
+    if (!Hidden(go).empty()) return false;
+    return !CoverOf(go, go.transform().WorldRect().center());
+}
+
+std::string TapBlocker(GameObject& go) {
+    if (std::string hidden = Hidden(go); !hidden.empty()) return hidden;
+    const Vector2 centre = go.transform().WorldRect().center();
+    // The object whose click the tap is for: go's own, or the control go is part of.
+    GameObject* receiver = GetEventHandler<engine::IPointerClickHandler>(&go);
+    // What takes no click (a label, a backdrop) only needs the tap to land on it.
+    if (!receiver) {
+        const GameObject* cover = CoverOf(go, centre);
+        return cover ? "covered by " + cover->Path() : std::string();
+    }
+    auto& events = EventSystem::current();
+    if (events.ClickTargetAt(centre) == receiver) return {};
+    GameObject* top = events.RaycastTop(centre);
+    if (!top) return "nothing at its centre takes a tap";
+    if (!IsWithin(top, *receiver)) return "covered by " + top->Path();
+    GameObject* handler = GetEventHandler<engine::IPointerClickHandler>(top);
+    if (handler == receiver) return "it is not interactable";
+    return "a tap at its centre goes to " + (handler ? handler : top)->Path();
+}
+
+}  // namespace engine::detail
