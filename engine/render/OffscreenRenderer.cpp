@@ -48,6 +48,12 @@ void OffscreenRenderer::Render(World& world) {
     SDL_RenderFlush(_impl->renderer.get());
 }
 
+bool OffscreenRenderer::RenderIfChanged(World& world) {
+    if (!_impl->canvas->DrawIfChanged(world)) return false;
+    SDL_RenderFlush(_impl->renderer.get());
+    return true;
+}
+
 bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) const {
     if (IMG_SavePNG(_impl->frame.get(), path.c_str()) != 0) {
         error = std::string("cannot write ") + path + ": " + IMG_GetError();
@@ -55,6 +61,8 @@ bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) con
     }
     return true;
 }
+
+std::size_t OffscreenRenderer::artRasterised() const { return _impl->canvas->artRasterised(); }
 
 Rgba32 OffscreenRenderer::PixelAt(int x, int y) const {
     const SDL_Surface& frame = *_impl->frame;

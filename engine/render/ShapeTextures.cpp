@@ -49,7 +49,8 @@ ShapeTextures::Shape ShapeTextures::Get(float radius, float ring, float blur) {
 ShapeTextures::Entry ShapeTextures::Make(float radius, float ring, float blur) const {
     Entry entry;
     entry.margin = static_cast<int>(blur);
-    entry.slice = static_cast<int>(std::ceil(std::max(radius, ring) + blur)) + 1;
+    // The middle row and column lie past the soft edge, wholly inside the shape.
+    entry.slice = static_cast<int>(std::ceil(std::max(radius, ring) + 2 * blur)) + 1;
     const int side = 2 * entry.slice + 1;
     // The shape spans the square less the margin, so the soft edge fits inside it.
     const float lo = blur, hi = static_cast<float>(side) - blur;
