@@ -5,6 +5,10 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -12,6 +16,15 @@ namespace engine {
 namespace {
 
 constexpr int MAX_SIDE = 16384;
+// The share of a text's background that may contrast less than the ratio reported.
+constexpr double SPARE_SHARE = 0.1;
+
+Color ToColor(Rgba32 c) { return Color::FromBytes(c.r, c.g, c.b); }
+
+// The glyph colour over the background, as blended on screen.
+Color Over(Color glyph, Color background) {
+    return math::Lerp(background, Color{glyph.r, glyph.g, glyph.b, 1}, glyph.a);
+}
 
 }  // namespace
 
@@ -60,6 +73,37 @@ bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) con
         return false;
     }
     return true;
+}
+
+std::vector<TextContrast> OffscreenRenderer::MeasureTextContrast(World& world) {
+    std::vector<detail::DrawnLabel> labels;
+    _impl->canvas->DrawBeneathTexts(world, labels);
+    SDL_RenderFlush(_impl->renderer.get());
+    std::vector<TextContrast> results;
+    for (const detail::DrawnLabel& label : labels) {
+        TextContrast result;
+        result.path = label.text->gameObject().Path();
+        result.text = label.text->VisibleText();
+        result.pixelSize = label.pixelSize;
+        result.required = RequiredContrast(label.pixelSize);
+        if (label.outlined) {
+            result.ratio = ContrastRatio(Over(label.color, label.outlineColor), label.outlineColor);
+        } else {
+            std::vector<float> ratios;
+            const SDL_Rect& b = label.box;
+            for (int y = std::max(0, b.y); y < std::min(height(), b.y + b.h); ++y)
+                for (int x = std::max(0, b.x); x < std::min(width(), b.x + b.w); ++x) {
+                    const Color beneath = ToColor(PixelAt(x, y));
+                    ratios.push_back(ContrastRatio(Over(label.color, beneath), beneath));
+                }
+            if (ratios.empty()) continue;  // off the frame
+            const auto nth = ratios.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(ratios.size()) * SPARE_SHARE);
+            std::nth_element(ratios.begin(), nth, ratios.end());
+            result.ratio = *nth;
+        }
+        results.push_back(std::move(result));
+    }
+    return results;
 }
 
 std::size_t OffscreenRenderer::artRasterised() const { return _impl->canvas->artRasterised(); }
