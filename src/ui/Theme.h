@@ -50,7 +50,7 @@ public:
     static constexpr engine::Color Coin = {1, 201 / 255.0f, 51 / 255.0f, 1};
     static constexpr engine::Color CoinDeep = {196 / 255.0f, 130 / 255.0f, 0, 1};
     static constexpr engine::Color Xp = {54 / 255.0f, 197 / 255.0f, 240 / 255.0f, 1};
-    static constexpr engine::Color Badge = {229 / 255.0f, 57 / 255.0f, 53 / 255.0f, 1};
+    static constexpr engine::Color Badge = {211 / 255.0f, 47 / 255.0f, 47 / 255.0f, 1};
     static constexpr engine::Color Overlay = {0, 0, 0, 0.6f};
     static constexpr engine::Color ShadowColour = {0, 0, 0, 0.45f};
 
