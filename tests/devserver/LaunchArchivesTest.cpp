@@ -65,6 +65,8 @@ TEST_F(LaunchArchivesTest, TheTeamsArchiveHoldsALogoAndAHelmetOfEveryTeamListed)
     const auto folder = FetchAndExtract(teams.value("zip_url", ""), "logos");
     ASSERT_FALSE(teams["list"].empty());
     for (const auto& team : teams["list"]) {
+        // The app asks for a team's pictures by its decimal id.
+        EXPECT_EQ(team.value("teamId", ""), std::to_string(team.value("id", 0)));
         for (const char* suffix : {"_logo.png", "_helmet.png"}) {
             const std::string name = team.value("teamId", "") + suffix;
             EXPECT_TRUE(IsPng(folder / name)) << name;
