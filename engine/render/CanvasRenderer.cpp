@@ -45,7 +45,8 @@ Color Shaded(Color color, float shade) {
     return color;
 }
 
-CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, Vector2 canvasSize, const RenderOptions& options)
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, Vector2 canvasSize, const RenderOptions& options,
+                               SDL_Surface* directTarget)
     : _renderer(renderer),
       _size(canvasSize),
       _options(options),
@@ -53,7 +54,9 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, Vector2 canvasSize, const
       _texts(renderer, _fonts),
       _art(renderer),
       _shapes(renderer),
-      _patches(renderer, canvasSize.y) {}
+      _patches(renderer, canvasSize.y) {
+    _patches.SetDirectTarget(directTarget);
+}
 
 bool CanvasRenderer::OpenFont() {
     const std::optional<std::string> path = _options.fontPath.empty() ? FindDefaultFont() : _options.fontPath;
@@ -93,10 +96,9 @@ void CanvasRenderer::DrawBeneathTexts(World& world, std::vector<DrawnLabel>& lab
 void CanvasRenderer::DrawItems(const std::vector<DrawItem>& items, std::vector<DrawnLabel>* labels) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
+    _patches.SetClip(std::nullopt);
     const Color& bg = _options.background;
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
-    SDL_RenderClear(_renderer);
+    _patches.Fill({0, 0, Pixel(_size.x), Pixel(_size.y)}, {Channel(bg.r), Channel(bg.g), Channel(bg.b), 255});
     for (const DrawItem& item : items) {
         if (!SetClip(item.clip)) continue;
         if (auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item);
@@ -105,6 +107,7 @@ void CanvasRenderer::DrawItems(const std::vector<DrawItem>& items, std::vector<D
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
+    _patches.SetClip(std::nullopt);
     _textures.EndFrame();
     _texts.EndFrame();
     _art.EndFrame();
@@ -180,12 +183,14 @@ bool CanvasRenderer::SetClip(const std::optional<Rect>& clip) {
     if (!clip) {
         if (_clip) SDL_RenderSetClipRect(_renderer, nullptr);
         _clip.reset();
+        _patches.SetClip(_clip);
         return true;
     }
     const SDL_Rect rect = ToPixels(*clip, _size.y);
     if (IsEmpty(rect)) return false;
     if (!_clip || !SDL_RectEquals(&*_clip, &rect)) SDL_RenderSetClipRect(_renderer, &rect);
     _clip = rect;
+    _patches.SetClip(_clip);
     return true;
 }
 

@@ -38,7 +38,9 @@ struct DrawnLabel {
 // cached across frames.
 class CanvasRenderer {
 public:
-    CanvasRenderer(SDL_Renderer* renderer, Vector2 canvasSize, const RenderOptions& options);
+    // directTarget: the software renderer's frame, when it draws into one (see PatchPainter).
+    CanvasRenderer(SDL_Renderer* renderer, Vector2 canvasSize, const RenderOptions& options,
+                   SDL_Surface* directTarget = nullptr);
     CanvasRenderer(const CanvasRenderer&) = delete;
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 

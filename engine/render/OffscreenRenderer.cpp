@@ -46,7 +46,7 @@ OffscreenRenderer::Result OffscreenRenderer::Create(int width, int height, const
     impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->frame.get()));
     if (!impl->renderer) return {nullptr, std::string("no software renderer: ") + SDL_GetError()};
     impl->canvas = std::make_unique<detail::CanvasRenderer>(
-        impl->renderer.get(), Vector2{static_cast<float>(width), static_cast<float>(height)}, options);
+        impl->renderer.get(), Vector2{static_cast<float>(width), static_cast<float>(height)}, options, impl->frame.get());
     if (!impl->canvas->OpenFont())
         std::fprintf(stderr, "render: %s; texts are not drawn\n", impl->canvas->fontError().c_str());
     return {std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(std::move(impl))), {}};

@@ -1,5 +1,7 @@
 #include "engine/render/PatchPainter.h"
 
+#include "engine/render/SurfaceFill.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -97,6 +99,18 @@ void PatchPainter::Draw(const PatchSource& source, const Rect& dst, SliceBorder 
     else DrawGeometry(source, dst, xs, ys, fill, transform);
 }
 
+void PatchPainter::Fill(const SDL_Rect& rect, SDL_Color colour) {
+    if (_direct) {
+        // What the renderer has queued lands first.
+        SDL_RenderFlush(_renderer);
+        FillSurface(*_direct, rect, _clip ? &*_clip : nullptr, colour);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRect(_renderer, &rect);
+}
+
 void PatchPainter::DrawCopies(const PatchSource& source, const std::vector<Stop>& xs, const std::vector<Stop>& ys,
                               const PatchFill& fill, const Transform2D& transform) {
     const Color& c = fill.tint;
@@ -104,10 +118,8 @@ void PatchPainter::DrawCopies(const PatchSource& source, const std::vector<Stop>
     if (source.texture) {
         SDL_SetTextureColorMod(source.texture, Channel(c.r), Channel(c.g), Channel(c.b));
         SDL_SetTextureAlphaMod(source.texture, alpha);
-    } else {
-        SDL_SetRenderDrawBlendMode(_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(_renderer, Channel(c.r), Channel(c.g), Channel(c.b), alpha);
     }
+    const SDL_Color colour{Channel(c.r), Channel(c.g), Channel(c.b), alpha};
     const auto screenX = [&](float x) { return Pixel(transform.a * x + transform.tx); };
     const auto screenY = [&](float y) { return Pixel(_height - (transform.d * y + transform.ty)); };
     for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
@@ -118,7 +130,7 @@ void PatchPainter::DrawCopies(const PatchSource& source, const std::vector<Stop>
             if (x0 == x1) continue;
             const SDL_Rect to{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
             if (!source.texture) {
-                SDL_RenderFillRect(_renderer, &to);
+                Fill(to, colour);
                 continue;
             }
             const int u0 = Pixel(xs[i].uv * source.size.x), u1 = Pixel(xs[i + 1].uv * source.size.x);

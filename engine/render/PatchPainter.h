@@ -4,6 +4,7 @@
 #include "engine/render/Transform2D.h"
 #include "engine/ui/ImageLook.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine::detail {
@@ -35,6 +36,13 @@ public:
 
     PatchPainter(SDL_Renderer* renderer, float screenHeight) : _renderer(renderer), _height(screenHeight) {}
 
+    // The software renderer's frame, when there is one: plain fills are written into it directly.
+    void SetDirectTarget(SDL_Surface* frame) { _direct = frame; }
+    // The clip the renderer has set (in its pixels), which direct fills keep to as well.
+    void SetClip(const std::optional<SDL_Rect>& clip) { _clip = clip; }
+    // Fills the rectangle (the renderer's pixels, rows from the top) with one colour, blended.
+    void Fill(const SDL_Rect& rect, SDL_Color colour);
+
     // dstBorder: the edges' widths on screen, scaled down together where they do not fit.
     void Draw(const PatchSource& source, const Rect& dst, SliceBorder dstBorder, const PatchFill& fill,
               const Transform2D& transform);
@@ -54,6 +62,8 @@ private:
 
     SDL_Renderer* _renderer;
     float _height;
+    SDL_Surface* _direct = nullptr;
+    std::optional<SDL_Rect> _clip;
     std::vector<SDL_Vertex> _vertices;  // reused from patch to patch
 };
 

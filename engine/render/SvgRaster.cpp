@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace engine {
 
@@ -21,6 +23,37 @@ std::string Hex(const Color& c) {
     return out;
 }
 
+// The value of an attribute of the tag (quoted either way); empty when it is absent.
+std::string_view Attribute(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const bool wordStart = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t');
+        std::size_t p = at + name.size();
+        if (!wordStart || p + 1 >= tag.size() || tag[p] != '=' || (tag[p + 1] != '"' && tag[p + 1] != '\'')) continue;
+        const char quote = tag[p + 1];
+        const std::size_t end = tag.find(quote, p + 2);
+        if (end == std::string_view::npos) return {};
+        return tag.substr(p + 2, end - p - 2);
+    }
+    return {};
+}
+
+// Whether the text's root element gives the picture a size: a viewBox, or a width and a height.
+// SDL2_image loses the parsed picture of one without (it comes out zero-sized), so such text is
+// refused before it gets there.
+bool DeclaresSize(std::string_view svg) {
+    const std::size_t open = svg.find("<svg");
+    if (open == std::string_view::npos) return false;
+    const std::size_t close = svg.find('>', open);
+    if (close == std::string_view::npos) return false;
+    const std::string_view tag = svg.substr(open, close - open);
+    const std::string box(Attribute(tag, "viewBox"));
+    float x = 0, y = 0, w = 0, h = 0;
+    if (!box.empty() && std::sscanf(box.c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &x, &y, &w, &h) == 4 && w > 0 && h > 0)
+        return true;
+    const std::string width(Attribute(tag, "width")), height(Attribute(tag, "height"));
+    return std::strtof(width.c_str(), nullptr) > 0 && std::strtof(height.c_str(), nullptr) > 0;
+}
+
 }  // namespace
 
 namespace detail {
@@ -28,6 +61,7 @@ namespace detail {
 SurfacePtr RasteriseSvgSurface(std::string_view svg, int maxWidth, int maxHeight) {
     if (svg.empty() || maxWidth < 1 || maxHeight < 1 || maxWidth > MAX_SVG_SIDE || maxHeight > MAX_SVG_SIDE)
         return nullptr;
+    if (!DeclaresSize(svg)) return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!source) return nullptr;
     SurfacePtr loaded(IMG_LoadSizedSVG_RW(source, maxWidth, maxHeight));

@@ -14,8 +14,9 @@ namespace engine {
 constexpr int MAX_SVG_SIDE = 4096;
 
 // Rasterises SVG text with SDL2_image so that it fits maxWidth x maxHeight pixels, its aspect
-// kept (one side may come out shorter). Nothing for text that does not parse or a size out
-// of 1..MAX_SVG_SIDE. Safe on any thread.
+// kept (one side may come out shorter). Nothing for text that does not parse, whose <svg>
+// gives no size (a viewBox, or a width and a height), or a size out of 1..MAX_SVG_SIDE.
+// Safe on any thread.
 std::optional<Texture> RasteriseSvg(std::string_view svg, int maxWidth, int maxHeight);
 
 // The text with each colour slot {{i}} replaced by colours[i] as #rrggbb; slots without a

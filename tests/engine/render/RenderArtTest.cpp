@@ -28,10 +28,12 @@ TEST(SvgRasterTest, ArtFitsTheSizeAskedWithItsAspectKept) {
     EXPECT_LT(pixel(2, 50)[2], 15);
     EXPECT_GT(pixel(197, 50)[2], 240);  // blue at the right
     EXPECT_NEAR(pixel(100, 50)[0], 128, 8);
-    for (const char* broken : {"", "<svg", "not svg at all", "<svg viewBox='0 0 0 0'></svg>"})
+    for (const char* broken : {"", "<svg", "not svg at all", "<svg viewBox='0 0 0 0'></svg>",
+                               "<svg width='10'><rect width='5' height='5'/></svg>", "<svg viewBox='0 0 10'></svg>"})
         EXPECT_FALSE(engine::RasteriseSvg(broken, 10, 10)) << broken;
     EXPECT_FALSE(engine::RasteriseSvg(BAND, 0, 10));
     EXPECT_FALSE(engine::RasteriseSvg(BAND, 10, 100000));
+    EXPECT_TRUE(engine::RasteriseSvg("<svg width=\"10\" height=\"5\"><rect width=\"10\" height=\"5\"/></svg>", 20, 20));
 }
 
 TEST(SvgRasterTest, ColourSlotsTakeTheColoursGiven) {
