@@ -1,41 +1,14 @@
 #!/usr/bin/env bash
-# Walks the app's reachable screens headless against the devserver, as a new user would, and
-# writes one PNG a screen plus an index page under build/gallery/. Exits with the app's status
-# (the pictures taken before a failed step are kept and listed).
+# Walks the app's reachable screens headless against the devserver (through run.sh), as a new
+# user would, and writes one PNG a screen plus an index page under build/gallery/. Exits with
+# the app's status (the pictures taken before a failed step are kept and listed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-bash scripts/setup.sh
-BUILD=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$BUILD" -j"$(nproc)" --target huddle devserver
 
 OUT=build/gallery
 WORK="$OUT/run"
 rm -rf "$OUT"
 mkdir -p "$WORK"
-
-"$BUILD/devserver/devserver" --port 0 >"$WORK/devserver.out" 2>&1 &
-SERVER_PID=$!
-stop_server() {
-  kill "$SERVER_PID" 2>/dev/null || true
-  wait "$SERVER_PID" 2>/dev/null || true
-}
-trap stop_server EXIT
-
-PORT=""
-for _ in $(seq 1 100); do
-  PORT=$(sed -n 's/^devserver listening on 127\.0\.0\.1:\([0-9][0-9]*\)$/\1/p' "$WORK/devserver.out" | head -n 1)
-  [ -n "$PORT" ] && break
-  if ! kill -0 "$SERVER_PID" 2>/dev/null; then break; fi
-  sleep 0.1
-done
-if [ -z "$PORT" ]; then
-  echo "gallery: the devserver did not start:" >&2
-  cat "$WORK/devserver.out" >&2
-  exit 1
-fi
-sed -E "s#http://127\.0\.0\.1:[0-9]+#http://127.0.0.1:$PORT#g" config/app.json >"$WORK/app.json"
 
 # One screen a picture: the step that reaches it, then its name. The waits let each screen finish
 # its entrance. Names are the picture files and the captions of the index.
@@ -87,9 +60,11 @@ for entry in "${SCREENS[@]}"; do
   printf '%s\nscreenshot %s/%s.png\n' "${entry%%|*}" "$(pwd)/$OUT" "${entry##*|}" >>"$SCRIPT"
 done
 
+# run.sh builds, starts the devserver and points the app at it; the walk runs headless with
+# folders of its own, so no earlier run's data changes what it shows.
 set +e
-"$BUILD/app/huddle" --headless --seconds 240 --config "$WORK/app.json" --data-dir "$WORK/data" \
-  --cache-dir "$WORK/cache" --script "$SCRIPT" >"$WORK/app.out" 2>&1
+bash scripts/run.sh --headless --seconds 240 --data-dir "$WORK/data" --cache-dir "$WORK/cache" \
+  --script "$SCRIPT" >"$WORK/app.out" 2>&1
 STATUS=$?
 set -e
 [ "$STATUS" -eq 0 ] || { echo "gallery: the walk stopped (status $STATUS):" >&2; tail -n 5 "$WORK/app.out" >&2; }

@@ -1,6 +1,5 @@
 #include "DevServerFixture.h"
 
-#include "devserver/Endpoints.h"
 
 #include "engine/formats/ZipExtraction.h"
 
@@ -17,14 +16,8 @@ namespace {
 using nlohmann::ordered_json;
 
 // The project's own data folder.
-class LaunchArchivesTest : public DevServerTest {
+class LaunchArchivesTest : public ProjectDataTest {
 protected:
-    void SetUp() override {
-        DevServerOptions options;
-        options.dataDir = std::filesystem::path(HUDDLE_TEST_DATA).parent_path().parent_path() / "devserver" / "data";
-        StartServer(std::move(options));
-        InstallEndpoints(*server);
-    }
 
     ordered_json Data(const std::string& target) const {
         const HttpReply reply = Request("GET", target);

@@ -1,6 +1,5 @@
 #include "DevServerFixture.h"
 
-#include "devserver/Endpoints.h"
 #include "devserver/PictureArt.h"
 #include "devserver/StrokeLetters.h"
 
@@ -11,15 +10,7 @@
 namespace devserver::testing {
 namespace {
 
-class PicturesTest : public DevServerTest {
-protected:
-    void SetUp() override {
-        DevServerOptions options;
-        options.dataDir = std::filesystem::path(HUDDLE_TEST_DATA).parent_path().parent_path() / "devserver" / "data";
-        StartServer(std::move(options));
-        InstallEndpoints(*server);
-    }
-};
+class PicturesTest : public ProjectDataTest {};
 
 TEST_F(PicturesTest, BannersArePostersOfTheSizeAsked) {
     const HttpReply reply = Request("GET", "/images/banners/login-2.png?w=300&h=200");
