@@ -50,6 +50,7 @@ public:
     void Stop();
     // The port being served, 0 when stopped.
     int Port() const { return _port; }
+    const std::filesystem::path& dataDir() const { return _options.dataDir; }
 
     // Answers method and pattern ("/api/v1/cards/{id}") ahead of the data folder. Among the
     // patterns that match, the one with fewest {name} segments wins, then the first registered.

@@ -1,6 +1,7 @@
 #include "devserver/Endpoints.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/Pictures.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -243,6 +244,9 @@ void InstallAccountEndpoints(DevServer& server) {
 }  // namespace
 
 // Each feature adds one call here to the Install function of its own endpoints.
-void InstallEndpoints(DevServer& server) { InstallAccountEndpoints(server); }
+void InstallEndpoints(DevServer& server) {
+    InstallAccountEndpoints(server);
+    InstallPictureEndpoints(server);
+}
 
 }  // namespace devserver

@@ -3,6 +3,7 @@
 #define ZLIB_CONST  // zlib's input pointer becomes const
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -21,8 +22,9 @@ void AppendChunk(std::string& out, const char (&type)[5], const std::string& dat
     AppendBigEndian(out, static_cast<std::uint32_t>(crc));
 }
 
-// The zlib stream of `rows` copies of one scanline, deflated a row at a time.
-std::string DeflateRows(const std::vector<unsigned char>& row, int rows) {
+// The zlib stream of `rows` scanlines, row(i) giving each, deflated a row at a time.
+template <typename RowOf>
+std::string DeflateRows(RowOf row, int rows) {
     z_stream stream{};
     if (deflateInit(&stream, Z_BEST_COMPRESSION) != Z_OK) return {};
     std::string out;
@@ -30,8 +32,9 @@ std::string DeflateRows(const std::vector<unsigned char>& row, int rows) {
     int status = Z_OK;
     for (int i = 0; i <= rows && status != Z_STREAM_END; ++i) {
         bool finish = i == rows;
-        stream.next_in = finish ? nullptr : row.data();
-        stream.avail_in = finish ? 0 : static_cast<uInt>(row.size());
+        const std::vector<unsigned char>* line = finish ? nullptr : &row(i);
+        stream.next_in = line ? line->data() : nullptr;
+        stream.avail_in = line ? static_cast<uInt>(line->size()) : 0;
         do {
             stream.next_out = buffer.data();
             stream.avail_out = static_cast<uInt>(buffer.size());
@@ -42,6 +45,21 @@ std::string DeflateRows(const std::vector<unsigned char>& row, int rows) {
     }
     deflateEnd(&stream);
     return status == Z_STREAM_END ? out : std::string{};
+}
+
+// The PNG of deflated scanlines; colourType 2 is RGB, 6 RGBA. Empty when there are none.
+std::string Png(int width, int height, char colourType, const std::string& pixels) {
+    if (pixels.empty()) return {};
+    std::string header;
+    AppendBigEndian(header, static_cast<std::uint32_t>(width));
+    AppendBigEndian(header, static_cast<std::uint32_t>(height));
+    // Bit depth 8, the colour type, deflate, adaptive filtering, no interlace.
+    header += std::string("\x08", 1) + colourType + std::string("\x00\x00\x00", 3);
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    AppendChunk(png, "IHDR", header);
+    AppendChunk(png, "IDAT", pixels);
+    AppendChunk(png, "IEND", {});
+    return png;
 }
 
 }  // namespace
@@ -55,19 +73,19 @@ std::string EncodeSolidPng(int width, int height, Rgb colour) {
         row[2 + 3 * x] = colour.g;
         row[3 + 3 * x] = colour.b;
     }
-    std::string pixels = DeflateRows(row, height);
-    if (pixels.empty()) return {};
+    return Png(width, height, 2, DeflateRows([&](int) -> const std::vector<unsigned char>& { return row; }, height));
+}
 
-    std::string header;
-    AppendBigEndian(header, static_cast<std::uint32_t>(width));
-    AppendBigEndian(header, static_cast<std::uint32_t>(height));
-    header += std::string("\x08\x02\x00\x00\x00", 5);  // bit depth 8, RGB, deflate, adaptive, no interlace
-
-    std::string png("\x89PNG\r\n\x1a\n", 8);
-    AppendChunk(png, "IHDR", header);
-    AppendChunk(png, "IDAT", pixels);
-    AppendChunk(png, "IEND", {});
-    return png;
+std::string EncodeRgbaPng(int width, int height, const std::vector<std::uint8_t>& rgba) {
+    if (width < 1 || height < 1 || width > MAX_PNG_SIDE || height > MAX_PNG_SIDE) return {};
+    const std::size_t stride = 4 * static_cast<std::size_t>(width);
+    if (rgba.size() != stride * static_cast<std::size_t>(height)) return {};
+    std::vector<unsigned char> row(1 + stride);
+    const auto rowOf = [&](int y) -> const std::vector<unsigned char>& {
+        std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(y)), stride, row.begin() + 1);
+        return row;
+    };
+    return Png(width, height, 6, DeflateRows(rowOf, height));
 }
 
 }  // namespace devserver

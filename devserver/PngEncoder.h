@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace devserver {
 
@@ -16,5 +17,9 @@ constexpr int MAX_PNG_SIDE = 4096;
 
 // A PNG (8-bit RGB) of one colour; empty when a side is outside 1..MAX_PNG_SIDE.
 std::string EncodeSolidPng(int width, int height, Rgb colour);
+
+// A PNG (8-bit RGBA) of the pixels, 4 bytes each, rows from the top; empty when a side is
+// outside 1..MAX_PNG_SIDE or the pixels do not fill it.
+std::string EncodeRgbaPng(int width, int height, const std::vector<std::uint8_t>& rgba);
 
 }  // namespace devserver

@@ -8,7 +8,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev nlohmann-json3-dev libssl-dev uuid-dev
   libpcre2-dev libarchive-dev libpugixml-dev libfmt-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  fonts-dejavu-core fonts-bebas-neue fonts-roboto fonts-material-design-icons-iconfont fonts-noto-color-emoji
   libbox2d-dev libcpp-httplib-dev
   xvfb xdotool  # the window's typing test: a display server and real key events
 )

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/CaretRenderer.h"
 #include "engine/render/FontLocator.h"
-#include "engine/render/RadialFill.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/ui/Clipping.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -30,34 +30,35 @@ int Pixel(float v) {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 bool IsEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 
-// The part of a filled image that shows, in 0..1 of the image (y upwards).
-Rect FilledPart(const Image& image) {
-    const float a = image.fillAmount();
-    if (image.fillMethod() == Image::FillMethod::Horizontal)
-        return image.fillOrigin() == 1 ? Rect{1 - a, 0, a, 1} : Rect{0, 0, a, 1};
-    return image.fillOrigin() == 1 ? Rect{0, 1 - a, 1, a} : Rect{0, 0, 1, a};
-}
-
-Rect Part(const Rect& whole, const Rect& unit) {
-    return {whole.x + unit.x * whole.width, whole.y + unit.y * whole.height, unit.width * whole.width,
-            unit.height * whole.height};
-}
-
-// The largest rectangle of the aspect inside box, centred.
-Rect Fitted(const Rect& box, float aspect) {
-    if (!(aspect > 0) || !(box.height > 0)) return box;
-    if (box.width / box.height > aspect) {
-        const float w = box.height * aspect;
-        return {box.x + (box.width - w) / 2, box.y, w, box.height};
-    }
-    const float h = box.width / aspect;
-    return {box.x, box.y + (box.height - h) / 2, box.width, h};
+SDL_Rect ToPixels(const Rect& screen, float height) {
+    const int x0 = Pixel(screen.x), x1 = Pixel(screen.xMax());
+    const int y0 = Pixel(height - screen.yMax()), y1 = Pixel(height - screen.y);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
 
-CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, Vector2 canvasSize, const RenderOptions& options)
-    : _renderer(renderer), _size(canvasSize), _options(options), _textures(renderer), _texts(renderer, _fonts) {}
+Color Shaded(Color color, float shade) {
+    if (shade < 1) return {color.r * shade, color.g * shade, color.b * shade, color.a};
+    if (shade > 1) {
+        const float k = std::min(shade - 1, 1.0f);
+        return {color.r + (1 - color.r) * k, color.g + (1 - color.g) * k, color.b + (1 - color.b) * k, color.a};
+    }
+    return color;
+}
+
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, Vector2 canvasSize, const RenderOptions& options,
+                               SDL_Surface* directTarget)
+    : _renderer(renderer),
+      _size(canvasSize),
+      _options(options),
+      _textures(renderer),
+      _texts(renderer, _fonts),
+      _art(renderer),
+      _shapes(renderer),
+      _patches(renderer, canvasSize.y) {
+    _patches.SetDirectTarget(directTarget);
+}
 
 bool CanvasRenderer::OpenFont() {
     const std::optional<std::string> path = _options.fontPath.empty() ? FindDefaultFont() : _options.fontPath;
@@ -74,49 +75,44 @@ bool CanvasRenderer::OpenFont() {
 }
 
 void CanvasRenderer::Draw(World& world) {
+    const std::vector<DrawItem> items = CollectDrawItems(world, _size);
+    _lastFrame = FrameSignature(items);
+    DrawItems(items, nullptr);
+}
+
+bool CanvasRenderer::DrawIfChanged(World& world) {
+    const std::vector<DrawItem> items = CollectDrawItems(world, _size);
+    const std::uint64_t signature = FrameSignature(items);
+    if (_lastFrame && *_lastFrame == signature) return false;
+    _lastFrame = signature;
+    DrawItems(items, nullptr);
+    return true;
+}
+
+void CanvasRenderer::DrawBeneathTexts(World& world, std::vector<DrawnLabel>& labels) {
+    labels.clear();
+    _lastFrame.reset();
+    DrawItems(CollectDrawItems(world, _size), &labels);
+}
+
+void CanvasRenderer::DrawItems(const std::vector<DrawItem>& items, std::vector<DrawnLabel>* labels) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
+    _patches.SetClip(std::nullopt);
     const Color& bg = _options.background;
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
-    SDL_RenderClear(_renderer);
-    for (const DrawItem& item : CollectDrawItems(world, _size)) {
+    _patches.Fill({0, 0, Pixel(_size.x), Pixel(_size.y)}, {Channel(bg.r), Channel(bg.g), Channel(bg.b), 255});
+    for (const DrawItem& item : items) {
         if (!SetClip(item.clip)) continue;
         if (auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item);
         else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) DrawRawImage(*raw, item);
-        else if (auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item);
+        else if (auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item, labels);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
+    _patches.SetClip(std::nullopt);
     _textures.EndFrame();
     _texts.EndFrame();
-}
-
-void CanvasRenderer::DrawImage(const Image& image, const DrawItem& item) {
-    const Sprite* sprite = image.sprite().get();
-    SDL_Texture* texture = sprite ? _textures.Get(sprite->texture) : nullptr;
-    if (sprite && !texture) return;  // a picture that cannot be drawn is left out, not shown as a block
-    Rect dst = item.rect;
-    Rect src;
-    Vector2 textureSize;
-    if (sprite) {
-        textureSize = {static_cast<float>(sprite->texture->width), static_cast<float>(sprite->texture->height)};
-        src = Intersect(sprite->rect, {0, 0, textureSize.x, textureSize.y});
-        if (!(src.width > 0) || !(src.height > 0)) return;
-        if (image.preserveAspect()) dst = Fitted(dst, src.width / src.height);
-    }
-    if (image.type() == Image::Type::Filled && image.fillAmount() < 1) {
-        if (!(image.fillAmount() > 0)) return;
-        if (image.fillMethod() == Image::FillMethod::Radial360) {
-            DrawRadial(texture, textureSize, src, dst, image.color(), item.alpha, image.fillAmount(),
-                       image.fillOrigin());
-            return;
-        }
-        const Rect part = FilledPart(image);
-        dst = Part(dst, part);
-        src = Part(src, part);
-    }
-    DrawQuad(texture, static_cast<int>(textureSize.y), src, dst, image.color(), item.alpha);
+    _art.EndFrame();
 }
 
 void CanvasRenderer::DrawRawImage(const RawImage& image, const DrawItem& item) {
@@ -124,14 +120,18 @@ void CanvasRenderer::DrawRawImage(const RawImage& image, const DrawItem& item) {
     SDL_Texture* texture = _textures.Get(source);
     if (!texture) return;
     const Rect whole{0, 0, static_cast<float>(source->width), static_cast<float>(source->height)};
-    const Rect src = Intersect(Part(whole, image.uvRect()), whole);
-    if (!(src.width > 0) || !(src.height > 0)) return;
-    DrawQuad(texture, source->height, src, item.rect, image.color(), item.alpha);
+    const Rect uv = image.uvRect();
+    const Rect part = Intersect({uv.x * whole.width, uv.y * whole.height, uv.width * whole.width, uv.height * whole.height},
+                                whole);
+    if (!(part.width > 0) || !(part.height > 0)) return;
+    Color tint = Shaded(image.color(), item.shade);
+    tint.a *= item.alpha;
+    _patches.Draw({texture, {whole.width, whole.height}, part, {}}, item.rect, {}, {tint}, item.transform);
 }
 
-void CanvasRenderer::DrawText(const Text& text, const DrawItem& item) {
-    const std::optional<std::size_t> caret = InputField::CaretInLabel(text);
-    if (!_fonts.isOpen() || (text.text().empty() && !caret)) return;
+void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, std::vector<DrawnLabel>* labels) {
+    const std::optional<std::size_t> caret = labels ? std::nullopt : InputField::CaretInLabel(text);
+    if (text.text().empty() && !caret) return;
     const Rect& r = item.rect;
     const float scale = std::fabs(text.transform().lossyScale().y);
     if (!(scale > 0)) return;
@@ -139,6 +139,8 @@ void CanvasRenderer::DrawText(const Text& text, const DrawItem& item) {
     key.text = text.text();
     key.richText = text.supportRichText();
     key.style.color = text.color();
+    key.style.face = _fonts.FaceIndex(text.font());
+    if (key.style.face < 0) return;
     key.style.size = std::clamp(Pixel(static_cast<float>(text.ResolvedFontSize()) * scale), 1, MAX_FONT_SIZE);
     if (text.horizontalOverflow() == Text::HorizontalOverflow::Wrap)
         key.layout.wrapWidth = std::clamp(Pixel(r.width), 1, MAX_LABEL_SIDE);
@@ -147,89 +149,61 @@ void CanvasRenderer::DrawText(const Text& text, const DrawItem& item) {
     key.layout.lineSpacing = text.lineSpacing();
     key.layout.alignX = AnchorFractionX(text.alignment());
     key.layout.maxSide = MAX_LABEL_SIDE;
+    key.outline = Pixel(text.outlineWidth() * scale);
+    key.outlineColor = text.outlineColor();
     const TextCache::Label label = key.text.empty() ? TextCache::Label{} : _texts.Get(key);
     if (!label.texture && !caret) return;
-    // An empty field's caret stands where its first line would.
+    // The outline reaches past the text's own box; an empty field's caret stands where its first line would.
     const float w = static_cast<float>(label.width);
-    const float h = static_cast<float>(label.texture ? label.height : _fonts.LineHeight(key.style));
-    const float x = r.x + (r.width - w) * key.layout.alignX;
-    const float top = _size.y - r.yMax() + (r.height - h) * AnchorFractionFromTop(text.alignment());
-    if (label.texture) {
-        const SDL_Rect dst{Pixel(x), Pixel(top), label.width, label.height};
-        SDL_SetTextureColorMod(label.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(label.texture, Channel(item.alpha));
-        SDL_RenderCopy(_renderer, label.texture, nullptr, &dst);
-    }
-    if (caret) DrawCaret(_renderer, _fonts, key, *caret, {x, top}, item.alpha);
-}
-
-void CanvasRenderer::DrawQuad(SDL_Texture* texture, int textureHeight, Rect src, const Rect& dst, Color color,
-                              float alpha) {
-    const SDL_Rect to = ToPixels(dst);
-    if (IsEmpty(to)) return;
-    const Uint8 a = Channel(color.a * alpha);
-    if (!texture) {
-        SDL_SetRenderDrawBlendMode(_renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), a);
-        SDL_RenderFillRect(_renderer, &to);
+    const float h = label.texture ? static_cast<float>(label.height)
+                                  : static_cast<float>(_fonts.LineHeight(key.style) + 2 * key.outline);
+    const float inner = w - 2.0f * static_cast<float>(key.outline), innerH = h - 2.0f * static_cast<float>(key.outline);
+    const float x = r.x + (r.width - inner) * key.layout.alignX - static_cast<float>(key.outline);
+    const float bottom = r.y + (r.height - innerH) * (1 - AnchorFractionFromTop(text.alignment())) -
+                         static_cast<float>(key.outline);
+    const Rect placed{static_cast<float>(Pixel(x)), static_cast<float>(Pixel(bottom)), w, h};
+    if (labels) {
+        const Rect box = item.transform.Bounds(placed);
+        labels->push_back({&text, ToPixels(box, _size.y), {text.color().r, text.color().g, text.color().b,
+                                                            text.color().a * item.alpha},
+                           key.style.size, key.outline > 0, text.outlineColor()});
         return;
     }
-    const int x0 = Pixel(src.x), x1 = Pixel(src.xMax());
-    const int y0 = textureHeight - Pixel(src.yMax()), y1 = textureHeight - Pixel(src.y);
-    const SDL_Rect from{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(texture, a);
-    SDL_RenderCopy(_renderer, texture, &from, &to);
-}
-
-void CanvasRenderer::DrawRadial(SDL_Texture* texture, Vector2 textureSize, Rect src, const Rect& dst, Color color,
-                                float alpha, float amount, int origin) {
-    const std::vector<Vector2> fan = RadialFillFan(amount, origin);
-    if (fan.size() < 3) return;
-    const SDL_Color colour{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a * alpha)};
-    const float top = _size.y - dst.yMax();
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(fan.size());
-    for (const Vector2& p : fan) {
-        SDL_Vertex v{};
-        v.position = {dst.x + p.x * dst.width, top + (1 - p.y) * dst.height};
-        v.color = colour;
-        if (texture)
-            v.tex_coord = {(src.x + p.x * src.width) / textureSize.x,
-                           1 - (src.y + p.y * src.height) / textureSize.y};
-        vertices.push_back(v);
+    const Color tint = Shaded({1, 1, 1, item.alpha}, std::min(item.shade, 1.0f));
+    const PatchSource source{label.texture, {w, h}, {0, 0, w, h}, {}};
+    if (caret) {
+        if (label.texture) _patches.Draw(source, placed, {}, {tint}, item.transform);
+        const float outline = static_cast<float>(key.outline);
+        const SDL_FPoint topLeft{placed.x + outline, _size.y - (placed.y + placed.height) + outline};
+        detail::DrawCaret(_renderer, _fonts, key, *caret, topLeft, item.alpha);
+        return;
     }
-    std::vector<int> indices;
-    for (std::size_t i = 1; i + 1 < fan.size(); ++i)
-        indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
-    if (texture) {
-        // The vertices carry the tint.
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    } else {
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (item.transform.IsAxisAligned()) {
+        _patches.Draw(source, placed, {}, {tint}, item.transform);
+        return;
     }
-    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    // A turned label: one copy, turned about its centre, keeps its glyphs smooth.
+    const Vector2 centre = item.transform.Apply(placed.center());
+    const float s = item.transform.Scale();
+    const SDL_FRect to{centre.x - w * s / 2, _size.y - centre.y - h * s / 2, w * s, h * s};
+    SDL_SetTextureColorMod(label.texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(label.texture, Channel(tint.a));
+    SDL_RenderCopyExF(_renderer, label.texture, nullptr, &to, -item.transform.RotationDegrees(), nullptr, SDL_FLIP_NONE);
 }
 
 bool CanvasRenderer::SetClip(const std::optional<Rect>& clip) {
     if (!clip) {
         if (_clip) SDL_RenderSetClipRect(_renderer, nullptr);
         _clip.reset();
+        _patches.SetClip(_clip);
         return true;
     }
-    const SDL_Rect rect = ToPixels(*clip);
+    const SDL_Rect rect = ToPixels(*clip, _size.y);
     if (IsEmpty(rect)) return false;
     if (!_clip || !SDL_RectEquals(&*_clip, &rect)) SDL_RenderSetClipRect(_renderer, &rect);
     _clip = rect;
+    _patches.SetClip(_clip);
     return true;
-}
-
-SDL_Rect CanvasRenderer::ToPixels(const Rect& screen) const {
-    const int x0 = Pixel(screen.x), x1 = Pixel(screen.xMax());
-    const int y0 = Pixel(_size.y - screen.yMax()), y1 = Pixel(_size.y - screen.y);
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace engine::detail

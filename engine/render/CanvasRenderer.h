@@ -2,12 +2,17 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/PatchPainter.h"
 #include "engine/render/RenderOptions.h"
+#include "engine/render/ShapeTextures.h"
+#include "engine/render/SvgCache.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Image;
@@ -18,32 +23,52 @@ class World;
 
 namespace engine::detail {
 
+// Where a label was drawn, and in what colours (for the contrast check).
+struct DrawnLabel {
+    const Text* text = nullptr;
+    SDL_Rect box{};       // the label's pixels on the frame, rows from the top
+    Color color;          // of the glyphs, the canvas groups' alpha included
+    int pixelSize = 0;    // the font size drawn
+    bool outlined = false;
+    Color outlineColor;
+};
+
 // Draws the canvases of a world with an SDL renderer whose output is canvasSize pixels
-// (a window's renderer scales them to the window). Textures and labels are cached across frames.
+// (a window's renderer scales them to the window). Textures, art, shapes and labels are
+// cached across frames.
 class CanvasRenderer {
 public:
-    CanvasRenderer(SDL_Renderer* renderer, Vector2 canvasSize, const RenderOptions& options);
+    // directTarget: the software renderer's frame, when it draws into one (see PatchPainter).
+    CanvasRenderer(SDL_Renderer* renderer, Vector2 canvasSize, const RenderOptions& options,
+                   SDL_Surface* directTarget = nullptr);
     CanvasRenderer(const CanvasRenderer&) = delete;
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
-    // Finds and opens the font; without it texts are not drawn and fontError() says why.
+    // Finds and opens the default font; without it texts in the default face are not drawn
+    // and fontError() says why.
     bool OpenFont();
     const std::string& fontError() const { return _fontError; }
 
     // Clears the frame and draws every visible graphic, back to front.
     void Draw(World& world);
+    // As Draw, unless the frame would look as the last one drawn did; true when it drew.
+    bool DrawIfChanged(World& world);
+    // As Draw, leaving the texts out: what lies beneath them. Fills labels with where each would go.
+    void DrawBeneathTexts(World& world, std::vector<DrawnLabel>& labels);
+    // Art rasterisations so far.
+    std::size_t artRasterised() const { return _art.rasterised(); }
 
 private:
+    void DrawItems(const std::vector<DrawItem>& items, std::vector<DrawnLabel>* labels);
     void DrawImage(const Image& image, const DrawItem& item);
     void DrawRawImage(const RawImage& image, const DrawItem& item);
-    void DrawText(const Text& text, const DrawItem& item);
-    // src in texture pixels with y upwards, as sprites give it.
-    void DrawQuad(SDL_Texture* texture, int textureHeight, Rect src, const Rect& dst, Color color, float alpha);
-    void DrawRadial(SDL_Texture* texture, Vector2 textureSize, Rect src, const Rect& dst, Color color, float alpha,
-                    float amount, int origin);
+    void DrawText(const Text& text, const DrawItem& item, std::vector<DrawnLabel>* labels);
+    void DrawShadow(const Image& image, const Rect& dst, const DrawItem& item);
+    void DrawStroke(const Image& image, const Rect& dst, const DrawItem& item);
+    // The image's picture (sprite or art) for the rectangle; false when it has one that cannot draw.
+    bool PictureOf(const Image& image, const DrawItem& item, PatchSource& source);
     // False when nothing inside the clip can show.
     bool SetClip(const std::optional<Rect>& clip);
-    SDL_Rect ToPixels(const Rect& screen) const;
 
     SDL_Renderer* _renderer;
     Vector2 _size;
@@ -51,8 +76,15 @@ private:
     FontCache _fonts;
     TextureCache _textures;
     TextCache _texts;
+    SvgCache _art;
+    ShapeTextures _shapes;
+    PatchPainter _patches;
     std::optional<SDL_Rect> _clip;
     std::string _fontError;
+    std::optional<std::uint64_t> _lastFrame;
 };
+
+// A colour darkened (shade below 1) or lightened towards white (above 1).
+Color Shaded(Color color, float shade);
 
 }  // namespace engine::detail

@@ -8,8 +8,10 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Selectable.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -17,6 +19,11 @@ namespace {
 
 // Below this an 8-bit channel rounds to zero.
 constexpr float MIN_ALPHA = 0.5f / 255;
+// How a control shows its state.
+constexpr float PRESSED_SCALE = 0.95f;
+constexpr float PRESSED_SHADE = 0.8f;
+constexpr float HOVER_SHADE = 1.12f;
+constexpr float DISABLED_ALPHA = 0.45f;
 
 // What the ancestors of a node impose on what it draws.
 struct Inherited {
@@ -24,7 +31,20 @@ struct Inherited {
     bool inCanvas = false;
     float alpha = 1;
     std::optional<Rect> clip;
+    Transform2D transform;
+    float shade = 1;
 };
+
+void ShowState(const GameObject& node, const Selectable& control, Inherited& state) {
+    if (!control.interactable()) {
+        state.alpha *= DISABLED_ALPHA;
+    } else if (control.isPressed()) {
+        state.transform = state.transform * Transform2D::ScaleAbout(node.transform().WorldRect().center(), PRESSED_SCALE);
+        state.shade = PRESSED_SHADE;
+    } else if (control.isHovered() && state.shade == 1) {
+        state.shade = HOVER_SHADE;
+    }
+}
 
 bool IsEmpty(const Rect& r) { return !(r.width > 0) || !(r.height > 0); }
 
@@ -33,6 +53,8 @@ bool IsEmpty(const Rect& r) { return !(r.width > 0) || !(r.height > 0); }
 std::optional<Rect> Visit(const GameObject& node, Inherited& state, std::vector<const Graphic*>& graphics) {
     bool hideOwnGraphic = false;
     bool clips = false;
+    if (const float turn = node.transform().localRotationZ(); turn != 0 && std::isfinite(turn))
+        state.transform = state.transform * Transform2D::RotationAbout(node.transform().position().xy(), turn);
     for (const auto& c : node.components()) {
         if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
             state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
@@ -50,11 +72,13 @@ std::optional<Rect> Visit(const GameObject& node, Inherited& state, std::vector<
             hideOwnGraphic = hideOwnGraphic || !mask->showMaskGraphic();
         } else if (dynamic_cast<const RectMask2D*>(behaviour)) {
             clips = true;
+        } else if (auto* control = dynamic_cast<const Selectable*>(behaviour)) {
+            ShowState(node, *control, state);
         }
     }
     if (hideOwnGraphic) graphics.clear();
     if (!clips) return state.clip;
-    const Rect own = node.transform().WorldRect();
+    const Rect own = state.transform.Bounds(node.transform().WorldRect());
     return state.clip ? Intersect(*state.clip, own) : own;
 }
 
@@ -81,9 +105,11 @@ std::vector<DrawItem> CollectDrawItems(World& world, Vector2 screenSize) {
                 for (const Graphic* g : graphics) {
                     if (g->color().a * state.alpha <= MIN_ALPHA) continue;
                     const Rect rect = node->transform().WorldRect();
-                    const Rect visible = Intersect(state.clip ? Intersect(rect, *state.clip) : rect, screen);
+                    const Rect bounds = state.transform.Bounds(rect);
+                    const Rect visible = Intersect(state.clip ? Intersect(bounds, *state.clip) : bounds, screen);
                     if (IsEmpty(visible) || IsEmpty(rect)) continue;
-                    items.push_back({g, rect, state.clip, state.alpha, state.order, ++sequence});
+                    items.push_back({g, rect, state.clip, state.alpha, state.order, ++sequence, state.transform,
+                                     state.shade});
                 }
             }
             state.clip = childClip;

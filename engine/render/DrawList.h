@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/Transform2D.h"
 
 #include <cstddef>
 #include <optional>
@@ -19,12 +20,15 @@ struct DrawItem {
     float alpha = 1;            // of the canvas groups above it, not yet times the colour's
     int order = 0;              // the canvas's sorting order
     std::size_t sequence = 0;   // tree order
+    Transform2D transform;      // rotations of it and its ancestors, a pressed control's shrink
+    float shade = 1;            // below 1 darker (pressed), above 1 lighter (hovered)
 };
 
 // The graphics of the loaded scenes that show on a screen of that size, back to front:
 // by canvas sorting order, then in tree order. Left out: inactive objects, disabled
 // graphics, graphics under no enabled canvas, hidden mask graphics, and whatever is
-// transparent, empty or entirely clipped or off screen.
+// transparent, empty or entirely clipped or off screen. A node's z rotation turns it and its
+// children about its pivot; a control's state (see Selectable) shows on it and its children.
 std::vector<DrawItem> CollectDrawItems(World& world, Vector2 screenSize);
 
 }  // namespace engine

@@ -5,6 +5,10 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -12,6 +16,15 @@ namespace engine {
 namespace {
 
 constexpr int MAX_SIDE = 16384;
+// The share of a text's background that may contrast less than the ratio reported.
+constexpr double SPARE_SHARE = 0.1;
+
+Color ToColor(Rgba32 c) { return Color::FromBytes(c.r, c.g, c.b); }
+
+// The glyph colour over the background, as blended on screen.
+Color Over(Color glyph, Color background) {
+    return math::Lerp(background, Color{glyph.r, glyph.g, glyph.b, 1}, glyph.a);
+}
 
 }  // namespace
 
@@ -33,7 +46,7 @@ OffscreenRenderer::Result OffscreenRenderer::Create(int width, int height, const
     impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->frame.get()));
     if (!impl->renderer) return {nullptr, std::string("no software renderer: ") + SDL_GetError()};
     impl->canvas = std::make_unique<detail::CanvasRenderer>(
-        impl->renderer.get(), Vector2{static_cast<float>(width), static_cast<float>(height)}, options);
+        impl->renderer.get(), Vector2{static_cast<float>(width), static_cast<float>(height)}, options, impl->frame.get());
     if (!impl->canvas->OpenFont())
         std::fprintf(stderr, "render: %s; texts are not drawn\n", impl->canvas->fontError().c_str());
     return {std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(std::move(impl))), {}};
@@ -48,6 +61,12 @@ void OffscreenRenderer::Render(World& world) {
     SDL_RenderFlush(_impl->renderer.get());
 }
 
+bool OffscreenRenderer::RenderIfChanged(World& world) {
+    if (!_impl->canvas->DrawIfChanged(world)) return false;
+    SDL_RenderFlush(_impl->renderer.get());
+    return true;
+}
+
 bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) const {
     if (IMG_SavePNG(_impl->frame.get(), path.c_str()) != 0) {
         error = std::string("cannot write ") + path + ": " + IMG_GetError();
@@ -55,6 +74,39 @@ bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) con
     }
     return true;
 }
+
+std::vector<TextContrast> OffscreenRenderer::MeasureTextContrast(World& world) {
+    std::vector<detail::DrawnLabel> labels;
+    _impl->canvas->DrawBeneathTexts(world, labels);
+    SDL_RenderFlush(_impl->renderer.get());
+    std::vector<TextContrast> results;
+    for (const detail::DrawnLabel& label : labels) {
+        TextContrast result;
+        result.path = label.text->gameObject().Path();
+        result.text = label.text->VisibleText();
+        result.pixelSize = label.pixelSize;
+        result.required = RequiredContrast(label.pixelSize);
+        if (label.outlined) {
+            result.ratio = ContrastRatio(Over(label.color, label.outlineColor), label.outlineColor);
+        } else {
+            std::vector<float> ratios;
+            const SDL_Rect& b = label.box;
+            for (int y = std::max(0, b.y); y < std::min(height(), b.y + b.h); ++y)
+                for (int x = std::max(0, b.x); x < std::min(width(), b.x + b.w); ++x) {
+                    const Color beneath = ToColor(PixelAt(x, y));
+                    ratios.push_back(ContrastRatio(Over(label.color, beneath), beneath));
+                }
+            if (ratios.empty()) continue;  // off the frame
+            const auto nth = ratios.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(ratios.size()) * SPARE_SHARE);
+            std::nth_element(ratios.begin(), nth, ratios.end());
+            result.ratio = *nth;
+        }
+        results.push_back(std::move(result));
+    }
+    return results;
+}
+
+std::size_t OffscreenRenderer::artRasterised() const { return _impl->canvas->artRasterised(); }
 
 Rgba32 OffscreenRenderer::PixelAt(int x, int y) const {
     const SDL_Surface& frame = *_impl->frame;

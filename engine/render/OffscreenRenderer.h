@@ -2,9 +2,11 @@
 
 #include "engine/formats/HtmlColour.h"
 #include "engine/render/RenderOptions.h"
+#include "engine/render/TextContrast.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -30,8 +32,15 @@ public:
     const std::string& fontError() const;
 
     void Render(World& world);
+    // As Render, unless the frame would look as the last one drawn does; true when it drew.
+    bool RenderIfChanged(World& world);
     // Writes the last frame; false with the reason in error.
     bool SavePng(const std::string& path, std::string& error) const;
+    // Draws the frame without its texts and measures each visible text's contrast with what
+    // lies beneath it. Leaves that frame (texts missing) as the last one.
+    std::vector<TextContrast> MeasureTextContrast(World& world);
+    // How many times vector art has been rasterised so far (once per art, size and colours).
+    std::size_t artRasterised() const;
     // A pixel of the last frame, the row counted from the top as in the PNG; clear outside.
     Rgba32 PixelAt(int x, int y) const;
 

@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr float TURN = 2 * std::numbers::pi_v<float>;
+// Segments of each rounded corner.
+constexpr int CORNER_STEPS = 8;
 
 // The direction clockwise by angle from start (y upwards).
 Vector2 Rotated(Vector2 start, float angle) {
@@ -50,6 +52,24 @@ std::vector<Vector2> RadialFillFan(float fillAmount, int origin) {
     for (const auto& [angle, point] : corners)
         if (angle < sweep) fan.push_back(point);
     fan.push_back(OnRim(Rotated(start, sweep)));
+    return fan;
+}
+
+std::vector<Vector2> RoundedFan(float rx, float ry) {
+    rx = std::clamp(std::isfinite(rx) ? rx : 0.0f, 0.0f, 0.5f);
+    ry = std::clamp(std::isfinite(ry) ? ry : 0.0f, 0.0f, 0.5f);
+    std::vector<Vector2> fan{{0.5f, 0.5f}};
+    // Corner centres, counter-clockwise from the bottom right, each with its quarter turn.
+    const std::array<Vector2, 4> centres = {Vector2{1 - rx, ry}, Vector2{1 - rx, 1 - ry}, Vector2{rx, 1 - ry},
+                                            Vector2{rx, ry}};
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        const float start = (static_cast<float>(corner) - 1) * TURN / 4;
+        for (int k = 0; k <= CORNER_STEPS; ++k) {
+            const float angle = start + static_cast<float>(k) / CORNER_STEPS * TURN / 4;
+            fan.push_back({centres[corner].x + rx * std::cos(angle), centres[corner].y + ry * std::sin(angle)});
+        }
+    }
+    fan.push_back(fan[1]);
     return fan;
 }
 

@@ -12,4 +12,8 @@ namespace engine {
 // run around the fan's rim. Empty when nothing shows.
 std::vector<Vector2> RadialFillFan(float fillAmount, int origin);
 
+// The outline of a rounded rectangle as a fan in the same space: the centre, then the rim
+// counter-clockwise. rx and ry are the corner radius as fractions of the width and height.
+std::vector<Vector2> RoundedFan(float rx, float ry);
+
 }  // namespace engine

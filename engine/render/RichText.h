@@ -14,6 +14,8 @@ struct TextStyle {
     int size = 30;
     bool bold = false;
     bool italic = false;
+    int face = 0;  // the renderer's number for the label's font face; 0 the default
+
     bool operator==(const TextStyle&) const = default;
 };
 

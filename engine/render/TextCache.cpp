@@ -59,9 +59,11 @@ std::string TextCache::KeyString(const LabelKey& key) {
     std::string out;
     out.reserve(key.text.size() + 48);
     const Color& c = key.style.color;
-    for (float v : {c.r, c.g, c.b, c.a, key.layout.lineSpacing, key.layout.alignX}) AppendBytes(out, v);
+    const Color& o = key.outlineColor;
+    for (float v : {c.r, c.g, c.b, c.a, key.layout.lineSpacing, key.layout.alignX, o.r, o.g, o.b, o.a})
+        AppendBytes(out, v);
     for (int v : {key.style.size, key.layout.wrapWidth.value_or(-1), key.layout.maxHeight.value_or(-1),
-                  key.layout.maxSide})
+                  key.layout.maxSide, key.style.face, key.outline})
         AppendBytes(out, v);
     out += static_cast<char>((key.richText ? 1 : 0) | (key.style.bold ? 2 : 0) | (key.style.italic ? 4 : 0));
     out += key.text;
@@ -91,27 +93,36 @@ void TextCache::EndFrame() {
 
 TextCache::Entry TextCache::Draw(const LabelKey& key) {
     Entry entry;
-    if (!_fonts.isOpen()) return entry;
+    if (key.style.face < 0) return entry;
     const TextBlock block = LayoutText(ParseRichText(key.text, key.style, key.richText), key.layout, _fonts);
     if (block.width <= 0 || block.height <= 0 || block.pieces.empty()) return entry;
-    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    const int o = std::max(0, key.outline);
+    const int width = block.width + 2 * o, height = block.height + 2 * o;
+    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!canvas) return entry;
     SDL_FillRect(canvas.get(), nullptr, 0);
-    for (const PlacedText& piece : block.pieces) {
-        TTF_Font* font = _fonts.Get(piece.style);
-        if (!font) continue;
-        const Color& c = piece.style.color;
-        const SDL_Color colour{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
-        SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, piece.text.c_str(), colour));
-        if (!glyphs) continue;
-        Composite(*glyphs, *canvas, piece.x, piece.y);
-    }
+    // Every outline first, so that no line's outline covers the glyphs of the line above.
+    if (o > 0)
+        for (const PlacedText& piece : block.pieces) {
+            Color edge = key.outlineColor;
+            edge.a *= piece.style.color.a;
+            DrawPiece(piece, o, edge, *canvas, piece.x, piece.y);
+        }
+    for (const PlacedText& piece : block.pieces) DrawPiece(piece, 0, piece.style.color, *canvas, piece.x + o, piece.y + o);
     entry.texture.reset(SDL_CreateTextureFromSurface(_renderer, canvas.get()));
     if (!entry.texture) return entry;
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    entry.width = block.width;
-    entry.height = block.height;
+    entry.width = width;
+    entry.height = height;
     return entry;
+}
+
+void TextCache::DrawPiece(const PlacedText& piece, int outline, Color color, SDL_Surface& canvas, int x, int y) {
+    TTF_Font* font = _fonts.Get(piece.style, outline);
+    if (!font) return;
+    const SDL_Color colour{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, piece.text.c_str(), colour));
+    if (glyphs) Composite(*glyphs, canvas, x, y);
 }
 
 }  // namespace engine::detail

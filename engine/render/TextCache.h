@@ -16,6 +16,8 @@ struct LabelKey {
     bool richText = true;
     TextStyle style;
     TextLayoutOptions layout;
+    int outline = 0;  // pixels around each glyph, in outlineColor
+    Color outlineColor = Color::Black();
 };
 
 // Labels drawn once into textures and reused while their text, style and box stay the same,
@@ -24,7 +26,7 @@ class TextCache {
 public:
     struct Label {
         SDL_Texture* texture = nullptr;  // null when there is nothing to draw
-        int width = 0;
+        int width = 0;                   // the outline included: it reaches outline pixels past the text's box
         int height = 0;
     };
 
@@ -46,6 +48,7 @@ private:
     };
     static std::string KeyString(const LabelKey& key);
     Entry Draw(const LabelKey& key);
+    void DrawPiece(const PlacedText& piece, int outline, Color color, SDL_Surface& canvas, int x, int y);
 
     SDL_Renderer* _renderer;
     FontCache& _fonts;

@@ -26,6 +26,7 @@ struct Window::Impl {
     std::unique_ptr<detail::CanvasRenderer> canvas;
     Vector2 size;
     bool closed = false;
+    bool stale = true;  // the window's pixels need drawing whatever the frame
     Vector2 pointer;
 
     ~Impl() {
@@ -85,9 +86,12 @@ Window::Result Window::Open(Vector2 canvasSize, const std::string& title, const 
     return {std::unique_ptr<Window>(new Window(std::move(impl))), {}};
 }
 
-void Window::Present(World& world) {
-    _impl->canvas->Draw(world);
+bool Window::Present(World& world) {
+    if (_impl->stale) _impl->canvas->Draw(world);
+    else if (!_impl->canvas->DrawIfChanged(world)) return false;
+    _impl->stale = false;
     SDL_RenderPresent(_impl->renderer.get());
+    return true;
 }
 
 bool Window::PumpEvents() {
@@ -97,7 +101,13 @@ bool Window::PumpEvents() {
             case SDL_QUIT: _impl->closed = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) _impl->closed = true;
+                // What the window showed may be gone: draw it again.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    _impl->stale = true;
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: _impl->stale = true; break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 _impl->pointer = _impl->ToCanvas(e.button.x, e.button.y);

@@ -23,8 +23,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Draws the world's current frame and shows it.
-    void Present(World& world);
+    // Draws the world's current frame and shows it, unless it would look as the one shown
+    // does and the window has not been uncovered or resized since. True when it drew.
+    bool Present(World& world);
     // Hands the window's input to the current world: the left mouse button as the pointer
     // (down, move, up: clicks and drags), the wheel as scrolling, Escape as the back key, and
     // typing to the focused field (WindowInput.h).

@@ -69,6 +69,12 @@ const Template* Resources::Load(const std::string& path) {
     return it == Registry().end() ? nullptr : it->second.get();
 }
 
+std::vector<std::string> Resources::TemplatePaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, tmpl] : Registry()) paths.push_back(path);
+    return paths;
+}
+
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path) {
     auto request = std::make_shared<ResourceRequest>();
     request->asset = Load(path);

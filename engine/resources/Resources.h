@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -32,6 +33,8 @@ public:
     static void RegisterTemplate(const std::string& path, Builder build);
     static void UnregisterTemplate(const std::string& path);
     static const Template* Load(const std::string& path);
+    // Every registered path, in order.
+    static std::vector<std::string> TemplatePaths();
     // Completes on a later frame.
     static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path);
     // Builds the template; the tree keeps its local layout under parent. Null for an unknown path.

@@ -16,6 +16,8 @@ namespace {
 // Average advance of a glyph and height of a line, in font sizes.
 constexpr float GLYPH_ADVANCE = 0.5f;
 constexpr float LINE_HEIGHT = 1.2f;
+// Wider outlines are drawn at this width.
+constexpr float MAX_OUTLINE = 32;
 
 // The length of a rich-text tag starting at text[0] ('<'), or 0 when it is not one.
 std::size_t TagLength(std::string_view text) {
@@ -74,6 +76,17 @@ void Text::SetSupportRichText(bool on) {
 void Text::SetLineSpacing(float spacing) {
     _lineSpacing = std::isfinite(spacing) ? std::max(0.0f, spacing) : 1.0f;
     detail::MarkLayoutDirty();
+}
+
+void Text::SetFont(std::string face) {
+    if (face == _font) return;
+    _font = std::move(face);
+    detail::MarkLayoutDirty();
+}
+
+void Text::SetOutline(float width, Color color) {
+    _outlineWidth = std::isfinite(width) ? std::clamp(width, 0.0f, MAX_OUTLINE) : 0.0f;
+    _outlineColor = color;
 }
 
 void Text::SetResizeTextRange(int minSize, int maxSize) {

@@ -30,6 +30,15 @@ public:
     void SetSupportRichText(bool on);
     float lineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float spacing);
+    // The face: a family the renderer looks up in the system fonts ("Bebas Neue", "Roboto",
+    // "Roboto Medium", "DejaVu Sans", "Material Icons", "Noto Color Emoji") or a font file's
+    // path. Empty, or not installed: the default face.
+    const std::string& font() const { return _font; }
+    void SetFont(std::string face);
+    // An outline around the glyphs, in pixels at scale 1; 0 draws none.
+    float outlineWidth() const { return _outlineWidth; }
+    Color outlineColor() const { return _outlineColor; }
+    void SetOutline(float width, Color color);
 
     // Best fit: the size shrinks from resizeTextMaxSize down to resizeTextMinSize until the text fits.
     bool resizeTextForBestFit() const { return _bestFit; }
@@ -60,6 +69,9 @@ private:
     VerticalOverflow _verticalOverflow = VerticalOverflow::Truncate;
     bool _supportRichText = true;
     float _lineSpacing = 1;
+    std::string _font;
+    float _outlineWidth = 0;
+    Color _outlineColor = Color::Black();
     bool _bestFit = false;
     int _bestFitMin = 10;
     int _bestFitMax = 40;

@@ -1,5 +1,7 @@
 #include "DevServerFixture.h"
 
+#include "devserver/Endpoints.h"
+
 #include <cstdlib>
 #include <fstream>
 
@@ -32,6 +34,13 @@ DevServer& DevServerTest::StartServer(DevServerOptions options) {
 HttpReply DevServerTest::Request(const std::string& method, const std::string& target, const FieldList& headers,
                                  const std::string& body) const {
     return Send(server->Port(), method, target, headers, body);
+}
+
+void ProjectDataTest::SetUp() {
+    DevServerOptions options;
+    options.dataDir = std::filesystem::path(HUDDLE_TEST_DATA).parent_path().parent_path() / "devserver" / "data";
+    StartServer(std::move(options));
+    InstallEndpoints(*server);
 }
 
 }  // namespace devserver::testing

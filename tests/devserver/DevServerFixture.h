@@ -41,4 +41,10 @@ protected:
     std::unique_ptr<DevServer> server;
 };
 
+// The server on the project's own data folder, with the endpoints of code.
+class ProjectDataTest : public DevServerTest {
+protected:
+    void SetUp() override;
+};
+
 }  // namespace devserver::testing

@@ -1,6 +1,5 @@
 #include "DevServerFixture.h"
 
-#include "devserver/Endpoints.h"
 
 #include "engine/formats/ZipExtraction.h"
 
@@ -17,14 +16,8 @@ namespace {
 using nlohmann::ordered_json;
 
 // The project's own data folder.
-class LaunchArchivesTest : public DevServerTest {
+class LaunchArchivesTest : public ProjectDataTest {
 protected:
-    void SetUp() override {
-        DevServerOptions options;
-        options.dataDir = std::filesystem::path(HUDDLE_TEST_DATA).parent_path().parent_path() / "devserver" / "data";
-        StartServer(std::move(options));
-        InstallEndpoints(*server);
-    }
 
     ordered_json Data(const std::string& target) const {
         const HttpReply reply = Request("GET", target);
@@ -65,6 +58,8 @@ TEST_F(LaunchArchivesTest, TheTeamsArchiveHoldsALogoAndAHelmetOfEveryTeamListed)
     const auto folder = FetchAndExtract(teams.value("zip_url", ""), "logos");
     ASSERT_FALSE(teams["list"].empty());
     for (const auto& team : teams["list"]) {
+        // The app asks for a team's pictures by its decimal id.
+        EXPECT_EQ(team.value("teamId", ""), std::to_string(team.value("id", 0)));
         for (const char* suffix : {"_logo.png", "_helmet.png"}) {
             const std::string name = team.value("teamId", "") + suffix;
             EXPECT_TRUE(IsPng(folder / name)) << name;

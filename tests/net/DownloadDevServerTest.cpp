@@ -57,8 +57,9 @@ TEST_F(DownloadDevServerTest, TheTeamLogoArchiveIsSavedAndExtractsInsideItsFolde
 
     const engine::ZipExtractResult result = engine::ExtractZipFile(cache + "/TeamLogos.zip", folder.File("LogoImages"));
     EXPECT_TRUE(result.Succeeded()) << result.error;
-    EXPECT_TRUE(fs::is_regular_file(folder.File("LogoImages/NE_logo.png")));
-    EXPECT_TRUE(fs::is_regular_file(folder.File("LogoImages/GB_helmet.png")));
+    // Named by the teams' decimal ids, as the app asks for them.
+    EXPECT_TRUE(fs::is_regular_file(folder.File("LogoImages/1_logo.png")));
+    EXPECT_TRUE(fs::is_regular_file(folder.File("LogoImages/2_helmet.png")));
 
     answers.clear();
     api().Download(base + "/teams/missing.zip", cache, "missing.zip", [&](bool done) { answers.push_back(done); });

@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rendertest {
 
@@ -57,6 +59,27 @@ protected:
 
     // The pixel at screen point (x, y), y upwards from the bottom as the UI counts.
     engine::Rgba32 At(int x, int y) const { return renderer->PixelAt(x, H - 1 - y); }
+
+    // Compares the frame with a reference picture written one character a pixel, its first
+    // row the top one, its top-left pixel at screen point (left, top); key gives each
+    // character's colour and '?' matches anything (a smoothed edge). Says where it differs.
+    ::testing::AssertionResult Matches(int left, int top, const std::vector<std::string>& rows,
+                                       const std::map<char, engine::Rgba32>& key, int tolerance = 12) const {
+        std::string wrong;
+        int misses = 0;
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            for (std::size_t col = 0; col < rows[row].size(); ++col) {
+                const char c = rows[row][col];
+                if (c == '?') continue;
+                const int x = left + static_cast<int>(col), y = top - static_cast<int>(row);
+                const engine::Rgba32 got = At(x, y);
+                if (Near(got, key.at(c), tolerance)) continue;
+                if (++misses <= 5)
+                    wrong += " (" + std::to_string(x) + "," + std::to_string(y) + ") wanted '" + c + "' got " + Show(got);
+            }
+        if (misses == 0) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << misses << " pixels differ:" << wrong;
+    }
 
     engine::World world;
     engine::TemplateBuilder builder;

@@ -1,0 +1,102 @@
+#include "engine/render/FrameSignature.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+
+namespace engine {
+
+namespace {
+
+// FNV-1a over the bytes of what is mixed in.
+class Hasher {
+public:
+    void Bytes(const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) _value = (_value ^ p[i]) * 0x100000001b3ULL;
+    }
+    template <typename T>
+    void Mix(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Bytes(&value, sizeof(T));
+    }
+    void Mix(std::string_view text) {
+        Mix(text.size());
+        Bytes(text.data(), text.size());
+    }
+    std::uint64_t value() const { return _value; }
+
+private:
+    std::uint64_t _value = 0xcbf29ce484222325ULL;
+};
+
+void MixImage(Hasher& h, const Image& image) {
+    h.Mix(image.sprite().get());
+    h.Mix(image.sprite() ? image.sprite()->texture.get() : nullptr);
+    h.Mix(image.type());
+    h.Mix(image.fillAmount());
+    h.Mix(image.fillMethod());
+    h.Mix(image.fillOrigin());
+    h.Mix(image.preserveAspect());
+    h.Mix(image.art().get());
+    for (const Color& c : image.artColours()) h.Mix(c);
+    h.Mix(image.sliceBorder());
+    h.Mix(image.sliceScale());
+    h.Mix(image.cornerRadius());
+    h.Mix(image.stroke());
+    h.Mix(image.gradient());
+    h.Mix(image.shadow());
+}
+
+void MixText(Hasher& h, const Text& text) {
+    h.Mix(std::string_view(text.text()));
+    h.Mix(std::string_view(text.font()));
+    h.Mix(text.ResolvedFontSize());
+    h.Mix(text.transform().lossyScale());
+    h.Mix(text.alignment());
+    h.Mix(text.horizontalOverflow());
+    h.Mix(text.verticalOverflow());
+    h.Mix(text.supportRichText());
+    h.Mix(text.lineSpacing());
+    h.Mix(text.outlineWidth());
+    h.Mix(text.outlineColor());
+    // A field's caret blinks and moves without the text changing.
+    const std::optional<std::size_t> caret = InputField::CaretInLabel(text);
+    h.Mix(caret.has_value());
+    h.Mix(caret.value_or(0));
+}
+
+}  // namespace
+
+std::uint64_t FrameSignature(const std::vector<DrawItem>& items) {
+    Hasher h;
+    h.Mix(items.size());
+    for (const DrawItem& item : items) {
+        h.Mix(item.graphic);
+        h.Mix(item.rect);
+        h.Mix(item.clip.has_value());
+        if (item.clip) h.Mix(*item.clip);
+        h.Mix(item.alpha);
+        h.Mix(item.order);
+        h.Mix(item.transform);
+        h.Mix(item.shade);
+        h.Mix(item.graphic->color());
+        if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
+            MixImage(h, *image);
+        } else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+            h.Mix(raw->texture().get());
+            h.Mix(raw->uvRect());
+        } else if (auto* text = dynamic_cast<const Text*>(item.graphic)) {
+            MixText(h, *text);
+        }
+    }
+    return h.value();
+}
+
+}  // namespace engine

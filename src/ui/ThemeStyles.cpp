@@ -1,0 +1,67 @@
+#include "src/ui/ThemeStyles.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game::style {
+
+namespace {
+
+// The button's own image (TemplateBuilder::Button makes it the target graphic) and label.
+engine::Image* Face(engine::Button& button) { return button.gameObject().GetComponent<engine::Image>(); }
+engine::Text* Caption(engine::Button& button) {
+    engine::GameObject* label = button.gameObject().FindChild("Text");
+    return label ? label->GetComponent<engine::Text>() : nullptr;
+}
+
+void ButtonLook(engine::Button& button, engine::Gradient gradient, engine::Color labelColour) {
+    if (engine::Image* face = Face(button)) {
+        face->SetColor(engine::Color::White());
+        face->SetCornerRadius(Theme::RadiusPill);
+        face->SetGradient(gradient);
+        face->SetShadow({Theme::ShadowColour, {0, -Theme::ShadowDrop / 2}, Theme::ShadowBlur / 2});
+    }
+    if (engine::Text* text = Caption(button)) {
+        Label(*text, FontRole::Button);
+        text->SetColor(labelColour);
+    }
+}
+
+}  // namespace
+
+void Panel(engine::Image& image) {
+    image.SetColor(Theme::Surface);
+    image.SetCornerRadius(Theme::RadiusLarge);
+    image.SetShadow({Theme::ShadowColour, {0, -Theme::ShadowDrop}, Theme::ShadowBlur});
+}
+
+void Pill(engine::Image& image) {
+    image.SetColor(Theme::SurfaceRaised);
+    image.SetCornerRadius(Theme::RadiusPill);
+    image.SetStroke({Theme::StrokeWidth, Theme::Line});
+}
+
+void PrimaryButton(engine::Button& button) {
+    ButtonLook(button, engine::Gradient::Vertical(Theme::Primary, Theme::PrimaryDeep), Theme::OnPrimary);
+}
+
+void SecondaryButton(engine::Button& button) {
+    ButtonLook(button, engine::Gradient::Vertical(Theme::Secondary, Theme::Secondary), Theme::Text);
+}
+
+void IconButton(engine::Button& button, const std::string& glyph, engine::Color background) {
+    ButtonLook(button, engine::Gradient::Vertical(background, background), Theme::Text);
+    if (engine::Text* text = Caption(button)) {
+        Label(*text, FontRole::Icon);
+        text->SetText(glyph);
+    }
+}
+
+void Label(engine::Text& text, FontRole role) {
+    Theme::Apply(text, role);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+}
+
+}  // namespace game::style
