@@ -10,6 +10,7 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/net/APIHandler.h"
 
+#include "engine/formats/BoundedJson.h"
 #include "engine/services/AttributionService.h"
 
 #include <nlohmann/json.hpp>
@@ -136,7 +137,7 @@ void GameManager::LoadOnboardingSteps(const UserDetailsResponseModel& user) {
 
 bool GameManager::CanLoadHome() const {
     if (payLoadData.empty()) return true;
-    const auto payload = nlohmann::json::parse(payLoadData, nullptr, false);
+    const auto payload = engine::TryParseJson(payLoadData);
     if (payload.is_discarded() || !payload.is_object()) return true;
     const auto type = payload.find("t");
     if (type == payload.end() || !type->is_string()) return true;
