@@ -23,20 +23,7 @@ for setting in "FUZZ_SECONDS=$SECONDS_EACH" "FUZZ_PARALLEL=$PARALLEL" "FUZZ_MAX_
 done
 
 # The fuzzing tool chain: clang and its libFuzzer and sanitizer run-times, beside the normal setup.
-bash scripts/setup.sh
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
-missing=()
-for p in "${FUZZ_PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  echo "fuzz: installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -q
-  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+bash scripts/setup.sh clang libclang-rt-14-dev
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

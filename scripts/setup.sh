@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs. Idempotent: runs apt-get update
-# only when a package is missing, and uses sudo only when not root.
+# Installs the Debian packages the build needs, and those named as arguments (the fuzzing
+# tool chain, for scripts/fuzz.sh). Idempotent: runs apt-get update only when a package is
+# missing, and uses sudo only when not root.
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +11,7 @@ PACKAGES=(
   libpcre2-dev libarchive-dev libpugixml-dev libfmt-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   libbox2d-dev libcpp-httplib-dev
+  "$@"
 )
 
 missing=()

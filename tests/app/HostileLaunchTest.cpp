@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <utility>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,7 @@ struct BannerFolder {
     const char* fragment;
     bool refreshed;  // the folder is the banners' own: its stale files go, the new banner comes
 };
+void PrintTo(const BannerFolder& c, std::ostream* out) { *out << c.name; }
 
 class BannerFolderCases : public HostileLaunchTest, public ::testing::WithParamInterface<BannerFolder> {};
 
@@ -169,6 +171,7 @@ struct LogoFolder {
     const char* tokenFragment;
     bool extracted;
 };
+void PrintTo(const LogoFolder& c, std::ostream* out) { *out << c.name; }
 
 class LogoFolderCases : public HostileLaunchTest, public ::testing::WithParamInterface<LogoFolder> {};
 

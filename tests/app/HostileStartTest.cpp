@@ -18,6 +18,7 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,7 @@ struct BadSettings {
     std::map<std::string, ordered_json> changes;
     std::vector<std::string> named;  // the fields the message must name
 };
+void PrintTo(const BadSettings& c, std::ostream* out) { *out << c.name; }
 
 class BadSettingsCases : public HostileStartTest, public ::testing::WithParamInterface<BadSettings> {};
 

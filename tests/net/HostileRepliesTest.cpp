@@ -2,6 +2,7 @@
 
 #include "src/net/JsonRecord.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct HostileReply {
     std::string body;
     bool ok;  // read as the user; otherwise refused as an unreadable reply
 };
+void PrintTo(const HostileReply& c, std::ostream* out) { *out << c.name; }
 
 class HostileReplyCases : public HostileRepliesTest, public ::testing::WithParamInterface<HostileReply> {};
 
