@@ -4,6 +4,7 @@
 #include "src/base/AppConfig.h"
 #include "engine/core/Application.h"
 #include "engine/device/DeviceFolders.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/ScriptRunner.h"
@@ -58,10 +59,16 @@ int Run(const AppOptions& options) {
         std::cerr << "huddle: " << config.error << '\n';
         return 2;
     }
+    if (const std::string problems = config.config->Problems(); !problems.empty()) {
+        std::cerr << "huddle: the settings file " << options.configPath << " has bad fields: " << problems << '\n';
+        return 2;
+    }
     game::AppConfig::SetInstance(std::move(config.config));
     if (!options.dataDir.empty()) engine::DeviceFolders::SetPersistent(options.dataDir);
     if (!options.cacheDir.empty()) engine::DeviceFolders::SetTemporaryCache(options.cacheDir);
     engine::Application::SetLaunchPayload(options.payload);
+    // Without a window no browser may start: links are traced, nothing is spawned.
+    engine::UrlOpener::Instance().SetLaunchEnabled(!options.headless);
 
     std::optional<std::string> script;
     if (!options.scriptPath.empty()) {

@@ -67,7 +67,9 @@ int RunWindowed(const AppOptions& options) {
                                        "huddle");
     if (!opened.window) {
         std::cerr << "huddle: " << opened.error << "; running headless\n";
-        return Run(options);
+        AppOptions headless = options;
+        headless.headless = true;
+        return Run(headless);
     }
     WindowSession& s = Session();
     s.window = opened.window.get();

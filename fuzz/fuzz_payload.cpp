@@ -16,6 +16,7 @@
 #include "src/base/JsonRecord.h"
 #include "src/net/TokenModel.h"
 
+#include "engine/core/Ref.h"
 #include "engine/device/DeviceFolders.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/net/FakeHttpClient.h"
@@ -25,6 +26,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,9 @@ constexpr double SWITCH_SECONDS = 20;
 
 struct Rig {
     Rig() {
+        // The app's own diagnostics would fill the log; the sanitizers write past these streams.
+        std::cerr.rdbuf(nullptr);
+        std::cout.rdbuf(nullptr);
         const auto folder = std::filesystem::temp_directory_path() / "huddle-fuzz-payload";
         std::filesystem::create_directories(folder);
         engine::DeviceFolders::SetPersistent((folder / "data").string());
@@ -59,7 +64,9 @@ struct Rig {
         game::RegisterHubTemplates();
         engine::SceneManager::SetLoadFrames(2);
         if (!harness.Boot(0)) std::abort();
-        hub = &game::CreateHub();
+        // The intro scene made the hub; a second one would destroy itself at the first switch.
+        hub = game::GameManager::GetInstance();
+        if (!hub) hub = &game::CreateHub();
         hub->httpClientFactory = [] { return std::make_unique<engine::FakeHttpClient>(); };
         StoreToken();
         hub->Initialize();
@@ -118,13 +125,15 @@ struct Rig {
     }
 
     engine::Harness harness;
-    game::GameManager* hub = nullptr;
+    // Checked at every input: no payload may destroy the hub.
+    engine::Ref<game::GameManager> hub;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Rig rig;
+    if (!rig.hub) std::abort();
     if (size == 0) return 0;
     rig.SetUser(data[0]);
     if (!Rig::TokenStored()) Rig::StoreToken();

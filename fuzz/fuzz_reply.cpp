@@ -1,7 +1,7 @@
 // Reply handling: any bytes as the reply text of every account operation, the server-time
 // request and the support ticket. Nothing may crash or leak, and each completion runs exactly once.
-// No alert queue is made: the failure alerts end at their "no alert queue" line (run with
-// -close_fd_mask=2), so that the dialogs' own costs stay out of the measure.
+// No alert queue is made: the failure alerts end at their "no alert queue" line, which the rig
+// keeps out of the log, so that the dialogs' own costs stay out of the measure.
 #include "src/base/AppConfig.h"
 #include "src/net/APIHandler.h"
 
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,9 @@ private:
 
 struct Rig {
     Rig() {
+        // The app's own diagnostics would fill the log; the sanitizers write past these streams.
+        std::cerr.rdbuf(nullptr);
+        std::cout.rdbuf(nullptr);
         const auto folder = std::filesystem::temp_directory_path() / "huddle-fuzz-reply";
         std::filesystem::create_directories(folder);
         engine::DeviceFolders::SetPersistent(folder.string());

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs. Idempotent: runs apt-get update
-# only when a package is missing, and uses sudo only when not root.
+# Installs the Debian packages the build needs, and those named as arguments (the fuzzing
+# tool chain, for scripts/fuzz.sh). Idempotent: runs apt-get update only when a package is
+# missing, and uses sudo only when not root.
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +13,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-bebas-neue fonts-roboto fonts-material-design-icons-iconfont fonts-noto-color-emoji
   libbox2d-dev libcpp-httplib-dev
   xvfb xdotool  # the window's typing test: a display server and real key events
+  "$@"
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "engine/device/AtomicFile.h"
 #include "engine/device/DeviceFolders.h"
+#include "engine/formats/BoundedJson.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -100,7 +101,7 @@ void Preferences::Load() {
     std::ostringstream text;
     text << in.rdbuf();
     if (!in) return SetAside(_path, "unreadable");
-    const auto root = nlohmann::json::parse(text.str(), nullptr, false);
+    const auto root = TryParseJson(text.str());
     if (root.is_discarded() || !root.is_object()) return SetAside(_path, "damaged");
 
     for (const auto& [key, value] : root.items()) {

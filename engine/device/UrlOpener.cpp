@@ -1,5 +1,7 @@
 #include "engine/device/UrlOpener.h"
 
+#include "engine/log/Trace.h"
+
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <spawn.h>
@@ -82,6 +84,7 @@ bool UrlOpener::OpenURL(const std::string& url) {
         return false;
     }
     _opened.push_back(*accepted);
+    Trace::Record("open_url", *accepted);
     onOpened.Raise(*accepted);
     return !_launch || Launch(*accepted);
 }

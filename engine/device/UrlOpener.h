@@ -26,7 +26,7 @@ public:
     // characters no address may hold are percent-encoded; control characters are refused.
     bool OpenURL(const std::string& url);
 
-    // Tests: record the addresses without starting anything.
+    // Headless runs and tests: record and trace the addresses without starting anything.
     void SetLaunchEnabled(bool enabled) { _launch = enabled; }
 
     // The form opened, or nothing when the address is refused.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -66,9 +67,37 @@ std::optional<std::string> RefusalReason(archive_entry* entry) {
     }
 }
 
-enum class CopyOutcome { Done, ReadFailed, WriteFailed };
+enum class CopyOutcome { Done, ReadFailed, WriteFailed, LimitReached };
 
-CopyOutcome CopyData(archive* reader, archive* writer) {
+// What the archive may still expand to, counted as its content is written.
+class ExpansionBudget {
+public:
+    ExpansionBudget(const ZipLimits& limits, std::uint64_t archiveBytes) : _limits(limits), _archiveBytes(archiveBytes) {}
+
+    void StartEntry() { _entry = 0; }
+    // The limit that n more bytes of the current entry would pass, or nothing.
+    std::optional<std::string> Take(std::uint64_t n) {
+        if (n > _limits.maxEntryBytes - _entry)
+            return "an entry expands past " + std::to_string(_limits.maxEntryBytes) + " bytes";
+        if (n > _limits.maxTotalBytes - _total)
+            return "the archive expands past " + std::to_string(_limits.maxTotalBytes) + " bytes";
+        const std::uint64_t total = _total + n;
+        if (total > ZipLimits::RATIO_FREE_BYTES && _limits.maxRatio > 0 && total / _limits.maxRatio > _archiveBytes)
+            return "the archive expands more than " + std::to_string(_limits.maxRatio) + " times its size";
+        _entry += n;
+        _total = total;
+        return std::nullopt;
+    }
+    std::uint64_t Total() const { return _total; }
+
+private:
+    ZipLimits _limits;
+    std::uint64_t _archiveBytes = 0;
+    std::uint64_t _entry = 0;
+    std::uint64_t _total = 0;
+};
+
+CopyOutcome CopyData(archive* reader, archive* writer, ExpansionBudget& budget, std::string& limit) {
     for (;;) {
         const void* block = nullptr;
         size_t size = 0;
@@ -77,23 +106,30 @@ CopyOutcome CopyData(archive* reader, archive* writer) {
         if (status == ARCHIVE_EOF) return CopyOutcome::Done;
         // A bad checksum is only a warning to libarchive; here it means damaged content.
         if (status != ARCHIVE_OK) return CopyOutcome::ReadFailed;
+        if (auto passed = budget.Take(size)) {
+            limit = *passed;
+            return CopyOutcome::LimitReached;
+        }
         if (archive_write_data_block(writer, block, size, offset) != ARCHIVE_OK) return CopyOutcome::WriteFailed;
     }
 }
 
 // Writes one checked entry whose name is already joined to the target; false with the
 // reason when it could not be written whole, and then no half-written file stays. A damaged
-// body also marks the read as broken.
+// body also marks the read as broken; a limit met sets `limit`.
 bool WriteEntry(archive* reader, archive* writer, archive_entry* entry, const std::filesystem::path& destination,
-                std::string& reason, bool& readBroken) {
+                ExpansionBudget& budget, std::string& reason, bool& readBroken, std::string& limit) {
     if (archive_write_header(writer, entry) < ARCHIVE_WARN) {
         reason = ErrorOf(writer);
         return false;
     }
     bool isFile = archive_entry_filetype(entry) == AE_IFREG;
-    CopyOutcome outcome = isFile ? CopyData(reader, writer) : CopyOutcome::Done;
+    budget.StartEntry();
+    CopyOutcome outcome = isFile ? CopyData(reader, writer, budget, limit) : CopyOutcome::Done;
     int finished = archive_write_finish_entry(writer);
-    if (outcome == CopyOutcome::ReadFailed) {
+    if (outcome == CopyOutcome::LimitReached) {
+        reason = limit;
+    } else if (outcome == CopyOutcome::ReadFailed) {
         readBroken = true;
         reason = ErrorOf(reader);
     } else if (outcome == CopyOutcome::WriteFailed || finished < ARCHIVE_WARN) {
@@ -112,7 +148,7 @@ ZipExtractResult Failure(std::string error) {
     return result;
 }
 
-ZipExtractResult Extract(archive* reader, const std::filesystem::path& target) {
+ZipExtractResult Extract(archive* reader, const std::filesystem::path& target, ExpansionBudget& budget) {
     ZipExtractResult result;
     std::error_code ec;
     std::filesystem::create_directories(target, ec);
@@ -145,15 +181,24 @@ ZipExtractResult Extract(archive* reader, const std::filesystem::path& target) {
         if (type == AE_IFLNK) archive_entry_copy_symlink(entry, LinkTargetOf(entry)->c_str());
         if (type != AE_IFLNK) archive_entry_set_perm(entry, type == AE_IFDIR ? 0755 : 0644);
         std::string reason;
-        if (WriteEntry(reader, writer.get(), entry, destination, reason, readBroken)) {
+        std::string limit;
+        if (WriteEntry(reader, writer.get(), entry, destination, budget, reason, readBroken, limit)) {
             ++result.extracted;
             continue;
         }
         result.failed.push_back({name, reason});
+        if (!limit.empty()) {
+            // Whatever follows would only expand further.
+            readBroken = true;
+            result.limitReached = true;
+            result.error = limit;
+            break;
+        }
         if (readBroken && result.error.empty()) result.error = reason;
     }
     archive_write_close(writer.get());  // applies the folder modes deferred by libarchive
     result.readWhole = !readBroken;
+    result.bytesWritten = budget.Total();
     return result;
 }
 
@@ -177,26 +222,32 @@ private:
     locale_t _previous = nullptr;
 };
 
-ZipExtractResult OpenAndExtract(const std::function<int(archive*)>& open, const std::filesystem::path& target) {
+ZipExtractResult OpenAndExtract(const std::function<int(archive*)>& open, const std::filesystem::path& target,
+                                ExpansionBudget budget) {
     Utf8Names utf8Names;
     Reader reader(archive_read_new());
     if (!reader) return Failure("out of memory");
     archive_read_support_format_zip(reader.get());
     if (open(reader.get()) != ARCHIVE_OK) return Failure(ErrorOf(reader.get()));
-    return Extract(reader.get(), target);
+    return Extract(reader.get(), target, budget);
 }
 
 }  // namespace
 
-ZipExtractResult ExtractZipFile(const std::filesystem::path& archivePath, const std::filesystem::path& target) {
+ZipExtractResult ExtractZipFile(const std::filesystem::path& archivePath, const std::filesystem::path& target,
+                                const ZipLimits& limits) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(archivePath, ec);
     return OpenAndExtract([&](archive* a) { return archive_read_open_filename(a, archivePath.c_str(), 64 * 1024); },
-                          target);
+                          target, ExpansionBudget(limits, ec ? 0 : size));
 }
 
-ZipExtractResult ExtractZipMemory(std::span<const std::uint8_t> bytes, const std::filesystem::path& target) {
+ZipExtractResult ExtractZipMemory(std::span<const std::uint8_t> bytes, const std::filesystem::path& target,
+                                  const ZipLimits& limits) {
     static const std::uint8_t NONE = 0;
     const void* data = bytes.empty() ? &NONE : bytes.data();
-    return OpenAndExtract([&](archive* a) { return archive_read_open_memory(a, data, bytes.size()); }, target);
+    return OpenAndExtract([&](archive* a) { return archive_read_open_memory(a, data, bytes.size()); }, target,
+                          ExpansionBudget(limits, bytes.size()));
 }
 
 namespace detail {

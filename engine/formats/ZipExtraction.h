@@ -14,6 +14,17 @@ struct ZipEntryProblem {
     std::string reason;
 };
 
+// Bounds on what an archive may expand to. Past one the extraction stops: the entry being
+// written is removed, and the result's error names the bound.
+struct ZipLimits {
+    std::uint64_t maxTotalBytes = 256ull << 20;  // all entries together
+    std::uint64_t maxEntryBytes = 64ull << 20;   // any one entry
+    // Expanded bytes per byte of archive, counted once the expansion passes RATIO_FREE_BYTES,
+    // so that a small archive of plain text is not refused for packing well.
+    std::uint64_t maxRatio = 100;
+    static constexpr std::uint64_t RATIO_FREE_BYTES = 1ull << 20;
+};
+
 struct ZipExtractResult {
     // The archive was read to its end without a read error.
     bool readWhole = false;
@@ -27,15 +38,22 @@ struct ZipExtractResult {
     std::vector<ZipEntryProblem> failed;
     // Why the archive could not be opened or read to its end; empty otherwise.
     std::string error;
+    // The extraction stopped at one of its limits.
+    bool limitReached = false;
+    // Bytes of file content written.
+    std::uint64_t bytesWritten = 0;
 
     bool Succeeded() const { return readWhole && skipped.empty() && failed.empty(); }
 };
 
 // Extracts a zip archive into the target folder (created when missing), overwriting what is
-// there. Nothing is ever written outside the target; file modes are normalised to 0644 and
-// folders to 0755, and owners are not restored. Runs to completion on the calling thread.
-ZipExtractResult ExtractZipFile(const std::filesystem::path& archivePath, const std::filesystem::path& target);
-ZipExtractResult ExtractZipMemory(std::span<const std::uint8_t> archive, const std::filesystem::path& target);
+// there. Nothing is ever written outside the target, nor past the limits; file modes are
+// normalised to 0644 and folders to 0755, and owners are not restored. Runs to completion on
+// the calling thread, which may be a worker's: it touches nothing but the files.
+ZipExtractResult ExtractZipFile(const std::filesystem::path& archivePath, const std::filesystem::path& target,
+                                const ZipLimits& limits = {});
+ZipExtractResult ExtractZipMemory(std::span<const std::uint8_t> archive, const std::filesystem::path& target,
+                                  const ZipLimits& limits = {});
 
 namespace detail {
 // True for a relative path with no ".." part: joined to a folder, it stays inside it.

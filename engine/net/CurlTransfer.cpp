@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace engine {
 
@@ -67,6 +69,10 @@ bool CurlTransfer::Configure(std::string& error) {
     curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, TimeLimitMs(_request.timeoutSeconds));
+    // A length announced past the bound ends the transfer before its body; OnBody counts the rest.
+    _bodyLimit = ReplyBytesLimit(_request);
+    const auto announcedLimit = static_cast<curl_off_t>(std::min<std::uint64_t>(_bodyLimit, std::numeric_limits<curl_off_t>::max()));
+    curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, announcedLimit);
     curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headerList);
     curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
     curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
@@ -126,6 +132,11 @@ bool CurlTransfer::BuildHeaderList() {
 std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto* transfer = static_cast<CurlTransfer*>(self);
     const std::size_t n = size * count;
+    if (n > transfer->_bodyLimit - transfer->_bodyReceived) {
+        transfer->_bodyTooLarge = true;
+        return 0;  // libcurl ends the transfer with a write error
+    }
+    transfer->_bodyReceived += n;
     if (transfer->_file) return transfer->_file->Write(data, n) ? n : 0;
     try {
         transfer->_replyBody.insert(transfer->_replyBody.end(), data, data + n);
@@ -172,6 +183,10 @@ std::string CurlTransfer::ErrorText(CURLcode code) const {
 HttpResult CurlTransfer::Finish(CURLcode code) {
     long status = 0;
     curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    if (_bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        if (_file) _file->Discard();
+        return FailureResult("the reply is larger than " + std::to_string(_bodyLimit) + " bytes");
+    }
     if (code != CURLE_OK || status <= 0) {
         if (_file) _file->Discard();
         return FailureResult(code != CURLE_OK ? ErrorText(code) : "no reply");

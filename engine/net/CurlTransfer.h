@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ private:
     std::optional<StagedFile> _file;
     std::vector<HttpHeader> _replyHeaders;
     Bytes _replyBody;
+    std::uint64_t _bodyLimit = 0;
+    std::uint64_t _bodyReceived = 0;
+    bool _bodyTooLarge = false;
     char _errorBuffer[CURL_ERROR_SIZE] = {};
 };
 

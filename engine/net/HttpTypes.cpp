@@ -45,6 +45,11 @@ const HttpHeader* FindHeader(const std::vector<HttpHeader>& headers, std::string
 
 bool IsSuccessStatus(int status) { return status >= 200 && status < 300; }
 
+std::uint64_t ReplyBytesLimit(const HttpRequest& request) {
+    if (request.maxReplyBytes) return *request.maxReplyBytes;
+    return request.downloadPath ? MAX_REPLY_BYTES_TO_FILE : MAX_REPLY_BYTES_IN_MEMORY;
+}
+
 std::optional<std::string> RequestProblem(const HttpRequest& request) {
     for (const HttpHeader& header : request.headers) {
         if (header.name.empty() ||

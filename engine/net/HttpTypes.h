@@ -21,6 +21,11 @@ struct HttpHeader {
 // The limit used when a request gives none that is usable (zero, negative, not finite).
 inline constexpr double DEFAULT_TIMEOUT_SECONDS = 60.0;
 
+// The largest reply body taken, unless the request names its own bound: kept in memory, or
+// written to a download file.
+inline constexpr std::uint64_t MAX_REPLY_BYTES_IN_MEMORY = 32ull << 20;
+inline constexpr std::uint64_t MAX_REPLY_BYTES_TO_FILE = 256ull << 20;
+
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;  // http or https only
@@ -36,12 +41,18 @@ struct HttpRequest {
     // cancel, whatever was there before is left as it was.
     std::optional<std::string> downloadPath;
     bool followRedirects = false;  // up to 10 hops, http and https only
+    // The body size expected at most; a longer reply ends as a connection failure. Without
+    // one, MAX_REPLY_BYTES_IN_MEMORY or MAX_REPLY_BYTES_TO_FILE.
+    std::optional<std::uint64_t> maxReplyBytes;
 };
+
+// The bound a reply to this request is held to.
+std::uint64_t ReplyBytesLimit(const HttpRequest& request);
 
 struct HttpResult {
     int status = 0;  // 0 when no complete reply came
     // False on connection failure, unknown host, time limit, cancel, a request that could not
-    // be sent, and a download whose file could not be saved.
+    // be sent, a reply past its size bound, and a download whose file could not be saved.
     bool replyReceived = false;
     bool cancelled = false;
     std::vector<HttpHeader> headers;  // of the final reply, in arrival order

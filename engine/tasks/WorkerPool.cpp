@@ -41,6 +41,11 @@ void WorkerPool::WaitIdle() {
     _idle.wait(lock, [this] { return _jobs.empty() && _running == 0; });
 }
 
+bool WorkerPool::IsBusy() {
+    std::lock_guard lock(_mutex);
+    return !_jobs.empty() || _running > 0;
+}
+
 void WorkerPool::Loop() {
     std::unique_lock lock(_mutex);
     for (;;) {

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// The one pool of background threads: file reads and writes of the image cache. Jobs run
+// The one pool of background threads: file reads and writes of the image cache, archive
+// extraction. Jobs run
 // in the order given, several at once; a job must not touch objects of the scene, only
 // hand its result to the main thread. Thread-safe.
 class WorkerPool {
@@ -25,6 +26,8 @@ public:
     void Run(std::function<void()> job);
     // Blocks until no job waits or runs, also those that jobs start (tests, shut-down).
     void WaitIdle();
+    // A job waits or runs.
+    bool IsBusy();
 
 private:
     void Loop();

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HarnessSight.h"
+#include "engine/tasks/WorkerPool.h"
 #include "engine/testing/ObjectDump.h"
 
 #include <chrono>
@@ -81,12 +82,13 @@ void Harness::StepSeconds(double seconds) {
     while (Now() < end) Frame();
 }
 
-// Virtual time runs as fast as the machine allows, except while real transfers are out: then a
-// frame takes at least its own length of real time, so replies arrive in the virtual seconds
-// that a script or test waits for them.
+// Virtual time runs as fast as the machine allows, except while real transfers or background
+// jobs are out: then a frame takes at least its own length of real time, so replies and
+// extracted files arrive in the virtual seconds that a script or test waits for them.
 void Harness::Frame() {
     const auto frameLength = std::chrono::duration<double>(FRAME_SECONDS);
-    if (CurlHttpClient::TransfersInFlight() > 0) std::this_thread::sleep_until(_lastFrame + frameLength);
+    if (CurlHttpClient::TransfersInFlight() > 0 || WorkerPool::Instance().IsBusy())
+        std::this_thread::sleep_until(_lastFrame + frameLength);
     _lastFrame = std::chrono::steady_clock::now();
     _world->Step(FRAME_SECONDS);
 }

@@ -2,6 +2,9 @@
 
 #include "engine/device/DeviceFolders.h"
 #include "engine/log/Log.h"
+#include "engine/device/FolderBounds.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/formats/PlainPath.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace game {
@@ -110,6 +114,29 @@ constexpr Field FIELDS[] = {
 };
 #undef APP_CONFIG_FIELD
 
+// FIELDS lists the base URLs, then the path fragments, then the secrets and service keys.
+constexpr std::size_t URL_FIELDS = 59;
+constexpr std::size_t PATH_FIELDS = 10;
+static_assert(FIELDS[URL_FIELDS].member == &AppConfig::TEAMS_INFO_PATH);
+static_assert(FIELDS[URL_FIELDS + PATH_FIELDS - 1].member == &AppConfig::LOGO_IMAGES_FOLDER);
+
+// Why a field's value is refused, or nothing. Fragments are joined to their folder as text,
+// so each starts with its one separator; the bare archive name joins as a path part.
+std::optional<std::string> FieldProblem(std::size_t index, const std::string& value) {
+    if (index >= URL_FIELDS + PATH_FIELDS) return std::nullopt;
+    if (value.empty()) return "is missing";
+    if (index < URL_FIELDS) {
+        if (engine::UrlOpener::Accept(value) == value) return std::nullopt;
+        return "is not an http or https URL";
+    }
+    if (FIELDS[index].member == &AppConfig::LOGO_IMAGES_FOLDER) {
+        if (engine::IsPlainRelativePath(value)) return std::nullopt;
+        return "is not a plain name";
+    }
+    if (value.front() == '/' && engine::IsPlainRelativePath(std::string_view(value).substr(1))) return std::nullopt;
+    return "is not \"/\" followed by plain names";
+}
+
 std::optional<AppConfig>& Installed() {
     static std::optional<AppConfig> config;
     return config;
@@ -191,6 +218,28 @@ void AppConfig::SetInstance(std::optional<AppConfig> config) {
         for (const std::string* secret : config->Secrets()) engine::Log::AddSecret(*secret);
     }
     Installed() = std::move(config);
+}
+
+std::string AppConfig::Problems() const {
+    std::string problems;
+    for (std::size_t i = 0; i < std::size(FIELDS); ++i) {
+        const auto problem = FieldProblem(i, this->*FIELDS[i].member);
+        if (!problem) continue;
+        if (!problems.empty()) problems += "; ";
+        problems += std::string("\"") + FIELDS[i].key + "\" " + *problem;
+    }
+    return problems;
+}
+
+bool AppConfig::IsArchiveFolder(const std::string& folder) const {
+    const bool inOwnFolder = engine::IsStrictlyInside(folder, engine::DeviceFolders::Persistent()) ||
+                             engine::IsStrictlyInside(folder, engine::DeviceFolders::TemporaryCache());
+    if (!inOwnFolder) return false;
+    for (const std::string& file :
+         {TeamsInfoPath(), LoginBannersInfoPath(), TimeStampsPath(), TokenPath(), LinkTokenPath()}) {
+        if (engine::IsInsideOrSame(file, folder)) return false;
+    }
+    return true;
 }
 
 std::string AppConfig::TeamsInfoPath() const { return engine::DeviceFolders::Persistent() + TEAMS_INFO_PATH; }

@@ -21,6 +21,14 @@ struct AppConfig {
     // The start-up sets the loaded record here (tests set their own); nullopt clears it.
     static void SetInstance(std::optional<AppConfig> config);
 
+    // What the start-up refuses: every base URL must be http or https with a host, every path
+    // fragment present and made of plain names (no empty, "." or ".." part). One text naming
+    // each bad field; empty when all are sound. Never quotes a value.
+    std::string Problems() const;
+    // True when an archive may be extracted into folder: strictly inside the persistent or
+    // temporary-cache folder, and holding none of the app's own files.
+    bool IsArchiveFolder(const std::string& folder) const;
+
     // Persistent or temporary-cache folder + fragment, read at every call.
     std::string TeamsInfoPath() const;
     std::string LoginBannersInfoPath() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/formats/BoundedJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -163,7 +165,7 @@ namespace game {
 template <typename T>
 T ParseRecord(const std::string& text) {
     T record{};
-    from_json(detail::Json::parse(text), record);
+    from_json(engine::ParseJson<detail::Json>(text), record);
     return record;
 }
 

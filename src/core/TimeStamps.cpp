@@ -9,7 +9,9 @@
 #include "src/net/TeamsZipModel.h"
 
 #include "engine/device/DeviceFolders.h"
+#include "engine/device/FolderBounds.h"
 #include "engine/formats/ZipExtraction.h"
+#include "engine/tasks/WorkerPool.h"
 
 #include <filesystem>
 #include <iostream>
@@ -126,9 +128,18 @@ void TimeStamps::OnTeamsList(const TeamsZipModel& model, bool logoFolderEmpty) {
     };
     if (!api) return finish();
     const std::string logoFolder = config->LogoImagesPath();
-    api->Download(model.zip_url, cacheFolder, archiveName, [archive, logoFolder, finish](bool done) {
-        if (done) ReportSkipped(engine::ExtractZipFile(archive, logoFolder), "The teams archive");
-        finish();
+    const bool ownFolder = config->IsArchiveFolder(logoFolder);
+    api->Download(model.zip_url, cacheFolder, archiveName, [archive, logoFolder, ownFolder, finish](bool done) {
+        if (!done) return finish();
+        if (!ownFolder) {
+            std::cerr << "The teams archive: the logo folder is not a folder of its own; not extracted\n";
+            return finish();
+        }
+        // On a worker, so that a large archive does not hold up the frames; finish hands back.
+        engine::WorkerPool::Instance().Run([archive, logoFolder, finish] {
+            ReportSkipped(engine::ExtractZipFile(archive, logoFolder), "The teams archive");
+            finish();
+        });
     });
 }
 
@@ -164,8 +175,13 @@ void TimeStamps::OnLoginBanners(bool success, std::vector<BannerDetailsModel> ba
         OnDownloadFinished();
         return;
     }
+    // Only a folder of its own is cleared: never the cache folder itself or one outside it.
+    if (!engine::RemoveInside(folder, engine::DeviceFolders::TemporaryCache())) {
+        std::cerr << "TimeStamps: the login banners have no folder of their own; they are not refreshed\n";
+        OnDownloadFinished();
+        return;
+    }
     std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
     std::filesystem::create_directories(folder, ec);
     loginBanners = firstStamp;
     DownloadBannerImage(0);

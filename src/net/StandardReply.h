@@ -5,6 +5,7 @@
 #include "src/base/MainThreadQueue.h"
 
 #include "engine/core/Ref.h"
+#include "engine/formats/BoundedJson.h"
 
 #include <string>
 #include <type_traits>
@@ -64,7 +65,7 @@ void APIHandler::HandleReply(std::string text, ReplyOptions options, std::functi
     Reply reply{};
     // The callbacks run after the guard, so that one of theirs can never count as a bad reply.
     try {
-        const detail::Json json = detail::Json::parse(text);
+        const detail::Json json = engine::ParseJson<detail::Json>(text);
         const auto envelope = detail::ReadEnvelope<Reply>(json);
         if (options.clockFromEveryReply) SetCurrentTimestamp(envelope.timestamp);
         if (envelope.status == 200) {

@@ -5,6 +5,7 @@
 #include "src/signin/SocialNetworkingManager.h"
 
 #include "engine/core/World.h"
+#include "engine/formats/BoundedJson.h"
 #include "engine/services/SocialSignIn.h"
 #include "engine/time/Time.h"
 
@@ -106,7 +107,7 @@ void FBManager::ReadProfile() {
 }
 
 void FBManager::OnProfile(const std::optional<std::string>& json) {
-    const auto profile = json ? nlohmann::json::parse(*json, nullptr, false) : nlohmann::json();
+    const auto profile = json ? engine::TryParseJson(*json) : nlohmann::json();
     if (!profile.is_object()) {
         screens.Answer(ESocialNetworkType::Facebook, {});
         return;
@@ -121,7 +122,7 @@ void FBManager::OnProfile(const std::optional<std::string>& json) {
 }
 
 void FBManager::OnPicture(const std::optional<std::string>& json) {
-    const auto reply = json ? nlohmann::json::parse(*json, nullptr, false) : nlohmann::json();
+    const auto reply = json ? engine::TryParseJson(*json) : nlohmann::json();
     if (!reply.is_object()) return;
     auto data = reply.find("data");
     if (data == reply.end() || !data->is_object()) return;

@@ -11,6 +11,7 @@
 #include "src/signin/SelectionPanelTableView.h"
 
 #include "engine/device/Preferences.h"
+#include "engine/formats/BoundedJson.h"
 #include "engine/ui/Button.h"
 
 #include <nlohmann/json.hpp>
@@ -32,7 +33,7 @@ void DisableButton(const engine::Ref<engine::Image>& image) {
 std::optional<std::string> ReferrerCustomerId() {
     auto& preferences = engine::Preferences::Instance();
     if (!preferences.HasKey(SelectionPanel::INSTALL_REFERRER_KEY)) return std::nullopt;
-    const auto record = nlohmann::json::parse(preferences.GetString(SelectionPanel::INSTALL_REFERRER_KEY), nullptr, false);
+    const auto record = engine::TryParseJson(preferences.GetString(SelectionPanel::INSTALL_REFERRER_KEY));
     if (!record.is_object()) return std::nullopt;
     auto id = record.find(REFERRER_CUSTOMER_ID);
     if (id == record.end() || !id->is_string()) return std::nullopt;

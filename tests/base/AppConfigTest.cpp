@@ -166,6 +166,47 @@ TEST(AppConfig, DeeplyNestedValuesAreRefusedOrIgnoredWithoutHarm) {
     EXPECT_TRUE(ignored) << ignored.error;
 }
 
+TEST(AppConfig, TheShippedFileHasNoProblems) {
+    const auto result = AppConfig::LoadFromFile(ShippedFile());
+    ASSERT_TRUE(result) << result.error;
+    EXPECT_EQ(result.config->Problems(), "");
+}
+
+TEST(AppConfig, ProblemsNameEachBadFieldOnce) {
+    const auto shipped = AppConfig::LoadFromFile(ShippedFile());
+    ASSERT_TRUE(shipped) << shipped.error;
+    struct Case {
+        std::string AppConfig::*member;
+        const char* value;
+        const char* problem;  // empty when the value is sound
+    };
+    const std::vector<Case> cases = {
+        {&AppConfig::LAUNCH_BANNERS_CACHE_PATH, "", "\"LAUNCH_BANNERS_CACHE_PATH\" is missing"},
+        {&AppConfig::LAUNCH_BANNERS_CACHE_PATH, "/..", "\"LAUNCH_BANNERS_CACHE_PATH\" is not \"/\" followed by plain names"},
+        {&AppConfig::LAUNCH_BANNERS_CACHE_PATH, "/", "\"LAUNCH_BANNERS_CACHE_PATH\" is not \"/\" followed by plain names"},
+        {&AppConfig::LAUNCH_BANNERS_CACHE_PATH, "/Launch/Banners", ""},
+        {&AppConfig::TOKEN_DATA_PATH, "/a/../token.dat", "\"TOKEN_DATA_PATH\" is not \"/\" followed by plain names"},
+        {&AppConfig::TOKEN_DATA_PATH, "/a/", "\"TOKEN_DATA_PATH\" is not \"/\" followed by plain names"},
+        {&AppConfig::LOGO_IMAGES_FOLDER, "/TeamLogos", "\"LOGO_IMAGES_FOLDER\" is not a plain name"},
+        {&AppConfig::LOGO_IMAGES_FOLDER, "..", "\"LOGO_IMAGES_FOLDER\" is not a plain name"},
+        {&AppConfig::remoteConfigURLForLogin, "ftp://127.0.0.1/auth", "\"remoteConfigURLForLogin\" is not an http or https URL"},
+        {&AppConfig::remoteConfigURLForLogin, "http:///auth", "\"remoteConfigURLForLogin\" is not an http or https URL"},
+        {&AppConfig::remoteConfigURLForLogin, "https://example.test/a b", "\"remoteConfigURLForLogin\" is not an http or https URL"},
+        {&AppConfig::remoteConfigURLFortimeStamp, "", "\"remoteConfigURLFortimeStamp\" is missing"},
+        {&AppConfig::signingSalt, "", ""},  // secrets are not judged here
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        AppConfig config = *shipped.config;
+        config.*c.member = c.value;
+        EXPECT_EQ(config.Problems(), c.problem);
+    }
+    AppConfig two = *shipped.config;
+    two.PROFILEIMAGES_PATH = "";
+    two.storeUrl = "file:///x";
+    EXPECT_EQ(two.Problems(), "\"storeUrl\" is not an http or https URL; \"PROFILEIMAGES_PATH\" is missing");
+}
+
 struct AppConfigPaths : ::testing::Test {
     ScratchFolder folder;
     std::string persistent = folder.File("data");
@@ -212,6 +253,29 @@ TEST_F(AppConfigPaths, FolderAndFragmentJoinWithNothingBetween) {
     const std::string moved = folder.File("moved");
     engine::DeviceFolders::SetPersistent(moved);
     EXPECT_EQ(config.TokenPath(), moved + "/token.dat") << "read at every call";
+}
+
+TEST_F(AppConfigPaths, ArchivesGoOnlyIntoFoldersOfTheirOwn) {
+    AppConfig config;
+    config.TOKEN_DATA_PATH = "/token.dat";
+    config.LINK_TOKEN_PATH = "/Links/link.dat";
+    struct Case {
+        std::string folder;
+        bool own;
+    };
+    const std::vector<Case> cases = {
+        {persistent + "/Logos", true},
+        {cache + "/Avatars/inner", true},
+        {persistent, false},
+        {persistent + "/", false},
+        {cache, false},
+        {persistent + "/Logos/..", false},
+        {folder.File("elsewhere"), false},
+        {persistent + "2/Logos", false},
+        {persistent + "/Links", false},  // holds the link token
+        {persistent + "/token.dat", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(config.IsArchiveFolder(c.folder), c.own) << c.folder;
 }
 
 TEST_F(AppConfigPaths, InstanceIsTheRecordSetForTheRun) {

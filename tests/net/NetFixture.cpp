@@ -66,10 +66,11 @@ void NetTest::TearDown() {
     engine::DeviceFolders::SetPersistent("");
 }
 
-void NetTest::StartDevServer() {
+void NetTest::StartDevServer(const std::function<void(devserver::DevServer&)>& first) {
     devserver::DevServerOptions options;
     options.dataDir = DevServerData();
     server = std::make_unique<devserver::DevServer>(options);
+    if (first) first(*server);
     devserver::InstallEndpoints(*server);
     std::string error;
     ASSERT_TRUE(server->Start(error)) << error;

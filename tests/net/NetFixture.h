@@ -31,8 +31,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The devserver with the project's data folder and endpoints, and a client on libcurl.
-    void StartDevServer();
+    // The devserver with the project's data folder and endpoints, and a client on libcurl;
+    // `first` may register handlers that answer ahead of the devserver's own.
+    void StartDevServer(const std::function<void(devserver::DevServer&)>& first = {});
     // A client on a scripted fake; the settings' URLs start with FAKE_BASE.
     engine::FakeHttpClient& UseFakeClient();
     static constexpr char FAKE_BASE[] = "http://fake.test";

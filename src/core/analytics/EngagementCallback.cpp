@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "engine/formats/BoundedJson.h"
 #include "engine/services/EngagementService.h"
 
 #include <nlohmann/json.hpp>
@@ -56,7 +57,7 @@ void EngagementCallback::performedAction(const std::string& payload) {
     if (!hasDeepLinkManager || payload.empty()) return;
     EngagementPopUpPayload popUp;
     try {
-        const auto json = nlohmann::ordered_json::parse(payload);
+        const auto json = engine::ParseJson<nlohmann::ordered_json>(payload);
         if (!json.is_object()) return;
         const auto link = json.find("deepLink");
         if (link == json.end()) return;

@@ -8,6 +8,7 @@
 #include "engine/device/DeviceFolders.h"
 #include "engine/device/Preferences.h"
 #include "engine/formats/ZipExtraction.h"
+#include "engine/tasks/BackgroundJob.h"
 #include "src/net/NetworkCheck.h"
 #include "engine/tasks/TaskScheduler.h"
 
@@ -52,15 +53,22 @@ void GameManager::DownloadAvatarImages() {
 
 engine::Task GameManager::AvatarExtraction(std::string version) {
     const AppConfig* config = AppConfig::Instance();
-    if (config) {
-        const std::filesystem::path folder = config->ProfilePicsPath();
+    const std::filesystem::path folder = config ? config->ProfilePicsPath() : std::string();
+    if (config && !config->IsArchiveFolder(folder.string())) {
+        std::cerr << "The avatar archive: the pictures folder is not a folder of its own; not extracted\n";
+    } else if (config) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(folder, ec)) {
             std::filesystem::remove(folder, ec);
             std::filesystem::create_directories(folder, ec);
         }
         if (std::filesystem::exists(AvatarArchivePath(), ec)) {
-            const engine::ZipExtractResult result = engine::ExtractZipFile(AvatarArchivePath(), folder);
+            // On a worker, so that a large archive does not hold up the frames.
+            const auto job = engine::BackgroundJob<engine::ZipExtractResult>::Start(
+                [archive = AvatarArchivePath(), folder] { return engine::ExtractZipFile(archive, folder); });
+            const engine::Until extracted{[job] { return job->Done(); }};
+            co_await extracted;
+            const engine::ZipExtractResult& result = job->Result();
             for (const auto& entry : result.skipped)
                 std::cerr << "The avatar archive: entry skipped: " << entry.name << " (" << entry.reason << ")\n";
             // The version is kept only once its images are in place, so a failed run tries again.

@@ -13,6 +13,7 @@
 
 #include "engine/tasks/Reply.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/formats/BoundedJson.h"
 #include "engine/services/AttributionService.h"
 
 #include <nlohmann/json.hpp>
@@ -138,7 +139,7 @@ void GameManager::LoadOnboardingSteps(const UserDetailsResponseModel& user) {
 
 bool GameManager::CanLoadHome() const {
     if (payLoadData.empty()) return true;
-    const auto payload = nlohmann::json::parse(payLoadData, nullptr, false);
+    const auto payload = engine::TryParseJson(payLoadData);
     if (payload.is_discarded() || !payload.is_object()) return true;
     const auto type = payload.find("t");
     if (type == payload.end() || !type->is_string()) return true;

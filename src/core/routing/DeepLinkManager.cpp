@@ -16,6 +16,7 @@
 #include "src/net/TokenStore.h"
 
 #include "engine/device/UrlOpener.h"
+#include "engine/formats/BoundedJson.h"
 #include "engine/ui/PerWorld.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ void DeepLinkManager::RegisterWithHub(GameManager& hub) {
 void DeepLinkManager::LoadPayLoadData(const std::string& json) {
     std::optional<Others> payload;
     try {
-        const auto parsed = detail::Json::parse(json);
+        const auto parsed = engine::ParseJson<detail::Json>(json);
         if (!parsed.is_null()) payload = parsed.get<Others>();
     } catch (const std::exception& e) {
         APIHandler::MosvalDebug(e);

@@ -218,6 +218,39 @@ TEST_F(ZipExtractionTest, CorruptArchivesFailCleanly) {
     }
 }
 
+// Each bound stops the extraction at the entry that passes it: that entry is removed, those
+// before it stay, none after it is written.
+TEST_F(ZipExtractionTest, ExpansionStopsAtEachBound) {
+    const std::string zeros(3 << 20, '\0');  // packs into a few KB
+    WriteZip(_zip, {File("a.txt", "first"), File("zeros.bin", zeros), File("z.txt", "after")});
+    const auto archiveBytes = fs::file_size(_zip);
+    struct Case {
+        const char* name;
+        ZipLimits limits;
+        bool stops;
+    };
+    const Case cases[] = {
+        {"per entry", {64u << 20, 2u << 20, 100000}, true},
+        {"in total", {(3u << 20) + 4, 64u << 20, 100000}, true},
+        {"by ratio", {64u << 20, 64u << 20, 100}, true},
+        {"within every bound", {64u << 20, 64u << 20, 100000}, false},
+    };
+    ASSERT_GT((3u << 20) / 100, archiveBytes) << "the ratio case must pass its bound";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(_target);
+        const ZipExtractResult result = ExtractZipFile(_zip, _target, c.limits);
+        EXPECT_EQ(result.limitReached, c.stops);
+        EXPECT_EQ(result.readWhole, !c.stops);
+        EXPECT_EQ(ReadFile(_target / "a.txt"), "first");
+        EXPECT_EQ(fs::exists(_target / "zeros.bin"), !c.stops);
+        EXPECT_EQ(fs::exists(_target / "z.txt"), !c.stops);
+        EXPECT_LE(result.bytesWritten, c.stops ? std::min(c.limits.maxTotalBytes, c.limits.maxEntryBytes + 5)
+                                               : zeros.size() + 10);
+        EXPECT_EQ(result.error.empty(), !c.stops) << result.error;
+    }
+}
+
 TEST_F(ZipExtractionTest, MissingArchiveFileIsAnError) {
     ZipExtractResult result = ExtractZipFile(_root / "absent.zip", _target);
     EXPECT_FALSE(result.readWhole);
