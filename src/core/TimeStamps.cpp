@@ -12,9 +12,9 @@
 #include "engine/device/FolderBounds.h"
 #include "engine/formats/ZipExtraction.h"
 #include "engine/tasks/WorkerPool.h"
+#include "engine/log/Log.h"
 
 #include <filesystem>
-#include <iostream>
 #include <utility>
 
 namespace game {
@@ -46,8 +46,8 @@ bool IsEmptyFolder(const std::filesystem::path& path) {
 
 void ReportSkipped(const engine::ZipExtractResult& result, const std::string& what) {
     for (const auto& entry : result.skipped)
-        std::cerr << what << ": entry skipped: " << entry.name << " (" << entry.reason << ")\n";
-    if (!result.error.empty()) std::cerr << what << ": " << result.error << "\n";
+        engine::Log::Warning("TimeStamps", std::string(what) + ": entry skipped: " + entry.name + " (" + entry.reason + ")");
+    if (!result.error.empty()) engine::Log::Warning("TimeStamps", std::string(what) + ": " + result.error);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ std::shared_ptr<TimeStamps> TimeStamps::Read() {
         stamps->teams = std::move(stored->teams);
         stamps->loginBanners = std::move(stored->loginBanners);
     } else {
-        std::cerr << "TimeStamps: the stamp file cannot be read; starting without stamps\n";
+        engine::Log::Warning("TimeStamps", "the stamp file cannot be read; starting without stamps");
     }
     return stamps;
 }
@@ -132,7 +132,7 @@ void TimeStamps::OnTeamsList(const TeamsZipModel& model, bool logoFolderEmpty) {
     api->Download(model.zip_url, cacheFolder, archiveName, [archive, logoFolder, ownFolder, finish](bool done) {
         if (!done) return finish();
         if (!ownFolder) {
-            std::cerr << "The teams archive: the logo folder is not a folder of its own; not extracted\n";
+            engine::Log::Warning("TimeStamps", "the teams archive: the logo folder is not a folder of its own; not extracted");
             return finish();
         }
         // On a worker, so that a large archive does not hold up the frames; finish hands back.
@@ -177,7 +177,7 @@ void TimeStamps::OnLoginBanners(bool success, std::vector<BannerDetailsModel> ba
     }
     // Only a folder of its own is cleared: never the cache folder itself or one outside it.
     if (!engine::RemoveInside(folder, engine::DeviceFolders::TemporaryCache())) {
-        std::cerr << "TimeStamps: the login banners have no folder of their own; they are not refreshed\n";
+        engine::Log::Warning("TimeStamps", "the login banners have no folder of their own; they are not refreshed");
         OnDownloadFinished();
         return;
     }

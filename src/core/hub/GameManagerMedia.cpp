@@ -11,9 +11,9 @@
 #include "engine/tasks/BackgroundJob.h"
 #include "src/net/NetworkCheck.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/log/Log.h"
 
 #include <filesystem>
-#include <iostream>
 #include <utility>
 
 namespace game {
@@ -55,7 +55,7 @@ engine::Task GameManager::AvatarExtraction(std::string version) {
     const AppConfig* config = AppConfig::Instance();
     const std::filesystem::path folder = config ? config->ProfilePicsPath() : std::string();
     if (config && !config->IsArchiveFolder(folder.string())) {
-        std::cerr << "The avatar archive: the pictures folder is not a folder of its own; not extracted\n";
+        engine::Log::Warning("GameManager", "the avatar archive: the pictures folder is not a folder of its own; not extracted");
     } else if (config) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(folder, ec)) {
@@ -70,7 +70,7 @@ engine::Task GameManager::AvatarExtraction(std::string version) {
             co_await extracted;
             const engine::ZipExtractResult& result = job->Result();
             for (const auto& entry : result.skipped)
-                std::cerr << "The avatar archive: entry skipped: " << entry.name << " (" << entry.reason << ")\n";
+                engine::Log::Warning("GameManager", "the avatar archive: entry skipped: " + entry.name + " (" + entry.reason + ")");
             // The version is kept only once its images are in place, so a failed run tries again.
             if (result.readWhole && result.failed.empty()) {
                 auto& preferences = engine::Preferences::Instance();
