@@ -8,17 +8,10 @@
 #include "src/home/HomeView.h"
 #include "src/net/APIHandler.h"
 
-#include <charconv>
 
 namespace game {
 
 namespace {
-
-std::int64_t ReadInteger(const std::string& text) {
-    std::int64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 bool NoTimeLeft(const RemainingHours& t) { return t.h <= 0 && t.m <= 0 && t.s <= 0; }
 
@@ -51,7 +44,7 @@ void DailyBonus::CallDailyBonusRemainingTimeAPI() {
         MainThreadQueue::Enqueue([self, success, data = std::move(data), timestamp = std::move(timestamp)]() mutable {
             if (!self || !success || !data) return;
             DailyRewardsStatus status;
-            status.remainingTime = data->RemainingTime(ReadInteger(timestamp));
+            status.remainingTime = data->RemainingTime(timestamp);
             status.reward_value = data->rewards;
             status.reward_type = data->reward_type;
             status.reward_multiplier = data->multiplier;

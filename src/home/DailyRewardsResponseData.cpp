@@ -4,6 +4,12 @@
 
 namespace game {
 
+RemainingHours DailyRewardsResponseData::RemainingTime(const std::string& now) {
+    std::int64_t value = 0;
+    std::from_chars(now.data(), now.data() + now.size(), value);
+    return RemainingTime(value);
+}
+
 RemainingHours DailyRewardsResponseData::RemainingTime(std::int64_t now) {
     if (!coins.empty()) {
         int parsed = 0;

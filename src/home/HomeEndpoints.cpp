@@ -9,7 +9,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <ctime>
 #include <utility>
@@ -17,12 +16,6 @@
 namespace game {
 
 namespace {
-
-std::int64_t ReadInteger(const std::string& text) {
-    std::int64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 // The device's offset from UTC as hours:minutes:seconds, a minus sign west of Greenwich.
 std::string UtcOffsetText() {
@@ -71,7 +64,7 @@ void APIHandler::UpdateDailyRewards(bool isAsync,
             self->HandleReply<DailyRewardsResponseModel>(
                 std::move(text), {},
                 [callback](DailyRewardsResponseModel& reply) {
-                    RemainingHours next = reply.data.RemainingTime(ReadInteger(reply.timestamp));
+                    RemainingHours next = reply.data.RemainingTime(reply.timestamp);
                     callback(true, next, reply.data.rewards);
                 },
                 [callback](bool, const DailyRewardsResponseModel&) { callback(false, std::nullopt, 0); });
