@@ -264,5 +264,48 @@ TEST_F(AccountEndpointsTest, UserDetailsFormIsSignedOverItsFieldsAsJson) {
     EXPECT_NE(received.find("\r\n\r\n" + attributes + "\r\n--"), std::string::npos) << "raw UTF-8 in the form part";
 }
 
+
+TEST_F(AccountEndpointsTest, LogOutDetailsPostNothingSignedOverNothingAndMoveTheClockWhenRefused) {
+    struct Case {
+        const char* reply;
+        bool success;
+        std::int32_t clock;
+    };
+    const Case cases[] = {
+        {R"({"status":200,"message":"ok","timestamp":1750000001})", true, 1750000001},
+        {R"({"status":500,"message":"no","timestamp":1750000002})", false, 1750000002},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        nettest::RawListener listener;
+        ASSERT_NE(listener.Port(), 0);
+        AppConfig redirected = settings();
+        redirected.remoteConfigURLForLogOut = listener.Url("/auth/logout");
+        AppConfig::SetInstance(redirected);
+        api().authToken = "tok-out";
+        std::string received;
+        const std::string reply = c.reply;
+        std::thread serve([&] {
+            received = listener.ServeOnce("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(reply.size()) +
+                                          "\r\n\r\n" + reply);
+        });
+        Calls<bool> done;
+        api().UpdateLogOutDetails(true, done.Callback());
+        Wait(done);
+        serve.join();
+        EXPECT_EQ(std::get<0>(done.seen[0]), c.success);
+        EXPECT_EQ(api().currentTimestamp, c.clock);
+        if (CurrentAlert()) TapAlert();
+
+        EXPECT_TRUE(received.starts_with("POST /auth/logout HTTP/1.1\r\n")) << received;
+        EXPECT_TRUE(received.ends_with("\r\n\r\n")) << "no body";
+        std::smatch nonce;
+        ASSERT_TRUE(std::regex_search(received, nonce, std::regex("\r\nnonce: ([^\r]+)\r\n"))) << received;
+        std::smatch signature;
+        ASSERT_TRUE(std::regex_search(received, signature, std::regex("\r\nsignature: ([0-9a-f]{32})\r\n")));
+        EXPECT_EQ(signature[1].str(), engine::Md5Hex("Bearer tok-out" + std::string(TEST_SALT) + nonce[1].str()));
+    }
+}
+
 }  // namespace
 }  // namespace game::testing
