@@ -64,8 +64,9 @@ void ProfilePicSelectionPicker::OnRetryButtonAction() {
 
 void ProfilePicSelectionPicker::FetchAvatars(bool again) {
     GameManager* hub = GameManager::GetInstance();
+    if (!hub || _fetching) return;
     if (fetchFailed) fetchFailed->SetActive(false);
-    if (!hub) return;
+    _fetching = true;
     // The hub fetches the archive once a run; a retry after a failed fetch asks again.
     if (again) hub->isAvatarsAPICalled = false;
     hub->StartLoadingSpinner(gameObject());
@@ -76,8 +77,8 @@ void ProfilePicSelectionPicker::FetchAvatars(bool again) {
 engine::Task ProfilePicSelectionPicker::AwaitAvatars() {
     // The archive is unpacked within one frame on the main thread: files on disk are all of it.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(fetchTimeoutSeconds);
-    auto wait = engine::Until{[deadline] { return !AvatarFiles().empty() || std::chrono::steady_clock::now() > deadline; }};
-    co_await wait;
+    while (AvatarFiles().empty() && std::chrono::steady_clock::now() < deadline) co_await engine::NextFrame{};
+    _fetching = false;
     if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
     const std::vector<std::string> names = AvatarFiles();
     if (names.empty()) {
@@ -88,7 +89,7 @@ engine::Task ProfilePicSelectionPicker::AwaitAvatars() {
 }
 
 void ProfilePicSelectionPicker::ListAvatars(const std::vector<std::string>& names) {
-    if (!list || !list->content) return;
+    if (!list || !list->content || !_rows.empty()) return;
     const std::string folder = AppConfig::Instance() ? AppConfig::Instance()->ProfilePicsPath() : std::string();
     engine::TemplateBuilder b;
     for (std::size_t i = 0; i < names.size(); ++i) {

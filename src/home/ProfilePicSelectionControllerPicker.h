@@ -49,6 +49,7 @@ private:
     };
     std::vector<Row> _rows;
     std::string _selected;
+    bool _fetching = false;
     std::function<void(std::string)> _onSelect;
     std::function<bool()> _isSignUpOpen;
 };

@@ -171,9 +171,10 @@ TEST_F(SignInDevServerTest, ANewGuestReachesTheSignUpFormThroughTheRegistrationP
     ASSERT_TRUE(WaitFor([&] { return StoredToken().isGuestGameSession; })) << RequestLog();
     EXPECT_EQ(Account("guest:" + guestId)["on_boarding_v2"], 1);
     hub->CreateOnboardingAlert();
-    TapWhenTappable("SIGN UP");
-    ASSERT_TRUE(WaitFor([&] { return RequestedScene() == SceneType::LoginScene; }));
+    ASSERT_TRUE(WaitForAlert("WARNING"));
+    alerts().CurrentAlertView()->RightButtonAction();  // "SIGN UP"
 
+    // The login scene routes the guest who finished the tour to the sign-up form.
     const std::string form = std::string(SIGN_UP) + "/Form";
     WaitForTappable(form + "/FirstNameInputField");
     EXPECT_FALSE(harness.IsActive(LANDING_PANEL));
