@@ -48,6 +48,26 @@ protected:
     }
 
     devserver::DevRequest Last() const { return Requests().back(); }
+
+    // One call sent to a listener at the settings field, answered with reply: the raw request.
+    std::string RawExchange(std::string AppConfig::*field, const std::string& path, const std::string& reply,
+                            Calls<bool>& calls, const std::function<void(APIHandler::BoolCallback)>& send) {
+        nettest::RawListener listener;
+        EXPECT_NE(listener.Port(), 0);
+        if (listener.Port() == 0) return "";
+        AppConfig redirected = settings();
+        redirected.*field = listener.Url(path);
+        AppConfig::SetInstance(redirected);
+        std::string received;
+        std::thread serve([&] {
+            received = listener.ServeOnce("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(reply.size()) +
+                                          "\r\n\r\n" + reply);
+        });
+        send(calls.Callback());
+        Wait(calls);
+        serve.join();
+        return received;
+    }
 };
 
 TEST_F(AccountEndpointsTest, GuestLogInSendsItsModelAndReturnsTheToken) {
@@ -249,22 +269,15 @@ TEST_F(AccountEndpointsTest, UserDetailsFormsAreSignedOverTheirFieldsAsJsonAndSe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        nettest::RawListener listener;
-        ASSERT_NE(listener.Port(), 0);
-        AppConfig redirected = settings();
-        redirected.remoteConfigURLForUser = listener.Url("/user-service");
-        AppConfig::SetInstance(redirected);
         api().authToken = "tok-form";
-        std::string received;
-        std::thread serve([&] {
-            received = listener.ServeOnce(
-                "HTTP/1.1 200 OK\r\nContent-Length: 29\r\n\r\n{\"status\":200,\"message\":\"ok\"}");
-        });
         const std::string attributes = R"({"nick_name":"Zo)" "\xC3\xAB" R"(","source":"Guest"})";
         Calls<bool> saved;
-        (api().*c.send)({{"attributes", attributes}}, {}, "", "", true, saved.Callback());
-        Wait(saved);
-        serve.join();
+        const std::string received =
+            RawExchange(&AppConfig::remoteConfigURLForUser, "/user-service", R"({"status":200,"message":"ok"})", saved,
+                        [&](APIHandler::BoolCallback done) {
+                            (api().*c.send)({{"attributes", attributes}}, {}, "", "", true, std::move(done));
+                        });
+        ASSERT_FALSE(saved.seen.empty());
         EXPECT_TRUE(std::get<0>(saved.seen[0]));
 
         std::smatch nonce;
@@ -291,22 +304,12 @@ TEST_F(AccountEndpointsTest, LogOutDetailsPostNothingSignedOverNothingAndMoveThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
-        nettest::RawListener listener;
-        ASSERT_NE(listener.Port(), 0);
-        AppConfig redirected = settings();
-        redirected.remoteConfigURLForLogOut = listener.Url("/auth/logout");
-        AppConfig::SetInstance(redirected);
         api().authToken = "tok-out";
-        std::string received;
-        const std::string reply = c.reply;
-        std::thread serve([&] {
-            received = listener.ServeOnce("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(reply.size()) +
-                                          "\r\n\r\n" + reply);
-        });
         Calls<bool> done;
-        api().UpdateLogOutDetails(true, done.Callback());
-        Wait(done);
-        serve.join();
+        const std::string received =
+            RawExchange(&AppConfig::remoteConfigURLForLogOut, "/auth/logout", c.reply, done,
+                        [&](APIHandler::BoolCallback answer) { api().UpdateLogOutDetails(true, std::move(answer)); });
+        ASSERT_FALSE(done.seen.empty());
         EXPECT_EQ(std::get<0>(done.seen[0]), c.success);
         EXPECT_EQ(api().currentTimestamp, c.clock);
         if (CurrentAlert()) TapAlert();

@@ -59,6 +59,15 @@ protected:
         })) << target << "\n" << RequestLog();
         Tap(target);
     }
+    void FillSignUpForm(const std::string& first, const std::string& last, const std::string& email,
+                        const std::string& password) {
+        const std::string form = std::string(SIGN_UP) + "/Form";
+        Type(form + "/FirstNameInputField", first);
+        Type(form + "/LastNameInputField", last);
+        Type(form + "/EmailInputField", email);
+        Type(form + "/PasswordInputField", password);
+        Type(form + "/ConfirmPasswordInputField", password);
+    }
     std::string RequestLog() {
         std::string log;
         for (const auto& request : server->Requests()) log += request.method + " " + request.path + "\n";
@@ -84,12 +93,7 @@ TEST_F(SignInDevServerTest, ANewUserRegistersLogsInAndPicksANickName) {
     ASSERT_NE(engine::Resources::Instantiate(SignUpScreen::TEMPLATE_PATH, harness.TryFind(LANDING)), nullptr);
     Frames();
 
-    const std::string form = std::string(SIGN_UP) + "/Form";
-    Type(form + "/FirstNameInputField", "Sam");
-    Type(form + "/LastNameInputField", "Lee");
-    Type(form + "/EmailInputField", "sam@huddle.com");
-    Type(form + "/PasswordInputField", "secret1");
-    Type(form + "/ConfirmPasswordInputField", "secret1");
+    FillSignUpForm("Sam", "Lee", "sam@huddle.com", "secret1");
     Tap("SIGN UP");
     ASSERT_TRUE(WaitForAlert("SUCCESS"));
     ASSERT_NE(Login(), nullptr);
@@ -100,11 +104,7 @@ TEST_F(SignInDevServerTest, ANewUserRegistersLogsInAndPicksANickName) {
     // The same address cannot register twice.
     ASSERT_NE(engine::Resources::Instantiate(SignUpScreen::TEMPLATE_PATH, harness.TryFind(LANDING)), nullptr);
     Frames();
-    Type(form + "/FirstNameInputField", "Sam");
-    Type(form + "/LastNameInputField", "Lee");
-    Type(form + "/EmailInputField", "sam@huddle.com");
-    Type(form + "/PasswordInputField", "secret1");
-    Type(form + "/ConfirmPasswordInputField", "secret1");
+    FillSignUpForm("Sam", "Lee", "sam@huddle.com", "secret1");
     Tap("SIGN UP");
     ASSERT_TRUE(WaitForAlert("WARNING"));
     EXPECT_EQ(ShowingAlert()->text, "THIS EMAIL IS ALREADY REGISTERED");
@@ -178,11 +178,7 @@ TEST_F(SignInDevServerTest, ANewGuestReachesTheSignUpFormThroughTheRegistrationP
     const std::string form = std::string(SIGN_UP) + "/Form";
     WaitForTappable(form + "/FirstNameInputField");
     EXPECT_FALSE(harness.IsActive(LANDING_PANEL));
-    Type(form + "/FirstNameInputField", "Kim");
-    Type(form + "/LastNameInputField", "Ray");
-    Type(form + "/EmailInputField", "kim@huddle.com");
-    Type(form + "/PasswordInputField", "secret1");
-    Type(form + "/ConfirmPasswordInputField", "secret1");
+    FillSignUpForm("Kim", "Ray", "kim@huddle.com", "secret1");
     Tap("SIGN UP");
     ASSERT_TRUE(WaitForAlert("SUCCESS")) << RequestLog();
     Tap("OK");
