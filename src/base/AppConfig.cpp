@@ -53,6 +53,7 @@ constexpr Field FIELDS[] = {
     APP_CONFIG_FIELD(GetUnlockedModules),
     APP_CONFIG_FIELD(GetStreakRewards),
     APP_CONFIG_FIELD(remoteTicketURL),
+    APP_CONFIG_FIELD(remoteConfigURLForLogOut),
     APP_CONFIG_FIELD(createbattle),
     APP_CONFIG_FIELD(fetchcardsinbattle),
     APP_CONFIG_FIELD(exchangecards),

@@ -63,6 +63,7 @@ struct AppConfig {
     std::string GetUnlockedModules;
     std::string GetStreakRewards;
     std::string remoteTicketURL;
+    std::string remoteConfigURLForLogOut;
     std::string createbattle;
     std::string fetchcardsinbattle;
     std::string exchangecards;

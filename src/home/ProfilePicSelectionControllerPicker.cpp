@@ -7,12 +7,14 @@
 #include "src/net/AccountModels.h"
 
 #include "engine/resources/TemplateBuilder.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <utility>
 
@@ -49,10 +51,47 @@ void ProfilePicSelectionPicker::SetDefaultProfilePic(const std::string& name, st
 }
 
 void ProfilePicSelectionPicker::Start() {
-    if (!list || !list->content) return;
+    if (fetchFailed) fetchFailed->SetActive(false);
+    const std::vector<std::string> names = AvatarFiles();
+    if (names.empty()) return FetchAvatars(false);
+    ListAvatars(names);
+}
+
+void ProfilePicSelectionPicker::OnRetryButtonAction() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(ESoundEffect::generic_tap);
+    FetchAvatars(true);
+}
+
+void ProfilePicSelectionPicker::FetchAvatars(bool again) {
+    GameManager* hub = GameManager::GetInstance();
+    if (!hub || _fetching) return;
+    if (fetchFailed) fetchFailed->SetActive(false);
+    _fetching = true;
+    // The hub fetches the archive once a run; a retry after a failed fetch asks again.
+    if (again) hub->isAvatarsAPICalled = false;
+    hub->StartLoadingSpinner(gameObject());
+    hub->DownloadAvatarImages();
+    engine::StartCoroutine(*this, AwaitAvatars());
+}
+
+engine::Task ProfilePicSelectionPicker::AwaitAvatars() {
+    // The archive is unpacked within one frame on the main thread: files on disk are all of it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(fetchTimeoutSeconds);
+    while (AvatarFiles().empty() && std::chrono::steady_clock::now() < deadline) co_await engine::NextFrame{};
+    _fetching = false;
+    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    const std::vector<std::string> names = AvatarFiles();
+    if (names.empty()) {
+        if (fetchFailed) fetchFailed->SetActive(true);
+        co_return;
+    }
+    ListAvatars(names);
+}
+
+void ProfilePicSelectionPicker::ListAvatars(const std::vector<std::string>& names) {
+    if (!list || !list->content || !_rows.empty()) return;
     const std::string folder = AppConfig::Instance() ? AppConfig::Instance()->ProfilePicsPath() : std::string();
     engine::TemplateBuilder b;
-    const std::vector<std::string> names = AvatarFiles();
     for (std::size_t i = 0; i < names.size(); ++i) {
         const float x = (static_cast<float>(i % COLUMNS) + 0.5f) * CELL;
         const float y = -(static_cast<float>(i / COLUMNS) + 0.5f) * CELL;

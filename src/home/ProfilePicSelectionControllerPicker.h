@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -24,12 +25,21 @@ public:
     void OnSaveButtonAction();
     const std::string& SelectedAvatar() const { return _selected; }
 
-    engine::Ref<engine::ScrollRect> list;  // set by the template
+    // With no avatars on disk the picker fetches the archive and lists it when it lands; this
+    // shows when the fetch gives nothing in time, with its retry button.
+    void OnRetryButtonAction();
+
+    engine::Ref<engine::ScrollRect> list;       // set by the template
+    engine::Ref<engine::GameObject> fetchFailed;  // set by the template
+    float fetchTimeoutSeconds = 30;             // real time
 
 protected:
     void Start() override;
 
 private:
+    void FetchAvatars(bool again);
+    engine::Task AwaitAvatars();
+    void ListAvatars(const std::vector<std::string>& names);
     void Highlight();
     void StoreChoice() const;
 
@@ -39,6 +49,7 @@ private:
     };
     std::vector<Row> _rows;
     std::string _selected;
+    bool _fetching = false;
     std::function<void(std::string)> _onSelect;
     std::function<bool()> _isSignUpOpen;
 };

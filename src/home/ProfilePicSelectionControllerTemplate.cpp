@@ -19,6 +19,11 @@ engine::GameObject& BuildProfilePicView(engine::TemplateBuilder& b) {
     auto& panel = b.Image(root, "Panel", engine::Color::White(), engine::Centered(900, 1200)).gameObject();
     b.Text(panel, "TitleText", "CHOOSE YOUR AVATAR", engine::TopBand(120));
     picker.list = &b.ScrollList(panel, "List", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-100, -360}));
+    auto& failed = b.Panel(panel, "FetchFailed", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-100, -360}));
+    b.Text(failed, "MessageText", "THE AVATARS COULD NOT BE LOADED.\nCHECK YOUR CONNECTION AND TRY AGAIN.", engine::TopBand(300));
+    auto& retry = b.Button(failed, "RetryButton", "RETRY", engine::Centered(360, 110));
+    retry.onClick.Add([self] { if (self) self->OnRetryButtonAction(); });
+    picker.fetchFailed = &failed;
     auto& cancel = b.Button(panel, "CancelButton", "CANCEL", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-200, 40}, {360, 110}));
     cancel.onClick.Add([self] { if (self) self->OnCancelButtonAction(); });
     auto& save = b.Button(panel, "SaveButton", "SAVE", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {200, 40}, {360, 110}));

@@ -128,6 +128,8 @@ public:
                                    const std::string& nickname, int level, const std::string& emailId,
                                    const std::string& issueType, const std::string& number,
                                    const std::string& description, BoolCallback callback);
+    // The server's note of a log-out; nothing calls it yet.
+    void UpdateLogOutDetails(bool isAsync, BoolCallback callback);
 
     // -- net/Downloads.cpp
     // Hands the image at URL to handler (null: none), cached as FilePath/FileName; a cached

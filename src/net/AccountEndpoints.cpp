@@ -229,6 +229,19 @@ void APIHandler::GetProfilePics(AvatarsCallback callback) {
         });
 }
 
+void APIHandler::UpdateLogOutDetails(bool isAsync, BoolCallback callback) {
+    if (!callback) callback = [](auto&&...) {};
+    Transport().Post(
+        Config().remoteConfigURLForLogOut, "", JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""), isAsync,
+        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+            if (!self) return callback(false);
+            self->HandleReply<LogOutResponseModel>(
+                std::move(text), {.clockFromEveryReply = true, .updateLinkOn426 = false},
+                [callback](LogOutResponseModel&) { callback(true); },
+                [callback](bool, const LogOutResponseModel&) { callback(false); });
+        });
+}
+
 void APIHandler::UpdateContactTokenDetails(bool isAsync, const std::string& userId, const std::string& userName,
                                            const std::string& nickname, int level, const std::string& emailId,
                                            const std::string& issueType, const std::string& number,

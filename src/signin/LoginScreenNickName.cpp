@@ -5,10 +5,10 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/net/APIHandler.h"
+#include "src/signin/InstallReferral.h"
 #include "src/signin/SignInPanelFrame.h"
 #include "src/signin/LoginScreenFiles.h"
-
-
+#include <optional>
 #include <utility>
 
 namespace game {
@@ -70,11 +70,17 @@ void LoginScreen::SendEmailNickName() {
 void LoginScreen::SendSocialNickName() {
     GameManager* hub = Hub();
     if (!hub || !hub->apiHandler) return;
-    const auto attributes = NickNameForm::LoginSocialAttributes(
+    auto attributes = NickNameForm::LoginSocialAttributes(
         nickNameInputField.Text(), LoginScreenSocialInfo::NamesOf(socialNetworkType, userSocialData),
         LoginScreenFiles::ReadToken(), selectedProfilePic);
+    // The referrer goes inside the attributes for Apple, as an entry of its own for the others.
+    const std::optional<std::string> referrer = ReferrerCustomerId();
+    const bool apple = socialNetworkType == ESocialNetworkType::Apple;
+    if (referrer && apple) attributes[UserDetailsRequestKeys::referral_user] = *referrer;
+    FormFields form = NickNameForm::Form(attributes);
+    if (referrer && !apple) form.emplace_back(UserDetailsRequestKeys::referral_user, *referrer);
     // A record without an e-mail is completed with a new entry rather than updated.
-    hub->apiHandler->GetUserDetails(true, [self = engine::Ref(this), attributes](
+    hub->apiHandler->GetUserDetails(true, [self = engine::Ref(this), attributes, form](
                                               bool, std::optional<UserDetailsResponseModel> user, bool) {
         if (!self) return;
         GameManager* hub = self->Hub();
@@ -82,7 +88,6 @@ void LoginScreen::SendSocialNickName() {
         auto sent = [self, attributes](bool success) {
             if (self) self->OnNickNameSent(success, attributes, true);
         };
-        const FormFields form = NickNameForm::Form(attributes);
         if (!user || user->email_id.empty()) {
             hub->apiHandler->AddUserDetails(form, {}, "", "", true, sent);
         } else {

@@ -7,6 +7,7 @@
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/net/APIHandler.h"
+#include "src/signin/InstallReferral.h"
 #include "src/signin/SelectionPanelItem.h"
 #include "src/signin/SelectionPanelTableView.h"
 
@@ -21,23 +22,11 @@ namespace game {
 namespace {
 
 constexpr char HEADING[] = "CHOOSE YOUR FAVORITE TEAM";
-constexpr char REFERRER_CUSTOMER_ID[] = "customer_user_id";
 
 void DisableButton(const engine::Ref<engine::Image>& image) {
     if (!image) return;
     if (auto* button = image->gameObject().GetComponent<engine::Button>()) button->SetInteractable(false);
     image->SetEnabled(false);
-}
-
-// The referrer's customer id of the install-referral record, when one is stored.
-std::optional<std::string> ReferrerCustomerId() {
-    auto& preferences = engine::Preferences::Instance();
-    if (!preferences.HasKey(SelectionPanel::INSTALL_REFERRER_KEY)) return std::nullopt;
-    const auto record = engine::TryParseJson(preferences.GetString(SelectionPanel::INSTALL_REFERRER_KEY));
-    if (!record.is_object()) return std::nullopt;
-    auto id = record.find(REFERRER_CUSTOMER_ID);
-    if (id == record.end() || !id->is_string()) return std::nullopt;
-    return id->get<std::string>();
 }
 
 // "Guest" for a guest's token; otherwise how the account signed in.

@@ -131,12 +131,16 @@ void StorePopUps::ShowCoinsPopUp(const std::string& drivenFrom, const std::strin
         SetText(*popUp, "Panel/TitleText", "LOW COIN BALANCE");
         SetText(*popUp, "Text", "BUY MORE COINS TO GET YOUR FAVORITE " + Upper(section) + " !");
     }
-    if (!NetworkCheck::DeviceReachability().IsReachable()) {
-        SetShown(*popUp, "NetworkText", true);
-        return;
-    }
-    hub->StartLoadingSpinner(*parent);
-    GetStoreCoinsList(*popUp, drivenFrom, std::move(callback));
+    // The probe reaches the server; the pop-up may be closed before it answers.
+    NetworkCheck::CheckConnectivity(
+        [hub = engine::Ref(hub), parent = engine::Ref(parent), popUp = engine::Ref(popUp), drivenFrom,
+         callback = std::move(callback)](bool online) mutable {
+            if (!hub || !parent || !popUp) return;
+            if (!online) return SetShown(*popUp, "NetworkText", true);
+            hub->StartLoadingSpinner(*parent);
+            GetStoreCoinsList(*popUp, drivenFrom, std::move(callback));
+        },
+        false);
 }
 
 }  // namespace game

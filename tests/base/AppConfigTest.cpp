@@ -30,7 +30,7 @@ const std::vector<Key> KEYS = {
     KEY(remoteConfigURLForVideoAdClaim), KEY(remoteConfigURLForStoreBrand), KEY(remoteConfigURLForStoreBrandv4),
     KEY(remoteConfigURLForUserCardMeta), KEY(remoteConfigURLForStoreDeals), KEY(remoteConfigURLForPromoCode),
     KEY(remoteConfigURLForAchievements), KEY(remoteConfigURLForAvatarPics), KEY(remoteContestsDataURL),
-    KEY(remoteContestseligibleTeamCardsURL), KEY(GetUnlockedModules), KEY(GetStreakRewards), KEY(remoteTicketURL),
+    KEY(remoteContestseligibleTeamCardsURL), KEY(GetUnlockedModules), KEY(GetStreakRewards), KEY(remoteTicketURL), KEY(remoteConfigURLForLogOut),
     KEY(createbattle), KEY(fetchcardsinbattle), KEY(exchangecards), KEY(fetchPendingbattleinfo),
     KEY(userbattlesHistory), KEY(battleSummary), KEY(freeBattlePack), KEY(leaderBoardBP),
     KEY(listingpackwarininventory), KEY(remoteXPInfoURL), KEY(GetUserDetails), KEY(ClaimCovers),

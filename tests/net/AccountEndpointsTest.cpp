@@ -48,6 +48,26 @@ protected:
     }
 
     devserver::DevRequest Last() const { return Requests().back(); }
+
+    // One call sent to a listener at the settings field, answered with reply: the raw request.
+    std::string RawExchange(std::string AppConfig::*field, const std::string& path, const std::string& reply,
+                            Calls<bool>& calls, const std::function<void(APIHandler::BoolCallback)>& send) {
+        nettest::RawListener listener;
+        EXPECT_NE(listener.Port(), 0);
+        if (listener.Port() == 0) return "";
+        AppConfig redirected = settings();
+        redirected.*field = listener.Url(path);
+        AppConfig::SetInstance(redirected);
+        std::string received;
+        std::thread serve([&] {
+            received = listener.ServeOnce("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(reply.size()) +
+                                          "\r\n\r\n" + reply);
+        });
+        send(calls.Callback());
+        Wait(calls);
+        serve.join();
+        return received;
+    }
 };
 
 TEST_F(AccountEndpointsTest, GuestLogInSendsItsModelAndReturnsTheToken) {
@@ -235,33 +255,73 @@ TEST_F(AccountEndpointsTest, SupportTicketIsSignedOverItsWrapperAndEscapesHtml) 
               engine::Md5Hex("Bearer " + token.token + TEST_SALT + HeaderValue(sent, "nonce") + wrapped));
 }
 
-TEST_F(AccountEndpointsTest, UserDetailsFormIsSignedOverItsFieldsAsJson) {
-    nettest::RawListener listener;
-    ASSERT_NE(listener.Port(), 0);
-    AppConfig redirected = settings();
-    redirected.remoteConfigURLForUser = listener.Url("/user-service");
-    AppConfig::SetInstance(redirected);
-    api().authToken = "tok-form";
-    std::string received;
-    std::thread serve([&] {
-        received = listener.ServeOnce(
-            "HTTP/1.1 200 OK\r\nContent-Length: 29\r\n\r\n{\"status\":200,\"message\":\"ok\"}");
-    });
-    const std::string attributes = R"({"nick_name":"Zo)" "\xC3\xAB" R"(","source":"Guest"})";
-    Calls<bool> saved;
-    api().AddUserDetails({{"attributes", attributes}}, {}, "", "", true, saved.Callback());
-    Wait(saved);
-    serve.join();
-    EXPECT_TRUE(std::get<0>(saved.seen[0]));
+TEST_F(AccountEndpointsTest, UserDetailsFormsAreSignedOverTheirFieldsAsJsonAndSentWithTheirVerb) {
+    using Send = void (APIHandler::*)(const FormFields&, const engine::Bytes&, const std::string&, const std::string&,
+                                      bool, APIHandler::BoolCallback);
+    struct Case {
+        const char* name;
+        Send send;
+        const char* requestLine;
+    };
+    const Case cases[] = {
+        {"add", &APIHandler::AddUserDetails, "POST /user-service/v5/user HTTP/1.1\r\n"},
+        {"update", &APIHandler::UpdateUserDetails, "PUT /user-service/v5/user HTTP/1.1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        api().authToken = "tok-form";
+        const std::string attributes = R"({"nick_name":"Zo)" "\xC3\xAB" R"(","source":"Guest"})";
+        Calls<bool> saved;
+        const std::string received =
+            RawExchange(&AppConfig::remoteConfigURLForUser, "/user-service", R"({"status":200,"message":"ok"})", saved,
+                        [&](APIHandler::BoolCallback done) {
+                            (api().*c.send)({{"attributes", attributes}}, {}, "", "", true, std::move(done));
+                        });
+        ASSERT_FALSE(saved.seen.empty());
+        EXPECT_TRUE(std::get<0>(saved.seen[0]));
 
-    std::smatch nonce;
-    ASSERT_TRUE(std::regex_search(received, nonce, std::regex("\r\nnonce: ([^\r]+)\r\n"))) << received;
-    std::smatch signature;
-    ASSERT_TRUE(std::regex_search(received, signature, std::regex("\r\nsignature: ([0-9a-f]{32})\r\n")));
-    const std::string signedText = R"({"attributes":"{\"nick_name\":\"Zo\u00eb\",\"source\":\"Guest\"}"})";
-    EXPECT_EQ(signature[1].str(), engine::Md5Hex("Bearer tok-form" + std::string(TEST_SALT) + nonce[1].str() + signedText));
-    EXPECT_TRUE(received.starts_with("POST /user-service/v5/user HTTP/1.1\r\n"));
-    EXPECT_NE(received.find("\r\n\r\n" + attributes + "\r\n--"), std::string::npos) << "raw UTF-8 in the form part";
+        std::smatch nonce;
+        ASSERT_TRUE(std::regex_search(received, nonce, std::regex("\r\nnonce: ([^\r]+)\r\n"))) << received;
+        std::smatch signature;
+        ASSERT_TRUE(std::regex_search(received, signature, std::regex("\r\nsignature: ([0-9a-f]{32})\r\n")));
+        const std::string signedText = R"({"attributes":"{\"nick_name\":\"Zo\u00eb\",\"source\":\"Guest\"}"})";
+        EXPECT_EQ(signature[1].str(),
+                  engine::Md5Hex("Bearer tok-form" + std::string(TEST_SALT) + nonce[1].str() + signedText));
+        EXPECT_TRUE(received.starts_with(c.requestLine)) << received.substr(0, 40);
+        EXPECT_NE(received.find("\r\n\r\n" + attributes + "\r\n--"), std::string::npos) << "raw UTF-8 in the form part";
+    }
+}
+
+TEST_F(AccountEndpointsTest, LogOutDetailsPostNothingSignedOverNothingAndMoveTheClockWhenRefused) {
+    struct Case {
+        const char* reply;
+        bool success;
+        std::int32_t clock;
+    };
+    const Case cases[] = {
+        {R"({"status":200,"message":"ok","timestamp":1750000001})", true, 1750000001},
+        {R"({"status":500,"message":"no","timestamp":1750000002})", false, 1750000002},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        api().authToken = "tok-out";
+        Calls<bool> done;
+        const std::string received =
+            RawExchange(&AppConfig::remoteConfigURLForLogOut, "/auth/logout", c.reply, done,
+                        [&](APIHandler::BoolCallback answer) { api().UpdateLogOutDetails(true, std::move(answer)); });
+        ASSERT_FALSE(done.seen.empty());
+        EXPECT_EQ(std::get<0>(done.seen[0]), c.success);
+        EXPECT_EQ(api().currentTimestamp, c.clock);
+        if (CurrentAlert()) TapAlert();
+
+        EXPECT_TRUE(received.starts_with("POST /auth/logout HTTP/1.1\r\n")) << received;
+        EXPECT_TRUE(received.ends_with("\r\n\r\n")) << "no body";
+        std::smatch nonce;
+        ASSERT_TRUE(std::regex_search(received, nonce, std::regex("\r\nnonce: ([^\r]+)\r\n"))) << received;
+        std::smatch signature;
+        ASSERT_TRUE(std::regex_search(received, signature, std::regex("\r\nsignature: ([0-9a-f]{32})\r\n")));
+        EXPECT_EQ(signature[1].str(), engine::Md5Hex("Bearer tok-out" + std::string(TEST_SALT) + nonce[1].str()));
+    }
 }
 
 }  // namespace

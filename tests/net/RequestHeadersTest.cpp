@@ -87,6 +87,12 @@ TEST_F(RequestHeadersTest, SignaturesRecomputeFromWhatWasSent) {
     EXPECT_TRUE(get.body.empty());
     EXPECT_EQ(HeaderValue(get, "signature"),
               engine::Md5Hex("Bearer tok-9" + std::string(TEST_SALT) + HeaderValue(get, "nonce")));
+
+    // The Token set signs over the refresh token, then the salt, the nonce and the body.
+    StoreToken("tok-9", "refresh-9");
+    const devserver::DevRequest refresh = SendWith(EHeaderType::Token, body, engine::HttpMethod::Post);
+    EXPECT_EQ(HeaderValue(refresh, "signature"),
+              engine::Md5Hex("Bearer refresh-9" + std::string(TEST_SALT) + HeaderValue(refresh, "nonce") + body));
 }
 
 TEST_F(RequestHeadersTest, NonceIsANewGuidFollowedByTheLocalTimeStamp) {

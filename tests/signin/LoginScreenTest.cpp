@@ -170,15 +170,11 @@ TEST_F(SignInPanelTest, EditingAFieldLiftsThePanelAboveTheKeyboard) {
     ASSERT_TRUE(harness.Tap(EMAIL));
     harness.StepSeconds(0.5);
 
-    const auto& field = harness.TryFind(EMAIL)->transform();
+    // The e-mail field (110 high, centred 300 above the middle of the 1920-high screen) ends
+    // 715 from the top, leaving 1205 under it; a 1300-high keyboard covers 95 more, and the
+    // screen-high panel rises by that much.
     auto& panel = harness.TryFind(LOGIN)->transform();
-    const float lifted = panel.anchoredPosition().y;
-    panel.SetAnchoredPosition({0, 0});
-    const engine::Rect atRest = RectTransformExtensionLogin::GetScreenRect(field, nullptr);
-    panel.SetAnchoredPosition({0, lifted});
-    const float expected = LoginScreenKeyboard::LiftFor(1920, atRest, keyboard.height, panel.size().y);
-    EXPECT_GT(expected, 0);
-    EXPECT_NEAR(lifted, expected, 0.5f);
+    EXPECT_NEAR(panel.anchoredPosition().y, 95, 0.5f);
 
     // Once the edit ends and the keyboard goes, the panel comes down again.
     harness.TryFind(EMAIL)->GetComponent<engine::InputField>()->DeactivateInputField();

@@ -1,5 +1,11 @@
 #include "signin/SignInPanelFixture.h"
 
+#include "src/signin/SelectionPanel.h"
+
+#include "engine/device/Preferences.h"
+
+#include <optional>
+
 namespace game::testing {
 namespace {
 
@@ -75,6 +81,17 @@ protected:
         EXPECT_FALSE(harness.IsActive(SIGN_UP_NICK));
         return RequestedScene();
     }
+    // The text of a multipart form's entry, or none.
+    static std::optional<std::string> FormEntry(const engine::HttpRequest& request, const std::string& name) {
+        const std::string body = BodyOf(request);
+        const auto at = body.find("name=\"" + name + "\"");
+        if (at == std::string::npos) return std::nullopt;
+        const auto start = body.find("\r\n\r\n", at) + 4;
+        return body.substr(start, body.find("\r\n--", start) - start);
+    }
+    static void StoreInstallReferrer() {
+        engine::Preferences::Instance().SetString(SelectionPanel::INSTALL_REFERRER_KEY, R"({"customer_user_id":"ref-42"})");
+    }
     std::vector<nlohmann::ordered_json> FormsSent(HttpMethod method) const {
         std::vector<nlohmann::ordered_json> forms;
         for (const auto& request : RequestsTo(USER_FORM_URL))
@@ -127,6 +144,7 @@ TEST_F(NickNameStepTest, FacebookGuestUpgradeSendsThePictureAndAddsTheDetailsOfA
     profile.email = "sam@fb.com";
     profile.profilePicURL = "http://test/images/sam.jpg";
     profile.fbAT = "fb-access";
+    StoreInstallReferrer();
     Login()->login.Raise(ESocialNetworkType::Facebook, std::any(profile));
     Frames(10);
 
@@ -151,6 +169,10 @@ TEST_F(NickNameStepTest, FacebookGuestUpgradeSendsThePictureAndAddsTheDetailsOfA
     EXPECT_EQ(forms[0], nlohmann::ordered_json::parse(
                             R"({"nick_name":"Sammy","first_name":"Sam","last_name":"Lee","email_id":"sam@fb.com",)"
                             R"("source":"Social","profile_picture":"http://test/images/sam.jpg"})"));
+    // Facebook's referrer is an entry of its own beside the attributes.
+    const auto posted = RequestsTo(USER_FORM_URL);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(FormEntry(posted[0], "referral_user"), "ref-42");
     EXPECT_EQ(CountRequests(USER_DETAILS_URL), 2);
     EXPECT_EQ(Login(), nullptr);
 }
@@ -163,6 +185,7 @@ TEST_F(NickNameStepTest, AStepOpenedFromAStoredSocialTokenTakesTheNamesFromTheTo
     token.eLoginType = ELoginType::Social;
     token.eSocialNetworkType = ESocialNetworkType::Apple;
     StoreToken(token);
+    StoreInstallReferrer();
     Reply(HttpMethod::Get, "http://test/user/v4/user", User(R"("nick_name":"","source":"Social","on_boarding_v2":1)"));
     Reply(HttpMethod::Get, USER_DETAILS_URL, User(R"("nick_name":"","source":"Social","on_boarding_v2":1)"));
     Reply(HttpMethod::Post, USER_FORM_URL, Envelope("{}"));
@@ -184,7 +207,12 @@ TEST_F(NickNameStepTest, AStepOpenedFromAStoredSocialTokenTakesTheNamesFromTheTo
     ASSERT_EQ(forms.size(), 1u);
     EXPECT_EQ(forms[0], nlohmann::ordered_json::parse(
                             R"({"nick_name":"Sammy","first_name":"Sam","last_name":"Lee","email_id":"sam@apple.com",)"
-                            R"("source":"Social","profile_picture":"a1.png"})"));
+                            R"("source":"Social","profile_picture":"a1.png","referral_user":"ref-42"})"));
+    // Apple's referrer travels inside the attributes only.
+    std::optional<std::string> entry;
+    for (const auto& request : RequestsTo(USER_FORM_URL))
+        if (request.method == HttpMethod::Post) entry = FormEntry(request, "referral_user");
+    EXPECT_EQ(entry, std::nullopt);
 }
 
 TEST_F(NickNameStepTest, ACancelledSocialSignInOnlyStopsTheSpinner) {

@@ -51,6 +51,23 @@ protected:
             return object && harness.IsTappable(*object);
         })) << path << "\n" << RequestLog();
     }
+    // Waits until a target (a path or a label) would take a tap, then taps it.
+    void TapWhenTappable(const std::string& target) {
+        ASSERT_TRUE(WaitFor([&] {
+            engine::GameObject* object = harness.FindTarget(target);
+            return object && harness.IsTappable(*object);
+        })) << target << "\n" << RequestLog();
+        Tap(target);
+    }
+    void FillSignUpForm(const std::string& first, const std::string& last, const std::string& email,
+                        const std::string& password) {
+        const std::string form = std::string(SIGN_UP) + "/Form";
+        Type(form + "/FirstNameInputField", first);
+        Type(form + "/LastNameInputField", last);
+        Type(form + "/EmailInputField", email);
+        Type(form + "/PasswordInputField", password);
+        Type(form + "/ConfirmPasswordInputField", password);
+    }
     std::string RequestLog() {
         std::string log;
         for (const auto& request : server->Requests()) log += request.method + " " + request.path + "\n";
@@ -76,12 +93,7 @@ TEST_F(SignInDevServerTest, ANewUserRegistersLogsInAndPicksANickName) {
     ASSERT_NE(engine::Resources::Instantiate(SignUpScreen::TEMPLATE_PATH, harness.TryFind(LANDING)), nullptr);
     Frames();
 
-    const std::string form = std::string(SIGN_UP) + "/Form";
-    Type(form + "/FirstNameInputField", "Sam");
-    Type(form + "/LastNameInputField", "Lee");
-    Type(form + "/EmailInputField", "sam@huddle.com");
-    Type(form + "/PasswordInputField", "secret1");
-    Type(form + "/ConfirmPasswordInputField", "secret1");
+    FillSignUpForm("Sam", "Lee", "sam@huddle.com", "secret1");
     Tap("SIGN UP");
     ASSERT_TRUE(WaitForAlert("SUCCESS"));
     ASSERT_NE(Login(), nullptr);
@@ -92,11 +104,7 @@ TEST_F(SignInDevServerTest, ANewUserRegistersLogsInAndPicksANickName) {
     // The same address cannot register twice.
     ASSERT_NE(engine::Resources::Instantiate(SignUpScreen::TEMPLATE_PATH, harness.TryFind(LANDING)), nullptr);
     Frames();
-    Type(form + "/FirstNameInputField", "Sam");
-    Type(form + "/LastNameInputField", "Lee");
-    Type(form + "/EmailInputField", "sam@huddle.com");
-    Type(form + "/PasswordInputField", "secret1");
-    Type(form + "/ConfirmPasswordInputField", "secret1");
+    FillSignUpForm("Sam", "Lee", "sam@huddle.com", "secret1");
     Tap("SIGN UP");
     ASSERT_TRUE(WaitForAlert("WARNING"));
     EXPECT_EQ(ShowingAlert()->text, "THIS EMAIL IS ALREADY REGISTERED");
@@ -123,8 +131,11 @@ TEST_F(SignInDevServerTest, ANewUserRegistersLogsInAndPicksANickName) {
     const std::string nick = std::string(LOGIN) + "/NickNamePanel";
     WaitForTappable(nick + "/SaveButton");
     ASSERT_TRUE(StoredToken().isSignedUp);
-    StoreAvatar("a3.png");
+    // A first run has no avatars on disk: the picker fetches the archive and lists it.
+    ASSERT_FALSE(std::filesystem::exists(AppConfig::Instance()->ProfilePicsPath() + "/a3.png"));
     Tap(nick + "/ProfileImageButton");
+    WaitForTappable(std::string(LOGIN) + "/ProfilePicView/Panel/List/Viewport/Content/a3.png");
+    EXPECT_NE(harness.TryFind(std::string(LOGIN) + "/ProfilePicView/Panel/List/Viewport/Content/a1.png"), nullptr);
     Tap(std::string(LOGIN) + "/ProfilePicView/Panel/List/Viewport/Content/a3.png");
     Tap(std::string(LOGIN) + "/ProfilePicView/Panel/SaveButton");
     Type(nick + "/NickNameInputField", "Sammy");
@@ -137,6 +148,70 @@ TEST_F(SignInDevServerTest, ANewUserRegistersLogsInAndPicksANickName) {
     EXPECT_EQ(account["first_name"], "");  // the token of an e-mail log-in carries no names
     // No guest copy: the login scene routes again, to the favourite-team picker.
     EXPECT_TRUE(WaitFor([&] { return Login() == nullptr && RequestedScene() == SceneType::LoginScene; }));
+}
+
+TEST_F(SignInDevServerTest, ANewGuestReachesTheSignUpFormThroughTheRegistrationPromptAndRegisters) {
+    ASSERT_TRUE(started);
+    Initialize();
+    scenes().SwitchScene(SceneType::LoginScene);
+    TapWhenTappable(std::string(LANDING_PANEL) + "/NewUserButton");
+    ASSERT_TRUE(WaitFor([&] { return TokenFileExists(); })) << RequestLog();
+    const std::string guestId = StoredToken().guestId;
+    ASSERT_FALSE(guestId.empty());
+
+    TapWhenTappable("GREEN BAY CHEESEMAKERS");
+    TapWhenTappable("CONFIRM");
+    ASSERT_TRUE(WaitFor([&] { return RequestedScene() == SceneType::HomeScene; })) << RequestLog();
+    // What the home screen's refresh does: this stands in for it.
+    hub->dataHandler->GetUpdatedUserDetails(false, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return HeldUser() != nullptr; })) << RequestLog();
+
+    // The onboarding tour's last step, then the hub's registration prompt.
+    hub->OnBoardingLastStep(6);
+    ASSERT_TRUE(WaitFor([&] { return StoredToken().isGuestGameSession; })) << RequestLog();
+    EXPECT_EQ(Account("guest:" + guestId)["on_boarding_v2"], 1);
+    hub->CreateOnboardingAlert();
+    ASSERT_TRUE(WaitForAlert("WARNING"));
+    alerts().CurrentAlertView()->RightButtonAction();  // "SIGN UP"
+
+    // The login scene routes the guest who finished the tour to the sign-up form.
+    const std::string form = std::string(SIGN_UP) + "/Form";
+    WaitForTappable(form + "/FirstNameInputField");
+    EXPECT_FALSE(harness.IsActive(LANDING_PANEL));
+    FillSignUpForm("Kim", "Ray", "kim@huddle.com", "secret1");
+    Tap("SIGN UP");
+    ASSERT_TRUE(WaitForAlert("SUCCESS")) << RequestLog();
+    Tap("OK");
+    // The registration hands over to the log-in panel; the guest's copy stays for the link.
+    EXPECT_NE(Login(), nullptr);
+    EXPECT_EQ(SignUp(), nullptr);
+    EXPECT_TRUE(LinkTokenFileExists());
+}
+
+TEST_F(SignInDevServerTest, TheAvatarPickerSaysWhenTheArchiveFailsAndTriesAgain) {
+    ASSERT_TRUE(started);
+    Initialize();
+    scenes().SwitchScene(SceneType::LoginScene);
+    WaitForTappable(std::string(LANDING_PANEL) + "/ExistingUserButton");
+    AppConfig config = *AppConfig::Instance();
+    const std::string avatars = config.remoteConfigURLForAvatarPics;
+    config.remoteConfigURLForAvatarPics = "http://127.0.0.1:1/avatars";  // nothing listens there
+    AppConfig::SetInstance(config);
+
+    engine::GameObject* view = engine::Resources::Instantiate(AvatarPicker::TEMPLATE_PATH, harness.TryFind(LANDING));
+    ASSERT_NE(view, nullptr);
+    const engine::Ref<ProfilePicSelectionPicker> component(view->GetComponent<ProfilePicSelectionPicker>());
+    component->fetchTimeoutSeconds = 1;
+    const std::string picker = std::string(LANDING) + "/ProfilePicView/Panel";
+    WaitForTappable(picker + "/FetchFailed/RetryButton");
+    EXPECT_EQ(harness.TryFind(picker + "/List/Viewport/Content/a1.png"), nullptr);
+
+    config.remoteConfigURLForAvatarPics = avatars;
+    AppConfig::SetInstance(config);
+    component->fetchTimeoutSeconds = 30;
+    Tap(picker + "/FetchFailed/RetryButton");
+    WaitForTappable(picker + "/List/Viewport/Content/a1.png");
+    EXPECT_FALSE(harness.IsActive(picker + "/FetchFailed"));
 }
 
 }  // namespace

@@ -178,14 +178,22 @@ TEST_F(SocialSignInTest, TheHubsLogOutSignsOutOfTheProviderUsedLast) {
     EXPECT_EQ(social->SignOutCount(Network::Facebook), 0);
 }
 
-TEST_F(SocialSignInTest, AnAnswerForAPanelThatIsGoneReachesNoOne) {
+TEST_F(SocialSignInTest, AnAnswerForAPanelThatIsGoneReachesNoOneAndTheNextSignInIsAnswered) {
+    auto* other = &engine::GameObject::Create("OtherPanel").AddComponent<TestPanel>();
+    harness.StepFrames(1);
     manager->currentActiveSN = MosvalSN::Mosval_GPlus;
     manager->Login(*panel, panel->login, true);
     engine::Destroy(panel->gameObject());
     harness.StepFrames(1);
     social->JoinWorker();
-    harness.StepFrames(2);  // no crash, nothing to answer
-    SUCCEED();
+    harness.StepFrames(2);
+    EXPECT_TRUE(other->answers.empty()) << "the gone panel's answer went elsewhere";
+
+    panel = other;
+    SignIn(MosvalSN::Mosval_GPlus);
+    ASSERT_EQ(other->answers.size(), 1u);
+    EXPECT_EQ(other->answers[0].first, ESocialNetworkType::GPlus);
+    EXPECT_NE(std::any_cast<SNUserInfo>(&other->answers[0].second), nullptr);
 }
 
 }  // namespace

@@ -84,8 +84,12 @@ void GameManager::ShowStartTimeoutAlert(TokenModel token) {
                             if (!self) return;
                             if (reload) {
                                 self->RequestUserDetailsAtStart(token);
+                            } else if (self->dataHandler && self->dataHandler->userDataModel) {
+                                // The record held from before is routed as a start would route it.
+                                const UserDetailsResponseModel held = *self->dataHandler->userDataModel;
+                                self->RouteUser(held, token);
                             } else {
-                                self->SwitchScene(SceneType::HomeScene);
+                                self->SwitchScene(SceneType::LoginScene);
                             }
                         });
 }

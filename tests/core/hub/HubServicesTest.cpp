@@ -42,6 +42,13 @@ protected:
         user.reg_coins = 250;
         hub->dataHandler->userDataModel = user;
     }
+    // The connectivity probe's address.
+    static constexpr char PROBE_URL[] = "http://test/time-stamp";
+    static void UseProbeAddress() {
+        AppConfig config = Config();
+        config.remoteConfigURLFortimeStamp = PROBE_URL;
+        AppConfig::SetInstance(config);
+    }
 
     engine::GameObject* parent = nullptr;
 };
@@ -118,18 +125,32 @@ TEST_F(ServicesTest, CoinsPopUpTextsBySection) {
 }
 
 TEST_F(ServicesTest, CoinsPopUpOnlineFillsItsListAndStopsTheSpinner) {
+    UseProbeAddress();
+    Reply(HttpMethod::Get, PROBE_URL, "{}");
     Reply(HttpMethod::Get, "http://test/catalogue/v2/coinBundle",
           Envelope(R"([{"name":"Stack","coins":500},{"name":"Pile","coins":2000}])"));
     hub->ShowCoinsPopUp("HeaderCoins", "HeaderCoins", nullptr);
-    EXPECT_TRUE(hub->IsLoaderIsRunning());
     engine::GameObject* popUp = parent->FindChild("CoinsPopUpPanel");
     ASSERT_NE(popUp, nullptr);
     const engine::Ref<engine::GameObject> list(popUp->FindChild("CoinsScrollPanel"));
+    ASSERT_TRUE(harness.StepUntil([&] { return hub->IsLoaderIsRunning(); }, 5)) << "the probe answered";
     Frames();
     EXPECT_FALSE(hub->IsLoaderIsRunning());
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->activeSelf());
     EXPECT_EQ(list->GetComponent<StoreCoinsScrollView>()->bundles.size(), 2u);
+}
+
+TEST_F(ServicesTest, CoinsPopUpWhoseServerDoesNotAnswerTheProbeShowsItIsOffline) {
+    UseProbeAddress();  // reachable device, no reply from the server
+    hub->ShowCoinsPopUp("HeaderCoins", "HeaderCoins", nullptr);
+    Frames();
+    engine::GameObject* popUp = parent->FindChild("CoinsPopUpPanel");
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_TRUE(popUp->FindChild("NetworkText")->activeSelf());
+    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_EQ(CountRequests(PROBE_URL), 1);
+    EXPECT_EQ(CountRequests("http://test/catalogue/v2/coinBundle"), 0);
 }
 
 TEST_F(ServicesTest, TheCoversPopUpKeepsTheOffersOfTheAskedCover) {

@@ -71,10 +71,9 @@ TEST_F(LaunchDownloadsTest, AFirstLaunchFetchesEverythingAndStoresTheNewStamps) 
 
     EXPECT_TRUE(hub->timestamps->IsLaunchDownloadFinished);
     EXPECT_EQ(finishedCount, 1);
-    // Steps of 1 after banner images 0 to 2, and one step of 5 per finished download.
-    std::vector<int> sorted = progress;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (std::vector<int>{1, 1, 1, 5, 5}));
+    // One step of 5 per finished download and steps of 1 after banner images 0 to 2. Each
+    // fake reply lands a poll later: the teams' two requests end before the banners' five.
+    EXPECT_EQ(progress, (std::vector<int>{5, 1, 1, 1, 5}));
     EXPECT_EQ(BannerImageRequests(),
               (std::vector<std::string>{"http://test/img/banner0.png", "http://test/img/banner1.png",
                                         "http://test/img/banner2.png", "http://test/img/banner3.png"}));

@@ -9,6 +9,8 @@
 #include "engine/services/StandInAnalytics.h"
 #include "engine/services/StandInCrashPush.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -212,6 +214,41 @@ TEST_F(HubTest, AFailedUserDetailsRequestOffersTheTimeoutAlertWhoseReloadRetries
     EXPECT_EQ(CountRequests(USER_DETAILS_URL), 2);
     EXPECT_EQ(RequestedScene(), SceneType::HomeScene);
 }
+
+struct ReturnHomeCase {
+    const char* name;
+    const char* held;  // the record held before the start timed out; empty: none
+    SceneType scene;
+};
+
+class ReturnHomeTest : public HubTest, public ::testing::WithParamInterface<ReturnHomeCase> {};
+
+TEST_P(ReturnHomeTest, ReturnHomeOnTheTimeoutAlertRoutesTheHeldRecordOrGoesToTheLogInScene) {
+    const ReturnHomeCase& c = GetParam();
+    StoreToken(LoggedIn());
+    Initialize();
+    hub->dataHandler->userDataModel.reset();
+    if (*c.held) hub->dataHandler->userDataModel = nlohmann::json::parse(c.held).get<UserDetailsResponseModel>();
+    hub->StartGame();  // nothing answers
+    Frames();
+    AlertView* alert = ShownAlert();
+    ASSERT_NE(alert, nullptr);
+    alert->LeftButtonAction();
+    Frames();
+    EXPECT_EQ(RequestedScene(), c.scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReturnHomeTest,
+    ::testing::Values(
+        ReturnHomeCase{"NoRecord", "", SceneType::LoginScene},
+        ReturnHomeCase{"Finished", R"({"user_id":"u1","nick_name":"Ace","source":"Email","on_boarding_v2":1})",
+                       SceneType::HomeScene},
+        ReturnHomeCase{"OnboardingWithoutANickName", R"({"user_id":"u1","on_boarding_v2":0,"on_boarding_step_count_v2":0})",
+                       SceneType::LoginScene},
+        ReturnHomeCase{"OnboardingPastItsFirstStep", R"({"user_id":"u1","on_boarding_v2":0,"on_boarding_step_count_v2":2})",
+                       SceneType::HomeScene}),
+    [](const ::testing::TestParamInfo<ReturnHomeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HubTest, AServerRefusalOfTheUserDetailsAlsoLeavesAWayOn) {
     StoreToken(LoggedIn());
