@@ -116,7 +116,7 @@ constexpr Field FIELDS[] = {
 #undef APP_CONFIG_FIELD
 
 // FIELDS lists the base URLs, then the path fragments, then the secrets and service keys.
-constexpr std::size_t URL_FIELDS = 59;
+constexpr std::size_t URL_FIELDS = 60;
 constexpr std::size_t PATH_FIELDS = 10;
 static_assert(FIELDS[URL_FIELDS].member == &AppConfig::TEAMS_INFO_PATH);
 static_assert(FIELDS[URL_FIELDS + PATH_FIELDS - 1].member == &AppConfig::LOGO_IMAGES_FOLDER);

@@ -12,7 +12,6 @@
 #include "src/signin/SelectionPanelTableView.h"
 
 #include "engine/device/Preferences.h"
-#include "engine/formats/BoundedJson.h"
 #include "engine/ui/Button.h"
 
 #include <nlohmann/json.hpp>

@@ -4,6 +4,7 @@
 #include "src/core/TimeStamps.h"
 #include "src/net/TeamsZipModel.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -71,9 +72,12 @@ TEST_F(LaunchDownloadsTest, AFirstLaunchFetchesEverythingAndStoresTheNewStamps) 
 
     EXPECT_TRUE(hub->timestamps->IsLaunchDownloadFinished);
     EXPECT_EQ(finishedCount, 1);
-    // One step of 5 per finished download and steps of 1 after banner images 0 to 2. Each
-    // fake reply lands a poll later: the teams' two requests end before the banners' five.
-    EXPECT_EQ(progress, (std::vector<int>{5, 1, 1, 1, 5}));
+    // One step of 5 per finished download and steps of 1 after banner images 0 to 2, in that
+    // order; the teams' step ends when its archive is extracted on the worker, so it may land
+    // anywhere among the banners' steps.
+    const std::vector<std::vector<int>> inOrder = {
+        {5, 1, 1, 1, 5}, {1, 5, 1, 1, 5}, {1, 1, 5, 1, 5}, {1, 1, 1, 5, 5}};
+    EXPECT_NE(std::find(inOrder.begin(), inOrder.end(), progress), inOrder.end()) << ::testing::PrintToString(progress);
     EXPECT_EQ(BannerImageRequests(),
               (std::vector<std::string>{"http://test/img/banner0.png", "http://test/img/banner1.png",
                                         "http://test/img/banner2.png", "http://test/img/banner3.png"}));
