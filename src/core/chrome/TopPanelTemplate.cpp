@@ -29,7 +29,7 @@ constexpr float LEVEL_UP_SECONDS = 1.0f;
 
 constexpr float BAR_HEIGHT = 220;
 constexpr float RING_SIDE = 150;
-constexpr float DISC_SIDE = 104;
+constexpr float NUMBER_SIDE = 80;  // inside the disc
 constexpr float COIN_SIDE = 80;
 constexpr float BADGE_SIDE = 40;
 
@@ -91,7 +91,9 @@ engine::GameObject& Badge(engine::TemplateBuilder& b, engine::GameObject& parent
 engine::Button& SideButton(engine::TemplateBuilder& b, engine::GameObject& info, std::string name, float side, float x) {
     auto& button = b.Button(info, std::move(name), "",
                             engine::Anchored({side, 0.5f}, {side, 0.5f}, {side, 0.5f}, {x, 0}, {Theme::IconButtonSide, Theme::IconButtonSide}));
-    style::IconButton(button, icon::Notifications, Theme::SurfaceRaised);
+    // The glyph alone, as TopPanel's pictures would show (the settings one hides the face anyway).
+    style::IconButton(button, icon::Notifications, engine::Color::Clear());
+    button.gameObject().GetComponent<engine::Image>()->SetShadow({});
     return button;
 }
 
@@ -116,10 +118,10 @@ void BuildLevel(engine::TemplateBuilder& b, engine::GameObject& info, TopPanel& 
     panel.level_UpCircle->SetRaycastTarget(false);
     // TopPanel paints the disc in the level's colour, as it does the number: the disc's own
     // colour is dark enough that the product stays dark under it.
-    panel.levelMaskImage = &b.Image(levelGroup, "LevelMask", engine::Color::White(), atRing(DISC_SIDE));
-    panel.levelMaskImage->SetArt(art::Dot(), {Theme::Background});
+    panel.levelMaskImage = &b.Image(levelGroup, "LevelMask", engine::Color::White(), atRing(RING_SIDE));
+    panel.levelMaskImage->SetArt(art::LevelDisc(), {Theme::Background});
     panel.levelMaskImage->SetRaycastTarget(false);
-    panel.levelNumber = &Label(b, levelGroup, "LevelNumber", "01", atRing(DISC_SIDE - 24), FontRole::Number);
+    panel.levelNumber = &Label(b, levelGroup, "LevelNumber", "01", atRing(NUMBER_SIDE), FontRole::Number);
     const engine::Layout beside = engine::Anchored({0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {RING_SIDE + 20, 22}, {-RING_SIDE - 44, 44});
     panel.levelText = &Label(b, levelGroup, "LevelText", "LEVEL", beside, FontRole::Caption);
     panel.levelText->SetColor(Theme::Text);
