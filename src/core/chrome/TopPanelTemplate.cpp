@@ -1,6 +1,10 @@
 #include "src/core/chrome/BottomMenuView.h"
 #include "src/core/chrome/ChromeTemplates.h"
 #include "src/core/navigation/TopPanel.h"
+#include "src/ui/Icons.h"
+#include "src/ui/Theme.h"
+#include "src/ui/ThemeStyles.h"
+#include "src/ui/art/Art.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/resources/Resources.h"
@@ -9,23 +13,25 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
+#include <array>
 #include <string>
 
 namespace game {
 
 namespace {
 
-constexpr engine::Color BAR_COLOUR = engine::Color::FromBytes(20, 32, 60);
 constexpr engine::Color VIP_BAR_COLOUR = engine::Color::FromBytes(120, 84, 20);
-constexpr engine::Color BUTTON_COLOUR = engine::Color::FromBytes(56, 72, 108);
-constexpr engine::Color XP_TRACK_COLOUR = engine::Color::FromBytes(40, 52, 80);
-constexpr engine::Color COIN_COLOUR = engine::Color::FromBytes(250, 190, 40);
-constexpr engine::Color BADGE_COLOUR = engine::Color::FromBytes(220, 40, 40);
 constexpr engine::Color DRAWER_COLOUR = engine::Color::FromBytes(236, 238, 242);
 
 constexpr float CLIP_SECONDS = 0.5f;
 constexpr float COIN_END_SECONDS = 0.3f;
 constexpr float LEVEL_UP_SECONDS = 1.0f;
+
+constexpr float BAR_HEIGHT = 220;
+constexpr float RING_SIDE = 150;
+constexpr float NUMBER_SIDE = 80;  // inside the disc
+constexpr float COIN_SIDE = 80;
+constexpr float BADGE_SIDE = 40;
 
 std::shared_ptr<engine::Sprite> SizedSprite(std::string name, float width, float height) {
     auto sprite = std::make_shared<engine::Sprite>();
@@ -34,19 +40,125 @@ std::shared_ptr<engine::Sprite> SizedSprite(std::string name, float width, float
     return sprite;
 }
 
+// The glyph a side button shows for the picture TopPanel gives it (none: the bell).
+const char* GlyphFor(const engine::Image& face) {
+    const std::string name = face.sprite() ? face.sprite()->name : "";
+    if (name == "Settings") return icon::Settings;
+    if (name == "Back") return icon::Back;
+    if (name == "Next") return icon::ChevronRight;
+    if (name == "Cancel") return icon::Close;
+    return icon::Notifications;
+}
+
+// Draws what TopPanel sets in its own terms: the XP bar's length as the ring's fill, the side
+// buttons' pictures as icon glyphs.
+class TopBarLook : public engine::Behaviour {
+public:
+    engine::Ref<engine::Image> xpBar;
+    engine::Ref<engine::Image> ring;
+    std::array<engine::Ref<engine::Button>, 2> sideButtons;
+
+protected:
+    void LateUpdate() override {
+        if (xpBar && ring) ring->SetFillAmount(xpBar->transform().localScale().x);
+        for (const auto& button : sideButtons) {
+            if (!button) continue;
+            const auto* face = button->gameObject().GetComponent<engine::Image>();
+            engine::GameObject* label = button->gameObject().FindChild("Text");
+            engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr;
+            if (face && text && text->text() != GlyphFor(*face)) text->SetText(GlyphFor(*face));
+        }
+    }
+};
+
 engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, std::string name, std::string text,
-                    const engine::Layout& layout) {
+                    const engine::Layout& layout, FontRole role) {
     auto& label = b.Text(parent, std::move(name), std::move(text), layout);
     label.SetRaycastTarget(false);
-    label.SetColor(engine::Color::White());
+    style::Label(label, role);
     return label;
 }
 
 engine::GameObject& Badge(engine::TemplateBuilder& b, engine::GameObject& parent, std::string name, float x) {
-    auto& badge = b.Image(parent, std::move(name), BADGE_COLOUR, engine::Anchored({1, 1}, {1, 1}, {0.5f, 0.5f}, {x, 0}, {30, 30}));
+    auto& badge = b.Image(parent, std::move(name), engine::Color::White(),
+                          engine::Anchored({1, 1}, {1, 1}, {0.5f, 0.5f}, {x - 12, -12}, {BADGE_SIDE, BADGE_SIDE}));
+    badge.SetArt(art::Badge(), {Theme::Badge});
     badge.SetRaycastTarget(false);
     badge.gameObject().SetActive(false);
     return badge.gameObject();
+}
+
+engine::Button& SideButton(engine::TemplateBuilder& b, engine::GameObject& info, std::string name, float side, float x) {
+    auto& button = b.Button(info, std::move(name), "",
+                            engine::Anchored({side, 0.5f}, {side, 0.5f}, {side, 0.5f}, {x, 0}, {Theme::IconButtonSide, Theme::IconButtonSide}));
+    // The glyph alone, as TopPanel's pictures would show (the settings one hides the face anyway).
+    style::IconButton(button, icon::Notifications, engine::Color::Clear());
+    button.gameObject().GetComponent<engine::Image>()->SetShadow({});
+    return button;
+}
+
+// The level: its number on a dark disc inside a ring filled as far as the XP goes, then the
+// word and the XP bar beside it.
+void BuildLevel(engine::TemplateBuilder& b, engine::GameObject& info, TopPanel& panel, TopBarLook& look) {
+    const engine::Ref<TopPanel> self(&panel);
+    auto& levelGroup = b.Panel(info, "Level_group", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {170, 0}, {360, 160}));
+    auto& levelButton = b.Button(levelGroup, "LevelButton", "", engine::Stretch());
+    style::Pill(*levelButton.gameObject().GetComponent<engine::Image>());
+    panel.levelButton = &levelButton;
+    levelButton.onClick.Add([self] { if (self) self->OnLevelAction(); });
+    const auto atRing = [](float side) {
+        return engine::Anchored({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {RING_SIDE / 2 + 5, 0}, {side, side});
+    };
+    panel.level_UpCircle = &b.Image(levelGroup, "LevelUpCircle", engine::Color::White(), atRing(RING_SIDE));
+    panel.level_UpCircle->SetArt(art::XpRing(), {Theme::Xp});
+    panel.level_UpCircle->SetType(engine::Image::Type::Filled);
+    panel.level_UpCircle->SetFillMethod(engine::Image::FillMethod::Radial360);
+    panel.level_UpCircle->SetFillOrigin(2);
+    panel.level_UpCircle->SetFillAmount(0);
+    panel.level_UpCircle->SetRaycastTarget(false);
+    // TopPanel paints the disc in the level's colour, as it does the number: the disc's own
+    // colour is dark enough that the product stays dark under it.
+    panel.levelMaskImage = &b.Image(levelGroup, "LevelMask", engine::Color::White(), atRing(RING_SIDE));
+    panel.levelMaskImage->SetArt(art::LevelDisc(), {Theme::Background});
+    panel.levelMaskImage->SetRaycastTarget(false);
+    panel.levelNumber = &Label(b, levelGroup, "LevelNumber", "01", atRing(NUMBER_SIDE), FontRole::Number);
+    const engine::Layout beside = engine::Anchored({0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {RING_SIDE + 20, 22}, {-RING_SIDE - 44, 44});
+    panel.levelText = &Label(b, levelGroup, "LevelText", "LEVEL", beside, FontRole::Caption);
+    panel.levelText->SetColor(Theme::Text);
+    panel.levelText->SetAlignment(engine::TextAnchor::MiddleLeft);
+    auto& track = b.Image(levelGroup, "LevelProgressBar", Theme::Background,
+                          engine::Anchored({0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {RING_SIDE + 20, -24}, {-RING_SIDE - 44, 20}));
+    track.SetCornerRadius(Theme::RadiusPill);
+    track.SetRaycastTarget(false);
+    panel.levelProgressBar = &track;
+    panel.levelImage = &b.Image(track.gameObject(), "XPBar", Theme::Xp, engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
+    panel.levelImage->SetCornerRadius(Theme::RadiusPill);
+    panel.levelImage->SetRaycastTarget(false);
+    panel.levelImage->transform().SetLocalScale({0, 1, 1});
+    panel.levelFillGlow = &b.Image(track.gameObject(), "LevelFillGlow", {1, 1, 1, 0}, engine::Stretch());
+    panel.levelFillGlow->SetCornerRadius(Theme::RadiusPill);
+    panel.levelFillGlow->SetRaycastTarget(false);
+    look.xpBar = panel.levelImage;
+    look.ring = panel.level_UpCircle;
+}
+
+// The coins: a pill with the coin, the count and a plus that leads to the store.
+void BuildCoins(engine::TemplateBuilder& b, engine::GameObject& info, TopPanel& panel) {
+    const engine::Ref<TopPanel> self(&panel);
+    auto& coinGroup = b.Panel(info, "Coin_group", engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-170, 0}, {320, 110}));
+    auto& coinsButton = b.Button(coinGroup, "CoinsButton", "", engine::Stretch());
+    style::Pill(*coinsButton.gameObject().GetComponent<engine::Image>());
+    engine::Text& plus = *coinsButton.gameObject().FindChild("Text")->GetComponent<engine::Text>();
+    style::Label(plus, FontRole::Icon);
+    plus.SetText(icon::Add);
+    plus.SetColor(Theme::Primary);
+    engine::ApplyLayout(plus.transform(), engine::Anchored({1, 0}, {1, 1}, {1, 0.5f}, {-Theme::SpaceXS, 0}, {80, 0}));
+    coinsButton.onClick.Add([self] { if (self) self->OnStoreLoad(); });
+    auto& coin = b.Image(coinGroup, "CoinIcon", engine::Color::White(),
+                         engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {15, 0}, {COIN_SIDE, COIN_SIDE}));
+    coin.SetArt(art::Coin());
+    coin.SetRaycastTarget(false);
+    panel.coinsText = &Label(b, coinGroup, "CoinsText", "0", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {5, 0}, {-200, 0}), FontRole::Number);
 }
 
 engine::GameObject& BuildTopPanel(engine::TemplateBuilder& b) {
@@ -54,6 +166,7 @@ engine::GameObject& BuildTopPanel(engine::TemplateBuilder& b) {
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetController(TopPanelAnimatorController());
     auto& panel = root.AddComponent<TopPanel>();
+    auto& look = root.AddComponent<TopBarLook>();
     panel.animator = &animator;
     panel.settingsSprite = SizedSprite("Settings", 110, 110);
     panel.backSprite = SizedSprite("Back", 90, 110);
@@ -61,56 +174,34 @@ engine::GameObject& BuildTopPanel(engine::TemplateBuilder& b) {
     panel.cancelSprite = SizedSprite("Cancel", 100, 100);
     const engine::Ref<TopPanel> self(&panel);
 
-    auto& infoImage = b.Image(root, "TopPanelinfo", BAR_COLOUR, engine::TopBand(220));
+    auto& infoImage = b.Image(root, "TopPanelinfo", Theme::Surface, engine::TopBand(BAR_HEIGHT));
+    infoImage.SetShadow({Theme::ShadowColour, {0, -Theme::ShadowDrop}, Theme::ShadowBlur});
     auto& info = infoImage.gameObject();
     // The VIP skin cross-fades the bar's background with its gold one.
     auto& vipBackground = b.Image(info, "VipBg", VIP_BAR_COLOUR, engine::Stretch());
     vipBackground.SetRaycastTarget(false);
     panel.regularImages = {&infoImage};
     panel.vipImages = {&vipBackground};
-    auto& left = b.Button(info, "LeftButton", "", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 0}, {110, 110}));
+    auto& left = SideButton(b, info, "LeftButton", 0, 30);
     panel.leftButton = &left;
     panel.leftButtonImage = left.gameObject().GetComponent<engine::Image>();
     panel.leftButtonImage->SetSprite(panel.settingsSprite);
     left.onClick.Add([self] { if (self) self->LeftButtonAction(); });
 
-    auto& levelGroup = b.Panel(info, "Level_group", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {170, 0}, {360, 160}));
-    auto& levelButton = b.Button(levelGroup, "LevelButton", "", engine::Stretch());
-    levelButton.gameObject().GetComponent<engine::Image>()->SetColor(BAR_COLOUR);
-    panel.levelButton = &levelButton;
-    levelButton.onClick.Add([self] { if (self) self->OnLevelAction(); });
-    panel.level_UpCircle = &b.Image(levelGroup, "LevelUpCircle", engine::Color::White(), engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {150, 150}));
-    panel.level_UpCircle->SetRaycastTarget(false);
-    panel.levelMaskImage = &b.Image(levelGroup, "LevelMask", engine::Color::White(), engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 0}, {130, 130}));
-    panel.levelMaskImage->SetRaycastTarget(false);
-    panel.levelNumber = &Label(b, levelGroup, "LevelNumber", "01", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, -10}, {130, 80}));
-    panel.levelText = &Label(b, levelGroup, "LevelText", "LEVEL", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 40}, {130, 40}));
-    auto& track = b.Image(levelGroup, "LevelProgressBar", XP_TRACK_COLOUR, engine::Anchored({0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {160, 0}, {-170, 30}));
-    track.SetRaycastTarget(false);
-    panel.levelProgressBar = &track;
-    panel.levelImage = &b.Image(track.gameObject(), "XPBar", engine::Color::White(), engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
-    panel.levelImage->SetRaycastTarget(false);
-    panel.levelImage->transform().SetLocalScale({0, 1, 1});
-    panel.levelFillGlow = &b.Image(track.gameObject(), "LevelFillGlow", {1, 1, 1, 0}, engine::Stretch());
-    panel.levelFillGlow->SetRaycastTarget(false);
+    BuildLevel(b, info, panel, look);
+    BuildCoins(b, info, panel);
 
-    auto& coinGroup = b.Panel(info, "Coin_group", engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-170, 0}, {320, 110}));
-    auto& coinsButton = b.Button(coinGroup, "CoinsButton", "", engine::Stretch());
-    coinsButton.gameObject().GetComponent<engine::Image>()->SetColor(BUTTON_COLOUR);
-    coinsButton.onClick.Add([self] { if (self) self->OnStoreLoad(); });
-    b.Image(coinGroup, "CoinIcon", COIN_COLOUR, engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 0}, {80, 80})).SetRaycastTarget(false);
-    panel.coinsText = &Label(b, coinGroup, "CoinsText", "0", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {45, 0}, {-100, 0}));
-
-    auto& right = b.Button(info, "RightButton", "", engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {110, 110}));
+    auto& right = SideButton(b, info, "RightButton", 1, -30);
     panel.rightButton = &right;
     panel.rightButtonImage = right.gameObject().GetComponent<engine::Image>();
     right.onClick.Add([self] { if (self) self->RightButtonAction(); });
     panel.redNotificationsIcon = &Badge(b, right.gameObject(), "RedNotificationsIcon", 0);
     panel.redNewsFeedIcon = &Badge(b, right.gameObject(), "RedNewsFeedIcon", -30);
     panel.notificationAlertIcon = &Badge(b, right.gameObject(), "NotificationAlertIcon", -60);
+    look.sideButtons = {&left, &right};
 
-    auto& noMatch = Label(b, root, "NoMatchFound", "NO MATCH FOUND", engine::Centered(800, 120));
-    noMatch.SetColor(engine::Color::FromBytes(56, 60, 67));
+    auto& noMatch = Label(b, root, "NoMatchFound", "NO MATCH FOUND", engine::Centered(800, 120), FontRole::Heading);
+    noMatch.SetColor(Theme::TextMuted);
     noMatch.gameObject().SetActive(false);
     panel.noMatchFound = &noMatch.gameObject();
     panel.m_CardsAdded = &b.Panel(root, "CardsAdded", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -110}, {10, 10}));
@@ -118,7 +209,7 @@ engine::GameObject& BuildTopPanel(engine::TemplateBuilder& b) {
     panel.bottomMenu = &BuildBottomMenu(b, root);
 
     auto& dim = b.Button(root, "BlackBg", "", engine::Stretch());
-    dim.gameObject().GetComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
+    dim.gameObject().GetComponent<engine::Image>()->SetColor(Theme::Overlay);
     dim.onClick.Add([self] { if (self) self->OnTapAction(); });
     dim.gameObject().SetActive(false);
     panel.blackBgObject = &dim.gameObject();

@@ -3,24 +3,30 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/AlertViewController.h"
+#include "src/ui/Theme.h"
+#include "src/ui/art/Art.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Spinner.h"
 
 namespace game {
 
 namespace {
 
 constexpr char SPINNER_PATH[] = "Prefabs/Common/Loading_new_Animation";
+constexpr float RING_SIDE = 160;
 
 engine::GameObject& BuildLoadingSpinner(engine::TemplateBuilder& b) {
     auto& root = b.Panel("Loading_new_Animation", engine::Stretch());
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.4f});  // blocks taps while it shows
-    b.Text(root, "Text", "LOADING...", engine::Centered(600, 120));
+    auto& ring = b.Image(root, "Ring", engine::Color::White(), engine::Centered(RING_SIDE, RING_SIDE));
+    ring.SetArt(art::SpinnerRing(), {Theme::Primary});
+    ring.SetRaycastTarget(false);
+    ring.gameObject().AddComponent<engine::Spinner>();
     return root;
 }
 

@@ -2,12 +2,17 @@
 
 #include "src/core/navigation/LevelLoader.h"
 #include "src/core/navigation/TransitionAnimation.h"
+#include "src/ui/Theme.h"
+#include "src/ui/art/Art.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Spinner.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -16,6 +21,25 @@ constexpr float OPENING_SECONDS = 0.5f;
 constexpr float LOOP_SECONDS = 1.0f;
 constexpr float CLOSING_SECONDS = 0.5f;
 constexpr int OVERLAY_SORTING_ORDER = 100;  // above every canvas of the scenes it covers
+constexpr float RING_SIDE = 160;
+
+// Fades the overlay in while it opens and out while it closes, following its animator.
+class TransitionFade : public engine::Behaviour {
+public:
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::CanvasGroup> group;
+
+protected:
+    void LateUpdate() override {
+        if (!animator || !group) return;
+        const float t = std::clamp(animator->normalizedTime(), 0.0f, 1.0f);
+        float alpha = 1;
+        if (animator->IsInState("Opening")) alpha = t;
+        else if (animator->IsInState("Closing")) alpha = 1 - t;
+        if (group->alpha() != alpha) group->SetAlpha(alpha);
+    }
+};
+
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> TransitionAnimatorController() {
@@ -35,10 +59,17 @@ std::shared_ptr<const engine::AnimatorController> TransitionAnimatorController()
 void BuildTransitionScene(engine::Scene&) {
     engine::TemplateBuilder b;
     auto& canvas = b.Canvas("TransitionCanvas", OVERLAY_SORTING_ORDER);
-    auto& overlay = b.Image(canvas, "Overlay", engine::Color::FromBytes(12, 24, 48), engine::Stretch()).gameObject();
-    b.Text(overlay, "LoadingText", "LOADING", engine::Centered(600, 120)).SetColor(engine::Color::White());
+    auto& overlay = b.Image(canvas, "Overlay", Theme::Background, engine::Stretch()).gameObject();
+    auto& ring = b.Image(overlay, "Ring", engine::Color::White(), engine::Centered(RING_SIDE, RING_SIDE));
+    ring.SetArt(art::SpinnerRing(), {Theme::Primary});
+    ring.SetRaycastTarget(false);
+    ring.gameObject().AddComponent<engine::Spinner>();
     auto& animator = overlay.AddComponent<engine::Animator>();
     animator.SetController(TransitionAnimatorController());
+    auto& fade = overlay.AddComponent<TransitionFade>();
+    fade.animator = &animator;
+    fade.group = &overlay.AddComponent<engine::CanvasGroup>();
+    fade.group->SetAlpha(0);
     auto& transition = overlay.AddComponent<TransitionAnimation>();
     transition.transitionAnimator = &animator;
     auto& loader = b.Object("LevelLoader").AddComponent<LevelLoader>();

@@ -27,5 +27,7 @@ engine::VectorArtPtr Emblem();
 engine::VectorArtPtr AvatarFrame();
 // A page dot, 24 x 24, in {{0}}.
 engine::VectorArtPtr Dot();
+// The level's disc, 120 x 120: {{0}} inside a faint track where XpRing's fill runs.
+engine::VectorArtPtr LevelDisc();
 
 }  // namespace game::art

@@ -52,6 +52,10 @@ constexpr const char* AVATAR_FRAME = R"svg(<svg xmlns="http://www.w3.org/2000/sv
 constexpr const char* DOT = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24">
 <circle cx="12" cy="12" r="11" fill="{{0}}"/></svg>)svg";
 
+constexpr const char* LEVEL_DISC = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 120 120">
+<circle cx="60" cy="60" r="52" fill="none" stroke="#ffffff" stroke-opacity="0.16" stroke-width="12"/>
+<circle cx="60" cy="60" r="40" fill="{{0}}"/></svg>)svg";
+
 }  // namespace
 
 engine::VectorArtPtr Coin() {
@@ -92,6 +96,10 @@ engine::VectorArtPtr AvatarFrame() {
 }
 engine::VectorArtPtr Dot() {
     static const auto art = engine::MakeArt("dot", DOT, {24, 24});
+    return art;
+}
+engine::VectorArtPtr LevelDisc() {
+    static const auto art = engine::MakeArt("level-disc", LEVEL_DISC, {120, 120});
     return art;
 }
 
