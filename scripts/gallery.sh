@@ -24,7 +24,7 @@ wait 4|04-team-picker"
   "tap \"NEW ENGLAND MINUTEMEN\"
 wait 1|05-team-chosen"
   "tap CONFIRM
-waitfor HOME 15
+waitfor MainCanvas/HomePanel 15
 wait 3|06-home"
   "tap TopCanvas/TopPanel/TopPanelinfo/Coin_group/CoinsButton
 wait 2|07-coins-pop-up"
