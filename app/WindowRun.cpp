@@ -18,8 +18,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto FRAME_TIME = std::chrono::duration_cast<Clock::duration>(
-    std::chrono::duration<double>(engine::Harness::FRAME_SECONDS));
+// The window shows 60 frames a second, each one the harness's step of the virtual clock.
+constexpr double FRAMES_PER_SECOND = 60;
+static_assert(engine::Harness::FRAME_SECONDS == static_cast<float>(1 / FRAMES_PER_SECOND));
+constexpr auto FRAME_TIME =
+    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / FRAMES_PER_SECOND));
 
 // The window of this run and the hook that shows the frames in it.
 struct WindowSession {

@@ -3,6 +3,8 @@
 #include <sys/utsname.h>
 
 #include <array>
+#include <atomic>
+#include <cmath>
 #include <fstream>
 #include <mutex>
 
@@ -17,6 +19,12 @@ namespace {
 constexpr const char* PRODUCT_NAME_FILE = "/sys/devices/virtual/dmi/id/product_name";
 constexpr const char* DEFAULT_MODEL = "Desktop";
 constexpr std::size_t MAX_MODEL_LENGTH = 128;
+constexpr float DESKTOP_DPI = 96;
+
+std::atomic<float>& Dpi() {
+    static std::atomic<float> dpi{DESKTOP_DPI};
+    return dpi;
+}
 
 struct Model {
     std::mutex mutex;
@@ -71,5 +79,9 @@ void DeviceInfo::SetDeviceModel(std::string model) {
     std::lock_guard lock(chosen.mutex);
     chosen.chosen = std::move(model);
 }
+
+float DeviceInfo::ScreenDpi() { return Dpi().load(); }
+
+void DeviceInfo::SetScreenDpi(float dpi) { Dpi().store(std::isfinite(dpi) && dpi > 0 ? dpi : DESKTOP_DPI); }
 
 }  // namespace engine

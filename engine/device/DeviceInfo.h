@@ -15,6 +15,10 @@ public:
     static std::string DeviceModel();
     // An empty model goes back to the default.
     static void SetDeviceModel(std::string model);
+    // The screen's density in dots per inch: a desktop monitor's 96 until set otherwise; a
+    // value that is not a positive number goes back to it.
+    static float ScreenDpi();
+    static void SetScreenDpi(float dpi);
 };
 
 }  // namespace engine

@@ -72,8 +72,13 @@ Window::Result Window::Open(Vector2 canvasSize, const std::string& title, const 
     if (!impl->window) return {nullptr, std::string("cannot open a window: ") + SDL_GetError()};
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!impl->renderer) impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
+    // A shown frame waits for the screen's next refresh.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    impl->renderer.reset(
+        SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!impl->renderer)
+        impl->renderer.reset(
+            SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
     if (!impl->renderer) return {nullptr, std::string("cannot draw in the window: ") + SDL_GetError()};
     // The canvas keeps its own pixels; SDL scales them to the window, letterboxed, and maps
     // the mouse back.

@@ -68,10 +68,10 @@ void RealSeconds::await_suspend(std::coroutine_handle<> h) const {
 }
 
 void Until::await_suspend(std::coroutine_handle<> h) const {
-    if (!g_runningScheduler) return TaskScheduler::Suspend(h, {});
+    // The wait always carries its predicate: never one that ends by the frame alone.
     TaskScheduler::Wait w;
     w.kind = TaskScheduler::Wait::Kind::Predicate;
-    w.frame = RunningClock().frameCount;
+    if (g_runningScheduler) w.frame = RunningClock().frameCount;
     w.predicate = predicate;
     TaskScheduler::Suspend(h, std::move(w));
 }

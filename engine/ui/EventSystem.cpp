@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/World.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Input.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -20,6 +22,8 @@ namespace {
 
 // Two presses on one object within this many seconds count as a double click.
 constexpr float DOUBLE_CLICK_SECONDS = 0.3f;
+// The drag threshold on a 160 dpi screen, in pixels.
+constexpr float BASE_DRAG_THRESHOLD = 10;
 
 bool Contains(const std::vector<Ref<GameObject>>& chain, const GameObject* go) {
     return std::any_of(chain.begin(), chain.end(), [go](const Ref<GameObject>& r) { return r.get() == go; });
@@ -34,7 +38,12 @@ GameObject* PressTarget(GameObject* hit) {
 }  // namespace
 
 EventSystem::EventSystem(World& world)
-    : _hook(world.AddFrameHook(FramePhase::EarlyUpdate, [this] { Process(); })) {}
+    : _dragThreshold(DensityScaledThreshold(BASE_DRAG_THRESHOLD, DeviceInfo::ScreenDpi())),
+      _hook(world.AddFrameHook(FramePhase::EarlyUpdate, [this] { Process(); })) {}
+
+float EventSystem::DensityScaledThreshold(float pixels, float dpi) {
+    return std::max(pixels, std::floor(dpi * pixels / 160));
+}
 
 EventSystem& EventSystem::current() {
     static detail::PerWorld<EventSystem> systems;

@@ -51,6 +51,8 @@ public:
     // How far a pressed pointer moves before a drag begins, in pixels.
     float dragThreshold() const { return _dragThreshold; }
     void SetDragThreshold(float pixels) { _dragThreshold = pixels < 0 ? 0 : pixels; }
+    // A threshold made for a 160 dpi screen, on one of dpi: never below the given pixels.
+    static float DensityScaledThreshold(float pixels, float dpi);
 
 private:
     enum class Kind { Down, Move, Up, Scroll, Type, Paste, Key };
@@ -77,7 +79,7 @@ private:
     std::vector<Pending> _pending;
     PointerEventData _pointer;
     bool _down = false;
-    float _dragThreshold = 10;
+    float _dragThreshold;
     Ref<GameObject> _lastPressed;
     std::vector<Ref<GameObject>> _hovered;
     detail::RaycastCache _raycast;

@@ -7,14 +7,12 @@
 #include "src/net/AccountModels.h"
 
 #include "engine/resources/TemplateBuilder.h"
-#include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <utility>
 
@@ -53,37 +51,33 @@ void ProfilePicSelectionPicker::SetDefaultProfilePic(const std::string& name, st
 void ProfilePicSelectionPicker::Start() {
     if (fetchFailed) fetchFailed->SetActive(false);
     const std::vector<std::string> names = AvatarFiles();
-    if (names.empty()) return FetchAvatars(false);
+    if (names.empty()) return FetchAvatars();
     ListAvatars(names);
 }
 
 void ProfilePicSelectionPicker::OnRetryButtonAction() {
     if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(ESoundEffect::generic_tap);
-    FetchAvatars(true);
+    FetchAvatars();
 }
 
-void ProfilePicSelectionPicker::FetchAvatars(bool again) {
+void ProfilePicSelectionPicker::FetchAvatars() {
     GameManager* hub = GameManager::GetInstance();
     if (!hub || _fetching) return;
     if (fetchFailed) fetchFailed->SetActive(false);
     _fetching = true;
-    // The hub fetches the archive once a run; a retry after a failed fetch asks again.
-    if (again) hub->isAvatarsAPICalled = false;
     hub->StartLoadingSpinner(gameObject());
-    hub->DownloadAvatarImages();
-    engine::StartCoroutine(*this, AwaitAvatars());
+    hub->DownloadAvatarImages([self = engine::Ref<ProfilePicSelectionPicker>(this)](bool ok) {
+        if (self) self->OnAvatarsFetched(ok);
+    });
 }
 
-engine::Task ProfilePicSelectionPicker::AwaitAvatars() {
-    // The archive is unpacked within one frame on the main thread: files on disk are all of it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(fetchTimeoutSeconds);
-    while (AvatarFiles().empty() && std::chrono::steady_clock::now() < deadline) co_await engine::NextFrame{};
+void ProfilePicSelectionPicker::OnAvatarsFetched(bool ok) {
     _fetching = false;
     if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
-    const std::vector<std::string> names = AvatarFiles();
+    const std::vector<std::string> names = ok ? AvatarFiles() : std::vector<std::string>{};
     if (names.empty()) {
         if (fetchFailed) fetchFailed->SetActive(true);
-        co_return;
+        return;
     }
     ListAvatars(names);
 }

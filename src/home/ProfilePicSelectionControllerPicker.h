@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/tasks/Task.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -26,19 +25,19 @@ public:
     const std::string& SelectedAvatar() const { return _selected; }
 
     // With no avatars on disk the picker fetches the archive and lists it when it lands; this
-    // shows when the fetch gives nothing in time, with its retry button.
+    // shows when the fetch fails, with its retry button.
     void OnRetryButtonAction();
 
     engine::Ref<engine::ScrollRect> list;       // set by the template
     engine::Ref<engine::GameObject> fetchFailed;  // set by the template
-    float fetchTimeoutSeconds = 30;             // real time
 
 protected:
     void Start() override;
 
 private:
-    void FetchAvatars(bool again);
-    engine::Task AwaitAvatars();
+    // Asks the hub for the archive; after a failed fetch the hub asks the server again.
+    void FetchAvatars();
+    void OnAvatarsFetched(bool ok);
     void ListAvatars(const std::vector<std::string>& names);
     void Highlight();
     void StoreChoice() const;

@@ -4,6 +4,7 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneController.h"
+#include "src/core/routing/AndroidBack.h"
 #include "src/core/routing/BackKey.h"
 #include "src/net/APIHandler.h"
 #include "src/base/MainThreadQueue.h"
@@ -61,7 +62,13 @@ void LoginScreen::Awake() {
     _loggedIn = login.Subscribe([this](ESocialNetworkType type, const std::any& info) { SocialNetworkingLoggedIn(type, info); });
 }
 
-void LoginScreen::OnEnable() { _back = BackKey::Register(BackRow::LoginScreen, [this] { CancelButtonAction(); }); }
+// A dialog over the panel (a warning of the form, a reply's error) is closed first, so that
+// none stays behind over the landing view.
+void LoginScreen::OnEnable() {
+    _back = BackKey::Register(BackRow::LoginScreen, [this] {
+        if (!AndroidBack::CloseDialog()) CancelButtonAction();
+    });
+}
 
 void LoginScreen::OnDisable() { _back.Release(); }
 

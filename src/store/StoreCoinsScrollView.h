@@ -31,11 +31,21 @@ public:
     engine::Ref<SceneHandler> sceneHandler;
     std::function<void()> closeCallback;
 
+};
+
+// On the coins pop-up's root: the back key closes the pop-up while it exists, also while its
+// list is still hidden (the server is being asked, or cannot be reached).
+class StoreCoinsPopUpBackKey : public engine::Behaviour {
+public:
+    engine::Ref<StoreCoinsScrollView> view;  // set by the template
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void Close();
+
     engine::Subscription _back;
 };
 

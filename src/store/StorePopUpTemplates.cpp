@@ -48,6 +48,7 @@ engine::GameObject& BuildCoinsPopUp(engine::TemplateBuilder& b) {
     auto& view = scroll.gameObject().AddComponent<StoreCoinsScrollView>();
     view.popUp = &root;
     view.content = &scroll.content->gameObject();
+    root.AddComponent<StoreCoinsPopUpBackKey>().view = &view;
     scroll.gameObject().SetActive(false);
     b.Text(root, "NetworkText", "NO INTERNET CONNECTION", engine::Centered(900, 160)).gameObject().SetActive(false);
     auto& close = b.Button(panel, "CloseButton", "X", engine::Anchored({1, 1}, {1, 1}, {1, 1}, {0, 0}, {120, 120}));

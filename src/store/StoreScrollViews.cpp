@@ -68,10 +68,6 @@ void StoreCoinsScrollView::OnCloseButtonAction() {
     engine::Destroy(popUp ? popUp.get() : &gameObject());
 }
 
-void StoreCoinsScrollView::OnEnable() { _back = BackKey::Register(BackRow::CoinsPopUp, [this] { OnCloseButtonAction(); }); }
-
-void StoreCoinsScrollView::OnDisable() { _back.Release(); }
-
 void StorePackScrollView::OnEnable() { _back = BackKey::Register(BackRow::PackListPopUp, [this] { OnCloseButtonAction(); }); }
 
 void StorePackScrollView::OnDisable() { _back.Release(); }

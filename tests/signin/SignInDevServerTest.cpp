@@ -200,15 +200,13 @@ TEST_F(SignInDevServerTest, TheAvatarPickerSaysWhenTheArchiveFailsAndTriesAgain)
 
     engine::GameObject* view = engine::Resources::Instantiate(AvatarPicker::TEMPLATE_PATH, harness.TryFind(LANDING));
     ASSERT_NE(view, nullptr);
-    const engine::Ref<ProfilePicSelectionPicker> component(view->GetComponent<ProfilePicSelectionPicker>());
-    component->fetchTimeoutSeconds = 1;
+    ASSERT_NE(view->GetComponent<ProfilePicSelectionPicker>(), nullptr);
     const std::string picker = std::string(LANDING) + "/ProfilePicView/Panel";
     WaitForTappable(picker + "/FetchFailed/RetryButton");
     EXPECT_EQ(harness.TryFind(picker + "/List/Viewport/Content/a1.png"), nullptr);
 
     config.remoteConfigURLForAvatarPics = avatars;
     AppConfig::SetInstance(config);
-    component->fetchTimeoutSeconds = 30;
     Tap(picker + "/FetchFailed/RetryButton");
     WaitForTappable(picker + "/List/Viewport/Content/a1.png");
     EXPECT_FALSE(harness.IsActive(picker + "/FetchFailed"));

@@ -88,7 +88,7 @@ public:
 
     // -- Launch content and images: GameManagerMedia.cpp
     // The avatar archive, once per run.
-    void DownloadAvatarImages();
+    void DownloadAvatarImages(std::function<void(bool)> done = {});
     // The image at URL, cached as FilePath/FileName; callback (may be empty) gets null when
     // none arrives. A spinner copy shows under spinnerParent while an uncached file comes.
     void DownloadFile(const std::string& URL, const std::string& FilePath, const std::string& FileName,

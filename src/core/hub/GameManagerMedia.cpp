@@ -14,7 +14,9 @@
 #include "engine/log/Log.h"
 
 #include <filesystem>
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace game {
 
@@ -27,24 +29,92 @@ std::filesystem::path AvatarArchivePath() {
     return std::filesystem::path(engine::DeviceFolders::TemporaryCache()) / AVATAR_ARCHIVE;
 }
 
+bool AvatarFolderHasFiles() {
+    const AppConfig* config = AppConfig::Instance();
+    if (!config) return false;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(config->ProfilePicsPath(), ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) return true;
+    return false;
+}
+
+using AvatarsDone = std::function<void(bool)>;
+
+// A hub's avatar fetch in flight and the callers waiting on it.
+struct AvatarFetch {
+    engine::Ref<GameManager> hub;
+    std::vector<AvatarsDone> waiting;
+};
+
+void Answer(AvatarsDone done, bool ok) {
+    if (done) MainThreadQueue::Enqueue([done = std::move(done), ok] { done(ok); });
+}
+
+std::vector<AvatarFetch>& AvatarFetches() {
+    static std::vector<AvatarFetch> fetches;
+    return fetches;
+}
+
+// The hub's fetch in flight, or null; the fetches of hubs that have gone answer false.
+AvatarFetch* RunningFetch(const GameManager* hub) {
+    auto& fetches = AvatarFetches();
+    std::vector<AvatarFetch> gone;
+    for (auto it = fetches.begin(); it != fetches.end();) {
+        if (it->hub) {
+            ++it;
+            continue;
+        }
+        gone.push_back(std::move(*it));
+        it = fetches.erase(it);
+    }
+    for (AvatarFetch& fetch : gone)
+        for (AvatarsDone& done : fetch.waiting) Answer(std::move(done), false);
+    for (AvatarFetch& fetch : fetches)
+        if (fetch.hub.get() == hub) return &fetch;
+    return nullptr;
+}
+
+// Ends the hub's fetch: a failed one may be asked again.
+void FinishAvatars(GameManager* hub, bool ok) {
+    if (!hub) return void(RunningFetch(nullptr));
+    std::vector<AvatarsDone> waiting;
+    auto& fetches = AvatarFetches();
+    for (auto it = fetches.begin(); it != fetches.end(); ++it) {
+        if (it->hub.get() != hub) continue;
+        waiting = std::move(it->waiting);
+        fetches.erase(it);
+        break;
+    }
+    if (!ok) hub->isAvatarsAPICalled = false;
+    for (AvatarsDone& done : waiting) Answer(std::move(done), ok);
+}
+
 }  // namespace
 
-void GameManager::DownloadAvatarImages() {
-    if (isAvatarsAPICalled || !apiHandler) return;
+void GameManager::DownloadAvatarImages(std::function<void(bool)> done) {
+    if (AvatarFetch* running = RunningFetch(this)) {
+        running->waiting.push_back(std::move(done));
+        return;
+    }
+    if (isAvatarsAPICalled) return Answer(std::move(done), AvatarFolderHasFiles());
+    if (!apiHandler) return Answer(std::move(done), false);
     isAvatarsAPICalled = true;
+    AvatarFetches().push_back({engine::Ref<GameManager>(this), {}});
+    AvatarFetches().back().waiting.push_back(std::move(done));
     const std::string stored = engine::Preferences::Instance().GetString(AVATAR_TIMESTAMP_KEY, "0");
-    apiHandler->GetProfilePics([self = engine::Ref(this), stored](bool success, std::vector<AvatarDataResponseModel> list) {
+    apiHandler->GetProfilePics([self = engine::Ref(this), stored](bool success,
+                                                                       std::vector<AvatarDataResponseModel> list) {
         MainThreadQueue::Enqueue([self, stored, success, list = std::move(list)] {
-            if (!self || !success || list.empty() || !self->apiHandler) return;
+            if (!self || !success || list.empty() || !self->apiHandler) return FinishAvatars(self.get(), false);
             const std::string version = list.front().updated_date_time;
-            if (version == stored) return;
+            if (version == stored && AvatarFolderHasFiles()) return FinishAvatars(self.get(), true);
             // A changed archive replaces the older copy the cache may still hold.
             std::error_code ec;
             std::filesystem::remove(AvatarArchivePath(), ec);
             // The archive is no image: it comes through the file download, not the image cache.
             self->apiHandler->Download(list.front().avatar_cloud_url, engine::DeviceFolders::TemporaryCache(),
-                                       AVATAR_ARCHIVE, [self, version](bool) {
-                                           if (!self) return;
+                                       AVATAR_ARCHIVE, [self, version](bool downloaded) {
+                                           if (!self || !downloaded) return FinishAvatars(self.get(), false);
                                            engine::StartCoroutine(*self, self->AvatarExtraction(version));
                                        });
         });
@@ -52,6 +122,7 @@ void GameManager::DownloadAvatarImages() {
 }
 
 engine::Task GameManager::AvatarExtraction(std::string version) {
+    bool extracted = false;
     const AppConfig* config = AppConfig::Instance();
     const std::filesystem::path folder = config ? config->ProfilePicsPath() : std::string();
     if (config && !config->IsArchiveFolder(folder.string())) {
@@ -66,19 +137,21 @@ engine::Task GameManager::AvatarExtraction(std::string version) {
             // On a worker, so that a large archive does not hold up the frames.
             const auto job = engine::BackgroundJob<engine::ZipExtractResult>::Start(
                 [archive = AvatarArchivePath(), folder] { return engine::ExtractZipFile(archive, folder); });
-            const engine::Until extracted{[job] { return job->Done(); }};
-            co_await extracted;
+            const engine::Until finished{[job] { return job->Done(); }};
+            co_await finished;
             const engine::ZipExtractResult& result = job->Result();
             for (const auto& entry : result.skipped)
                 engine::Log::Warning("GameManager", "the avatar archive: entry skipped: " + entry.name + " (" + entry.reason + ")");
             // The version is kept only once its images are in place, so a failed run tries again.
-            if (result.readWhole && result.failed.empty()) {
+            extracted = result.readWhole && result.failed.empty();
+            if (extracted) {
                 auto& preferences = engine::Preferences::Instance();
                 preferences.SetString(AVATAR_TIMESTAMP_KEY, version);
                 preferences.Save();
             }
         }
     }
+    FinishAvatars(this, extracted);
     co_await engine::NextFrame{};
 }
 

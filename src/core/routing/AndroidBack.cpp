@@ -57,12 +57,24 @@ bool LoaderRunning() {
     return hub && hub->IsLoaderIsRunning();
 }
 
+TopPanel* SceneTopPanel() {
+    const NavigationController* navigation = Navigation();
+    return navigation && navigation->topPanel ? navigation->topPanel.get()
+                                              : engine::GameObject::FindObjectOfType<TopPanel>();
+}
+
 // The top bar's left button, as a tap would press it: it may ask before leaving.
 void PressTopBarLeftButton() {
-    const NavigationController* navigation = Navigation();
-    TopPanel* topPanel = navigation && navigation->topPanel ? navigation->topPanel.get()
-                                                            : engine::GameObject::FindObjectOfType<TopPanel>();
-    if (topPanel) topPanel->LeftButtonAction();
+    if (TopPanel* topPanel = SceneTopPanel()) topPanel->LeftButtonAction();
+}
+
+// The notifications-and-news drawer is a pop-up of the top bar: a press closes it as a tap
+// beside it does.
+bool CloseOpenDrawer() {
+    TopPanel* topPanel = SceneTopPanel();
+    if (!topPanel || !topPanel->isNotificationShowing) return false;
+    topPanel->OnTapAction();
+    return true;
 }
 
 }  // namespace
@@ -89,6 +101,13 @@ void AndroidBack::QuitGame() {
     alerts->CreateAlert(std::move(model), false);
 }
 
+bool AndroidBack::CloseDialog() {
+    AlertViewController* alerts = Alerts();
+    if (!alerts || !alerts->CurrentAlertView()) return false;
+    alerts->RemoveAlertWithoutCallBack();
+    return true;
+}
+
 void AndroidBack::OnBackKey() {
     if (!HandleOverlays()) HandleScreens();
 }
@@ -101,13 +120,10 @@ bool AndroidBack::HandleOverlays() {
     if (BackKey::Act(BackRow::FumblePopUp, BackRow::LandingScreen)) return true;
     if (!OnboardingFinished()) return true;
     if (BackKey::Act(BackRow::TradeTutorial, BackRow::TotalRewardPopUp)) return true;
-    if (AlertViewController* alerts = Alerts(); alerts && alerts->CurrentAlertView()) {
-        alerts->RemoveAlertWithoutCallBack();
-        return true;
-    }
+    if (CloseDialog()) return true;
     // A scene switch or the spinner, then the animations and tutorials that hold the key.
     if (TransitionRunning() || LoaderRunning()) return true;
-    return BackKey::Act(BackRow::PackReveal, BackRow::LeaderBoardPopUp);
+    return BackKey::Act(BackRow::PackReveal, BackRow::LeaderBoardPopUp) || CloseOpenDrawer();
 }
 
 void AndroidBack::HandleScreens() {

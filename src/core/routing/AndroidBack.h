@@ -12,6 +12,9 @@ class AndroidBack : public engine::Behaviour {
 public:
     // Queues the quit confirmation; its "OK" quits the app.
     static void QuitGame();
+    // Closes the dialog on screen, without its callback, and shows the next queued one; false
+    // when none is shown.
+    static bool CloseDialog();
     // One press, judged afresh: the first matching case acts.
     void OnBackKey();
 

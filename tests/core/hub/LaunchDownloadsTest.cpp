@@ -164,9 +164,14 @@ protected:
         Reply(HttpMethod::Get, AVATARS_URL,
               Envelope(R"([{"updated_date_time":"a5","avatar_cloud_url":")" + std::string(AVATAR_ARCHIVE_URL) + R"("}])"));
         Initialize();
-        hub->DownloadAvatarImages();
+        AskAgain();
+    }
+    // One more call on the same hub; answers records what its completion said.
+    void AskAgain() {
+        hub->DownloadAvatarImages([this](bool ok) { answers.push_back(ok); });
         Frames(8);
     }
+    std::vector<bool> answers;
     static std::string StoredVersion() { return engine::Preferences::Instance().GetString("avatarTimestamp", "0"); }
 };
 
@@ -198,10 +203,56 @@ TEST_F(AvatarTest, AChangedVersionReplacesAnOlderArchiveStillInTheCache) {
     EXPECT_FALSE(Exists(fs::path(Config().ProfilePicsPath()) / "old.png"));
 }
 
-TEST_F(AvatarTest, TheSameVersionFetchesNothing) {
+TEST_F(AvatarTest, TheSameVersionFetchesNothingWhileItsImagesAreThere) {
     engine::Preferences::Instance().SetString("avatarTimestamp", "a5");
+    WriteFile(fs::path(Config().ProfilePicsPath()) / "kept.png", "k");
     AskForAvatars();
     EXPECT_EQ(CountRequests(AVATAR_ARCHIVE_URL), 0);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+}
+
+TEST_F(AvatarTest, TheSameVersionWithAnEmptyFolderIsFetchedAgain) {
+    engine::Preferences::Instance().SetString("avatarTimestamp", "a5");
+    Reply(HttpMethod::Get, AVATAR_ARCHIVE_URL, MakeZip({{"avatar1.png", "a1"}}));
+    AskForAvatars();
+    EXPECT_EQ(CountRequests(AVATAR_ARCHIVE_URL), 1);
+    EXPECT_TRUE(Exists(fs::path(Config().ProfilePicsPath()) / "avatar1.png"));
+    EXPECT_EQ(answers, std::vector<bool>{true});
+}
+
+TEST_F(AvatarTest, TheCompletionTellsEachStepsFailureAndAFailedFetchMayBeAskedAgain) {
+    AskForAvatars();  // the archive itself does not come
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_FALSE(hub->isAvatarsAPICalled);
+    Reply(HttpMethod::Get, AVATAR_ARCHIVE_URL, MakeZip({{"avatar1.png", "a1"}}));
+    AskAgain();
+    EXPECT_EQ(CountRequests(AVATARS_URL), 2);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    AskAgain();  // done: answered from the folder, nothing asked
+    EXPECT_EQ(CountRequests(AVATARS_URL), 2);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(AvatarTest, ADamagedArchiveOrAFailedListAnswersFalse) {
+    Reply(HttpMethod::Get, AVATAR_ARCHIVE_URL, "not a zip archive");
+    AskForAvatars();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(StoredVersion(), "0");
+    Reply(HttpMethod::Get, AVATARS_URL, Envelope("[]"));
+    AskAgain();
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+}
+
+TEST_F(AvatarTest, CallersDuringAFetchAreAllAnsweredByIt) {
+    Reply(HttpMethod::Get, AVATARS_URL,
+          Envelope(R"([{"updated_date_time":"a5","avatar_cloud_url":")" + std::string(AVATAR_ARCHIVE_URL) + R"("}])"));
+    Reply(HttpMethod::Get, AVATAR_ARCHIVE_URL, MakeZip({{"avatar1.png", "a1"}}));
+    Initialize();
+    hub->DownloadAvatarImages([this](bool ok) { answers.push_back(ok); });
+    hub->DownloadAvatarImages([this](bool ok) { answers.push_back(ok); });
+    Frames(8);
+    EXPECT_EQ(CountRequests(AVATARS_URL), 1);
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
 }
 
 }  // namespace

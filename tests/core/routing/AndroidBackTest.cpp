@@ -42,7 +42,7 @@ TEST_F(BackKeyTest, EachPopUpRowClosesItsPopUpAndNothingElse) {
     ASSERT_TRUE(Open(SceneType::HomeScene));
     const std::vector<PopUpRow> rows = {
         Row<LevelInfoView>("LevelInfoPopUp"),
-        Row<StoreCoinsScrollView>("CoinsPopUp"),
+        Row<StoreCoinsPopUpBackKey>("CoinsPopUp"),
         Row<StorePackScrollView>("PackListPopUp"),
         Row<BustCardPopUp>("FumblePopUp"),
         Row<MysteryTotalRewardPopUp>("TotalRewardPopUp"),
@@ -98,7 +98,7 @@ TEST_F(BackKeyTest, TheFirstMatchingRowActsAlone) {
 
 TEST_F(BackKeyTest, StorePopUpsStayOnTheScreensThatOwnThem) {
     ASSERT_TRUE(Open(SceneType::StoreScene));
-    engine::Ref<engine::GameObject> coins(&Place<StoreCoinsScrollView>("CoinsPopUp").gameObject());
+    engine::Ref<engine::GameObject> coins(&Place<StoreCoinsPopUpBackKey>("CoinsPopUp").gameObject());
     engine::Ref<engine::GameObject> packs(&Place<StorePackScrollView>("PackListPopUp").gameObject());
     Press();
     EXPECT_TRUE(coins);
@@ -109,7 +109,7 @@ TEST_F(BackKeyTest, StorePopUpsStayOnTheScreensThatOwnThem) {
 
     ASSERT_TRUE(Open(SceneType::PackwarScene));
     engine::Ref<engine::GameObject> packwarPacks(&Place<StorePackScrollView>("PackListPopUp").gameObject());
-    engine::Ref<engine::GameObject> packwarCoins(&Place<StoreCoinsScrollView>("CoinsPopUp").gameObject());
+    engine::Ref<engine::GameObject> packwarCoins(&Place<StoreCoinsPopUpBackKey>("CoinsPopUp").gameObject());
     Press();
     EXPECT_FALSE(packwarCoins);  // the coins pop-up closes everywhere but the store
     Press();

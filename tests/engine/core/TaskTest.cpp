@@ -110,6 +110,47 @@ TEST_F(TaskTest, UntilChecksFromNextFrame) {
     EXPECT_TRUE(passed);
 }
 
+// Starts a wait on a flag from its Start, as a screen does when it appears.
+class StartsWaiting : public engine::Behaviour {
+public:
+    bool* flag = nullptr;
+    bool passed = false;
+
+protected:
+    void Start() override { engine::StartCoroutine(*this, WaitForFlag(*flag, passed)); }
+
+private:
+    static Task WaitForFlag(bool& flag, bool& passed) {
+        co_await engine::Until{[&flag] { return flag; }};
+        passed = true;
+    }
+};
+
+TEST_F(TaskTest, UntilHoldsWhileItsPredicateIsFalseWhereverTheTaskStarted) {
+    bool fromStartFlag = false;
+    auto& fromStart = GameObject::Create("FromStart").AddComponent<StartsWaiting>();
+    fromStart.flag = &fromStartFlag;
+
+    // Started between frames, as a tap's handler starts it.
+    bool tapFlag = false, tapPassed = false;
+    auto tapTask = [](bool& f, bool& p) -> Task {
+        co_await engine::Until{[&f] { return f; }};
+        p = true;
+    };
+    engine::StartCoroutine(host, tapTask(tapFlag, tapPassed));
+
+    Frames(5);
+    EXPECT_FALSE(fromStart.passed);
+    EXPECT_FALSE(tapPassed);
+    tapFlag = true;
+    Frames(1);
+    EXPECT_TRUE(tapPassed);
+    EXPECT_FALSE(fromStart.passed);
+    fromStartFlag = true;
+    Frames(1);
+    EXPECT_TRUE(fromStart.passed);
+}
+
 TEST_F(TaskTest, InvokeRepeatingAndCancelByName) {
     int once = 0, repeated = 0;
     engine::Invoke(host, "once", 0.25f, [&] { ++once; });

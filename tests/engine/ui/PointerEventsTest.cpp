@@ -1,6 +1,8 @@
 #include "UiFixture.h"
 
+#include "engine/device/DeviceInfo.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -72,6 +74,27 @@ TEST_F(PointerEventsTest, DragStartsOnlyPastTheThreshold) {
     Frame();
     EXPECT_EQ(log, (Log{"A:down", "A:begin", "A:drag", "A:drag", "A:up", "A:click", "A:end"}))
         << "the press and the drag are the same object, so the click stands";
+}
+
+TEST(DragThreshold, GrowsWithTheScreenDensityButNeverShrinks) {
+    struct Case {
+        float dpi;
+        float expected;
+    };
+    for (const Case& c : {Case{96, 10}, Case{160, 10}, Case{250, 15}, Case{320, 20}, Case{480, 30}, Case{640, 40}})
+        EXPECT_EQ(engine::EventSystem::DensityScaledThreshold(10, c.dpi), c.expected) << c.dpi << " dpi";
+}
+
+TEST(DragThreshold, AWorldsEventSystemStartsAtTheScreensDensity) {
+    engine::DeviceInfo::SetScreenDpi(480);
+    {
+        engine::World world;
+        EXPECT_EQ(engine::EventSystem::current().dragThreshold(), 30);
+    }
+    engine::DeviceInfo::SetScreenDpi(-1);  // not a density: the desktop's
+    EXPECT_EQ(engine::DeviceInfo::ScreenDpi(), 96);
+    engine::World world;
+    EXPECT_EQ(engine::EventSystem::current().dragThreshold(), 10);
 }
 
 // A list cell with a button: dragging scrolls the list and cancels the button's press; a tap clicks it.
