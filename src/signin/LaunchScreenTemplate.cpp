@@ -9,6 +9,7 @@
 #include "src/ui/ThemeStyles.h"
 
 #include "engine/core/Ref.h"
+#include "engine/media/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -26,13 +30,20 @@ constexpr char STORE_ALERT_PATH[] = "Prefabs/Alerts/StoreAlertView";
 constexpr char TOP_PANEL_PATH[] = "Prefabs/Common/TopPanel";
 constexpr float DOT_SIDE = 24;
 
-// A one-pixel picture of the colour: the page dots' marks, rounded into discs by their images.
-std::shared_ptr<engine::Sprite> Swatch(engine::Color colour, const char* name) {
+// A disc of the colour, smoothed at its rim: the page dots' marks.
+std::shared_ptr<engine::Sprite> DotSprite(engine::Color colour, const char* name) {
+    constexpr int SIDE = static_cast<int>(DOT_SIDE);
     auto texture = std::make_shared<engine::Texture>();
-    texture->width = texture->height = 1;
-    for (float channel : {colour.r, colour.g, colour.b, colour.a})
-        texture->pixels.push_back(static_cast<std::uint8_t>(channel * 255 + 0.5f));
+    texture->width = texture->height = SIDE;
     texture->name = name;
+    const float centre = SIDE / 2.0f, radius = centre - 1;
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x) {
+            const float distance = std::hypot(x + 0.5f - centre, y + 0.5f - centre);
+            const float cover = std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
+            for (float channel : {colour.r, colour.g, colour.b, colour.a * cover})
+                texture->pixels.push_back(static_cast<std::uint8_t>(channel * 255 + 0.5f));
+        }
     return std::make_shared<engine::Sprite>(engine::WholeSprite(std::move(texture), {0.5f, 0.5f}, name));
 }
 
@@ -55,8 +66,8 @@ engine::GameObject& BuildLaunchScreen(engine::TemplateBuilder& b) {
     view.contentTransformForCarouselBanners = &b.Panel(carousel, "Banners", engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {1536, 0}));
     auto& scroll = carousel.AddComponent<LaunchScreenPageScroll>();
     scroll.panel = view.contentTransformForCarouselBanners;
-    scroll.selectedSprite = Swatch(Theme::Primary, "page-dot-selected");
-    scroll.unSelectedSprite = Swatch(Theme::Line, "page-dot");
+    scroll.selectedSprite = DotSprite(Theme::Primary, "page-dot-selected");
+    scroll.unSelectedSprite = DotSprite(Theme::Line, "page-dot");
     view.launchPageScroll = &scroll;
     view.dotsPanelTransform = &b.Panel(root, "DotsPanel", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1240}, {600, 40}));
     DotsRow(*view.dotsPanelTransform);
@@ -78,14 +89,13 @@ engine::GameObject& BuildDot(engine::TemplateBuilder& b) {
     auto& root = b.Panel("DotImage", engine::Centered(DOT_SIDE, DOT_SIDE));
     auto& dot = root.AddComponent<engine::Image>();
     dot.SetColor(engine::Color::White());
-    dot.SetCornerRadius(Theme::RadiusPill);
+    dot.SetSprite(DotSprite(Theme::Line, "page-dot"));
     return root;
 }
 
 engine::GameObject& BuildBanner(engine::TemplateBuilder& b) {
     auto& root = b.Panel("Banner", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {1536, 1100}));
     auto& poster = root.AddComponent<engine::Image>();
-    poster.SetCornerRadius(Theme::RadiusLarge);
     poster.SetShadow({Theme::ShadowColour, {0, -Theme::ShadowDrop}, Theme::ShadowBlur});
     return root;
 }

@@ -78,8 +78,8 @@ void Link(engine::Button& button) {
 
 void AvatarButton(engine::Button& button) {
     if (auto* face = button.GetComponent<engine::Image>()) {
+        // Square: the renderer's rounded pictures are not safe on every back end yet.
         face->SetColor(Theme::SurfaceRaised);
-        face->SetCornerRadius(Theme::RadiusPill);
         face->SetStroke({Theme::StrokeWidth, Theme::Primary});
         face->SetPreserveAspect(true);
     }
@@ -99,7 +99,6 @@ void AvatarButton(engine::Button& button) {
 
 engine::GameObject& AvatarAttention(engine::TemplateBuilder& b, engine::Button& avatar) {
     auto& glow = b.Image(avatar.gameObject(), "AttentionAnim", engine::Color{1, 0.8f, 0.1f, 0.5f}, engine::Stretch());
-    glow.SetCornerRadius(Theme::RadiusPill);
     return glow.gameObject();
 }
 

@@ -29,7 +29,7 @@ LoginScreenField Field(engine::TemplateBuilder& b, engine::GameObject& parent, c
                        const std::string& placeholder, engine::Vector2 at, engine::InputField::ContentType type);
 // A secondary link: its label in the accent colour on no face.
 void Link(engine::Button& button);
-// The avatar button of the nick-name form: a round picture with an edit mark in its corner.
+// The avatar button of the nick-name form: a framed picture with an edit mark in its corner.
 void AvatarButton(engine::Button& button);
 // The glow over the avatar button that asks for a picture (shown by the screen).
 engine::GameObject& AvatarAttention(engine::TemplateBuilder& b, engine::Button& avatar);
