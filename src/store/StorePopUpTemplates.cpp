@@ -65,7 +65,8 @@ engine::GameObject& BuildCoinsPopUp(engine::TemplateBuilder& b) {
     view.content = &scroll.content->gameObject();
     scroll.gameObject().SetActive(false);
     Themed(b.Text(root, "NetworkText", "NO INTERNET CONNECTION", engine::Centered(900, 160)), FontRole::Body).gameObject().SetActive(false);
-    auto& close = b.Button(panel, "CloseButton", "X", engine::Anchored({1, 1}, {1, 1}, {1, 1}, {0, 0}, {120, 120}));
+    auto& close = b.Button(panel, "CloseButton", "X",
+                           engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-Theme::SpaceS, -Theme::SpaceS}, {Theme::IconButtonSide, Theme::IconButtonSide}));
     style::IconButton(close, icon::Close);
     // The coin beside the title: drawing only, nothing looks it up.
     b.Image(panel, "CoinArt", engine::Color::White(), engine::Anchored({0, 1}, {0, 1}, {0, 1}, {Theme::SpaceM, -Theme::SpaceS}, {COIN_SIDE, COIN_SIDE}))
