@@ -6,14 +6,20 @@
 #include "src/core/navigation/TopPanel.h"
 #include "src/signin/LaunchScreenPageScroll.h"
 #include "src/signin/SelectionPanel.h"
+#include "src/ui/ThemeStyles.h"
 
 #include "engine/core/Ref.h"
+#include "engine/media/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -22,25 +28,56 @@ namespace {
 constexpr char LAUNCH_SCREEN_PATH[] = "Prefabs/Login/LaunchScreen";
 constexpr char STORE_ALERT_PATH[] = "Prefabs/Alerts/StoreAlertView";
 constexpr char TOP_PANEL_PATH[] = "Prefabs/Common/TopPanel";
-constexpr engine::Color BUTTON_COLOUR = engine::Color::FromBytes(250, 190, 40);
+constexpr float DOT_SIDE = 24;
+
+// A disc of the colour, smoothed at its rim: the page dots' marks.
+std::shared_ptr<engine::Sprite> DotSprite(engine::Color colour, const char* name) {
+    constexpr int SIDE = static_cast<int>(DOT_SIDE);
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = texture->height = SIDE;
+    texture->name = name;
+    const float centre = SIDE / 2.0f, radius = centre - 1;
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x) {
+            const float distance = std::hypot(x + 0.5f - centre, y + 0.5f - centre);
+            const float cover = std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
+            for (float channel : {colour.r, colour.g, colour.b, colour.a * cover})
+                texture->pixels.push_back(static_cast<std::uint8_t>(channel * 255 + 0.5f));
+        }
+    return std::make_shared<engine::Sprite>(engine::WholeSprite(std::move(texture), {0.5f, 0.5f}, name));
+}
+
+// The dots in a centred row, one a page.
+void DotsRow(engine::GameObject& panel) {
+    auto& row = panel.AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetSpacing(DOT_SIDE);
+    row.SetChildControl(false, false);
+    row.SetChildForceExpand(false, false);
+    row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+}
 
 engine::GameObject& BuildLaunchScreen(engine::TemplateBuilder& b) {
     auto& root = b.Panel("LaunchScreen", engine::Stretch());
-    root.AddComponent<engine::Image>().SetColor(engine::Color::FromBytes(12, 24, 48));
+    auto& backdrop = root.AddComponent<engine::Image>();
+    backdrop.SetGradient(engine::Gradient::Vertical(Theme::Surface, Theme::Background));
     auto& view = root.AddComponent<LaunchScreen>();
 
     auto& carousel = b.Panel(root, "Carousel", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -120}, {0, 1100}));
     view.contentTransformForCarouselBanners = &b.Panel(carousel, "Banners", engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {1536, 0}));
     auto& scroll = carousel.AddComponent<LaunchScreenPageScroll>();
     scroll.panel = view.contentTransformForCarouselBanners;
+    scroll.selectedSprite = DotSprite(Theme::Primary, "page-dot-selected");
+    scroll.unSelectedSprite = DotSprite(Theme::Line, "page-dot");
     view.launchPageScroll = &scroll;
     view.dotsPanelTransform = &b.Panel(root, "DotsPanel", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1240}, {600, 40}));
+    DotsRow(*view.dotsPanelTransform);
 
     auto& panel = b.Panel(root, "LaunchScreenPanel", engine::BottomBand(600));
     view.go_LaunchScreenPanel = &panel;
     auto& newUser = b.Button(panel, "NewUserButton", "NEW USER", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -80}, {800, 150}));
     auto& existingUser = b.Button(panel, "ExistingUserButton", "EXISTING USER", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -300}, {800, 150}));
-    for (auto* button : {&newUser, &existingUser}) button->gameObject().GetComponent<engine::Image>()->SetColor(BUTTON_COLOUR);
+    style::PrimaryButton(newUser);
+    style::SecondaryButton(existingUser);
     const engine::Ref<LaunchScreen> self(&view);
     // A stored token is kept: a guest that comes back is not given a second account.
     newUser.onClick.Add([self] { if (self) self->NewUserButtonAction(false); });
@@ -49,15 +86,35 @@ engine::GameObject& BuildLaunchScreen(engine::TemplateBuilder& b) {
 }
 
 engine::GameObject& BuildDot(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("DotImage", engine::Centered(24, 24));
-    root.AddComponent<engine::Image>().SetColor(engine::Color::White());
+    auto& root = b.Panel("DotImage", engine::Centered(DOT_SIDE, DOT_SIDE));
+    auto& dot = root.AddComponent<engine::Image>();
+    dot.SetColor(engine::Color::White());
+    dot.SetSprite(DotSprite(Theme::Line, "page-dot"));
     return root;
 }
 
 engine::GameObject& BuildBanner(engine::TemplateBuilder& b) {
     auto& root = b.Panel("Banner", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {1536, 1100}));
-    root.AddComponent<engine::Image>();
+    auto& poster = root.AddComponent<engine::Image>();
+    poster.SetShadow({Theme::ShadowColour, {0, -Theme::ShadowDrop}, Theme::ShadowBlur});
     return root;
+}
+
+template <typename T>
+T* Part(engine::GameObject& root, std::string_view path) {
+    engine::GameObject* part = root.FindChild(path);
+    return part ? part->GetComponent<T>() : nullptr;
+}
+
+// The dialog on the theme's panel: a heading, a body, the right button (the confirmation) the
+// main action.
+void StoreAlertLook(engine::GameObject& root) {
+    if (auto* panel = Part<engine::Image>(root, "Panel")) style::Panel(*panel);
+    if (auto* title = Part<engine::Text>(root, "Panel/TitleText")) style::Label(*title, FontRole::Heading);
+    for (const char* body : {"Panel/DescriptionText", "Panel/DescriptionScroll/Viewport/Content/Text"})
+        if (auto* text = Part<engine::Text>(root, body)) style::Label(*text, FontRole::Body);
+    if (auto* left = Part<engine::Button>(root, "Panel/LeftButton")) style::SecondaryButton(*left);
+    if (auto* right = Part<engine::Button>(root, "Panel/RightButton")) style::PrimaryButton(*right);
 }
 
 // The confirmation dialog of the store's look: the standard dialog under its own name.
@@ -65,6 +122,7 @@ engine::GameObject& BuildStoreAlert(engine::TemplateBuilder& b) {
     if (const engine::Template* standard = engine::Resources::Load(AlertViewController::ALERT_VIEW_PATH)) {
         engine::GameObject& root = standard->build(b);
         root.SetName("StoreAlertView");
+        StoreAlertLook(root);
         return root;
     }
     return b.Panel("StoreAlertView", engine::Stretch());

@@ -1,6 +1,8 @@
 #include "src/signin/LoginScreenTemplate.h"
 
 #include "src/signin/LoginScreen.h"
+#include "src/signin/SignInFormLook.h"
+#include "src/ui/ThemeStyles.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -14,38 +16,25 @@ namespace game {
 
 namespace {
 
-const engine::Color PANEL_COLOUR = engine::Color::FromBytes(236, 238, 242);
-const engine::Color OUTLINE_COLOUR = engine::Color::FromBytes(220, 40, 40);
-const engine::Color WARNING_COLOUR = engine::Color::FromBytes(200, 30, 30);
-
 engine::Layout At(float y, float width = 800, float height = 110) {
     return engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {width, height});
 }
 
-// An outline drawn behind the field, a little larger than it; hidden until the field is wrong.
-LoginScreenField Field(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
-                       const std::string& placeholder, float y, engine::InputField::ContentType type) {
-    LoginScreenField field;
-    auto& outline = b.Image(parent, name + "Outline", OUTLINE_COLOUR, At(y, 812, 122)).gameObject();
-    outline.SetActive(false);
-    field.outline = &outline;
-    field.input = &b.InputField(parent, name, placeholder, At(y));
-    field.input->SetContentType(type);
-    return field;
-}
+using signin_look::Field;
 
 engine::GameObject& BuildLoginPanel(engine::TemplateBuilder& b) {
     using Type = engine::InputField::ContentType;
     auto& root = b.Panel("LoginPanel", engine::Stretch());
-    root.AddComponent<engine::Image>().SetColor(PANEL_COLOUR);
+    signin_look::Backdrop(root.AddComponent<engine::Image>());
     auto& screen = root.AddComponent<LoginScreen>();
     const engine::Ref<LoginScreen> self(&screen);
     screen.titleText = &b.Text(root, "TitleText", "SIGN IN", At(600, 900, 140));
+    signin_look::Title(*screen.titleText);
 
     auto& form = b.Panel(root, "Form", engine::Stretch());
     screen.go_LoginPanel = &form;
-    screen.emailInputField = Field(b, form, "EmailInputField", "Email", 300, Type::EmailAddress);
-    screen.passwordInputField = Field(b, form, "PasswordInputField", "Password", 160, Type::Password);
+    screen.emailInputField = Field(b, form, "EmailInputField", "Email", {0, 300}, Type::EmailAddress);
+    screen.passwordInputField = Field(b, form, "PasswordInputField", "Password", {0, 160}, Type::Password);
     auto& forgot = b.Button(form, "ForgotPasswordButton", "FORGOT PASSWORD?", At(50, 500, 80));
     forgot.onClick.Add([self] { if (self) self->ForgotPasswordButtonAction(); });
     screen.forgotPasswordButton = &forgot;
@@ -61,6 +50,9 @@ engine::GameObject& BuildLoginPanel(engine::TemplateBuilder& b) {
     cancel.onClick.Add([self] { if (self) self->CancelButtonAction(); });
     screen.rt_CancelButton = &cancel;
     screen.newUserButton = &b.Button(form, "NewUserButton", "NEW USER? PLAY NOW", At(-400, 600, 100));
+    signin_look::Actions(login, {&cancel});
+    signin_look::Link(forgot);
+    signin_look::Link(*screen.newUserButton);
 
     auto& social = b.Panel(root, "SocialMediaPanel", engine::Stretch());
     screen.go_SocialMediaPanel = &social;
@@ -73,25 +65,28 @@ engine::GameObject& BuildLoginPanel(engine::TemplateBuilder& b) {
     auto& apple = b.Button(buttons, "AppleButton", "APPLE", engine::Anchored({0.66f, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-10, 0}));
     apple.onClick.Add([self] { if (self) self->OnAppleLogin(); });
     screen.appleButtonObject = &apple.gameObject();
+    for (auto* button : {&facebook, &google, &apple}) style::SecondaryButton(*button);
 
-    screen.go_BottomAnimSet = &b.Image(root, "BottomAnimSet", engine::Color::FromBytes(12, 24, 48), engine::BottomBand(160)).gameObject();
+    screen.go_BottomAnimSet = &b.Image(root, "BottomAnimSet", Theme::Surface, engine::BottomBand(160)).gameObject();
 
     auto& nick = b.Panel(root, "NickNamePanel", engine::Stretch());
     screen.go_NickNamePanel = &nick;
     auto& avatar = b.Button(nick, "ProfileImageButton", "", At(250, 260, 260));
     avatar.onClick.Add([self] { if (self) self->ProfileImageButtonAction(); });
     screen.profileImage = avatar.GetComponent<engine::Image>();
-    screen.go_ProfilePicImage = &b.Image(avatar.gameObject(), "AttentionAnim", engine::Color{1, 0.8f, 0.1f, 0.5f}, engine::Stretch()).gameObject();
-    screen.nickNameInputField = Field(b, nick, "NickNameInputField", "Nick name", 0, Type::Standard);
+    screen.go_ProfilePicImage = &signin_look::AvatarAttention(b, avatar);
+    screen.nickNameInputField = Field(b, nick, "NickNameInputField", "Nick name", {0, 0}, Type::Standard);
     auto& save = b.Button(nick, "SaveButton", "SAVE", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, -250}, {380, 120}));
     save.onClick.Add([self] { if (self) self->SaveButtonAction(); });
     screen.saveButton = &save;
     auto& nickCancel = b.Button(nick, "CancelButton", "CANCEL", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-200, -250}, {380, 120}));
     nickCancel.onClick.Add([self] { if (self) self->CancelButtonAction(); });
     screen.CancelButton = &nickCancel;
+    signin_look::Actions(save, {&nickCancel});
+    signin_look::AvatarButton(avatar);
 
     auto& warning = b.Text(root, "WarningText", "", At(-160, 900, 80));
-    warning.SetColor(WARNING_COLOUR);
+    signin_look::Warning(warning);
     screen.warningText = &warning;
     return root;
 }

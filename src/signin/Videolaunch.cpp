@@ -13,6 +13,8 @@
 #include "src/platform/SoundSource.h"
 #include "src/signin/AppleSignInManagerAdapter.h"
 #include "src/signin/SocialNetworkingManager.h"
+#include "src/ui/ThemeStyles.h"
+#include "src/ui/art/Art.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -82,6 +84,14 @@ void Videolaunch::PlayVideo() {
     if (videoPlayer) videoPlayer->Play();
 }
 
+namespace {
+
+constexpr float INTRO_LOGO_WIDTH = 480;
+constexpr float INTRO_LOGO_RISE = 100;
+constexpr float INTRO_TITLE_DROP = 220;
+
+}  // namespace
+
 void BuildVideolaunchScene(engine::Scene&) {
     engine::TemplateBuilder b;
     if (!engine::Resources::Load(PermissionHelper::PERMISSION_PANEL_PATH)) RegisterPermissionPanelTemplate();
@@ -89,13 +99,22 @@ void BuildVideolaunchScene(engine::Scene&) {
         RegisterPermissionDeniedAlertTemplate();
     auto& canvas = b.Canvas("Canvas");
     canvas.AddComponent<PermissionController>();
-    auto& intro = b.Image(canvas, "Intro", engine::Color::FromBytes(12, 24, 48), engine::Stretch()).gameObject();
+    auto& backdrop = b.Image(canvas, "Intro", engine::Color::White(), engine::Stretch());
+    backdrop.SetGradient(engine::Gradient::Radial(Theme::SurfaceRaised, Theme::Background, {0.5f, 0.55f}));
+    auto& intro = backdrop.gameObject();
     auto& video = b.Object(intro, "VideoPlayer");
     auto& player = video.AddComponent<engine::VideoPlayer>();
     player.url = "Video/Intro.mp4";
     player.playOnAwake = true;
     auto& sound = video.AddComponent<SoundSource>();
-    b.Text(intro, "TitleText", "HUDDLE", engine::Centered(800, 200)).SetColor(engine::Color::White());
+    auto& title = b.Text(intro, "TitleText", "HUDDLE", engine::Centered(800, 200));
+    style::Label(title, FontRole::Title);
+    title.SetFontSize(2 * Theme::Font(FontRole::Title).size);
+    title.SetColor(Theme::Primary);
+    title.gameObject().transform().SetAnchoredPosition({0, -INTRO_TITLE_DROP});
+    // The emblem above the name: drawing only, nothing looks it up.
+    b.Image(intro, "Logo", engine::Color::White(), engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, INTRO_LOGO_RISE}, {INTRO_LOGO_WIDTH, INTRO_LOGO_WIDTH * 0.75f}))
+        .SetArt(art::Emblem());
 
     GameManager* hub = GameManager::GetInstance();
     if (!hub) hub = &CreateHub();

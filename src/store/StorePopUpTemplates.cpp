@@ -2,6 +2,9 @@
 
 #include "src/store/StoreCoinsScrollView.h"
 #include "src/store/StorePackScrollView.h"
+#include "src/ui/Icons.h"
+#include "src/ui/ThemeStyles.h"
+#include "src/ui/art/Art.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -18,6 +21,13 @@ namespace {
 
 const engine::Color DIM{0, 0, 0, 0.6f};
 const engine::Color FRAME = engine::Color::FromBytes(20, 40, 80);
+constexpr float COIN_SIDE = 96;
+
+// A text of the coins pop-up in the role's look.
+engine::Text& Themed(engine::Text& text, FontRole role) {
+    style::Label(text, role);
+    return text;
+}
 
 engine::GameObject& BuildStorePopUp(engine::TemplateBuilder& b) {
     auto& root = b.Panel("StorePopUPPanel", engine::Stretch());
@@ -38,20 +48,30 @@ engine::GameObject& BuildStorePopUp(engine::TemplateBuilder& b) {
 
 engine::GameObject& BuildCoinsPopUp(engine::TemplateBuilder& b) {
     auto& root = b.Panel("CoinsPopUpPanel", engine::Stretch());
-    root.AddComponent<engine::Image>().SetColor(DIM);
-    auto& panel = b.Image(root, "Panel", FRAME, engine::Centered(940, 1500)).gameObject();
-    b.Text(panel, "TitleText", "", engine::TopBand(120));
-    b.Text(root, "Text", "", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 560}, {900, 160}));
-    b.Text(root, "VipText", "BUY ANY COIN BUNDLE TO UNLOCK VIP ACCESS",
-           engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 560}, {900, 160})).gameObject().SetActive(false);
+    root.AddComponent<engine::Image>().SetColor(Theme::Overlay);
+    auto& card = b.Image(root, "Panel", engine::Color::White(), engine::Centered(940, 1500));
+    style::Panel(card);
+    auto& panel = card.gameObject();
+    Themed(b.Text(panel, "TitleText", "", engine::TopBand(120)), FontRole::Heading);
+    Themed(b.Text(root, "Text", "", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 560}, {900, 160})), FontRole::Body);
+    Themed(b.Text(root, "VipText", "BUY ANY COIN BUNDLE TO UNLOCK VIP ACCESS",
+                  engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 560}, {900, 160})),
+           FontRole::Body)
+        .gameObject()
+        .SetActive(false);
     auto& scroll = b.ScrollList(root, "CoinsScrollPanel", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -100}, {940, 1100}));
     auto& view = scroll.gameObject().AddComponent<StoreCoinsScrollView>();
     view.popUp = &root;
     view.content = &scroll.content->gameObject();
     root.AddComponent<StoreCoinsPopUpBackKey>().view = &view;
     scroll.gameObject().SetActive(false);
-    b.Text(root, "NetworkText", "NO INTERNET CONNECTION", engine::Centered(900, 160)).gameObject().SetActive(false);
-    auto& close = b.Button(panel, "CloseButton", "X", engine::Anchored({1, 1}, {1, 1}, {1, 1}, {0, 0}, {120, 120}));
+    Themed(b.Text(root, "NetworkText", "NO INTERNET CONNECTION", engine::Centered(900, 160)), FontRole::Body).gameObject().SetActive(false);
+    auto& close = b.Button(panel, "CloseButton", "X",
+                           engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-Theme::SpaceS, -Theme::SpaceS}, {Theme::IconButtonSide, Theme::IconButtonSide}));
+    style::IconButton(close, icon::Close);
+    // The coin beside the title: drawing only, nothing looks it up.
+    b.Image(panel, "CoinArt", engine::Color::White(), engine::Anchored({0, 1}, {0, 1}, {0, 1}, {Theme::SpaceM, -Theme::SpaceS}, {COIN_SIDE, COIN_SIDE}))
+        .SetArt(art::Coin());
     const engine::Ref<StoreCoinsScrollView> self(&view);
     const engine::Ref<engine::GameObject> popUp(&root);
     close.onClick.Add([self, popUp] {
