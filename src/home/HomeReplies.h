@@ -1,0 +1,53 @@
+#pragma once
+
+#include "src/model/BaseResponse.h"
+#include "src/model/Score.h"
+#include "src/base/JsonRecord.h"
+
+#include <cstdint>
+
+namespace game {
+
+// The body of a spin purchase.
+struct PurchaseSpinAttributes {
+    std::string spin_wheel_id;
+};
+JSON_RECORD(PurchaseSpinAttributes, spin_wheel_id)
+
+struct PurchaseSpinBody {
+    PurchaseSpinAttributes attributes;
+};
+JSON_RECORD(PurchaseSpinBody, attributes)
+
+// The spins available after a purchase.
+struct PurchaseSpinResponse : BaseResponse {
+    std::int64_t ts = 0;
+    int data = 0;
+};
+JSON_RECORD(PurchaseSpinResponse, status, message, timestamp, ts, data)
+
+// What the free-spin claim reads of the user's spins.
+struct FreeSpinCount {
+    int available_spins = 0;
+};
+JSON_RECORD(FreeSpinCount, available_spins)
+
+struct ClaimFreeSpinResponse : BaseResponse {
+    std::int64_t ts = 0;
+    FreeSpinCount data;
+};
+JSON_RECORD(ClaimFreeSpinResponse, status, message, timestamp, ts, data)
+
+// The offer-wall and video coins claim: the user's counters after it.
+struct ClaimModel {
+    bool level_updated = false;
+    Score score;
+};
+JSON_RECORD(ClaimModel, level_updated, score)
+
+struct OfferWallClaimModel : BaseResponse {
+    ClaimModel data;
+};
+JSON_RECORD(OfferWallClaimModel, status, message, timestamp, data)
+
+}  // namespace game
