@@ -12,20 +12,6 @@ namespace game {
 
 namespace {
 
-// Replies read at the next drain of the main-thread queue.
-APIHandler::ReplyOptions QueuedReply() {
-    APIHandler::ReplyOptions options;
-    options.mainThreadHop = true;
-    return options;
-}
-
-// Achievement and quest claims leave the server clock alone.
-APIHandler::ReplyOptions QueuedReplyWithoutClock() {
-    APIHandler::ReplyOptions options = QueuedReply();
-    options.setsClock = false;
-    return options;
-}
-
 // A claim answered with the bare envelope.
 void SendClaim(APIHandler& api, HomeRequest request, std::function<void(bool, bool isTimeout)> callback) {
     SendHomeRequest<BaseResponse>(

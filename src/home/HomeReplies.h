@@ -4,7 +4,11 @@
 #include "src/model/Score.h"
 #include "src/base/JsonRecord.h"
 
+#include "src/model/RemainingTime.h"
+
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace game {
 
@@ -49,5 +53,39 @@ struct OfferWallClaimModel : BaseResponse {
     ClaimModel data;
 };
 JSON_RECORD(OfferWallClaimModel, status, message, timestamp, data)
+
+// How long until the free pack can be claimed again.
+struct RemainingTimerModel {
+    std::string p;
+    int t = 0;  // seconds left; 0 or less: claimable
+    RemainingHours remaining_hours;
+};
+JSON_RECORD(RemainingTimerModel, p, t, remaining_hours)
+
+// Its own envelope, with the server time as whole epoch seconds.
+struct FreePackResponseModel {
+    int status = 0;
+    std::string message;
+    int timestamp = 0;
+    std::int64_t ts = 0;
+    RemainingTimerModel data;
+};
+JSON_RECORD(FreePackResponseModel, status, message, timestamp, ts, data)
+
+// One line of the XP list: what an action earns.
+struct XPInfoModel {
+    std::string a_name;
+    int count = 0;
+};
+JSON_RECORD(XPInfoModel, a_name, count)
+
+struct XPInfoModelResponse {
+    int status = 0;
+    std::string message;
+    int timestamp = 0;
+    std::int64_t ts = 0;
+    std::vector<XPInfoModel> data;
+};
+JSON_RECORD(XPInfoModelResponse, status, message, timestamp, ts, data)
 
 }  // namespace game

@@ -21,6 +21,20 @@ struct HomeRequest {
     APIHandler::ReplyOptions options;
 };
 
+// A reply read at the next drain of the main-thread queue.
+inline APIHandler::ReplyOptions QueuedReply() {
+    APIHandler::ReplyOptions options;
+    options.mainThreadHop = true;
+    return options;
+}
+
+// The same for the achievement and quest requests, which leave the server clock alone.
+inline APIHandler::ReplyOptions QueuedReplyWithoutClock() {
+    APIHandler::ReplyOptions options = QueuedReply();
+    options.setsClock = false;
+    return options;
+}
+
 // Sends the request with the generic header set and hands the reply to exactly one of the two
 // callbacks, once; onFailure gets isTimeout.
 template <typename Reply>

@@ -1,5 +1,7 @@
-#include "core/DataHandlerFixture.h"
+#include "home/HomeEndpointFixture.h"
 
+#include "src/home/Achievement.h"
+#include "src/home/QuestData.h"
 #include "src/model/Score.h"
 
 #include <string>
@@ -8,25 +10,7 @@
 namespace game::testing {
 namespace {
 
-struct HomeClaimEndpointsTest : DataHandlerTest {
-    HomeClaimEndpointsTest() {
-        AppConfig config = TestConfig();
-        config.remoteConfigURLForAchievements = "http://test/achievements";
-        config.remoteConfigURLForQuest = "http://test/quests";
-        config.remoteConfigURLForClaimFreeSpin = "http://test/spin/free";
-        config.remoteConfigURLForPurchaseSpin = "http://test/spin/buy";
-        config.remoteConfigURLForVideoAdClaim = "http://test/video";
-        config.remoteConfigURLForPromoCode = "http://test/promo";
-        AppConfig::SetInstance(config);
-    }
-    void AnswerAll(const std::string& text) {
-        http->SetHandler([text](const engine::HttpRequest&) { return engine::FakeReply::Text(text); });
-    }
-    std::string Body(std::size_t index) const {
-        const auto& request = http->Requests().at(index);
-        return request.body ? std::string(request.body->begin(), request.body->end()) : "";
-    }
-};
+using HomeClaimEndpointsTest = HomeEndpointTest;
 
 TEST_F(HomeClaimEndpointsTest, EachClaimGoesToItsAddressWithItsVerbAndBody) {
     AnswerAll(R"({"status":200,"message":"Applied","timestamp":"1700000000","ts":1,"data":3})");
@@ -77,14 +61,23 @@ TEST_F(HomeClaimEndpointsTest, EmptyRepliesFailAsTheirOperationsSay) {
 
 TEST_F(HomeClaimEndpointsTest, QueuedRepliesWaitForTheDrainAndClaimsLeaveTheClockAlone) {
     api.SetLocalClock([] { return 1000.0; });
-    AnswerAll(R"({"status":200,"message":"m","timestamp":"1800000000","data":{"score":{"coins":1250}}})");
+    AnswerAll(R"({"status":200,"message":"m","timestamp":"1800000000","data":{"achievements":[{"name":"A"}]}})");
+    http->Script(engine::HttpMethod::Get, "http://test/quests",
+                 engine::FakeReply::Text(R"({"status":200,"message":"m","timestamp":"1800000000","data":[{"quest_id":"q"}]})"));
     std::vector<std::string> answers;
     api.UpdateQuestClaim("q1", [&](bool ok, bool) { answers.push_back(ok ? "quest" : "-"); });
     api.ClaimAchievement(true, "a", "t", [&](bool ok, bool) { answers.push_back(ok ? "achievement" : "-"); });
+    api.GetQuestList([&](bool ok, std::vector<QuestData> list, bool) {
+        answers.push_back(ok && list.size() == 1 ? "quests" : "-");
+    });
+    api.GetAchievementsList([&](bool ok, std::vector<Achievement> list, bool) {
+        answers.push_back(ok && list.size() == 1 ? "achievements" : "-");
+    });
     Frames();
-    EXPECT_EQ(answers, (std::vector<std::string>{"quest", "achievement"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"quest", "achievement", "quests", "achievements"}));
     EXPECT_EQ(api.GetCurrentTimeStamp(), 1000);
 
+    AnswerAll(R"({"status":200,"message":"m","timestamp":"1800000000","data":{"score":{"coins":1250}}})");
     std::optional<Score> score;
     api.ClaimOfferWallCurrency([&](bool ok, std::optional<Score> s) {
         if (ok) score = s;
