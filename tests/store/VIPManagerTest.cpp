@@ -1,5 +1,6 @@
 #include "core/DataHandlerFixture.h"
 
+#include "src/store/VIPBannerTimerView.h"
 #include "src/store/VIPManager.h"
 
 #include "engine/device/AppLifecycle.h"
@@ -122,6 +123,24 @@ TEST_F(VIPManagerTest, OnResumeTheTimeLeftComesFromTheServerClock) {
     engine::AppLifecycle::Instance().SetPaused(false);
     EXPECT_FALSE(vip.isUserVIPEnabled);
     EXPECT_EQ(Left(), std::make_tuple(0, 0, 0, 0));
+}
+
+TEST_F(VIPManagerTest, TheBannerShowsTheTimeLeftWhenShownAndOnEveryTickWhileShown) {
+    vip.StartVIPTime(0, 59, 59, 0, false);
+    engine::GameObject& banner = engine::GameObject::Create("VipItem");
+    banner.SetActive(false);
+    auto& view = banner.AddComponent<VIPBannerTimerView>();
+    view.timerText = engine::Ref<engine::Text>(&banner.AddComponent<engine::Text>());
+    banner.SetActive(true);
+    EXPECT_EQ(view.timerText->text(), "00:59:59");
+    Frame();
+    EXPECT_EQ(view.timerText->text(), "00:59:58");
+    banner.SetActive(false);
+    Seconds(2);
+    EXPECT_EQ(view.timerText->text(), "00:59:58");  // hidden: no longer told
+    vip.StartVIPTime(0, 0, 0, 730, false);
+    banner.SetActive(true);
+    EXPECT_EQ(view.timerText->text(), "2 Y");
 }
 
 TEST(VIPBannerTimerText, ShowsYearsDaysOrTheClock) {
