@@ -4,9 +4,15 @@
 
 namespace game {
 
+namespace {
+constexpr std::ptrdiff_t MILLISECOND_DIGITS = 11;
+}  // namespace
+
 RemainingHours DailyRewardsResponseData::RemainingTime(const std::string& now) {
     std::int64_t value = 0;
-    std::from_chars(now.data(), now.data() + now.size(), value);
+    const auto [end, error] = std::from_chars(now.data(), now.data() + now.size(), value);
+    // As the server clock reads it: from 11 digits on the stamp is in milliseconds.
+    if (error == std::errc() && end - now.data() >= MILLISECOND_DIGITS) value /= 1000;
     return RemainingTime(value);
 }
 

@@ -14,7 +14,7 @@ struct DailyRewardsResponseData {
     // The time from now (server seconds) to expires_at; negative once expired. A non-empty
     // coins text replaces rewards. The result is also kept in remainingHours.
     RemainingHours RemainingTime(std::int64_t now);
-    // The same with now as the reply's time-stamp text (digits; anything else reads as 0).
+    // The same with now as the reply's time-stamp text: digits, milliseconds from 11 of them; anything else reads as 0.
     RemainingHours RemainingTime(const std::string& now);
 
     RemainingHours remainingHours;

@@ -33,11 +33,17 @@ namespace game {
 
 struct AppConfig;
 // The records of the features' operations, defined in each feature's folder.
+struct Achievement;
 struct CoinsBundle;
 struct ComboDetail;
 struct DailyRewardsResponseData;
 struct PackCollectionBody;
 struct PackDetail;
+struct QuestData;
+struct RemainingTimerModel;
+struct Score;
+struct UserVIPResponseData;
+struct XPInfoModel;
 
 // The app's one REST client: one method per server operation, each building the URL, the header
 // set and the body, sending it on the transport and, when the reply text comes back, judging it
@@ -158,10 +164,26 @@ public:
                            bool isDynamic, bool isGuestPack, std::function<void(bool, std::vector<PackDetail>)> callback);
     void GetStoreCoinsList(std::function<void(bool, int status, std::vector<CoinsBundle>)> callback);
 
-    // -- home/HomeEndpoints.cpp
+    // -- home/HomeEndpoints.cpp, HomeClaimEndpoints.cpp, HomeListEndpoints.cpp
+    void GetAchievementsList(std::function<void(bool, std::vector<Achievement>, bool isTimeout)> callback);
+    void GetQuestList(std::function<void(bool, std::vector<QuestData>, bool isTimeout)> callback);
     void GetDailyRewardsRemainingTime(
         std::function<void(bool, std::optional<DailyRewardsResponseData>, std::string timestamp)> callback);
     void UpdateDailyRewards(bool isAsync, std::function<void(bool, std::optional<RemainingHours>, int rewards)> callback);
+    void ClaimAchievement(bool isAsync, const std::string& achievement_id, const std::string& tier_type,
+                          std::function<void(bool, bool isTimeout)> callback);
+    void UpdateQuestClaim(const std::string& questId, std::function<void(bool, bool isTimeout)> callback);
+    void ClaimFreeSpin(bool isAsync, std::function<void(bool, int spins)> callback);
+    void PurchaseSpin(bool isAsync, const std::string& spin_id, std::function<void(bool, int spins, bool isTimeout)> callback);
+    void ClaimOfferWallCurrency(std::function<void(bool, std::optional<Score>)> callback);
+    void ClaimPromoCodeRewards(bool isAsync, const std::string& promoCode, const std::string& nickname,
+                               TextCallback callback);
+    void GetFreePackRemainingTime(std::function<void(bool, std::optional<RemainingTimerModel>)> callback);
+    void GetXPInfo(std::function<void(bool, std::vector<XPInfoModel>)> callback);
+
+    // -- store/VIPEndpoints.cpp
+    // The first row of the reply; an empty list is a row that expired at 0.
+    void GetUserVIPStatus(std::function<void(bool, std::optional<UserVIPResponseData>)> callback);
 
     // -- cardhunter/CardHunterEndpoints.cpp
     void GetStoreForCovers(const std::string& timeStamp,

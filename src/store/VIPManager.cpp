@@ -7,29 +7,31 @@
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/seams/FeatureSeams.h"
+#include "src/base/MainThreadQueue.h"
+#include "src/net/APIHandler.h"
+#include "src/store/UserVIPResponseData.h"
 
+#include "engine/device/AppLifecycle.h"
 #include "engine/tasks/TaskScheduler.h"
 
+#include <ctime>
+
 namespace game {
+
+namespace {
+constexpr const char* COUNT_DOWN = "CountDown";
+}  // namespace
 
 void VIPManager::Awake() {
     FeatureSeams::Current().EndUserVIP = [self = engine::Ref(this)] {
         if (self) self->isUserVIPEnabled = false;
     };
+    _pause = engine::AppLifecycle::Instance().onPause.Subscribe([this](bool paused) { OnPause(paused); });
 }
 
-void VIPManager::OnDestroy() { FeatureSeams::Current().EndUserVIP = nullptr; }
-
-void VIPManager::StartVIP(const std::optional<RemainingTime>& time, bool animate) {
-    if (!time) return;
-    remainingTime.dd += time->dd;
-    remainingTime.h += time->h;
-    remainingTime.m += time->m;
-    remainingTime.s += time->s;
-    isUserVIPEnabled = remainingTime.dd > 0 || remainingTime.h > 0 || remainingTime.m > 0 || remainingTime.s > 0;
-    engine::CancelInvoke(*this, "CountDown");
-    if (isUserVIPEnabled) engine::InvokeRepeating(*this, "CountDown", 1, 1, [this] { CountDown(); });
-    UpdateVIPUI(animate);
+void VIPManager::OnDestroy() {
+    FeatureSeams::Current().EndUserVIP = nullptr;
+    OnVIPUpdate.Clear();
 }
 
 VIPManager* VIPManager::Instance() { return engine::GameObject::FindObjectOfType<VIPManager>(true); }
@@ -39,16 +41,48 @@ bool VIPManager::IsUserVIPEnabled() {
     return vip && vip->isUserVIPEnabled;
 }
 
+void VIPManager::UseAPIHandler(APIHandler* api) { _api = engine::Ref<APIHandler>(api); }
+
 void VIPManager::WatchLogout(GameManager& hub) {
+    if (!_api) UseAPIHandler(hub.GetAPIHandler());
     _logout = hub.OnLogout.Subscribe([self = engine::Ref(this)] {
-        if (self) self->StopVIP();
+        if (!self) return;
+        engine::CancelInvoke(*self, COUNT_DOWN);
+        self->isUserVIPEnabled = false;
+        static_cast<VIPCountdown&>(*self) = {};
+        self->_expiresAt = 0;
     });
 }
 
-void VIPManager::StopVIP() {
-    isUserVIPEnabled = false;
-    engine::CancelInvoke(*this, "CountDown");
-    remainingTime = {};
+void VIPManager::CheckUserVIP() {
+    if (!_api) return;
+    _api->GetUserVIPStatus([self = engine::Ref(this)](bool ok, std::optional<UserVIPResponseData> row) {
+        MainThreadQueue::Enqueue([self, ok, row = std::move(row)]() mutable {
+            if (!self || !ok || !row) return;
+            static_cast<VIPCountdown&>(*self) = {};
+            self->StartVIP(row->GetRemainingTime(self->ServerNow()), false);
+        });
+    });
+}
+
+void VIPManager::StartVIP(const std::optional<RemainingTime>& model, bool isPlayAniamtion) {
+    if (!model) return;
+    StartVIPTime(model->h, model->m, model->s, model->dd, isPlayAniamtion);
+}
+
+void VIPManager::StartVIPTime(int h, int m, int s, int d, bool isPlayAniamtion) {
+    AddTime(h, m, s, d);
+    isUserVIPEnabled = AnyTimeLeft();
+    _expiresAt = ServerNow() + SecondsLeft();
+    engine::CancelInvoke(*this, COUNT_DOWN);
+    if (isUserVIPEnabled) {
+        UIManager* ui = UIManager::Instance();
+        NavigationController* navigation = ui ? ui->UINatigationController() : nullptr;
+        const engine::Ref<TopPanel> bar = navigation ? navigation->topPanel : engine::Ref<TopPanel>();
+        if (bar && bar->bottomMenu) bar->bottomMenu->UpdateVIPView(true);
+        engine::InvokeRepeating(*this, COUNT_DOWN, 0, 1, [this] { CountDown(); });
+    }
+    UpdateVIPUI(isPlayAniamtion);
 }
 
 void VIPManager::UpdateVIPUI(bool isPlayAniamtion) {
@@ -56,28 +90,43 @@ void VIPManager::UpdateVIPUI(bool isPlayAniamtion) {
     NavigationController* navigation = ui ? ui->UINatigationController() : nullptr;
     if (!navigation) return;
     const engine::Ref<TopPanel> bar = navigation->topPanel;
-    if (bar) bar->ConvertToVIP(isUserVIPEnabled, isPlayAniamtion);
+    if (!navigation->CurrentView() || !bar) return;
+    bar->ConvertToVIP(isUserVIPEnabled, isPlayAniamtion);
     if (auto* screen = dynamic_cast<MosvalBase*>(navigation->CurrentView())) {
         screen->ConvertToVIP(isUserVIPEnabled, isPlayAniamtion);
         screen->OnVIPStatusChanged(isUserVIPEnabled);
     }
-    // The menu takes the regular icons again when the next scene loads.
-    if (isUserVIPEnabled && bar && bar->bottomMenu) bar->bottomMenu->UpdateVIPView(true);
+}
+
+void VIPManager::StopVIP() {
+    engine::CancelInvoke(*this, COUNT_DOWN);
+    isUserVIPEnabled = false;
+    UpdateVIPUI(true);
+    if (buttonVIPUpdate) buttonVIPUpdate();
 }
 
 void VIPManager::CountDown() {
-    RemainingTime& t = remainingTime;
-    if (--t.s >= 0) return;
-    t.s = 59;
-    if (--t.m >= 0) return;
-    t.m = 59;
-    if (--t.h >= 0) return;
-    t.h = 23;
-    if (--t.dd >= 0) return;
-    t = {};
-    isUserVIPEnabled = false;
-    engine::CancelInvoke(*this, "CountDown");
-    UpdateVIPUI(false);
+    if (!Tick()) {
+        engine::CancelInvoke(*this, COUNT_DOWN);
+        StopVIP();
+    }
+    if (OnVIPUpdate.HasListeners()) OnVIPUpdate(hours, minutes, seconds, days);
+}
+
+void VIPManager::OnPause(bool paused) {
+    if (paused || !isUserVIPEnabled) return;
+    const std::int64_t left = _expiresAt - ServerNow();
+    if (left <= 0) {
+        static_cast<VIPCountdown&>(*this) = {};
+        StopVIP();
+        return;
+    }
+    SetSecondsLeft(left);
+}
+
+std::int64_t VIPManager::ServerNow() const {
+    if (_api) return _api->GetCurrentTimeStamp();
+    return static_cast<std::int64_t>(std::time(nullptr));
 }
 
 }  // namespace game

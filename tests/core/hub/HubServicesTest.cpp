@@ -204,10 +204,10 @@ TEST_F(ServicesTest, APackPopUpShowsThePacksAndRunsTheCallback) {
 
 TEST_F(ServicesTest, EnableVIPSplitsTheSecondsAndShowsThePopUp) {
     hub->EnableVIP(86400 + 3600 + 60 + 1);
-    EXPECT_EQ(VIPManager::Instance()->remainingTime.dd, 1);
-    EXPECT_EQ(VIPManager::Instance()->remainingTime.h, 1);
-    EXPECT_EQ(VIPManager::Instance()->remainingTime.m, 1);
-    EXPECT_EQ(VIPManager::Instance()->remainingTime.s, 1);
+    EXPECT_EQ(VIPManager::Instance()->days, 1);
+    EXPECT_EQ(VIPManager::Instance()->hours, 1);
+    EXPECT_EQ(VIPManager::Instance()->minutes, 1);
+    EXPECT_EQ(VIPManager::Instance()->seconds, 1);
     EXPECT_TRUE(VIPManager::Instance()->isUserVIPEnabled);
     ASSERT_NE(LastPopUp(), nullptr);
     EXPECT_EQ(LastPopUp()->name(), "VIPPopUp");

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "src/model/BaseResponse.h"
+#include "src/model/Score.h"
+#include "src/base/JsonRecord.h"
+
+#include "src/model/RemainingTime.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The body of a spin purchase.
+struct PurchaseSpinAttributes {
+    std::string spin_wheel_id;
+};
+JSON_RECORD(PurchaseSpinAttributes, spin_wheel_id)
+
+struct PurchaseSpinBody {
+    PurchaseSpinAttributes attributes;
+};
+JSON_RECORD(PurchaseSpinBody, attributes)
+
+// The spins available after a purchase.
+struct PurchaseSpinResponse : BaseResponse {
+    std::int64_t ts = 0;
+    int data = 0;
+};
+JSON_RECORD(PurchaseSpinResponse, status, message, timestamp, ts, data)
+
+// What the free-spin claim reads of the user's spins.
+struct FreeSpinCount {
+    int available_spins = 0;
+};
+JSON_RECORD(FreeSpinCount, available_spins)
+
+struct ClaimFreeSpinResponse : BaseResponse {
+    std::int64_t ts = 0;
+    FreeSpinCount data;
+};
+JSON_RECORD(ClaimFreeSpinResponse, status, message, timestamp, ts, data)
+
+// The offer-wall and video coins claim: the user's counters after it.
+struct ClaimModel {
+    bool level_updated = false;
+    Score score;
+};
+JSON_RECORD(ClaimModel, level_updated, score)
+
+struct OfferWallClaimModel : BaseResponse {
+    ClaimModel data;
+};
+JSON_RECORD(OfferWallClaimModel, status, message, timestamp, data)
+
+// How long until the free pack can be claimed again.
+struct RemainingTimerModel {
+    std::string p;
+    int t = 0;  // seconds left; 0 or less: claimable
+    RemainingHours remaining_hours;
+};
+JSON_RECORD(RemainingTimerModel, p, t, remaining_hours)
+
+// Its own envelope, with the server time as whole epoch seconds.
+struct FreePackResponseModel {
+    int status = 0;
+    std::string message;
+    int timestamp = 0;
+    std::int64_t ts = 0;
+    RemainingTimerModel data;
+};
+JSON_RECORD(FreePackResponseModel, status, message, timestamp, ts, data)
+
+// One line of the XP list: what an action earns.
+struct XPInfoModel {
+    std::string a_name;
+    int count = 0;
+};
+JSON_RECORD(XPInfoModel, a_name, count)
+
+struct XPInfoModelResponse {
+    int status = 0;
+    std::string message;
+    int timestamp = 0;
+    std::int64_t ts = 0;
+    std::vector<XPInfoModel> data;
+};
+JSON_RECORD(XPInfoModelResponse, status, message, timestamp, ts, data)
+
+}  // namespace game

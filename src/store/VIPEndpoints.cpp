@@ -1,0 +1,39 @@
+#include "src/base/AppConfig.h"
+#include "src/net/APIHandler.h"
+#include "src/net/StandardReply.h"
+#include "src/store/UserVIPResponseData.h"
+#include "src/store/VIPCountdown.h"
+
+#include "engine/core/Ref.h"
+
+#include <utility>
+
+namespace game {
+
+RemainingTime UserVIPResponseData::GetRemainingTime(std::int64_t currentTimestamp) {
+    // A reply's expiry may be any int64: the difference saturates instead of overflowing.
+    std::int64_t diff = 0;
+    if (__builtin_sub_overflow(expires_at, currentTimestamp, &diff)) diff = expires_at > 0 ? INT64_MAX : 0;
+    remainingTime = SplitVIPSeconds(diff);
+    return remainingTime;
+}
+
+void APIHandler::GetUserVIPStatus(std::function<void(bool, std::optional<UserVIPResponseData>)> callback) {
+    if (!callback) callback = [](auto&&...) {};
+    const AppConfig* config = ConfigFor("GetUserVIPStatus");
+    if (!config || !nativeAPIHandler) return callback(false, std::nullopt);
+    nativeAPIHandler->Get(
+        config->remoteConfigURLForPurchaseWithCoin + "/user_role", JSON_CONTENT_TYPE,
+        GetHeaders(EHeaderType::Generic, ""),
+        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+            if (!self) return callback(false, std::nullopt);
+            self->HandleReply<UserVIPResponseModel>(
+                std::move(text), {},
+                [callback](UserVIPResponseModel& reply) {
+                    callback(true, reply.data.empty() ? UserVIPResponseData{} : std::move(reply.data.front()));
+                },
+                [callback](bool, const UserVIPResponseModel&) { callback(false, std::nullopt); });
+        });
+}
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "src/base/AppConfig.h"
+#include "src/base/MainThreadQueue.h"
+#include "src/home/Achievement.h"
+#include "src/home/HomeReplies.h"
+#include "src/home/QuestData.h"
+#include "src/model/Score.h"
+#include "src/net/APIHandler.h"
+#include "src/net/NetServices.h"
+#include "src/store/UserVIPResponseData.h"
+
+#include "devserver/DevServer.h"
+#include "devserver/Endpoints.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+// The home and VIP requests on libcurl against the devserver's sample replies on loopback.
+class HomeDevServerTest : public ::testing::Test {
+protected:
+    HomeDevServerTest() {
+        devserver::DevServerOptions options;
+        options.dataDir = std::filesystem::path(HUDDLE_TEST_DATA).parent_path().parent_path() / "devserver" / "data";
+        server = std::make_unique<devserver::DevServer>(options);
+        devserver::InstallEndpoints(*server);
+        std::string error;
+        started = server->Start(error);
+        const std::string base = "http://127.0.0.1:" + std::to_string(server->Port());
+        AppConfig config;
+        config.remoteConfigURLForUser = base + "/user-service";
+        config.remoteConfigURLForPurchaseWithCoin = base + "/inventory-service";
+        config.remoteConfigURLForAchievements = base + "/achievements";
+        config.remoteConfigURLForQuest = base + "/quests";
+        config.remoteConfigURLForClaimFreeSpin = base + "/spin-wheel/free-spin";
+        config.remoteConfigURLForPurchaseSpin = base + "/spin-wheel/purchase";
+        config.remoteConfigURLForVideoAdClaim = base + "/rewards/video-ad-claim";
+        config.remoteConfigURLForPromoCode = base + "/promo-codes";
+        config.remoteXPInfoURL = base + "/xp-info";
+        config.appId = "test-app";
+        config.signingSalt = "test-salt";
+        AppConfig::SetInstance(config);
+        NetServices::Reset();
+        api.Init();
+    }
+    ~HomeDevServerTest() override {
+        server->Stop();
+        MainThreadQueue::Clear();
+        AppConfig::SetInstance(std::nullopt);
+    }
+
+    bool WaitFor(const std::function<bool()>& predicate, double seconds = 10) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!predicate()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            world.Step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
+    std::unique_ptr<devserver::DevServer> server;
+    bool started = false;
+    engine::World world;
+    APIHandler& api = engine::GameObject::Create("APIHandler").AddComponent<APIHandler>();
+};
+
+TEST_F(HomeDevServerTest, EachRequestIsAnsweredFromTheSampleReplies) {
+    ASSERT_TRUE(started);
+    std::vector<std::string> answers;
+    api.GetUserVIPStatus([&](bool ok, std::optional<UserVIPResponseData> row) {
+        answers.push_back(ok && row ? "vip " + std::to_string(row->expires_at) : "vip failed");
+    });
+    api.ClaimAchievement(true, "a1", "gold", [&](bool ok, bool) { answers.push_back(ok ? "achievement" : "achievement failed"); });
+    api.UpdateQuestClaim("q1", [&](bool ok, bool) { answers.push_back(ok ? "quest" : "quest failed"); });
+    api.ClaimFreeSpin(true, [&](bool ok, int spins) { answers.push_back(ok ? "free " + std::to_string(spins) : "free failed"); });
+    api.PurchaseSpin(true, "w1", [&](bool ok, int spins, bool) {
+        answers.push_back(ok ? "bought " + std::to_string(spins) : "bought failed");
+    });
+    api.ClaimOfferWallCurrency([&](bool ok, std::optional<Score> score) {
+        answers.push_back(ok && score ? "coins " + std::to_string(score->coins) : "coins failed");
+    });
+    api.ClaimPromoCodeRewards(true, "SUMMER", "Joe", [&](bool ok, std::string message) {
+        answers.push_back(ok ? message : "promo failed");
+    });
+    api.GetFreePackRemainingTime([&](bool ok, std::optional<RemainingTimerModel> timer) {
+        answers.push_back(ok && timer ? "free pack " + std::to_string(timer->t) : "free pack failed");
+    });
+    api.GetXPInfo([&](bool ok, std::vector<XPInfoModel> lines) {
+        answers.push_back(ok ? "xp " + std::to_string(lines.size()) : "xp failed");
+    });
+    api.GetAchievementsList([&](bool ok, std::vector<Achievement> list, bool) {
+        answers.push_back(ok && !list.empty() ? "tiers " + std::to_string(list[0].tiers.size()) : "tiers failed");
+    });
+    api.GetQuestList([&](bool ok, std::vector<QuestData> list, bool) {
+        answers.push_back(ok && !list.empty() ? "quest id " + list[0].quest_id : "quests failed");
+    });
+    ASSERT_TRUE(WaitFor([&] { return answers.size() == 11; }));
+    std::sort(answers.begin(), answers.end());
+    EXPECT_EQ(answers, (std::vector<std::string>{"Promo code applied: 500 coins", "achievement", "bought 3",
+                                                 "coins 1250", "free 1", "free pack 3600", "quest",
+                                                 "quest id open-packs", "tiers 2", "vip 1700090000", "xp 2"}));
+}
+
+}  // namespace
+}  // namespace game::testing
