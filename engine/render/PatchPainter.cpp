@@ -174,7 +174,10 @@ void PatchPainter::DrawFan(const PatchSource& source, const Rect& dst, const std
     if (fan.size() < 3) return;
     _vertices.clear();
     const float w = source.size.x > 0 ? source.size.x : 1, h = source.size.y > 0 ? source.size.y : 1;
-    for (const Vector2& p : fan) {
+    for (const Vector2& point : fan) {
+        // Rounding in the corner curves can step past the edge; a texture coordinate past 0..1
+        // makes the software renderer read outside the picture.
+        const Vector2 p{std::clamp(point.x, 0.0f, 1.0f), std::clamp(point.y, 0.0f, 1.0f)};
         const Vector2 screen{dst.x + p.x * dst.width, dst.y + p.y * dst.height};
         const Vector2 uv{(source.part.x + p.x * source.part.width) / w, 1 - (source.part.y + p.y * source.part.height) / h};
         _vertices.push_back(Vertex(screen, uv, dst, fill, transform));
