@@ -114,6 +114,7 @@ TEST_F(CollectionCacheTest, AStaleOrDamagedFileIsReplacedFromTheServer) {
         {R"({"status":200,"timestamp":1,"data":{"groups":[{"_id":"g1",)", 0, true},
         {"", 0, true},
         {R"({"status":200,"data":{"groups":"not a list"}})", 0, true},
+        {"{}", 0, true},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(CacheFile());

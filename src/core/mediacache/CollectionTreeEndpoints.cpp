@@ -96,7 +96,8 @@ void APIHandler::ReadCollectionAndGroupDataFromLocal(
     if (!in) return;
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto reply = TryParseRecord<NewCollectionResponse>(text);
-    if (!reply) {
+    // Only a successful reply is ever stored, so anything else is a damaged file.
+    if (!reply || reply->status != 200) {
         engine::Log::Warning("APIHandler", "the cached collection tree does not parse");
         return;
     }
