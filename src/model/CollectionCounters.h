@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/model/Reward.h"
+#include "src/model/NewCollection.h"
 #include "src/base/JsonRecord.h"
 
 #include <cstdint>
@@ -38,33 +39,21 @@ struct CollectionCounterData {
 
 JSON_RECORD(CollectionCounterData, collection_counters, group_counters)
 
-struct CollectionCounterResponse {
-    int status = 0;
-    std::string message;
-    int timestamp = 0;
-    std::int64_t ts = 0;
+struct CollectionCounterResponse : CollectionReplyEnvelope {
     CollectionCounterData data;
 };
 
 JSON_RECORD(CollectionCounterResponse, status, message, timestamp, ts, data)
 
 // The reply of a group's completion report.
-struct CollectionReward {
-    int status = 0;
-    std::string message;
-    int timestamp = 0;
-    std::int64_t ts = 0;
+struct CollectionReward : CollectionReplyEnvelope {
     Reward reward;
 };
 
 JSON_RECORD(CollectionReward, status, message, timestamp, ts, reward)
 
 // The reply of a reward claim; data is not read.
-struct CollectionRewardsRulesResponse {
-    int status = 0;
-    std::string message;
-    int timestamp = 0;
-    std::int64_t ts = 0;
+struct CollectionRewardsRulesResponse : CollectionReplyEnvelope {
     std::string data;
 };
 

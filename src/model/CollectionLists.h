@@ -2,6 +2,7 @@
 
 #include "src/model/BaseResponse.h"
 #include "src/model/Card.h"
+#include "src/model/NewCollection.h"
 #include "src/base/JsonRecord.h"
 
 #include <cstdint>
@@ -105,11 +106,7 @@ struct CollectionCardData {
 
 JSON_RECORD(CollectionCardData, userNeedCards, userOwnedCards)
 
-struct CollectionCardResponse {
-    int status = 0;
-    std::string message;
-    int timestamp = 0;
-    std::int64_t ts = 0;
+struct CollectionCardResponse : CollectionReplyEnvelope {
     CollectionCardData data;
 };
 

@@ -1,3 +1,5 @@
+#include "CollectionFixture.h"
+
 #include "src/base/AppConfig.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/mediacache/HubCollectionCache.h"
@@ -40,18 +42,14 @@ protected:
         std::string error;
         started = server->Start(error);
         const std::string base = "http://127.0.0.1:" + std::to_string(server->Port());
-        AppConfig config;
-        config.remoteConfigURLForStaging = base + "/catalogue-service";
-        config.remoteConfigURLForPurchaseWithCoin = base + "/inventory-service";
-        config.remoteConfigURLForUserCardMeta = base + "/card-meta-service";
-        config.remoteConfigURLForCardBack = base + "/cardback-service";
-        config.TOKEN_DATA_PATH = "/token.dat";
-        config.LINK_TOKEN_PATH = "/link.dat";
-        config.appId = "test-app";
-        config.signingSalt = "test-salt";
-        config.filePassPhrase = "testpassphrase0123456789abcdefg";
-        config.encryptedFileSuffix = ".dat";
-        AppConfig::SetInstance(config);
+        // The devserver's paths of each service, as config/app.json names them.
+        AppConfig::SetInstance(CollectionTestConfig([base](const char* service) -> std::string {
+            const std::string name = service;
+            if (name == "stage") return base + "/catalogue-service";
+            if (name == "shop") return base + "/inventory-service";
+            if (name == "meta") return base + "/card-meta-service";
+            return base + "/cardback-service";
+        }));
         api.Init();
     }
     ~CollectionDevServerTest() override {

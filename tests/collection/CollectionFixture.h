@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,12 +21,13 @@
 
 namespace game::testing {
 
-inline AppConfig CollectionTestConfig() {
+// The settings of the album's services; each base URL is named by the function given.
+inline AppConfig CollectionTestConfig(const std::function<std::string(const char* service)>& base) {
     AppConfig config;
-    config.remoteConfigURLForStaging = "http://stage.test";
-    config.remoteConfigURLForPurchaseWithCoin = "http://shop.test";
-    config.remoteConfigURLForUserCardMeta = "http://meta.test/v4/user/cardMetas";
-    config.remoteConfigURLForCardBack = "http://back.test";
+    config.remoteConfigURLForStaging = base("stage");
+    config.remoteConfigURLForPurchaseWithCoin = base("shop");
+    config.remoteConfigURLForUserCardMeta = base("meta");
+    config.remoteConfigURLForCardBack = base("back");
     config.TOKEN_DATA_PATH = "/token.dat";
     config.LINK_TOKEN_PATH = "/link.dat";
     config.appId = "test-app";
@@ -41,7 +43,10 @@ struct CollectionTest : ::testing::Test {
     CollectionTest() {
         engine::DeviceFolders::SetPersistent(folder.File("data"));
         engine::DeviceFolders::SetTemporaryCache(folder.File("cache"));
-        AppConfig::SetInstance(CollectionTestConfig());
+        AppConfig::SetInstance(CollectionTestConfig([](const char* service) -> std::string {
+            const std::string name = service;
+            return name == "meta" ? "http://meta.test/v4/user/cardMetas" : "http://" + name + ".test";
+        }));
         NetServices::Reset();
         NetServices::ShowInformationAlert = [this](const std::string& title, const std::string& message,
                                                    std::function<void(bool)>) { alerts.push_back(title + ": " + message); };
