@@ -103,8 +103,8 @@ private:
 // One copy of a duplicate row.
 struct SameCardInfo : Card {};
 
-void to_json(detail::Json& json, const SameCardInfo& card);
-void from_json(const detail::Json& json, SameCardInfo& card);
+inline void to_json(detail::Json& json, const SameCardInfo& card);
+inline void from_json(const detail::Json& json, SameCardInfo& card);
 
 JSON_RECORD(Card, id, _id, card_id, image_url, thumb_image_url, group_id, collection_id, group_name, card_limit,
             player_global_id, card_meta_id, player_position, card_name, card_desc, multiplier, team_id, speed, skill,
