@@ -1,5 +1,6 @@
 #include "devserver/Endpoints.h"
 
+#include "devserver/CollectionEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/Pictures.h"
 
@@ -247,6 +248,7 @@ void InstallAccountEndpoints(DevServer& server) {
 void InstallEndpoints(DevServer& server) {
     InstallAccountEndpoints(server);
     InstallPictureEndpoints(server);
+    InstallCollectionEndpoints(server);
 }
 
 }  // namespace devserver

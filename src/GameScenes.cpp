@@ -1,5 +1,6 @@
 // Registers the system's scenes and templates with the engine.
 #include "src/HubWiring.h"
+#include "src/collection/CommonFilterAndSort.h"
 #include "src/core/chrome/ChromeTemplates.h"
 #include "src/core/hub/HubTemplates.h"
 #include "src/core/navigation/AlertTemplate.h"
@@ -47,6 +48,7 @@ void RegisterGameContent() {
     RegisterLoginScreenTemplate();
     RegisterSignUpScreenTemplate();
     RegisterProfilePicViewTemplate();
+    RegisterCommonFiltersPanelTemplate();
 }
 
 }  // namespace game

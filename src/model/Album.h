@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/model/BaseResponse.h"
 #include "src/base/JsonRecord.h"
 
 #include <string>
@@ -16,9 +17,8 @@ struct Album {
 
 JSON_RECORD(Album, _id, album_name, created_date_time)
 
-struct AlbumResponse {
-    int status = 0;
-    std::string message;
+// The album list; its time stamp is not read.
+struct AlbumResponse : BaseResponse {
     std::vector<Album> data;
 };
 

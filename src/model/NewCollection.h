@@ -77,12 +77,16 @@ struct NewCollectionData {
 
 JSON_RECORD(NewCollectionData, collections, groups)
 
-// The all-collections reply; its timestamp is the tree's age.
-struct NewCollectionResponse {
+// The envelope of the album replies that carry both time stamps.
+struct CollectionReplyEnvelope {
     int status = 0;
     std::string message;
-    int timestamp = 0;
+    int timestamp = 0;  // server seconds
     std::int64_t ts = 0;
+};
+
+// The all-collections reply; its timestamp is the tree's age.
+struct NewCollectionResponse : CollectionReplyEnvelope {
     NewCollectionData data;
 };
 

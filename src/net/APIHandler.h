@@ -39,9 +39,25 @@ struct ComboDetail;
 struct DailyRewardsResponseData;
 struct PackCollectionBody;
 struct PackDetail;
+struct Album;
+struct Card;
+struct CardBackDetail;
+struct CardBody;
+struct Collection;
+struct CollectionCounter;
+struct CollectionGroup;
+struct CollectionRewardsRulesResponse;
+struct FilterBody;
+struct GroupCounter;
+struct MetaCards;
+struct NewCollection;
+struct NewGroup;
 struct QuestData;
 struct RemainingTimerModel;
+struct Reward;
 struct Score;
+struct ShowCaseKeepSafeData;
+struct Unlockbody;
 struct UserVIPResponseData;
 struct XPInfoModel;
 
@@ -68,6 +84,7 @@ public:
         bool setsClock = true;          // a success moves the server clock
         bool clockFromEveryReply = false;  // every parsed reply moves it, before "status" is read
         bool updateLinkOn426 = true;    // a 426 alert offers the reply's update page
+        bool alertOnlyOn401 = false;    // a refusal other than 401 fails without an alert
     };
 
     // -- net/APIHandler.cpp, net/StandardReply.h: the transport and the shared reply handling
@@ -157,6 +174,73 @@ public:
     // -- core/HubEndpoints.cpp
     void GetBannersData(const std::string& type, std::function<void(bool, std::vector<BannerDetailsModel>)> callback);
     void DeleteUserhistory(const std::string& userId);
+
+    // -- core/mediacache/CollectionTreeEndpoints.cpp: the album list and the cached collection tree
+    using CollectionTreeCallback =
+        std::function<void(bool, int timestamp, std::vector<NewCollection>, std::vector<NewGroup>)>;
+    void GetAlbums(const std::string& timeStamp, const std::string& limit, int albumFilter,
+                   std::function<void(bool, std::vector<Album>, bool isTimeout)> callback);
+    // Stores a successful reply as the cache file of albumId before the callback runs.
+    void GetAllCollectionAndGroupForAlbumId(const std::string& albumId, CollectionTreeCallback callback);
+    // Writes the reply as the cache file of _albumId unless one is there; throws when it cannot.
+    static void SaveAllCollectionData(const std::string& _serverResponce, const std::string& _albumId);
+    // Calls back before returning; a file that cannot be read or parsed calls nothing.
+    static void ReadCollectionAndGroupDataFromLocal(
+        const std::string& _albumId,
+        const std::function<void(int timestamp, std::vector<NewCollection>, std::vector<NewGroup>)>& callback);
+
+    // -- collection/CollectionEndpoints.cpp
+    void GetAllCollectionForAlbumId(const std::string& albumId, const std::string& timeStamp, const std::string& limit,
+                                    std::function<void(bool, std::vector<Collection>)> callback);
+    void GetCollectionGroupForCollectionId(const std::string& collectionParentId, const std::string& timeStamp,
+                                           const std::string& limit,
+                                           std::function<void(bool, std::vector<CollectionGroup>, bool isTimeout)> callback);
+    void GetCollectionAndSubCollectionCounter(
+        std::function<void(bool, std::vector<CollectionCounter>, std::vector<GroupCounter>)> callback);
+    void GetAllUserCardsWithMeta(const CardBody& cardBody, bool isAsync, const std::string& timeStamp,
+                                 const std::string& page,
+                                 std::function<void(bool, std::vector<MetaCards>, std::string keyword, bool isTimeout)> callback);
+    void ComplettionOfSubColelction(bool isAsync, const std::string& body,
+                                    std::function<void(bool, std::optional<Reward>)> callback);
+    void UpdateSubCollectionLockStatus(bool isAsync, const Unlockbody& body, BoolCallback callback);
+    void ClaimSubCollectionCompletionReward(
+        const std::string& group_id, const std::string& rule_id,
+        std::function<void(bool, std::optional<CollectionRewardsRulesResponse>)> callback);
+
+    // -- collection/CardListEndpoints.cpp
+    using CardListCallback = std::function<void(bool, std::vector<Card>, bool isTimeout)>;
+    using KeywordCardListCallback = std::function<void(bool, std::string keyword, std::vector<Card>, bool isTimeout)>;
+    void WishlistUserCard(bool isAsync, const std::string& card_meta_id, BoolCallback callback);
+    void RemoveWishlistUserCard(const std::string& _id, BoolCallback callback);
+    void GetAllWishlistCard(int page, CardListCallback callback);
+    // filterBody keeps the changes made for the request.
+    void GetAllUserCardMetas(FilterBody& filterBody, int page, int limit, KeywordCardListCallback callback);
+    void GetAllUserCards(FilterBody& filterBody, bool isAsync, const std::string& timestamp,
+                         KeywordCardListCallback callback);
+    void GetFriendAllWishlistCards(const std::string& friend_id, const std::string& timestamp,
+                                   CardListCallback callback);
+    void GetUserCardsFromMeta(const std::string& body, int page, int limit, CardListCallback callback);
+    void GetFriendAllCards(bool isAsync, FilterBody& filterBody, const std::string& friend_id,
+                           const std::string& timestamp,
+                           std::function<void(bool, std::vector<Card>, std::string keyword, bool isTimeout)> callback);
+    static FilterBody GetFilterBody(const std::vector<std::string>& teamIds, const std::vector<std::string>& albumNames,
+                                    const std::string& collectionIds, const std::vector<std::string>& groupIds,
+                                    const std::vector<std::string>& positions, int level, int sortBy, int sortOrder,
+                                    const std::vector<std::string>& lockType, bool isFeatured);
+
+    // -- collection/CardEndpoints.cpp
+    void AddKeepSafeUserCard(const std::string& card_id, BoolCallback callback);
+    void RemoveKeepSafeUserCard(const std::string& card_id, BoolCallback callback);
+    void AddShowcaseUserCard(const std::string& card_id, BoolCallback callback);
+    void RemoveShowcaseUserCard(const std::string& card_id, BoolCallback callback);
+    void GetAllShowcaseCards(int page, const std::string& keyword, CardListCallback callback);
+    void GetOtherUserShowcaseCards(const std::string& user_id, CardListCallback callback);
+    void GetAllKeepsafeCards(int page, const std::string& keyword, CardListCallback callback);
+    void GetCardBackDetail(const std::string& card_meta_id,
+                           std::function<void(bool, std::optional<CardBackDetail>)> callback);
+    void GetUserShowcaseKeepsafeCount(std::function<void(bool, std::optional<ShowCaseKeepSafeData>)> callback);
+    // The user-inventory service's base URL; empty: remoteConfigURLForPurchaseWithCoin.
+    std::string userInventoryURL;
 
     // -- store/StoreEndpoints.cpp
     void GetChaseCardPacks(bool isAsync, const PackCollectionBody& body, const std::string& timeStamp,

@@ -77,8 +77,10 @@ void APIHandler::HandleReply(std::string text, ReplyOptions options, std::functi
             reply.message = envelope.message;
             reply.timestamp = envelope.timestamp;
             const bool offersUpdate = envelope.status == 426 && options.updateLinkOn426;
-            CreateAlert("Warning", envelope.message, envelope.status,
-                        offersUpdate ? std::optional<std::string>(text) : std::nullopt);
+            if (!options.alertOnlyOn401 || envelope.status == 401) {
+                CreateAlert("Warning", envelope.message, envelope.status,
+                            offersUpdate ? std::optional<std::string>(text) : std::nullopt);
+            }
             outcome = Outcome::Refused;
         }
     } catch (const std::exception& error) {

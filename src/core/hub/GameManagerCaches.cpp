@@ -3,6 +3,8 @@
 #include "src/core/DataHandler.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/mediacache/HubMediaCache.h"
+#include "src/base/MainThreadQueue.h"
+#include "src/net/APIHandler.h"
 
 #include "engine/log/Log.h"
 
@@ -75,21 +77,36 @@ const UserDetailsResponseModel* GameManager::HeldUser() {
     return dataHandler && dataHandler->userDataModel ? &*dataHandler->userDataModel : nullptr;
 }
 
-// TODO: forward to the REST client's album endpoints once they exist, answering the waiter of a
-// failed load as below; until then the tree and the album list come from nowhere and their
-// loads fail as a missing reply does.
-void GameManager::GetAllCollectionAndGroupForAlbumId(const std::string&, CollectionTreeCallback callback) {
-    engine::Log::Warning("GameManager", "the collection endpoints are not there yet");
-    if (callback) callback(false, 0, {}, {});
-    if (_collectionWaiter) PostToMainThread([waiter = _collectionWaiter] { Answer(waiter); });
+// A failed load also answers the waiter of the load that asked, after the cache's own answer.
+void GameManager::GetAllCollectionAndGroupForAlbumId(const std::string& albumId, CollectionTreeCallback callback) {
+    auto answer = [waiter = _collectionWaiter, callback = std::move(callback)](
+                      bool ok, int timestamp, std::vector<NewCollection> collections, std::vector<NewGroup> groups) {
+        if (callback) callback(ok, timestamp, std::move(collections), std::move(groups));
+        if (!ok && waiter) MainThreadQueue::Enqueue([waiter] { Answer(waiter); });
+    };
+    if (!apiHandler) {
+        engine::Log::Warning("GameManager", "no REST client for the collection tree");
+        return answer(false, 0, {}, {});
+    }
+    apiHandler->GetAllCollectionAndGroupForAlbumId(albumId, std::move(answer));
 }
 
-void GameManager::ReadCollectionAndGroupDataFromLocal(const std::string&, CollectionTreeReader) {}
+void GameManager::ReadCollectionAndGroupDataFromLocal(const std::string& albumId, CollectionTreeReader callback) {
+    APIHandler::ReadCollectionAndGroupDataFromLocal(albumId, callback);
+}
 
-void GameManager::GetAlbums(const std::string&, const std::string&, int, AlbumsCallback callback) {
-    engine::Log::Warning("GameManager", "the album endpoints are not there yet");
-    if (callback) callback(false, {}, true);
-    if (_albumWaiter) PostToMainThread([waiter = _albumWaiter] { Answer(waiter, false); });
+void GameManager::GetAlbums(const std::string& timeStamp, const std::string& limit, int albumFilter,
+                            AlbumsCallback callback) {
+    auto answer = [waiter = _albumWaiter, callback = std::move(callback)](bool ok, std::vector<Album> list,
+                                                                          bool isTimeout) {
+        if (callback) callback(ok, std::move(list), isTimeout);
+        if (!ok && waiter) MainThreadQueue::Enqueue([waiter] { Answer(waiter, false); });
+    };
+    if (!apiHandler) {
+        engine::Log::Warning("GameManager", "no REST client for the albums");
+        return answer(false, {}, true);
+    }
+    apiHandler->GetAlbums(timeStamp, limit, albumFilter, std::move(answer));
 }
 
 }  // namespace game

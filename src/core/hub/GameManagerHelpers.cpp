@@ -1,8 +1,13 @@
 #include "src/core/hub/GameManager.h"
 
+#include "src/model/Card.h"
+#include "src/model/Position.h"
+
 #include "engine/tasks/TaskScheduler.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string_view>
 
@@ -65,6 +70,16 @@ int ModulePosition(const std::string& activity) {
     return it == positions.end() ? -1 : it->second;
 }
 
+// A whole number in text, 0 for a text that is none (a slot's numbers are texts).
+template <typename T>
+T ParseWhole(const std::string& text) {
+    T value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [stop, error] = std::from_chars(first, last, value, 10);
+    return error == std::errc() && stop == last ? value : T{0};
+}
+
 }  // namespace
 
 std::string GameManager::GetPositionString(const std::string& shortForm) {
@@ -79,6 +94,32 @@ std::string GameManager::GetPositionString(const std::string& shortForm) {
 
 void GameManager::AddSelectedPosition(const std::string& row, std::vector<std::string>& codes) {
     for (std::string_view code : FilterCodes(row)) codes.emplace_back(code);
+}
+
+void GameManager::ConvertPositionToCard(Card& card, const Position& slot) {
+    card.card_id = slot.card_id;
+    card.card_meta_id = slot.card_meta_id;
+    card.player_position = slot.player_position;
+    card.thumb_image_url = slot.thumb_image_url;
+    card.team_id = slot.team_id;
+    card.multiplier = slot.multiplier;
+    card.card_name = slot.card_name;
+    card.team_name = slot.team_name;
+    card.card_limit = slot.card_limit;
+    card.image_url = slot.image_url;
+    card.collection_id = slot.collection_id;
+    card.group_id = slot.group_id;
+    card.player_first_name = slot.player_first_name;
+    card.player_last_name = slot.player_last_name;
+    card.player_global_id = ParseWhole<int>(slot.player_global_id);
+    card.speed = ParseWhole<int>(slot.speed);
+    card.skill = ParseWhole<int>(slot.skill);
+    card.power = ParseWhole<int>(slot.power);
+    card.power_rank = ParseWhole<int>(slot.power_rank);
+    card.strength = ParseWhole<int>(slot.strength);
+    card.hands = ParseWhole<int>(slot.hands);
+    card.card_serial_number = ParseWhole<int>(slot.card_serial_number);
+    card.added_on = ParseWhole<std::int64_t>(slot.added_on);
 }
 
 std::shared_ptr<engine::Sprite> GameManager::GetRewardSprite(int value) const {

@@ -1,5 +1,7 @@
 #include "src/core/mediacache/HubCollectionCache.h"
 
+#include "src/model/AlbumOrders.h"
+
 #include "engine/device/DeviceFolders.h"
 
 #include <algorithm>
@@ -98,8 +100,7 @@ void HubCollectionCache::GetAlbum(std::function<void(bool)> callback) {
         if (alive.expired()) return;
         _hub.PostToMainThread([this, alive, success, callback = std::move(callback), list = std::move(list)]() mutable {
             if (alive.expired() || !success) return;
-            std::stable_sort(list.begin(), list.end(),
-                             [](const Album& a, const Album& b) { return a.album_name > b.album_name; });
+            AlbumOrders::SortAlbums(list);
             albums = std::move(list);
             if (callback) callback(true);
         });

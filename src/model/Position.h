@@ -6,7 +6,8 @@
 
 namespace game {
 
-// A contest-team slot; its numbers arrive as texts. An empty card_id is an empty slot.
+// A contest-team slot; its numbers arrive as texts. An empty card_id is an empty slot. The
+// contest team builder and the card tile read it.
 struct Position {
     std::string card_id;
     std::string card_meta_id;

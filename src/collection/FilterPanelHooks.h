@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+// What the filter and sort panel asks of the trading screens, which it may not name: content
+// fills these from the trade feature. An empty entry answers as if no such screen were there.
+struct FilterPanelHooks {
+    // The trade tutorial is on screen; the panel then neither opens nor closes.
+    static inline std::function<bool()> IsShowingTradeTutorial;
+    // Removes the trade-match tutorial of the host screen (the panel's host object).
+    static inline std::function<void(engine::GameObject& host)> DestroyTradeMatchTutorial;
+    // The first active trades list shows the trades of this status ("ACTIVE", "COMPLETED",
+    // "REJECTED") and reloads; false when no trades list is active.
+    static inline std::function<bool(const std::string& tradeStatus)> ShowTradesOfStatus;
+
+    static void Reset() {
+        IsShowingTradeTutorial = nullptr;
+        DestroyTradeMatchTutorial = nullptr;
+        ShowTradesOfStatus = nullptr;
+    }
+};
+
+}  // namespace game

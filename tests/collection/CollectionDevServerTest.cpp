@@ -1,0 +1,159 @@
+#include "CollectionFixture.h"
+
+#include "src/base/AppConfig.h"
+#include "src/base/MainThreadQueue.h"
+#include "src/core/mediacache/HubCollectionCache.h"
+#include "src/model/Card.h"
+#include "src/model/CardBackDetail.h"
+#include "src/model/CollectionCounters.h"
+#include "src/model/FilterBody.h"
+#include "src/model/NewCollection.h"
+#include "src/net/APIHandler.h"
+#include "src/net/NetServices.h"
+
+#include "devserver/DevServer.h"
+#include "devserver/Endpoints.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/device/DeviceFolders.h"
+#include "engine/device/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <thread>
+
+namespace game::testing {
+namespace {
+
+// The REST client on libcurl against the devserver on loopback.
+class CollectionDevServerTest : public ::testing::Test {
+protected:
+    CollectionDevServerTest() {
+        engine::DeviceFolders::SetPersistent(folder.File("data"));
+        NetServices::Reset();
+        devserver::DevServerOptions options;
+        options.dataDir = std::filesystem::path(HUDDLE_TEST_DATA).parent_path().parent_path() / "devserver" / "data";
+        server = std::make_unique<devserver::DevServer>(options);
+        devserver::InstallEndpoints(*server);
+        std::string error;
+        started = server->Start(error);
+        const std::string base = "http://127.0.0.1:" + std::to_string(server->Port());
+        // The devserver's paths of each service, as config/app.json names them.
+        AppConfig::SetInstance(CollectionTestConfig([base](const char* service) -> std::string {
+            const std::string name = service;
+            if (name == "stage") return base + "/catalogue-service";
+            if (name == "shop") return base + "/inventory-service";
+            if (name == "meta") return base + "/card-meta-service";
+            return base + "/cardback-service";
+        }));
+        api.Init();
+    }
+    ~CollectionDevServerTest() override {
+        server->Stop();
+        MainThreadQueue::Clear();
+        AppConfig::SetInstance(std::nullopt);
+        engine::DeviceFolders::SetPersistent("");
+    }
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            world.Step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
+    engine::testing::ScratchFolder folder;
+    engine::World world;
+    std::unique_ptr<devserver::DevServer> server;
+    bool started = false;
+    APIHandler& api = engine::GameObject::Create("APIHandler").AddComponent<APIHandler>();
+};
+
+TEST_F(CollectionDevServerTest, TheTreeLoadsCachesAndPagesOfCardsFilter) {
+    ASSERT_TRUE(started);
+    std::optional<std::pair<std::vector<NewCollection>, std::vector<NewGroup>>> tree;
+    api.GetAllCollectionAndGroupForAlbumId("all", [&](bool ok, int, std::vector<NewCollection> c, std::vector<NewGroup> g) {
+        ASSERT_TRUE(ok);
+        tree.emplace(std::move(c), std::move(g));
+    });
+    ASSERT_TRUE(StepUntil([&] { return tree.has_value(); }));
+    EXPECT_EQ(tree->first.size(), 9u);
+    EXPECT_EQ(tree->second.size(), 36u);
+    EXPECT_TRUE(std::filesystem::exists(HubCollectionCache::CollectionFolder() + "/all"));
+    int read = 0;
+    APIHandler::ReadCollectionAndGroupDataFromLocal("all", [&](int, std::vector<NewCollection>, std::vector<NewGroup> g) {
+        read = static_cast<int>(g.size());
+    });
+    EXPECT_EQ(read, 36);
+
+    std::vector<std::vector<Card>> pages;
+    FilterBody all;
+    for (int page = 1; page <= 6; ++page) {
+        api.GetAllUserCards(all, true, std::to_string(page), [&](bool ok, std::string, std::vector<Card> cards, bool) {
+            EXPECT_TRUE(ok);
+            pages.push_back(std::move(cards));
+        });
+        ASSERT_TRUE(StepUntil([&] { return pages.size() == static_cast<std::size_t>(page); }));
+    }
+    std::set<std::string> ids;
+    std::set<int> teams;
+    std::set<ECardType> kinds;
+    for (const auto& page : pages) {
+        for (const Card& card : page) {
+            ids.insert(card.card_id);
+            teams.insert(card.team_id);
+            kinds.insert(card.CardType());
+        }
+    }
+    EXPECT_EQ(pages[0].size(), 60u);
+    EXPECT_GT(ids.size(), 300u);
+    EXPECT_EQ(teams.size(), 3u);
+    EXPECT_EQ(kinds.size(), 4u);
+
+    FilterBody qbs = APIHandler::GetFilterBody({"1"}, {}, "", {}, {"QB"}, 1, 1, 2, {}, false);
+    std::vector<Card> filtered;
+    bool answered = false;
+    api.GetAllUserCardMetas(qbs, 1, 60, [&](bool ok, std::string, std::vector<Card> cards, bool) {
+        answered = ok;
+        filtered = std::move(cards);
+    });
+    ASSERT_TRUE(StepUntil([&] { return answered; }));
+    ASSERT_FALSE(filtered.empty());
+    for (const Card& card : filtered) {
+        EXPECT_EQ(card.player_position, "QB");
+        EXPECT_EQ(card.team_id, 1);
+    }
+    EXPECT_TRUE(std::is_sorted(filtered.begin(), filtered.end(),
+                               [](const Card& a, const Card& b) { return a.power_rank < b.power_rank; }));
+}
+
+TEST_F(CollectionDevServerTest, WishListVaultAndShowcaseRemember) {
+    ASSERT_TRUE(started);
+    int writes = 0;
+    api.WishlistUserCard(true, "m2", [&](bool ok) { writes += ok; });
+    api.AddKeepSafeUserCard("m1-copy1", [&](bool ok) { writes += ok; });
+    api.AddShowcaseUserCard("m6-copy2", [&](bool ok) { writes += ok; });
+    ASSERT_TRUE(StepUntil([&] { return writes == 3; }));
+    std::vector<std::string> seen;
+    api.GetAllWishlistCard(1, [&](bool, std::vector<Card> cards, bool) { seen.push_back("wish " + std::to_string(cards.size())); });
+    api.GetAllKeepsafeCards(1, "", [&](bool, std::vector<Card> cards, bool) {
+        seen.push_back("vault " + (cards.empty() ? std::string() : cards[0].card_id));
+    });
+    int counted = -1;
+    api.GetUserShowcaseKeepsafeCount([&](bool ok, std::optional<ShowCaseKeepSafeData> data) {
+        counted = ok && data ? data->show_case_count + data->keep_safe_count : 0;
+    });
+    ASSERT_TRUE(StepUntil([&] { return seen.size() == 2 && counted >= 0; }));
+    EXPECT_EQ(counted, 2);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "vault m1-copy1"), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "wish 1"), seen.end());
+}
+
+}  // namespace
+}  // namespace game::testing
