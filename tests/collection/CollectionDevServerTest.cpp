@@ -11,8 +11,7 @@
 #include "src/net/APIHandler.h"
 #include "src/net/NetServices.h"
 
-#include "devserver/DevServer.h"
-#include "devserver/Endpoints.h"
+#include "common/SampleDevServer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceFolders.h"
@@ -35,13 +34,8 @@ protected:
     CollectionDevServerTest() {
         engine::DeviceFolders::SetPersistent(folder.File("data"));
         NetServices::Reset();
-        devserver::DevServerOptions options;
-        options.dataDir = std::filesystem::path(HUDDLE_TEST_DATA).parent_path().parent_path() / "devserver" / "data";
-        server = std::make_unique<devserver::DevServer>(options);
-        devserver::InstallEndpoints(*server);
-        std::string error;
-        started = server->Start(error);
-        const std::string base = "http://127.0.0.1:" + std::to_string(server->Port());
+        server = testing_support::StartSampleDevServer(started);
+        const std::string base = testing_support::LoopbackBase(*server);
         // The devserver's paths of each service, as config/app.json names them.
         AppConfig::SetInstance(CollectionTestConfig([base](const char* service) -> std::string {
             const std::string name = service;

@@ -8,8 +8,7 @@
 #include "src/net/NetServices.h"
 #include "src/store/UserVIPResponseData.h"
 
-#include "devserver/DevServer.h"
-#include "devserver/Endpoints.h"
+#include "common/SampleDevServer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -31,13 +30,8 @@ namespace {
 class HomeDevServerTest : public ::testing::Test {
 protected:
     HomeDevServerTest() {
-        devserver::DevServerOptions options;
-        options.dataDir = std::filesystem::path(HUDDLE_TEST_DATA).parent_path().parent_path() / "devserver" / "data";
-        server = std::make_unique<devserver::DevServer>(options);
-        devserver::InstallEndpoints(*server);
-        std::string error;
-        started = server->Start(error);
-        const std::string base = "http://127.0.0.1:" + std::to_string(server->Port());
+        server = testing_support::StartSampleDevServer(started);
+        const std::string base = testing_support::LoopbackBase(*server);
         AppConfig config;
         config.remoteConfigURLForUser = base + "/user-service";
         config.remoteConfigURLForPurchaseWithCoin = base + "/inventory-service";

@@ -1,7 +1,6 @@
 #include "signin/SignInPanelFixture.h"
 
-#include "devserver/DevServer.h"
-#include "devserver/Endpoints.h"
+#include "common/SampleDevServer.h"
 
 #include <chrono>
 #include <thread>
@@ -13,13 +12,8 @@ namespace {
 class SignInDevServerTest : public SignInPanelTest {
 protected:
     SignInDevServerTest() {
-        devserver::DevServerOptions options;
-        options.dataDir = std::filesystem::path(HUDDLE_TEST_DATA).parent_path().parent_path() / "devserver" / "data";
-        server = std::make_unique<devserver::DevServer>(options);
-        devserver::InstallEndpoints(*server);
-        std::string error;
-        started = server->Start(error);
-        const std::string base = "http://127.0.0.1:" + std::to_string(server->Port());
+        server = testing_support::StartSampleDevServer(started);
+        const std::string base = testing_support::LoopbackBase(*server);
         AppConfig config = *AppConfig::Instance();
         config.remoteConfigURLForLogin = base + "/auth";
         config.remoteConfigURLForUser = base + "/user-service";
