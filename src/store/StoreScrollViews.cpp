@@ -2,6 +2,7 @@
 #include "src/core/navigation/SceneHandler.h"
 #include "src/store/StoreCoinsScrollView.h"
 #include "src/store/StorePackScrollView.h"
+#include "src/ui/Theme.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -22,8 +23,10 @@ void ClearRows(engine::GameObject& content) {
 
 void AddRow(engine::GameObject& content, int index, const std::string& text) {
     engine::TemplateBuilder b;
-    b.Text(content, "Row" + std::to_string(index), text,
-           engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -ROW_HEIGHT * static_cast<float>(index)}, {0, ROW_HEIGHT}));
+    engine::Text& row = b.Text(content, "Row" + std::to_string(index), text,
+                               engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -ROW_HEIGHT * static_cast<float>(index)},
+                                                {0, ROW_HEIGHT}));
+    Theme::Apply(row, FontRole::Body);  // light on the pop-up's dark panel
 }
 
 void PlayHubSound(ESoundEffect effect) {
