@@ -15,6 +15,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -47,8 +48,10 @@ engine::GameObject& RowList(engine::TemplateBuilder& b, engine::GameObject& pare
     return content;
 }
 
-CommonFilterItem& FilterCell(engine::TemplateBuilder& b, engine::GameObject& content, const std::string& name) {
-    auto& button = b.Button(content, name, "", Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, ROW_HEIGHT}));
+// A pooled row; label stands until the row's item is filled in.
+CommonFilterItem& FilterCell(engine::TemplateBuilder& b, engine::GameObject& content, const std::string& name,
+                             const std::string& label = "ALL") {
+    auto& button = b.Button(content, name, label, Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, ROW_HEIGHT}));
     style::SecondaryButton(button);
     button.gameObject().AddComponent<engine::LayoutElement>().SetPreferredSize(-1, ROW_HEIGHT);
     auto& item = button.gameObject().AddComponent<CommonFilterItem>();
@@ -61,7 +64,7 @@ CommonFilterItem& FilterCell(engine::TemplateBuilder& b, engine::GameObject& con
 }
 
 CommonFilterSortItem& SortCell(engine::TemplateBuilder& b, engine::GameObject& content) {
-    auto& button = b.Button(content, "SortCell", "", Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, ROW_HEIGHT}));
+    auto& button = b.Button(content, "SortCell", "SORT", Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, ROW_HEIGHT}));
     style::SecondaryButton(button);
     button.gameObject().AddComponent<engine::LayoutElement>().SetPreferredSize(-1, ROW_HEIGHT);
     auto& item = button.gameObject().AddComponent<CommonFilterSortItem>();
@@ -175,8 +178,9 @@ engine::GameObject& BuildCommonFiltersPanel(engine::TemplateBuilder& b) {
     auto& tradeStatus = b.Panel(root, "TradeStatus", body);
     panel.tradeStatusPanel = engine::Ref<engine::GameObject>(&tradeStatus);
     auto& statusRows = RowList(b, tradeStatus, "Rows", engine::Stretch());
-    for (const std::string& name : {"ActiveRow", "CompletedRow", "RejectedRow"}) {
-        panel.mytradeStatusObjects.emplace_back(&FilterCell(b, statusRows, name));
+    for (const auto& [name, label] : {std::pair{"ActiveRow", "ACTIVE"}, std::pair{"CompletedRow", "COMPLETED"},
+                                      std::pair{"RejectedRow", "REJECTED"}}) {
+        panel.mytradeStatusObjects.emplace_back(&FilterCell(b, statusRows, name, label));
     }
     tradeStatus.SetActive(false);
 

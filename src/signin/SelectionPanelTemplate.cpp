@@ -47,7 +47,7 @@ void RowLabel(engine::Text& label) {
 
 // One team row: its button is the row, its label the team's name.
 engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    auto& button = b.Button(parent, "SelectedItem", "", engine::TopBand(ROW_HEIGHT));
+    auto& button = b.Button(parent, "SelectedItem", "TEAM", engine::TopBand(ROW_HEIGHT));  // the team name replaces it
     auto& row = button.gameObject();
     auto& face = *row.GetComponent<engine::Image>();
     face.SetColor(Theme::Surface);

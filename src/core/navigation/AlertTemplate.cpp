@@ -71,11 +71,11 @@ engine::GameObject& BuildAlertView(engine::TemplateBuilder& b) {
     view.scrollDescriptionText->SetColor(Theme::Text);
     view.scrollDescriptionText->SetAlignment(engine::TextAnchor::UpperCenter);
     scroll.gameObject().SetActive(false);
-    auto& left = b.Button(panel, "LeftButton", "", HalfButton(0));
+    auto& left = b.Button(panel, "LeftButton", "CANCEL", HalfButton(0));  // titled by each dialog
     style::SecondaryButton(left);
     view.leftButtonObject = &left.gameObject();
     view.leftButtonText = left.gameObject().FindChild("Text")->GetComponent<engine::Text>();
-    auto& right = b.Button(panel, "RightButton", "", HalfButton(0.5f));
+    auto& right = b.Button(panel, "RightButton", "OK", HalfButton(0.5f));
     style::PrimaryButton(right);
     view.rightButtonObject = &right.gameObject();
     view.rightButtonText = right.gameObject().FindChild("Text")->GetComponent<engine::Text>();
