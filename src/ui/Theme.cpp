@@ -37,9 +37,9 @@ FontSpec Theme::Font(FontRole role) {
 }
 
 void Theme::Apply(engine::Text& text, FontRole role) {
-    const FontSpec spec = Font(role);
-    text.SetFont(spec.face);
-    text.SetFontSize(spec.size);
+    const FontSpec font = Font(role);
+    text.SetFont(font.face);
+    text.SetFontSize(font.size);
     text.SetColor(role == FontRole::Caption ? TextMuted : Text);
 }
 
