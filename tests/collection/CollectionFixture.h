@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TestSecrets.h"
+
 #include "src/base/AppConfig.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/net/APIHandler.h"
@@ -30,10 +32,7 @@ inline AppConfig CollectionTestConfig(const std::function<std::string(const char
     config.remoteConfigURLForCardBack = base("back");
     config.TOKEN_DATA_PATH = "/token.dat";
     config.LINK_TOKEN_PATH = "/link.dat";
-    config.appId = "test-app";
-    config.signingSalt = "test-salt";
-    config.filePassPhrase = "testpassphrase0123456789abcdefg";
-    config.encryptedFileSuffix = ".dat";
+    testing_support::SetTestSecrets(config);
     return config;
 }
 

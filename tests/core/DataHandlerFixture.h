@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TestSecrets.h"
+
 #include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
 #include "src/core/DataHandlerHub.h"
@@ -70,10 +72,7 @@ inline AppConfig TestConfig() {
     config.GetUserDetails = "http://test/details";
     config.TOKEN_DATA_PATH = "/token.dat";
     config.LINK_TOKEN_PATH = "/link.dat";
-    config.appId = "test-app";
-    config.signingSalt = "test-salt";
-    config.filePassPhrase = "testpassphrase0123456789abcdefg";
-    config.encryptedFileSuffix = ".dat";
+    testing_support::SetTestSecrets(config);
     return config;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TestSecrets.h"
+
 #include "core/navigation/PlainScenes.h"
 #include "src/base/AppConfig.h"
 #include "src/base/FileEncryptor.h"
@@ -63,10 +65,7 @@ inline AppConfig SignInConfig() {
     config.SOCIAL_DATA_PATH = "/Social";
     config.LAUNCH_BANNERS_CACHE_PATH = "/LaunchBanners";
     config.LOGO_IMAGES_FOLDER = "TeamLogos";
-    config.appId = "test-app";
-    config.signingSalt = "test-salt";
-    config.filePassPhrase = "testpassphrase0123456789abcdefg";
-    config.encryptedFileSuffix = ".dat";
+    testing_support::SetTestSecrets(config);
     return config;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TestSecrets.h"
+
 #include "core/navigation/PlainScenes.h"
 #include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
@@ -75,10 +77,7 @@ inline AppConfig HubConfig() {
     config.SOCIAL_DATA_PATH = "/Social";
     config.LAUNCH_BANNERS_CACHE_PATH = "/LaunchBanners";
     config.LOGO_IMAGES_FOLDER = "TeamLogos";
-    config.appId = "test-app";
-    config.signingSalt = "test-salt";
-    config.filePassPhrase = "testpassphrase0123456789abcdefg";
-    config.encryptedFileSuffix = ".dat";
+    testing_support::SetTestSecrets(config);
     config.analyticsApiKey = "analytics-key";
     config.crashPushApiKey = "crash-key";
     return config;
