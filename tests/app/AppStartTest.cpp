@@ -1,4 +1,5 @@
 #include "core/navigation/PlainScenes.h"
+#include "engine/device/ScratchFolder.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/UIManager.h"
@@ -37,7 +38,8 @@ std::vector<std::string> TracedScenes(const fs::path& trace) {
 // The app as its headless run boots it: the intro scene's frame, then two switches between
 // content scenes through the transition, each awaited by a drive script.
 TEST(AppStartTest, IntroShowsAndASwitchBetweenContentScenesCompletes) {
-    const fs::path trace = fs::temp_directory_path() / "app-start-trace.jsonl";
+    engine::testing::ScratchFolder scratch;
+    const fs::path trace = scratch.path() / "trace.jsonl";
     ASSERT_TRUE(engine::Trace::Open(trace.string()));
     game::RegisterGameContent();
     game::testing::UsePlainIntroScene();
@@ -63,15 +65,14 @@ TEST(AppStartTest, IntroShowsAndASwitchBetweenContentScenesCompletes) {
     EXPECT_FALSE(harness.IsActive("MainCanvas/HomePanel"));
     EXPECT_FALSE(harness.IsShowing("LOADING"));  // the overlay has gone
     EXPECT_EQ(TracedScenes(trace), (std::vector<std::string>{"HomeScene", "StoreScene"}));
-    fs::remove(trace);
 }
 
 // The built executable, headless, runs on the intro scene until its time limit.
 TEST(AppStartTest, HeadlessBinaryRunsTheIntroScene) {
     const fs::path binary = fs::path(HUDDLE_BINARY_DIR) / "app" / "huddle";
     if (!fs::exists(binary)) GTEST_SKIP() << "the app is not built: " << binary;
-    const fs::path dir = fs::temp_directory_path() / "app-start-binary";
-    fs::create_directories(dir);
+    engine::testing::ScratchFolder scratch;
+    const fs::path dir = scratch.path();
     const fs::path config = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path() / "config" / "app.json";
     const std::string command = binary.string() + " --headless --seconds 1 --config " + config.string() +
                                 " --data-dir " + (dir / "data").string() +
@@ -83,7 +84,6 @@ TEST(AppStartTest, HeadlessBinaryRunsTheIntroScene) {
     const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Canvas/Intro/TitleText"), std::string::npos) << output;
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/navigation/NavigationFixture.h"
+#include "engine/device/ScratchFolder.h"
 
 #include "src/core/navigation/AlertView.h"
 #include "src/core/navigation/AlertViewController.h"
@@ -168,7 +169,8 @@ TEST_F(AlertTest, AlignedDescriptionIsLeftAlignedInTheLargeBox) {
 }
 
 TEST_F(AlertTest, EachDialogShownIsTracedAsDisplayed) {
-    const std::string trace = (std::filesystem::temp_directory_path() / "nav-alert-trace.jsonl").string();
+    engine::testing::ScratchFolder scratch;
+    const std::string trace = scratch.File("trace.jsonl");
     ASSERT_TRUE(engine::Trace::Open(trace));
     alerts().CreateAlert("Quit Game", "Do you want to quit the game?", AlertType::Confirmation, {"No", "Yes"}, nullptr);
     engine::Trace::Close();
@@ -179,7 +181,6 @@ TEST_F(AlertTest, EachDialogShownIsTracedAsDisplayed) {
     EXPECT_EQ(alert.at("title"), "QUIT GAME");
     EXPECT_EQ(alert.at("text"), "DO YOU WANT TO QUIT THE GAME?");
     EXPECT_EQ(alert.at("buttons"), nlohmann::json::array({"NO", "YES"}));
-    std::filesystem::remove(trace);
 }
 
 TEST(AlertUpperCaseTest, UpperCasesLatinLettersOnly) {

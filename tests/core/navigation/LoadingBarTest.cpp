@@ -1,4 +1,5 @@
 #include "core/navigation/NavigationFixture.h"
+#include "engine/device/ScratchFolder.h"
 
 #include "src/base/AppConfig.h"
 #include "src/core/navigation/LoadingBar.h"
@@ -151,7 +152,8 @@ protected:
     }
 
     std::shared_ptr<LaunchDownloadProgress> progress = std::make_shared<LaunchDownloadProgress>();
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "nav-launch-test";
+    engine::testing::ScratchFolder scratch;
+    std::filesystem::path folder = scratch.path() / "launch";
     std::function<void()> userDetailsDone;
     LoadingBar* bar = nullptr;
     int starts = 0;

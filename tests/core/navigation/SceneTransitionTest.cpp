@@ -1,4 +1,5 @@
 #include "core/navigation/NavigationFixture.h"
+#include "engine/device/ScratchFolder.h"
 
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/TransitionAnimation.h"
@@ -40,7 +41,8 @@ TEST_F(NavigationTest, ControllerStartsOnTheIntroSceneAndASwitchRecordsWhereItCa
 }
 
 TEST_F(NavigationTest, SwitchBetweenContentScenesReplacesTheMainScreenAndIsTraced) {
-    const std::string trace = (std::filesystem::temp_directory_path() / "nav-scene-trace.jsonl").string();
+    engine::testing::ScratchFolder scratch;
+    const std::string trace = scratch.File("trace.jsonl");
     ASSERT_TRUE(engine::Trace::Open(trace));
     ASSERT_TRUE(SwitchAndWait(SceneType::HomeScene));
     ASSERT_TRUE(SwitchAndWait(SceneType::StoreScene));
@@ -56,7 +58,6 @@ TEST_F(NavigationTest, SwitchBetweenContentScenesReplacesTheMainScreenAndIsTrace
         if (json.contains("scene")) scenesTraced.push_back(json["scene"].get<std::string>());
     }
     EXPECT_EQ(scenesTraced, (std::vector<std::string>{"HomeScene", "StoreScene"}));
-    std::filesystem::remove(trace);
 }
 
 // The overlay waits for both the 90 % load and the ready report; a screen that never reports
