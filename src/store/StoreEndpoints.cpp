@@ -3,7 +3,7 @@
 #include "src/base/JsonRecord.h"
 #include "src/net/StandardReply.h"
 #include "src/store/CoinsBundle.h"
-#include "src/store/PackDetail.h"
+#include "src/model/PackDetail.h"
 
 #include "engine/core/Ref.h"
 #include "engine/formats/PercentEncoding.h"

@@ -6,7 +6,7 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/net/NetworkCheck.h"
 #include "src/store/CoinsBundle.h"
-#include "src/store/PackDetail.h"
+#include "src/model/PackDetail.h"
 #include "src/store/StoreCoinsScrollView.h"
 #include "src/store/StorePackScrollView.h"
 #include "src/store/VIPManager.h"
