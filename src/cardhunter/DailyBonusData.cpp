@@ -1,14 +1,14 @@
 #include "src/cardhunter/DailyBonusData.h"
 
 #include "src/cardhunter/CardHunterController.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/GameServices.h"
 
 #include "engine/core/World.h"
 
 namespace game {
 
 void DailyBonusData::PopUpButtonAction() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(ESoundEffect::generic_tap);
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     if (CardHunterController::Instance) CardHunterController::Instance->canBlockTouches = false;
     engine::Destroy(gameObject());
 }

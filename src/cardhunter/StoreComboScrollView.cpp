@@ -1,6 +1,6 @@
 #include "src/cardhunter/StoreComboScrollView.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/GameServices.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -55,7 +55,7 @@ void StoreComboScrollView::UpdateGrid() {
 }
 
 void StoreComboScrollView::OnCloseButtonAction() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(ESoundEffect::generic_tap);
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     if (closeCallback) closeCallback();
     engine::Destroy(gameObject());
 }

@@ -1,13 +1,13 @@
 #include "src/contest/ContestRewardPopup.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/GameServices.h"
 
 #include "engine/core/World.h"
 
 namespace game {
 
 void ContestRewardPopup::CloseButtonAction() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(ESoundEffect::button_tap);
+    GameServices::Current().PlaySound(ESoundEffect::button_tap);
     engine::Destroy(gameObject());
 }
 

@@ -1,7 +1,7 @@
 #include "src/base/AppConfig.h"
 #include "src/base/JsonRecord.h"
 #include "src/core/DataHandler.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/GameServices.h"
 #include "src/model/BannerDetailsModel.h"
 #include "src/net/APIHandler.h"
 #include "src/net/StandardReply.h"
@@ -35,12 +35,12 @@ void APIHandler::GetBannersData(const std::string& type,
 
 void APIHandler::DeleteUserhistory(const std::string& userId) {
     const AppConfig* config = AppConfig::Instance();
-    GameManager* hub = GameManager::GetInstance();
-    if (!config || !nativeAPIHandler || !hub || !hub->dataHandler || !hub->dataHandler->userDataModel) {
+    const UserDetailsResponseModel* user = GameServices::Current().user();
+    if (!config || !nativeAPIHandler || !user) {
         engine::Log::Error("APIHandler", "DeleteUserhistory: no configuration or user");
         return;
     }
-    const std::string url = config->GetChatHistoryPrivate + engine::PercentEncode(hub->dataHandler->userDataModel->user_id) +
+    const std::string url = config->GetChatHistoryPrivate + engine::PercentEncode(user->user_id) +
                             "/" + engine::PercentEncode(userId);
     nativeAPIHandler->Delete(url, "", "application/json", GetHeaders(EHeaderType::Generic, ""), [](std::string) {});
 }

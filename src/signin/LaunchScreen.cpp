@@ -5,6 +5,7 @@
 #include "src/base/FileEncryptor.h"
 #include "src/base/SourceTypes.h"
 #include "src/base/SpriteReturn.h"
+#include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/chrome/BottomMenuView.h"
 #include "src/core/hub/GameManager.h"
@@ -55,12 +56,13 @@ void LaunchScreen::Start() {
     gameManager = GameManager::GetInstance();
     if (!topPanel) topPanel = engine::GameObject::FindObjectOfType<TopPanel>(true);
     if (!sceneHandler) sceneHandler = NavigationServices::Current().GetSceneHandler();
-    if (gameManager && gameManager->dataHandler) gameManager->dataHandler->ClearData();
+    const GameServices& services = GameServices::Current();
+    if (services.data()) services.data()->ClearData();
 
     std::optional<TokenModel> token = TokenStore::TokenFileExists() ? GameManager::ReadStoredToken() : std::nullopt;
-    if (token && gameManager && gameManager->dataHandler) {
+    if (token && services.data()) {
         StartSpinner();
-        gameManager->dataHandler->GetUpdatedUserDetails(
+        services.data()->GetUpdatedUserDetails(
             false, [self = engine::Ref(this), token = *token](std::optional<UserDetailsResponseModel> user) {
                 if (!self) return;  // the login scene closed while the request was out
                 self->OnUserDetails(user, token);
@@ -96,7 +98,7 @@ void LaunchScreen::OnUserDetails(const std::optional<UserDetailsResponseModel>& 
 void LaunchScreen::ExistingUserButtonAction() {
     if (engine::Resources::Instantiate(LOGIN_PANEL_PATH, &gameObject()) && go_LaunchScreenPanel)
         go_LaunchScreenPanel->SetActive(false);
-    if (gameManager) gameManager->PlaySound(ESoundEffect::generic_tap);
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
 }
 
 void LaunchScreen::NewUserButtonAction(bool deleteTokenData) {
@@ -106,7 +108,7 @@ void LaunchScreen::NewUserButtonAction(bool deleteTokenData) {
     HideTopBarChild("TopPanel/TopPanelinfo/Level_group");
     HideTopBarChild("TopPanel/TopPanelinfo/Coin_group");
     CreateSelectionPanel();
-    if (gameManager) gameManager->PlaySound(ESoundEffect::generic_tap);
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     if (deleteTokenData && TokenStore::TokenFileExists()) TokenStore::DeleteTokenFile();
     if (!TokenStore::TokenFileExists()) LoginAsGuest();
     // The picker is beside this view and stays; the guest log-in still completes.
@@ -114,7 +116,7 @@ void LaunchScreen::NewUserButtonAction(bool deleteTokenData) {
 }
 
 void LaunchScreen::LoginAsGuest() {
-    APIHandler* api = gameManager ? gameManager->apiHandler.get() : nullptr;
+    APIHandler* api = GameServices::Current().api();
     if (!api) return;
     StartSpinner();
     GuestLoginModel model;
@@ -122,7 +124,8 @@ void LaunchScreen::LoginAsGuest() {
     api->UserLogin(model, true, [guestId = model.guestId](bool success, std::optional<TokenModel> reply) {
         MainThreadQueue::Enqueue([guestId, success, reply = std::move(reply)]() mutable {
             GameManager* hub = GameManager::GetInstance();
-            if (hub && hub->apiHandler && success && reply) {
+            const GameServices& services = GameServices::Current();
+            if (hub && services.api() && success && reply) {
                 TokenModel& token = *reply;
                 token.isLoggedIn = true;
                 token.guestId = guestId;
@@ -130,7 +133,7 @@ void LaunchScreen::LoginAsGuest() {
                 token.isGuestGameSession = false;
                 token.eLoginType = ELoginType::Guest;
                 token.eSocialNetworkType = ESocialNetworkType::None;
-                hub->apiHandler->WriteToken(token);
+                services.api()->WriteToken(token);
                 // The guest copy: the nick-name step links this account with it.
                 if (const AppConfig* config = AppConfig::Instance())
                     FileEncryptor::Write(config->LinkTokenPath(), ToJsonText(token));

@@ -1,6 +1,7 @@
 #include "src/signin/LoginScreen.h"
 
 #include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneController.h"
@@ -98,9 +99,9 @@ void LoginScreen::Start() {
 void LoginScreen::DecideFromStoredToken() {
     if (!LoginScreenFiles::TokenExists()) return;
     const std::optional<TokenModel> token = LoginScreenFiles::ReadToken();
-    GameManager* hub = Hub();
-    if (!token || !hub || !hub->dataHandler || !hub->dataHandler->userDataModel) return;
-    const UserDetailsResponseModel& user = *hub->dataHandler->userDataModel;
+    const GameServices& services = GameServices::Current();
+    if (!token || !services.user()) return;
+    const UserDetailsResponseModel& user = *services.user();
     if (user.on_boarding_v2 == 1 && !token->isGuestGameSession) {
         OpenNickNameStep(token->eLoginType, token->eSocialNetworkType);
     } else if (user.on_boarding_v2 == 0 && !token->isGuestGameSession && token->isLoggedIn && token->isSignedUp) {
@@ -141,13 +142,13 @@ void LoginScreen::OnClickLogin() {
         ShowWarning("Please enter a valid email");
         return;
     }
-    GameManager* hub = Hub();
-    if (!hub || !hub->apiHandler) return;
+    const GameServices& services = GameServices::Current();
+    if (!services.api()) return;
     StartSpinner();
     EmailLoginModel model;
     model.username = email;
     model.password = password;
-    hub->apiHandler->UserLogin(model, true, [self = engine::Ref(this)](bool success, std::optional<TokenModel> token) {
+    services.api()->UserLogin(model, true, [self = engine::Ref(this)](bool success, std::optional<TokenModel> token) {
         MainThreadQueue::Enqueue([self, success, token = std::move(token)]() mutable {
             if (self) self->OnEmailLogin(success, std::move(token));
         });
@@ -156,7 +157,8 @@ void LoginScreen::OnClickLogin() {
 
 void LoginScreen::OnEmailLogin(bool success, std::optional<TokenModel> token) {
     GameManager* hub = Hub();
-    if (!success || !token || !hub || !hub->apiHandler) {
+    const GameServices& services = GameServices::Current();
+    if (!success || !token || !hub || !services.api()) {
         AnalyticsManager::FireAnalyticsEvent("Login", nlohmann::ordered_json::object());
         StopSpinner();
         return;
@@ -167,18 +169,18 @@ void LoginScreen::OnEmailLogin(bool success, std::optional<TokenModel> token) {
     token->email = emailInputField.Text();
     token->eLoginType = ELoginType::Email;
     token->eSocialNetworkType = ESocialNetworkType::None;
-    hub->apiHandler->WriteToken(*token);
+    services.api()->WriteToken(*token);
     hub->TokenReceived();
     // Kept from a second log-in while the first one's details are on their way.
     if (rt_LoginButton) rt_LoginButton->SetInteractable(false);
-    hub->apiHandler->GetUserDetails(true, [self = engine::Ref(this)](bool ok, std::optional<UserDetailsResponseModel> user, bool) {
+    services.api()->GetUserDetails(true, [self = engine::Ref(this)](bool ok, std::optional<UserDetailsResponseModel> user, bool) {
         if (self) self->OnEmailUserDetails(ok, std::move(user));
     });
 }
 
 void LoginScreen::OnEmailUserDetails(bool success, std::optional<UserDetailsResponseModel> user) {
-    GameManager* hub = Hub();
-    if (!success || !user || !hub || !hub->dataHandler) {
+    const GameServices& services = GameServices::Current();
+    if (!success || !user || !services.data()) {
         emailInputField.Clear();
         passwordInputField.Clear();
         // The user may try again: the button comes back with the emptied form.
@@ -186,7 +188,7 @@ void LoginScreen::OnEmailUserDetails(bool success, std::optional<UserDetailsResp
         StopSpinner();
         return;
     }
-    hub->dataHandler->userDataModel = *user;
+    services.data()->userDataModel = *user;
     RouteUser(*user, ELoginType::Email);
     AnalyticsManager::FireAnalyticsEvent("Login", nlohmann::ordered_json::object());
     StopSpinner();
@@ -218,9 +220,9 @@ void LoginScreen::ForgotPasswordSendButtonAction() {
         emailInputField.SetOutline(true);
         return;
     }
-    GameManager* hub = Hub();
-    if (!hub || !hub->apiHandler) return;
-    hub->apiHandler->ForgotPassword(email, [self = engine::Ref(this)](bool success) {
+    const GameServices& services = GameServices::Current();
+    if (!services.api()) return;
+    services.api()->ForgotPassword(email, [self = engine::Ref(this)](bool success) {
         if (!success) return;
         MainThreadQueue::Enqueue([self] {
             if (self) self->ResetToDefaults();

@@ -2,6 +2,7 @@
 #include "src/signin/LoginScreen.h"
 
 #include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/net/APIHandler.h"
@@ -54,22 +55,22 @@ void LoginScreen::LoadHomeView(ELoginType value) {
 }
 
 void LoginScreen::SendEmailNickName() {
-    GameManager* hub = Hub();
+    const GameServices& services = GameServices::Current();
     const std::optional<TokenModel> token = LoginScreenFiles::ReadToken();
-    if (!hub || !hub->apiHandler || !token) return;
+    if (!services.api() || !token) return;
     const UserDetailsResponseModel user =
-        hub->dataHandler && hub->dataHandler->userDataModel ? *hub->dataHandler->userDataModel : UserDetailsResponseModel{};
+        services.user() ? *services.user() : UserDetailsResponseModel{};
     const auto attributes =
         NickNameForm::EmailAttributes(nickNameInputField.Text(), *token, user, LoginScreenFiles::ReadLinkToken());
-    hub->apiHandler->UpdateUserDetails(NickNameForm::Form(attributes), {}, "", "", true,
+    services.api()->UpdateUserDetails(NickNameForm::Form(attributes), {}, "", "", true,
                                        [self = engine::Ref(this), attributes](bool success) {
                                            if (self) self->OnNickNameSent(success, attributes, false);
                                        });
 }
 
 void LoginScreen::SendSocialNickName() {
-    GameManager* hub = Hub();
-    if (!hub || !hub->apiHandler) return;
+    const GameServices& services = GameServices::Current();
+    if (!services.api()) return;
     auto attributes = NickNameForm::LoginSocialAttributes(
         nickNameInputField.Text(), LoginScreenSocialInfo::NamesOf(socialNetworkType, userSocialData),
         LoginScreenFiles::ReadToken(), selectedProfilePic);
@@ -80,18 +81,18 @@ void LoginScreen::SendSocialNickName() {
     FormFields form = NickNameForm::Form(attributes);
     if (referrer && !apple) form.emplace_back(UserDetailsRequestKeys::referral_user, *referrer);
     // A record without an e-mail is completed with a new entry rather than updated.
-    hub->apiHandler->GetUserDetails(true, [self = engine::Ref(this), attributes, form](
+    services.api()->GetUserDetails(true, [self = engine::Ref(this), attributes, form](
                                               bool, std::optional<UserDetailsResponseModel> user, bool) {
         if (!self) return;
-        GameManager* hub = self->Hub();
-        if (!hub || !hub->apiHandler) return;
+        const GameServices& services = GameServices::Current();
+        if (!services.api()) return;
         auto sent = [self, attributes](bool success) {
             if (self) self->OnNickNameSent(success, attributes, true);
         };
         if (!user || user->email_id.empty()) {
-            hub->apiHandler->AddUserDetails(form, {}, "", "", true, sent);
+            services.api()->AddUserDetails(form, {}, "", "", true, sent);
         } else {
-            hub->apiHandler->UpdateUserDetails(form, {}, "", "", true, sent);
+            services.api()->UpdateUserDetails(form, {}, "", "", true, sent);
         }
     });
 }
@@ -99,8 +100,9 @@ void LoginScreen::SendSocialNickName() {
 void LoginScreen::OnNickNameSent(bool success, const NickNameForm::Attributes& attributes, bool social) {
     StopSpinner();
     GameManager* hub = Hub();
+    const GameServices& services = GameServices::Current();
     if (!success || !hub) return;
-    if (hub->dataHandler) hub->dataHandler->userDataModel = NickNameForm::RecordFrom(attributes, social);
+    if (services.data()) services.data()->userDataModel = NickNameForm::RecordFrom(attributes, social);
     engine::Destroy(&gameObject());
     SceneController* scenes = hub->GetSceneController();
     if (LoginScreenFiles::LinkTokenExists()) {

@@ -3,6 +3,7 @@
 
 #include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneController.h"
@@ -35,7 +36,8 @@ void LoginScreen::SocialNetworkingLoggedIn(ESocialNetworkType type, const std::a
         return;
     }
     GameManager* hub = Hub();
-    if (!hub || !hub->apiHandler) {
+    const GameServices& services = GameServices::Current();
+    if (!hub || !services.api()) {
         StopSpinner();
         return;
     }
@@ -52,7 +54,7 @@ void LoginScreen::SocialNetworkingLoggedIn(ESocialNetworkType type, const std::a
         }
         userSocialData = info;
     }
-    hub->apiHandler->UserLogin(model, [self = engine::Ref(this), model](bool success, std::optional<TokenModel> token) {
+    services.api()->UserLogin(model, [self = engine::Ref(this), model](bool success, std::optional<TokenModel> token) {
         MainThreadQueue::Enqueue([self, success, token = std::move(token), model]() mutable {
             if (self) self->OnSocialLogin(success, std::move(token), std::move(model));
         });
@@ -61,7 +63,8 @@ void LoginScreen::SocialNetworkingLoggedIn(ESocialNetworkType type, const std::a
 
 void LoginScreen::OnSocialLogin(bool success, std::optional<TokenModel> token, SocialLoginModel model) {
     GameManager* hub = Hub();
-    if (!success || !token || !hub || !hub->apiHandler) {
+    const GameServices& services = GameServices::Current();
+    if (!success || !token || !hub || !services.api()) {
         StopSpinner();
         return;
     }
@@ -73,22 +76,22 @@ void LoginScreen::OnSocialLogin(bool success, std::optional<TokenModel> token, S
     if (!model.username.empty()) token->email = model.username;
     token->eLoginType = ELoginType::Social;
     token->eSocialNetworkType = socialNetworkType;
-    hub->apiHandler->WriteToken(*token);
+    services.api()->WriteToken(*token);
     hub->TokenReceived();
-    hub->apiHandler->GetUserDetails(true, [self = engine::Ref(this)](bool ok, std::optional<UserDetailsResponseModel> user, bool) {
+    services.api()->GetUserDetails(true, [self = engine::Ref(this)](bool ok, std::optional<UserDetailsResponseModel> user, bool) {
         if (self) self->OnSocialUserDetails(ok, std::move(user));
     });
 }
 
 void LoginScreen::OnSocialUserDetails(bool success, std::optional<UserDetailsResponseModel> user) {
-    GameManager* hub = Hub();
-    if (!success || !user || !hub || !hub->dataHandler) {
+    const GameServices& services = GameServices::Current();
+    if (!success || !user || !services.data()) {
         StopSpinner();
         return;
     }
     UserDetailsResponseModel local = *user;
     local.source = "Social";
-    hub->dataHandler->userDataModel = local;
+    services.data()->userDataModel = local;
     RouteUser(*user, ELoginType::Social);
     AnalyticsManager::FireAnalyticsEvent("Login", nlohmann::ordered_json::object());
 }
@@ -112,8 +115,7 @@ void LoginScreen::RouteUser(const UserDetailsResponseModel& user, ELoginType typ
     hub->GetCollection("all", [owner] {
         if (!owner) return;
         owner->StopLoadingSpinner();
-        if (owner->dataHandler && owner->dataHandler->userDataModel)
-            owner->LoadOnboardingSteps(*owner->dataHandler->userDataModel);
+        if (const UserDetailsResponseModel* user = GameServices::Current().user()) owner->LoadOnboardingSteps(*user);
     });
 }
 

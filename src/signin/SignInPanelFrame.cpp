@@ -2,6 +2,7 @@
 
 #include "src/core/DataHandler.h"
 #include "src/base/SpriteReturn.h"
+#include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
@@ -52,10 +53,10 @@ void OpenAvatarPicker(engine::Behaviour& panel, engine::Ref<engine::Image> image
     engine::GameObject* picker = engine::Resources::Instantiate(AvatarPicker::TEMPLATE_PATH, &panel.gameObject());
     auto* controller = picker ? picker->GetComponent<AvatarPicker>() : nullptr;
     if (!controller) return;
-    GameManager* hub = GameManager::GetInstance();
+    const GameServices& services = GameServices::Current();
     std::string current;
-    if (hub && hub->dataHandler && hub->dataHandler->userDataModel)
-        current = SpriteReturn::getOnlyProfilePicFileName(hub->dataHandler->userDataModel->profile_picture);
+    if (services.user())
+        current = SpriteReturn::getOnlyProfilePicFileName(services.user()->profile_picture);
     controller->SetDefaultProfilePic(
         current, [owner = engine::Ref<engine::Behaviour>(&panel), image, onChosen = std::move(onChosen)](std::string name) {
             if (!owner) return;

@@ -1,5 +1,6 @@
 #include "src/signin/SignUpScreen.h"
 
+#include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
@@ -82,8 +83,8 @@ void SignUpScreen::SignUpButtonAction() {
         return ShowWarning("All fields are manadatory", firstEmpty);
     }
 
-    GameManager* hub = Hub();
-    if (!hub || !hub->apiHandler) return;
+    const GameServices& services = GameServices::Current();
+    if (!services.api()) return;
     StartSpinner();
     RegisterModel model;
     model.firstName = firstNameInputField.Text();
@@ -91,7 +92,7 @@ void SignUpScreen::SignUpButtonAction() {
     model.email = email;
     model.password = password;
     model.guestId = LoginScreenSocialInfo::StoredGuestId();
-    hub->apiHandler->RegisterUser(model, true, [self = engine::Ref(this), email](bool success) {
+    services.api()->RegisterUser(model, true, [self = engine::Ref(this), email](bool success) {
         MainThreadQueue::Enqueue([self, success, email] {
             if (self) self->OnRegistered(success, email);
         });
@@ -100,13 +101,14 @@ void SignUpScreen::SignUpButtonAction() {
 
 void SignUpScreen::OnRegistered(bool success, const std::string& email) {
     GameManager* hub = Hub();
+    const GameServices& services = GameServices::Current();
     AnalyticsManager::FireAnalyticsEvent(
         "SignUp", {{"SignUpThrough", "Email"}, {"Email", email}, {"Status", success ? "Success" : "Fail"}});
     StopSpinner();
     if (!success || !hub) return;
     if (std::optional<TokenModel> token = LoginScreenFiles::ReadToken(); token && hub->apiHandler) {
         token->isSignedUp = true;
-        hub->apiHandler->WriteToken(*token);
+        services.api()->WriteToken(*token);
     }
     hub->TokenReceived();
     LoadLoginScreen(true);

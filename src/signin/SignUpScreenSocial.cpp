@@ -2,14 +2,15 @@
 #include "src/signin/SignUpScreen.h"
 
 #include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/net/APIHandler.h"
 #include "src/signin/SignInPanelFrame.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/signin/LoginScreenSocialInfo.h"
-
 
 #include <utility>
 
@@ -29,7 +30,8 @@ bool IsProvider(ESocialNetworkType type) {
 void SignUpScreen::SocialNetworkingSingUp(ESocialNetworkType type, const std::any& info) {
     socialNetworkType = type;
     GameManager* hub = Hub();
-    if (!info.has_value() || !hub || !hub->apiHandler) {
+    const GameServices& services = GameServices::Current();
+    if (!info.has_value() || !hub || !services.api()) {
         StopSpinner();
         return;
     }
@@ -38,14 +40,14 @@ void SignUpScreen::SocialNetworkingSingUp(ESocialNetworkType type, const std::an
         model = LoginScreenSocialInfo::LoginModelFor(type, info, LoginScreenSocialInfo::StoredGuestId());
         if (LoginScreenSocialInfo::HasPictureImage(type, info)) {
             const std::string url = LoginScreenSocialInfo::PictureURLOf(type, info);
-            if (hub->dataHandler && hub->dataHandler->userDataModel) hub->dataHandler->userDataModel->profile_picture = url;
+            if (services.user()) services.user()->profile_picture = url;
             hub->SetProfilePic(url, type, [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> sprite) {
                 if (self && sprite && self->profileImage) self->profileImage->SetSprite(std::move(sprite));
             });
         }
         userSocialData = info;
     }
-    hub->apiHandler->UserLogin(model, [self = engine::Ref(this), model](bool success, std::optional<TokenModel> token) {
+    services.api()->UserLogin(model, [self = engine::Ref(this), model](bool success, std::optional<TokenModel> token) {
         MainThreadQueue::Enqueue([self, success, token = std::move(token), model]() mutable {
             if (self) self->OnSocialLogin(success, std::move(token), std::move(model));
         });
@@ -54,8 +56,9 @@ void SignUpScreen::SocialNetworkingSingUp(ESocialNetworkType type, const std::an
 
 void SignUpScreen::OnSocialLogin(bool success, std::optional<TokenModel> token, SocialLoginModel model) {
     GameManager* hub = Hub();
+    const GameServices& services = GameServices::Current();
     const std::string through = LoginScreenSocialInfo::AnalyticsName(socialNetworkType);
-    if (!success || !token || !hub || !hub->apiHandler) {
+    if (!success || !token || !hub || !services.api()) {
         AnalyticsManager::FireAnalyticsEvent("SignUp", {{"Status", "Fail"}, {"SignUpThrough", through}});
         StopSpinner();
         return;
@@ -68,28 +71,28 @@ void SignUpScreen::OnSocialLogin(bool success, std::optional<TokenModel> token, 
     if (token->lastName.empty()) token->lastName = model.lastName;
     token->eLoginType = ELoginType::Social;
     token->eSocialNetworkType = socialNetworkType;
-    hub->apiHandler->WriteToken(*token);
+    services.api()->WriteToken(*token);
     hub->TokenReceived();
     nlohmann::ordered_json parameters = {{"SignUpThrough", through}};
     const auto names = LoginScreenSocialInfo::NamesOf(socialNetworkType, userSocialData);
     if (names && !names->email.empty()) parameters["Email"] = names->email;
     parameters["Status"] = "Success";
     AnalyticsManager::FireAnalyticsEvent("SignUp", parameters);
-    hub->apiHandler->GetUserDetails(true, [self = engine::Ref(this)](bool ok, std::optional<UserDetailsResponseModel> user, bool) {
+    services.api()->GetUserDetails(true, [self = engine::Ref(this)](bool ok, std::optional<UserDetailsResponseModel> user, bool) {
         if (self) self->OnSocialUserDetails(ok, std::move(user));
     });
 }
 
 void SignUpScreen::OnSocialUserDetails(bool success, std::optional<UserDetailsResponseModel> user) {
-    GameManager* hub = Hub();
-    if (!success || !user || !hub || !hub->dataHandler) {
+    const GameServices& services = GameServices::Current();
+    if (!success || !user || !services.data()) {
         StopSpinner();
         return;
     }
-    hub->dataHandler->userDataModel = *user;
+    services.data()->userDataModel = *user;
     if (user->nick_name.empty() || user->source != "Guest") {
         // The spinner stays until the scene changes.
-        if (SceneController* scenes = hub->GetSceneController())
+        if (SceneController* scenes = NavigationServices::Current().sceneController())
             scenes->SwitchScene(user->fav_team.empty() ? SceneType::LoginScene : SceneType::HomeScene);
         return;
     }
@@ -106,9 +109,9 @@ void SignUpScreen::SaveButtonAction() {
         ShowWarning("Nick name shouldn't be empty", &nickNameInputField);
         return;
     }
-    GameManager* hub = Hub();
-    const bool hasPicture = hub && hub->dataHandler && hub->dataHandler->userDataModel &&
-                            !hub->dataHandler->userDataModel->profile_picture.empty();
+    const GameServices& services = GameServices::Current();
+    const bool hasPicture = services.user() &&
+                            !services.user()->profile_picture.empty();
     if (!hasPicture) {
         if (warningText) warningText->transform().SetAnchoredPosition(NICK_NAME_WARNING_POSITION);
         if (go_ProfilePicImage) go_ProfilePicImage->SetActive(true);
@@ -130,16 +133,16 @@ void SignUpScreen::ProfileImageButtonAction() {
 }
 
 void SignUpScreen::LoadHomeView(ELoginType value) {
-    GameManager* hub = Hub();
-    if (value != ELoginType::Social || !hub || !hub->apiHandler) {
+    const GameServices& services = GameServices::Current();
+    if (value != ELoginType::Social || !services.api()) {
         StopSpinner();
         return;
     }
     const UserDetailsResponseModel user =
-        hub->dataHandler && hub->dataHandler->userDataModel ? *hub->dataHandler->userDataModel : UserDetailsResponseModel{};
+        services.user() ? *services.user() : UserDetailsResponseModel{};
     const auto attributes = NickNameForm::SignUpSocialAttributes(
         nickNameInputField.Text(), LoginScreenSocialInfo::NamesOf(socialNetworkType, userSocialData), user);
-    hub->apiHandler->UpdateUserDetails(NickNameForm::Form(attributes), {}, "", "", true,
+    services.api()->UpdateUserDetails(NickNameForm::Form(attributes), {}, "", "", true,
                                        [self = engine::Ref(this), attributes](bool success) {
                                            if (self) self->OnNickNameSent(success, attributes);
                                        });
@@ -147,11 +150,12 @@ void SignUpScreen::LoadHomeView(ELoginType value) {
 
 void SignUpScreen::OnNickNameSent(bool success, const NickNameForm::Attributes& attributes) {
     GameManager* hub = Hub();
+    const GameServices& services = GameServices::Current();
     if (!success || !hub) {
         StopSpinner();
         return;
     }
-    if (hub->dataHandler) hub->dataHandler->userDataModel = NickNameForm::RecordFrom(attributes, true);
+    if (services.data()) services.data()->userDataModel = NickNameForm::RecordFrom(attributes, true);
     if (SceneController* scenes = hub->GetSceneController()) scenes->SwitchScene(SceneType::HomeScene);
 }
 

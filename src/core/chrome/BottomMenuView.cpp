@@ -1,6 +1,7 @@
 #include "src/core/chrome/BottomMenuView.h"
 
 #include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/chrome/ChromeServices.h"
@@ -36,8 +37,7 @@ constexpr int SOCIAL_TAB = 3;
 constexpr int STORE_TAB = 1;
 
 const UserDetailsResponseModel* User() {
-    GameManager* hub = GameManager::GetInstance();
-    return hub && hub->dataHandler && hub->dataHandler->userDataModel ? &*hub->dataHandler->userDataModel : nullptr;
+    return GameServices::Current().user();
 }
 
 }  // namespace

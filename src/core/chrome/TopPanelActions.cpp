@@ -2,6 +2,7 @@
 #include "src/core/navigation/TopPanel.h"
 
 #include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/chrome/BottomMenuView.h"
@@ -189,12 +190,12 @@ void TopPanel::OnLevelAction() {
         parent = handler->alertCanvas ? handler->alertCanvas : handler->topCanvas;
     const UserDetailsResponseModel* user = User();
     dataHandler->GetLevelDetails(user->score.level, [parent](std::optional<LevelsDetail> record) {
-        GameManager* hub = GameManager::GetInstance();
-        if (!record || !parent || !hub || !hub->dataHandler || !hub->dataHandler->userDataModel) return;
+        const UserDetailsResponseModel* current = GameServices::Current().user();
+        if (!record || !parent || !current) return;
         engine::GameObject* popUp = engine::Resources::Instantiate(LEVEL_INFO_PATH, parent.get());
         if (!popUp) return;
         if (auto* view = popUp->GetComponent<LevelInfoPopUp>())
-            view->SetView(record->end_xp - hub->dataHandler->userDataModel->score.xp_points);
+            view->SetView(record->end_xp - current->score.xp_points);
     });
     ChromeServices::BlockCardHunterTouches(true);
 }

@@ -1,6 +1,7 @@
 #include "src/core/hub/GameManager.h"
 
 #include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
 #include "src/core/TimeStamps.h"
 #include "src/core/analytics/EngagementServices.h"
 #include "src/core/hub/ChatSession.h"
@@ -103,6 +104,7 @@ void GameManager::Awake() {
     _Instance = this;
     if (!gameObject().parent()) engine::DontDestroyOnLoad(gameObject());
     if (!soundManager) soundManager = std::make_unique<PlaySoundManager>();
+    GameServices::Current().Attach(apiHandler.get(), dataHandler.get(), soundManager.get());
     FillServiceHooks(*this);
 }
 
@@ -156,6 +158,7 @@ void GameManager::DailyRewardTick(DailyRewardsStatus& status) {
 
 void GameManager::OnDestroy() {
     if (_isDuplicate) return;
+    GameServices::Current().Detach();
     dataHandler.reset();
     if (apiHandler) engine::Destroy(apiHandler->gameObject());
     apiHandler = nullptr;

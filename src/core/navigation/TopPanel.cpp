@@ -1,6 +1,7 @@
 #include "src/core/navigation/TopPanel.h"
 
 #include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -181,8 +182,7 @@ void TopPanel::OnTopPanelCoinEnd() {
 }
 
 DataHandler* TopPanel::Data() {
-    GameManager* hub = GameManager::GetInstance();
-    dataHandler = hub ? hub->dataHandler.get() : nullptr;
+    dataHandler = GameServices::Current().data();
     return dataHandler;
 }
 

@@ -1,6 +1,7 @@
 #include "src/core/routing/AndroidBack.h"
 
 #include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
@@ -39,9 +40,8 @@ int SubScreenCount() {
 }
 
 bool OnboardingFinished() {
-    const GameManager* hub = GameManager::GetInstance();
-    return hub && hub->dataHandler && hub->dataHandler->userDataModel &&
-           hub->dataHandler->userDataModel->on_boarding_v2 != 0;
+    const UserDetailsResponseModel* user = GameServices::Current().user();
+    return user && user->on_boarding_v2 != 0;
 }
 
 // A scene switch is under way: from the request until its overlay has closed.

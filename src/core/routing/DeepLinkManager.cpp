@@ -3,6 +3,7 @@
 #include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
 #include "src/base/FileEncryptor.h"
+#include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/KeyValueTable.h"
@@ -82,9 +83,7 @@ void DeepLinkManager::LoadPayLoadData(const std::string& json) {
 }
 
 void DeepLinkManager::SwitchScreen(const Others& payload) {
-    GameManager* hub = GameManager::GetInstance();
-    const UserDetailsResponseModel* user =
-        hub && hub->dataHandler && hub->dataHandler->userDataModel ? &*hub->dataHandler->userDataModel : nullptr;
+    const UserDetailsResponseModel* user = GameServices::Current().user();
     // No user yet, or one still in the onboarding: the start-up decides where they go.
     if (!user || (user->on_boarding_v2 == 0 && TokenStore::TokenFileExists())) return Report(false);
     type = payload.t;
@@ -95,14 +94,16 @@ void DeepLinkManager::SwitchScreen(const Others& payload) {
         if (!payload.url.empty()) engine::UrlOpener::Instance().OpenURL(payload.url);
         return Report(false);
     }
+    GameManager* hub = GameManager::GetInstance();
     if (type == LOGOUT_TYPE) {
+        if (!hub) return Report(false);
         hub->payLoadData.clear();
         hub->Logout();
         return;
     }
     const std::optional<DeepLinkRoute> route = FindDeepLinkRoute(type);
     if (!route) return Report(false);
-    if (route->registeredOnly && !hub->IsRegisteredUser()) return Report(false);
+    if (route->registeredOnly && (!hub || !hub->IsRegisteredUser())) return Report(false);
     sceneType = route->scene;
     CheckLock(RouteDataOf(route->data, payload), route->tab, route->module);
 }
@@ -112,24 +113,24 @@ void DeepLinkManager::CheckLock(std::any data, int tabNumber, int mod_Id) {
         CreateScreen(std::move(data), tabNumber);
         return Report(true);
     }
-    GameManager* hub = GameManager::GetInstance();
-    DataHandler* user = hub ? hub->dataHandler.get() : nullptr;
+    DataHandler* user = GameServices::Current().data();
     if (!user) return Report(false);
     const std::optional<std::vector<Modules>> modules = user->GetModuleList();
     if (modules && !modules->empty()) return DecideByModule(*modules, std::move(data), tabNumber, mod_Id);
 
-    APIHandler* api = hub->GetAPIHandler();
+    APIHandler* api = GameServices::Current().api();
     if (!api) return Report(false);
     // Fetched as the user state does, with the failure answered as well: a launch waiting on
     // this routing must not stay on its loading screen.
-    api->GetUnlockedModules([self = engine::Ref(hub), data = std::move(data), tabNumber, mod_Id, routed = type,
+    api->GetUnlockedModules([data = std::move(data), tabNumber, mod_Id, routed = type,
                              scene = sceneType](bool success, std::vector<Modules> fetched,
                                                 std::vector<UnlockedModule> available) {
-        if (!self || !self->dataHandler || !success) return Report(false);
+        DataHandler* held = GameServices::Current().data();
+        if (!held || !success) return Report(false);
         // This payload's target, even when another one was routed while the modules came.
         Current().type = routed;
         Current().sceneType = scene;
-        DataHandler& state = *self->dataHandler;
+        DataHandler& state = *held;
         state.modulesList = std::move(fetched);
         state.SetModuleName(available);
         std::stable_sort(state.modulesList->begin(), state.modulesList->end(),
