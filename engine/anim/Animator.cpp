@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/time/FrameClock.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace engine {
@@ -215,7 +215,7 @@ bool Animator::ExitReached(const AnimatorState& state, float exitTime, double fr
 void Animator::ReportOnce(const std::string& key, const std::string& message) const {
     if (!_reported.insert(key).second) return;
     const std::string owner = IsAttached() ? gameObject().name() : std::string();
-    std::fprintf(stderr, "animator on \"%s\": %s; ignored\n", owner.c_str(), message.c_str());
+    Log::Warning("animator", "on \"" + owner + "\": " + message + "; ignored");
 }
 
 }  // namespace engine

@@ -1,14 +1,15 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/log/Log.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace engine {
 
 namespace {
 
-void Report(const std::string& what) { std::fprintf(stderr, "animator controller: %s; left out\n", what.c_str()); }
+void Report(const std::string& what) { Log::Warning("animator controller", what + "; left out"); }
 
 float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
 

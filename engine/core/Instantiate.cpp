@@ -1,6 +1,7 @@
 #include "engine/core/Instantiate.h"
 
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -34,8 +35,7 @@ GameObject& World::CloneNode(const GameObject& original, GameObject* parent, det
     for (const auto& component : original._components) {
         if (component.get() == original._transform) continue;
         if (!component->_cloner) {
-            std::fprintf(stderr, "engine: a component of \"%s\" cannot be copied; the clone lacks it\n",
-                         original.name().c_str());
+            Log::Warning("engine", "a component of \"" + original.name() + "\" cannot be copied; the clone lacks it");
             continue;
         }
         auto copy = component->_cloner(*component);

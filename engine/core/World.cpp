@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/log/Trace.h"
 #include "engine/tasks/TaskScheduler.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@ namespace engine {
 namespace {
 World* g_current = nullptr;
 unsigned long long g_nextWorldId = 0;
+
+double CurrentWorldTime() { return g_current ? g_current->clock().time : 0.0; }
 }
 
 namespace detail {
@@ -23,6 +26,7 @@ CloneContext*& CurrentCloneContext() {
 World::World() : _scheduler(std::make_unique<TaskScheduler>(_clock)), _previous(g_current) {
     g_current = this;
     _id = ++g_nextWorldId;
+    Trace::SetClock(&CurrentWorldTime);
     _keptScene = &CreateScene("DontDestroyOnLoad", -1);
     _activeScene = &CreateScene("Untitled", -1);
 }

@@ -1,7 +1,5 @@
 #include "engine/log/Trace.h"
 
-#include "engine/core/World.h"
-
 #include <algorithm>
 #include <cctype>
 
@@ -12,7 +10,11 @@ std::unique_ptr<std::ofstream>& Out() {
     static std::unique_ptr<std::ofstream> out;
     return out;
 }
+
+double (*g_clock)() = nullptr;
 }  // namespace
+
+void Trace::SetClock(double (*now)()) { g_clock = now; }
 
 bool Trace::Open(const std::string& path) {
     auto out = std::make_unique<std::ofstream>(path, std::ios::trunc);
@@ -51,7 +53,7 @@ void Trace::Record(const std::string& kind, nlohmann::json value) {
     auto& out = Out();
     if (!out) return;
     nlohmann::json line = nlohmann::json::object();
-    line["t"] = World::Exists() ? World::Current().clock().time : 0.0;
+    line["t"] = g_clock ? g_clock() : 0.0;
     line[kind] = Redacted(value);
     *out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     out->flush();

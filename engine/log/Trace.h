@@ -20,6 +20,9 @@ public:
     // {"t": now, kind: value}
     static void Record(const std::string& kind, nlohmann::json value);
 
+    // Where "t" comes from: the world's virtual clock, set by the world; 0 until then.
+    static void SetClock(double (*now)());
+
     static nlohmann::json Redacted(const nlohmann::json& value);
     static bool IsSecretKey(const std::string& key);
 };

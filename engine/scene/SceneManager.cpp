@@ -1,9 +1,9 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -112,7 +112,7 @@ void Advance() {
 
 std::shared_ptr<AsyncOperation> Queue(int buildIndex, LoadSceneMode mode, bool unload, int frames) {
     if (!unload && !SceneManager::IsRegistered(buildIndex)) {
-        std::fprintf(stderr, "scene: no scene has build index %d\n", buildIndex);
+        Log::Error("scene", "no scene has build index " + std::to_string(buildIndex));
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();

@@ -1,7 +1,8 @@
 #include "engine/tasks/WorkerPool.h"
 
+#include "engine/log/Log.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 
 namespace engine {
@@ -58,9 +59,9 @@ void WorkerPool::Loop() {
         try {
             job();
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "WorkerPool: a job failed: %s\n", e.what());
+            Log::Error("worker pool", std::string("a job failed: ") + e.what());
         } catch (...) {
-            std::fprintf(stderr, "WorkerPool: a job failed\n");
+            Log::Error("worker pool", "a job failed");
         }
         job = nullptr;  // its captures go before the pool counts it as done
         lock.lock();

@@ -11,10 +11,10 @@
 #include "engine/testing/HarnessSight.h"
 #include "engine/tasks/WorkerPool.h"
 #include "engine/testing/ObjectDump.h"
+#include "engine/log/Log.h"
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <thread>
 
 namespace engine {
@@ -122,7 +122,7 @@ GameObject* Harness::TryFind(const std::string& path) const {
 
 GameObject* Harness::Find(const std::string& path) const {
     GameObject* go = TryFind(path);
-    if (!go) std::fprintf(stderr, "harness: no active object at \"%s\"\n", path.c_str());
+    if (!go) Log::Warning("harness", "no active object at \"" + path + "\"");
     return go;
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/testing/Harness.h"
+#include "engine/log/Log.h"
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 namespace engine {
@@ -23,7 +23,7 @@ public:
         if (!_renderer || _renderer->width() != w || _renderer->height() != h) {
             auto created = OffscreenRenderer::Create(w, h, _options);
             if (!created.renderer) {
-                std::fprintf(stderr, "render: no frame for the screenshot: %s\n", created.error.c_str());
+                Log::Error("render", "no frame for the screenshot: " + created.error);
                 return false;
             }
             _renderer = std::move(created.renderer);
@@ -31,7 +31,7 @@ public:
         _renderer->Render(world);
         std::string error;
         if (!_renderer->SavePng(file, error)) {
-            std::fprintf(stderr, "render: %s\n", error.c_str());
+            Log::Error("render", error);
             return false;
         }
         return true;

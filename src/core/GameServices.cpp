@@ -19,17 +19,21 @@ GameServices::GameServices(engine::World&) {}
 
 GameServices& GameServices::Current() { return All().Get(); }
 
-APIHandler* GameServices::api() const { return _api.get(); }
+APIHandler* GameServices::api() const { return _api ? _api->get() : nullptr; }
+
+DataHandler* GameServices::data() const { return _data ? _data->get() : nullptr; }
 
 UserDetailsResponseModel* GameServices::user() const {
-    return _data && _data->userDataModel ? &*_data->userDataModel : nullptr;
+    DataHandler* handler = data();
+    return handler && handler->userDataModel ? &*handler->userDataModel : nullptr;
 }
 
 void GameServices::PlaySound(ESoundEffect effect) const {
-    if (_sounds) _sounds->PlaySound(effect);
+    if (_sounds && *_sounds) (*_sounds)->PlaySound(effect);
 }
 
-void GameServices::Attach(APIHandler* api, DataHandler* data, PlaySoundManager* sounds) {
+void GameServices::Attach(const engine::Ref<APIHandler>* api, const std::unique_ptr<DataHandler>* data,
+                          const std::unique_ptr<PlaySoundManager>* sounds) {
     _api = api;
     _data = data;
     _sounds = sounds;

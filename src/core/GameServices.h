@@ -4,6 +4,8 @@
 
 #include "engine/core/Ref.h"
 
+#include <memory>
+
 namespace engine {
 class World;
 }
@@ -24,19 +26,22 @@ public:
     static GameServices& Current();
 
     APIHandler* api() const;
-    DataHandler* data() const { return _data; }
+    DataHandler* data() const;
     // The signed-in user's record; null before the user details came.
     UserDetailsResponseModel* user() const;
     // Plays nothing while there is no sound manager.
     void PlaySound(ESoundEffect effect) const;
 
-    void Attach(APIHandler* api, DataHandler* data, PlaySoundManager* sounds);
+    // The holders, not their contents: what the hub makes or replaces later is seen at once,
+    // and nothing here outlives what it pointed at.
+    void Attach(const engine::Ref<APIHandler>* api, const std::unique_ptr<DataHandler>* data,
+                const std::unique_ptr<PlaySoundManager>* sounds);
     void Detach();
 
 private:
-    engine::Ref<APIHandler> _api;
-    DataHandler* _data = nullptr;
-    PlaySoundManager* _sounds = nullptr;
+    const engine::Ref<APIHandler>* _api = nullptr;
+    const std::unique_ptr<DataHandler>* _data = nullptr;
+    const std::unique_ptr<PlaySoundManager>* _sounds = nullptr;
 };
 
 }  // namespace game

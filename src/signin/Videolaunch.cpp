@@ -9,6 +9,7 @@
 #include "src/core/permissions/PermissionController.h"
 #include "src/core/permissions/PermissionDeniedAlert.h"
 #include "src/core/permissions/PermissionHelper.h"
+#include "src/core/permissions/StoragePermissionFlow.h"
 #include "src/core/navigation/SceneType.h"
 #include "src/platform/SoundSource.h"
 #include "src/signin/AppleSignInManagerAdapter.h"
@@ -42,7 +43,7 @@ void Videolaunch::Start() {
         StartGame();
         return;
     }
-    hub->onPermissionGranted = [self = engine::Ref(this)] {
+    hub->StoragePermission().onPermissionGranted = [self = engine::Ref(this)] {
         if (self) self->StartGame();
     };
     hub->LoadPermissionPopUp();
@@ -118,10 +119,12 @@ void BuildVideolaunchScene(engine::Scene&) {
 
     GameManager* hub = GameManager::GetInstance();
     if (!hub) hub = &CreateHub();
+    StoragePermissionFlow& permission = hub->StoragePermission();
     if (engine::GameObject* panel = engine::Resources::Instantiate(PermissionHelper::PERMISSION_PANEL_PATH, &canvas))
-        hub->permissionPanelCache = panel->GetComponent<PermissionHelper>();
-    hub->permissionDeniedAlertView = engine::Resources::Instantiate(PermissionDeniedAlert::PERMISSION_DENIED_ALERT_PATH, &canvas);
-    hub->permissionSettingsAlertView =
+        permission.permissionPanelCache = panel->GetComponent<PermissionHelper>();
+    permission.permissionDeniedAlertView =
+        engine::Resources::Instantiate(PermissionDeniedAlert::PERMISSION_DENIED_ALERT_PATH, &canvas);
+    permission.permissionSettingsAlertView =
         engine::Resources::Instantiate(PermissionDeniedAlert::PERMISSION_DENIED_ALERT_PATH, &canvas);
 
     if (!SocialNetworkingManager::Instance()) {

@@ -62,7 +62,9 @@ TEST(LayeringTest, TheTableRefusesUpwardAndSiblingEdges) {
         const std::string text = std::string("// a file\n#include \"") + c.include + "\"\n";
         const auto violations = CheckFile(c.file, text);
         EXPECT_EQ(violations.empty(), c.allowed) << c.file << " -> " << c.include;
-        if (!violations.empty()) EXPECT_EQ(violations.front().line, 2);
+        if (!violations.empty()) {
+            EXPECT_EQ(violations.front().line, 2);
+        }
     }
 }
 

@@ -21,15 +21,15 @@ const std::map<std::string, std::string> ENGINE_FOLDERS = {
 
 std::map<std::string, std::set<std::string>> BuildEdges() {
     std::map<std::string, std::set<std::string>> edges = {
+        {"engine/log", {}},
         {"engine/formats", {}},
-        {"engine/core", {"engine/formats"}},
-        {"engine/log", {"engine/core"}},
+        {"engine/core", {"engine/formats", "engine/log"}},
         {"engine/media", {"engine/core", "engine/log"}},
         {"engine/net", {"engine/formats", "engine/log"}},
         {"engine/device", {"engine/media"}},
         {"engine/ui", {"engine/device"}},
         {"engine/render", {"engine/ui"}},
-        {"engine/services", {"engine/log"}},
+        {"engine/services", {"engine/core"}},
         {"engine/testing", {"engine/render", "engine/net", "engine/services"}},
         // The system sees the whole engine but its harness.
         {"base", {"engine/render", "engine/net", "engine/services"}},

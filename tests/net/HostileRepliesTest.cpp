@@ -55,7 +55,9 @@ TEST_P(HostileReplyCases, EndsInOneCompletion) {
     EXPECT_EQ(ok, c.ok);
     EXPECT_EQ(data.has_value(), c.ok);
     EXPECT_EQ(isTimeout, !c.ok);
-    if (c.ok) EXPECT_EQ(data->user_id, "u1");
+    if (c.ok) {
+        EXPECT_EQ(data->user_id, "u1");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -104,7 +104,8 @@ void GameManager::Awake() {
     _Instance = this;
     if (!gameObject().parent()) engine::DontDestroyOnLoad(gameObject());
     if (!soundManager) soundManager = std::make_unique<PlaySoundManager>();
-    GameServices::Current().Attach(apiHandler.get(), dataHandler.get(), soundManager.get());
+    StoragePermission();
+    GameServices::Current().Attach(&apiHandler, &dataHandler, &soundManager);
     FillServiceHooks(*this);
 }
 

@@ -7,6 +7,7 @@
 #include "src/core/hub/HubHooks.h"
 #include "src/core/hub/HubTypes.h"
 #include "src/core/mediacache/MediaCacheHub.h"
+#include "src/core/navigation/LoadingSpinner.h"
 #include "src/core/navigation/SceneType.h"
 #include "src/model/DailyRewardsStatus.h"
 #include "src/net/TeamsZipModel.h"
@@ -36,10 +37,10 @@ class ChatSession;
 class DataHandler;
 class HubCollectionCache;
 class HubMediaCache;
-class PermissionHelper;
 class PlaySoundManager;
 class SceneController;
 class SceneHandler;
+class StoragePermissionFlow;
 class TimeStamps;
 
 // The one object that lives for the whole run: it owns the long-lived collaborators, runs the
@@ -70,7 +71,10 @@ public:
     // The stored login token; nothing when the file is missing or cannot be decrypted or read.
     static std::optional<TokenModel> ReadStoredToken();
 
-    // -- The storage permission: GameManagerPermission.cpp
+    // -- The storage permission: GameManagerPermission.cpp, forwarded to the flow
+    // The flow on the hub's object, made on first use; the intro screen hands it its panels
+    // and its start of the game.
+    StoragePermissionFlow& StoragePermission();
     void LoadPermissionPopUp();
     void OnAcceptPermissionPopUp();
     void CheckAndAskForPermission();
@@ -194,15 +198,6 @@ public:
     bool isGameLaunchedSuccessfully = false;
     bool isGameFinishLoadingCalled = false;
     std::string payLoadData;  // the pending push or engagement payload, JSON of Others
-    bool canCheckForPermission = false;
-    bool isGoneToAppDetails = false;
-    // The permission panels of the first scene; set by the scene.
-    engine::Ref<PermissionHelper> permissionPanelCache;
-    engine::Ref<engine::GameObject> permissionDeniedAlertView;
-    engine::Ref<engine::GameObject> permissionSettingsAlertView;
-    // The intro screen's start of the game once the permission is granted (Initialize, then
-    // the launch scene); set by the intro screen.
-    std::function<void()> onPermissionGranted;
 
     // Collaborators.
     std::unique_ptr<DataHandler> dataHandler;
@@ -227,7 +222,7 @@ public:
     std::vector<TeamDetailsModel> allTeams;
     bool isAvatarsAPICalled = false;
     std::string apiLoadingBar = "Prefabs/Common/Loading_new_Animation";  // the spinner template
-    engine::Ref<engine::GameObject> loader;
+    LoadingSpinner loadingSpinner;
     std::shared_ptr<engine::Sprite> dummySprite, transparent, boxSprite, cardSprite, coinsSprite, coverSprite,
         packSprite, xpSprite, vipSprite, fumbleSprite, freeSpinSprite, packPlaceholderSprite, cardPlaceholderSprite;
     std::vector<std::shared_ptr<engine::Sprite>> moduleSprites;  // 14, by the module table
@@ -254,8 +249,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -276,10 +269,8 @@ private:
                                  std::function<void(const engine::Template*)> callback);
     void CountDailyReward();
 
-    void OnPause(bool paused);
-
     bool _isDuplicate = false;
-    engine::Subscription _pause;
+    engine::Ref<StoragePermissionFlow> _storagePermission;
     // The callbacks of the GetCollection and GetAlbum calls under way, each run once; a load
     // that fails answers them too (GameManagerCaches.cpp).
     std::shared_ptr<std::function<void()>> _collectionWaiter;

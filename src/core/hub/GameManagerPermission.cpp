@@ -1,69 +1,22 @@
 #include "src/core/hub/GameManager.h"
 
-#include "src/core/permissions/AndroidPermission.h"
-#include "src/core/permissions/AndroidPermissionManager.h"
-#include "src/core/permissions/PermissionController.h"
-#include "src/core/permissions/PermissionHelper.h"
-
-#include "engine/device/AppLifecycle.h"
-#include "engine/device/Permissions.h"
+#include "src/core/permissions/StoragePermissionFlow.h"
 
 namespace game {
 
-void GameManager::LoadPermissionPopUp() {
-    canCheckForPermission = true;
-    CheckAndAskForPermission();
-    if (permissionPanelCache) {
-        permissionPanelCache->onPermissionDismiss = [self = engine::Ref(this)] {
-            if (self) self->OnAcceptPermissionPopUp();
-        };
-    }
+StoragePermissionFlow& GameManager::StoragePermission() {
+    if (!_storagePermission) _storagePermission = &gameObject().AddComponent<StoragePermissionFlow>();
+    return *_storagePermission;
 }
 
-void GameManager::OnAcceptPermissionPopUp() {
-    canCheckForPermission = true;
-    CheckAndAskForPermission();
-}
+void GameManager::LoadPermissionPopUp() { StoragePermission().LoadPermissionPopUp(); }
 
-void GameManager::CheckAndAskForPermission() {
-    if (!canCheckForPermission || !AndroidPermissionManager::IsRuntimePermissionDevice()) return;
-    const AndroidPermission& storage = AndroidPermission::WRITE_EXTERNAL_STORAGE;
-    if (AndroidPermissionManager::CheckSelfPermission(storage)) {
-        PermissionCallBack(true);
-    } else if (AndroidPermissionManager::ShouldShowRequestPermissionRationale(storage)) {
-        PermissionController::grantPermission(PermissionController::OPTIONS::WRITE_EXTERNAL_STORAGE);
-    } else if (permissionSettingsAlertView) {
-        permissionSettingsAlertView->SetActive(true);
-    }
-}
+void GameManager::OnAcceptPermissionPopUp() { StoragePermission().OnAcceptPermissionPopUp(); }
 
-void GameManager::PermissionCallBack(bool granted) {
-    if (granted) {
-        if (onPermissionGranted) onPermissionGranted();
-        return;
-    }
-    if (AndroidPermissionManager::ShouldShowRequestPermissionRationale(AndroidPermission::WRITE_EXTERNAL_STORAGE)) {
-        if (permissionPanelCache) permissionPanelCache->gameObject().SetActive(true);
-    } else if (permissionDeniedAlertView) {
-        permissionDeniedAlertView->SetActive(true);
-    }
-}
+void GameManager::CheckAndAskForPermission() { StoragePermission().CheckAndAskForPermission(); }
 
-void GameManager::GoToAppDetails() {
-    isGoneToAppDetails = true;
-    engine::Permissions::Instance().OpenAppSettings();
-}
+void GameManager::PermissionCallBack(bool granted) { StoragePermission().PermissionCallBack(granted); }
 
-void GameManager::OnEnable() {
-    _pause = engine::AppLifecycle::Instance().onPause.Subscribe([this](bool paused) { OnPause(paused); });
-}
-
-void GameManager::OnDisable() { _pause.Release(); }
-
-void GameManager::OnPause(bool paused) {
-    if (paused || !isGoneToAppDetails) return;
-    isGoneToAppDetails = false;
-    CheckAndAskForPermission();
-}
+void GameManager::GoToAppDetails() { StoragePermission().GoToAppDetails(); }
 
 }  // namespace game

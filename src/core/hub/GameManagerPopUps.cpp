@@ -7,20 +7,11 @@
 
 namespace game {
 
-void GameManager::StartLoadingSpinner(engine::GameObject& parent) {
-    if (loader) return;  // one spinner app-wide; it stays where it is
-    engine::GameObject* spinner = engine::Resources::Instantiate(apiLoadingBar, &parent);
-    if (!spinner) return;
-    spinner->SetAsLastSibling();
-    loader = spinner;
-}
+void GameManager::StartLoadingSpinner(engine::GameObject& parent) { loadingSpinner.Start(apiLoadingBar, parent); }
 
-void GameManager::StopLoadingSpinner() {
-    if (loader) engine::Destroy(loader.get());
-    loader = nullptr;
-}
+void GameManager::StopLoadingSpinner() { loadingSpinner.Stop(); }
 
-bool GameManager::IsLoaderIsRunning() const { return static_cast<bool>(loader); }
+bool GameManager::IsLoaderIsRunning() const { return loadingSpinner.IsRunning(); }
 
 engine::GameObject* GameManager::PopUpParent() const {
     UIManager* ui = UIManager::Instance();

@@ -4,6 +4,7 @@
 #include "src/core/DataHandler.h"
 #include "src/base/FileEncryptor.h"
 #include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/hub/StartupRoute.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/UIManager.h"
@@ -13,34 +14,11 @@
 
 #include "engine/tasks/Reply.h"
 #include "engine/tasks/TaskScheduler.h"
-#include "engine/formats/BoundedJson.h"
 #include "engine/services/AttributionService.h"
 
-#include <nlohmann/json.hpp>
-
-#include <array>
 #include <filesystem>
-#include <string_view>
 
 namespace game {
-
-namespace {
-
-// The payload types that the router opens a screen for at launch, in place of the home scene.
-constexpr std::array<std::string_view, 47> LAUNCH_PAYLOAD_TYPES = {
-    "quest", "store_vip", "logout", "trade_match_reject", "Kick", "url", "daily_packs", "profile",
-    "cardHunter", "auction_Bid", "mysteryBox", "auction_Reject", "store_packs", "follow",
-    "direct_trade_reject", "auction_expired", "settings", "spin_wheel", "trade_revise", "trade_Create",
-    "myTrades", "store_coins", "collection", "open_trade_success", "auction_Success", "open_trade_reject",
-    "contest", "trade_Feature", "daily_coins", "trade_Bid", "direct_trade_success", "trade_Request",
-    "referral", "store_boxes", "social", "achievement", "store_deal", "trade_match_success", "friend",
-    "trade_All", "trade_match", "daily_calendar", "auction_All", "trade_couter", "packBattle", "newsFeed",
-    "inventory"};
-
-constexpr char GUEST_SOURCE[] = "Guest";
-constexpr char GUEST_TYPE[] = "GUEST";
-
-}  // namespace
 
 void GameManager::SwitchScene(SceneType scene) {
     if (SceneController* scenes = GetSceneController()) scenes->SwitchScene(scene);
@@ -95,9 +73,8 @@ void GameManager::ShowStartTimeoutAlert(TokenModel token) {
 }
 
 void GameManager::RouteUser(const UserDetailsResponseModel& u, const TokenModel& t) {
-    const bool finished = u.on_boarding_v2 == 1;
-    const bool hasGuestId = !t.guestId.empty();
-    if (finished && !u.nick_name.empty() && u.source != GUEST_SOURCE) {
+    switch (ChooseStartupRoute(u, t)) {
+    case StartupRoute::RegisteredHome:
         CallDailyBonusRemainingTimeAPI();
         dataHandler->userDataModel = u;
         engine::AttributionService::Current().SetCustomerUserId(u.user_id);
@@ -107,51 +84,26 @@ void GameManager::RouteUser(const UserDetailsResponseModel& u, const TokenModel&
         } else if (!RoutePendingPayload()) {
             SwitchScene(SceneType::HomeScene);
         }
-    } else if (finished && u.nick_name.empty() && !hasGuestId && u.type == GUEST_TYPE) {
-        SwitchScene(SceneType::LoginScene);
-    } else if (finished && hasGuestId && !t.isSignedUp && t.isGuestGameSession) {
+        return;
+    case StartupRoute::GuestHome:
         dataHandler->userDataModel = u;
-        if (CanLoadHome()) {
-            SwitchScene(SceneType::HomeScene);
-        } else if (!RoutePendingPayload()) {
-            SwitchScene(SceneType::HomeScene);
-        }
-    } else if (finished && hasGuestId) {
-        SwitchScene(SceneType::LoginScene);  // a guest session not resumed, or signed up since
-    } else if (finished && !u.nick_name.empty()) {
-        SwitchScene(SceneType::LoginScene);  // a guest record without its guest id
-    } else if (u.on_boarding_v2 == 0) {
-        LoadOnboardingSteps(u);
-    } else {
-        // A record no row fits: the sign-in screens sort it out.
-        SwitchScene(SceneType::LoginScene);
+        if (CanLoadHome() || !RoutePendingPayload()) SwitchScene(SceneType::HomeScene);
+        return;
+    case StartupRoute::Onboarding:
+        return LoadOnboardingSteps(u);
+    case StartupRoute::Login:
+        return SwitchScene(SceneType::LoginScene);
     }
 }
 
 void GameManager::LoadOnboardingSteps(const UserDetailsResponseModel& user) {
-    if (user.on_boarding_step_count_v2 != 0) {
-        if (dataHandler) dataHandler->userDataModel = user;
-        AnalyticsManager::FireActivity("Launch");
-        SwitchScene(SceneType::HomeScene);
-    } else if (user.nick_name.empty() || user.team_id.empty()) {
-        SwitchScene(SceneType::LoginScene);
-    } else {
-        AnalyticsManager::FireActivity("Launch");
-        SwitchScene(SceneType::HomeScene);
-    }
+    if (!OnboardingGoesHome(user)) return SwitchScene(SceneType::LoginScene);
+    if (user.on_boarding_step_count_v2 != 0 && dataHandler) dataHandler->userDataModel = user;
+    AnalyticsManager::FireActivity("Launch");
+    SwitchScene(SceneType::HomeScene);
 }
 
-bool GameManager::CanLoadHome() const {
-    if (payLoadData.empty()) return true;
-    const auto payload = engine::TryParseJson(payLoadData);
-    if (payload.is_discarded() || !payload.is_object()) return true;
-    const auto type = payload.find("t");
-    if (type == payload.end() || !type->is_string()) return true;
-    const std::string& t = type->get_ref<const std::string&>();
-    for (std::string_view listed : LAUNCH_PAYLOAD_TYPES)
-        if (t == listed) return false;
-    return true;
-}
+bool GameManager::CanLoadHome() const { return !PayloadOpensAScreen(payLoadData); }
 
 void GameManager::GameFinishLoading() { RoutePendingPayload(); }
 

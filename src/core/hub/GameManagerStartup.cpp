@@ -1,6 +1,5 @@
 #include "src/core/hub/GameManager.h"
 
-#include "src/core/GameServices.h"
 #include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
 #include "src/base/FileEncryptor.h"
@@ -44,7 +43,6 @@ void GameManager::Initialize() {
     } else {
         dataHandler = std::make_unique<DataHandler>(*this);
     }
-    GameServices::Current().Attach(apiHandler.get(), dataHandler.get(), soundManager.get());
 
     // The features' long-lived parts: the VIP countdown, achievements, notification pop-ups.
     for (const auto& initialize : HubFeatures::Instance().onInitialize) initialize(*this);

@@ -58,7 +58,7 @@ TEST_F(ServicesTest, OneSpinnerAppWideUnderTheFirstParent) {
     hub->StartLoadingSpinner(*parent);
     hub->StartLoadingSpinner(other);
     EXPECT_TRUE(hub->IsLoaderIsRunning());
-    EXPECT_EQ(hub->loader->parent(), parent);
+    EXPECT_EQ(hub->loadingSpinner.Current()->parent(), parent);
     EXPECT_EQ(other.childCount(), 0);
     hub->StopLoadingSpinner();
     EXPECT_FALSE(hub->IsLoaderIsRunning());

@@ -3,6 +3,7 @@
 #include "src/core/permissions/PermissionBridge.h"
 #include "src/core/permissions/PermissionController.h"
 #include "src/core/permissions/PermissionHelper.h"
+#include "src/core/permissions/StoragePermissionFlow.h"
 
 #include "engine/device/AppLifecycle.h"
 #include "engine/device/Permissions.h"
@@ -18,13 +19,13 @@ protected:
         PermissionBridge::Reset();
         engine::GameObject::Create("PermissionController").AddComponent<PermissionController>();
         auto& panel = engine::GameObject::Create("PermissionPanel");
-        hub->permissionPanelCache = &panel.AddComponent<PermissionHelper>();
+        hub->StoragePermission().permissionPanelCache = &panel.AddComponent<PermissionHelper>();
         panel.SetActive(false);
-        hub->permissionDeniedAlertView = &engine::GameObject::Create("PermissionDeniedAlert");
-        hub->permissionDeniedAlertView->SetActive(false);
-        hub->permissionSettingsAlertView = &engine::GameObject::Create("PermissionSettingsAlert");
-        hub->permissionSettingsAlertView->SetActive(false);
-        hub->onPermissionGranted = [this] { ++started; };
+        hub->StoragePermission().permissionDeniedAlertView = &engine::GameObject::Create("PermissionDeniedAlert");
+        hub->StoragePermission().permissionDeniedAlertView->SetActive(false);
+        hub->StoragePermission().permissionSettingsAlertView = &engine::GameObject::Create("PermissionSettingsAlert");
+        hub->StoragePermission().permissionSettingsAlertView->SetActive(false);
+        hub->StoragePermission().onPermissionGranted = [this] { ++started; };
     }
     ~PermissionFlowTest() override { PermissionBridge::Reset(); }
 
@@ -37,10 +38,10 @@ TEST_F(PermissionFlowTest, ARefusalShowsThePanelWhoseAcceptAsksAgainUntilGranted
     hub->LoadPermissionPopUp();  // the first question goes straight to the system dialog
     Frames(3);
     EXPECT_EQ(started, 0);
-    ASSERT_TRUE(hub->permissionPanelCache);
-    EXPECT_TRUE(hub->permissionPanelCache->gameObject().activeSelf());
+    ASSERT_TRUE(hub->StoragePermission().permissionPanelCache);
+    EXPECT_TRUE(hub->StoragePermission().permissionPanelCache->gameObject().activeSelf());
 
-    hub->permissionPanelCache->OnClickAccept();
+    hub->StoragePermission().permissionPanelCache->OnClickAccept();
     Frames(3);
     EXPECT_EQ(started, 1);
 }
@@ -49,15 +50,15 @@ TEST_F(PermissionFlowTest, ARefusalForGoodSendsTheUserToTheSettingsAndTheReturnC
     engine::Permissions::Instance().ScriptAnswers(STORAGE, {engine::PermissionAnswer::DeniedAndDontAskAgain});
     hub->LoadPermissionPopUp();
     Frames(3);
-    EXPECT_TRUE(hub->permissionDeniedAlertView->activeSelf());
+    EXPECT_TRUE(hub->StoragePermission().permissionDeniedAlertView->activeSelf());
     EXPECT_EQ(started, 0);
 
     hub->GoToAppDetails();
-    EXPECT_TRUE(hub->isGoneToAppDetails);
+    EXPECT_TRUE(hub->StoragePermission().isGoneToAppDetails);
     engine::Permissions::Instance().SetGranted(STORAGE, true);
     engine::AppLifecycle::Instance().SetPaused(true);
     engine::AppLifecycle::Instance().SetPaused(false);
-    EXPECT_FALSE(hub->isGoneToAppDetails);
+    EXPECT_FALSE(hub->StoragePermission().isGoneToAppDetails);
     EXPECT_EQ(started, 1);
 }
 

@@ -5,6 +5,7 @@
 #include "src/core/permissions/PermissionController.h"
 #include "src/core/permissions/PermissionDeniedAlert.h"
 #include "src/core/permissions/PermissionHelper.h"
+#include "src/core/permissions/StoragePermissionFlow.h"
 
 #include "engine/device/AppLifecycle.h"
 #include "engine/resources/Resources.h"
@@ -27,10 +28,10 @@ protected:
         canvas.AddComponent<PermissionController>();
         hub = &engine::GameObject::Create("GameManager").AddComponent<GameManager>();
         auto* panel = engine::Resources::Instantiate(PermissionHelper::PERMISSION_PANEL_PATH, &canvas);
-        hub->permissionPanelCache = panel->GetComponent<PermissionHelper>();
-        hub->permissionDeniedAlertView = engine::Resources::Instantiate(PermissionDeniedAlert::PERMISSION_DENIED_ALERT_PATH, &canvas);
-        hub->permissionSettingsAlertView = engine::Resources::Instantiate(PermissionDeniedAlert::PERMISSION_DENIED_ALERT_PATH, &canvas);
-        hub->onPermissionGranted = [this] { ++gameStarts; };
+        hub->StoragePermission().permissionPanelCache = panel->GetComponent<PermissionHelper>();
+        hub->StoragePermission().permissionDeniedAlertView = engine::Resources::Instantiate(PermissionDeniedAlert::PERMISSION_DENIED_ALERT_PATH, &canvas);
+        hub->StoragePermission().permissionSettingsAlertView = engine::Resources::Instantiate(PermissionDeniedAlert::PERMISSION_DENIED_ALERT_PATH, &canvas);
+        hub->StoragePermission().onPermissionGranted = [this] { ++gameStarts; };
         harness.StepFrames(1);
     }
     ~StoragePermissionFlowTest() override {
@@ -38,9 +39,9 @@ protected:
         engine::Resources::UnregisterTemplate(PermissionDeniedAlert::PERMISSION_DENIED_ALERT_PATH);
     }
 
-    bool PanelShown() const { return hub->permissionPanelCache->gameObject().activeSelf(); }
-    bool DeniedShown() const { return hub->permissionDeniedAlertView->activeSelf(); }
-    bool SettingsShown() const { return hub->permissionSettingsAlertView->activeSelf(); }
+    bool PanelShown() const { return hub->StoragePermission().permissionPanelCache->gameObject().activeSelf(); }
+    bool DeniedShown() const { return hub->StoragePermission().permissionDeniedAlertView->activeSelf(); }
+    bool SettingsShown() const { return hub->StoragePermission().permissionSettingsAlertView->activeSelf(); }
 
     engine::Harness harness;
     engine::TemplateBuilder builder;
@@ -84,11 +85,11 @@ TEST_F(StoragePermissionFlowTest, ARefusalExplainsAndAsksAgainUntilTheSystemWill
     const int opened = engine::Permissions::Instance().AppSettingsOpened();
     ASSERT_TRUE(harness.Tap("SETTINGS"));
     EXPECT_EQ(engine::Permissions::Instance().AppSettingsOpened(), opened + 1);
-    EXPECT_TRUE(hub->isGoneToAppDetails);
+    EXPECT_TRUE(hub->StoragePermission().isGoneToAppDetails);
     engine::Permissions::Instance().SetGranted(Storage(), true);
     engine::AppLifecycle::Instance().SetPaused(true);
     engine::AppLifecycle::Instance().SetPaused(false);
-    EXPECT_FALSE(hub->isGoneToAppDetails);
+    EXPECT_FALSE(hub->StoragePermission().isGoneToAppDetails);
     EXPECT_EQ(gameStarts, 1);
     EXPECT_EQ(AndroidPermissionManager::PermissionCounter(), 5);
 }

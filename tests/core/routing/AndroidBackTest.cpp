@@ -175,7 +175,7 @@ TEST_F(BackKeyTest, RunningWorkHoldsTheKey) {
         {"spinner",
          [&] {
              hub->StartLoadingSpinner(engine::GameObject::Create("SpinnerParent"));
-             return hub->loader;
+             return hub->loadingSpinner.Current();
          }},
         {"pack reveal", [&] { return engine::Ref(&Place<StorePackAnimationHandler>("Reveal").gameObject()); }},
         {"box", [&] { return engine::Ref(&Place<Box>("Box").gameObject()); }},
