@@ -12,6 +12,8 @@
 #include "src/signin/LoginScreenFiles.h"
 
 #include "engine/formats/Regex.h"
+#include "engine/tasks/Reply.h"
+#include "engine/tasks/TaskScheduler.h"
 
 #include <utility>
 
@@ -148,20 +150,34 @@ void LoginScreen::OnClickLogin() {
     EmailLoginModel model;
     model.username = email;
     model.password = password;
-    services.api()->UserLogin(model, true, [self = engine::Ref(this)](bool success, std::optional<TokenModel> token) {
-        MainThreadQueue::Enqueue([self, success, token = std::move(token)]() mutable {
-            if (self) self->OnEmailLogin(success, std::move(token));
-        });
-    });
+    engine::StartCoroutine(*this, EmailLogin(std::move(model)));
 }
 
-void LoginScreen::OnEmailLogin(bool success, std::optional<TokenModel> token) {
+// The log-in, then the user's details; each answer is taken up on a frame of the main thread.
+engine::Task LoginScreen::EmailLogin(EmailLoginModel model) {
+    auto login = engine::Reply<bool, std::optional<TokenModel>>{[model](auto done) {
+        APIHandler* api = GameServices::Current().api();
+        if (!api) return done(false, std::nullopt);
+        api->UserLogin(model, true, std::move(done));
+    }};
+    auto [success, token] = co_await login;  // the task stops with the screen
+    if (!AcceptEmailToken(success, std::move(token))) co_return;
+    auto details = engine::Reply<bool, std::optional<UserDetailsResponseModel>, bool>{[](auto done) {
+        APIHandler* api = GameServices::Current().api();
+        if (!api) return done(false, std::nullopt, true);
+        api->GetUserDetails(true, std::move(done));
+    }};
+    auto [ok, user, isTimeout] = co_await details;
+    OnEmailUserDetails(ok, std::move(user));
+}
+
+bool LoginScreen::AcceptEmailToken(bool success, std::optional<TokenModel> token) {
     GameManager* hub = Hub();
     const GameServices& services = GameServices::Current();
     if (!success || !token || !hub || !services.api()) {
         AnalyticsManager::FireAnalyticsEvent("Login", nlohmann::ordered_json::object());
         StopSpinner();
-        return;
+        return false;
     }
     token->isLoggedIn = true;
     token->isSignedUp = true;
@@ -173,9 +189,7 @@ void LoginScreen::OnEmailLogin(bool success, std::optional<TokenModel> token) {
     hub->TokenReceived();
     // Kept from a second log-in while the first one's details are on their way.
     if (rt_LoginButton) rt_LoginButton->SetInteractable(false);
-    services.api()->GetUserDetails(true, [self = engine::Ref(this)](bool ok, std::optional<UserDetailsResponseModel> user, bool) {
-        if (self) self->OnEmailUserDetails(ok, std::move(user));
-    });
+    return true;
 }
 
 void LoginScreen::OnEmailUserDetails(bool success, std::optional<UserDetailsResponseModel> user) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/model/UserDetailsResponseModel.h"
+#include "src/net/AccountModels.h"
 #include "src/net/TokenModel.h"
 #include "src/signin/LoginScreenField.h"
 #include "src/signin/LoginScreenKeyboard.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -81,7 +83,9 @@ protected:
 private:
     // LoginScreen.cpp: sign-in, forgot password, cancel, field feedback.
     void OnClickLogin();
-    void OnEmailLogin(bool success, std::optional<TokenModel> token);
+    engine::Task EmailLogin(EmailLoginModel model);
+    // False, with the spinner stopped, when the log-in failed; else the token is stored.
+    bool AcceptEmailToken(bool success, std::optional<TokenModel> token);
     void OnEmailUserDetails(bool success, std::optional<UserDetailsResponseModel> user);
     void ForgotPasswordSendButtonAction();
     void ShowForgotPasswordScreen();
