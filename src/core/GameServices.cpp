@@ -19,9 +19,9 @@ GameServices::GameServices(engine::World&) {}
 
 GameServices& GameServices::Current() { return All().Get(); }
 
-APIHandler* GameServices::api() const { return _api ? _api->get() : nullptr; }
+APIHandler* GameServices::api() const { return _api ? _api() : nullptr; }
 
-DataHandler* GameServices::data() const { return _data ? _data->get() : nullptr; }
+DataHandler* GameServices::data() const { return _data ? _data() : nullptr; }
 
 UserDetailsResponseModel* GameServices::user() const {
     DataHandler* handler = data();
@@ -29,16 +29,26 @@ UserDetailsResponseModel* GameServices::user() const {
 }
 
 void GameServices::PlaySound(ESoundEffect effect) const {
-    if (_sounds && *_sounds) (*_sounds)->PlaySound(effect);
+    if (PlaySoundManager* sounds = _sounds ? _sounds() : nullptr) sounds->PlaySound(effect);
 }
 
 void GameServices::Attach(const engine::Ref<APIHandler>* api, const std::unique_ptr<DataHandler>* data,
                           const std::unique_ptr<PlaySoundManager>* sounds) {
-    _api = api;
-    _data = data;
-    _sounds = sounds;
+    _api = [api] { return api ? api->get() : nullptr; };
+    _data = [data] { return data ? data->get() : nullptr; };
+    _sounds = [sounds] { return sounds ? sounds->get() : nullptr; };
 }
 
-void GameServices::Detach() { Attach(nullptr, nullptr, nullptr); }
+void GameServices::Attach(APIHandler* api, DataHandler* data, PlaySoundManager* sounds) {
+    _api = [held = engine::Ref<APIHandler>(api)] { return held.get(); };
+    _data = [data] { return data; };
+    _sounds = [sounds] { return sounds; };
+}
+
+void GameServices::Detach() {
+    _api = nullptr;
+    _data = nullptr;
+    _sounds = nullptr;
+}
 
 }  // namespace game

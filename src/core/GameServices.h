@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -32,16 +33,18 @@ public:
     // Plays nothing while there is no sound manager.
     void PlaySound(ESoundEffect effect) const;
 
-    // The holders, not their contents: what the hub makes or replaces later is seen at once,
-    // and nothing here outlives what it pointed at.
+    // The hub hands over where it holds each collaborator, not the collaborator itself: what it
+    // makes or replaces later is seen at once, and nothing here outlives what it pointed at.
     void Attach(const engine::Ref<APIHandler>* api, const std::unique_ptr<DataHandler>* data,
                 const std::unique_ptr<PlaySoundManager>* sounds);
+    // Collaborators that stay for as long as they are attached (tests, tools).
+    void Attach(APIHandler* api, DataHandler* data, PlaySoundManager* sounds);
     void Detach();
 
 private:
-    const engine::Ref<APIHandler>* _api = nullptr;
-    const std::unique_ptr<DataHandler>* _data = nullptr;
-    const std::unique_ptr<PlaySoundManager>* _sounds = nullptr;
+    std::function<APIHandler*()> _api;
+    std::function<DataHandler*()> _data;
+    std::function<PlaySoundManager*()> _sounds;
 };
 
 }  // namespace game
