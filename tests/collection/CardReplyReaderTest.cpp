@@ -27,7 +27,9 @@ void ExpectSameAsTheTree(const std::string& text) {
     }
     const auto parsed = ParseUserCardResponse(text);
     ASSERT_EQ(parsed.has_value(), tree.has_value());
-    if (parsed) EXPECT_EQ(ToJsonText(*parsed), ToJsonText(*tree));
+    if (parsed) {
+        EXPECT_EQ(ToJsonText(*parsed), ToJsonText(*tree));
+    }
 }
 
 std::string Reply(const std::string& data) {
@@ -151,10 +153,13 @@ TEST(CardReplyReaderTest, EverythingElseIsLeftToTheTree) {
         R"({"data":[{"card_id":"a","card_id":null}]})",
         R"({"status":200,"status":500})",
         "\xEF\xBB\xBF" + Reply("[]"),
-        R"({"data":[{"x":)" + std::string(300, '[') + std::string(300, ']') + "}]}",
-        R"({"data":[{"x":)" + std::string(250, '[') + std::string(250, ']') + "}]}",
+        // 256 levels in all, the deepest the tree takes, and one more.
+        R"({"data":[{"x":)" + std::string(253, '[') + std::string(253, ']') + "}]}",
+        R"({"data":[{"x":)" + std::string(254, '[') + std::string(254, ']') + "}]}",
     };
     for (const std::string& text : texts) ExpectSameAsTheTree(text);
+    EXPECT_TRUE(Fast(texts[texts.size() - 2]));
+    EXPECT_FALSE(ParseUserCardResponse(texts.back()));
     EXPECT_EQ(ParseUserCardResponse(R"({"data":[{"card_id":"a","card_id":null}]})")->data.at(0).card_id, "");
     EXPECT_EQ(ParseUserCardResponse(R"({"data":[{"team_id":1e2}]})")->data.at(0).team_id, 100);
 }
