@@ -3,6 +3,7 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/collection/FilterPanelHooks.h"
 #include "src/collection/FilterPanelParts.h"
+#include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/chrome/ChromeServices.h"
 #include "src/core/hub/GameManager.h"
@@ -22,10 +23,7 @@ using filterpanel::Usable;
 
 constexpr char COLLECTION_LIMIT[] = "100";
 
-APIHandler* Client() {
-    GameManager* hub = GameManager::GetInstance();
-    return hub ? hub->GetAPIHandler() : nullptr;
-}
+APIHandler* Client() { return GameServices::Current().api(); }
 
 }  // namespace
 
@@ -151,7 +149,7 @@ void CommonFilterAndSort::SetTradeData(const std::string& tradeStatus) {
 }
 
 void CommonFilterAndSort::MoveFilter() {
-    const UserDetailsResponseModel* user = GameManager::GetInstance() ? GameManager::GetInstance()->HeldUser() : nullptr;
+    const UserDetailsResponseModel* user = GameServices::Current().user();
     if (user && user->on_boarding_v2 == 0) return;
     // The trade tutorial holds the panel as it holds the top bar and the bottom menu.
     if (ChromeServices::Ask(ChromeServices::Current().IsShowingTutorial)) return;
