@@ -82,8 +82,21 @@ std::string AllCollectionsReply(int groups) {
     return reply.dump();
 }
 
-// A 5 MB card-list reply into Card records, end to end from its text.
+// A 5 MB card-list reply into Card records, end to end from its text, as the card lists read
+// it (at least 150 MB/s is asked).
 void BM_ParseCardListReply(benchmark::State& state) {
+    const std::string text = CardListReply(5 * 1024 * 1024);
+    for (auto _ : state) {
+        auto reply = game::ParseUserCardResponse(text);
+        if (!reply) state.SkipWithError("the reply did not parse");
+        benchmark::DoNotOptimize(reply);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ParseCardListReply)->Unit(benchmark::kMillisecond);
+
+// The same through the JSON tree, the way every other reply is read: the measure to beat.
+void BM_ParseCardListReplyThroughTheTree(benchmark::State& state) {
     const std::string text = CardListReply(5 * 1024 * 1024);
     for (auto _ : state) {
         auto reply = game::TryParseRecord<game::UserCardResponse>(text);
@@ -92,7 +105,7 @@ void BM_ParseCardListReply(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
 }
-BENCHMARK(BM_ParseCardListReply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseCardListReplyThroughTheTree)->Unit(benchmark::kMillisecond);
 
 // The all-collections reply of 2,000 groups, parsed and put in the album's orders.
 void BM_BuildCollectionTree(benchmark::State& state) {

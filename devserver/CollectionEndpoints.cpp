@@ -259,7 +259,8 @@ void InstallCollectionEndpoints(DevServer& server) {
             return Data(r, Page(Marked(list, state), r));
         });
     }
-    server.Handle("GET", inventory + "/user-inventory/showcase-keepsafe-count", [](const DevRequest& r, ordered_json& state) {
+    // The count is served by the user-inventory service, a base URL of its own.
+    server.Handle("GET", "/user-inventory-service/user-inventory/showcase-keepsafe-count", [](const DevRequest& r, ordered_json& state) {
         return Data(r, {{"show_case_count", Marks(state, "showcase").size()}, {"keep_safe_count", Marks(state, "keepsafe").size()}});
     });
     server.Handle("GET", inventory + "/user-inventory/showcase/user/{user}/cards", [](const DevRequest& r, ordered_json& state) {

@@ -91,6 +91,7 @@ constexpr Field FIELDS[] = {
     APP_CONFIG_FIELD(remoteConfigURLForPurchaseSpin),
     APP_CONFIG_FIELD(remoteNotificationURL),
     APP_CONFIG_FIELD(remoteConfigURLFortimeStamp),
+    APP_CONFIG_FIELD(userInventoryURL),
     APP_CONFIG_FIELD(TEAMS_INFO_PATH),
     APP_CONFIG_FIELD(LOGIN_BANNES_INFO_PATH),
     APP_CONFIG_FIELD(TIMESTAMP_PATH),
@@ -116,7 +117,7 @@ constexpr Field FIELDS[] = {
 #undef APP_CONFIG_FIELD
 
 // FIELDS lists the base URLs, then the path fragments, then the secrets and service keys.
-constexpr std::size_t URL_FIELDS = 60;
+constexpr std::size_t URL_FIELDS = 61;
 constexpr std::size_t PATH_FIELDS = 10;
 static_assert(FIELDS[URL_FIELDS].member == &AppConfig::TEAMS_INFO_PATH);
 static_assert(FIELDS[URL_FIELDS + PATH_FIELDS - 1].member == &AppConfig::LOGO_IMAGES_FOLDER);

@@ -101,6 +101,8 @@ struct AppConfig {
     std::string remoteConfigURLForPurchaseSpin;
     std::string remoteNotificationURL;
     std::string remoteConfigURLFortimeStamp;
+    // The user-inventory service (the showcase and keep-safe count).
+    std::string userInventoryURL;
 
     // Path fragments, each with its own leading separator (LOGO_IMAGES_FOLDER is a bare name).
     std::string TEAMS_INFO_PATH;

@@ -105,9 +105,8 @@ void APIHandler::GetUserShowcaseKeepsafeCount(std::function<void(bool, std::opti
     if (!callback) callback = [](auto&&...) {};
     const AppConfig* config = ConfigFor("GetUserShowcaseKeepsafeCount");
     if (!config || !nativeAPIHandler) return callback(false, std::nullopt);
-    const std::string base = userInventoryURL.empty() ? config->remoteConfigURLForPurchaseWithCoin : userInventoryURL;
     nativeAPIHandler->Get(
-        base + "/user-inventory/showcase-keepsafe-count", JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
+        config->userInventoryURL + "/user-inventory/showcase-keepsafe-count", JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt);
             self->HandleReply<ShowCaseKeepSafeDataResponse>(

@@ -1,9 +1,9 @@
 #include "src/collection/CommonFilterAndSort.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/collection/FilterPanelHooks.h"
 #include "src/collection/FilterPanelParts.h"
 #include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/HubCollectionCache.h"
@@ -20,11 +20,6 @@ namespace {
 
 using filterpanel::Usable;
 
-const UserDetailsResponseModel* HeldUser() {
-    GameManager* hub = GameManager::GetInstance();
-    return hub ? hub->HeldUser() : nullptr;
-}
-
 constexpr int ROW_KINDS[] = {TEAM_ITEM, ALBUM_ITEM, COLLECTION_ITEM, SUB_COLLECTION_ITEM, POSITION_ITEM, LOCK_ITEM};
 
 }  // namespace
@@ -38,7 +33,7 @@ void CommonFilterAndSort::SetType(FilterType type, float yPos, bool canShowFilte
     _filterType = type;
     currentSelectedIndex = 0;
     GameManager* hub = GameManager::GetInstance();
-    const UserDetailsResponseModel* user = HeldUser();
+    const UserDetailsResponseModel* user = GameServices::Current().user();
     std::vector<TeamDetailsModel> teams = hub ? hub->allTeams : std::vector<TeamDetailsModel>{};
     std::vector<Album> albums = hub && hub->collectionCache ? hub->collectionCache->albums : std::vector<Album>{};
     const bool waitForAlbums = albums.empty();

@@ -3,9 +3,13 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/collection/FilterPanelHooks.h"
 #include "src/collection/FilterPanelParts.h"
+#include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/chrome/ChromeServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
+
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,10 +23,7 @@ using filterpanel::Usable;
 
 constexpr char COLLECTION_LIMIT[] = "100";
 
-APIHandler* Client() {
-    GameManager* hub = GameManager::GetInstance();
-    return hub ? hub->GetAPIHandler() : nullptr;
-}
+APIHandler* Client() { return GameServices::Current().api(); }
 
 }  // namespace
 
@@ -148,9 +149,10 @@ void CommonFilterAndSort::SetTradeData(const std::string& tradeStatus) {
 }
 
 void CommonFilterAndSort::MoveFilter() {
-    const UserDetailsResponseModel* user = GameManager::GetInstance() ? GameManager::GetInstance()->HeldUser() : nullptr;
+    const UserDetailsResponseModel* user = GameServices::Current().user();
     if (user && user->on_boarding_v2 == 0) return;
-    if (FilterPanelHooks::IsShowingTradeTutorial && FilterPanelHooks::IsShowingTradeTutorial()) return;
+    // The trade tutorial holds the panel as it holds the top bar and the bottom menu.
+    if (ChromeServices::Ask(ChromeServices::Current().IsShowingTutorial)) return;
     Play(ESoundEffect::collection_filter);
     if (isShowing) {
         isShowing = false;
@@ -160,7 +162,10 @@ void CommonFilterAndSort::MoveFilter() {
         return;
     }
     if (!canShow) return;
-    if (_parent && FilterPanelHooks::DestroyTradeMatchTutorial) FilterPanelHooks::DestroyTradeMatchTutorial(*_parent);
+    if (_parent) {
+        if (FilterPanelHooks::DestroyTradeMatchTutorial) FilterPanelHooks::DestroyTradeMatchTutorial(*_parent);
+        if (auto* canvas = gameObject().GetComponent<engine::Canvas>()) canvas->SetOverrideSorting(false);
+    }
     isShowing = true;
     transform().SetAnchoredPosition({0, _positionY + OPEN_RISE});
     EnableDisableFilterPanels(true);

@@ -9,9 +9,8 @@ namespace game {
 
 // What the filter and sort panel asks of the trading screens, which it may not name: content
 // fills these from the trade feature. An empty entry answers as if no such screen were there.
+// Whether the trade tutorial is on screen the panel asks ChromeServices, as the chrome does.
 struct FilterPanelHooks {
-    // The trade tutorial is on screen; the panel then neither opens nor closes.
-    static inline std::function<bool()> IsShowingTradeTutorial;
     // Removes the trade-match tutorial of the host screen (the panel's host object).
     static inline std::function<void(engine::GameObject& host)> DestroyTradeMatchTutorial;
     // The first active trades list shows the trades of this status ("ACTIVE", "COMPLETED",
@@ -19,7 +18,6 @@ struct FilterPanelHooks {
     static inline std::function<bool(const std::string& tradeStatus)> ShowTradesOfStatus;
 
     static void Reset() {
-        IsShowingTradeTutorial = nullptr;
         DestroyTradeMatchTutorial = nullptr;
         ShowTradesOfStatus = nullptr;
     }

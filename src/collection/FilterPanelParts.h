@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/GameServices.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -18,7 +18,7 @@ inline void Usable(const engine::Ref<engine::Button>& button, bool on) {
 }
 
 inline void Play(ESoundEffect effect) {
-    if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(effect);
+    GameServices::Current().PlaySound(effect);
 }
 
 }  // namespace game::filterpanel

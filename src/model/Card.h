@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace game {
@@ -185,6 +187,13 @@ struct UserCardResponse : BaseResponse {
 };
 
 JSON_RECORD(UserCardResponse, status, message, timestamp, data)
+
+// A card-list reply read straight from its text (CardReplyReader.cpp), the fast way: the very
+// record the JSON tree would give, or nothing where the text is left to the tree (broken text
+// and the rare forms the reader does not take itself). The reply handling finds it by its type.
+std::optional<UserCardResponse> ReadReplyText(std::string_view text, std::type_identity<UserCardResponse>);
+// The reply as TryParseRecord gives it, read the fast way where it can be.
+std::optional<UserCardResponse> ParseUserCardResponse(std::string_view text);
 
 // The reply of the card-hunter card lock.
 struct LockedCardResponseModel {

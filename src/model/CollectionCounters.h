@@ -73,6 +73,21 @@ struct Unlockbody {
 
 JSON_RECORD(Unlockbody, attributes)
 
+// A locked group and the completion that opens it; declared, no operation reads it.
+struct LockedSubCollection {
+    std::string _id;
+    std::string group_name;
+    int unlck_pct = 0;
+};
+
+JSON_RECORD(LockedSubCollection, _id, group_name, unlck_pct)
+
+struct LockedSubCollectionResponse : CollectionReplyEnvelope {
+    LockedSubCollection data;
+};
+
+JSON_RECORD(LockedSubCollectionResponse, status, message, timestamp, ts, data)
+
 // A group touched by the purchase of a VIP item; the album reads group_id only.
 struct UnlockedGroups {
     std::string group_id;

@@ -98,6 +98,40 @@ struct SubSubCollectionResponse : BaseResponse {
 
 JSON_RECORD(SubSubCollectionResponse, status, message, data)
 
+// Declared with the sub-collection lists; no operation reads it.
+struct SubCollectionData {
+    std::vector<SubCollection> collections;
+    std::vector<CollectionGroup> groups;
+};
+
+JSON_RECORD(SubCollectionData, collections, groups)
+
+struct SubCollectionResponse : BaseResponse {
+    SubCollectionData data;
+};
+
+JSON_RECORD(SubCollectionResponse, status, message, data)
+
+// Filter replies declared with the card lists; no operation reads them. Neither carries the
+// text time stamp of BaseResponse: theirs is a number.
+struct FilterCardResponse {
+    int status = 0;
+    std::string message;
+    std::vector<Card> data;
+    int timestamp = 0;
+};
+
+JSON_RECORD(FilterCardResponse, status, message, data, timestamp)
+
+struct FilterCollectionGroupResponse {
+    int status = 0;
+    std::string message;
+    int timestamp = 0;
+    std::vector<CollectionGroup> data;
+};
+
+JSON_RECORD(FilterCollectionGroupResponse, status, message, timestamp, data)
+
 // The catalogue cards of a group; only userNeedCards is read.
 struct CollectionCardData {
     std::vector<MetaCards> userNeedCards;

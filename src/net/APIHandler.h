@@ -239,8 +239,6 @@ public:
     void GetCardBackDetail(const std::string& card_meta_id,
                            std::function<void(bool, std::optional<CardBackDetail>)> callback);
     void GetUserShowcaseKeepsafeCount(std::function<void(bool, std::optional<ShowCaseKeepSafeData>)> callback);
-    // The user-inventory service's base URL; empty: remoteConfigURLForPurchaseWithCoin.
-    std::string userInventoryURL;
 
     // -- store/StoreEndpoints.cpp
     void GetChaseCardPacks(bool isAsync, const PackCollectionBody& body, const std::string& timeStamp,

@@ -7,7 +7,9 @@
 #include "engine/core/Ref.h"
 #include "engine/formats/BoundedJson.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -22,6 +24,19 @@ struct ReplyEnvelope {
     std::string message;
     std::remove_cvref_t<decltype(std::declval<Reply>().timestamp)> timestamp{};
 };
+
+// A reply type may come with a reader of its own that goes straight from the text to the
+// record: a ReadReplyText(text, std::type_identity<Reply>) found beside the type, giving the
+// very record the JSON tree would, or nothing where it leaves the text to the tree.
+template <typename Reply>
+std::optional<Reply> ReadReplyText(std::string_view, std::type_identity<Reply>) {
+    return std::nullopt;
+}
+
+template <typename Reply>
+ReplyEnvelope<Reply> EnvelopeOf(const Reply& reply) {
+    return {reply.status, reply.message, reply.timestamp};
+}
 
 template <typename Reply>
 ReplyEnvelope<Reply> ReadEnvelope(const Json& json) {
@@ -65,11 +80,17 @@ void APIHandler::HandleReply(std::string text, ReplyOptions options, std::functi
     Reply reply{};
     // The callbacks run after the guard, so that one of theirs can never count as a bad reply.
     try {
-        const detail::Json json = engine::ParseJson<detail::Json>(text);
-        const auto envelope = detail::ReadEnvelope<Reply>(json);
+        using detail::ReadReplyText;
+        std::optional<Reply> direct = ReadReplyText(std::string_view(text), std::type_identity<Reply>{});
+        const detail::Json json = direct ? detail::Json() : engine::ParseJson<detail::Json>(text);
+        const auto envelope = direct ? detail::EnvelopeOf(*direct) : detail::ReadEnvelope<Reply>(json);
         if (options.clockFromEveryReply) SetCurrentTimestamp(envelope.timestamp);
         if (envelope.status == 200) {
-            from_json(json, reply);
+            if (direct) {
+                reply = std::move(*direct);
+            } else {
+                from_json(json, reply);
+            }
             if (options.setsClock && !options.clockFromEveryReply) SetCurrentTimestamp(envelope.timestamp);
             outcome = Outcome::Success;
         } else {

@@ -41,6 +41,7 @@ const std::vector<Key> KEYS = {
     KEY(remoteConfigURLForAuction), KEY(remoteConfigURLForMyAuction), KEY(remoteConfigURLForMysteryGame),
     KEY(remoteConfigURLForMysteryBox), KEY(remoteConfigURLForSpinWheel), KEY(remoteConfigURLForClaimFreeSpin),
     KEY(remoteConfigURLForPurchaseSpin), KEY(remoteNotificationURL), KEY(remoteConfigURLFortimeStamp),
+    KEY(userInventoryURL),
     KEY(TEAMS_INFO_PATH), KEY(LOGIN_BANNES_INFO_PATH), KEY(TIMESTAMP_PATH), KEY(TOKEN_DATA_PATH),
     KEY(LINK_TOKEN_PATH), KEY(PROFILEIMAGES_PATH), KEY(LOGO_IMAGES_PATH), KEY(SOCIAL_DATA_PATH),
     KEY(LAUNCH_BANNERS_CACHE_PATH), KEY(LOGO_IMAGES_FOLDER), KEY(appId), KEY(signingSalt), KEY(filePassPhrase),

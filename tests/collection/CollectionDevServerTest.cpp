@@ -42,6 +42,7 @@ protected:
             if (name == "stage") return base + "/catalogue-service";
             if (name == "shop") return base + "/inventory-service";
             if (name == "meta") return base + "/card-meta-service";
+            if (name == "inventory") return base + "/user-inventory-service";
             return base + "/cardback-service";
         }));
         api.Init();

@@ -78,7 +78,7 @@ TEST_F(CollectionEndpointsTest, EveryOperationSendsItsVerbAddressAndBody) {
         {[&] { api.GetCardBackDetail("m1", nullptr); },
          {HttpMethod::Get, "http://back.test/api/cardback/details?cardId=m1", ""}},
         {[&] { api.GetUserShowcaseKeepsafeCount(nullptr); },
-         {HttpMethod::Get, "http://shop.test/user-inventory/showcase-keepsafe-count", ""}},
+         {HttpMethod::Get, "http://inventory.test/user-inventory/showcase-keepsafe-count", ""}},
     };
     for (const auto& [send, expected] : cases) {
         const std::size_t before = http->Requests().size();
@@ -151,7 +151,7 @@ TEST_F(CollectionEndpointsTest, RepliesReachTheCallbacksWithTheirDepartures) {
                  engine::FakeReply::Text(R"({"status":401,"message":"again","timestamp":0})"));
     http->Script(HttpMethod::Get, "http://shop.test/wishlist/f1?t=&l=60",
                  engine::FakeReply::Text(R"({"status":500,"message":"no","timestamp":"1760000000","data":[]})"));
-    http->Script(HttpMethod::Get, "http://shop.test/user-inventory/showcase-keepsafe-count", engine::FakeReply::Text(""));
+    http->Script(HttpMethod::Get, "http://inventory.test/user-inventory/showcase-keepsafe-count", engine::FakeReply::Text(""));
     http->Script(HttpMethod::Post, "http://shop.test/user/wishlist/m1", engine::FakeReply::Text(""));
 
     std::vector<std::string> seen;

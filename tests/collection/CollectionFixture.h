@@ -30,6 +30,7 @@ inline AppConfig CollectionTestConfig(const std::function<std::string(const char
     config.remoteConfigURLForPurchaseWithCoin = base("shop");
     config.remoteConfigURLForUserCardMeta = base("meta");
     config.remoteConfigURLForCardBack = base("back");
+    config.userInventoryURL = base("inventory");
     config.TOKEN_DATA_PATH = "/token.dat";
     config.LINK_TOKEN_PATH = "/link.dat";
     testing_support::SetTestSecrets(config);

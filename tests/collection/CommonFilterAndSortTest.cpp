@@ -1,8 +1,12 @@
 #include "CollectionFixture.h"
 
 #include "src/collection/CommonFilterAndSort.h"
+#include "src/collection/FilterPanelHooks.h"
+#include "src/core/chrome/ChromeServices.h"
+#include "src/market/TradeTutorialController.h"
 
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
 
 #include <string>
 #include <vector>
@@ -98,6 +102,39 @@ TEST_F(CommonFilterAndSortTest, TheSortOnlyModeOpensOnTheSortList) {
     EXPECT_TRUE(RowsUnder(*panel->teamCellItem).empty());
     panel->MoveFilter();
     EXPECT_FALSE(panel->isShowing);  // canShow false keeps it closed
+}
+
+TEST_F(CommonFilterAndSortTest, TheTradeTutorialHoldsThePanelAndAHostLosesItsTradeMatchTutorial) {
+    ASSERT_NE(panel, nullptr);
+    engine::GameObject& host = engine::GameObject::Create("TradeMatchView");
+    auto& canvas = panel->gameObject().AddComponent<engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    std::vector<std::string> tutorialsRemoved;
+    FilterPanelHooks::DestroyTradeMatchTutorial = [&](engine::GameObject& from) { tutorialsRemoved.push_back(from.name()); };
+    auto& tutorial = engine::GameObject::Create("TradeTutorial").AddComponent<TradeTutorialController>();
+    tutorial.tutorialOverlay = &engine::GameObject::Create("Overlay");
+    tutorial.tutorialObject = &engine::GameObject::Create("Step");
+    panel->SetType(FilterType::TradeCardIWant, -1282, true, "Trade", 0, 0, &host);
+
+    panel->MoveFilter();
+    EXPECT_FALSE(panel->isShowing);
+    EXPECT_TRUE(tutorialsRemoved.empty());
+    EXPECT_TRUE(canvas.overrideSorting());
+
+    tutorial.tutorialObject->SetActive(false);
+    panel->MoveFilter();
+    EXPECT_TRUE(panel->isShowing);
+    EXPECT_EQ(tutorialsRemoved, std::vector<std::string>{"TradeMatchView"});
+    EXPECT_FALSE(canvas.overrideSorting());
+
+    tutorial.tutorialObject->SetActive(true);
+    panel->MoveFilter();
+    EXPECT_TRUE(panel->isShowing);  // nor does it close while the tutorial shows
+    tutorial.gameObject().SetActive(false);  // the tutorial's screen goes: the panel moves again
+    EXPECT_FALSE(ChromeServices::Current().IsShowingTutorial);
+    panel->MoveFilter();
+    EXPECT_FALSE(panel->isShowing);
+    FilterPanelHooks::Reset();
 }
 
 }  // namespace
