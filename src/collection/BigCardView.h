@@ -87,6 +87,7 @@ public:
     engine::Ref<engine::Text> buyPackText;
     engine::Ref<engine::GameObject> barBackground;
     engine::Ref<engine::GameObject> wishListActive, wishListInactive;
+    engine::Ref<engine::GameObject> wishListButton;  // shown while one of its stars is
     engine::Ref<engine::GameObject> tradeImage, chaseImage, needTag;
     engine::Ref<engine::Image> keepSafeImage, showcaseImage;
     engine::Ref<engine::Text> keepSafeText, showcaseText;
@@ -108,6 +109,7 @@ private:
     void LoadFront();
     void SetView();
     void DrawMarks();
+    void DrawWishButton();
     // BigCardViewActions.cpp.
     void FlipToBack();
     void SendInventoryChange(bool showcase);

@@ -68,10 +68,18 @@ void BigCardView::SetData(const Card& item_, bool bottomPanelHide_, bool isInTra
         SetShown(wishListActive, false);
         SetShown(wishListInactive, false);
     }
+    DrawWishButton();
+}
+
+void BigCardView::DrawWishButton() {
+    const bool star = (wishListActive && wishListActive->activeSelf()) || (wishListInactive && wishListInactive->activeSelf());
+    SetShown(wishListButton, star);
 }
 
 void BigCardView::DrawOpening(bool isInTrade, bool isFromShowcase) {
     (void)isFromShowcase;
+    SetShown(wishListActive, false);
+    SetShown(wishListInactive, false);
     SetShown(needTag, isInTrade && item.card_status == 2);
     if (animator) animator->SetTrigger(CardAnimations::SCALE_UP);
     if (CardMarks::IsLimitedInsert(item) && specialCardAnimator)

@@ -58,20 +58,20 @@ engine::GameObject& BuildCardBack(engine::TemplateBuilder& b, engine::GameObject
     auto& logo = b.Image(s, "TeamLogo", engine::Color::White(), Row(24, -24, CardBackView::LOGO_SIDE, CardBackView::LOGO_SIDE));
     logo.SetPreserveAspect(true);
     view.logoImage = &logo;
-    view.playerNameText = &Label(b, s, "PlayerNameText", "PLAYER", Row(260, -30, 440, 70), FontRole::Heading);
-    view.teamNameText = &Label(b, s, "TeamNameText", "TEAM", Row(260, -100, 440, 50), FontRole::Body);
+    view.playerNameText = &Label(b, s, "PlayerNameText", "PLAYER", Row(260, -30, 330, 70), FontRole::Heading);
+    view.teamNameText = &Label(b, s, "TeamNameText", "TEAM", Row(260, -100, 300, 50), FontRole::Body);
     view.teamNameText->SetColor(Theme::TextMuted);
     view.positionText = &Label(b, s, "PositionText", "-", Row(260, -150, 120, 50), FontRole::Number);
     auto& rank = b.Panel(s, "PowerRank", Row(390, -150, 160, 50));
     Label(b, rank, "Label", "RANK", Row(0, 0, 80, 50), FontRole::Caption);
     view.powerRankText = &Label(b, rank, "PowerRankText", "0", Row(80, 0, 80, 50), FontRole::Number);
     view.powerRankParent = &rank;
-    auto& count = b.Image(s, "CountBackground", Theme::Primary, Row(570, -150, 100, 50));
+    auto& count = b.Image(s, "CountBackground", Theme::Primary, Row(580, -100, 100, 50));
     count.SetCornerRadius(Theme::RadiusPill);
     view.countText = &Label(b, count.gameObject(), "CountText", "0", engine::Stretch(), FontRole::Number, engine::TextAnchor::MiddleCenter);
     view.countText->SetColor(Theme::OnPrimary);
     view.countBackground = &count.gameObject();
-    view.multiplierText = &Label(b, s, "MultiplierText", "0x", Row(590, -30, 110, 70), FontRole::Number, engine::TextAnchor::MiddleRight);
+    view.multiplierText = &Label(b, s, "MultiplierText", "0x", Row(570, -150, 110, 50), FontRole::Number, engine::TextAnchor::MiddleRight);
     view.multiplierText->SetColor(Theme::Coin);
 
     Rating(b, s, "Speed", "SPEED", -260, view.speedText, view.speedFill);

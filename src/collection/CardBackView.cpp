@@ -1,6 +1,8 @@
 #include "src/collection/CardBackView.h"
 
 #include "src/collection/CardPanels.h"
+#include "src/ui/Theme.h"
+#include "src/ui/art/CardArt.h"
 
 #include <fmt/format.h>
 
@@ -110,9 +112,11 @@ void CardBackView::SetView(const Card& cardInfo) {
     if (const std::string name = cardInfo.Card_Full_Name(); !name.empty()) Write(playerNameText, name);
     if (!logoImage) return;
     logoImage->transform().SetSizeDelta({LOGO_SIDE, LOGO_SIDE});
+    if (!logoImage->sprite()) logoImage->SetArt(art::CardHelmet(), {Theme::TextMuted, Theme::SurfaceRaised});
     CardPanels::TeamLogo(cardInfo.team_id, [image = logoImage](std::shared_ptr<engine::Sprite> sprite) {
         if (!image || !sprite) return;
         image->transform().SetSizeDelta({LOADED_LOGO_SIDE, LOADED_LOGO_SIDE});
+        image->SetArt(nullptr);
         image->SetSprite(std::move(sprite));
     });
 }

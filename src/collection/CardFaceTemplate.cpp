@@ -60,7 +60,8 @@ CardFaceParts BuildCardFace(engine::TemplateBuilder& b, engine::GameObject& pare
     view.remoteImage = &picture.AddComponent<RemoteImageBehaviour>();
     view.remoteImage->_RawImage = view.picture;
 
-    auto& sheen = b.Image(face.gameObject(), "Sheen", engine::Color::White(), engine::Stretch());
+    auto& sheen = b.Image(face.gameObject(), "Sheen", engine::Color::White(),
+                          engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * rim, -2 * rim}));
     sheen.SetArt(art::CardSheen());
     sheen.SetRaycastTarget(false);
 

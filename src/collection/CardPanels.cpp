@@ -6,6 +6,8 @@
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/ui/RemoteImageBehaviour.h"
+#include "src/ui/Theme.h"
+#include "src/ui/art/CardArt.h"
 
 #include "engine/resources/Resources.h"
 
@@ -63,6 +65,16 @@ void CardPanels::TeamLogo(int teamId, std::function<void(std::shared_ptr<engine:
     GameManager* hub = GameManager::GetInstance();
     if (!hub) return done(nullptr);
     hub->GetTeamLogo(std::to_string(teamId), done);
+}
+
+void CardPanels::ShowTeamLogo(engine::Image& image, int teamId) {
+    image.SetSprite(nullptr);
+    image.SetArt(art::CardHelmet(), {Theme::TextMuted, Theme::Surface});
+    TeamLogo(teamId, [logo = engine::Ref(&image)](std::shared_ptr<engine::Sprite> sprite) {
+        if (!logo || !sprite) return;
+        logo->SetArt(nullptr);
+        logo->SetSprite(std::move(sprite));
+    });
 }
 
 void CardPanels::DownloadThumbnail(const std::string& url, std::function<void(std::shared_ptr<engine::Sprite>)> done) {

@@ -3,6 +3,7 @@
 #include "src/model/Card.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/media/Texture.h"
 
 #include <cstdint>
@@ -37,6 +38,9 @@ struct CardPanels {
     // The team's logo sprite for the decimal text of teamId, through the hub's media cache;
     // done runs with null when there is none (or no hub).
     static void TeamLogo(int teamId, std::function<void(std::shared_ptr<engine::Sprite>)> done);
+    // The team's logo on image: the helmet art in the theme's colours until the logo's sprite
+    // arrives (none leaves the helmet).
+    static void ShowTeamLogo(engine::Image& image, int teamId);
     // A picture into the temporary cache folder + "/TBImages" under the URL's file name.
     static void DownloadThumbnail(const std::string& url, std::function<void(std::shared_ptr<engine::Sprite>)> done);
 

@@ -65,10 +65,7 @@ void ConsolidatedCardCell::Load(ConsolidatedCardsView* view, const Card& item, b
     if (multiplierText) multiplierText->SetText(std::to_string(Item.multiplier) + "x");
     if (nameText) nameText->SetText(Item.Card_Full_Name());
     if (positionText) positionText->SetText(Item.PlayerPosition());
-    if (teamLogo)
-        CardPanels::TeamLogo(Item.team_id, [logo = teamLogo](std::shared_ptr<engine::Sprite> sprite) {
-            if (logo && sprite) logo->SetSprite(std::move(sprite));
-        });
+    if (teamLogo) CardPanels::ShowTeamLogo(*teamLogo, Item.team_id);
     SetShown(tradeButton, isInTrade && !InAlbumScene());
     SetShown(tradeActiveImage, Item.lock_status);
     SetShown(tradeInactiveImage, !Item.lock_status);

@@ -60,14 +60,13 @@ void SmallCardCell::LoadNew(const Card& item, int index_, bool isFront, TableVie
         for (const auto* part : {&newPanel, &countPanel, &lockPanel, &overlayPanel, &vaultPanel, &backImage,
                                  &selectedInTrade, &videoIcon, &tradeButton})
             SetShown(*part, false);
-        if (face) face->gameObject().SetActive(false);
+        SetShown(ratingBadges, false);
         for (const auto* text : {&countText, &nameText, &upperNameText, &powerRankText, &positionText,
                                  &multiplierText, &contestMultiplierText})
             Write(*text, "");
         return;
     }
     SetShown(buyPackView, false);
-    if (face) face->gameObject().SetActive(true);
     isInCardHunter = CurrentScene() == SceneType::CardHunterWorld;
     if (isInCardHunter) {
         if (face) face->transform().SetLocalScale({HUNTER_SCALE, HUNTER_SCALE, 1});
@@ -116,7 +115,6 @@ void SmallCardCell::Load(const Card& item, int index_, bool isFront, bool isTrad
     Item = item;
     _bound = true;
     SetShown(buyPackView, false);
-    if (face) face->gameObject().SetActive(true);
     if (CurrentScene() == SceneType::TradeScene) isInTrade = true;
     index = index_;
     iSelectCell = controller;
@@ -167,15 +165,15 @@ void SmallCardCell::BindMarks() {
 
 void SmallCardCell::BindTexts() {
     Write(nameText, Item.Card_Full_Name());
+    SetShown(ratingBadges, Item.haveIt);
+    if (teamLogo) teamLogo->gameObject().SetActive(Item.haveIt);
     if (!Item.haveIt) return;
     Write(powerRankText, std::to_string(Item.power_rank));
     Write(multiplierText, std::to_string(Item.multiplier) + "x");
     Write(positionText, Item.PlayerPosition());
     if (!teamLogo) return;
-    teamLogo->SetSprite(teamLogoPlaceholder);
-    CardPanels::TeamLogo(Item.team_id, [logo = teamLogo](std::shared_ptr<engine::Sprite> sprite) {
-        if (logo && sprite) logo->SetSprite(std::move(sprite));
-    });
+    if (teamLogoPlaceholder) teamLogo->SetSprite(teamLogoPlaceholder);
+    CardPanels::ShowTeamLogo(*teamLogo, Item.team_id);
 }
 
 void SmallCardCell::ShowLock(const std::string& kind) {

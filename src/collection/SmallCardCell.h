@@ -66,6 +66,7 @@ public:
     engine::Ref<engine::GameObject> specialFrame, unlimitedFrame, frameObject;
     engine::Ref<engine::Text> countText, nameText, upperNameText, powerRankText, positionText, multiplierText,
         contestMultiplierText;
+    engine::Ref<engine::GameObject> ratingBadges;  // the power rank and multiplier, shown on owned cards
     engine::Ref<engine::Image> teamLogo;
     std::shared_ptr<engine::Sprite> teamLogoPlaceholder;
     engine::Ref<engine::GameObject> selectedInTrade;

@@ -96,11 +96,13 @@ engine::GameObject& BuildSmallCardCell(engine::TemplateBuilder& b) {
     cell.lockIcon = lock;
     cell.vaultPanel = &Badge(b, views, "VaultPanel", Theme::Success, Corner({0, 0}, {8, 96}, {64, 64}), art::glyph::Vault, FontRole::Icon);
     cell.videoIcon = &Badge(b, views, "VideoIcon", Theme::Secondary, Corner({0.5f, 0.5f}, {0, 0}, {72, 72}), art::glyph::Video, FontRole::Icon);
+    auto& ratings = b.Panel(views, "Ratings", engine::Stretch());
+    cell.ratingBadges = &ratings;
     engine::Text* rank = nullptr;
-    Badge(b, views, "PowerRank", Theme::SurfaceRaised, Corner({0, 1}, {8, -52}, {72, 48}), "0", FontRole::Number, &rank).SetActive(true);
+    Badge(b, ratings, "PowerRank", Theme::SurfaceRaised, Corner({0, 1}, {8, -52}, {72, 48}), "0", FontRole::Number, &rank).SetActive(true);
     cell.powerRankText = rank;
     engine::Text* multiplier = nullptr;
-    Badge(b, views, "Multiplier", Theme::Coin, Corner({1, 0}, {-8, 96}, {72, 48}), "0x", FontRole::Number, &multiplier).SetActive(true);
+    Badge(b, ratings, "Multiplier", Theme::Coin, Corner({1, 0}, {-8, 96}, {72, 48}), "0x", FontRole::Number, &multiplier).SetActive(true);
     cell.multiplierText = multiplier;
     auto& logo = b.Image(views, "TeamLogo", engine::Color::White(), Corner({1, 0}, {-8, 150}, {64, 64}));
     logo.SetPreserveAspect(true);

@@ -146,7 +146,7 @@ TEST_F(CardViewsTest, ANotOwnedCardShowsItsNameLargeAndTheVideoIconAside) {
     tile->LoadNew(dummy, 0, true, nullptr, nullptr);
     EXPECT_TRUE(tile->buyPackView->activeSelf());
     EXPECT_FALSE(tile->overlayPanel->activeSelf());
-    EXPECT_FALSE(tile->face->gameObject().activeSelf());
+    EXPECT_FALSE(tile->ratingBadges->activeSelf());
     EXPECT_EQ(tile->nameText->text(), "");
 }
 

@@ -16,7 +16,7 @@ constexpr const char* SHEEN = R"svg(<svg xmlns="http://www.w3.org/2000/svg" view
 <defs><linearGradient id="s" x1="0%" y1="0%" x2="100%" y2="100%"><stop offset="0" stop-color="#ffffff" stop-opacity="0.35"/>
 <stop offset="0.45" stop-color="#ffffff" stop-opacity="0"/><stop offset="0.55" stop-color="#ffffff" stop-opacity="0.12"/>
 <stop offset="1" stop-color="#ffffff" stop-opacity="0"/></linearGradient></defs>
-<rect x="0" y="0" width="200" height="280" fill="url(#s)"/></svg>)svg";
+<rect x="0" y="0" width="200" height="280" rx="6" fill="url(#s)"/></svg>)svg";
 
 constexpr const char* STAR = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">
 <path d="M32 4l8.2 17.6 19.3 2.3-14.2 13.2 3.7 19L32 46.6 15 56.1l3.7-19L4.5 23.9l19.3-2.3z" fill="{{0}}"/></svg>)svg";
