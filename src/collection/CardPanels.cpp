@@ -57,8 +57,7 @@ void CardPanels::OpenBigCard(Card card, bool bottomPanelHide, bool isInTrade, bo
 
 ConsolidatedCardsView* CardPanels::OpenDuplicateCards() {
     engine::GameObject* root = engine::Resources::Instantiate(ConsolidatedCardsView::TEMPLATE_PATH, TopCanvas());
-    engine::GameObject* list = root ? root->FindChild(ConsolidatedCardsView::LIST_CHILD) : nullptr;
-    return list ? list->GetComponent<ConsolidatedCardsView>() : nullptr;
+    return root ? root->GetComponentInChildren<ConsolidatedCardsView>(true) : nullptr;
 }
 
 void CardPanels::TeamLogo(int teamId, std::function<void(std::shared_ptr<engine::Sprite>)> done) {
