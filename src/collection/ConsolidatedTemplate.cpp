@@ -6,6 +6,8 @@
 #include "src/collection/ConsolidatedCardsView.h"
 #include "src/collection/ShowcaseCard.h"
 #include "src/ui/IntKeyedPooler.h"
+#include "src/ui/LayoutAnchor.h"
+#include "src/ui/Panel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/CardArt.h"
@@ -28,13 +30,14 @@ engine::Layout Corner(engine::Vector2 corner, engine::Vector2 offset, engine::Ve
 }
 
 engine::GameObject& Mark(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, engine::Color fill,
-                         const engine::Layout& at, const char* glyph, engine::Text** label = nullptr) {
+                         const engine::Layout& at, const char* glyph, engine::Text** label = nullptr,
+                         FontRole role = FontRole::Icon) {
     auto& badge = b.Image(parent, name, fill, at);
     badge.SetCornerRadius(Theme::RadiusPill);
     badge.SetStroke({3, Theme::Text});
     badge.SetRaycastTarget(false);
     auto& text = b.Text(badge.gameObject(), "Text", glyph, engine::Stretch());
-    style::Label(text, FontRole::Icon);
+    style::Label(text, role);
     text.SetColor(Theme::ReadableOn(fill));
     text.SetRaycastTarget(false);
     if (label) *label = &text;
@@ -44,6 +47,8 @@ engine::GameObject& Mark(engine::TemplateBuilder& b, engine::GameObject& parent,
 
 engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& parent) {
     auto& row = b.Panel(parent, "ConsolidatedCardCell", engine::Anchored({0, 1}, {0, 1}, {0, 1}, {0, 0}, {ROW_W, ROW_H}));
+    row.AddComponent<LayoutAnchor>();
+    row.AddComponent<Panel>();
     auto& cell = row.AddComponent<ConsolidatedCardCell>();
     auto& animator = row.AddComponent<engine::Animator>();
     animator.SetController(CardAnimations::Tile());
@@ -74,12 +79,10 @@ engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& par
     cell.shine = &shine.gameObject();
     cell.shineAnimator = &shining;
     engine::Text* rank = nullptr;
-    Mark(b, *face.root, "PowerRank", Theme::SurfaceRaised, Corner({0, 1}, {10, -60}, {84, 56}), "0", &rank).SetActive(true);
-    rank->SetFont(Theme::Font(FontRole::Number).face);
+    Mark(b, *face.root, "PowerRank", Theme::SurfaceRaised, Corner({0, 1}, {10, -60}, {84, 56}), "0", &rank, FontRole::Number).SetActive(true);
     cell.powerRankText = rank;
     engine::Text* multiplier = nullptr;
-    Mark(b, *face.root, "Multiplier", Theme::Coin, Corner({1, 0}, {-10, 130}, {84, 56}), "0x", &multiplier).SetActive(true);
-    multiplier->SetFont(Theme::Font(FontRole::Number).face);
+    Mark(b, *face.root, "Multiplier", Theme::Coin, Corner({1, 0}, {-10, 130}, {84, 56}), "0x", &multiplier, FontRole::Number).SetActive(true);
     cell.multiplierText = multiplier;
     auto& logo = b.Image(*face.root, "TeamLogo", engine::Color::White(), Corner({1, 0}, {-10, 200}, {72, 72}));
     logo.SetPreserveAspect(true);
@@ -143,6 +146,8 @@ engine::GameObject& BuildConsolidatedView(engine::TemplateBuilder& b) {
 
 engine::GameObject& BuildShowcaseCardCell(engine::TemplateBuilder& b) {
     auto& root = b.Panel("ShowcaseCard", engine::Anchored({0, 1}, {0, 1}, {0, 1}, {0, 0}, {400, 600}));
+    root.AddComponent<LayoutAnchor>();
+    root.AddComponent<Panel>();
     root.AddComponent<TableViewCell>();
     auto& card = root.AddComponent<ShowcaseCard>();
     auto& tap = root.AddComponent<engine::Button>();

@@ -7,6 +7,8 @@
 #include "src/collection/SmallCardCell.h"
 #include "src/collection/SmallCardCellView.h"
 #include "src/ui/Icons.h"
+#include "src/ui/LayoutAnchor.h"
+#include "src/ui/Panel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/CardArt.h"
@@ -50,6 +52,8 @@ engine::GameObject& Badge(engine::TemplateBuilder& b, engine::GameObject& parent
 
 engine::GameObject& BuildSmallCardCell(engine::TemplateBuilder& b) {
     auto& root = b.Panel("SmallCardCell", engine::Anchored({0, 1}, {0, 1}, {0, 1}, {0, 0}, {TILE_W, TILE_H}));
+    root.AddComponent<LayoutAnchor>();
+    root.AddComponent<Panel>();
     auto& cell = root.AddComponent<SmallCardCell>();
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetController(CardAnimations::Tile());
@@ -177,6 +181,8 @@ engine::GameObject& BuildSmallCardCellView(engine::TemplateBuilder& b) {
 
 engine::GameObject& BuildCardCell(engine::TemplateBuilder& b) {
     auto* root = &b.Panel("CardCell", engine::Anchored({0, 1}, {0, 1}, {0, 1}, {0, 0}, {240, 336}));
+    root->AddComponent<LayoutAnchor>();
+    root->AddComponent<Panel>();
     auto& cell = root->AddComponent<CardCell>();
     auto& slotImage = b.Image(*root, "Slot", Theme::SurfaceRaised, engine::Stretch());
     slotImage.SetCornerRadius(Theme::RadiusSmall);
