@@ -101,7 +101,7 @@ engine::GameObject& BuildAlbumCardPanel(engine::TemplateBuilder& b) {
     special.SetController(CardAnimations::SpecialCard());
     view.specialCardAnimator = &special;
 
-    auto& dim = b.Image(card, "Overlay", {0, 0, 0, 0.35f}, engine::Stretch());
+    auto& dim = b.Image(card, "Overlay", WithAlpha(Theme::Overlay, 0.35f), engine::Stretch());
     dim.SetCornerRadius(Theme::RadiusLarge);
     dim.SetRaycastTarget(false);
     view.overlay = &dim.gameObject();

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/resources/TemplateBuilder.h"
+#include "engine/ui/ImageLook.h"
 
 #include <string>
 
@@ -17,6 +18,12 @@ struct CardFaceParts {
     engine::GameObject* specialFrame = nullptr;    // the glow of a limited insert
     engine::GameObject* unlimitedFrame = nullptr;  // the glow of an insert with an open run
 };
+
+// A theme colour at another opacity: the dims and shines laid over a card.
+inline engine::Color WithAlpha(engine::Color colour, float alpha) {
+    colour.a = alpha;
+    return colour;
+}
 
 // The card face under parent, centred, of the given size: "<name>" with "Helmet",
 // "Front" (the server's picture: a raw image with its remote loader), "Sheen", "KindPlate/KindText", "SerialText",

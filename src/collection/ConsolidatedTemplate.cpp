@@ -71,7 +71,7 @@ engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& par
     back.SetRaycastTarget(false);
     back.gameObject().SetActive(false);
     cell.backImage = &back.gameObject();
-    auto& shine = b.Image(*face.root, "Shine", {1, 1, 1, 0.12f}, engine::Stretch());
+    auto& shine = b.Image(*face.root, "Shine", WithAlpha(Theme::Text, 0.12f), engine::Stretch());
     shine.SetCornerRadius(Theme::RadiusSmall);
     shine.SetRaycastTarget(false);
     auto& shining = shine.gameObject().AddComponent<engine::Animator>();

@@ -81,7 +81,7 @@ engine::GameObject& BuildSmallCardCell(engine::TemplateBuilder& b) {
     back.gameObject().SetActive(false);
     cell.backImage = &back.gameObject();
 
-    auto& overlay = b.Image(views, "Overlay", {0, 0, 0, 0.45f}, engine::Stretch());
+    auto& overlay = b.Image(views, "Overlay", WithAlpha(Theme::Overlay, 0.45f), engine::Stretch());
     overlay.SetCornerRadius(Theme::RadiusSmall);
     overlay.SetRaycastTarget(false);
     cell.overlayPanel = &overlay.gameObject();
@@ -194,7 +194,7 @@ engine::GameObject& BuildCardCell(engine::TemplateBuilder& b) {
     cell.addImage = &add.gameObject();
     auto& image = b.Panel(slot, "CardImage", engine::Stretch());
     cell.cardImage = &image.AddComponent<engine::RawImage>();
-    auto& overlay = b.Image(slot, "SelectionOverlay", {0, 0, 0, 0.45f}, engine::Stretch());
+    auto& overlay = b.Image(slot, "SelectionOverlay", WithAlpha(Theme::Overlay, 0.45f), engine::Stretch());
     overlay.SetRaycastTarget(false);
     overlay.gameObject().SetActive(false);
     cell.selectionOverlay = &overlay.gameObject();
