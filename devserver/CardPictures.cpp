@@ -33,11 +33,6 @@ constexpr std::array<Palette, 3> TEAMS = {{{"#0b2265", "#c60c30", "#1d3b7a"},
                                            {"#203731", "#ffb612", "#2e5a4a"},
                                            {"#4b2e83", "#e0e0e0", "#3a2a66"}}};
 
-std::string Text(const ordered_json& card, const char* key) {
-    const auto it = card.find(key);
-    return it != card.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 int Side(const DevRequest& request, const char* key, int fallback) {
     const auto value = request.QueryValue(key);
     if (!value) return fallback;
@@ -67,8 +62,6 @@ std::string CardPictureSvg(unsigned n, int width, int height) {
     const ordered_json card = known ? cards[n - 1] : ordered_json::object();
     const int team = known ? card.value("team_id", 1) : 1;
     const Palette& colours = TEAMS[static_cast<std::size_t>((team - 1 + 3) % 3)];
-    const std::string position = known ? Text(card, "player_position") : "";
-    const std::string name = known ? Text(card, "player_last_name") : "";
     const std::string number = std::to_string(n % 99 + 1);
     // Drawn on a 200 x 280 field and scaled to the asked size.
     std::string svg = Format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 200 280\""
@@ -92,8 +85,6 @@ std::string CardPictureSvg(unsigned n, int width, int height) {
                   "<path d=\"M112 82H134M118 82V100M128 82V100\" stroke=\"%s\" stroke-width=\"4\" fill=\"none\"/>",
                   colours.trim, colours.jersey, colours.jersey, colours.jersey, colours.trim, colours.trim);
     svg += TextPathSvg(number, 100, 150, 34, colours.trim);
-    svg += TextPathSvg(position, 100, 22, 18, "#ffffff");
-    if (!name.empty()) svg += TextPathSvg(name, 100, 196, 14, "#ffffff");
     return svg + "</svg>";
 }
 

@@ -113,7 +113,7 @@ engine::GameObject& BuildAlbumCardPanel(engine::TemplateBuilder& b) {
     view.needTag = &need.gameObject();
     auto& flip = b.Button(card, "FlipButton", "", engine::Stretch());
     flip.gameObject().GetComponent<engine::Image>()->SetColor(engine::Color::Clear());
-    auto& flipHint = b.Text(flip.gameObject(), "FlipIcon", art::glyph::Flip, engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 80}));
+    auto& flipHint = b.Text(flip.gameObject(), "FlipIcon", art::glyph::Flip, engine::Anchored({1, 0}, {1, 0}, {1, 0}, {-24, 260}, {80, 80}));
     style::Label(flipHint, FontRole::Icon);
     flipHint.SetColor(Theme::Text);
     flip.onClick.Add([ref = engine::Ref(&view)] { if (ref) ref->TapAction(); });

@@ -73,8 +73,9 @@ void SmallCardCell::LoadNew(const Card& item, int index_, bool isFront, TableVie
         SetShown(frameObject, false);
         if (coverImage) {
             const bool insert = item.card_type != Card::BASE_CARD_TYPE;
-            coverImage->gameObject().SetActive(true);
-            coverImage->SetSprite(insert ? insertCoverSprite : baseCoverSprite);
+            const auto& cover = insert ? insertCoverSprite : baseCoverSprite;
+            coverImage->gameObject().SetActive(cover != nullptr);  // no cover art: the face alone, not a blank box
+            coverImage->SetSprite(cover);
             coverImage->transform().SetSizeDelta(insert ? engine::Vector2{325, 446} : engine::Vector2{283, 389});
         }
     } else {
