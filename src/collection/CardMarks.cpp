@@ -33,7 +33,7 @@ bool CardMarks::IsNewCopy(const Card& card, std::time_t now) {
     const std::string when = card.CardDateTime();
     if (when.empty()) return false;
     const auto added = ParseCardDateTime(when);
-    if (!added || *added > now) return false;
+    if (!added) return false;
     return now - *added < NEW_COPY_HOURS * 3600;
 }
 

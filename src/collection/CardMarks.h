@@ -28,7 +28,7 @@ struct CardMarks {
     // A row of several copies is locked by LockedUnder; a single copy by lock_status.
     static Lock LockOf(const Card& card);
     // The copy came less than a day before now (seconds since 1970 UTC). A date-time that
-    // does not read, or lies in the future, is not new.
+    // does not read is not new.
     static bool IsNewCopy(const Card& card, std::time_t now);
     static CardFrame FrameOf(const Card& card);
     static bool IsLimitedInsert(const Card& card);

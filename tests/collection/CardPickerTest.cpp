@@ -1,7 +1,5 @@
-#include "core/hub/HubFixture.h"
+#include "CardViewFixture.h"
 
-#include "src/collection/BigCardView.h"
-#include "src/collection/CardPanels.h"
 #include "src/collection/ConsolidatedCardCell.h"
 #include "src/collection/ConsolidatedCardsView.h"
 #include "src/collection/SmallCardCell.h"
@@ -27,16 +25,9 @@ public:
     bool allow = true;
 };
 
-class CardPickerTest : public HubTest {
+class CardPickerTest : public CardViewTest {
 protected:
-    CardPickerTest() {
-        Initialize();
-        UserDetailsResponseModel user;
-        user.on_boarding_v2 = 1;
-        user.source = "email";
-        hub->dataHandler->userDataModel = user;
-        picker = &engine::GameObject::Create("Picker").AddComponent<RecordingPicker>();
-    }
+    CardPickerTest() { picker = &engine::GameObject::Create("Picker").AddComponent<RecordingPicker>(); }
     static Card Copy(std::string id) {
         Card card;
         card.card_id = std::move(id);

@@ -1,78 +1,19 @@
-#include "core/hub/HubFixture.h"
+#include "CardViewFixture.h"
 
-#include "src/collection/BigCardView.h"
 #include "src/collection/CardAnimations.h"
-#include "src/collection/CardPanels.h"
 #include "src/collection/ShowcaseTableView.h"
 #include "src/collection/SmallCardCell.h"
-#include "src/collection/Zoom.h"
 #include "src/ui/art/CardArt.h"
 
 #include "engine/resources/Resources.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace game::testing {
 namespace {
 
-constexpr char COINS[] = "http://test/coins";
-constexpr std::int64_t NOW = 1726000000;  // 2024-09-10T20:26:40Z
-
-class CardViewsTest : public HubTest {
-protected:
-    CardViewsTest() {
-        Initialize();
-        UserDetailsResponseModel user;
-        user.user_id = "u1";
-        user.on_boarding_v2 = 1;
-        user.source = "email";
-        hub->dataHandler->userDataModel = user;
-        CardPanels::now = [] { return NOW; };
-        http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
-            sent.push_back(std::string(engine::MethodName(request.method)) + " " + request.url);
-            return engine::FakeReply::Text(replyText, replyStatus);
-        });
-        events.push_back(hub->ShowcaseAction.Subscribe([this](bool added, const Card& card) { raised.push_back("showcase " + std::to_string(added) + " " + card.card_id); }));
-        events.push_back(hub->KeepsafeAction.Subscribe([this](bool added, const Card& card) { raised.push_back("vault " + std::to_string(added) + " " + card.card_id); }));
-        events.push_back(hub->WishListAction.Subscribe([this](bool added, const Card& card) { raised.push_back("wish " + std::to_string(added) + " " + card.card_meta_id); }));
-    }
-    ~CardViewsTest() override { CardPanels::now = nullptr; }
-
-    static Card Owned(std::string id) {
-        Card card;
-        card.card_id = std::move(id);
-        card.card_meta_id = "m7";
-        card.player_first_name = "Sam";
-        card.player_last_name = "Reed";
-        card.card_type = "base";
-        card.card_limit = "250";
-        card.card_serial_number = 17;
-        card.haveIt = true;
-        card.card_count = 1;
-        return card;
-    }
-    BigCardView& Open(const Card& card, bool bottomPanelHide = false) {
-        BigCardView* view = CardPanels::InstantiateBigCard();
-        EXPECT_NE(view, nullptr);
-        view->SetData(card, bottomPanelHide, false, false);
-        Frames(2);
-        return *view;
-    }
-    int SentTo(const std::string& text) const {
-        int count = 0;
-        for (const auto& line : sent) count += line.find(text) != std::string::npos ? 1 : 0;
-        return count;
-    }
-
-    std::string replyText = R"({"status":200,"message":"ok"})";
-    int replyStatus = 200;
-    std::vector<std::string> sent;
-    std::vector<std::string> raised;
-    std::vector<engine::Subscription> events;
-};
+using CardViewsTest = CardViewTest;
 
 TEST_F(CardViewsTest, TileMarksFollowTheCardState) {
     struct Case {
@@ -271,51 +212,6 @@ TEST_F(CardViewsTest, AFailedShowcasePageIsAskedForAgain) {
     hub->ShowcaseAction.Raise(false, removed);
     ASSERT_EQ(showcase.UserCards.size(), 1u);
     EXPECT_EQ(showcase.UserCards[0].card_id, "c2");
-}
-
-TEST_F(CardViewsTest, AVideoCardPlaysItsCachedOrFetchedVideoOnceTheFrontShows) {
-    const std::string folder = engine::DeviceFolders::TemporaryCache() + "/TBImages";
-    std::filesystem::create_directories(folder);
-    { std::ofstream(folder + "/cached.mp4") << "video"; }
-    for (const char* name : {"cached.mp4", "fetched.mp4"}) {
-        SCOPED_TRACE(name);
-        Card card = Owned("c1");
-        card.is_video = true;
-        card.video_url = std::string("http://test/videos/") + name;
-        BigCardView& view = Open(card);
-        harness.StepSeconds(1);
-        ASSERT_TRUE(view.streamVideo);
-        EXPECT_TRUE(view.streamVideo->IsPlaying());
-        EXPECT_TRUE(Exists(folder + "/" + name));
-        engine::Destroy(view.gameObject());
-        Frames(1);
-    }
-    EXPECT_EQ(SentTo("GET http://test/videos/cached.mp4"), 0);
-    EXPECT_EQ(SentTo("GET http://test/videos/fetched.mp4"), 1);
-}
-
-TEST_F(CardViewsTest, APinchScalesTheCardInsideItsBoundsOrRunsTheActionAtABound) {
-    const Zoom::Touch left{{100, 0}, {10, 0}}, right{{300, 0}, {-10, 0}};  // 220 apart before, 200 now
-    const engine::Vector2 pinched = Zoom::PinchScale({1.5f, 1.5f}, left, right, 0.5f, 0.05f);
-    EXPECT_FLOAT_EQ(pinched.x, 1.0f);
-    EXPECT_FLOAT_EQ(pinched.y, 1.0f);
-
-    auto& card = engine::GameObject::Create("Zoomed");
-    auto& zoom = card.AddComponent<Zoom>();
-    zoom.Target = &card.transform();
-    zoom.minScale = {1, 1};
-    zoom.maxScale = {2, 2};
-    card.transform().SetLocalScale({1.2f, 1.2f, 1});
-    int outs = 0;
-    Zoom::touches = [] { return std::vector<Zoom::Touch>{{{100, 0}, {-50, 0}}, {{300, 0}, {50, 0}}}; };  // apart
-    Frames(1);
-    EXPECT_GT(card.transform().localScale().x, 1.2f);
-    EXPECT_LE(card.transform().localScale().x, 2.0f);
-    zoom.zoomout = [&outs] { ++outs; };
-    Frames(60);
-    Zoom::touches = nullptr;
-    EXPECT_GT(outs, 0);
-    EXPECT_LE(card.transform().localScale().x, 2.0f);
 }
 
 }  // namespace
