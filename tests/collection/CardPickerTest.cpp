@@ -178,6 +178,22 @@ TEST_F(CardPickerTest, TradeHandsTheCardOverOrNamesTheLevelThatUnlocksIt) {
     EXPECT_EQ(TableValue<std::vector<Card>>(scenes().Data->data, "preferredCards"), nullptr);
 }
 
+TEST_F(CardPickerTest, BuyPackAsksForThePacksOfTheCardsCollection) {
+    Card card = Copy("");
+    card.haveIt = false;
+    card.collection_id = "a2024-c1";
+    card.group_id = "a2024-c1-g2";
+    BigCardView* view = CardPanels::InstantiateBigCard();
+    view->SetData(card, false, false, false);
+    Frames(2);
+    EXPECT_EQ(view->buyPackText->text(), "BUY PACK");
+    replyText = R"({"status":200,"message":"ok","timestamp":1700000000,"data":[{"_id":"p1","pack_name":"GOLD PACK"}]})";
+    view->BuyOrAuctionButton();
+    Frames(6);
+    EXPECT_EQ(SentTo("/unLockedPacks?t="), 1);
+    EXPECT_EQ(SentTo("col_id=a2024-c1"), 1);
+}
+
 TEST_F(CardPickerTest, AGuestTappingShowcaseGetsTheRegistrationPromptAndNothingIsSent) {
     hub->dataHandler->userDataModel->source = "Guest";
     BigCardView* view = CardPanels::InstantiateBigCard();
