@@ -1,5 +1,6 @@
 // Registers the system's scenes and templates with the engine.
 #include "src/HubWiring.h"
+#include "src/collection/CardViewTemplates.h"
 #include "src/collection/CommonFilterAndSort.h"
 #include "src/core/chrome/ChromeTemplates.h"
 #include "src/core/hub/HubTemplates.h"
@@ -49,6 +50,7 @@ void RegisterGameContent() {
     RegisterSignUpScreenTemplate();
     RegisterProfilePicViewTemplate();
     RegisterCommonFiltersPanelTemplate();
+    RegisterCardViewTemplates();
 }
 
 }  // namespace game

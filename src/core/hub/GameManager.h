@@ -32,6 +32,7 @@
 
 namespace game {
 
+struct Card;
 class APIHandler;
 class ChatSession;
 class DataHandler;
@@ -191,6 +192,11 @@ public:
     engine::Event<> OnCounterPercentage;
     // Log-out, before the switch to the login scene: each feature drops what was this user's.
     engine::Event<> OnLogout;
+    // A copy's showcase or vault mark, or a design's wish-list mark, changed on the full card
+    // (added, the card): lists that show the card update their own copies.
+    engine::Event<bool, const Card&> ShowcaseAction;
+    engine::Event<bool, const Card&> KeepsafeAction;
+    engine::Event<bool, const Card&> WishListAction;
 
     // Start-up state.
     static inline engine::Ref<GameManager> _Instance;
