@@ -1,6 +1,7 @@
 #include "src/market/TradeTutorialController.h"
 
 #include "src/core/chrome/ChromeServices.h"
+#include "src/core/seams/TradeTutorialSeam.h"
 
 namespace game {
 
@@ -14,11 +15,13 @@ void TradeTutorialController::OnEnable() {
     _back = BackKey::Block(BackRow::TradeTutorial, [this] { return IsShowingTutorial(); });
     // The top bar, the bottom menu and the filter panel hold still while the tutorial shows.
     ChromeServices::Current().IsShowingTutorial = [self = engine::Ref(this)] { return self && self->IsShowingTutorial(); };
+    TradeTutorialSeam::IsShowingTutorial = [self = engine::Ref(this)] { return self && self->IsShowingTutorial(); };
 }
 
 void TradeTutorialController::OnDisable() {
     _back.Release();
     ChromeServices::Current().IsShowingTutorial = nullptr;
+    TradeTutorialSeam::Clear();
 }
 
 void TradeTutorialController::OnDestroy() {

@@ -146,7 +146,9 @@ TEST_P(BadSettingsCases, TheAppRefusesToStartAndNamesEachBadField) {
     const ordered_json shipped = ShippedSettings();
     for (const auto& [key, value] : shipped.items()) {
         const bool named = std::find(c.named.begin(), c.named.end(), key) != c.named.end();
-        if (!named) EXPECT_EQ(output.find("\"" + key + "\""), std::string::npos) << key << " is sound: " << output;
+        if (!named) {
+            EXPECT_EQ(output.find("\"" + key + "\""), std::string::npos) << key << " is sound: " << output;
+        }
     }
     EXPECT_FALSE(fs::exists(dir / "trace")) << "nothing ran";
     ExpectKeepersSurvive();

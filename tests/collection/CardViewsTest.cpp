@@ -66,8 +66,12 @@ TEST_F(CardViewsTest, TileMarksFollowTheCardState) {
         EXPECT_EQ(tile->vaultPanel->activeSelf(), c.vault);
         EXPECT_EQ(tile->specialFrame->activeSelf(), c.special);
         EXPECT_EQ(tile->unlimitedFrame->activeSelf(), c.unlimited);
-        if (c.count) EXPECT_EQ(tile->countText->text(), c.countText);
-        if (c.lockGlyph) EXPECT_EQ(tile->lockIcon->text(), c.lockGlyph);
+        if (c.count) {
+            EXPECT_EQ(tile->countText->text(), c.countText);
+        }
+        if (c.lockGlyph) {
+            EXPECT_EQ(tile->lockIcon->text(), c.lockGlyph);
+        }
         EXPECT_FALSE(tile->buyPackView->activeSelf());
         engine::Destroy(tile->gameObject());
     }

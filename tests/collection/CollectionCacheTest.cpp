@@ -128,7 +128,9 @@ TEST_F(CollectionCacheTest, AStaleOrDamagedFileIsReplacedFromTheServer) {
         EXPECT_EQ(Fetches() - before, c.fetched ? 1u : 0u) << c.file;
         EXPECT_EQ(answered, 1) << c.file;
         EXPECT_EQ(cache.allgroups.at(0).group_name, c.fetched ? "Fresh" : "Old") << c.file;
-        if (c.fetched) EXPECT_EQ(ReadCache(), Tree(300, "Fresh")) << c.file;
+        if (c.fetched) {
+            EXPECT_EQ(ReadCache(), Tree(300, "Fresh")) << c.file;
+        }
     }
 }
 
@@ -166,24 +168,34 @@ TEST_F(CollectionCacheTest, AlbumsComeNewestFirstAndTheTreeHasItsOrders) {
     EXPECT_EQ(cache.albums[0].album_name, "2024");
     EXPECT_EQ(cache.albums[2].album_name, "2022");
 
-    std::vector<NewGroup> groups(3);
-    groups[0] = {.group_name = "Zeta", .ord = 1};
-    groups[1] = {.group_name = "Alpha", .ord = 1};
-    groups[2] = {.group_name = "First", .ord = 0};
+    auto group = [](std::string name, int ord) {
+        NewGroup g;
+        g.group_name = std::move(name);
+        g.ord = ord;
+        return g;
+    };
+    std::vector<NewGroup> groups{group("Zeta", 1), group("Alpha", 1), group("First", 0)};
     AlbumOrders::SortGroups(groups);
     EXPECT_EQ(groups[0].group_name + groups[1].group_name + groups[2].group_name, "FirstAlphaZeta");
 
-    std::vector<NewCollection> collections(2);
-    collections[0] = {.collection_name = "B", .order_of_listing = 2};
-    collections[1] = {.collection_name = "A", .order_of_listing = 2};
+    auto collection = [](std::string name, int order) {
+        NewCollection c;
+        c.collection_name = std::move(name);
+        c.order_of_listing = order;
+        return c;
+    };
+    std::vector<NewCollection> collections{collection("B", 2), collection("A", 2)};
     AlbumOrders::SortCollections(collections);
     EXPECT_EQ(collections[0].collection_name, "A");
 
-    std::vector<CollectionGroup> lists(4);
-    lists[0] = {._id = "empty", .user_group_count = 3, .user_group_total_count = 0};
-    lists[1] = {._id = "half", .user_group_count = 1, .user_group_total_count = 2};
-    lists[2] = {._id = "full", .user_group_count = 4, .user_group_total_count = 4};
-    lists[3] = {._id = "none", .user_group_count = 0, .user_group_total_count = 5};
+    auto list = [](std::string id, int owned, int total) {
+        CollectionGroup g;
+        g._id = std::move(id);
+        g.user_group_count = owned;
+        g.user_group_total_count = total;
+        return g;
+    };
+    std::vector<CollectionGroup> lists{list("empty", 3, 0), list("half", 1, 2), list("full", 4, 4), list("none", 0, 5)};
     AlbumOrders::SortByCompletion(lists);
     EXPECT_EQ(lists[0]._id + lists[1]._id + lists[2]._id + lists[3]._id, "fullhalfemptynone");
     EXPECT_EQ(AlbumOrders::Completion(lists[2]), 0.0);
