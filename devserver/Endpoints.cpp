@@ -1,5 +1,6 @@
 #include "devserver/Endpoints.h"
 
+#include "devserver/ChatEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/Pictures.h"
@@ -249,6 +250,7 @@ void InstallEndpoints(DevServer& server) {
     InstallAccountEndpoints(server);
     InstallPictureEndpoints(server);
     InstallCollectionEndpoints(server);
+    InstallChatEndpoints(server);
 }
 
 }  // namespace devserver

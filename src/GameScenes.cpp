@@ -15,6 +15,7 @@
 #include "src/signin/LoginScreenTemplate.h"
 #include "src/signin/SignUpScreenTemplate.h"
 #include "src/signin/Videolaunch.h"
+#include "src/social/SocialTemplates.h"
 
 #include "engine/scene/SceneManager.h"
 
@@ -49,6 +50,7 @@ void RegisterGameContent() {
     RegisterSignUpScreenTemplate();
     RegisterProfilePicViewTemplate();
     RegisterCommonFiltersPanelTemplate();
+    RegisterSocialTemplates();
 }
 
 }  // namespace game
