@@ -27,8 +27,10 @@ engine::GameObject& BuildSocialPanel(engine::TemplateBuilder& b) {
     root.AddComponent<engine::Image>().SetColor(Theme::Background);
     auto& view = root.AddComponent<SocialView>();
     view.viewName = "SocialPanel";
-    style::Label(b.Text(root, "TitleText", "FORUMS", engine::TopBand(200)), FontRole::Title);
-    auto& forums = b.Panel(root, "ForumSelection", engine::BelowTop(260));
+    // Below the scene's top bar.
+    style::Label(b.Text(root, "TitleText", "FORUMS", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight}, {0, 160})),
+                 FontRole::Title);
+    auto& forums = b.Panel(root, "ForumSelection", engine::BelowTop(Theme::TopBarHeight + 200));
     auto& selection = forums.AddComponent<ForumSelection>();
     const engine::Ref<ForumSelection> self(&selection);
     // In ForumType order.

@@ -33,7 +33,10 @@ void ChatCellSizeController::SetView(const ChatModel& model, const std::string& 
         const bool isMyAccount = own && own->user_id == user_id;
         hub->GetProfilePic(model.friendProfilePicture, isMyAccount,
                            [image = profileImage](std::shared_ptr<engine::Sprite> sprite) {
-                               if (image && sprite) image->SetSprite(std::move(sprite));
+                               if (!image || !sprite) return;
+                               image->SetArt(nullptr);
+                               image->SetSprite(std::move(sprite));
+                               if (auto* icon = image->gameObject().FindChild("PersonIcon")) icon->SetActive(false);
                            });
     }
     if (nickNameText) nickNameText->SetText(nickName);

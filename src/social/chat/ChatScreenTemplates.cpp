@@ -28,6 +28,9 @@ namespace {
 constexpr float TITLE_BAND = 140;
 constexpr float STATUS_BAND = 80;
 constexpr float INPUT_BAND = 200;
+// The scene's top bar and bottom menu lie over the screen's edges.
+constexpr float TOP = Theme::TopBarHeight;
+constexpr float BOTTOM = Theme::BottomBarHeight;
 
 engine::GameObject& BuildChat(engine::TemplateBuilder& b, const char* name, const char* title, bool forum) {
     auto& root = b.Panel(name, engine::Stretch());
@@ -35,16 +38,18 @@ engine::GameObject& BuildChat(engine::TemplateBuilder& b, const char* name, cons
     auto& chat = root.AddComponent<Chathandler>();
     chat.chatCell = CHAT_CELL;
     chat.userChatCell = USER_CHAT_CELL;
-    auto& titleText = b.Text(root, "TitleText", title, engine::TopBand(TITLE_BAND));
+    auto& titleText = b.Text(root, "TitleText", title, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -TOP}, {0, TITLE_BAND}));
     style::Label(titleText, FontRole::Heading);
     chat.titleText = &titleText;
-    auto& status = b.Text(root, "StatusText", "", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -TITLE_BAND}, {0, STATUS_BAND}));
+    auto& status = b.Text(root, "StatusText", "", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -(TOP + TITLE_BAND)}, {0, STATUS_BAND}));
     style::Label(status, FontRole::Caption);
     status.SetColor(Theme::TextMuted);
     status.gameObject().SetActive(false);
     chat.statusText = &status;
-    auto& list = b.ScrollList(root, "Scroll", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (INPUT_BAND - TITLE_BAND - STATUS_BAND) / 2},
-                                                              {-2 * Theme::SpaceM, -(TITLE_BAND + STATUS_BAND + INPUT_BAND)}));
+    const float above = TOP + TITLE_BAND + STATUS_BAND;
+    const float below = BOTTOM + INPUT_BAND;
+    auto& list = b.ScrollList(root, "Scroll", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (below - above) / 2},
+                                                              {-2 * Theme::SpaceM, -(above + below)}));
     chat.scroll = &list;
     auto& content = list.content->gameObject();
     content.SetName(forum ? "ForumChatContent" : "PrivateChatContent");
@@ -61,7 +66,7 @@ engine::GameObject& BuildChat(engine::TemplateBuilder& b, const char* name, cons
     } else {
         chat.privateChatContent = &content;
     }
-    auto& bar = b.Image(root, "InputPanel", Theme::Surface, engine::BottomBand(INPUT_BAND));
+    auto& bar = b.Image(root, "InputPanel", Theme::Surface, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, BOTTOM}, {0, INPUT_BAND}));
     auto& field = b.InputField(bar.gameObject(), "MessageField", "TYPE A MESSAGE",
                                engine::Anchored({0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {Theme::SpaceM, 0}, {-(3 * Theme::IconButtonSide + 5 * Theme::SpaceM), 140}));
     field.SetCharacterLimit(Chathandler::MAX_CHARACTERS);

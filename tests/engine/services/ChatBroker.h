@@ -3,6 +3,7 @@
 #include "engine/device/ScratchFolder.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -39,10 +40,18 @@ public:
         const std::string acl = std::string(HUDDLE_SOURCE_DIR) + "/config/chat-broker.acl";
         const std::string config = _folder.Write(
             "broker.conf", "listener " + std::to_string(_port) + " 127.0.0.1\nallow_anonymous true\nacl_file " + acl +
-                               "\npersistence false\nlog_dest file " + _folder.File("broker.log") + "\n");
+                               "\npersistence false\nlog_dest stderr\n");
         char* argv[] = {const_cast<char*>(binary.c_str()), const_cast<char*>("-c"), const_cast<char*>(config.c_str()),
                         nullptr};
-        if (posix_spawn(&_pid, binary.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        // The log is opened here: the broker, started as root, gives up root before it writes.
+        const std::string log = _folder.File("broker.log");
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&files, 1, 2);
+        const int spawned = posix_spawn(&_pid, binary.c_str(), &files, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (spawned != 0) {
             _pid = 0;
             return "cannot start " + binary;
         }
