@@ -14,10 +14,16 @@ namespace game {
 namespace {
 
 void CreatePushObject() {
-    if (NotificationManager::Instance()) return;
-    auto& push = engine::GameObject::Create(NotificationManager::OBJECT_NAME);
-    push.AddComponent<NotificationManager>();
-    engine::DontDestroyOnLoad(push);
+    if (!NotificationManager::Instance()) {
+        auto& push = engine::GameObject::Create(NotificationManager::OBJECT_NAME);
+        push.AddComponent<NotificationManager>();
+        engine::DontDestroyOnLoad(push);
+    }
+    if (!engine::GameObject::FindObjectOfType<NotificationPopUpController>(true)) {
+        auto& popUps = engine::GameObject::Create("NotificationPopUpController");
+        popUps.AddComponent<NotificationPopUpController>();
+        engine::DontDestroyOnLoad(popUps);
+    }
 }
 
 // The forum channel names of the settings, where they give one.

@@ -8,6 +8,9 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Keyboard.h"
+#include "engine/ui/ScrollRect.h"
+#include "src/social/chat/CommunityChat.h"
 #include "engine/ui/Text.h"
 
 #include <memory>
@@ -149,6 +152,30 @@ TEST_F(ChatScreenTest, TheCounterShowsTheCharactersLeft) {
     chat.textField->SetText("twenty characters!!!");
     chat.OnTextEnter();
     EXPECT_EQ(chat.remainingWordCountText->text(), "480");
+}
+
+TEST_F(ChatScreenTest, TheListGivesUpRoomWhileTheMessageIsTypedAndGetsItBack) {
+    engine::Keyboard::SetScripted(true, {0, 0, 1080, 700});
+    Chathandler& chat = OpenPrivateChat();
+    auto* panel = chat.gameObject().GetComponent<CommunityChat>();
+    ASSERT_TRUE(panel);
+    auto& list = chat.scroll->gameObject().transform();
+    harness.StepFrames(2);
+    const float height = list.rect().height;
+    ASSERT_GT(height, 0);
+    chat.textField->ActivateInputField();
+    harness.StepFrames(5);  // many frames in the field: shortened once
+    EXPECT_NEAR(list.rect().height, height * 0.85f, 0.5f);
+    chat.scroll->SetVerticalNormalizedPosition(1);
+    harness.StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(chat.scroll->verticalNormalizedPosition(), 0) << "the newest message shows";
+    chat.textField->SetText("draft");
+    panel->CancelMsgBtnAction();
+    EXPECT_EQ(chat.textField->text(), "");
+    chat.textField->DeactivateInputField();
+    harness.StepFrames(2);
+    EXPECT_NEAR(list.rect().height, height, 0.5f);
+    engine::Keyboard::SetScripted(false);
 }
 
 TEST_F(ChatScreenTest, ABlockNoticeBlocksItsSenderForTheVisit) {

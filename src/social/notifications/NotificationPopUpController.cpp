@@ -8,6 +8,7 @@
 #include "src/social/notifications/NotificationTableView.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 
 namespace game {
 
@@ -23,8 +24,15 @@ void NotificationPopUpController::Initialize() {
 void NotificationPopUpController::OnDestroy() { _sceneLoaded.Release(); }
 
 void NotificationPopUpController::OnSceneLoaded(SceneType sceneType) {
+    PlaceList();
     // Compared unsigned: None (-1) counts as past home.
     if (static_cast<unsigned>(sceneType) > static_cast<unsigned>(SceneType::HomeScene)) OnAPICall();
+}
+
+void NotificationPopUpController::PlaceList() {
+    if (engine::GameObject::FindObjectOfType<NotificationTableView>(true)) return;
+    engine::GameObject* drawer = engine::GameObject::Find(DRAWER);
+    if (drawer) engine::Resources::Instantiate(NotificationTableView::TEMPLATE, drawer);
 }
 
 void NotificationPopUpController::OnAPICall() {

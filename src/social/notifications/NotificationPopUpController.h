@@ -14,6 +14,9 @@ namespace game {
 // loaded, and hands it to the scene's notification list.
 class NotificationPopUpController : public engine::Behaviour {
 public:
+    // The top bar's notifications-and-news drawer, where the list goes in each scene.
+    static constexpr const char* DRAWER = "TransNotificationsAndNews";
+
     void Initialize();
     void OnSceneLoaded(SceneType sceneType);
     void OnAPICall();
@@ -26,6 +29,8 @@ protected:
 
 private:
     void ShowList(bool ok, std::vector<Notification> list);
+    // The scene's notification list, in the drawer when the scene has none.
+    void PlaceList();
 
     engine::Subscription _sceneLoaded;
 };
