@@ -61,7 +61,7 @@ protected:
     std::string ForumScript(const std::string& name, const std::string& mine, const std::string& theirs) const {
         const std::string forum = "MainCanvas/SocialPanel/ForumChat";
         std::string script = "waitfor GENERAL 120\ntap GENERAL\nwaitfor " + forum + " 60\n";
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 24; ++i) {
             script += "type " + forum + "/InputPanel/MessageField \"" + mine + "\"\ntap " + forum +
                       "/InputPanel/SendButton\nwait 10\n";
         }

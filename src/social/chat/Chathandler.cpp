@@ -103,9 +103,7 @@ std::string Chathandler::ForumChannel() const {
     const GameManager* hub = GameManager::GetInstance();
     const SocialView* view = _socialView.get();
     if (!hub || !view) return "";
-    const ForumChannels channels{hub->channelGeneralName,  hub->channelTradeName,      hub->channelCollectionName,
-                                 hub->channelContestName, hub->channelCardHunterName, hub->channelPackBattleName};
-    return channels.ChannelOf(view->forumType).value_or("");
+    return SocialChatSession::ChannelsOf(*hub).ChannelOf(view->forumType).value_or("");
 }
 
 void Chathandler::LoadForumChat() {

@@ -13,6 +13,11 @@ ChatController* SocialChatSession::ControllerOf(GameManager* hub) {
     return session ? &session->chatController : nullptr;
 }
 
+ForumChannels SocialChatSession::ChannelsOf(const GameManager& hub) {
+    return {hub.channelGeneralName,  hub.channelTradeName,      hub.channelCollectionName,
+            hub.channelContestName, hub.channelCardHunterName, hub.channelPackBattleName};
+}
+
 ChatController::Options SocialChatSession::OptionsFor(const std::string& userId, const GameManager* hub) {
     ChatController::Options options;
     if (const AppConfig* config = AppConfig::Instance()) {
@@ -22,10 +27,7 @@ ChatController::Options SocialChatSession::OptionsFor(const std::string& userId,
         options.connect.password = config->chatPassword;
     }
     options.connect.userId = userId;
-    if (hub) {
-        options.channels = {hub->channelGeneralName,  hub->channelTradeName,      hub->channelCollectionName,
-                            hub->channelContestName, hub->channelCardHunterName, hub->channelPackBattleName};
-    }
+    if (hub) options.channels = ChannelsOf(*hub);
     options.currentScreen = [] {
         const UIManager* ui = UIManager::Instance();
         return ui ? ui->GetCurrentScreenID() : ScreenId::None;

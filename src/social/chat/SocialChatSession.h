@@ -14,6 +14,8 @@ public:
 
     // The chat controller of the hub's session; null while no chat screen opened one.
     static ChatController* ControllerOf(GameManager* hub);
+    // The hub's six forum channel names.
+    static ForumChannels ChannelsOf(const GameManager& hub);
     // The controller's options for userId: the chat settings and the hub's channel names.
     static ChatController::Options OptionsFor(const std::string& userId, const GameManager* hub);
 
