@@ -9,6 +9,8 @@
 #include "src/social/chat/FlagSheets.h"
 
 #include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -151,6 +153,29 @@ TEST_F(ForumChatTest, AReportCarriesTheReasonAndTheComment) {
     EXPECT_EQ(body["report_type"], "SPAMMING");
     EXPECT_EQ(body["comments"], "buy coins spam");
     EXPECT_TRUE(reported) << "a refused flag leaves the message";
+}
+
+TEST_F(ForumChatTest, ATapOpensTheSendersProfileOnceAndOwnOrBlockedSendersOpenNothing) {
+    engine::Resources::RegisterTemplate(ChatCellSizeController::PROFILE_VIEW, [](engine::TemplateBuilder& b) -> engine::GameObject& {
+        return b.Panel("FriendsProfileViewPanel", engine::Stretch());
+    });
+    Chathandler& chat = OpenForum();
+    ChatOf(*hub)->GetForumHistory("zarvoTradeGroup");
+    harness.StepFrames(3);
+    auto* other = chat.ForumChatContent->GetChild(0).GetComponent<ChatCellSizeController>();
+    auto* own = chat.ForumChatContent->GetChild(1).GetComponent<ChatCellSizeController>();
+    UIManager* ui = UIManager::Instance();
+    const int before = ui->GetSubViewCount();
+    own->TapAction();
+    EXPECT_EQ(ui->GetSubViewCount(), before);
+    other->TapAction();
+    other->TapAction();  // within the tenth of a second: nothing more
+    EXPECT_EQ(ui->GetSubViewCount(), before + 1);
+    harness.StepSeconds(0.2);
+    social->blockedUserIds.push_back("22");
+    other->TapAction();
+    EXPECT_EQ(ui->GetSubViewCount(), before + 1);
+    engine::Resources::UnregisterTemplate(ChatCellSizeController::PROFILE_VIEW);
 }
 
 }  // namespace
