@@ -1,4 +1,5 @@
 #include "src/core/navigation/ScreenId.h"
+#include "src/core/seams/FeatureSeams.h"
 #include "src/social/chat/ChatController.h"
 
 #include "engine/core/World.h"
@@ -105,6 +106,16 @@ TEST_F(ChatControllerTest, TheSocialScreenSubscribesTheSixForumsAndOtherScreensN
               (std::set<std::string>{"zarvoGroup", "zarvoTradeGroup", "zarvoCollectionGroup", "zarvoContestGroup",
                                      "zarvoCardHunterGroup", "zarvoPackBattleGroup"}));
     EXPECT_TRUE(tradeClient->Channels().empty());
+}
+
+TEST_F(ChatControllerTest, OnTheContestScreenTheContestFetchesItsChannelsAndNothingElseHappens) {
+    int asked = 0;
+    FeatureSeams::Current().contestChatConnected = [&] { ++asked; };
+    auto contest = Make("101", ScreenId::Contest);
+    Pump({contest.get()});
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(dynamic_cast<engine::StandInChat*>(contest->chatClient.get())->Channels().empty());
+    FeatureSeams::Current().contestChatConnected = nullptr;
 }
 
 TEST_F(ChatControllerTest, ReconnectionWaitsOneSecondDoublingToSixtyWhileTheServiceIsDown) {

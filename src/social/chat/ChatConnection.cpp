@@ -1,6 +1,7 @@
 #include "src/social/chat/ChatController.h"
 
 #include "src/core/navigation/ScreenId.h"
+#include "src/core/seams/FeatureSeams.h"
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -57,7 +58,7 @@ void ChatController::OnConnected() {
         for (const std::string* channel : {&c.General, &c.CardHunter, &c.Contest, &c.PackBattle, &c.Trade, &c.Collection})
             GetForumHistory(*channel);
     } else if (screen == ScreenId::Contest) {
-        // The contest screen subscribes its own channels once it has its list.
+        if (engine::World::Exists()) FeatureSeams::Run(FeatureSeams::Current().contestChatConnected);
     } else {
         GetFriendsList();
     }
