@@ -30,6 +30,11 @@ void NotificationTableView::SetData(std::vector<Notification> list) {
         engine::GameObject* row = engine::Resources::Instantiate(CELL_TEMPLATE, &content);
         if (auto* cell = row ? row->GetComponent<NotificationCellView>() : nullptr) cell->LoadView(notification);
     }
+    // A list taller than its view bounces at its ends; a shorter one stays put.
+    const float rows = static_cast<float>(notificationList.size()) * ROW_PITCH;
+    const float view = scrollRect->viewport ? scrollRect->viewport->rect().height : scrollRect->gameObject().transform().rect().height;
+    scrollRect->movementType =
+        rows > view ? engine::ScrollRect::MovementType::Elastic : engine::ScrollRect::MovementType::Clamped;
 }
 
 void NotificationCellView::LoadView(const Notification& data) {

@@ -20,6 +20,7 @@ class NotificationTableView : public engine::Behaviour {
 public:
     static constexpr const char* TEMPLATE = "Prefabs/Notifications/NotificationTableView";
     static constexpr const char* CELL_TEMPLATE = "Prefabs/Notifications/NotificationCell";
+    static constexpr float ROW_PITCH = 186;  // a row and the gap below it (the templates' sizes)
 
     void SetData(std::vector<Notification> list);
 

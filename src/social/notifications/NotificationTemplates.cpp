@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-constexpr float ROW_HEIGHT = 170;
+constexpr float ROW_HEIGHT = NotificationTableView::ROW_PITCH - Theme::SpaceS;
 constexpr float ICON_SIDE = 96;
 
 engine::GameObject& BuildNotificationList(engine::TemplateBuilder& b) {
