@@ -1,6 +1,7 @@
 #include "devserver/Endpoints.h"
 
 #include "devserver/CardPictures.h"
+#include "devserver/ChatEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/Pictures.h"
@@ -251,6 +252,7 @@ void InstallEndpoints(DevServer& server) {
     InstallPictureEndpoints(server);
     InstallCollectionEndpoints(server);
     InstallCardPictureEndpoints(server);
+    InstallChatEndpoints(server);
 }
 
 }  // namespace devserver

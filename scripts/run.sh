@@ -16,9 +16,14 @@ SCREENSHOT="$BUILD/screenshot.png"
 
 "$BUILD/devserver/devserver" --port 0 >"$SERVER_OUT" 2>&1 &
 SERVER_PID=$!
+BROKER_PID=""
 stop_server() {
   kill "$SERVER_PID" 2>/dev/null || true
   wait "$SERVER_PID" 2>/dev/null || true
+  if [ -n "$BROKER_PID" ]; then
+    kill "$BROKER_PID" 2>/dev/null || true
+    wait "$BROKER_PID" 2>/dev/null || true
+  fi
 }
 trap stop_server EXIT
 
@@ -46,6 +51,32 @@ if [ -f config/app.json ]; then
   fi
 else
   printf '{"devserverBaseUrl": "%s"}\n' "$BASE_URL" >"$CONFIG"
+fi
+
+# The chat broker on a free loopback port, with the app's access list; its address goes into
+# the settings. The app runs without chat (and says so on its chat screens) when it cannot start.
+BROKER_CONF="$BUILD/chat-broker.conf"
+BROKER_OUT="$BUILD/chat-broker.out"
+MOSQUITTO=$(command -v mosquitto || true)
+[ -z "$MOSQUITTO" ] && [ -x /usr/sbin/mosquitto ] && MOSQUITTO=/usr/sbin/mosquitto
+if [ -n "$MOSQUITTO" ]; then
+  for _ in $(seq 1 10); do
+    CHAT_PORT=$((20000 + RANDOM % 40000))
+    printf 'listener %s 127.0.0.1\nallow_anonymous true\nacl_file %s\npersistence false\n' \
+      "$CHAT_PORT" "$(pwd)/config/chat-broker.acl" >"$BROKER_CONF"
+    "$MOSQUITTO" -c "$BROKER_CONF" >"$BROKER_OUT" 2>&1 &
+    BROKER_PID=$!
+    sleep 0.3
+    if kill -0 "$BROKER_PID" 2>/dev/null; then break; fi
+    wait "$BROKER_PID" 2>/dev/null || true
+    BROKER_PID=""
+  done
+fi
+if [ -n "$BROKER_PID" ]; then
+  sed -i -E "s#\"chatAddress\": *\"[^\"]*\"#\"chatAddress\": \"127.0.0.1:$CHAT_PORT\"#" "$CONFIG"
+  echo "run: chat broker at 127.0.0.1:$CHAT_PORT (output in $BROKER_OUT)"
+else
+  echo "run: the chat broker did not start (is mosquitto installed? scripts/setup.sh installs it); chat stays offline" >&2
 fi
 
 APP_ARGS=(--config "$CONFIG")

@@ -16,6 +16,7 @@
 #include "src/signin/LoginScreenTemplate.h"
 #include "src/signin/SignUpScreenTemplate.h"
 #include "src/signin/Videolaunch.h"
+#include "src/social/SocialTemplates.h"
 
 #include "engine/scene/SceneManager.h"
 
@@ -51,6 +52,7 @@ void RegisterGameContent() {
     RegisterProfilePicViewTemplate();
     RegisterCommonFiltersPanelTemplate();
     RegisterCardViewTemplates();
+    RegisterSocialTemplates();
 }
 
 }  // namespace game

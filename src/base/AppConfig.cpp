@@ -113,6 +113,16 @@ constexpr Field FIELDS[] = {
     APP_CONFIG_FIELD(crashPushStorageBucket),
     APP_CONFIG_FIELD(facebookAppId),
     APP_CONFIG_FIELD(googleWebClientId),
+    APP_CONFIG_FIELD(chatAddress),
+    APP_CONFIG_FIELD(chatAppId),
+    APP_CONFIG_FIELD(chatUserName),
+    APP_CONFIG_FIELD(chatPassword),
+    APP_CONFIG_FIELD(channelGeneralName),
+    APP_CONFIG_FIELD(channelTradeName),
+    APP_CONFIG_FIELD(channelCollectionName),
+    APP_CONFIG_FIELD(channelContestName),
+    APP_CONFIG_FIELD(channelCardHunterName),
+    APP_CONFIG_FIELD(channelPackBattleName),
 };
 #undef APP_CONFIG_FIELD
 

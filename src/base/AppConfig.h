@@ -130,12 +130,24 @@ struct AppConfig {
     std::string crashPushStorageBucket;
     std::string facebookAppId;
     std::string googleWebClientId;
+    // The chat service: the broker's "host:port", the application id, the broker's login and
+    // the six forum channels (an empty name keeps the hub's own).
+    std::string chatAddress;
+    std::string chatAppId;
+    std::string chatUserName;
+    std::string chatPassword;
+    std::string channelGeneralName;
+    std::string channelTradeName;
+    std::string channelCollectionName;
+    std::string channelContestName;
+    std::string channelCardHunterName;
+    std::string channelPackBattleName;
 
     // The values above that are secrets: the signing salt, the app id, the file pass phrase and
     // the services' keys.
     std::vector<const std::string*> Secrets() const {
         return {&appId, &signingSalt, &filePassPhrase, &analyticsApiKey, &crashPushApiKey, &facebookAppId,
-                &googleWebClientId};
+                &googleWebClientId, &chatAppId, &chatPassword};
     }
 };
 

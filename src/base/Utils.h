@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -24,6 +25,13 @@ public:
     static bool CreateDirectory(const std::string& FilePath);
     // Whether a regular file (or a link to one) is at the path.
     static bool FileExist(const std::string& filePath);
+
+    // -- CheckBadWords.cpp: the chat word filter
+    // Every entry of the shipped word list (assets/Config/BadWords.txt), in its order, as a whole
+    // word in any case with an optional plural "s", replaced by "****". Never fails.
+    static std::string CheckBadWords(const std::string& input);
+    // The same with the entries given.
+    static std::string CheckBadWords(const std::string& input, const std::vector<std::string>& words);
 };
 
 }  // namespace game

@@ -60,6 +60,14 @@ struct ShowCaseKeepSafeData;
 struct Unlockbody;
 struct UserVIPResponseData;
 struct XPInfoModel;
+struct BlockedUserDetails;
+struct ChatChistory;
+struct ChatFlagBody;
+struct Friendshistory;
+struct Notification;
+struct PushNotificationModel;
+struct ReferralBonus;
+struct UserCountResponseModel;
 
 // The app's one REST client: one method per server operation, each building the URL, the header
 // set and the body, sending it on the transport and, when the reply text comes back, judging it
@@ -266,6 +274,44 @@ public:
     // -- store/VIPEndpoints.cpp
     // The first row of the reply; an empty list is a row that expired at 0.
     void GetUserVIPStatus(std::function<void(bool, std::optional<UserVIPResponseData>)> callback);
+
+    // -- social/chat/ChatEndpoints.cpp
+    using ChatHistoryCallback = std::function<void(bool, std::optional<ChatChistory>)>;
+    // usersId: the own user id, "/" and the partner's.
+    void GetPrivateChatHistory(const std::string& usersId, ChatHistoryCallback callback);
+    void GetForumChatHistory(const std::string& groupId, ChatHistoryCallback callback);
+    // The chat partners of groupId, the own user id.
+    void GetFriendsList(const std::string& groupId, std::function<void(bool, std::optional<Friendshistory>)> callback);
+    void SendpushTouser(bool isAsync, const PushNotificationModel& model);
+    void GetFlaggedMessagesList(const std::string& channel_name,
+                                std::function<void(bool, std::vector<ChatFlagBody>)> callback);
+    void FlagMessage(bool isAsync, const ChatFlagBody& flagBody, BoolCallback callback);
+
+    // -- social/notifications/NotificationEndpoints.cpp: each fails at once without a device token
+    void UpdateNotificationDetails(bool isAsync, const std::string& notificationId, const std::string& userId,
+                                   BoolCallback callback);
+    void GetAllUnreadNotifications(const std::string& userId, int pageNo,
+                                   std::function<void(bool, std::vector<Notification>)> callback);
+    void GetNotificationsCount(const std::string& userId, std::function<void(bool, int)> callback);
+
+    // -- social/net/SocialEndpoints.cpp
+    using UserListCallback = std::function<void(bool, std::vector<UserDetailsResponseModel>, int count, std::string searchKey)>;
+    void GetAllUsers(bool isAsync, const std::string& timeStamp, int limit, const std::string& searchKey,
+                     std::function<void(bool, std::optional<UserCountResponseModel>, std::string timestamp,
+                                        std::string searchKey)> callback);
+    void GetFriendsList(int pageno, int limit, const std::string& searchKey, UserListCallback callback);
+    void GetFollowersList(int pageno, int limit, const std::string& searchKey, UserListCallback callback);
+    void GetFollowingList(int pageno, int limit, const std::string& searchKey, UserListCallback callback);
+    void GetBlockedUsers(const std::string& timeStamp, int limit, int page,
+                         std::function<void(bool, std::vector<BlockedUserDetails>)> callback);
+    void FollowUser(const std::string& id, bool isAsync, BoolCallback callback);
+    void UnfollowUser(const std::string& id, bool isAsync, BoolCallback callback);
+    void BlockUser(const std::string& id, bool isAsync, BoolCallback callback);
+    void UnBlockUser(const std::string& id, BoolCallback callback);
+    // Nothing when the user cannot be had.
+    void GetUserForId(const std::string& id, std::function<void(std::optional<UserDetailsResponseModel>)> callback);
+    void GetReferralSettings(
+        std::function<void(bool, std::optional<ReferralBonus>, std::string desc, double priceFrom)> callback);
 
     // -- cardhunter/CardHunterEndpoints.cpp
     void GetStoreForCovers(const std::string& timeStamp,

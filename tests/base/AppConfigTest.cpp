@@ -47,6 +47,8 @@ const std::vector<Key> KEYS = {
     KEY(LAUNCH_BANNERS_CACHE_PATH), KEY(LOGO_IMAGES_FOLDER), KEY(appId), KEY(signingSalt), KEY(filePassPhrase),
     KEY(encryptedFileSuffix), KEY(analyticsApiKey), KEY(crashPushApiKey), KEY(crashPushApplicationId),
     KEY(crashPushProjectId), KEY(crashPushStorageBucket), KEY(facebookAppId), KEY(googleWebClientId),
+    KEY(chatAddress), KEY(chatAppId), KEY(channelGeneralName), KEY(channelTradeName), KEY(channelCollectionName),
+    KEY(channelContestName), KEY(channelCardHunterName), KEY(channelPackBattleName),
 };
 #undef KEY
 
@@ -58,6 +60,10 @@ const std::set<std::string> SECRETS = {"appId", "signingSalt", "filePassPhrase",
                                        "analyticsApiKey", "crashPushApiKey", "crashPushApplicationId",
                                        "crashPushProjectId", "crashPushStorageBucket", "facebookAppId",
                                        "googleWebClientId"};
+// The chat service's address, application id and channel names: no URLs.
+const std::set<std::string> CHAT_SETTINGS = {"chatAddress",           "chatAppId",          "channelGeneralName",
+                                             "channelTradeName",      "channelCollectionName", "channelContestName",
+                                             "channelCardHunterName", "channelPackBattleName"};
 // Base URLs whose endpoint paths are joined without a leading "/" (an id, "v5/...", "t=...").
 const std::set<std::string> JOINED_WITHOUT_SLASH = {
     "remoteConfigURLForTrade", "remoteNotificationURL",  "fetchcardsinbattle",    "exchangecards",
@@ -102,7 +108,7 @@ TEST(AppConfig, ShippedFilePointsEveryFieldAtTheDevserver) {
         SCOPED_TRACE(key.name);
         const std::string& value = config.*key.member;
         ASSERT_FALSE(value.empty());
-        if (FRAGMENTS.contains(key.name) || SECRETS.contains(key.name)) continue;
+        if (FRAGMENTS.contains(key.name) || SECRETS.contains(key.name) || CHAT_SETTINGS.contains(key.name)) continue;
         EXPECT_EQ(value.rfind("http://127.0.0.1:8765/", 0), 0u) << value;
         EXPECT_TRUE(urls.insert(value).second) << "shared with another field: " << value;
         const bool endsWithSlash = value.back() == '/';

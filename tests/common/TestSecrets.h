@@ -10,6 +10,7 @@ inline void SetTestSecrets(game::AppConfig& config) {
     config.signingSalt = "test-salt";
     config.filePassPhrase = "testpassphrase0123456789abcdefg";
     config.encryptedFileSuffix = ".dat";
+    config.chatAppId = "test-chat-app";
 }
 
 }  // namespace testing_support

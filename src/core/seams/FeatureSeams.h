@@ -21,6 +21,9 @@ public:
     std::function<void()> EndUserVIP;
     // Social's notification manager: the push token of the native push service.
     std::function<std::string()> pushDeviceToken;
+    // Contest's main screen: the chat connected while it is shown (it fetches its list and
+    // subscribes the channels of its contests).
+    std::function<void()> contestChatConnected;
 
     // Small helpers: an empty entry does nothing or answers empty.
     static void Run(const std::function<void()>& action) {

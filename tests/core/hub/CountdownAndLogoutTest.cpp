@@ -1,6 +1,6 @@
 #include "tests/core/hub/HubFixture.h"
 
-#include "src/social/ChatController.h"
+#include "src/social/chat/ChatController.h"
 #include "src/store/VIPManager.h"
 
 #include "engine/tasks/TaskScheduler.h"
@@ -63,8 +63,9 @@ TEST_F(HubTest, TheChatClientIsPumpedEveryFrameWhileItLives) {
     hub->dataHandler->userDataModel->user_id = "u1";
     hub->InitChat();
     ASSERT_TRUE(ChatOf(*hub));
-    harness.StepFrames(4);
-    EXPECT_GE(ChatOf(*hub)->chatClient.serviceCalls, 4);
+    EXPECT_FALSE(ChatOf(*hub)->IsConnected());
+    harness.StepFrames(2);  // the connection's answer arrives in a frame's service call
+    EXPECT_TRUE(ChatOf(*hub)->IsConnected());
     hub->DestroyChat();
     EXPECT_FALSE(ChatOf(*hub));
 }

@@ -20,7 +20,7 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/net/NetServices.h"
 #include "src/net/NetworkCheck.h"
-#include "src/social/SocialChatSession.h"
+#include "src/social/chat/SocialChatSession.h"
 
 #include "engine/core/Application.h"
 #include "engine/device/DeviceFolders.h"
@@ -33,6 +33,7 @@
 #include "engine/services/CrashPushService.h"
 #include "engine/services/EngagementService.h"
 #include "engine/services/StandInAttribution.h"
+#include "engine/services/StandInChat.h"
 #include "engine/services/StandInEngagement.h"
 #include "engine/testing/Harness.h"
 
@@ -123,6 +124,7 @@ protected:
         engine::AttributionService::SetCurrent(std::move(attribution));
         engine::AnalyticsService::SetCurrent(nullptr);
         engine::CrashPushService::SetCurrent(nullptr);
+        engine::ChatService::SetFactory(engine::StandInChat::FactoryOn(chatNetwork));
         RegisterGameContent();
         testing::UsePlainIntroScene();
         RegisterHubTemplates();
@@ -137,6 +139,7 @@ protected:
         MainThreadQueue::Clear();
         engine::EngagementService::SetCurrent(nullptr);
         engine::AttributionService::SetCurrent(nullptr);
+        engine::ChatService::SetFactory(nullptr);
         engine::Application::SetLaunchPayload("");
         NetworkCheck::DeviceReachability().SetReachable(true);
         AppConfig::SetInstance(std::nullopt);
@@ -191,6 +194,8 @@ protected:
     engine::FakeHttpClient* http = nullptr;
     engine::StandInEngagement* engagement = nullptr;
     engine::StandInAttribution* attribution = nullptr;
+    // The chat service the hub's chat clients reach.
+    std::shared_ptr<engine::StandInChatNetwork> chatNetwork = std::make_shared<engine::StandInChatNetwork>();
 };
 
 }  // namespace game::testing

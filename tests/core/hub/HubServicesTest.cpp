@@ -2,8 +2,8 @@
 
 #include "src/cardhunter/StoreComboScrollView.h"
 #include "src/core/navigation/NavigationController.h"
-#include "src/social/ChatController.h"
-#include "src/social/ChatModel.h"
+#include "src/social/chat/ChatController.h"
+#include "src/social/chat/ChatModel.h"
 #include "src/store/StoreCoinsScrollView.h"
 #include "src/store/StorePackScrollView.h"
 #include "src/store/VIPManager.h"
@@ -252,23 +252,25 @@ TEST_F(ServicesTest, ChatHooksLeaveTheChannelsAndSendTheUsersMessages) {
     HoldUser(1, "Email");
     hub->InitChat();
     ASSERT_TRUE(ChatOf(*hub));
+    harness.StepFrames(2);  // connected
     hub->SendForumMessage("hello", hub->channelTradeName);
-    const auto& published = ChatOf(*hub)->chatClient.published["zarvoTradeGroup"];
-    ASSERT_EQ(published.size(), 1u);
-    const auto chat = TryParseRecord<ChatModel>(published[0]);
+    const auto& sent = chatNetwork->Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].channelName, "zarvoTradeGroup");
+    const auto chat = TryParseRecord<ChatModel>(sent[0].message);
     ASSERT_TRUE(chat);
     EXPECT_EQ(chat->message, "hello");
-    EXPECT_EQ(chat->userNickName, "Ace");
+    EXPECT_EQ(chat->friendNickName, "Ace");
     EXPECT_EQ(chat->otheruserId, "u1");
     hub->Blockuser("u2");
-    const auto& sent = ChatOf(*hub)->chatClient.privateMessages;
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].userId, "u2");
-    EXPECT_FALSE(sent[0].flag);
-    EXPECT_TRUE(TryParseRecord<ChatModel>(sent[0].message)->userBlocked);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].recipient, "u2");
+    EXPECT_FALSE(sent[1].forwardToWebhook);
+    EXPECT_TRUE(TryParseRecord<ChatModel>(sent[1].message)->userBlocked);
     hub->DestroyChat();
     EXPECT_FALSE(ChatOf(*hub));
     hub->SendForumMessage("nobody hears", "zarvoGroup");  // no controller: nothing
+    EXPECT_EQ(sent.size(), 2u);
 }
 
 TEST(GameManagerHelpers, PositionsAndSwipes) {

@@ -2,7 +2,7 @@
 
 #include "src/core/TimeStamps.h"
 #include "src/home/AchievementController.h"
-#include "src/social/NotificationManager.h"
+#include "src/social/notifications/NotificationManager.h"
 #include "src/store/VIPManager.h"
 
 #include "engine/device/DeviceInfo.h"

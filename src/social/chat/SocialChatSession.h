@@ -1,14 +1,23 @@
 #pragma once
 
 #include "src/core/hub/ChatSession.h"
-#include "src/social/ChatController.h"
+#include "src/social/chat/ChatController.h"
 
 namespace game {
 
-// The chat session on the shared chat client: forum channels, private chats, blocking.
+class GameManager;
+
+// The hub's chat session on the shared chat controller: forum channels, private chats, blocking.
 class SocialChatSession : public ChatSession {
 public:
-    explicit SocialChatSession(const std::string& userId) : chatController(userId) {}
+    explicit SocialChatSession(ChatController::Options options) : chatController(std::move(options)) {}
+
+    // The chat controller of the hub's session; null while no chat screen opened one.
+    static ChatController* ControllerOf(GameManager* hub);
+    // The hub's six forum channel names.
+    static ForumChannels ChannelsOf(const GameManager& hub);
+    // The controller's options for userId: the chat settings and the hub's channel names.
+    static ChatController::Options OptionsFor(const std::string& userId, const GameManager* hub);
 
     void Service() override;
     void Subscribe(const std::vector<std::string>& channels) override;

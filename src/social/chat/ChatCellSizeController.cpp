@@ -1,0 +1,87 @@
+#include "src/social/chat/ChatCellSizeController.h"
+
+#include "src/core/GameServices.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/social/SocialView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+namespace {
+constexpr float REENABLE_SECONDS = 0.1f;
+}  // namespace
+
+void ChatCellSizeController::Start() { StartSizing(); }
+
+void ChatCellSizeController::SetView(const ChatModel& model, const std::string& timeStr, bool publicChat,
+                                     const std::string& message, const std::string& channel, SocialView* view) {
+    chat_message = message;
+    channel_name = channel;
+    user_id = model.otheruserId;
+    nickName = model.friendNickName;
+    socialView = engine::Ref<SocialView>(view);
+    GameManager* hub = GameManager::GetInstance();
+    const UserDetailsResponseModel* own = GameServices::Current().user();
+    if (hub && !model.friendProfilePicture.empty()) {
+        const bool isMyAccount = own && own->user_id == user_id;
+        hub->GetProfilePic(model.friendProfilePicture, isMyAccount,
+                           [image = profileImage](std::shared_ptr<engine::Sprite> sprite) {
+                               if (!image || !sprite) return;
+                               image->SetArt(nullptr);
+                               image->SetSprite(std::move(sprite));
+                               if (auto* icon = image->gameObject().FindChild("PersonIcon")) icon->SetActive(false);
+                           });
+    }
+    if (nickNameText) nickNameText->SetText(nickName);
+    if (descriptionText) descriptionText->SetText(model.message);
+    StartSizing();
+    if (timeText) timeText->SetText(timeStr);
+    if (flagObj) flagObj->SetActive(publicChat);
+}
+
+void ChatCellSizeController::DisableButton() {
+    if (tapButton) tapButton->SetInteractable(false);
+}
+
+void ChatCellSizeController::EnableButton() {
+    engine::CancelInvoke(*this, "EnableButton");
+    if (tapButton) tapButton->SetInteractable(true);
+}
+
+void ChatCellSizeController::TapAction() {
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
+    if (!tapButton || !tapButton->interactable() || user_id.empty()) return;
+    if (socialView && socialView->IsBlockedUser(user_id)) return;
+    tapButton->SetInteractable(false);
+    if (UIManager* ui = UIManager::Instance()) {
+        // TODO: hand the sender to the other-user profile once that screen is built.
+        ui->CreateSubScreen(PROFILE_VIEW, 2, true);
+    }
+    engine::Invoke(*this, "EnableButton", REENABLE_SECONDS, [this] { EnableButton(); });
+}
+
+void ChatCellSizeController::StartSizing() {
+    if (gameObject().activeInHierarchy()) engine::StartCoroutine(*this, Size());
+}
+
+// One frame later, so the text has its rectangle: the bubble takes the text's height and the
+// row half the bubble's plus 30.
+engine::Task ChatCellSizeController::Size() {
+    co_await engine::NextFrame{};
+    if (!backGround) co_return;
+    float bubble = backGround->sizeDelta().y;
+    if (descriptionText) {
+        bubble = descriptionText->preferredHeight() + BUBBLE_PADDING;
+        backGround->SetSizeDelta({backGround->sizeDelta().x, bubble});
+    }
+    if (layoutElement) layoutElement->SetPreferredSize(-1, RowHeightFor(bubble));
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "src/social/chat/SocialChatSession.h"
+
+#include "src/base/AppConfig.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/ScreenId.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/social/chat/ChatModel.h"
+
+namespace game {
+
+ChatController* SocialChatSession::ControllerOf(GameManager* hub) {
+    auto* session = hub ? dynamic_cast<SocialChatSession*>(hub->chatSession.get()) : nullptr;
+    return session ? &session->chatController : nullptr;
+}
+
+ForumChannels SocialChatSession::ChannelsOf(const GameManager& hub) {
+    return {hub.channelGeneralName,  hub.channelTradeName,      hub.channelCollectionName,
+            hub.channelContestName, hub.channelCardHunterName, hub.channelPackBattleName};
+}
+
+ChatController::Options SocialChatSession::OptionsFor(const std::string& userId, const GameManager* hub) {
+    ChatController::Options options;
+    if (const AppConfig* config = AppConfig::Instance()) {
+        options.connect.address = config->chatAddress;
+        options.connect.appId = config->chatAppId;
+        options.connect.userName = config->chatUserName;
+        options.connect.password = config->chatPassword;
+    }
+    options.connect.userId = userId;
+    if (hub) options.channels = ChannelsOf(*hub);
+    options.currentScreen = [] {
+        const UIManager* ui = UIManager::Instance();
+        return ui ? ui->GetCurrentScreenID() : ScreenId::None;
+    };
+    return options;
+}
+
+void SocialChatSession::Service() { chatController.Service(); }
+
+void SocialChatSession::Subscribe(const std::vector<std::string>& channels) { chatController.Subscribe(channels); }
+
+void SocialChatSession::Unsubscribe(const std::vector<std::string>& channels) {
+    chatController.Unsubscribe(channels);
+}
+
+void SocialChatSession::Disconnect(const std::string& cause) { chatController.Disconnect(cause); }
+
+void SocialChatSession::SendForumMessage(const std::string& message, const std::string& channelName,
+                                         const UserDetailsResponseModel& user, std::int32_t time) {
+    ChatModel chat(message, user.nick_name, user.profile_picture);
+    chat.Time = time;
+    chat.otheruserId = user.user_id;
+    chatController.SendGroupMessage(channelName, ToJsonText(chat));
+}
+
+void SocialChatSession::SendPrivateMessage(const UserDetailsResponseModel& toUser, const std::string& message) {
+    chatController.SendPrivateMessage(toUser.user_id, message, true);
+    chatController.UpdateRecenData(toUser.user_id, message);
+    chatController.UpdateChatHistory(toUser.user_id, message);
+}
+
+void SocialChatSession::Blockuser(const std::string& id) {
+    ChatModel blocked;
+    blocked.userBlocked = true;
+    chatController.SendPrivateMessage(id, ToJsonText(blocked), false);
+}
+
+void SocialChatSession::Deleteuser(const std::string& id) { chatController.Deleteuser(id); }
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "engine/services/ChatBroker.h"
+
+#include "src/core/navigation/ScreenId.h"
+#include "src/social/chat/ChatController.h"
+#include "src/social/chat/ChatModel.h"
+
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace game {
+namespace {
+
+// Two users' chat controllers, as two copies of the app hold them, on a real broker of the
+// test's own: forum and private messages, the echo of own messages and a block notice.
+class ChatOverBrokerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string problem = broker.Start();
+        if (problem.find("not installed") != std::string::npos) GTEST_SKIP() << problem;
+        ASSERT_TRUE(problem.empty()) << problem;
+        engine::ChatService::SetFactory(nullptr);
+        ann = Make("101");
+        bob = Make("202");
+        ASSERT_TRUE(PumpUntil([&] { return ann->IsConnected() && bob->IsConnected(); }));
+        // Let the forum subscriptions reach the broker.
+        PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    }
+
+    std::unique_ptr<ChatController> Make(const std::string& userId) {
+        ChatController::Options options;
+        options.connect.address = broker.Address();
+        options.connect.appId = "test-chat-app";
+        options.connect.userId = userId;
+        options.currentScreen = [] { return ScreenId::Social; };
+        return std::make_unique<ChatController>(options);
+    }
+    bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            ann->Service();
+            bob->Service();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+    static std::string Message(const std::string& text, const std::string& from) {
+        ChatModel model(text, from == "101" ? "Ann" : "Bob", "");
+        model.otheruserId = from;
+        return ToJsonText(model);
+    }
+
+    engine::World world;
+    engine::testing::ChatBroker broker;
+    std::unique_ptr<ChatController> ann, bob;
+};
+
+TEST_F(ChatOverBrokerTest, AForumMessageReachesBothUsersAndEntersTheirStores) {
+    const std::string text = Message("kickoff soon", "101");
+    ann->SendGroupMessage("zarvoGroup", text);
+    ASSERT_TRUE(PumpUntil([&] { return ann->ForumGeneralHistory && bob->ForumGeneralHistory; }));
+    EXPECT_EQ(bob->ForumGeneralHistory->data, (std::vector<std::string>{text}));
+    EXPECT_EQ(ann->ForumGeneralHistory->data, (std::vector<std::string>{text}));  // shown when it comes back
+    EXPECT_FALSE(bob->ForumTradeHistory);
+}
+
+TEST_F(ChatOverBrokerTest, APrivateMessageReachesItsRecipientAndEchoesToItsSender) {
+    std::vector<std::string> annHeard;
+    auto listening = ann->privateMessgeRecived.Subscribe(
+        [&](std::string, std::string sender, std::string message) { annHeard.push_back(sender + " " + message); });
+    const std::string text = Message("trade?", "101");
+    ann->SendPrivateMessage("202", text, true);
+    ASSERT_TRUE(PumpUntil([&] { return bob->privateChatHistory.count("101") && !annHeard.empty(); }));
+    EXPECT_EQ(bob->privateChatHistory["101"], (std::vector<std::string>{text}));
+    EXPECT_EQ(annHeard, (std::vector<std::string>{"101 " + text}));
+    EXPECT_TRUE(ann->privateChatHistory.empty());  // the sender records its own send, not the echo
+
+    ChatModel notice;
+    notice.userBlocked = true;
+    bob->SendPrivateMessage("101", ToJsonText(notice), false);
+    ASSERT_TRUE(PumpUntil([&] { return ann->privateChatHistory.count("202"); }));
+    const auto received = ChatController::GetChatModel(ann->privateChatHistory["202"].front());
+    ASSERT_TRUE(received);
+    EXPECT_TRUE(received->userBlocked);
+}
+
+TEST_F(ChatOverBrokerTest, AStoppedBrokerIsRetriedWithGrowingWaitsAndRejoinedWhenBack) {
+    broker.Stop();
+    ASSERT_TRUE(PumpUntil([&] { return !ann->IsConnected() && ann->SecondsToReconnect(); }));
+    EXPECT_LE(*ann->SecondsToReconnect(), 1.0);
+    ASSERT_TRUE(broker.Start().empty());
+    // The waits run on the frame clock, which this test moves by hand.
+    for (int step = 0; step < 200 && !ann->IsConnected(); ++step) {
+        world.Step(0.5f);
+        PumpUntil([&] { return ann->IsConnected(); }, std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(ann->IsConnected());
+}
+
+}  // namespace
+}  // namespace game

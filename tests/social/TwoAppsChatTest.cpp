@@ -1,0 +1,104 @@
+#include "common/SampleDevServer.h"
+#include "engine/services/ChatBroker.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path SOURCE_ROOT = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path();
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Two copies of the built app, headless, against the devserver and a chat broker of the
+// test's own: each user opens the GENERAL forum and they read each other's messages.
+class TwoAppsChatTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(binary)) GTEST_SKIP() << "the app is not built: " << binary;
+        const std::string problem = broker.Start();
+        if (problem.find("not installed") != std::string::npos) GTEST_SKIP() << problem;
+        ASSERT_TRUE(problem.empty()) << problem;
+        bool started = false;
+        server = testing_support::StartSampleDevServer(started);
+        ASSERT_TRUE(started);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string settings = std::regex_replace(ReadAll(SOURCE_ROOT / "config" / "app.json"),
+                                                        std::regex(R"(http://127\.0\.0\.1:[0-9]+)"),
+                                                        testing_support::LoopbackBase(*server));
+        std::ofstream(dir / "app.json") << std::regex_replace(
+            settings, std::regex(R"("chatAddress": *"[^"]*")"), "\"chatAddress\": \"" + broker.Address() + "\"");
+    }
+    void TearDown() override {
+        if (server) server->Stop();
+        fs::remove_all(dir);
+    }
+    // The app as user name, with its own folders; the command line, output to name.out.
+    std::string Command(const std::string& name, const std::string& script, const std::string& extra) const {
+        std::ofstream(dir / (name + ".script")) << script;
+        return binary.string() + " --headless --seconds 900 --config " + (dir / "app.json").string() + " --data-dir " +
+               (dir / name / "data").string() + " --cache-dir " + (dir / name / "cache").string() + " --script " +
+               (dir / (name + ".script")).string() + " " + extra + " > " + (dir / (name + ".out")).string() + " 2>&1";
+    }
+    // Sends its greeting every ten seconds (the other copy may join later) and waits for the other's.
+    std::string ForumScript(const std::string& name, const std::string& mine, const std::string& theirs) const {
+        const std::string forum = "MainCanvas/SocialPanel/ForumChat";
+        std::string script = "waitfor GENERAL 120\ntap GENERAL\nwaitfor " + forum + " 60\n";
+        for (int i = 0; i < 24; ++i) {
+            script += "type " + forum + "/InputPanel/MessageField \"" + mine + "\"\ntap " + forum +
+                      "/InputPanel/SendButton\nwait 10\n";
+        }
+        return script + "waitfor \"" + theirs + "\" 600\nscreenshot " + (dir / (name + ".png")).string() + "\n";
+    }
+
+    const fs::path binary = fs::path(HUDDLE_BINARY_DIR) / "app" / "huddle";
+    const fs::path dir = fs::temp_directory_path() / ("two-apps-chat-" + std::to_string(::getpid()));
+    engine::testing::ChatBroker broker;
+    std::unique_ptr<devserver::DevServer> server;
+};
+
+TEST_F(TwoAppsChatTest, TwoUsersReadEachOthersForumMessages) {
+    const std::string toHome =
+        "waitfor \"NEW USER\"\ntap \"NEW USER\"\nwaitfor \"NEW ENGLAND MINUTEMEN\"\ntap \"NEW ENGLAND MINUTEMEN\"\n"
+        "tap CONFIRM\nwaitfor MainCanvas/HomePanel 15\n";
+    ASSERT_EQ(std::system(Command("ann", toHome, "").c_str()), 0) << ReadAll(dir / "ann.out");
+    ASSERT_EQ(std::system(Command("bob", toHome, "").c_str()), 0) << ReadAll(dir / "bob.out");
+    // The two accounts finish their onboarding and register, as the home tour and sign-up would.
+    server->WithState([](nlohmann::ordered_json& state) {
+        int n = 0;
+        for (auto& [key, account] : state["accounts"].items()) {
+            account["on_boarding_v2"] = 1;
+            account["source"] = "Email";
+            account["type"] = "USER";
+            account["nick_name"] = n++ == 0 ? "Ann" : "Bob";
+        }
+    });
+
+    const std::string payload = "--payload '{\"t\":\"social\"}'";
+    int annStatus = -1;
+    std::thread ann([&] { annStatus = std::system(Command("ann", ForumScript("ann", "hello from ann", "hello from bob"), payload).c_str()); });
+    const int bobStatus = std::system(Command("bob", ForumScript("bob", "hello from bob", "hello from ann"), payload).c_str());
+    ann.join();
+    EXPECT_EQ(annStatus, 0) << ReadAll(dir / "ann.out");
+    EXPECT_EQ(bobStatus, 0) << ReadAll(dir / "bob.out");
+    EXPECT_TRUE(fs::exists(dir / "ann.png") && fs::exists(dir / "bob.png"));
+}
+
+}  // namespace
