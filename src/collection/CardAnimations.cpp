@@ -1,6 +1,7 @@
 #include "src/collection/CardAnimations.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/core/GameObject.h"
 
 #include <string>
 #include <vector>
