@@ -3,6 +3,7 @@
 #include "devserver/CardPictures.h"
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/DevServer.h"
+#include "devserver/HomeEndpoints.h"
 #include "devserver/Pictures.h"
 
 #include <chrono>
@@ -251,6 +252,7 @@ void InstallEndpoints(DevServer& server) {
     InstallPictureEndpoints(server);
     InstallCollectionEndpoints(server);
     InstallCardPictureEndpoints(server);
+    InstallHomeEndpoints(server);
 }
 
 }  // namespace devserver
