@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ public:
 
     BannerDetailsModel _item;
     engine::Ref<RemoteImageBehaviour> banner_icon;  // set by the template
+    engine::Ref<engine::Text> bannerText;           // the banner's own words until its picture shows
 };
 
 }  // namespace game

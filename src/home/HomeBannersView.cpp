@@ -37,11 +37,13 @@ void HomeBannersView::EnableVIPItem() {
 void HomeBannersView::LoadItems(const std::vector<BannerDetailsModel>& list) {
     UIManager* ui = UIManager::Instance();
     if (!ui || ui->GetCurrentScreenID() != ScreenId::Home || list.empty() || !content) return;
+    // The VIP page comes first when there is one; without its template no gap is left for it.
+    const bool vipPage = isVipEnabled && vipItem;
     if (pageScroll) {
-        pageScroll->totalCount = static_cast<int>(list.size()) + (isVipEnabled ? 1 : 0);
+        pageScroll->totalCount = static_cast<int>(list.size()) + (vipPage ? 1 : 0);
         pageScroll->EnableAutoScroll();
     }
-    float x = isVipEnabled ? PAGE_PITCH : 0;
+    float x = vipPage ? PAGE_PITCH : 0;
     for (const BannerDetailsModel& banner : list) {
         engine::GameObject* page = engine::Resources::Instantiate(item, content.get());
         if (!page) return;

@@ -53,11 +53,15 @@ void HomeModuleCell::Load(const Modules& module, int cellIndex, float spacing, e
     if (canLoadCell) StartPopIn();
     if (playNowBG) playNowBG->SetColor(model.isLocked ? lockedBGColor : playNowColor);
     if (model.isLocked) {
+        if (playNowBG) playNowBG->gameObject().SetActive(true);
         if (playNowText) playNowText->SetText("UNLOCKS AT LEVEL " + std::to_string(model.level));
         if (lockImage) lockImage->SetActive(true);
         if (moduleIcon) moduleIcon->gameObject().SetActive(false);
         return;
     }
+    // Until its look is set below, an unlocked tile shows neither the lock nor a caption.
+    if (lockImage) lockImage->SetActive(false);
+    if (playNowBG) playNowBG->gameObject().SetActive(false);
     if (engine::Preferences::Instance().HasKey(HomeModuleRules::UnlockedKey(model))) {
         SetModuleIcon();
     } else {
@@ -83,7 +87,10 @@ void HomeModuleCell::OnDisable() {
 void HomeModuleCell::SetModuleIcon() {
     if (!TourFinished() && TourStep() <= 4) return;
     if (model.isLocked) return;
-    if (playNowBG) playNowBG->SetColor(playNowColor);
+    if (playNowBG) {
+        playNowBG->SetColor(playNowColor);
+        playNowBG->gameObject().SetActive(true);
+    }
     if (playNowText) playNowText->SetText("PLAY NOW");
     if (moduleIcon) moduleIcon->gameObject().SetActive(true);
     if (lockImage) lockImage->SetActive(false);

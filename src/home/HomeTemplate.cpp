@@ -114,16 +114,19 @@ engine::GameObject& BuildModuleCell(engine::TemplateBuilder& b) {
     auto& tile = button.gameObject();
     cell.moduleIcon = &b.Image(tile, "ModuleIcon", Theme::SurfaceRaised, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {150, 150}));
     cell.moduleIcon->SetArt(art::Emblem(), {});
+    cell.moduleIcon->gameObject().SetActive(false);
     cell.moduleNameText = &b.Text(tile, "ModuleNameText", "MODULE", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 110}, {-20, 70}));
     style::Label(*cell.moduleNameText, FontRole::Heading);
     cell.playNowBG = &b.Image(tile, "PlayNowBG", Theme::Accent, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-40, 76}));
     cell.playNowText = &b.Text(cell.playNowBG->gameObject(), "PlayNowText", "PLAY NOW", engine::Stretch());
     style::Label(*cell.playNowText, FontRole::Caption);
     cell.playNowText->SetColor(Theme::Text);
-    auto& lock = b.Button(root, "LockImage", icon::Lock, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 60}, {0, -120}));
-    style::IconButton(lock, icon::Lock, Theme::Overlay);
+    // Over the icon while the module is locked; Load shows it.
+    auto& lock = b.Button(root, "LockImage", icon::Lock, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {150, 150}));
+    style::IconButton(lock, icon::Lock, Theme::SurfaceRaised);
     lock.onClick.Add([self] { if (self) self->OnLockedButtonAction(); });
     cell.lockImage = &lock.gameObject();
+    cell.lockImage->SetActive(false);
     return root;
 }
 

@@ -15,14 +15,12 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vector2 LOGO_SIZE{512, 512};
-
 // Puts the sprite into the image once it arrives; a missing sprite changes nothing.
-MediaCacheHub::SpriteCallback Into(const engine::Ref<engine::Image>& image, std::optional<engine::Vector2> size = {}) {
-    return [image, size](std::shared_ptr<engine::Sprite> sprite) {
+MediaCacheHub::SpriteCallback Into(const engine::Ref<engine::Image>& image) {
+    return [image](std::shared_ptr<engine::Sprite> sprite) {
         if (!image || !sprite) return;
+        image->SetArt(nullptr);
         image->SetSprite(std::move(sprite));
-        if (size) image->gameObject().transform().SetSizeDelta(*size);
     };
 }
 
@@ -37,8 +35,8 @@ void HomeView::UpdateUserDetails(const UserDetailsResponseModel* user) {
     if (badgesCount) badgesCount->SetText(std::to_string(user->badge_count));
     SetNameText(user->nick_name);
     if (!hub) return;
-    hub->GetTeamLogo(user->team_id, Into(teamLogo, LOGO_SIZE));
-    hub->GetTeamLogo(user->team_id, Into(animTeamLogo, LOGO_SIZE));
+    hub->GetTeamLogo(user->team_id, Into(teamLogo));
+    hub->GetTeamLogo(user->team_id, Into(animTeamLogo));
     hub->GetTeamHelmet(user->team_id, Into(helmetImage));
 }
 

@@ -66,11 +66,13 @@ engine::GameObject& BuildBannerItem(engine::TemplateBuilder& b) {
     const engine::Ref<BannerItem> self(&view);
     auto& button = b.Button(root, "BannerButton", "PROMOTION", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-48, 0}));
     style::Panel(*button.gameObject().GetComponent<engine::Image>());
-    style::Label(*button.gameObject().GetComponentInChildren<engine::Text>(), FontRole::Title);
+    view.bannerText = button.gameObject().GetComponentInChildren<engine::Text>();
+    style::Label(*view.bannerText, FontRole::Title);
     button.onClick.Add([self] { if (self) self->TapAction(); });
     auto& picture = b.Panel(button.gameObject(), "BannerIcon", engine::Stretch());
-    picture.AddComponent<engine::RawImage>();
+    auto& raw = picture.AddComponent<engine::RawImage>();
     view.banner_icon = &picture.AddComponent<RemoteImageBehaviour>();
+    view.banner_icon->_RawImage = &raw;
     return root;
 }
 

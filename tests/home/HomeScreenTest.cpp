@@ -3,6 +3,9 @@
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/ShowingAlert.h"
 #include "src/core/navigation/TopPanel.h"
+#include "src/core/hub/HubFeatures.h"
+#include "src/home/BannerItem.h"
+#include "src/home/HomeBannersView.h"
 #include "src/home/HomeModuleCell.h"
 #include "src/home/HomeModulesController.h"
 #include "src/home/HomeView.h"
@@ -197,6 +200,54 @@ TEST_F(HomeScreenTest, AFailedModuleListLeavesNoTilesAndNoSpinner) {
     EXPECT_TRUE(Cells().empty());
     EXPECT_FALSE(hub->IsLoaderIsRunning());
     EXPECT_EQ(Home()->playerNameText->text(), "ACE");
+}
+
+TEST_F(HomeScreenTest, WithoutADealTheBannersArePagedInTheServersOrder) {
+    Reply(engine::HttpMethod::Get, "http://test/banners?type=ads",
+          Envelope(R"([{"_id":"b1","link_to":"pack","banner_text":"new packs"},{"_id":"b2","link_to":"coin"},
+                      {"_id":"b3","link_to":"spin_wheel"}])"));
+    StartAtHome();
+    harness.StepSeconds(6);  // the banners start at the helmet step, 5.4 s in
+    HomeView* home = Home();
+    ASSERT_TRUE(home->bannerAdsPanel);
+    EXPECT_TRUE(home->bannerAdsPanel->activeSelf());
+    auto* strip = home->bannerAdsPanel->GetComponent<HomeBannersView>();
+    ASSERT_TRUE(strip && strip->content);
+    std::vector<float> xs;
+    std::vector<std::string> links;
+    for (int i = 0; i < strip->content->childCount(); ++i) {
+        engine::GameObject& page = strip->content->GetChild(i);
+        xs.push_back(page.transform().localPosition().x);
+        links.push_back(page.GetComponent<BannerItem>()->_item.link_to);
+    }
+    EXPECT_EQ(xs, (std::vector<float>{0, 1536, 3072}));
+    EXPECT_EQ(links, (std::vector<std::string>{"pack", "coin", "spin_wheel"}));
+    EXPECT_EQ(strip->content->GetChild(0).GetComponent<BannerItem>()->bannerText->text(), "NEW PACKS");
+    EXPECT_EQ(home->dealItem, nullptr);
+
+    // The first page links to the store's packs.
+    engine::GameObject& first = strip->content->GetChild(0);
+    TapOn(first.GetComponentInChildren<engine::Button>()->gameObject());
+    harness.StepFrames(3);
+    EXPECT_EQ(hub->storeDriven, "BannerAd");
+    EXPECT_EQ(RequestedScene(), SceneType::StoreScene);
+}
+
+TEST_F(HomeScreenTest, ADealThatPassesItsGateShowsItsTileAtTheEndStepAndNoBanners) {
+    HubFeatures& features = HubFeatures::Instance();
+    features.GetHomeDeal = [](std::function<void(bool, const std::string&, std::int64_t)> done) { done(true, "d1", 0); };
+    features.CreateHomeDealItem = [](engine::GameObject& parent) { return &engine::GameObject::Create("DealItem", &parent); };
+    StartAtHome();
+    harness.StepSeconds(5);
+    HomeView* home = Home();
+    ASSERT_TRUE(home->dealItem);
+    EXPECT_FALSE(home->dealItem->activeSelf()) << "hidden until the end step";
+    harness.StepSeconds(3);  // 7.4 s after the start
+    EXPECT_TRUE(home->dealItem->activeSelf());
+    EXPECT_EQ(home->bannerAdsPanel, nullptr);
+    EXPECT_EQ(CountRequests("http://test/banners?type=ads"), 0);
+    features.GetHomeDeal = nullptr;
+    features.CreateHomeDealItem = nullptr;
 }
 
 TEST_F(HomeScreenTest, TheSpinnerGoesOnlyWhenTheLastRequestThatRaisedItHasAnswered) {
