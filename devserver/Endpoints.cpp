@@ -4,6 +4,7 @@
 #include "devserver/ChatEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/DevServer.h"
+#include "devserver/HomeEndpoints.h"
 #include "devserver/Pictures.h"
 
 #include <chrono>
@@ -253,6 +254,7 @@ void InstallEndpoints(DevServer& server) {
     InstallCollectionEndpoints(server);
     InstallCardPictureEndpoints(server);
     InstallChatEndpoints(server);
+    InstallHomeEndpoints(server);
 }
 
 }  // namespace devserver

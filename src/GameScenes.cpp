@@ -11,6 +11,7 @@
 #include "src/core/navigation/TransitionScene.h"
 #include "src/core/permissions/PermissionDeniedAlert.h"
 #include "src/core/permissions/PermissionHelper.h"
+#include "src/home/HomeTemplate.h"
 #include "src/home/ProfilePicSelectionControllerPicker.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/LoginScreenTemplate.h"
@@ -53,6 +54,7 @@ void RegisterGameContent() {
     RegisterCommonFiltersPanelTemplate();
     RegisterCardViewTemplates();
     RegisterSocialTemplates();
+    RegisterHomeTemplates();  // after the plain screens: the home screen takes the place of its plain one
 }
 
 }  // namespace game

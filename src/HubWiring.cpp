@@ -5,6 +5,7 @@
 #include "src/home/HomeHubEntries.h"
 #include "src/social/SocialHubEntries.h"
 #include "src/store/StoreHubEntries.h"
+#include "src/store/VIPManager.h"
 
 namespace game {
 
@@ -16,6 +17,9 @@ void RegisterFeaturesWithHub() {
     RegisterHomeWithHub(features);
     RegisterSocialWithHub(features);
     CoversPopUp::Register(features);
+    features.CheckUserVIP = [] {
+        if (VIPManager* vip = VIPManager::Instance()) vip->CheckUserVIP();
+    };
 }
 
 }  // namespace game

@@ -148,15 +148,22 @@ void DataHandler::GetLevelDetails(int level, LevelCallback callback) {
     });
 }
 
-void DataHandler::GetModules(ModulesCallback callback) {
+void DataHandler::GetModules(ModulesCallback callback, std::function<void()> onFailure) {
     APIHandler* api = gameManager->GetAPIHandler();
-    if (!api) return;
-    api->GetUnlockedModules([this, alive = Alive(), callback = std::move(callback)](
+    if (!api) {
+        if (onFailure) onFailure();
+        return;
+    }
+    api->GetUnlockedModules([this, alive = Alive(), callback = std::move(callback), onFailure = std::move(onFailure)](
                                 bool success, std::vector<Modules> modules, std::vector<UnlockedModule> available) {
         if (alive.expired()) return;
         gameManager->PostToMainThread([this, alive, success, modules = std::move(modules),
-                                       available = std::move(available), callback]() mutable {
-            if (alive.expired() || !success) return;
+                                       available = std::move(available), callback, onFailure]() mutable {
+            if (alive.expired()) return;
+            if (!success) {
+                if (onFailure) onFailure();
+                return;
+            }
             modulesList = std::move(modules);
             SetModuleName(available);
             std::stable_sort(modulesList->begin(), modulesList->end(),

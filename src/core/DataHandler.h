@@ -50,8 +50,8 @@ public:
     // Nothing when the table is not loaded or the level is outside it.
     std::optional<LevelsDetail> GetLevelInfo(int level) const;
 
-    // Fetches the home modules; the callback runs on success only.
-    void GetModules(ModulesCallback callback);
+    // Fetches the home modules; the callback runs on success only, onFailure (may be empty) otherwise.
+    void GetModules(ModulesCallback callback, std::function<void()> onFailure = {});
     // Names the modules after the available entries; drops those left without a name.
     void SetModuleName(const std::vector<UnlockedModule>& available);
     // Unlocks the modules the user has claimed; nothing when the modules were not fetched.

@@ -25,7 +25,7 @@ void APIHandler::GetLevelsInfo(std::function<void(bool, std::vector<LevelsDetail
                 return;
             }
             self->HandleReply<LevelsResponseModel>(
-                std::move(text), {},
+                std::move(text), {.mainThreadHop = true},
                 [callback](LevelsResponseModel& reply) {
                     if (callback) callback(true, std::move(reply.data));
                 },
@@ -101,7 +101,7 @@ void APIHandler::GetStreakRewards(std::function<void(bool, std::vector<StreakDai
                 return;
             }
             self->HandleReply<StreakRewardsResponseModel>(
-                std::move(text), {},
+                std::move(text), {.mainThreadHop = true},
                 [callback](StreakRewardsResponseModel& reply) {
                     if (callback) callback(true, std::move(reply.data));
                 },

@@ -5,6 +5,7 @@
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/home/DailyRewardsResponseData.h"
+#include "src/home/HomeBannersView.h"
 #include "src/home/HomeView.h"
 #include "src/net/APIHandler.h"
 
@@ -31,8 +32,8 @@ HomeView* DailyBonus::GetHomeViewRef() {
 
 void DailyBonus::SetHomeVIPItem() {
     HomeView* home = GetHomeViewRef();
-    const auto& enable = HubFeatures::Instance().EnableVIPBannerItem;
-    if (home && home->bannerAdsPanel && enable) enable(*home->bannerAdsPanel);
+    if (!home || !home->bannerAdsPanel) return;
+    if (auto* banners = home->bannerAdsPanel->GetComponent<HomeBannersView>()) banners->EnableVIPItem();
 }
 
 void DailyBonus::CallDailyBonusRemainingTimeAPI() {

@@ -4,6 +4,8 @@
 #include "src/model/Score.h"
 #include "src/base/JsonRecord.h"
 
+#include "src/model/Card.h"
+#include "src/model/PackDetail.h"
 #include "src/model/RemainingTime.h"
 
 #include <cstdint>
@@ -87,5 +89,38 @@ struct XPInfoModelResponse {
     std::vector<XPInfoModel> data;
 };
 JSON_RECORD(XPInfoModelResponse, status, message, timestamp, ts, data)
+
+// The claimed free pack: the pack, its copies and the cards the server opened in it.
+struct FreePackModel {
+    PackDetail pack_info;
+    std::vector<std::string> pack_ids;
+    std::vector<Card> cards;
+};
+JSON_RECORD(FreePackModel, pack_info, pack_ids, cards)
+
+struct FreePackModelResponse : BaseResponse {
+    std::int64_t ts = 0;
+    FreePackModel data;
+};
+JSON_RECORD(FreePackModelResponse, status, message, timestamp, ts, data)
+
+// A claimed streak day's pack and its cards.
+struct StreakPacks {
+    PackDetail pack_info;
+    std::vector<Card> cards;
+};
+JSON_RECORD(StreakPacks, pack_info, cards)
+
+struct StreakUpdateData {
+    std::vector<StreakPacks> pack;
+    int status = 0;
+};
+JSON_RECORD(StreakUpdateData, pack, status)
+
+struct StreakUpdateResponse : BaseResponse {
+    std::int64_t ts = 0;
+    StreakUpdateData data;
+};
+JSON_RECORD(StreakUpdateResponse, status, message, timestamp, ts, data)
 
 }  // namespace game

@@ -37,6 +37,7 @@ struct Achievement;
 struct CoinsBundle;
 struct ComboDetail;
 struct DailyRewardsResponseData;
+struct FreePackModel;
 struct PackCollectionBody;
 struct PackDetail;
 struct Album;
@@ -59,6 +60,8 @@ struct Score;
 struct ShowCaseKeepSafeData;
 struct Unlockbody;
 struct UserVIPResponseData;
+struct WheelRewardsData;
+struct WheelsData;
 struct XPInfoModel;
 struct BlockedUserDetails;
 struct ChatChistory;
@@ -270,6 +273,15 @@ public:
                                TextCallback callback);
     void GetFreePackRemainingTime(std::function<void(bool, std::optional<RemainingTimerModel>)> callback);
     void GetXPInfo(std::function<void(bool, std::vector<XPInfoModel>)> callback);
+
+    // -- home/HomeRewardEndpoints.cpp
+    void GetSpinWheelData(std::function<void(bool, std::optional<WheelsData>)> callback);
+    void ClaimSpinReward(bool isAsync, int section_number, int vip, const std::string& id,
+                         std::function<void(bool, std::optional<WheelRewardsData>, bool isTimeout)> callback);
+    void UpdateFreePackStatus(bool isAsync, std::function<void(bool, std::optional<FreePackModel>)> callback);
+    // The first pack of the reply and its cards; a reply without packs is a success with neither.
+    void UpdateStreakReward(int order,
+                            std::function<void(bool, std::optional<PackDetail>, std::optional<std::vector<Card>>)> callback);
 
     // -- store/VIPEndpoints.cpp
     // The first row of the reply; an empty list is a row that expired at 0.

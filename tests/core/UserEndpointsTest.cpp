@@ -24,7 +24,8 @@ TEST_F(UserEndpointsTest, EachOperationGoesToItsConfiguredAddressAndAnswersOnce)
     });
     Frames();
 
-    EXPECT_EQ(answered, (std::vector<std::string>{"levels", "streaks", "module", "modules failed"}));
+    // The level table and the streak days are read at the next drain, after the module update.
+    EXPECT_EQ(answered, (std::vector<std::string>{"module", "levels", "streaks", "modules failed"}));
     ASSERT_EQ(RequestCount(), 4u);
     const auto& requests = http->Requests();
     EXPECT_EQ(requests[0].url, "http://test/catalogue/v2/levels");

@@ -18,6 +18,7 @@ struct HomeEndpointTest : DataHandlerTest {
         config.remoteConfigURLForPromoCode = "http://test/promo";
         config.remoteConfigURLForPurchaseWithCoin = "http://test/coins";
         config.remoteXPInfoURL = "http://test/xp";
+        config.remoteConfigURLForSpinWheel = "http://test/spin";
         AppConfig::SetInstance(config);
     }
     void AnswerAll(const std::string& text) {

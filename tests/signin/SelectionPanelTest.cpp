@@ -77,7 +77,8 @@ TEST_P(PickerTest, TheChosenTeamIsConfirmedAndSentWithTheFirstOnboardingStep) {
               std::string(R"({"fav_team":"NEW ENGLAND MINUTEMEN","team_id":"1","on_boarding_step_count_v2":"1","source":")") +
                   c.source + R"("})");
     EXPECT_TRUE(harness.StepUntil([this] { return scenes().CurrentScene == SceneType::HomeScene && !scenes().Data; }, 10));
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    // The home screen raises the spinner for its own first requests; it goes once they have answered.
+    EXPECT_TRUE(harness.StepUntil([this] { return !hub->IsLoaderIsRunning(); }, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Accounts, PickerTest, ::testing::Values(GuestCase(), EmailCase()),

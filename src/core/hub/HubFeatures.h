@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,8 @@ struct HubFeatures {
     // VIP status.
     std::function<bool()> IsUserVIPEnabled;
     std::function<void(const RemainingTime& time)> StartVIP;
+    // Replaces the VIP time left with the server's (the home screen's start).
+    std::function<void()> CheckUserVIP;
 
     // Store pop-ups: the pack list (or the covers offers for card-hunter packs) and the coins list.
     std::function<void(PackPopUpRequest request)> ShowPackPopUp;
@@ -60,6 +63,13 @@ struct HubFeatures {
     std::function<void()> SetHomeVIPItem;
     // The store's promotion-banner view on panel shows its VIP item.
     std::function<void(engine::GameObject& panel)> EnableVIPBannerItem;
+
+    // The home deal: whether it came, its id and "deals_expires"; then its hidden tile under parent
+    // (null without a deal).
+    std::function<void(std::function<void(bool ok, const std::string& dealId, std::int64_t dealsExpires)>)> GetHomeDeal;
+    std::function<engine::GameObject*(engine::GameObject& parent)> CreateHomeDealItem;
+    // The user's count of unread notifications.
+    std::function<void(const std::string& userId, std::function<void(bool ok, int count)>)> GetNotificationsCount;
 
     // The chat session while a chat screen is open, for the user given.
     std::function<std::unique_ptr<ChatSession>(const std::string& userId)> MakeChatSession;

@@ -1,0 +1,62 @@
+#include "src/home/HomeBannersView.h"
+
+#include "src/base/MainThreadQueue.h"
+#include "src/core/GameServices.h"
+#include "src/core/hub/HubFeatures.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/home/AdsInfinitePageScroll.h"
+#include "src/home/BannerItem.h"
+#include "src/net/APIHandler.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+
+namespace game {
+
+void HomeBannersView::OnEnableBannerScroll() {
+    EnableVIPItem();
+    APIHandler* api = GameServices::Current().api();
+    if (!api) return;
+    api->GetBannersData("ads", [self = engine::Ref<HomeBannersView>(this)](bool ok, std::vector<BannerDetailsModel> list) {
+        MainThreadQueue::Enqueue([self, ok, list = std::move(list)] {
+            if (!self || !ok) return;
+            self->item = BannerItem::TEMPLATE_PATH;
+            self->LoadItems(list);
+        });
+    });
+}
+
+void HomeBannersView::EnableVIPItem() {
+    const auto& vip = HubFeatures::Instance().IsUserVIPEnabled;
+    isVipEnabled = vip && vip();
+    if (!isVipEnabled || vipItem || !content) return;
+    vipItem = engine::Resources::Instantiate(VIP_ITEM_PATH, content.get());
+    if (vipItem) vipItem->SetAsFirstSibling();
+}
+
+void HomeBannersView::LoadItems(const std::vector<BannerDetailsModel>& list) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui || ui->GetCurrentScreenID() != ScreenId::Home || list.empty() || !content) return;
+    // The VIP page comes first when there is one; without its template no gap is left for it.
+    const bool vipPage = isVipEnabled && vipItem;
+    if (pageScroll) {
+        pageScroll->totalCount = static_cast<int>(list.size()) + (vipPage ? 1 : 0);
+        pageScroll->EnableAutoScroll();
+    }
+    float x = vipPage ? PAGE_PITCH : 0;
+    for (const BannerDetailsModel& banner : list) {
+        engine::GameObject* page = engine::Resources::Instantiate(item, content.get());
+        if (!page) return;
+        page->transform().SetLocalPosition({x, 0, 0});
+        if (auto* view = page->GetComponent<BannerItem>()) view->SetView(banner);
+        x += PAGE_PITCH;
+    }
+    if (!dots || !pageScroll) return;
+    for (int i = 0; i < pageScroll->totalCount && i < dots->childCount(); ++i) {
+        dots->GetChild(i).SetActive(true);
+        if (auto* dot = dots->GetChild(i).GetComponent<engine::Image>()) pageScroll->pageDots.emplace_back(dot);
+    }
+    pageScroll->Animate(0);
+}
+
+}  // namespace game
