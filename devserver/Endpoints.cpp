@@ -4,6 +4,7 @@
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/Pictures.h"
+#include "devserver/StoreCatalogue.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -251,6 +252,7 @@ void InstallEndpoints(DevServer& server) {
     InstallPictureEndpoints(server);
     InstallCollectionEndpoints(server);
     InstallCardPictureEndpoints(server);
+    InstallStoreEndpoints(server);
 }
 
 }  // namespace devserver
