@@ -32,6 +32,10 @@ public:
     std::string drivenFrom;
     engine::Ref<SceneHandler> sceneHandler;
     std::function<void()> closeCallback;
+
+protected:
+    // Card hunter takes touches again once the list goes.
+    void OnDisable() override;
 };
 
 // On the coins pop-up's root: the back key closes the pop-up while it exists, also while its

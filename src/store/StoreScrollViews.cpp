@@ -1,4 +1,5 @@
 #include "src/core/GameServices.h"
+#include "src/core/chrome/ChromeServices.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -61,6 +62,8 @@ void StoreCoinsScrollView::RefreshGrid() {
     grid->updateData();
     grid->Refresh(false, false);
 }
+
+void StoreCoinsScrollView::OnDisable() { ChromeServices::BlockCardHunterTouches(false); }
 
 void StoreCoinsScrollView::OnCloseButtonAction() {
     if (closeCallback) closeCallback();

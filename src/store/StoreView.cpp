@@ -3,6 +3,7 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/chrome/ChromeServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
@@ -42,10 +43,20 @@ void SetShown(engine::GameObject* object, bool shown) {
 void StoreView::Awake() {
     MosvalBase::Awake();
     if (tabBarAnimationHandler) tabBarAnimationHandler->tabAction = [this](int tab) { SelectTab(tab); };
+    // The top bar and the bottom menu ask the store for its tab while it is up.
+    ChromeServices& chrome = ChromeServices::Current();
+    const engine::Ref<StoreView> self(this);
+    chrome.mainScreenTabBar = [self]() -> TabBarAnimationHandler* {
+        return self ? self->tabBarAnimationHandler.get() : nullptr;
+    };
+    chrome.storeCurrentTab = [self] { return self ? self->currentTab : -1; };
 }
 
 void StoreView::OnDestroy() {
     if (tabBarAnimationHandler) tabBarAnimationHandler->tabAction = nullptr;
+    ChromeServices& chrome = ChromeServices::Current();
+    chrome.mainScreenTabBar = nullptr;
+    chrome.storeCurrentTab = nullptr;
     MosvalBase::OnDestroy();
 }
 
