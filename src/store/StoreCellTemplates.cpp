@@ -3,6 +3,7 @@
 #include "src/store/BrandItem.h"
 #include "src/store/StoreCoinsItem.h"
 #include "src/store/StoreItemCells.h"
+#include "src/ui/Icons.h"
 #include "src/ui/IntKeyedPooler.h"
 #include "src/ui/RemoteImageBehaviour.h"
 #include "src/ui/TableView.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr float PICTURE_HEIGHT = 420;
 constexpr float COIN_ART_SIDE = 56;
+constexpr int GLYPH_SIZE = 160;
+constexpr float VIP_BADGE_HEIGHT = 300;
 
 engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
                     const std::string& placeholder, FontRole role, const engine::Layout& layout) {
@@ -30,9 +33,13 @@ engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, cons
     return text;
 }
 
-// A remote picture: the raw image the cache fills.
+// A remote picture: the raw image the cache fills, over the item's glyph that shows until it does.
 engine::GameObject& Picture(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
-                            const engine::Layout& layout) {
+                            const engine::Layout& layout, const char* glyph) {
+    auto& back = b.Text(parent, std::string(name) + "Glyph", glyph, layout);
+    style::Label(back, FontRole::Icon);
+    back.SetFontSize(GLYPH_SIZE);
+    back.SetColor(Theme::Line);
     auto& picture = b.Panel(parent, name, layout);
     picture.AddComponent<engine::RawImage>();
     picture.AddComponent<RemoteImageBehaviour>();
@@ -40,8 +47,9 @@ engine::GameObject& Picture(engine::TemplateBuilder& b, engine::GameObject& pare
 }
 
 // The card every cell stands on, with its "Views" child, highlight frame and loading shine.
-engine::GameObject& Card(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name) {
-    auto& face = b.Image(parent, name, Theme::Surface, engine::Stretch());
+engine::GameObject& Card(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, int height) {
+    auto& face = b.Image(parent, name, Theme::Surface,
+                         engine::Anchored({0, 1}, {0, 1}, {0, 1}, {0, 0}, {CELL_WIDTH - Theme::SpaceS, height - Theme::SpaceS}));
     style::Panel(face);
     face.SetCornerRadius(Theme::RadiusMedium);
     auto& root = face.gameObject();
@@ -79,16 +87,17 @@ engine::Text& CoinPrice(engine::TemplateBuilder& b, engine::GameObject& views) {
 
 template <typename Cell>
 engine::GameObject& ItemCell(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
-                             bool mainPicture) {
-    auto& root = Card(b, parent, name);
+                             bool mainPicture, const char* glyph) {
+    auto& root = Card(b, parent, name, PACK_CELL_HEIGHT);
     root.AddComponent<LayoutAnchor>();
     root.AddComponent<Panel>();
     auto& cell = root.AddComponent<Cell>();
     auto& views = *root.FindChild("Views");
-    auto& frame = Picture(b, views, "Icon", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, PICTURE_HEIGHT}));
+    auto& frame = Picture(b, views, "Icon", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, PICTURE_HEIGHT}),
+                          mainPicture ? "" : glyph);
     if (mainPicture) {
         auto& flip = b.Panel(frame, "FlipPanel", engine::Stretch());
-        Picture(b, flip, "Icon", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceL, -Theme::SpaceL}));
+        Picture(b, flip, "Icon", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceL, -Theme::SpaceL}), glyph);
     }
     cell.shineObject = &Shine(b, views);
     cell.nameText = &Label(b, views, "NameText", "ITEM", FontRole::Heading,
@@ -102,6 +111,8 @@ engine::GameObject& ItemCell(engine::TemplateBuilder& b, engine::GameObject& par
 
 }  // namespace
 
+engine::Layout Columns() { return engine::Anchored({0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {2.0f * CELL_WIDTH, 0}); }
+
 engine::Layout Inset(float top, float bottom) {
     return engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - top) / 2}, {0, -(top + bottom)});
 }
@@ -113,23 +124,23 @@ engine::Text& Notice(engine::TemplateBuilder& b, engine::GameObject& parent, con
 }
 
 engine::GameObject& BuildPackCell(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    return ItemCell<StorePackItem>(b, parent, "StorePackItem", true);
+    return ItemCell<StorePackItem>(b, parent, "StorePackItem", true, icon::Cards);
 }
 
 engine::GameObject& BuildBoxCell(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    return ItemCell<StoreBoxItem>(b, parent, "StoreBoxItem", false);
+    return ItemCell<StoreBoxItem>(b, parent, "StoreBoxItem", false, icon::Gift);
 }
 
 engine::GameObject& BuildVIPCell(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    return ItemCell<StoreVIPItem>(b, parent, "StoreVIPItem", true);
+    return ItemCell<StoreVIPItem>(b, parent, "StoreVIPItem", true, icon::Star);
 }
 
 engine::GameObject& BuildCoinsCell(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    auto& root = Card(b, parent, "StoreCoinsItem");
+    auto& root = Card(b, parent, "StoreCoinsItem", COIN_CELL_HEIGHT);
     root.AddComponent<LayoutAnchor>();
     root.AddComponent<Panel>();
     auto& views = *root.FindChild("Views");
-    Picture(b, views, "Icon", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -Theme::SpaceS}, {220, 220}));
+    Picture(b, views, "Icon", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -Theme::SpaceS}, {220, 220}), icon::Coins);
     auto& shine = b.Image(views, "Shine", Theme::SurfaceRaised, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -Theme::SpaceS}, {220, 220}));
     shine.SetCornerRadius(Theme::RadiusPill);
     shine.SetRaycastTarget(false);
@@ -140,11 +151,16 @@ engine::GameObject& BuildCoinsCell(engine::TemplateBuilder& b, engine::GameObjec
     cell.coinsValue = &Label(b, views, "CoinsValue", "0", FontRole::Number,
                              engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -314}, {0, 72}));
     cell.coinsValue->SetColor(Theme::Coin);
-    auto& badge = b.Image(views, "VipBadge", Theme::SurfaceRaised, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -392}, {-Theme::SpaceS, 80}));
+    auto& badge = b.Image(views, "VipBadge", Theme::SurfaceRaised,
+                          engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -396}, {-Theme::SpaceS, VIP_BADGE_HEIGHT}));
     badge.SetCornerRadius(Theme::RadiusSmall);
     cell.vipBonusImage = &badge.gameObject();
-    cell.vipText = &Label(b, badge.gameObject(), "VipText", " ", FontRole::Caption, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {-50, 0}, {-110, 0}));
-    auto& multiplier = b.Image(badge.gameObject(), "Multiplier", Theme::Primary, engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-Theme::SpaceXS, 0}, {96, 64}));
+    // The badge's text carries its own large sizes for the hours and the multiplier.
+    cell.vipText = &Label(b, badge.gameObject(), "VipText", " ", FontRole::Caption,
+                          engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceM, -Theme::SpaceS}));
+    cell.vipText->SetResizeTextForBestFit(false);
+    cell.vipText->SetColor(Theme::Text);
+    auto& multiplier = b.Image(badge.gameObject(), "Multiplier", Theme::Primary, engine::Anchored({1, 1}, {1, 1}, {0.5f, 0.5f}, {-Theme::SpaceM, 0}, {96, 64}));
     style::Pill(multiplier);
     multiplier.SetColor(Theme::Primary);
     cell.vipMultiplierText = &Label(b, multiplier.gameObject(), "MultiplierText", "1x", FontRole::Button, engine::Stretch());

@@ -22,12 +22,14 @@ engine::GameObject& BuildGrid(engine::TemplateBuilder& b, engine::GameObject& pa
                               const engine::Layout& layout, engine::GameObject& prefab, int cellHeight);
 // The empty-list notice of a list.
 engine::Text& Notice(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name);
+// The height of the parent, two cells wide, centred.
+engine::Layout Columns();
 // A layout filling the parent but for top and bottom margins.
 engine::Layout Inset(float top, float bottom);
 
 inline constexpr int CELL_WIDTH = 500;
 inline constexpr int PACK_CELL_HEIGHT = 760;
-inline constexpr int COIN_CELL_HEIGHT = 600;
+inline constexpr int COIN_CELL_HEIGHT = 860;
 inline constexpr int BRAND_CELL_WIDTH = 360;
 
 }  // namespace game::storeui

@@ -18,7 +18,7 @@ engine::GameObject& BuildPacksPanel(engine::TemplateBuilder& b) {
     templates.SetActive(false);
     auto& cell = storeui::BuildPackCell(b, templates);
     auto& view = root.AddComponent<StorePackScrollView>();
-    auto& list = storeui::BuildGrid(b, root, "Scroll", engine::Stretch(), cell, storeui::PACK_CELL_HEIGHT);
+    auto& list = storeui::BuildGrid(b, root, "Scroll", storeui::Columns(), cell, storeui::PACK_CELL_HEIGHT);
     auto& grid = list.AddComponent<GridStorePack>();
     grid.adataObject = &view;
     view.grid = &grid;
@@ -34,7 +34,7 @@ engine::GameObject& BuildBoxesPanel(engine::TemplateBuilder& b) {
     templates.SetActive(false);
     auto& cell = storeui::BuildBoxCell(b, templates);
     auto& view = root.AddComponent<StoreBoxScrollView>();
-    auto& list = storeui::BuildGrid(b, root, "Scroll", engine::Stretch(), cell, storeui::PACK_CELL_HEIGHT);
+    auto& list = storeui::BuildGrid(b, root, "Scroll", storeui::Columns(), cell, storeui::PACK_CELL_HEIGHT);
     auto& grid = list.AddComponent<GridStoreBox>();
     grid.adataObject = &view;
     view.grid = &grid;
@@ -49,7 +49,7 @@ engine::GameObject& BuildVIPPanel(engine::TemplateBuilder& b) {
     templates.SetActive(false);
     auto& cell = storeui::BuildVIPCell(b, templates);
     auto& view = root.AddComponent<StoreVIPScrollView>();
-    auto& list = storeui::BuildGrid(b, root, "Scroll", engine::Stretch(), cell, storeui::PACK_CELL_HEIGHT);
+    auto& list = storeui::BuildGrid(b, root, "Scroll", storeui::Columns(), cell, storeui::PACK_CELL_HEIGHT);
     auto& grid = list.AddComponent<GridStoreVip>();
     grid.adataObject = &view;
     view.grid = &grid;

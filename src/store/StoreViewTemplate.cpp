@@ -29,6 +29,7 @@ constexpr float TAB_WIDTH = 216;
 constexpr float TAB_HEIGHT = 120;
 constexpr float CAROUSEL_HEIGHT = 220;
 constexpr float MARKER_HEIGHT = 8;
+constexpr float BAR_TOP = Theme::TopBarHeight + Theme::SpaceL;  // clear of the top bar and its shadow
 
 // A tab of the bar: the raised face shows while it is on.
 engine::Toggle& Tab(engine::TemplateBuilder& b, engine::GameObject& bar, int index) {
@@ -44,7 +45,7 @@ engine::Toggle& Tab(engine::TemplateBuilder& b, engine::GameObject& bar, int ind
     mark.GetComponent<engine::Image>()->SetColor(Theme::SurfaceRaised);
     auto* label = toggle.gameObject().FindChild("Label")->GetComponent<engine::Text>();
     engine::ApplyLayout(label->gameObject().transform(), engine::Stretch());
-    style::Label(*label, FontRole::Button);
+    style::Label(*label, FontRole::Body);
     return toggle;
 }
 
@@ -87,7 +88,7 @@ engine::GameObject& BuildStoreView(engine::TemplateBuilder& b) {
     auto& view = root.AddComponent<StoreView>();
     view.viewName = "StorePanel";
 
-    auto& bar = b.Image(root, "TabBar", Theme::Surface, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight}, {0, TAB_HEIGHT}))
+    auto& bar = b.Image(root, "TabBar", Theme::Surface, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -BAR_TOP}, {0, TAB_HEIGHT}))
                     .gameObject();
     auto& group = bar.AddComponent<engine::ToggleGroup>();
     auto& tabs = bar.AddComponent<TabBarAnimationHandler>();
@@ -107,7 +108,7 @@ engine::GameObject& BuildStoreView(engine::TemplateBuilder& b) {
                            engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-2 * TAB_WIDTH, 0}, {TAB_WIDTH, MARKER_HEIGHT}));
     view.tabSelectionTrans = &marker.gameObject();
 
-    auto& content = b.Panel(root, "Content", storeui::Inset(Theme::TopBarHeight + TAB_HEIGHT + Theme::SpaceS, Theme::BottomBarHeight));
+    auto& content = b.Panel(root, "Content", storeui::Inset(BAR_TOP + TAB_HEIGHT + Theme::SpaceS, Theme::BottomBarHeight));
     view.contentPanel = &content;
     auto& templates = b.Object(content, "Templates");
     templates.SetActive(false);
@@ -121,7 +122,7 @@ engine::GameObject& BuildStoreView(engine::TemplateBuilder& b) {
 
     auto& coinsArea = b.Panel(content, "CoinsArea", engine::Stretch());
     auto& coinCell = storeui::BuildCoinsCell(b, templates);
-    auto& coinList = storeui::BuildGrid(b, coinsArea, "CoinsList", engine::Stretch(), coinCell, storeui::COIN_CELL_HEIGHT);
+    auto& coinList = storeui::BuildGrid(b, coinsArea, "CoinsList", storeui::Columns(), coinCell, storeui::COIN_CELL_HEIGHT);
     auto& coins = coinList.AddComponent<StoreCoinsScrollView>();
     auto& coinGrid = coinList.AddComponent<GridStoreCoins>();
     coinGrid.adataObject = &coins;
