@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/store/CoinsBundle.h"
+#include "src/model/CoinsBundle.h"
 #include "src/ui/TableViewCell.h"
 
 #include "engine/core/GameObject.h"

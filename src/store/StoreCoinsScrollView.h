@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/core/routing/BackKey.h"
-#include "src/store/CoinsBundle.h"
+#include "src/model/CoinsBundle.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

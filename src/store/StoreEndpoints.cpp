@@ -1,9 +1,9 @@
 #include "src/base/AppConfig.h"
 #include "src/model/PackDetail.h"
 #include "src/net/APIHandler.h"
-#include "src/store/BoxData.h"
+#include "src/model/BoxData.h"
 #include "src/store/BrandRecords.h"
-#include "src/store/CoinsBundle.h"
+#include "src/model/CoinsBundle.h"
 #include "src/store/StoreRequest.h"
 
 #include "engine/formats/PercentEncoding.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/model/PackDetail.h"
-#include "src/store/BoxData.h"
+#include "src/model/BoxData.h"
 #include "src/store/VIPData.h"
 #include "src/ui/TableViewCell.h"
 

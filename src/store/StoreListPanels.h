@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/store/BoxData.h"
+#include "src/model/BoxData.h"
 #include "src/store/BrandRecords.h"
 #include "src/store/VIPData.h"
 

@@ -3,7 +3,7 @@
 #include "src/model/DealRecords.h"
 #include "src/model/PackRecords.h"
 #include "src/net/APIHandler.h"
-#include "src/store/BoxData.h"
+#include "src/model/BoxData.h"
 #include "src/store/StoreRequest.h"
 
 #include "engine/formats/PercentEncoding.h"

@@ -5,7 +5,7 @@
 #include "src/core/routing/Others.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/store/BrandRecords.h"
-#include "src/store/CoinsBundle.h"
+#include "src/model/CoinsBundle.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -4,9 +4,9 @@
 #include "src/model/PackDetail.h"
 #include "src/net/APIHandler.h"
 #include "src/net/NetServices.h"
-#include "src/store/BoxData.h"
+#include "src/model/BoxData.h"
 #include "src/store/BrandRecords.h"
-#include "src/store/CoinsBundle.h"
+#include "src/model/CoinsBundle.h"
 
 #include "common/SampleDevServer.h"
 

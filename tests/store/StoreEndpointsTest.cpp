@@ -2,9 +2,9 @@
 
 #include "src/model/DealRecords.h"
 #include "src/model/PackRecords.h"
-#include "src/store/BoxData.h"
+#include "src/model/BoxData.h"
 #include "src/store/BrandRecords.h"
-#include "src/store/CoinsBundle.h"
+#include "src/model/CoinsBundle.h"
 
 #include <functional>
 #include <optional>

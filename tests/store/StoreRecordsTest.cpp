@@ -1,7 +1,8 @@
 #include "src/base/JsonRecord.h"
+#include "src/model/BoxData.h"
 #include "src/model/PackDetail.h"
 #include "src/model/PackRecords.h"
-#include "src/store/BoxData.h"
+#include "src/model/StoreData.h"
 #include "src/store/CoinBundleTexts.h"
 #include "src/store/VIPData.h"
 
@@ -20,6 +21,18 @@ TEST(StoreRecordsTest, APackWithoutItsFlagsIsFixedStockWithoutACountdown) {
     EXPECT_FALSE(pack->is_expires);
     EXPECT_EQ(pack->expires_at, 0);
     EXPECT_FALSE(TryParseRecord<PackDetail>(R"({"pack_price":"cheap"})"));
+}
+
+TEST(StoreRecordsTest, TheCoversStoreDataReadsEveryListItSells) {
+    const auto data = TryParseRecord<StoreData>(
+        R"({"coin_bundles":[{"_id":"c","no_of_coins":5}],"boxes":[{"_id":"x","total_no_of_packs":"3"}],)"
+        R"("packs":[{"_id":"p"}],"combo":[{"_id":"k","b_cvrs":2}],"freeTime":60})");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->coin_bundles.at(0).no_of_coins, 5);
+    EXPECT_EQ(data->boxes.at(0).total_no_of_packs, "3");
+    EXPECT_EQ(data->packs.at(0)._id, "p");
+    EXPECT_EQ(data->combo.at(0).b_cvrs, 2);
+    EXPECT_EQ(data->freeTime, 60);
 }
 
 TEST(StoreRecordsTest, RemainingTimeGoesNegativeOnceTheSaleHasEnded) {
