@@ -6,6 +6,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/Pictures.h"
+#include "devserver/StoreCatalogue.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -255,6 +256,7 @@ void InstallEndpoints(DevServer& server) {
     InstallCardPictureEndpoints(server);
     InstallChatEndpoints(server);
     InstallHomeEndpoints(server);
+    InstallStoreEndpoints(server);
 }
 
 }  // namespace devserver

@@ -34,7 +34,14 @@ namespace game {
 struct AppConfig;
 // The records of the features' operations, defined in each feature's folder.
 struct Achievement;
+struct BoxData;
+struct BoxPurchaseResponse;
+struct BrandData;
 struct CoinsBundle;
+struct DealsData;
+struct DynamicPackData;
+struct PackPurchaseResponse;
+struct StoreDealData;
 struct ComboDetail;
 struct DailyRewardsResponseData;
 struct FreePackModel;
@@ -256,6 +263,30 @@ public:
                            const std::string& collectionId, const std::string& limit, bool isVIP, bool isChaseCard,
                            bool isDynamic, bool isGuestPack, std::function<void(bool, std::vector<PackDetail>)> callback);
     void GetStoreCoinsList(std::function<void(bool, int status, std::vector<CoinsBundle>)> callback);
+    void GetUserPacks(const std::string& timeStamp, int limit,
+                      std::function<void(bool, std::vector<PackDetail>, int count, bool isTimeout)> callback);
+    // status is the reply's, also on a refusal; 400 when no reply could be read.
+    void GetAllBrands(const std::string& timeStamp, const std::string& limit,
+                      std::function<void(bool, int status, std::optional<BrandData>)> callback);
+    void GetPacks(bool isAsync, const PackCollectionBody& packBody, const std::string& timeStamp,
+                  const std::string& brandId, const std::string& limit, const std::string& isVIP,
+                  std::function<void(bool, std::vector<PackDetail>, bool isTimeout)> callback);
+    void GetBoxList(const std::string& timeStamp, const std::string& brandId, const std::string& limit, bool isVIP,
+                    std::function<void(bool, std::vector<BoxData>, bool isTimeout)> callback);
+    // -- store/StorePurchaseEndpoints.cpp
+    using PackPurchaseCallback = std::function<void(bool, std::optional<PackPurchaseResponse>, bool isTimeout)>;
+    void PurchaseDynamicPackWithCoins(bool isAsync, const DynamicPackData& data, PackPurchaseCallback callback);
+    void PurchasePackWithCoins(bool isAsync, const std::string& body, PackPurchaseCallback callback);
+    // A refusal with status 400 hands on the parsed reply.
+    void PurchaseBoxWithCoins(
+        bool isAsync, const std::string& body,
+        std::function<void(bool, std::vector<PackDetail>, std::optional<BoxPurchaseResponse>, bool isTimeout)> callback);
+    // Opens owned packs; a dynamic item is opened by its own pack_id, not by packIds.
+    void UpdatePackStatusForPackId(bool is_fotl, const std::vector<std::string>& packIds, const PackDetail& item,
+                                   std::function<void(bool, std::vector<Card>)> callback);
+    void GetDealsData(std::function<void(bool, std::optional<DealsData>)> callback);
+    void GetStoreDealsData(int limit, std::function<void(bool, std::vector<StoreDealData>, bool isTimeout)> callback);
+    void GetDealAvailableCount(const std::string& deal_id, std::function<void(bool, int available)> callback);
 
     // -- home/HomeEndpoints.cpp, HomeClaimEndpoints.cpp, HomeListEndpoints.cpp
     void GetAchievementsList(std::function<void(bool, std::vector<Achievement>, bool isTimeout)> callback);

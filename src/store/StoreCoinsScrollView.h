@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/core/routing/BackKey.h"
-#include "src/store/CoinsBundle.h"
+#include "src/model/CoinsBundle.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -13,24 +13,29 @@
 
 namespace game {
 
+class GridStoreCoins;
 class SceneHandler;
 
-// The coin-bundle list of the coins pop-up.
+// The coin-bundle list of the COINS tab and of the coins pop-up.
 class StoreCoinsScrollView : public engine::Behaviour {
 public:
     void SetData(std::vector<CoinsBundle> bundles, std::string drivenFrom, SceneHandler* sceneHandler,
                  std::function<void()> callback);
     // The close callback when set, button_tap, then the pop-up goes.
     void OnCloseButtonAction();
+    void RefreshGrid();
 
-    engine::Ref<engine::GameObject> popUp;    // the pop-up's root; set by the template
-    engine::Ref<engine::GameObject> content;  // one row per bundle; set by the template
+    engine::Ref<engine::GameObject> popUp;  // the pop-up's root; set by its template
+    engine::Ref<GridStoreCoins> grid;       // set by the template
 
     std::vector<CoinsBundle> bundles;
     std::string drivenFrom;
     engine::Ref<SceneHandler> sceneHandler;
     std::function<void()> closeCallback;
 
+protected:
+    // Card hunter takes touches again once the list goes.
+    void OnDisable() override;
 };
 
 // On the coins pop-up's root: the back key closes the pop-up while it exists, also while its

@@ -2,6 +2,7 @@
 
 #include "src/core/hub/GameManager.h"
 #include "src/store/ADSBannersView.h"
+#include "src/store/StorePanelTemplates.h"
 #include "src/store/StorePopUpTemplates.h"
 #include "src/store/StorePopUps.h"
 #include "src/store/VIPManager.h"
@@ -22,6 +23,8 @@ void AttachVip(GameManager& hub) {
 void RegisterStoreWithHub(HubFeatures& features) {
     features.onInitialize.push_back(AttachVip);
     features.registerTemplates.push_back(RegisterStorePopUpTemplates);
+    features.registerTemplates.push_back(RegisterStorePanelTemplates);
+    features.registerTemplates.push_back(RegisterStoreViewTemplate);
     features.IsUserVIPEnabled = VIPManager::IsUserVIPEnabled;
     features.StartVIP = [](const RemainingTime& time) {
         if (VIPManager* vip = VIPManager::Instance()) vip->StartVIP(time, true);

@@ -5,7 +5,7 @@
 #include "src/net/APIHandler.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/net/NetworkCheck.h"
-#include "src/store/CoinsBundle.h"
+#include "src/model/CoinsBundle.h"
 #include "src/model/PackDetail.h"
 #include "src/store/StoreCoinsScrollView.h"
 #include "src/store/StorePackScrollView.h"

@@ -1,57 +1,52 @@
-#include "src/core/hub/GameManager.h"
+#include "src/core/GameServices.h"
+#include "src/core/chrome/ChromeServices.h"
+#include "src/core/navigation/NavigationServices.h"
+#include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/model/UserDetailsResponseModel.h"
+#include "src/store/CoinBundleTexts.h"
 #include "src/store/StoreCoinsScrollView.h"
+#include "src/store/StoreGrids.h"
+#include "src/store/StoreListPanels.h"
 #include "src/store/StorePackScrollView.h"
-#include "src/ui/Theme.h"
 
 #include "engine/core/World.h"
-#include "engine/resources/TemplateBuilder.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/Text.h"
-
-#include <fmt/format.h>
 
 namespace game {
-
-namespace {
-
-constexpr float ROW_HEIGHT = 120;
-
-void ClearRows(engine::GameObject& content) {
-    for (const auto& child : content.children()) engine::Destroy(*child);
-}
-
-void AddRow(engine::GameObject& content, int index, const std::string& text) {
-    engine::TemplateBuilder b;
-    engine::Text& row = b.Text(content, "Row" + std::to_string(index), text,
-                               engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -ROW_HEIGHT * static_cast<float>(index)},
-                                                {0, ROW_HEIGHT}));
-    Theme::Apply(row, FontRole::Body);  // light on the pop-up's dark panel
-}
-
-void PlayHubSound(ESoundEffect effect) {
-    if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(effect);
-}
-
-}  // namespace
 
 void StorePackScrollView::SetData(std::vector<PackDetail> list, std::string from, SceneHandler* handler) {
     packs = std::move(list);
     drivenFrom = std::move(from);
     sceneHandler = handler;
+    if (wipText) {
+        wipText->gameObject().SetActive(packs.empty());
+        if (packs.empty()) wipText->SetText(CoinBundleTexts::Upper(NO_DATA_TEXT));
+    }
+    KeepOnlyNewestPanel(panelRoot ? *panelRoot : gameObject());
+    // The close button waits for the end of the onboarding.
+    const UserDetailsResponseModel* user = GameServices::Current().user();
+    if (m_CloseButton && user && user->on_boarding_v2 == 0) m_CloseButton->SetActive(false);
 }
 
 void StorePackScrollView::UpdateGrid() {
-    if (!content) return;
-    ClearRows(*content);
-    for (std::size_t i = 0; i < packs.size(); ++i)
-        AddRow(*content, static_cast<int>(i), fmt::format("{}  {:.0f}", packs[i].pack_name, packs[i].pack_price));
+    if (!grid) return;
+    grid->updateData();
+    grid->Refresh(false, false);
 }
 
 void StorePackScrollView::OnCloseButtonAction() {
-    PlayHubSound(ESoundEffect::generic_tap);
-    engine::Destroy(gameObject());
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
+    engine::Destroy(panelRoot ? *panelRoot : gameObject());
 }
+
+// In the store a brand's pack list stays; elsewhere the back key closes the pop-up.
+void StorePackScrollView::OnEnable() {
+    SceneController* scenes = NavigationServices::Current().sceneController();
+    if (scenes && scenes->CurrentScene == SceneType::StoreScene) return;
+    _back = BackKey::Register(BackRow::PackListPopUp, [this] { OnCloseButtonAction(); });
+}
+
+void StorePackScrollView::OnDisable() { _back.Release(); }
 
 void StoreCoinsScrollView::SetData(std::vector<CoinsBundle> list, std::string from, SceneHandler* handler,
                                    std::function<void()> callback) {
@@ -59,20 +54,21 @@ void StoreCoinsScrollView::SetData(std::vector<CoinsBundle> list, std::string fr
     drivenFrom = std::move(from);
     sceneHandler = handler;
     closeCallback = std::move(callback);
-    if (!content) return;
-    ClearRows(*content);
-    for (std::size_t i = 0; i < bundles.size(); ++i)
-        AddRow(*content, static_cast<int>(i), fmt::format("{}  {}", bundles[i].name, bundles[i].coins));
+    RefreshGrid();
 }
+
+void StoreCoinsScrollView::RefreshGrid() {
+    if (!grid) return;
+    grid->updateData();
+    grid->Refresh(false, false);
+}
+
+void StoreCoinsScrollView::OnDisable() { ChromeServices::BlockCardHunterTouches(false); }
 
 void StoreCoinsScrollView::OnCloseButtonAction() {
     if (closeCallback) closeCallback();
-    PlayHubSound(ESoundEffect::button_tap);
+    GameServices::Current().PlaySound(ESoundEffect::button_tap);
     engine::Destroy(popUp ? popUp.get() : &gameObject());
 }
-
-void StorePackScrollView::OnEnable() { _back = BackKey::Register(BackRow::PackListPopUp, [this] { OnCloseButtonAction(); }); }
-
-void StorePackScrollView::OnDisable() { _back.Release(); }
 
 }  // namespace game

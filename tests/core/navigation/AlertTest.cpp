@@ -2,6 +2,7 @@
 #include "engine/device/ScratchFolder.h"
 
 #include "src/core/navigation/AlertView.h"
+#include "src/core/navigation/PlainScreenView.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/ShowingAlert.h"
@@ -109,6 +110,7 @@ TEST_F(AlertTest, CloseWithoutCallbackShowsTheNextOne) {
 }
 
 TEST_F(AlertTest, DialogLostWithItsSceneComesBackBeforeTheNextOne) {
+    RegisterPlainScreenTemplates();  // the plain store screen, which asks no server
     alerts().CreateAlert("Interrupted", "", AlertType::Information, {}, Record());
     ASSERT_TRUE(SwitchAndWait(SceneType::StoreScene));
     EXPECT_EQ(Showing(), nullptr);

@@ -2,6 +2,7 @@
 #include "engine/device/ScratchFolder.h"
 
 #include "src/core/navigation/NavigationController.h"
+#include "src/core/navigation/PlainScreenView.h"
 #include "src/core/navigation/TransitionAnimation.h"
 
 #include "engine/core/GameObject.h"
@@ -44,6 +45,7 @@ TEST_F(NavigationTest, SwitchBetweenContentScenesReplacesTheMainScreenAndIsTrace
     engine::testing::ScratchFolder scratch;
     const std::string trace = scratch.File("trace.jsonl");
     ASSERT_TRUE(engine::Trace::Open(trace));
+    RegisterPlainScreenTemplates();  // the plain store screen, which asks no server
     ASSERT_TRUE(SwitchAndWait(SceneType::HomeScene));
     ASSERT_TRUE(SwitchAndWait(SceneType::StoreScene));
     engine::Trace::Close();

@@ -34,6 +34,12 @@ protected:
             return b.Panel("BackSubScreen", engine::Stretch());
         });
         hub->isGameLaunchedSuccessfully = true;
+        // The store's start-up lists answer empty: a store whose lists fail offers to ask again.
+        AppConfig config = Config();
+        config.remoteConfigURLForStoreBrand = "http://test/store-brand";
+        AppConfig::SetInstance(config);
+        Reply(engine::HttpMethod::Get, "http://test/store-brand/latestBrands?t=0&l=100&dynamic=1", Envelope("{}"));
+        Reply(engine::HttpMethod::Get, "http://test/catalogue/v2/coinBundle", Envelope("[]"));
     }
     ~BackKeyTest() override { engine::Application::ResetQuit(); }
 

@@ -1,0 +1,176 @@
+#include "devserver/StoreCatalogue.h"
+
+#include "devserver/DevServer.h"
+
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace devserver {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+std::int64_t NowSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+ordered_json ReadCatalogue(const std::filesystem::path& dataDir) {
+    std::ifstream in(dataDir / "store" / "catalogue.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto catalogue = ordered_json::parse(text.str(), nullptr, false);
+    return catalogue.is_object() ? catalogue : ordered_json::object();
+}
+
+ordered_json List(const ordered_json& catalogue, const char* key) {
+    auto it = catalogue.find(key);
+    return it != catalogue.end() && it->is_array() ? *it : ordered_json::array();
+}
+
+std::string Text(const ordered_json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::string Encoded(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_') {
+            out += static_cast<char>(c);
+        } else {
+            static const char* HEX = "0123456789ABCDEF";
+            out += '%';
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
+        }
+    }
+    return out;
+}
+
+// A drawn poster of the item, named after it.
+std::string Picture(const std::string& address, const std::string& id, const std::string& part, int w, int h,
+                    const std::string& title) {
+    return address + "/images/banners/" + id + "-" + part + ".png?w=" + std::to_string(w) + "&h=" + std::to_string(h) +
+           "&title=" + Encoded(title);
+}
+
+std::string Address(const DevRequest& request) { return "http://" + request.Header("Host").value_or("127.0.0.1"); }
+
+ordered_json WithPackPictures(ordered_json pack, const std::string& address) {
+    const std::string id = Text(pack, "_id"), name = Text(pack, "pack_name");
+    pack["abs_shop_image_url"] = Picture(address, id, "frame", 480, 420, "");
+    pack["abs_shop_banner_image_url"] = Picture(address, id, "shop", 400, 360, name);
+    pack["abs_pack_top_image_url"] = Picture(address, id, "top", 400, 120, name);
+    pack["abs_pack_bottom_image_url"] = Picture(address, id, "bottom", 400, 560, name);
+    pack["abs_pack_thumb_image_url"] = Picture(address, id, "thumb", 160, 220, name);
+    pack["abs_pack_image_url"] = Picture(address, id, "pack", 400, 560, name);
+    if (!pack.contains("price_type")) pack["price_type"] = "coins";
+    if (!pack.contains("pack_type")) pack["pack_type"] = "regular";
+    return pack;
+}
+
+ordered_json WithBoxPictures(ordered_json box, const std::string& address) {
+    const std::string id = Text(box, "_id"), name = Text(box, "box_name");
+    box["abs_side1_image_url"] = Picture(address, id, "side1", 480, 420, name);
+    box["abs_side2_image_url"] = Picture(address, id, "side2", 480, 480, name);
+    if (!box.contains("price_type")) box["price_type"] = "coins";
+    return box;
+}
+
+DevReply Numbered(ordered_json data, std::int64_t count = -1) {
+    ordered_json body = {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()}};
+    if (count >= 0) body["count"] = count;
+    body["data"] = std::move(data);
+    return DevReply::Json(200, body);
+}
+
+DevReply Texted(ordered_json data) {
+    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", std::to_string(NowSeconds())},
+                                {"data", std::move(data)}});
+}
+
+bool IsVip(const ordered_json& item) {
+    auto it = item.find("vip");
+    if (it == item.end()) return false;
+    return it->is_boolean() ? it->get<bool>() : (it->is_number() && it->get<int>() != 0);
+}
+
+// Packs of the brand asked for, VIP ones only when asked; a collection query lists them all.
+ordered_json PacksFor(const DevRequest& request, const ordered_json& catalogue) {
+    const std::string brand = request.QueryValue("brandId").value_or("");
+    const std::string vip = request.QueryValue("vip").value_or("false");
+    const bool wantVip = vip == "true" || vip == "True";
+    ordered_json packs = ordered_json::array();
+    for (const auto& pack : List(catalogue, "packs")) {
+        if (!brand.empty() && Text(pack, "brand_id") != brand) continue;
+        if (!brand.empty() && IsVip(pack) != wantVip) continue;
+        packs.push_back(WithPackPictures(pack, Address(request)));
+    }
+    return packs;
+}
+
+}  // namespace
+
+void InstallStoreEndpoints(DevServer& server) {
+    const std::filesystem::path dataDir = server.dataDir();
+    server.Handle("GET", "/store-service/latestBrands", [dataDir](const DevRequest&, ordered_json&) {
+        const ordered_json catalogue = ReadCatalogue(dataDir);
+        ordered_json data = ordered_json::object();
+        data["brands"] = List(catalogue, "brands");
+        for (const char* key : {"box_brand_ids", "vip_box_brand_ids", "pack_brand_ids", "vip_pack_brand_ids"})
+            data[key] = List(catalogue, key);
+        return Numbered(data);
+    });
+    server.Handle("POST", "/store-service/v4/unLockedPacks", [dataDir](const DevRequest& request, ordered_json&) {
+        const ordered_json packs = PacksFor(request, ReadCatalogue(dataDir));
+        return Numbered(packs, static_cast<std::int64_t>(packs.size()));
+    });
+    server.Handle("GET", "/catalogue-service/v2/box", [dataDir](const DevRequest& request, ordered_json&) {
+        const std::string brand = request.QueryValue("brandId").value_or("");
+        const bool wantVip = request.QueryValue("vip").value_or("False") == "True";
+        ordered_json boxes = ordered_json::array();
+        for (const auto& box : List(ReadCatalogue(dataDir), "boxes"))
+            if (Text(box, "brand_id") == brand && IsVip(box) == wantVip) boxes.push_back(WithBoxPictures(box, Address(request)));
+        return Numbered(boxes);
+    });
+    server.Handle("GET", "/catalogue-service/v2/coinBundle", [dataDir](const DevRequest& request, ordered_json&) {
+        ordered_json bundles = ordered_json::array();
+        for (auto bundle : List(ReadCatalogue(dataDir), "coin_bundles")) {
+            bundle["abs_coin_image_url"] =
+                Picture(Address(request), Text(bundle, "_id"), "coins", 220, 220, std::to_string(bundle.value("no_of_coins", 0)));
+            bundles.push_back(std::move(bundle));
+        }
+        return Texted(bundles);
+    });
+    server.Handle("GET", "/inventory-service/v2/user/packs", [](const DevRequest&, ordered_json&) {
+        return Numbered(ordered_json::array(), 0);
+    });
+    server.Handle("GET", "/store-deals", [dataDir](const DevRequest& request, ordered_json&) {
+        ordered_json deals = ordered_json::array();
+        for (auto deal : List(ReadCatalogue(dataDir), "deals")) {
+            const std::string id = Text(deal, "_id"), name = Text(deal, "nm");
+            deal.erase("available");
+            deal["storeImg"] = Picture(Address(request), id, "store", 480, 420, name);
+            deal["storeBannerImg"] = Picture(Address(request), id, "banner", 480, 420, name);
+            deal["expAt"] = NowSeconds() + 6 * 3600;
+            deals.push_back(std::move(deal));
+        }
+        ordered_json body = {{"timestamp", NowSeconds()}, {"ts", NowSeconds() * 1000}, {"status", 200}, {"message", "OK"},
+                             {"data", deals}};
+        return DevReply::Json(200, body);
+    });
+    server.Handle("GET", "/catalogue-service/getDealCnt/{id}", [dataDir](const DevRequest& request, ordered_json&) {
+        const std::string id = request.params.at("id");
+        for (const auto& deal : List(ReadCatalogue(dataDir), "deals"))
+            if (Text(deal, "_id") == id) return Texted({{"_id", id}, {"deal_avail_cnt", deal.value("available", 0)}});
+        return DevReply::Error(404, "This deal is over");
+    });
+}
+
+}  // namespace devserver

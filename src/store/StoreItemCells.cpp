@@ -1,0 +1,47 @@
+#include "src/store/StoreItemCells.h"
+
+#include "src/core/navigation/SceneHandler.h"
+#include "src/store/CoinBundleTexts.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+std::string CoinPrice(double price) { return price <= 0 ? std::string("FREE") : fmt::format("{}", price); }
+
+}  // namespace
+
+void StoreItemCell::SetView(const std::string& name, double price, const std::string& description, bool isHighlight) {
+    if (nameText) nameText->SetText(CoinBundleTexts::Upper(name));
+    if (priceText) priceText->SetText(CoinPrice(price));
+    if (descriptionText) descriptionText->SetText(description);
+    if (highlight) highlight->SetActive(isHighlight);
+}
+
+void StorePackItem::SetData(const PackDetail& pack, const std::string& drivenFrom, SceneHandler* handler,
+                            std::function<void()> buyCallback) {
+    _packData = pack;
+    _drivenFrom = drivenFrom;
+    _sceneHandler = handler;
+    _buyCallback = std::move(buyCallback);
+    SetView(pack.pack_name, pack.pack_price, pack.pack_description, pack.isHighlight);
+}
+
+void StoreBoxItem::SetData(const BoxData& box, const std::string& drivenFrom, SceneHandler* handler) {
+    _boxData = box;
+    _drivenFrom = drivenFrom;
+    _sceneHandler = handler;
+    SetView(box.box_name, box.price, box.box_description, box.isHighlight);
+}
+
+void StoreVIPItem::SetData(const VIPData& item, const std::string& drivenFrom, SceneHandler* handler,
+                           std::function<void()>) {
+    _item = item;
+    _drivenFrom = drivenFrom;
+    _sceneHandler = handler;
+    SetView(item.item_name, item.price, item.description, item.isHighlight);
+}
+
+}  // namespace game

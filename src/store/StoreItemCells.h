@@ -1,0 +1,60 @@
+#pragma once
+
+#include "src/model/PackDetail.h"
+#include "src/model/BoxData.h"
+#include "src/store/VIPData.h"
+#include "src/ui/TableViewCell.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+class SceneHandler;
+
+// What the pack, box and VIP cells show so far: name, price, description and the highlight
+// frame; their purchases are not built yet.
+class StoreItemCell : public TableViewCell {
+public:
+    engine::Ref<engine::Text> nameText;         // set by the template
+    engine::Ref<engine::Text> priceText;        // set by the template
+    engine::Ref<engine::Text> descriptionText;  // set by the template
+    engine::Ref<engine::GameObject> highlight;  // set by the template
+    engine::Ref<engine::GameObject> shineObject;  // the loading shine; set by the template
+    std::string _drivenFrom;
+    engine::Ref<SceneHandler> _sceneHandler;
+
+protected:
+    void SetView(const std::string& name, double price, const std::string& description, bool isHighlight);
+};
+
+// A catalogue pack of a brand, or of the pack pop-up.
+class StorePackItem : public StoreItemCell {
+public:
+    void SetData(const PackDetail& pack, const std::string& drivenFrom, SceneHandler* handler,
+                 std::function<void()> buyCallback);
+
+    PackDetail _packData;
+    std::function<void()> _buyCallback;  // run after a purchase
+};
+
+class StoreBoxItem : public StoreItemCell {
+public:
+    void SetData(const BoxData& box, const std::string& drivenFrom, SceneHandler* handler);
+
+    BoxData _boxData;
+};
+
+class StoreVIPItem : public StoreItemCell {
+public:
+    void SetData(const VIPData& item, const std::string& drivenFrom, SceneHandler* handler,
+                 std::function<void()> callback);
+
+    VIPData _item;
+};
+
+}  // namespace game
