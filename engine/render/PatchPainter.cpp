@@ -1,5 +1,6 @@
 #include "engine/render/PatchPainter.h"
 
+#include "engine/render/PixelMath.h"
 #include "engine/render/SurfaceFill.h"
 
 #include <algorithm>
@@ -10,17 +11,10 @@ namespace engine::detail {
 
 namespace {
 
-// Keeps far-off coordinates inside int range.
-constexpr float COORDINATE_LIMIT = 1 << 24;
 // Cuts across a radial gradient's middle, and across each edge, so its rings look round.
 constexpr int RADIAL_CUTS = 16;
 constexpr int RADIAL_EDGE_CUTS = 2;
 
-int Pixel(float v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::lround(std::clamp(v, -COORDINATE_LIMIT, COORDINATE_LIMIT)));
-}
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // The edges' widths, scaled down together when they are wider than the side.
