@@ -40,12 +40,14 @@ engine::Task TopBarAvatar::Follow() {
 }
 
 void TopBarAvatar::Show(std::shared_ptr<engine::Sprite> sprite, const std::string& url) {
-    // A later change of picture has been asked for meanwhile: its answer decides. A stand-in
-    // without pixels keeps the placeholder.
-    if (url != _asked || !sprite || !sprite->texture || !picture) return;
-    picture->SetSprite(std::move(sprite));
-    picture->gameObject().SetActive(true);
-    if (placeholder) placeholder->SetActive(false);
+    // A later change of picture has been asked for meanwhile: its answer decides.
+    if (url != _asked || !picture) return;
+    // The hub's stand-in for a picture that did not come shows as the person glyph.
+    const GameManager* hub = GameManager::GetInstance();
+    const bool real = sprite && sprite->texture && !(hub && sprite == hub->dummySprite);
+    if (real) picture->SetSprite(std::move(sprite));
+    picture->gameObject().SetActive(real);
+    if (placeholder) placeholder->SetActive(!real);
 }
 
 }  // namespace game

@@ -11,7 +11,8 @@
 namespace game {
 
 // The top bar's avatar: the signed-in user's picture in a round frame. It shows the person
-// placeholder until the picture is there, and follows a change of picture within a second.
+// glyph while there is no picture (or only the hub's stand-in for one), and follows a change of
+// picture within a second.
 class TopBarAvatar : public engine::Behaviour {
 public:
     // Asks for the user's picture when it is not the one shown or asked for already.
