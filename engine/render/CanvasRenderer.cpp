@@ -63,24 +63,25 @@ bool CanvasRenderer::OpenFont() {
 }
 
 void CanvasRenderer::Draw(World& world) {
-    const std::vector<DrawItem> items = CollectDrawItems(world, _size);
-    _lastFrame = FrameSignature(items);
-    DrawItems(items, nullptr);
+    CollectDrawItems(world, _size, _items);
+    _lastFrame = FrameSignature(_items);
+    DrawItems(_items, nullptr);
 }
 
 bool CanvasRenderer::DrawIfChanged(World& world) {
-    const std::vector<DrawItem> items = CollectDrawItems(world, _size);
-    const std::uint64_t signature = FrameSignature(items);
+    CollectDrawItems(world, _size, _items);
+    const std::uint64_t signature = FrameSignature(_items);
     if (_lastFrame && *_lastFrame == signature) return false;
     _lastFrame = signature;
-    DrawItems(items, nullptr);
+    DrawItems(_items, nullptr);
     return true;
 }
 
 void CanvasRenderer::DrawBeneathTexts(World& world, std::vector<DrawnLabel>& labels) {
     labels.clear();
     _lastFrame.reset();
-    DrawItems(CollectDrawItems(world, _size), &labels);
+    CollectDrawItems(world, _size, _items);
+    DrawItems(_items, &labels);
 }
 
 void CanvasRenderer::DrawItems(const std::vector<DrawItem>& items, std::vector<DrawnLabel>* labels) {

@@ -89,7 +89,9 @@ private:
     std::optional<SDL_Rect> _clip;
     std::string _fontError;
     std::optional<std::uint64_t> _lastFrame;
-    std::vector<std::pair<int, int>> _coveredRows;  // reused from frame to frame
+    // Reused from frame to frame.
+    std::vector<DrawItem> _items;
+    std::vector<std::pair<int, int>> _coveredRows;
 };
 
 // A colour darkened (shade below 1) or lightened towards white (above 1).
