@@ -109,9 +109,10 @@ std::string HelpText() {
            "  --size WxH         the canvas size (default 1080x1920)\n"
            "  --payload TEXT     the push or deep-link payload the app is launched with\n"
            "  -h, --help         show this help\n\n"
-           "A waitfor that times out, a tap or type whose target never takes the tap, and a\n"
-           "script that the --seconds limit cuts short exit with status 3; a script error\n"
-           "(such as a time that is negative or not finite) with status 2.\n";
+           "A waitfor that times out, a tap, press or type whose target never takes the tap,\n"
+           "and a script that the --seconds limit cuts short exit with status 3; a script\n"
+           "error (such as a time that is negative or not finite, or a release with nothing\n"
+           "pressed) with status 2.\n";
 }
 
 }  // namespace app
