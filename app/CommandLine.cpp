@@ -100,15 +100,19 @@ std::string HelpText() {
            "  --headless         no window and no audio; a virtual clock at 60 frames a second\n"
            "  --seconds N        stop after N seconds of (virtual) time, script included\n"
            "  --script FILE      drive the app: wait S, waitfor TEXT [S], tap TARGET,\n"
-           "                     type TARGET TEXT, back, screenshot FILE, dump\n"
+           "                     press TARGET, release, type TARGET TEXT, back,\n"
+           "                     screenshot FILE, dump; press holds the pointer down on\n"
+           "                     its target (shown pressed) until release or the next\n"
+           "                     tap, press or type lifts it\n"
            "  --trace FILE       write a JSON-lines trace of scenes, alerts, requests and more\n"
            "  --screenshot FILE  write a PNG of the last frame at exit\n"
            "  --size WxH         the canvas size (default 1080x1920)\n"
            "  --payload TEXT     the push or deep-link payload the app is launched with\n"
            "  -h, --help         show this help\n\n"
-           "A waitfor that times out, a tap or type whose target never takes the tap, and a\n"
-           "script that the --seconds limit cuts short exit with status 3; a script error\n"
-           "(such as a time that is negative or not finite) with status 2.\n";
+           "A waitfor that times out, a tap, press or type whose target never takes the tap,\n"
+           "and a script that the --seconds limit cuts short exit with status 3; a script\n"
+           "error (such as a time that is negative or not finite, or a release with nothing\n"
+           "pressed) with status 2.\n";
 }
 
 }  // namespace app

@@ -10,55 +10,10 @@ WORK="$OUT/run"
 rm -rf "$OUT"
 mkdir -p "$WORK"
 
-# One screen a picture: the step that reaches it, then its name. The waits let each screen finish
-# its entrance. Names are the picture files and the captions of the index.
-SCREENS=(
-  "wait 2|01-intro"
-  "wait 6|02-launch"
-  "tap \"EXISTING USER\"
-wait 2|03-log-in"
-  "tap CANCEL
-wait 2
-tap \"NEW USER\"
-wait 4|04-team-picker"
-  "tap \"NEW ENGLAND MINUTEMEN\"
-wait 1|05-team-chosen"
-  "tap CONFIRM
-waitfor MainCanvas/HomePanel 15
-wait 3|06-home"
-  "tap TopCanvas/TopPanel/TopPanelinfo/Coin_group/CoinsButton
-wait 2|07-coins-pop-up"
-  "back
-wait 2
-tap TopCanvas/TopPanel/TopPanelinfo/LeftButton
-wait 2|08-drawer"
-  "back
-wait 2
-tap TopCanvas/TopPanel/TopPanelinfo/Level_group/LevelButton
-wait 2|09-level"
-  "back
-wait 2
-tap TopCanvas/TopPanel/TopPanelinfo/RightButton
-wait 2|10-notifications"
-  "back
-wait 2
-tap TopCanvas/TopPanel/BottomMenu/Store
-wait 4|11-store"
-  "tap TopCanvas/TopPanel/BottomMenu/Collection
-wait 4|12-album"
-  "tap TopCanvas/TopPanel/BottomMenu/Social
-wait 4|13-social"
-  "tap TopCanvas/TopPanel/BottomMenu/News
-wait 4|14-news"
-  "tap TopCanvas/TopPanel/BottomMenu/Home
-wait 4|15-home-again"
-)
-
+# The walk (one screenshot a screen, named by its file) is shared with the app's contrast test;
+# its pictures land here.
 SCRIPT="$WORK/script"
-: >"$SCRIPT"
-for entry in "${SCREENS[@]}"; do
-  printf '%s\nscreenshot %s/%s.png\n' "${entry%%|*}" "$(pwd)/$OUT" "${entry##*|}" >>"$SCRIPT"
-done
+sed -E "s#^screenshot #screenshot $(pwd)/$OUT/#" scripts/gallery-walk.txt >"$SCRIPT"
 
 # run.sh builds, starts the devserver and points the app at it; the walk runs headless with
 # folders of its own, so no earlier run's data changes what it shows.

@@ -2,6 +2,7 @@
 // slices, strokes and shadows.
 #include "engine/render/CanvasRenderer.h"
 
+#include "engine/render/PixelMath.h"
 #include "engine/render/RadialFill.h"
 #include "engine/ui/Clipping.h"
 #include "engine/ui/Image.h"
@@ -45,6 +46,26 @@ float Radius(const Image& image, const Rect& r) {
 }
 
 }  // namespace
+
+std::optional<SDL_Rect> CanvasRenderer::OpaqueFill(const Image& image, const DrawItem& item) const {
+    // What DrawImage fills with one opaque colour, in one rectangle, and nothing else beneath:
+    // a plain, square-cornered, unfilled or full image without gradient, picture or turn.
+    if (image.art() || image.sprite() || image.cornerRadius() > 0 || !item.transform.IsAxisAligned()) return std::nullopt;
+    if (image.gradient().kind != Gradient::Kind::None) return std::nullopt;
+    if (image.type() == Image::Type::Filled && image.fillAmount() < 1) return std::nullopt;
+    if (Channel(Shaded(image.color(), item.shade).a * item.alpha) != 255) return std::nullopt;
+    const Transform2D& t = item.transform;
+    const Rect& r = item.rect;
+    // As PatchPainter::DrawCopies rounds its one patch.
+    const int x0 = Pixel(t.a * r.x + t.tx), x1 = Pixel(t.a * r.xMax() + t.tx);
+    const int y0 = Pixel(_size.y - (t.d * r.y + t.ty)), y1 = Pixel(_size.y - (t.d * r.yMax() + t.ty));
+    SDL_Rect filled{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    if (item.clip) {
+        const SDL_Rect clip = ToPixels(*item.clip, _size.y);
+        if (!SDL_IntersectRect(&filled, &clip, &filled)) return std::nullopt;
+    }
+    return filled;
+}
 
 bool CanvasRenderer::PictureOf(const Image& image, const DrawItem& item, PatchSource& source) {
     if (const VectorArtPtr& art = image.art()) {

@@ -5,6 +5,7 @@
 #include "engine/render/CaretRenderer.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/FrameSignature.h"
+#include "engine/render/PixelMath.h"
 #include "engine/ui/Clipping.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -18,23 +19,10 @@ namespace engine::detail {
 
 namespace {
 
-// Keeps far-off coordinates inside int range.
-constexpr float COORDINATE_LIMIT = 1 << 24;
 // The largest label texture, across or down.
 constexpr int MAX_LABEL_SIDE = 4096;
 
-int Pixel(float v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::lround(std::clamp(v, -COORDINATE_LIMIT, COORDINATE_LIMIT)));
-}
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 bool IsEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
-
-SDL_Rect ToPixels(const Rect& screen, float height) {
-    const int x0 = Pixel(screen.x), x1 = Pixel(screen.xMax());
-    const int y0 = Pixel(height - screen.yMax()), y1 = Pixel(height - screen.y);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
 
 }  // namespace
 
@@ -75,32 +63,32 @@ bool CanvasRenderer::OpenFont() {
 }
 
 void CanvasRenderer::Draw(World& world) {
-    const std::vector<DrawItem> items = CollectDrawItems(world, _size);
-    _lastFrame = FrameSignature(items);
-    DrawItems(items, nullptr);
+    CollectDrawItems(world, _size, _items);
+    _lastFrame = FrameSignature(_items);
+    DrawItems(_items, nullptr);
 }
 
 bool CanvasRenderer::DrawIfChanged(World& world) {
-    const std::vector<DrawItem> items = CollectDrawItems(world, _size);
-    const std::uint64_t signature = FrameSignature(items);
+    CollectDrawItems(world, _size, _items);
+    const std::uint64_t signature = FrameSignature(_items);
     if (_lastFrame && *_lastFrame == signature) return false;
     _lastFrame = signature;
-    DrawItems(items, nullptr);
+    DrawItems(_items, nullptr);
     return true;
 }
 
 void CanvasRenderer::DrawBeneathTexts(World& world, std::vector<DrawnLabel>& labels) {
     labels.clear();
     _lastFrame.reset();
-    DrawItems(CollectDrawItems(world, _size), &labels);
+    CollectDrawItems(world, _size, _items);
+    DrawItems(_items, &labels);
 }
 
 void CanvasRenderer::DrawItems(const std::vector<DrawItem>& items, std::vector<DrawnLabel>* labels) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
     _patches.SetClip(std::nullopt);
-    const Color& bg = _options.background;
-    _patches.Fill({0, 0, Pixel(_size.x), Pixel(_size.y)}, {Channel(bg.r), Channel(bg.g), Channel(bg.b), 255});
+    ClearBackground(items);
     for (const DrawItem& item : items) {
         if (!SetClip(item.clip)) continue;
         if (auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item);
@@ -113,6 +101,26 @@ void CanvasRenderer::DrawItems(const std::vector<DrawItem>& items, std::vector<D
     _textures.EndFrame();
     _texts.EndFrame();
     _art.EndFrame();
+}
+
+void CanvasRenderer::ClearBackground(const std::vector<DrawItem>& items) {
+    const int width = Pixel(_size.x), height = Pixel(_size.y);
+    _coveredRows.clear();
+    for (const DrawItem& item : items) {
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        const std::optional<SDL_Rect> fill = image ? OpaqueFill(*image, item) : std::nullopt;
+        if (fill && fill->x <= 0 && fill->x + fill->w >= width && fill->h > 0)
+            _coveredRows.emplace_back(fill->y, fill->y + fill->h);
+    }
+    std::sort(_coveredRows.begin(), _coveredRows.end());
+    const Color& bg = _options.background;
+    const SDL_Color colour{Channel(bg.r), Channel(bg.g), Channel(bg.b), 255};
+    int row = 0;  // the rows above are cleared or covered
+    for (const auto& [top, bottom] : _coveredRows) {
+        if (top > row) _patches.Fill({0, row, width, top - row}, colour);
+        row = std::max(row, bottom);
+    }
+    if (row < height) _patches.Fill({0, row, width, height - row}, colour);
 }
 
 void CanvasRenderer::DrawRawImage(const RawImage& image, const DrawItem& item) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -60,6 +61,12 @@ public:
 
 private:
     void DrawItems(const std::vector<DrawItem>& items, std::vector<DrawnLabel>* labels);
+    // Clears the frame to the background, except the rows that an opaque fill will cover
+    // from edge to edge anyway.
+    void ClearBackground(const std::vector<DrawItem>& items);
+    // The pixels (rows from the top) that DrawImage fills with one opaque colour and nothing
+    // else, clip included; none for an image that draws anything else or lets anything show.
+    std::optional<SDL_Rect> OpaqueFill(const Image& image, const DrawItem& item) const;
     void DrawImage(const Image& image, const DrawItem& item);
     void DrawRawImage(const RawImage& image, const DrawItem& item);
     void DrawText(const Text& text, const DrawItem& item, std::vector<DrawnLabel>* labels);
@@ -82,6 +89,9 @@ private:
     std::optional<SDL_Rect> _clip;
     std::string _fontError;
     std::optional<std::uint64_t> _lastFrame;
+    // Reused from frame to frame.
+    std::vector<DrawItem> _items;
+    std::vector<std::pair<int, int>> _coveredRows;
 };
 
 // A colour darkened (shade below 1) or lightened towards white (above 1).

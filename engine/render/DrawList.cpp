@@ -85,11 +85,19 @@ std::optional<Rect> Visit(const GameObject& node, Inherited& state, std::vector<
 }  // namespace
 
 std::vector<DrawItem> CollectDrawItems(World& world, Vector2 screenSize) {
+    std::vector<DrawItem> items;
+    CollectDrawItems(world, screenSize, items);
+    return items;
+}
+
+void CollectDrawItems(World& world, Vector2 screenSize, std::vector<DrawItem>& items) {
     LayoutRebuilder::RebuildDirty();
     const Rect screen{0, 0, screenSize.x, screenSize.y};
-    std::vector<DrawItem> items;
-    std::vector<std::pair<const GameObject*, Inherited>> stack;
-    std::vector<const Graphic*> graphics;
+    items.clear();
+    // Kept from frame to frame on the main thread, where every frame is drawn.
+    static std::vector<std::pair<const GameObject*, Inherited>> stack;
+    static std::vector<const Graphic*> graphics;
+    stack.clear();
     std::size_t sequence = 0;
     for (const auto& scene : world.Scenes()) {
         if (!scene->isLoaded()) continue;
@@ -119,7 +127,6 @@ std::vector<DrawItem> CollectDrawItems(World& world, Vector2 screenSize) {
     }
     std::stable_sort(items.begin(), items.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
-    return items;
 }
 
 }  // namespace engine

@@ -30,5 +30,7 @@ struct DrawItem {
 // transparent, empty or entirely clipped or off screen. A node's z rotation turns it and its
 // children about its pivot; a control's state (see Selectable) shows on it and its children.
 std::vector<DrawItem> CollectDrawItems(World& world, Vector2 screenSize);
+// The same into items, whose room is kept from frame to frame.
+void CollectDrawItems(World& world, Vector2 screenSize, std::vector<DrawItem>& items);
 
 }  // namespace engine

@@ -14,12 +14,18 @@ namespace engine {
 
 namespace {
 
-// FNV-1a over the bytes of what is mixed in.
+// FNV-1a over what is mixed in, eight bytes a step (then the bytes left).
 class Hasher {
 public:
     void Bytes(const void* data, std::size_t size) {
         const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) _value = (_value ^ p[i]) * 0x100000001b3ULL;
+        std::size_t i = 0;
+        for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, sizeof word);
+            _value = (_value ^ word) * PRIME;
+        }
+        for (; i < size; ++i) _value = (_value ^ p[i]) * PRIME;
     }
     template <typename T>
     void Mix(const T& value) {
@@ -33,6 +39,7 @@ public:
     std::uint64_t value() const { return _value; }
 
 private:
+    static constexpr std::uint64_t PRIME = 0x100000001b3ULL;
     std::uint64_t _value = 0xcbf29ce484222325ULL;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/PatchPainter.h"
 
+#include "engine/render/PixelMath.h"
 #include "engine/render/SurfaceFill.h"
 
 #include <algorithm>
@@ -10,17 +11,10 @@ namespace engine::detail {
 
 namespace {
 
-// Keeps far-off coordinates inside int range.
-constexpr float COORDINATE_LIMIT = 1 << 24;
 // Cuts across a radial gradient's middle, and across each edge, so its rings look round.
 constexpr int RADIAL_CUTS = 16;
 constexpr int RADIAL_EDGE_CUTS = 2;
 
-int Pixel(float v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::lround(std::clamp(v, -COORDINATE_LIMIT, COORDINATE_LIMIT)));
-}
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // The edges' widths, scaled down together when they are wider than the side.
@@ -36,22 +30,22 @@ struct Span {
     float start, length, lead, trail;
 };
 
-// Stops along one axis: screen positions with their texture coordinates (0..1, along the
-// texture's own direction: flipped for y, whose rows run from the top).
-std::vector<PatchPainter::Stop> AxisStops(Span dst, Span src, float textureSide, bool flip, int middleCuts,
-                                          int edgeCuts) {
+// Stops along one axis into stops (cut: room for the cuts): screen positions with their texture
+// coordinates (0..1, along the texture's own direction: flipped for y, whose rows run from the top).
+void AxisStops(Span dst, Span src, float textureSide, bool flip, int middleCuts, int edgeCuts,
+               std::vector<PatchPainter::Stop>& stops, std::vector<PatchPainter::Stop>& cut) {
     const auto [lead, trail] = Fitted(dst.lead, dst.trail, dst.length);
     const float side = textureSide > 0 ? textureSide : 1;
     const auto uv = [&](float texel) { return flip ? 1 - texel / side : texel / side; };
-    std::vector<PatchPainter::Stop> stops;
+    stops.clear();
     stops.push_back({dst.start, uv(src.start)});
     if (src.lead > 0 || src.trail > 0 || lead > 0 || trail > 0) {
         stops.push_back({dst.start + lead, uv(src.start + src.lead)});
         stops.push_back({dst.start + dst.length - trail, uv(src.start + src.length - src.trail)});
     }
     stops.push_back({dst.start + dst.length, uv(src.start + src.length)});
-    if (middleCuts <= 1 && edgeCuts <= 1) return stops;
-    std::vector<PatchPainter::Stop> cut;
+    if (middleCuts <= 1 && edgeCuts <= 1) return;
+    cut.clear();
     for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
         const bool middle = stops.size() == 2 || i == 1;
         const int n = std::max(1, middle ? middleCuts : edgeCuts);
@@ -62,7 +56,7 @@ std::vector<PatchPainter::Stop> AxisStops(Span dst, Span src, float textureSide,
         }
     }
     cut.push_back(stops.back());
-    return cut;
+    stops.swap(cut);
 }
 
 }  // namespace
@@ -90,10 +84,12 @@ void PatchPainter::Draw(const PatchSource& source, const Rect& dst, SliceBorder 
     const bool radial = fill.gradient && fill.gradient->kind == Gradient::Kind::Radial;
     const int middle = radial ? RADIAL_CUTS : 1, edge = radial ? RADIAL_EDGE_CUTS : 1;
     const SliceBorder& s = source.border;
-    const auto xs = AxisStops({dst.x, dst.width, dstBorder.left, dstBorder.right},
-                              {source.part.x, source.part.width, s.left, s.right}, source.size.x, false, middle, edge);
-    const auto ys = AxisStops({dst.y, dst.height, dstBorder.bottom, dstBorder.top},
-                              {source.part.y, source.part.height, s.bottom, s.top}, source.size.y, true, middle, edge);
+    AxisStops({dst.x, dst.width, dstBorder.left, dstBorder.right}, {source.part.x, source.part.width, s.left, s.right},
+              source.size.x, false, middle, edge, _xs, _cuts);
+    AxisStops({dst.y, dst.height, dstBorder.bottom, dstBorder.top}, {source.part.y, source.part.height, s.bottom, s.top},
+              source.size.y, true, middle, edge, _ys, _cuts);
+    const std::vector<Stop>& xs = _xs;
+    const std::vector<Stop>& ys = _ys;
     const bool plain = !fill.gradient || fill.gradient->kind == Gradient::Kind::None;
     if (plain && transform.IsAxisAligned()) DrawCopies(source, xs, ys, fill, transform);
     else DrawGeometry(source, dst, xs, ys, fill, transform);
@@ -159,14 +155,13 @@ void PatchPainter::DrawGeometry(const PatchSource& source, const Rect& dst, cons
     for (const Stop& y : ys)
         for (const Stop& x : xs) _vertices.push_back(Vertex({x.at, y.at}, {x.uv, y.uv}, dst, fill, transform));
     const int across = static_cast<int>(xs.size());
-    std::vector<int> indices;
-    indices.reserve((xs.size() - 1) * (ys.size() - 1) * 6);
+    _indices.clear();
     for (int j = 0; j + 1 < static_cast<int>(ys.size()); ++j)
         for (int i = 0; i + 1 < across; ++i) {
             const int a = j * across + i, b = a + 1, c = a + across, d = c + 1;
-            indices.insert(indices.end(), {a, b, c, b, d, c});
+            _indices.insert(_indices.end(), {a, b, c, b, d, c});
         }
-    Submit(source.texture, indices);
+    Submit(source.texture, _indices);
 }
 
 void PatchPainter::DrawFan(const PatchSource& source, const Rect& dst, const std::vector<Vector2>& fan,
@@ -182,9 +177,9 @@ void PatchPainter::DrawFan(const PatchSource& source, const Rect& dst, const std
         const Vector2 uv{(source.part.x + p.x * source.part.width) / w, 1 - (source.part.y + p.y * source.part.height) / h};
         _vertices.push_back(Vertex(screen, uv, dst, fill, transform));
     }
-    std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-    Submit(source.texture, indices);
+    _indices.clear();
+    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) _indices.insert(_indices.end(), {0, i, i + 1});
+    Submit(source.texture, _indices);
 }
 
 void PatchPainter::Submit(SDL_Texture* texture, const std::vector<int>& indices) {

@@ -64,7 +64,10 @@ private:
     float _height;
     SDL_Surface* _direct = nullptr;
     std::optional<SDL_Rect> _clip;
-    std::vector<SDL_Vertex> _vertices;  // reused from patch to patch
+    // Reused from patch to patch.
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    std::vector<Stop> _xs, _ys, _cuts;
 };
 
 // The gradient's colour at p (screen) in the rectangle r: white when there is none.

@@ -55,9 +55,8 @@ void Composite(SDL_Surface& src, SDL_Surface& dst, int x, int y) {
 
 }  // namespace
 
-std::string TextCache::KeyString(const LabelKey& key) {
-    std::string out;
-    out.reserve(key.text.size() + 48);
+void TextCache::KeyString(const LabelKey& key, std::string& out) {
+    out.clear();
     const Color& c = key.style.color;
     const Color& o = key.outlineColor;
     for (float v : {c.r, c.g, c.b, c.a, key.layout.lineSpacing, key.layout.alignX, o.r, o.g, o.b, o.a})
@@ -67,12 +66,11 @@ std::string TextCache::KeyString(const LabelKey& key) {
         AppendBytes(out, v);
     out += static_cast<char>((key.richText ? 1 : 0) | (key.style.bold ? 2 : 0) | (key.style.italic ? 4 : 0));
     out += key.text;
-    return out;
 }
 
 TextCache::Label TextCache::Get(const LabelKey& key) {
-    std::string k = KeyString(key);
-    auto it = _entries.find(k);
+    KeyString(key, _key);
+    auto it = _entries.find(_key);
     if (it == _entries.end()) {
         if (_entries.size() >= MAX_LABELS) {
             auto oldest = std::min_element(_entries.begin(), _entries.end(), [](const auto& a, const auto& b) {
@@ -80,7 +78,7 @@ TextCache::Label TextCache::Get(const LabelKey& key) {
             });
             _entries.erase(oldest);
         }
-        it = _entries.emplace(std::move(k), Draw(key)).first;
+        it = _entries.emplace(_key, Draw(key)).first;
     }
     it->second.lastUsed = _frame;
     return {it->second.texture.get(), it->second.width, it->second.height};

@@ -46,7 +46,8 @@ private:
         int height = 0;
         std::uint64_t lastUsed = 0;
     };
-    static std::string KeyString(const LabelKey& key);
+    // What the label's pixels depend on, as bytes, into out.
+    static void KeyString(const LabelKey& key, std::string& out);
     Entry Draw(const LabelKey& key);
     void DrawPiece(const PlacedText& piece, int outline, Color color, SDL_Surface& canvas, int x, int y);
 
@@ -54,6 +55,7 @@ private:
     FontCache& _fonts;
     std::unordered_map<std::string, Entry> _entries;
     std::uint64_t _frame = 0;
+    std::string _key;  // reused from label to label
 };
 
 }  // namespace engine::detail

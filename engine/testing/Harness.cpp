@@ -156,6 +156,19 @@ void Harness::TapAt(Vector2 screen) {
     StepFrames(1);
 }
 
+void Harness::PressAt(Vector2 screen) {
+    EventSystem::current().PointerDown(screen);
+    StepSeconds(PRESS_SECONDS);
+}
+
+bool Harness::Release() {
+    EventSystem& events = EventSystem::current();
+    if (!events.isPointerDown()) return false;
+    events.PointerUp(events.pointer().position);
+    StepFrames(1);
+    return true;
+}
+
 bool Harness::Type(const std::string& target, const std::string& text) {
     InputField* field = FieldOf(target);
     if (!field) return false;

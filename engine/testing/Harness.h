@@ -18,6 +18,8 @@ namespace engine {
 class Harness {
 public:
     static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+    // How long a press rests before the next command.
+    static constexpr double PRESS_SECONDS = 0.1;
 
     explicit Harness(Vector2 screenSize = {1080, 1920});
     ~Harness();
@@ -43,6 +45,11 @@ public:
 
     bool Tap(const std::string& target);
     void TapAt(Vector2 screen);
+    // Puts the pointer down there and keeps it down, for PRESS_SECONDS, so the pressed look shows.
+    void PressAt(Vector2 screen);
+    // Lifts a pointer left down where it is (a click, when it is still over what it pressed);
+    // false when none is down.
+    bool Release();
     // Focuses the field, replaces its text and ends the edit.
     bool Type(const std::string& target, const std::string& text);
     void TypeInto(InputField& field, const std::string& text);

@@ -93,6 +93,13 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& c) {
         if (w.size() < 2) return "tap needs a target";
         c.kind = ScriptCommand::Kind::Tap;
         c.target = Join(w, 1, w.size());
+    } else if (verb == "press") {
+        if (w.size() < 2) return "press needs a target";
+        c.kind = ScriptCommand::Kind::Press;
+        c.target = Join(w, 1, w.size());
+    } else if (verb == "release") {
+        if (w.size() != 1) return "release takes no argument";
+        c.kind = ScriptCommand::Kind::Release;
     } else if (verb == "type") {
         if (w.size() < 3) return "type needs a target and a text";
         c.kind = ScriptCommand::Kind::Type;

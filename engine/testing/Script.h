@@ -6,11 +6,11 @@
 
 namespace engine {
 
-// One command of a drive script: wait S, waitfor TEXT [S], tap TARGET, type TARGET TEXT,
-// back, screenshot FILE, dump. Arguments with spaces may be quoted with "...".
+// One command of a drive script: wait S, waitfor TEXT [S], tap TARGET, press TARGET, release,
+// type TARGET TEXT, back, screenshot FILE, dump. Arguments with spaces may be quoted with "...".
 struct ScriptCommand {
-    enum class Kind { Wait, WaitFor, Tap, Type, Back, Screenshot, Dump } kind = Kind::Wait;
-    std::string target;  // TEXT of waitfor, TARGET of tap and type, FILE of screenshot
+    enum class Kind { Wait, WaitFor, Tap, Press, Release, Type, Back, Screenshot, Dump } kind = Kind::Wait;
+    std::string target;  // TEXT of waitfor, TARGET of tap, press and type, FILE of screenshot
     std::string text;    // TEXT of type
     double seconds = 0;  // wait, and the limit of waitfor
     int line = 0;

@@ -15,6 +15,8 @@ const char* VerbOf(ScriptCommand::Kind kind) {
         case Kind::Wait: return "wait";
         case Kind::WaitFor: return "waitfor";
         case Kind::Tap: return "tap";
+        case Kind::Press: return "press";
+        case Kind::Release: return "release";
         case Kind::Type: return "type";
         case Kind::Back: return "back";
         case Kind::Screenshot: return "screenshot";
@@ -40,6 +42,8 @@ ScriptStatus ScriptRunner::Run(const std::string& scriptText) {
 
 ScriptStatus ScriptRunner::RunCommand(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
+    // One finger: a press held from before lifts first.
+    if (c.kind == Kind::Tap || c.kind == Kind::Press || c.kind == Kind::Type) _harness.Release();
     switch (c.kind) {
         case Kind::Wait:
             if (StepUntil([] { return false; }, c.seconds) == Waited::DeadlineReached) return DeadlineReached(c);
@@ -59,6 +63,19 @@ ScriptStatus ScriptRunner::RunCommand(const ScriptCommand& c) {
             _harness.TapAt(go->transform().WorldRect().center());
             return ScriptStatus::Ok;
         }
+        case Kind::Press: {
+            ScriptStatus failure = ScriptStatus::Ok;
+            GameObject* go = AwaitTappable(c, [&] { return _harness.FindTarget(c.target); }, failure);
+            if (!go) return failure;
+            _harness.PressAt(go->transform().WorldRect().center());
+            return ScriptStatus::Ok;
+        }
+        case Kind::Release:
+            if (!_harness.Release()) {
+                _err << Where(c) << "release: nothing is pressed\n";
+                return ScriptStatus::ScriptError;
+            }
+            return ScriptStatus::Ok;
         case Kind::Type: {
             ScriptStatus failure = ScriptStatus::Ok;
             auto findField = [&]() -> GameObject* {

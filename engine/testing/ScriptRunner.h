@@ -16,7 +16,9 @@ enum class ScriptStatus { Ok = 0, ScriptError = 2, WaitForTimedOut = 3, TargetMi
 // Runs drive-script commands over a harness; dump goes to out, failures to err. tap and type
 // wait, as a person would, until their target is there, seen and would take the tap (at most
 // DEFAULT_WAITFOR_SECONDS); one that never gets there stops the script with WaitForTimedOut
-// and says what is in the way, one that never appears with TargetMissing.
+// and says what is in the way, one that never appears with TargetMissing. press puts the
+// pointer down on its target and leaves it there, through waits and screenshots, until release
+// or the next tap, press or type lifts it.
 class ScriptRunner {
 public:
     ScriptRunner(Harness& harness, std::ostream& out, std::ostream& err) : _harness(harness), _out(out), _err(err) {}

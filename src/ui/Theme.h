@@ -51,6 +51,8 @@ public:
     static constexpr engine::Color CoinDeep = {196 / 255.0f, 130 / 255.0f, 0, 1};
     static constexpr engine::Color Xp = {54 / 255.0f, 197 / 255.0f, 240 / 255.0f, 1};
     static constexpr engine::Color Badge = {211 / 255.0f, 47 / 255.0f, 47 / 255.0f, 1};
+    // The VIP skin's gold ground, under white text.
+    static constexpr engine::Color Vip = {120 / 255.0f, 84 / 255.0f, 20 / 255.0f, 1};
     static constexpr engine::Color Overlay = {0, 0, 0, 0.6f};
     static constexpr engine::Color ShadowColour = {0, 0, 0, 0.45f};
 

@@ -17,6 +17,9 @@ void RegisterChromeTemplates();
 // coins), "Daily_End" (its end returns to "Idle") and "Level_Up".
 std::shared_ptr<const engine::AnimatorController> TopPanelAnimatorController();
 
+// The notifications-and-news drawer under root, closed; gives the sheet that slides.
+engine::GameObject& BuildDrawer(engine::TemplateBuilder& b, engine::GameObject& root);
+
 // The five tabs along the bottom of parent.
 BottomMenuView& BuildBottomMenu(engine::TemplateBuilder& b, engine::GameObject& parent);
 

@@ -1,5 +1,6 @@
 #include "src/core/chrome/BottomMenuView.h"
 #include "src/core/chrome/ChromeTemplates.h"
+#include "src/core/chrome/TopBarAvatar.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
@@ -20,16 +21,15 @@ namespace game {
 
 namespace {
 
-constexpr engine::Color VIP_BAR_COLOUR = engine::Color::FromBytes(120, 84, 20);
-constexpr engine::Color DRAWER_COLOUR = engine::Color::FromBytes(236, 238, 242);
-
 constexpr float CLIP_SECONDS = 0.5f;
 constexpr float COIN_END_SECONDS = 0.3f;
 constexpr float LEVEL_UP_SECONDS = 1.0f;
 
 constexpr float BAR_HEIGHT = 220;
 constexpr float RING_SIDE = 150;
-constexpr float NUMBER_SIDE = 80;  // inside the disc
+constexpr float AVATAR_SIDE = 100;  // the picture, inside the ring's track
+constexpr float NUMBER_SIDE = 68;  // the level's disc, on the ring's lower right
+constexpr engine::Vector2 NUMBER_AT = {52, -48};  // from the ring's centre
 constexpr float COIN_SIDE = 80;
 constexpr float BADGE_SIDE = 40;
 
@@ -97,8 +97,25 @@ engine::Button& SideButton(engine::TemplateBuilder& b, engine::GameObject& info,
     return button;
 }
 
-// The level: its number on a dark disc inside a ring filled as far as the XP goes, then the
-// word and the XP bar beside it.
+// The user's avatar in the middle of the ring, on a dark disc inside the ring's track: the
+// picture, round, once it is there, else the person glyph.
+void BuildAvatar(engine::TemplateBuilder& b, engine::GameObject& levelGroup, const engine::Layout& layout) {
+    auto& disc = b.Image(levelGroup, "Avatar", engine::Color::White(), layout);
+    disc.SetArt(art::LevelDisc(), {Theme::Background});
+    disc.SetRaycastTarget(false);
+    auto& avatar = disc.gameObject().AddComponent<TopBarAvatar>();
+    auto& glyph = Label(b, disc.gameObject(), "Placeholder", icon::Person, engine::Stretch(), FontRole::Icon);
+    glyph.SetColor(Theme::TextMuted);
+    avatar.placeholder = &glyph.gameObject();
+    auto& picture = b.Image(disc.gameObject(), "Picture", engine::Color::White(), engine::Centered(AVATAR_SIDE, AVATAR_SIDE));
+    picture.SetCornerRadius(Theme::RadiusPill);
+    picture.SetRaycastTarget(false);
+    picture.gameObject().SetActive(false);
+    avatar.picture = &picture;
+}
+
+// The level: the avatar inside a ring filled as far as the XP goes, the level's number on a
+// dark disc on the ring, then the word and the XP bar beside it.
 void BuildLevel(engine::TemplateBuilder& b, engine::GameObject& info, TopPanel& panel, TopBarLook& look) {
     const engine::Ref<TopPanel> self(&panel);
     auto& levelGroup = b.Panel(info, "Level_group", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {170, 0}, {360, 160}));
@@ -106,9 +123,10 @@ void BuildLevel(engine::TemplateBuilder& b, engine::GameObject& info, TopPanel& 
     style::Pill(*levelButton.gameObject().GetComponent<engine::Image>());
     panel.levelButton = &levelButton;
     levelButton.onClick.Add([self] { if (self) self->OnLevelAction(); });
-    const auto atRing = [](float side) {
-        return engine::Anchored({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {RING_SIDE / 2 + 5, 0}, {side, side});
+    const auto atRing = [](float side, engine::Vector2 offset = {}) {
+        return engine::Anchored({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {RING_SIDE / 2 + 5 + offset.x, offset.y}, {side, side});
     };
+    BuildAvatar(b, levelGroup, atRing(RING_SIDE));
     panel.level_UpCircle = &b.Image(levelGroup, "LevelUpCircle", engine::Color::White(), atRing(RING_SIDE));
     panel.level_UpCircle->SetArt(art::XpRing(), {Theme::Xp});
     panel.level_UpCircle->SetType(engine::Image::Type::Filled);
@@ -118,10 +136,10 @@ void BuildLevel(engine::TemplateBuilder& b, engine::GameObject& info, TopPanel& 
     panel.level_UpCircle->SetRaycastTarget(false);
     // TopPanel paints the disc in the level's colour, as it does the number: the disc's own
     // colour is dark enough that the product stays dark under it.
-    panel.levelMaskImage = &b.Image(levelGroup, "LevelMask", engine::Color::White(), atRing(RING_SIDE));
+    panel.levelMaskImage = &b.Image(levelGroup, "LevelMask", engine::Color::White(), atRing(NUMBER_SIDE, NUMBER_AT));
     panel.levelMaskImage->SetArt(art::LevelDisc(), {Theme::Background});
     panel.levelMaskImage->SetRaycastTarget(false);
-    panel.levelNumber = &Label(b, levelGroup, "LevelNumber", "01", atRing(NUMBER_SIDE), FontRole::Number);
+    panel.levelNumber = &Label(b, levelGroup, "LevelNumber", "01", atRing(NUMBER_SIDE, NUMBER_AT), FontRole::Number);
     const engine::Layout beside = engine::Anchored({0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {RING_SIDE + 20, 22}, {-RING_SIDE - 44, 44});
     panel.levelText = &Label(b, levelGroup, "LevelText", "LEVEL", beside, FontRole::Caption);
     panel.levelText->SetColor(Theme::Text);
@@ -178,7 +196,7 @@ engine::GameObject& BuildTopPanel(engine::TemplateBuilder& b) {
     infoImage.SetShadow({Theme::ShadowColour, {0, -Theme::ShadowDrop}, Theme::ShadowBlur});
     auto& info = infoImage.gameObject();
     // The VIP skin cross-fades the bar's background with its gold one.
-    auto& vipBackground = b.Image(info, "VipBg", VIP_BAR_COLOUR, engine::Stretch());
+    auto& vipBackground = b.Image(info, "VipBg", Theme::Vip, engine::Stretch());
     vipBackground.SetRaycastTarget(false);
     panel.regularImages = {&infoImage};
     panel.vipImages = {&vipBackground};
@@ -213,10 +231,7 @@ engine::GameObject& BuildTopPanel(engine::TemplateBuilder& b) {
     dim.onClick.Add([self] { if (self) self->OnTapAction(); });
     dim.gameObject().SetActive(false);
     panel.blackBgObject = &dim.gameObject();
-    // Anchored at the right edge: the drawer's local x is 0 when open, 950 (off screen) when closed.
-    auto& holder = b.Panel(root, "DrawerHolder", engine::Anchored({1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {0, 0}));
-    auto& drawer = b.Image(holder, "TransNotificationsAndNews", DRAWER_COLOUR, engine::Anchored({0.5f, 0}, {0.5f, 1}, {1, 0.5f}, {TopPanel::DRAWER_CLOSED_X, 0}, {950, 0}));
-    panel.transNotificationsAndNews = &drawer.gameObject();
+    panel.transNotificationsAndNews = &BuildDrawer(b, root);
     return root;
 }
 

@@ -88,6 +88,33 @@ TEST_F(HarnessTest, ScriptRunsCommandsAndWaitforTimeoutExitsThree) {
     EXPECT_EQ(runner.Run("screenshot"), engine::ScriptStatus::ScriptError);
 }
 
+// A press shows until it is lifted: waits and screenshots keep it down; release (or the next
+// tap) lifts it over its button, which then clicks once.
+TEST_F(HarnessTest, PressHoldsTheButtonDownUntilReleased) {
+    std::ostringstream out, err;
+    engine::ScriptRunner runner(harness, out, err);
+    int shots = 0;
+    harness.screenshotter = [&](const std::string&) { return ++shots > 0; };
+    const auto* send = harness.Find("Canvas/Panel/Send")->GetComponent<engine::Button>();
+    ASSERT_EQ(runner.Run("type Canvas/Panel/Name ANA\npress SEND\nwait 0.5\nscreenshot pressed.png\n"),
+              engine::ScriptStatus::Ok)
+        << err.str();
+    EXPECT_TRUE(send->isPressed());
+    EXPECT_EQ(harness.TextOf("Canvas/Panel/Result"), "");
+    EXPECT_EQ(runner.Run("release"), engine::ScriptStatus::Ok) << err.str();
+    EXPECT_FALSE(send->isPressed());
+    EXPECT_EQ(harness.TextOf("Canvas/Panel/Result"), "HELLO ANA");
+
+    // A tap after a press lifts the press first: two clicks, the second with the new name.
+    ASSERT_EQ(runner.Run("press SEND\ntype Canvas/Panel/Name BO\ntap SEND\n"), engine::ScriptStatus::Ok) << err.str();
+    EXPECT_FALSE(send->isPressed());
+    EXPECT_EQ(harness.TextOf("Canvas/Panel/Result"), "HELLO BO");
+
+    EXPECT_EQ(runner.Run("release"), engine::ScriptStatus::ScriptError);
+    EXPECT_NE(err.str().find("nothing is pressed"), std::string::npos);
+    EXPECT_EQ(runner.Run("press Missing/Path"), engine::ScriptStatus::TargetMissing);
+}
+
 TEST(ScriptParseTest, QuotesSecondsAndErrors) {
     auto parsed = engine::ParseScript("waitfor Welcome home 5\nwaitfor 7\ntype Form/Email \"a \\\"b\\\"\"\nback\n");
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
@@ -97,7 +124,8 @@ TEST(ScriptParseTest, QuotesSecondsAndErrors) {
     EXPECT_EQ(parsed.commands[1].target, "7") << "a lone number is the text";
     EXPECT_DOUBLE_EQ(parsed.commands[1].seconds, engine::DEFAULT_WAITFOR_SECONDS);
     EXPECT_EQ(parsed.commands[2].text, "a \"b\"");
-    for (const char* bad : {"wait", "wait -1", "wait x", "tap", "type OnlyTarget", "back now", "dump x", "tap \"open"})
+    for (const char* bad : {"wait", "wait -1", "wait x", "tap", "press", "release now", "type OnlyTarget", "back now",
+                            "dump x", "tap \"open"})
         EXPECT_FALSE(engine::ParseScript(bad).error.empty()) << bad;
 }
 
