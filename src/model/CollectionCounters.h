@@ -2,6 +2,7 @@
 
 #include "src/model/Reward.h"
 #include "src/model/NewCollection.h"
+#include "src/model/UnlockedGroups.h"
 #include "src/base/JsonRecord.h"
 
 #include <cstdint>
@@ -87,17 +88,6 @@ struct LockedSubCollectionResponse : CollectionReplyEnvelope {
 };
 
 JSON_RECORD(LockedSubCollectionResponse, status, message, timestamp, ts, data)
-
-// A group touched by the purchase of a VIP item; the album reads group_id only.
-struct UnlockedGroups {
-    std::string group_id;
-    int ord = 0;
-    int remaining_count = 0;
-    int com_per = 0;
-    int total_count = 0;
-};
-
-JSON_RECORD(UnlockedGroups, group_id, ord, remaining_count, com_per, total_count)
 
 struct UnlockedGroupsObject {
     std::vector<UnlockedGroups> unlockedGroups;

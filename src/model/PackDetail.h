@@ -1,23 +1,13 @@
 #pragma once
 
 #include "src/base/JsonRecord.h"
+#include "src/model/UnlockedGroups.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace game {
-
-// A sub-collection a dynamic VIP pack unlocks.
-struct UnlockedGroups {
-    std::string group_id;
-    int ord = 0;              // order of the sub-collection
-    int remaining_count = 0;  // cards of it the user still lacks
-    int com_per = 0;          // completion percent
-    int total_count = 0;      // cards in it
-};
-
-JSON_RECORD(UnlockedGroups, group_id, ord, remaining_count, com_per, total_count)
 
 // A catalogue pack of the store, or one unopened pack the user owns. Some members are received
 // and kept without any use; isFlipped and isHighlight are the app's own marks.

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/net/CurlHttpClient.h"
 #include "engine/tasks/TaskScheduler.h"
 
 #include <algorithm>
@@ -20,6 +21,12 @@ engine::Ref<SimpleImageDownloader>& InstanceRef() {
 std::shared_ptr<engine::HttpClient>& Client() {
     static std::shared_ptr<engine::HttpClient> client;
     return client;
+}
+
+// Whether the client is the queue's own libcurl one, which nobody else polls.
+bool& OwnsClient() {
+    static bool owns = false;
+    return owns;
 }
 
 }  // namespace
@@ -41,6 +48,7 @@ SimpleImageDownloader& SimpleImageDownloader::Instance() {
 
 void SimpleImageDownloader::SetHttpClient(std::shared_ptr<engine::HttpClient> client) {
     Client() = std::move(client);
+    OwnsClient() = false;
 }
 
 void SimpleImageDownloader::Enqueue(Request request) {
@@ -90,17 +98,21 @@ engine::Task SimpleImageDownloader::Run() {
 engine::Task SimpleImageDownloader::Fetch(std::shared_ptr<Download> download) {
     _executing.push_back(download);
     auto outcome = std::make_shared<std::optional<engine::HttpResult>>();
-    const auto client = Client();
-    if (client) {
-        engine::HttpRequest request;
-        request.url = download->url;
-        request.followRedirects = true;
-        client->Start(std::move(request), [outcome](engine::HttpResult result) { *outcome = std::move(result); });
-    } else {
-        *outcome = engine::FailureResult("no HTTP client");
+    // Without an injected client (tests inject one), pictures come over libcurl.
+    if (!Client()) {
+        Client() = std::make_shared<engine::CurlHttpClient>();
+        OwnsClient() = true;
     }
-    const engine::Until replied{[outcome] { return outcome->has_value(); }};
-    co_await replied;
+    const auto client = Client();
+    engine::HttpRequest request;
+    request.url = download->url;
+    request.followRedirects = true;
+    client->Start(std::move(request), [outcome](engine::HttpResult result) { *outcome = std::move(result); });
+    while (!outcome->has_value()) {
+        if (OwnsClient() && Client() == client) client->Poll();
+        if (outcome->has_value()) break;
+        co_await engine::NextFrame{};
+    }
     std::erase(_executing, download);
     Finish(*download, **outcome);
 }

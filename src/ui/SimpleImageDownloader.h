@@ -38,7 +38,7 @@ public:
 
     static SimpleImageDownloader& Instance();
     // The client downloads go through; its owner polls it every frame. Shared by that owner
-    // and the queue. Without one every download fails.
+    // and the queue. Without one, the queue makes and polls a libcurl client of its own.
     static void SetHttpClient(std::shared_ptr<engine::HttpClient> client);
 
     void Enqueue(Request request);

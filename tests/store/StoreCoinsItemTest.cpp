@@ -46,7 +46,9 @@ TEST_F(StoreCoinsItemTest, TheOfferTagWinsOverTheOneTimeMarkAndTheBadgeFollowsTh
         EXPECT_EQ(cell.coinsValue->text(), "3000");
         EXPECT_EQ(cell.priceText->text(), "$4.99");
         EXPECT_EQ(cell.offerPanel->activeSelf(), c.offer) << c.vipHours;
-        if (c.offer) EXPECT_EQ(cell.offerTag->text(), "20% MORE");
+        if (c.offer) {
+            EXPECT_EQ(cell.offerTag->text(), "20% MORE");
+        }
         EXPECT_EQ(cell.oneTimeofferPanel->activeSelf(), c.once) << c.vipHours;
         EXPECT_EQ(cell.vipBonusImage->activeSelf(), c.badge) << c.vipHours;
         EXPECT_EQ(cell.vipMultiplierText->gameObject().parent()->activeSelf(), c.bonus) << c.vipHours;
