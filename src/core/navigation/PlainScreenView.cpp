@@ -1,6 +1,8 @@
 #include "src/core/navigation/PlainScreenView.h"
 
 #include "src/core/navigation/SceneHandler.h"
+#include "src/ui/Theme.h"
+#include "src/ui/ThemeStyles.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -25,13 +27,15 @@ void RegisterPlainScreenTemplates() {
         const ScreenId id = screen->id;
         engine::Resources::RegisterTemplate(std::string(VIEWS_PATH) + name, [name, id](engine::TemplateBuilder& b) -> engine::GameObject& {
             auto& root = b.Panel(name, engine::Stretch());
-            root.AddComponent<engine::Image>().SetColor(engine::Color::FromBytes(236, 238, 242));
+            root.AddComponent<engine::Image>().SetColor(Theme::Background);
             auto& view = root.AddComponent<PlainScreenView>();
             view.viewName = name;
             view.screenId = id;
             std::string title(ScreenIdName(id));
             for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            b.Text(root, "TitleText", title, engine::TopBand(200));
+            // Between the top bar and the bottom menu, where the screen's content would be.
+            auto& titleText = b.Text(root, "TitleText", title, engine::Anchored({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 200}));
+            style::Label(titleText, FontRole::Title);
             return root;
         });
     }
