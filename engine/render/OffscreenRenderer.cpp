@@ -7,9 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace engine {
 
@@ -48,7 +48,7 @@ OffscreenRenderer::Result OffscreenRenderer::Create(int width, int height, const
     impl->canvas = std::make_unique<detail::CanvasRenderer>(
         impl->renderer.get(), Vector2{static_cast<float>(width), static_cast<float>(height)}, options, impl->frame.get());
     if (!impl->canvas->OpenFont())
-        std::fprintf(stderr, "render: %s; texts are not drawn\n", impl->canvas->fontError().c_str());
+        Log::Error("render", impl->canvas->fontError() + "; texts are not drawn");
     return {std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(std::move(impl))), {}};
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/render/SvgRaster.h"
 #include "engine/render/SvgSurface.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace engine::detail {
@@ -57,7 +57,7 @@ SvgCache::Picture SvgCache::Get(const VectorArtPtr& art, const std::vector<Color
             entry.height = surface->h;
         }
         if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-        else std::fprintf(stderr, "render: the art %s does not rasterise\n", art->name.c_str());
+        else Log::Warning("render", "the art " + art->name + " does not rasterise");
         it = _entries.emplace(std::move(key), std::move(entry)).first;
     }
     it->second.lastUsed = _frame;

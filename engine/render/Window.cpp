@@ -4,10 +4,10 @@
 #include "engine/render/SdlHandles.h"
 #include "engine/render/WindowInput.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
@@ -86,7 +86,7 @@ Window::Result Window::Open(Vector2 canvasSize, const std::string& title, const 
 
     impl->canvas = std::make_unique<detail::CanvasRenderer>(impl->renderer.get(), impl->size, options);
     if (!impl->canvas->OpenFont())
-        std::fprintf(stderr, "render: %s; texts are not drawn\n", impl->canvas->fontError().c_str());
+        Log::Error("render", impl->canvas->fontError() + "; texts are not drawn");
     SDL_StartTextInput();
     return {std::unique_ptr<Window>(new Window(std::move(impl))), {}};
 }
