@@ -1,11 +1,13 @@
 #include "src/HubWiring.h"
 
 #include "src/cardhunter/CoversPopUp.h"
+#include "src/core/GameServices.h"
 #include "src/core/hub/HubFeatures.h"
 #include "src/home/HomeHubEntries.h"
 #include "src/social/SocialHubEntries.h"
 #include "src/store/StoreHubEntries.h"
 #include "src/store/VIPManager.h"
+#include "src/net/APIHandler.h"
 
 namespace game {
 
@@ -19,6 +21,11 @@ void RegisterFeaturesWithHub() {
     CoversPopUp::Register(features);
     features.CheckUserVIP = [] {
         if (VIPManager* vip = VIPManager::Instance()) vip->CheckUserVIP();
+    };
+    features.GetNotificationsCount = [](const std::string& userId, std::function<void(bool, int)> done) {
+        APIHandler* api = GameServices::Current().api();
+        if (!api) return done(false, 0);
+        api->GetNotificationsCount(userId, std::move(done));
     };
 }
 
