@@ -1,37 +1,26 @@
 #include "src/base/AppConfig.h"
-#include "src/base/MainThreadQueue.h"
 #include "src/home/Achievement.h"
 #include "src/home/HomeReplies.h"
 #include "src/home/QuestData.h"
 #include "src/model/Score.h"
 #include "src/net/APIHandler.h"
-#include "src/net/NetServices.h"
 #include "src/store/UserVIPResponseData.h"
 
-#include "common/SampleDevServer.h"
-
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "common/DevServerApiFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace game::testing {
 namespace {
 
 // The home and VIP requests on libcurl against the devserver's sample replies on loopback.
-class HomeDevServerTest : public ::testing::Test {
+class HomeDevServerTest : public testing_support::DevServerApiTest {
 protected:
     HomeDevServerTest() {
-        server = testing_support::StartSampleDevServer(started);
-        const std::string base = testing_support::LoopbackBase(*server);
         AppConfig config;
         config.remoteConfigURLForUser = base + "/user-service";
         config.remoteConfigURLForPurchaseWithCoin = base + "/inventory-service";
@@ -42,32 +31,8 @@ protected:
         config.remoteConfigURLForVideoAdClaim = base + "/rewards/video-ad-claim";
         config.remoteConfigURLForPromoCode = base + "/promo-codes";
         config.remoteXPInfoURL = base + "/xp-info";
-        config.appId = "test-app";
-        config.signingSalt = "test-salt";
-        AppConfig::SetInstance(config);
-        NetServices::Reset();
-        api.Init();
+        Use(config);
     }
-    ~HomeDevServerTest() override {
-        server->Stop();
-        MainThreadQueue::Clear();
-        AppConfig::SetInstance(std::nullopt);
-    }
-
-    bool WaitFor(const std::function<bool()>& predicate, double seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
-
-    std::unique_ptr<devserver::DevServer> server;
-    bool started = false;
-    engine::World world;
-    APIHandler& api = engine::GameObject::Create("APIHandler").AddComponent<APIHandler>();
 };
 
 TEST_F(HomeDevServerTest, EachRequestIsAnsweredFromTheSampleReplies) {

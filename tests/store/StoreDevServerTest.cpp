@@ -1,69 +1,34 @@
 #include "src/base/AppConfig.h"
-#include "src/base/MainThreadQueue.h"
 #include "src/model/DealRecords.h"
 #include "src/model/PackDetail.h"
 #include "src/net/APIHandler.h"
-#include "src/net/NetServices.h"
 #include "src/model/BoxData.h"
 #include "src/store/BrandRecords.h"
 #include "src/model/CoinsBundle.h"
 
-#include "common/SampleDevServer.h"
-
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "common/DevServerApiFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace game::testing {
 namespace {
 
 // The store's catalogue on libcurl against the devserver on loopback.
-class StoreDevServerTest : public ::testing::Test {
+class StoreDevServerTest : public testing_support::DevServerApiTest {
 protected:
     StoreDevServerTest() {
-        server = testing_support::StartSampleDevServer(started);
-        const std::string base = testing_support::LoopbackBase(*server);
         AppConfig config;
         config.remoteConfigURLForStoreBrand = base + "/store-service";
         config.remoteConfigURLForStoreBrandv4 = base + "/store-service/v4";
         config.remoteConfigURLForStaging = base + "/catalogue-service";
         config.remoteConfigURLForPurchaseWithCoin = base + "/inventory-service";
         config.remoteConfigURLForStoreDeals = base + "/store-deals";
-        config.appId = "test-app";
-        config.signingSalt = "test-salt";
-        AppConfig::SetInstance(config);
-        NetServices::Reset();
-        api.Init();
+        Use(config);
     }
-    ~StoreDevServerTest() override {
-        server->Stop();
-        MainThreadQueue::Clear();
-        AppConfig::SetInstance(std::nullopt);
-    }
-
-    bool WaitFor(const std::function<bool()>& predicate, double seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
-
-    std::unique_ptr<devserver::DevServer> server;
-    bool started = false;
-    engine::World world;
-    APIHandler& api = engine::GameObject::Create("APIHandler").AddComponent<APIHandler>();
 };
 
 TEST_F(StoreDevServerTest, EveryTabsListIsServedWithPictures) {
