@@ -1,5 +1,6 @@
 // Registers the system's scenes and templates with the engine.
 #include "src/HubWiring.h"
+#include "src/collection/AlbumTemplates.h"
 #include "src/collection/CardViewTemplates.h"
 #include "src/collection/CommonFilterAndSort.h"
 #include "src/core/chrome/ChromeTemplates.h"
@@ -51,6 +52,7 @@ void RegisterGameContent() {
     RegisterProfilePicViewTemplate();
     RegisterCommonFiltersPanelTemplate();
     RegisterCardViewTemplates();
+    RegisterAlbumTemplates();  // over the plain album screen
 }
 
 }  // namespace game
