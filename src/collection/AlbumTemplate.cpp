@@ -176,7 +176,7 @@ engine::GameObject& BuildYearCell(engine::TemplateBuilder& b) {
     style::Pill(face);
     button.targetGraphic = &face;
     button.onClick.Add([ref = engine::Ref(&year)] { if (ref) ref->OnTapAction(); });
-    auto& label = Label(b, cell, "Text", "", FontRole::Number, engine::Stretch());
+    auto& label = Label(b, cell, "Text", "ALBUM", FontRole::Number, engine::Stretch());
     label.SetColor(Theme::TextMuted);
     year._id = &label;
     return cell;

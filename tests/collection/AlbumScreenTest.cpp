@@ -2,6 +2,8 @@
 
 #include "src/collection/AlbumView.h"
 #include "src/collection/CollectionGroupCell.h"
+#include "src/collection/CollectionRewardItem.h"
+#include "src/collection/CollectionsRewardPopup.h"
 #include "src/collection/CollectionView.h"
 #include "src/core/navigation/AlertView.h"
 
@@ -19,7 +21,9 @@ constexpr char TREE[] = R"({"collections":[
     {"_id":"c1","collection_name":"ROOKIES","order_of_listing":1,"album_id":"a1"},
     {"_id":"c2","collection_name":"LEGENDS","order_of_listing":2,"album_id":"a1"}],
   "groups":[
-    {"_id":"g1","group_name":"QUARTERBACKS","collection_id":"c1","group_cards_count":8,"ord":1},
+    {"_id":"g1","group_name":"QUARTERBACKS","collection_id":"c1","group_cards_count":8,"ord":1,
+     "rules":[{"rule_id":"r1","rule_desc":"OWN 3 CARDS","rule_desc2":"EARN 500 COINS",
+               "rewards":[{"type":"coins","count":500}]}]},
     {"_id":"g2","group_name":"RECEIVERS","collection_id":"c1","group_cards_count":300,"ord":2},
     {"_id":"g3","group_name":"EMPTY","collection_id":"c1","group_cards_count":0,"ord":3},
     {"_id":"g4","group_name":"VAULT","collection_id":"c1","group_cards_count":10,"ord":4,
@@ -27,7 +31,7 @@ constexpr char TREE[] = R"({"collections":[
     {"_id":"g5","group_name":"HALL","collection_id":"c1","group_cards_count":4,"ord":5,
      "is_lcked":1,"unlck_grps":["g1"],"unlck_pct":90}]})";
 constexpr char COUNTERS[] = R"({"collection_counters":[],"group_counters":[
-    {"_id":"k1","cnt":3,"group_id":"g1"},{"_id":"k2","cnt":1,"group_id":"g2"}]})";
+    {"_id":"k1","cnt":3,"group_id":"g1","is_enabled":1,"rule_ids":["r1"]},{"_id":"k2","cnt":1,"group_id":"g2"}]})";
 
 class AlbumScreenTest : public CardViewTest {
 protected:
@@ -115,6 +119,36 @@ TEST_F(AlbumScreenTest, AFailedLoadReportsReadyAndShowsTheEmptyAlbumWithTheAlert
         scenes().SwitchScene(SceneType::HomeScene);
         ASSERT_TRUE(harness.StepUntil([&] { return !scenes().Data; }, 20));
     }
+}
+
+TEST_F(AlbumScreenTest, AClaimableRewardIsClaimedOnceAndCreditsTheCoins) {
+    ASSERT_TRUE(OpenAlbum());
+    harness.StepSeconds(2);
+    while (alerts().CurrentAlertView()) {  // the unlock tip of the locked group
+        alerts().RemoveAlertWithoutCallBack();
+        harness.StepFrames(2);
+    }
+    CollectionGroupCell* tile = Tiles().at(0);
+    ASSERT_TRUE(tile->mClaimButton->activeSelf());
+    EXPECT_FALSE(tile->mRewardButton->activeSelf());
+    tile->OnCollectionRewardClicked();
+    harness.StepFrames(2);
+    CollectionRewardItem* row = engine::GameObject::FindObjectOfType<CollectionRewardItem>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->mRewardTitle->text(), "500 COINS");
+    EXPECT_EQ(row->mRewardDescription->text(), "OWN 3 CARDS");
+    EXPECT_TRUE(row->Can_claim);
+    const int coins = hub->dataHandler->userDataModel->score.coins;
+    row->OnClaimButtonClicked();
+    row->OnClaimButtonClicked();  // in flight: ignored
+    harness.StepSeconds(1);
+    EXPECT_EQ(SentTo("/group/g1/rule/r1/claim"), 1);
+    AlertView* alert = alerts().CurrentAlertView();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_NE(alert->ShownText().find("500 COINS HAVE BEEN CLAIMED SUCCESSFULLY"), std::string::npos);
+    EXPECT_EQ(hub->dataHandler->userDataModel->score.coins, coins + 500);
+    EXPECT_FALSE(Album()->collectionView->mCollectionsRewardPopup->gameObject().activeSelf());
+    EXPECT_FALSE(hub->IsLoaderIsRunning());
 }
 
 }  // namespace
