@@ -121,7 +121,8 @@ void BuildCollectionsTab(engine::TemplateBuilder& b, engine::GameObject& root, A
     auto& holder = b.Panel(root, "CollectionView", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -120}, {0, -680}));
     auto& collections = holder.AddComponent<CollectionView>();
     view.collectionView = &collections;
-    auto& search = b.InputField(holder, "SearchField", "SEARCH COLLECTIONS", Band(0, 90));
+    auto& search = b.InputField(holder, "SearchField", "SEARCH COLLECTIONS", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {-96, 88}));
+    StyleSearchField(search);
     search.onEndEdit.Add([ref = engine::Ref(&collections)](std::string value) { if (ref) ref->OnSearchEnter(value); });
     const engine::Layout collectionBand = Band(110, 360);
     const engine::Layout groupBand = Band(500, 640);
@@ -157,7 +158,6 @@ engine::GameObject& BuildAlbumPanel(engine::TemplateBuilder& b) {
     auto& root = b.Panel("AlbumPanel", engine::Stretch());
     auto& backdrop = root.AddComponent<engine::Image>();
     backdrop.SetColor(Theme::Background);
-    backdrop.SetGradient(engine::Gradient::Vertical(Theme::Surface, Theme::Background));
     auto& view = root.AddComponent<AlbumView>();
     view.viewName = "AlbumPanel";
     BuildTabs(b, root, view);
@@ -196,6 +196,23 @@ engine::GameObject& BuildInventoryPanel(engine::TemplateBuilder& b) {
 }
 
 }  // namespace
+
+void StyleSearchField(engine::InputField& field) {
+    if (auto* face = field.gameObject().GetComponent<engine::Image>()) {
+        face->SetColor(Theme::SurfaceRaised);
+        face->SetCornerRadius(Theme::RadiusPill);
+        face->SetStroke({3, Theme::Line});
+    }
+    if (auto* hint = field.gameObject().FindChild("Placeholder"); hint && hint->GetComponent<engine::Text>()) {
+        Theme::Apply(*hint->GetComponent<engine::Text>(), FontRole::Body);
+        hint->GetComponent<engine::Text>()->SetColor(Theme::TextMuted);
+        hint->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleLeft);
+    }
+    if (auto* text = field.gameObject().FindChild("Text"); text && text->GetComponent<engine::Text>()) {
+        Theme::Apply(*text->GetComponent<engine::Text>(), FontRole::Body);
+        text->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleLeft);
+    }
+}
 
 void RegisterAlbumTemplates() {
     engine::Resources::RegisterTemplate(std::string(VIEWS_PATH) + "AlbumPanel", BuildAlbumPanel);

@@ -46,6 +46,7 @@ engine::GameObject& BuildGroupList(engine::TemplateBuilder& b) {
     auto& title = b.Text(root, "TitleText", "SUB-COLLECTIONS", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -200}, {0, 100}));
     style::Label(title, FontRole::Title);
     auto& search = b.InputField(root, "SearchField", "SEARCH", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -310}, {-96, 100}));
+    StyleSearchField(search);
     search.onEndEdit.Add([ref = engine::Ref(&view)](std::string value) { if (ref) ref->OnSearchEnter(value); });
     auto& list = b.ScrollList(root, "List", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -120}, {-96, -700}));
     auto& content = *list.content;

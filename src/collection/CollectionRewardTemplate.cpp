@@ -102,7 +102,7 @@ CollectionsRewardPopup& BuildRewardPopup(engine::TemplateBuilder& b, engine::Gam
         engine::ContentSizeFitter::FitMode::Unconstrained, engine::ContentSizeFitter::FitMode::PreferredSize);
     popup.mRewardsScroll = list.content.get();
     auto& okay = b.Button(panel.gameObject(), "OkayButton", "OKAY", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {Theme::ButtonWidth, Theme::ButtonHeight}));
-    style::PrimaryButton(okay);
+    style::SecondaryButton(okay);
     okay.onClick.Add([ref = engine::Ref(&popup)] { if (ref) ref->OnOkayButtonClicked(); });
     popup.mButtonText = okay.gameObject().FindChild("Text")->GetComponent<engine::Text>();
     shade.gameObject().SetActive(false);
