@@ -63,23 +63,21 @@ void AlbumView::Start() {
     if (const int* tab = scenes && scenes->Data ? TableValue<int>(scenes->Data->data, SceneController::LOAD_TAB) : nullptr)
         currentTab = *tab;
     delay = true;
+    LoadAlbums();
+}
+
+void AlbumView::LoadAlbums() {
     APIHandler* api = GameServices::Current().api();
-    if (!api) return OnAlbums(false, {}, false);
+    if (!api) return ShowEmptyAlbum(false);
     api->GetAlbums("", "100", 0, [self = engine::Ref(this)](bool success, std::vector<Album> list, bool isTimeout) {
         if (self) self->OnAlbums(success, std::move(list), isTimeout);
     });
 }
 
-void AlbumView::OnDestroy() {
-    MosvalBase::OnDestroy();
-}
-
 void AlbumView::OnAlbums(bool success, std::vector<Album> list, bool isTimeout) {
-    if (!success) {
-        // No list: the scene still opens, on the empty album, and the user may try again.
-        (void)isTimeout;
-        return ShowEmptyAlbum(true);
-    }
+    // No list: the scene still opens, on the empty album. A server's refusal has shown its own
+    // alert already; a reply that never came offers RELOAD.
+    if (!success) return ShowEmptyAlbum(isTimeout);
     albums = std::move(list);
     AlbumOrders::SortAlbums(albums);
     LoadTree();
@@ -114,7 +112,7 @@ void AlbumView::ShowEmptyAlbum(bool showAlert) {
         AlbumDialogs::Timeout([self = engine::Ref(this)] {
             if (!self) return;
             CardPanels::StartSpinner();
-            self->Start();
+            self->LoadAlbums();
         });
 }
 

@@ -87,9 +87,9 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
+    void LoadAlbums();
     void OnAlbums(bool success, std::vector<Album> list, bool isTimeout);
     void LoadTree();
     void OnTreeLoaded();
