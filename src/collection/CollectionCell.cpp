@@ -3,7 +3,6 @@
 #include "src/collection/AlbumDialogs.h"
 #include "src/collection/CardPanels.h"
 #include "src/collection/CollectionGroupView.h"
-#include "src/collection/GroupProgress.h"
 #include "src/core/GameServices.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
@@ -31,8 +30,6 @@ void CollectionCell::Load(const NewCollection& collectionItem, int cellIndex) {
         collectionNameText->SetText(collectionName);
         collectionNameText->gameObject().SetActive(!IsShortcut(collectionName));
     }
-    if (totalPercentageText)
-        totalPercentageText->SetText(GroupProgress(item.collection_count, item.collection_total_count).PercentText());
     if (iconImage) {
         const bool shortcut = IsShortcut(collectionName);
         // The shortcut tiles carry the app's own art in place of a picture.

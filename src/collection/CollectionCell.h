@@ -28,7 +28,6 @@ public:
     engine::Ref<engine::GameObject> shineObject;
     engine::Ref<engine::Image> iconImage;
     engine::Ref<engine::Text> collectionNameText;
-    engine::Ref<engine::Text> totalPercentageText;
 
     int index = 0;
     NewCollection item;

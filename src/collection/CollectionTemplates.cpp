@@ -121,8 +121,7 @@ engine::GameObject& BuildCollectionCell(engine::TemplateBuilder& b) {
     icon.SetRaycastTarget(false);
     icon.gameObject().SetActive(false);
     cell.iconImage = &icon;
-    cell.collectionNameText = &Label(b, face, "NameText", "", FontRole::Heading, Box({0.5f, 0.24f}, {0, 0}, {280, 60}));
-    cell.totalPercentageText = &Label(b, face, "PercentText", "", FontRole::Number, Box({0.5f, 0.09f}, {0, 0}, {280, 44}));
+    cell.collectionNameText = &Label(b, face, "NameText", "", FontRole::Heading, Box({0.5f, 0.16f}, {0, 0}, {280, 60}));
     return root;
 }
 
