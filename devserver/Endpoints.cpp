@@ -1,5 +1,6 @@
 #include "devserver/Endpoints.h"
 
+#include "devserver/AlbumRewardEndpoints.h"
 #include "devserver/CardPictures.h"
 #include "devserver/ChatEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
@@ -252,6 +253,7 @@ void InstallAccountEndpoints(DevServer& server) {
 void InstallEndpoints(DevServer& server) {
     InstallAccountEndpoints(server);
     InstallPictureEndpoints(server);
+    InstallAlbumRewardEndpoints(server);  // before the collection endpoints: its counters win
     InstallCollectionEndpoints(server);
     InstallCardPictureEndpoints(server);
     InstallChatEndpoints(server);

@@ -1,5 +1,6 @@
 // Registers the system's scenes and templates with the engine.
 #include "src/HubWiring.h"
+#include "src/collection/AlbumTemplates.h"
 #include "src/collection/CardViewTemplates.h"
 #include "src/collection/CommonFilterAndSort.h"
 #include "src/core/chrome/ChromeTemplates.h"
@@ -55,6 +56,7 @@ void RegisterGameContent() {
     RegisterCardViewTemplates();
     RegisterSocialTemplates();
     RegisterHomeTemplates();  // after the plain screens: the home screen takes the place of its plain one
+    RegisterAlbumTemplates();  // over the plain album screen
 }
 
 }  // namespace game

@@ -86,8 +86,8 @@ TEST_F(NavigationTest, OverlayClosesOnlyOnceTheMainScreenHasReportedReady) {
 // it reaches 90 %, with no frame seeing it there, and the overlay must still close.
 TEST_F(NavigationTest, LoadThatFinishesWithoutAFrameAtNinetyPercentStillClosesTheOverlay) {
     engine::SceneManager::SetLoadFrames(180);
-    ASSERT_TRUE(SwitchAndWait(SceneType::AlbumScene, std::nullopt, 20));
-    EXPECT_EQ(harness.TextOf("MainCanvas/AlbumPanel/TitleText"), "ALBUM");
+    ASSERT_TRUE(SwitchAndWait(SceneType::ContestScene, std::nullopt, 20));
+    EXPECT_EQ(harness.TextOf("MainCanvas/MultiContestPanel/TitleText"), "CONTEST");
 }
 
 TEST_F(NavigationTest, ImmediateLoadStillWaitsForTheLoopPoint) {

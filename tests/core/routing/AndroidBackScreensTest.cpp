@@ -39,7 +39,7 @@ TEST_F(BackKeyTest, TheQuitConfirmationQuitsOnlyOnOk) {
 }
 
 TEST_F(BackKeyTest, ASubScreenIsPoppedOnOrdinaryScreens) {
-    ASSERT_TRUE(Open(SceneType::AlbumScene));
+    ASSERT_TRUE(Open(SceneType::ContestScene));
     OpenSubScreen();
     OpenSubScreen();
     Press();

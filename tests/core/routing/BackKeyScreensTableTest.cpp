@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
               "avatar picker", "nothing"},
         State{"TheCoinsPopUpStaysOnTheStore", SceneType::StoreScene, [] { Bar()->OnStoreLoad(); }, "coins pop-up",
               "coins pop-up, quit question"},
-        State{"TheDrawerClosesBeforeASubScreenPops", SceneType::AlbumScene,
+        State{"TheDrawerClosesBeforeASubScreenPops", SceneType::ContestScene,
               [] {
                   UIManager::Instance()->CreateSubScreen(SUB_SCREEN, 0, false);
                   Bar()->RightButtonAction();

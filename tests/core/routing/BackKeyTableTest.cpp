@@ -179,9 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
              "hunter"},
         Case{"CardHunterOnItsMapAsks", SceneType::CardHunterWorld, {{R::CardHunter, IDLE, "hunter"}}, 0, true, false,
              false, "quit"},
-        Case{"CardHunterOnlyOnItsScreen", SceneType::AlbumScene, {{R::CardHunter, ACTS, "hunter"}}, 0, true, false, false,
+        Case{"CardHunterOnlyOnItsScreen", SceneType::ContestScene, {{R::CardHunter, ACTS, "hunter"}}, 0, true, false, false,
              "quit"},
-        Case{"OtherwiseAsks", SceneType::AlbumScene, {}, 0, true, false, false, "quit"}),
+        Case{"OtherwiseAsks", SceneType::ContestScene, {}, 0, true, false, false, "quit"}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace
