@@ -1,12 +1,14 @@
 #include "src/HubWiring.h"
 
 #include "src/cardhunter/CoversPopUp.h"
+#include "src/collection/AlbumView.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/HubFeatures.h"
 #include "src/home/HomeHubEntries.h"
 #include "src/social/SocialHubEntries.h"
 #include "src/store/StoreHubEntries.h"
 #include "src/store/VIPManager.h"
+#include "src/model/PackDetail.h"
 #include "src/net/APIHandler.h"
 
 namespace game {
@@ -26,6 +28,12 @@ void RegisterFeaturesWithHub() {
         APIHandler* api = GameServices::Current().api();
         if (!api) return done(false, 0);
         api->GetNotificationsCount(userId, std::move(done));
+    };
+    // The album's inventory badge: the user's unopened packs.
+    AlbumView::ownedPackCount = [](std::function<void(bool, int)> done) {
+        APIHandler* api = GameServices::Current().api();
+        if (!api) return done(false, 0);
+        api->GetUserPacks("0", 100, [done](bool ok, std::vector<PackDetail>, int count, bool) { done(ok, count); });
     };
 }
 

@@ -113,11 +113,13 @@ TEST_F(AlbumScreenTest, AFailedLoadReportsReadyAndShowsTheEmptyAlbumWithTheAlert
         EXPECT_EQ(alert->ShownTitle(), "INFORMATION");
         EXPECT_EQ(alert->ShownButtons(), (std::vector<std::string>{"RETURN HOME", "RELOAD"}));
         alerts().RemoveAlertWithoutCallBack();
-        albumsReply = Envelope(ALBUMS);
-        treeReply = Envelope(TREE);
         ASSERT_TRUE(harness.StepUntil([&] { return !scenes().Data; }, 5));
+        // Home loads the album tree too: it goes while the failing reply stands, so the next
+        // case starts with nothing held.
         scenes().SwitchScene(SceneType::HomeScene);
         ASSERT_TRUE(harness.StepUntil([&] { return !scenes().Data; }, 20));
+        albumsReply = Envelope(ALBUMS);
+        treeReply = Envelope(TREE);
     }
 }
 
