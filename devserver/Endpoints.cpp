@@ -2,6 +2,7 @@
 
 #include "devserver/CardPictures.h"
 #include "devserver/ChatEndpoints.h"
+#include "devserver/SocialEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/HomeEndpoints.h"
@@ -257,6 +258,7 @@ void InstallEndpoints(DevServer& server) {
     InstallChatEndpoints(server);
     InstallHomeEndpoints(server);
     InstallStoreEndpoints(server);
+    InstallSocialEndpoints(server);
 }
 
 }  // namespace devserver

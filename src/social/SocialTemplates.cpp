@@ -5,6 +5,7 @@
 #include "src/social/chat/ChatTemplates.h"
 #include "src/social/chat/ForumSelection.h"
 #include "src/social/notifications/NotificationTemplates.h"
+#include "src/social/users/BlockedUsersTemplate.h"
 #include "src/social/users/UserListTemplate.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
@@ -147,6 +148,7 @@ void RegisterSocialTemplates() {
     RegisterChatScreenTemplates();
     RegisterFlagSheetTemplates();
     RegisterNotificationTemplates();
+    RegisterBlockedUsersTemplate();
 }
 
 }  // namespace game
