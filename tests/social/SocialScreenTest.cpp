@@ -1,9 +1,15 @@
 #include "tests/core/hub/HubFixture.h"
 
 #include "src/social/SocialView.h"
+#include "src/core/navigation/AlertView.h"
+#include "src/core/navigation/NavigationController.h"
+#include "src/social/users/SocialFriendItem.h"
 #include "src/social/users/SocialUserTableView.h"
 
+#include "engine/ui/PointerEventData.h"
+
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 
@@ -30,10 +36,12 @@ class SocialScreenTest : public HubTest {
 protected:
     SocialScreenTest() {
         Initialize();
+        UIManager::Instance()->UINatigationController()->alertCanvasTrans = &engine::GameObject::Create("PopUpParent");
         UserDetailsResponseModel user;
         user.user_id = "u1";
         user.nick_name = "Ace";
         user.source = "Email";
+        user.on_boarding_v2 = 1;
         hub->dataHandler->userDataModel = user;
         http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
             const std::string& url = request.url;
@@ -65,6 +73,12 @@ protected:
     void Type(SocialUserTableView& list, const std::string& text) {
         list.searchField->SetText(text);
         Frames(2);
+    }
+
+    SocialFriendItem* Row(const std::string& id) {
+        for (auto* row : social->gameObject().GetComponentsInChildren<SocialFriendItem>())
+            if (row->UserId() == id && row->gameObject().activeInHierarchy()) return row;
+        return nullptr;
     }
 
     SocialView* social = nullptr;
@@ -134,6 +148,45 @@ TEST_F(SocialScreenTest, AChatBlockedUserStaysOnTheCurrentTab) {
     EXPECT_EQ(social->currentTab, SocialTab::AllUsers);
     EXPECT_TRUE(social->allTabs[0]->isOn());
     EXPECT_EQ(alerts().GetAlertQueueCount(), 1);
+}
+
+TEST_F(SocialScreenTest, FollowingFromARowSaysSoAndTurnsItToFollowing) {
+    SocialFriendItem* row = Row("u0");
+    ASSERT_NE(row, nullptr);
+    Reply(engine::HttpMethod::Post, std::string(USER) + "/v3/user/u0/follow", Envelope("null"));
+    row->FollowButtonAction();
+    Frames();
+    ASSERT_NE(alerts().CurrentAlertView(), nullptr);
+    EXPECT_EQ(alerts().CurrentAlertView()->model()->description, "YOU ARE NOW FOLLOWING <color=#FFC300FF>N0</color>");
+    EXPECT_EQ(row->Type(), SocialFriendType::Following);
+    EXPECT_TRUE(row->followingBadge->activeSelf());
+    EXPECT_FALSE(row->followButton->gameObject().activeSelf());
+    EXPECT_EQ(List("UsersList").Paging().items[0].relation, 3);
+}
+
+TEST_F(SocialScreenTest, ASwipeLeftOpensTheRowOnItsBlockButtonAndBlockingRemovesTheUser) {
+    SocialFriendItem* row = Row("u1");
+    ASSERT_NE(row, nullptr);
+    engine::PointerEventData drag;
+    drag.position = {600, 500};
+    row->OnBeginDrag(drag);
+    drag.position = {300, 510};
+    row->OnDrag(drag);
+    row->OnEndDrag(drag);
+    harness.StepSeconds(0.3);
+    EXPECT_TRUE(row->blockButton->activeSelf());
+    EXPECT_FLOAT_EQ(row->slidingPart->transform().anchoredPosition().x, SocialFriendItem::dragLimit);
+    EXPECT_EQ(social->swipedObject.get(), &row->gameObject());
+
+    Reply(engine::HttpMethod::Post, std::string(USER) + "/v2/user/u1/block", Envelope("null"));
+    row->BlockButtonAction();
+    Frames();
+    ASSERT_NE(alerts().CurrentAlertView(), nullptr);
+    EXPECT_EQ(alerts().CurrentAlertView()->model()->description, "Would you like to Block <color=#FFC300FF>N1</color>?");
+    alerts().CurrentAlertView()->model()->buttonTapped(true);  // OK
+    Frames();
+    EXPECT_EQ(CountRequests(std::string(USER) + "/v2/user/u1/block"), 1);
+    EXPECT_EQ(List("UsersList").Paging().items.size(), 299u);
 }
 
 }  // namespace

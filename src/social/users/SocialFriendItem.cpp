@@ -68,6 +68,7 @@ void SocialFriendItem::SetRelation(SocialFriendType type) {
 }
 
 void SocialFriendItem::DisableBlockButton() {
+    if (slidingPart) slidingPart->transform().SetAnchoredPosition({0, 0});
     if (blockButton) blockButton->SetActive(false);
 }
 

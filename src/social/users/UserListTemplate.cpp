@@ -28,6 +28,7 @@ constexpr float ROW_HEIGHT = 170;
 constexpr float PICTURE = 120;
 constexpr float SEARCH_HEIGHT = 120;
 constexpr float BADGE_WIDTH = 260;
+constexpr float BLOCK_WIDTH = 430;  // inside the 480 the row slides open
 
 engine::Button& RowButton(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const char* label,
                           float right, float width) {
@@ -37,19 +38,25 @@ engine::Button& RowButton(engine::TemplateBuilder& b, engine::GameObject& parent
 }
 
 // One row: the picture, the nick name, the follow button or a relation badge, chat, and the
-// block button at the right end.
+// block button behind the row.
 engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& parent) {
     auto& row = b.Panel(parent, "SocialFriendItem", engine::TopBand(ROW_HEIGHT));
     row.AddComponent<LayoutAnchor>();
     row.AddComponent<Panel>();
     row.AddComponent<TableViewCell>();
     auto& item = row.AddComponent<SocialFriendItem>();
+    const engine::Ref<SocialFriendItem> self(&item);
+    // Behind the sliding part: shown when a swipe left opens the row.
+    auto& block = RowButton(b, row, "BlockButton", "BLOCK", Theme::SpaceM, BLOCK_WIDTH);
+    style::PrimaryButton(block);
+    block.onClick.Add([self] { if (self) self->BlockButtonAction(); });
+    item.blockButton = &block.gameObject();
     auto& views = b.Panel(row, "Views", engine::Stretch());
+    item.slidingPart = &views;
     auto& tap = b.Button(views, "TapButton", "", engine::Stretch());
     auto& face = *tap.gameObject().GetComponent<engine::Image>();
     face.SetColor(Theme::Surface);
     face.SetStroke({Theme::StrokeWidth / 2, Theme::Line});
-    const engine::Ref<SocialFriendItem> self(&item);
     tap.onClick.Add([self] { if (self) self->TapAction(); });
     item.picture = &b.Image(views, "Picture", Theme::SurfaceRaised,
                             engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceM, 0}, {PICTURE, PICTURE}));
@@ -57,26 +64,22 @@ engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& par
     style::Label(nick, FontRole::Body);
     item.nickText = &nick;
 
-    auto& follow = RowButton(b, views, "FollowButton", "FOLLOW", 3 * Theme::SpaceM + 2 * PICTURE, BADGE_WIDTH);
+    auto& follow = RowButton(b, views, "FollowButton", "FOLLOW", 2 * Theme::SpaceM + PICTURE, BADGE_WIDTH);
     style::PrimaryButton(follow);
     follow.onClick.Add([self] { if (self) self->FollowButtonAction(); });
     item.followButton = &follow;
-    auto& friendBadge = RowButton(b, views, "FriendBadge", "FRIENDS", 3 * Theme::SpaceM + 2 * PICTURE, BADGE_WIDTH);
+    auto& friendBadge = RowButton(b, views, "FriendBadge", "FRIENDS", 2 * Theme::SpaceM + PICTURE, BADGE_WIDTH);
     style::SecondaryButton(friendBadge);
     friendBadge.onClick.Add([self] { if (self) self->UnFollowButtonAction(); });
     item.friendBadge = &friendBadge.gameObject();
-    auto& followingBadge = RowButton(b, views, "FollowingBadge", "FOLLOWING", 3 * Theme::SpaceM + 2 * PICTURE, BADGE_WIDTH);
+    auto& followingBadge = RowButton(b, views, "FollowingBadge", "FOLLOWING", 2 * Theme::SpaceM + PICTURE, BADGE_WIDTH);
     style::SecondaryButton(followingBadge);
     followingBadge.onClick.Add([self] { if (self) self->UnFollowButtonAction(); });
     item.followingBadge = &followingBadge.gameObject();
 
-    auto& chat = RowButton(b, views, "ChatButton", "", 2 * Theme::SpaceM + PICTURE, PICTURE);
+    auto& chat = RowButton(b, views, "ChatButton", "", Theme::SpaceM, PICTURE);
     style::IconButton(chat, icon::Mail);
     chat.onClick.Add([self] { if (self) self->chatButtonAction(); });
-    auto& block = RowButton(b, views, "BlockButton", "BLOCK", Theme::SpaceM, PICTURE);
-    style::SecondaryButton(block);
-    block.onClick.Add([self] { if (self) self->BlockButtonAction(); });
-    item.blockButton = &block.gameObject();
     return row;
 }
 
