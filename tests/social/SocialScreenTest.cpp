@@ -3,6 +3,8 @@
 #include "src/social/SocialView.h"
 #include "src/core/navigation/AlertView.h"
 #include "src/core/navigation/NavigationController.h"
+#include "src/social/chat/ChatController.h"
+#include "src/social/chat/SocialChatSession.h"
 #include "src/social/users/SocialFriendItem.h"
 #include "src/social/users/SocialUserTableView.h"
 
@@ -187,6 +189,22 @@ TEST_F(SocialScreenTest, ASwipeLeftOpensTheRowOnItsBlockButtonAndBlockingRemoves
     Frames();
     EXPECT_EQ(CountRequests(std::string(USER) + "/v2/user/u1/block"), 1);
     EXPECT_EQ(List("UsersList").Paging().items.size(), 299u);
+}
+
+TEST_F(SocialScreenTest, AFailedForumDownloadLeavesTheChatTabsUsableAndOffersARetry) {
+    ChatController* chat = SocialChatSession::ControllerOf(hub);
+    ASSERT_NE(chat, nullptr);
+    EXPECT_FALSE(social->allTabs[5]->interactable()) << "locked until the forums arrive";
+    EXPECT_FALSE(social->retryPanel->activeSelf());
+    chat->dataChatDownloadFailed.Raise();
+    EXPECT_TRUE(social->allTabs[4]->interactable());
+    EXPECT_TRUE(social->allTabs[5]->interactable());
+    EXPECT_TRUE(social->retryPanel->activeSelf());
+    social->RetryForumDownload();
+    EXPECT_FALSE(social->retryPanel->activeSelf());
+    chat->dataChatDownloaded.Raise();
+    chat->dataChatDownloadFailed.Raise();
+    EXPECT_FALSE(social->retryPanel->activeSelf()) << "once the forums came, a later failure asks nothing";
 }
 
 }  // namespace
