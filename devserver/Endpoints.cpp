@@ -3,6 +3,7 @@
 #include "devserver/AlbumRewardEndpoints.h"
 #include "devserver/CardPictures.h"
 #include "devserver/ChatEndpoints.h"
+#include "devserver/SocialEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/HomeEndpoints.h"
@@ -259,6 +260,7 @@ void InstallEndpoints(DevServer& server) {
     InstallChatEndpoints(server);
     InstallHomeEndpoints(server);
     InstallStoreEndpoints(server);
+    InstallSocialEndpoints(server);
 }
 
 }  // namespace devserver

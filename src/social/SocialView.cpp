@@ -1,14 +1,20 @@
 #include "src/social/SocialView.h"
 
+#include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/net/APIHandler.h"
 #include "src/social/chat/SocialChatSession.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <algorithm>
+#include <string>
 
 namespace game {
 
@@ -17,31 +23,105 @@ SocialView* SocialView::Current() { return engine::GameObject::FindObjectOfType<
 void SocialView::Awake() {
     MosvalBase::Awake();
     unreadBook.Load();
-}
-
-void SocialView::Start() {
-    MosvalBase::Start();
-    if (SceneHandler) SceneHandler->OnSceneLoaded();
     GameManager* hub = GameManager::GetInstance();
     if (hub) hub->InitChat();
+    for (auto& toggle : buttons)
+        if (toggle) toggle->SetInteractable(false);
     ChatController* chat = SocialChatSession::ControllerOf(hub);
     if (!chat) return;
     _privateMessages = chat->privateMessgeRecived.Subscribe(
         [self = engine::Ref(this)](std::string channel, std::string sender, std::string message) {
             if (self) self->MessageRecived(channel, sender, message);
         });
+    _downloaded = chat->dataChatDownloaded.Subscribe([self = engine::Ref(this)] {
+        if (self) self->ChatDownloadComplete();
+    });
+    _downloadFailed = chat->dataChatDownloadFailed.Subscribe([self = engine::Ref(this)] {
+        if (self) self->ChatDownloadFailed();
+    });
+}
+
+void SocialView::Start() {
+    MosvalBase::Start();
+    if (retryPanel) retryPanel->SetActive(false);
+    GameManager* hub = GameManager::GetInstance();
+    const SceneController* scenes = hub ? hub->GetSceneController() : nullptr;
+    if (scenes && scenes->Data) {
+        if (const int* loadTab = TableValue<int>(scenes->Data->data, SceneController::LOAD_TAB)) tab = *loadTab;
+    }
+    tab = std::clamp(tab, 0, 5);
+    if (static_cast<std::size_t>(tab) < allTabs.size() && allTabs[tab]) allTabs[tab]->SetIsOnWithoutNotify(true);
+    SelectTab(tab);
+    engine::Invoke(*this, "RemoveTransition", 1.0f, [this] {
+        if (SceneHandler) SceneHandler->OnSceneLoaded();
+    });
+    UpdateCount();
+    GetBlockedUsers(0);
 }
 
 void SocialView::OnDestroy() {
     _privateMessages.Release();
+    _downloaded.Release();
+    _downloadFailed.Release();
     // Only the scene's screen owns the chat; a screen made elsewhere (a test) leaves it.
     if (GameManager* hub = GameManager::GetInstance(); hub && SceneHandler) hub->DestroyChat();
     MosvalBase::OnDestroy();
 }
 
+void SocialView::ChatDownloadComplete() {
+    _downloaded.Release();
+    _downloadFailed.Release();
+    _downloadedOnce = true;
+    for (auto& toggle : buttons)
+        if (toggle) toggle->SetInteractable(true);
+    if (retryPanel) retryPanel->SetActive(false);
+    UpdateCount();
+}
+
+// The chat tabs open anyway, so the forums can be asked for again from there.
+void SocialView::ChatDownloadFailed() {
+    if (_downloadedOnce) return;
+    for (auto& toggle : buttons)
+        if (toggle) toggle->SetInteractable(true);
+    if (retryPanel) retryPanel->SetActive(true);
+}
+
+void SocialView::RetryForumDownload() {
+    if (retryPanel) retryPanel->SetActive(false);
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
+    if (ChatController* chat = SocialChatSession::ControllerOf(GameManager::GetInstance())) chat->DownloadForumHistories();
+}
+
+// Every page of blocked users, so that none of them can chat however many there are.
+void SocialView::GetBlockedUsers(int page) {
+    APIHandler* api = GameServices::Current().api();
+    if (!api) return;
+    api->GetBlockedUsers("", BLOCKED_PAGE, page, [self = engine::Ref(this), page](bool ok, std::vector<BlockedUserDetails> list) {
+        MainThreadQueue::Enqueue([self, page, ok, list = std::move(list)] {
+            if (!self || !ok) return;
+            bool added = false;
+            for (const auto& user : list) {
+                if (self->IsBlockedUser(user.user_id)) continue;
+                self->blockedUserIds.push_back(user.user_id);
+                added = true;
+            }
+            // A full page of new ids may have more behind it; a repeated page ends the walk.
+            if (added && list.size() >= static_cast<std::size_t>(BLOCKED_PAGE)) self->GetBlockedUsers(page + 1);
+        });
+    });
+}
+
 void SocialView::AddreadMessageofUser(const std::string& id, bool updateTime) {
     const APIHandler* api = GameServices::Current().api();
     unreadBook.AddreadMessageofUser(id, updateTime, api ? api->GetCurrentTimeStamp() : 0);
+    engine::Invoke(*this, "UpdateCount", 0.5f, [this] { UpdateCount(); });
+}
+
+void SocialView::UpdateCount() {
+    const ChatController* chat = SocialChatSession::ControllerOf(GameManager::GetInstance());
+    const int count = chat ? unreadBook.UnreadChats(chat->privateChatHistory) : 0;
+    if (unreadMessageCount) unreadMessageCount->SetText(std::to_string(count));
+    SetBadge(unreadMessageCount, count > 0);
 }
 
 int SocialView::GetChathistoryCount(const std::string& id) const {
@@ -58,6 +138,11 @@ void SocialView::MessageRecived(const std::string& /*channelName*/, const std::s
     AddreadMessageofUser(senderId, false);
     const auto model = ChatController::GetChatModel(message);
     if (model && model->userBlocked && !IsBlockedUser(senderId)) blockedUserIds.push_back(senderId);
+}
+
+void SocialView::SetBadge(const engine::Ref<engine::Text>& label, bool shown) const {
+    if (!label) return;
+    if (engine::GameObject* badge = label->gameObject().parent()) badge->SetActive(shown);
 }
 
 }  // namespace game

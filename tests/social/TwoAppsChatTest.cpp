@@ -60,7 +60,8 @@ protected:
     // Sends its greeting every ten seconds (the other copy may join later) and waits for the other's.
     std::string ForumScript(const std::string& name, const std::string& mine, const std::string& theirs) const {
         const std::string forum = "MainCanvas/SocialPanel/ForumChat";
-        std::string script = "waitfor GENERAL 120\ntap GENERAL\nwaitfor " + forum + " 60\n";
+        // The screen opens on USERS; the FORUM tab opens once the forums have arrived.
+        std::string script = "waitfor FORUM 120\nwait 10\ntap FORUM\nwaitfor GENERAL 60\ntap GENERAL\nwaitfor " + forum + " 60\n";
         for (int i = 0; i < 24; ++i) {
             script += "type " + forum + "/InputPanel/MessageField \"" + mine + "\"\ntap " + forum +
                       "/InputPanel/SendButton\nwait 10\n";

@@ -55,13 +55,18 @@ void ChatController::OnConnected() {
         const ForumChannels& c = _options.channels;
         Subscribe(c.SubscriptionOrder());
         GetFriendsList();
-        for (const std::string* channel : {&c.General, &c.CardHunter, &c.Contest, &c.PackBattle, &c.Trade, &c.Collection})
-            GetForumHistory(*channel);
+        DownloadForumHistories();
     } else if (screen == ScreenId::Contest) {
         if (engine::World::Exists()) FeatureSeams::Run(FeatureSeams::Current().contestChatConnected);
     } else {
         GetFriendsList();
     }
+}
+
+void ChatController::DownloadForumHistories() {
+    const ForumChannels& c = _options.channels;
+    for (const std::string* channel : {&c.General, &c.CardHunter, &c.Contest, &c.PackBattle, &c.Trade, &c.Collection})
+        GetForumHistory(*channel);
 }
 
 void ChatController::OnDisconnected() {

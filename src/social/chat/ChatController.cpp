@@ -59,7 +59,8 @@ void ChatController::GetForumHistory(const std::string& channelName) {
     if (!api) return;
     api->GetForumChatHistory(channelName, [this, channelName, life = std::weak_ptr<int>(_life)](
                                               bool ok, std::optional<ChatChistory> reply) {
-        if (!life.lock() || !ok || !reply) return;
+        if (!life.lock()) return;
+        if (!ok || !reply) return dataChatDownloadFailed.Raise();
         if (auto* store = ForumStore(channelName)) *store = std::move(reply);
         dataChatDownloaded.Raise();
     });

@@ -62,6 +62,8 @@ public:
     void GetFriendsList();
     void GetChatHistory(const std::string& partnerId);
     void GetForumHistory(const std::string& channelName);
+    // The histories of the six forums, as on connecting from the social screen.
+    void DownloadForumHistories();
     void UpdateRecenData(const std::string& partnerId, const std::string& message);
     void UpdateChatHistory(const std::string& partnerId, const std::string& message);
     void UpdateForumHistory(const std::string& message, const std::string& channelName);
@@ -82,6 +84,8 @@ public:
         ForumCardHunterHistory, ForumContestHistory, ForumCollectionHistory;
     std::map<std::string, std::vector<std::string>> privateChatHistory;
     engine::Event<> dataChatDownloaded;
+    // A forum history could not be had.
+    engine::Event<> dataChatDownloadFailed;
     // Raised with true when the connection is made and false when it is lost or refused.
     engine::Event<bool> connectionChanged;
 

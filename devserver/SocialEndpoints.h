@@ -1,0 +1,12 @@
+#pragma once
+
+namespace devserver {
+
+class DevServer;
+
+// The follow graph: 400 sample users, some following the viewer, some followed by them, a few
+// blocked; follows and blocks are remembered in the state. Lists page as the servers do: all
+// users by a time cursor, the others by page number.
+void InstallSocialEndpoints(DevServer& server);
+
+}  // namespace devserver
