@@ -3,6 +3,7 @@
 #include "src/store/BrandItem.h"
 #include "src/store/StoreCoinsItem.h"
 #include "src/store/StoreItemCells.h"
+#include "src/store/StorePackItem.h"
 #include "src/ui/Icons.h"
 #include "src/ui/IntKeyedPooler.h"
 #include "src/ui/RemoteImageBehaviour.h"
@@ -124,7 +125,29 @@ engine::Text& Notice(engine::TemplateBuilder& b, engine::GameObject& parent, con
 }
 
 engine::GameObject& BuildPackCell(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    return ItemCell<StorePackItem>(b, parent, "StorePackItem", true, icon::Cards);
+    auto& root = ItemCell<StorePackItem>(b, parent, "StorePackItem", true, icon::Cards);
+    auto& cell = *root.GetComponent<StorePackItem>();
+    auto& views = *root.FindChild("Views");
+    auto& stepper = b.Panel(views, "Stepper", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 200}, {0, 96}));
+    cell.minus = &b.Button(stepper, "MinusButton", "-", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {96, 96}));
+    style::SecondaryButton(*cell.minus);
+    cell.quatityText = &Label(b, stepper, "QuantityText", "1", FontRole::Number, engine::Centered(120, 96));
+    cell.plus = &b.Button(stepper, "PlusButton", "", engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {96, 96}));
+    style::IconButton(*cell.plus, icon::Add);
+    auto& buyPanel = b.Panel(views, "BuyButtonPanel", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 104}, {0, 88}));
+    cell.buyButtonPanel = &buyPanel;
+    cell.buyButton = &b.Button(buyPanel, "BuyButton", "BUY PACK", engine::Stretch());
+    style::PrimaryButton(*cell.buyButton);
+    auto& notice = b.Image(views, "Popup", Theme::SurfaceRaised, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 300}, {0, 120}));
+    notice.SetCornerRadius(Theme::RadiusSmall);
+    notice.gameObject().SetActive(false);
+    cell.popup = &notice.gameObject();
+    cell.popupText = &Label(b, notice.gameObject(), "PopupText", " ", FontRole::Caption, engine::Stretch());
+    auto& soldOut = b.Image(root, "SoldOutPanel", Theme::Overlay, engine::Stretch());
+    soldOut.gameObject().SetActive(false);
+    cell.soldOutPanel = &soldOut.gameObject();
+    Label(b, soldOut.gameObject(), "SoldOutText", "SOLD OUT", FontRole::Title, engine::Stretch());
+    return root;
 }
 
 engine::GameObject& BuildBoxCell(engine::TemplateBuilder& b, engine::GameObject& parent) {

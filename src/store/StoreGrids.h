@@ -5,6 +5,7 @@
 #include "src/store/StoreCoinsScrollView.h"
 #include "src/store/StoreGrid.h"
 #include "src/store/StoreItemCells.h"
+#include "src/store/StorePackItem.h"
 #include "src/store/StoreListPanels.h"
 #include "src/store/StorePackScrollView.h"
 

@@ -1,5 +1,7 @@
 #include "src/store/StorePopUpTemplates.h"
 
+#include "src/store/StorePackAnimationHandler.h"
+
 #include "src/store/StoreCellTemplates.h"
 #include "src/store/StoreCoinsScrollView.h"
 #include "src/store/StoreGrids.h"
@@ -129,6 +131,7 @@ engine::GameObject& BuildVIPPopUp(engine::TemplateBuilder& b) {
 
 void RegisterStorePopUpTemplates() {
     engine::Resources::RegisterTemplate("Prefabs/Views/StorePopUPPanel", BuildStorePopUp);
+    RegisterPackRevealTemplate();
     engine::Resources::RegisterTemplate("Prefabs/Store/CoinsPopUpPanel", BuildCoinsPopUp);
     engine::Resources::RegisterTemplate("Prefabs/DailyBonus/VIPPopUp", BuildVIPPopUp);
 }
