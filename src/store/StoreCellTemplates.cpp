@@ -147,6 +147,11 @@ engine::GameObject& BuildPackCell(engine::TemplateBuilder& b, engine::GameObject
     soldOut.gameObject().SetActive(false);
     cell.soldOutPanel = &soldOut.gameObject();
     Label(b, soldOut.gameObject(), "SoldOutText", "SOLD OUT", FontRole::Title, engine::Stretch());
+    auto& timer = b.Image(root, "TimerPanel", Theme::Badge, engine::Anchored({1, 1}, {1, 1}, {1, 1}, {0, 0}, {300, 64}));
+    timer.SetCornerRadius(Theme::RadiusSmall);
+    timer.gameObject().SetActive(false);
+    cell.timerText = &Label(b, timer.gameObject(), "TimerText", " ", FontRole::Caption, engine::Stretch());
+    cell.timerText->SetColor(Theme::Text);
     return root;
 }
 

@@ -3,11 +3,16 @@
 #include "src/core/GameServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/model/UserDetailsResponseModel.h"
+#include "src/net/APIHandler.h"
 #include "src/store/PackPurchaseRules.h"
+
+#include "engine/tasks/TaskScheduler.h"
 
 namespace game {
 
 namespace {
+
+constexpr char COUNTDOWN[] = "CountDown";
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -55,6 +60,25 @@ void StorePackItem::SetData(const PackDetail& pack, const std::string& drivenFro
     SetStatus(!soldOut);
     ShowStepper();
     if (buyCallback) mBuyButtonCallBack = std::move(buyCallback);
+    engine::CancelInvoke(*this, COUNTDOWN);
+    if (timerText && timerText->gameObject().parent()) timerText->gameObject().parent()->SetActive(pack.is_expires);
+    if (pack.is_expires) SetPackTimer();
+}
+
+void StorePackItem::SetPackTimer() {
+    APIHandler* api = GameServices::Current().api();
+    _countdown = PackCountdown(api ? _packData.RemainingTime(api->GetCurrentTimeStamp()) : 0);
+    engine::InvokeRepeating(*this, COUNTDOWN, 0, 1, [this] { CountDown(); });
+}
+
+void StorePackItem::CountDown() {
+    engine::GameObject* badge = timerText ? timerText->gameObject().parent() : nullptr;
+    if (!_countdown.Tick()) {
+        engine::CancelInvoke(*this, COUNTDOWN);
+        if (badge) badge->SetActive(false);
+        return;
+    }
+    if (timerText) timerText->SetText(_countdown.Text());
 }
 
 void StorePackItem::ShowStepper() {

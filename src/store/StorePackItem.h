@@ -2,6 +2,7 @@
 
 #include "src/model/Card.h"
 #include "src/model/PackDetail.h"
+#include "src/store/PackCountdown.h"
 #include "src/store/PackStepper.h"
 #include "src/store/StoreItemCells.h"
 
@@ -45,6 +46,8 @@ public:
     void SetStatus(bool status);
     void DisableButtons();
     void PackPurchaseAnalytics(const std::string& status);
+    void SetPackTimer();
+    void CountDown();
 
     engine::Ref<engine::Button> plus, minus;           // set by the template
     engine::Ref<engine::Text> quatityText;             // set by the template
@@ -53,6 +56,7 @@ public:
     engine::Ref<engine::GameObject> soldOutPanel;      // set by the template
     engine::Ref<engine::GameObject> buyButtonPanel;    // set by the template
     engine::Ref<engine::Button> buyButton;             // set by the template
+    engine::Ref<engine::Text> timerText;               // its parent is the countdown badge; set by the template
 
     PackDetail _packData;
     std::function<void()> mBuyButtonCallBack;  // run after a purchase outside the store (closes the pop-up)
@@ -75,6 +79,7 @@ private:
     void LoadAnimation(std::vector<Card> cards);
 
     PackStepper _stepper{0, 0, 0};
+    PackCountdown _countdown;
     std::shared_ptr<engine::Sprite> _revealFull, _revealStrip;  // the pack art, until the reveal starts
     engine::detail::NotCopied<engine::Subscription> _buy, _plus, _minus;
 };

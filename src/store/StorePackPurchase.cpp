@@ -16,6 +16,7 @@
 
 #include "engine/device/DeviceFolders.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/AttributionService.h"
 
 #include <filesystem>
 
@@ -170,6 +171,13 @@ void StorePackItem::LoadAnimation(std::vector<Card> cards) {
 
 void StorePackItem::PackPurchaseAnalytics(const std::string& status) {
     scoreCoins = UserCoins();
+    // The attribution event carries the packs really bought, not always one.
+    if (status == "Success") {
+        engine::AttributionService::Current().TrackEvent(
+            "pack_purchased", {{"quantity", std::to_string(quantity())},
+                               {"price", PackPurchaseRules::PriceText(_packData.pack_price)},
+                               {"offer", std::to_string(_packData.on_offer)}});
+    }
     if (_packData.pack_type == "Contest") return;
     nlohmann::ordered_json parameters;
     parameters["Status"] = status;

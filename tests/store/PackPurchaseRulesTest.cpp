@@ -1,3 +1,4 @@
+#include "src/store/PackCountdown.h"
 #include "src/store/PackPurchaseRules.h"
 #include "src/store/PackStepper.h"
 #include "src/store/RevealRarity.h"
@@ -64,6 +65,20 @@ TEST(PackPurchaseRulesTest, TextsOfTheCell) {
     EXPECT_EQ(PackPurchaseRules::Confirmation(pack, 1),
               "NAME : <color=#FFDB2BFF>ROOKIES</color>\nQUANTITY : <color=#FFDB2BFF>1</color>\nCOST : "
               "<color=#FFDB2BFF>FREE</color>");
+}
+
+TEST(PackCountdownTest, TicksBorrowAndEndAfterTheLastSecond) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {49 * 3600, " 2 DAYS"}, {51 * 3600, " 2 DAYS 2 HOURS"}, {23 * 3600, "22:59:59"}, {61, "00:01:00"}};
+    for (const auto& [seconds, text] : cases) {
+        PackCountdown countdown(seconds);
+        EXPECT_TRUE(countdown.Tick());
+        EXPECT_EQ(countdown.Text(), text) << seconds;
+    }
+    PackCountdown last(1);
+    EXPECT_TRUE(last.Tick());
+    EXPECT_EQ(last.Text(), "00:00:00");
+    EXPECT_FALSE(last.Tick());
 }
 
 TEST(PackPurchaseRulesTest, PurchaseBodyKeepsTheServersKeyOrder) {
