@@ -78,8 +78,8 @@ protected:
 };
 
 TEST_F(StorePackPurchaseTest, BuyingTwoPacksSpendsTheCoinsOpensThemAndRevealsEachCardToTheEnd) {
-    Reply(HttpMethod::Post, BUY_URL, PURCHASE);
-    Reply(HttpMethod::Put, OPEN_URL, CARDS);
+    Reply(engine::HttpMethod::Post, BUY_URL, PURCHASE);
+    Reply(engine::HttpMethod::Put, OPEN_URL, CARDS);
     EXPECT_EQ(cell->quatityText->text(), "1");
     BuyTwo();
     ASSERT_TRUE(harness.StepUntil([&] { return Reveal() != nullptr; }, 10));
@@ -102,8 +102,8 @@ TEST_F(StorePackPurchaseTest, BuyingTwoPacksSpendsTheCoinsOpensThemAndRevealsEac
 }
 
 TEST_F(StorePackPurchaseTest, AFailedOpeningTakesTheSpinnerDownAndShowsNoReveal) {
-    Reply(HttpMethod::Post, BUY_URL, PURCHASE);
-    Reply(HttpMethod::Put, OPEN_URL, R"({"status":500,"message":"Server busy","timestamp":1700000000})");
+    Reply(engine::HttpMethod::Post, BUY_URL, PURCHASE);
+    Reply(engine::HttpMethod::Put, OPEN_URL, R"({"status":500,"message":"Server busy","timestamp":1700000000})");
     BuyTwo();
     harness.StepSeconds(2);
     EXPECT_EQ(Coins(), 300 - 240 + 5);
