@@ -17,7 +17,7 @@ namespace game {
 class SceneHandler;
 
 // What the pack, box and VIP cells share: name, price, description and the highlight frame;
-// the box and VIP purchases are not built yet.
+// the VIP purchase is not built yet.
 class StoreItemCell : public TableViewCell {
 public:
     engine::Ref<engine::Text> nameText;         // set by the template
@@ -30,13 +30,6 @@ public:
 
 protected:
     void SetView(const std::string& name, double price, const std::string& description, bool isHighlight);
-};
-
-class StoreBoxItem : public StoreItemCell {
-public:
-    void SetData(const BoxData& box, const std::string& drivenFrom, SceneHandler* handler);
-
-    BoxData _boxData;
 };
 
 class StoreVIPItem : public StoreItemCell {

@@ -1,5 +1,6 @@
 #include "src/store/StorePopUpTemplates.h"
 
+#include "src/store/Box.h"
 #include "src/store/StorePackAnimationHandler.h"
 
 #include "src/store/StoreCellTemplates.h"
@@ -132,6 +133,7 @@ engine::GameObject& BuildVIPPopUp(engine::TemplateBuilder& b) {
 void RegisterStorePopUpTemplates() {
     engine::Resources::RegisterTemplate("Prefabs/Views/StorePopUPPanel", BuildStorePopUp);
     RegisterPackRevealTemplate();
+    RegisterBoxTemplate();
     engine::Resources::RegisterTemplate("Prefabs/Store/CoinsPopUpPanel", BuildCoinsPopUp);
     engine::Resources::RegisterTemplate("Prefabs/DailyBonus/VIPPopUp", BuildVIPPopUp);
 }

@@ -34,10 +34,13 @@ protected:
         Initialize();
         http->SetHandler([](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
             if (request.url.find("latestBrands") != std::string::npos) return engine::FakeReply::Text(BRANDS);
+            if (request.url.find("coinBundle") != std::string::npos || request.url.find("/v2/box?") != std::string::npos)
+                return engine::FakeReply::Text(R"({"status":200,"message":"","timestamp":1700000000,"data":[]})");
             return std::nullopt;
         });
         scenes().SwitchScene(SceneType::StoreScene, {});
         harness.StepUntil([] { return engine::GameObject::FindObjectOfType<StoreView>() != nullptr; }, 15);
+        harness.StepSeconds(1);
         UserDetailsResponseModel user;
         user.user_id = "u1";
         user.score.coins = 300;
