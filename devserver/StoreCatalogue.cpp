@@ -4,7 +4,9 @@
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -133,13 +135,39 @@ ordered_json Attributes(const DevRequest& request) {
     return body["attributes"];
 }
 
+// A bought box's packs go to the owned packs; the reply lists them.
+DevReply BuyBoxes(const DevRequest& request, ordered_json& state, const std::filesystem::path& dataDir,
+                  const ordered_json& attributes, int quantity) {
+    ordered_json* account = AccountOf(request, state);
+    if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
+    for (const auto& box : List(ReadCatalogue(dataDir), "boxes")) {
+        if (Text(box, "_id") != Text(attributes, "item_id")) continue;
+        const int cost = static_cast<int>(box.value("price", 0.0) * quantity);
+        ordered_json& coins = (*account)["score"]["coins"];
+        if (!coins.is_number() || coins.get<int>() < cost) return Refused(400, "You don't have enough coins");
+        coins = coins.get<int>() - cost;
+        const int packs = quantity * std::max(1, std::atoi(Text(box, "total_no_of_packs").c_str()));
+        ordered_json bought = ordered_json::array();
+        for (int i = 0; i < packs; ++i) {
+            const int number = state.value("packsBought", 0) + 1;
+            state["packsBought"] = number;
+            bought.push_back({{"_id", "owned-pack-" + std::to_string(number)}, {"pack_name", Text(box, "box_name")}});
+        }
+        (*account)["score"]["box"] = (*account)["score"].value("box", 0) + quantity;
+        return Numbered({{"pack_info", bought}, {"transaction_info", {{"purchase_type", "box"}, {"currency_type", "coins"}}}});
+    }
+    return Refused(404, "This box is not on offer");
+}
+
 DevReply BuyWithCoins(const DevRequest& request, ordered_json& state, const std::filesystem::path& dataDir) {
     ordered_json* account = AccountOf(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
     const ordered_json attributes = Attributes(request);
-    if (!attributes.is_object() || Text(attributes, "type") != "pack") return Refused(400, "Invalid request");
+    if (!attributes.is_object()) return Refused(400, "Invalid request");
     const int quantity = attributes.value("quantity", 0);
     if (quantity < 1 || quantity > MAX_QUANTITY) return Refused(400, "Invalid quantity");
+    if (Text(attributes, "type") == "box") return BuyBoxes(request, state, dataDir, attributes, quantity);
+    if (Text(attributes, "type") != "pack") return Refused(400, "Invalid request");
     for (const auto& pack : List(ReadCatalogue(dataDir), "packs")) {
         if (Text(pack, "_id") != Text(attributes, "item_id")) continue;
         const int cost = static_cast<int>(pack.value("pack_price", 0.0) * quantity);

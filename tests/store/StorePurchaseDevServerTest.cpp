@@ -60,6 +60,15 @@ TEST_F(StorePurchaseDevServerTest, BuyingSpendsTheCoinsAndTheBoughtPacksOpenOnce
     EXPECT_EQ(Send("PUT", "/inventory-service/v3/user/packs", openBody).value("status", 0), 400);
 }
 
+TEST_F(StorePurchaseDevServerTest, ABoxBeyondTheCoinsIsRefusedAndSpendsNothing) {
+    ASSERT_TRUE(started);
+    const int before = Coins();
+    const ordered_json refused = Send("POST", "/inventory-service/v3/buy/with/coin",
+                                      R"({"attributes":{"item_id":"x-gridiron-box","type":"box","quantity":1}})");
+    EXPECT_EQ(refused.value("status", 0), 400);
+    EXPECT_EQ(Coins(), before);
+}
+
 TEST_F(StorePurchaseDevServerTest, APurchaseBeyondTheCoinsIsRefusedAndSpendsNothing) {
     ASSERT_TRUE(started);
     const int before = Coins();
