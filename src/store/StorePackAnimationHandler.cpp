@@ -117,13 +117,13 @@ engine::GameObject& BuildPackReveal(engine::TemplateBuilder& b) {
     auto& picture = b.Panel(cardFrame.gameObject(), "CardImage", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceL, -Theme::SpaceL}));
     picture.AddComponent<engine::RawImage>();
     reveal.cardImage = &picture.AddComponent<RemoteImageBehaviour>();
-    auto& swipe = b.Button(cardFrame.gameObject(), "SwipeButton", "", engine::Stretch());
-    swipe.gameObject().GetComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+    auto& swipe = b.Button(root, "SwipeButton", "NEXT CARD", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, -560}, {420, 110}));
+    style::PrimaryButton(swipe);
     reveal.swipeButton = &swipe;
-    auto& name = b.Text(root, "CardNameText", " ", engine::Anchored({0, 0.5f}, {1, 0.5f}, {0.5f, 1}, {0, -470}, {0, 80}));
+    auto& name = b.Text(root, "CardNameText", " ", engine::Anchored({0, 0.5f}, {1, 0.5f}, {0.5f, 1}, {0, -460}, {0, 80}));
     style::Label(name, FontRole::Title);
     reveal.cardNameText = &name;
-    auto& panel = b.Image(root, "RarityPanel", Theme::SurfaceRaised, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 140}, {-Theme::SpaceL, 260}));
+    auto& panel = b.Image(root, "RarityPanel", Theme::SurfaceRaised, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-Theme::SpaceL, 250}));
     panel.SetCornerRadius(Theme::RadiusMedium);
     auto& type = b.Text(panel.gameObject(), "RarityTypeText", " ", engine::TopBand(100));
     style::Label(type, FontRole::Heading);
