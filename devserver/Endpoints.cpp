@@ -250,6 +250,8 @@ void InstallAccountEndpoints(DevServer& server) {
 
 }  // namespace
 
+ordered_json* AccountOf(const DevRequest& request, ordered_json& state) { return Account(request, state); }
+
 // Each feature adds one call here to the Install function of its own endpoints.
 void InstallEndpoints(DevServer& server) {
     InstallAccountEndpoints(server);

@@ -1,8 +1,12 @@
 #include "devserver/StoreCatalogue.h"
 
+#include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
+#include "devserver/Endpoints.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +119,101 @@ ordered_json PacksFor(const DevRequest& request, const ordered_json& catalogue) 
     return packs;
 }
 
+
+// -- Purchases: coins are spent from the bearer's account; bought packs wait in the state until
+// they are opened into cards of the sample album.
+
+constexpr int MAX_QUANTITY = 5;
+
+DevReply Refused(int status, const std::string& message) {
+    return DevReply::Json(200, {{"status", status}, {"message", message}, {"timestamp", NowSeconds()}});
+}
+
+ordered_json Attributes(const DevRequest& request) {
+    auto body = ordered_json::parse(request.body, nullptr, false);
+    if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object()) return nullptr;
+    return body["attributes"];
+}
+
+// A bought box's packs go to the owned packs; the reply lists them.
+DevReply BuyBoxes(const DevRequest& request, ordered_json& state, const std::filesystem::path& dataDir,
+                  const ordered_json& attributes, int quantity) {
+    ordered_json* account = AccountOf(request, state);
+    if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
+    for (const auto& box : List(ReadCatalogue(dataDir), "boxes")) {
+        if (Text(box, "_id") != Text(attributes, "item_id")) continue;
+        const int cost = static_cast<int>(box.value("price", 0.0) * quantity);
+        ordered_json& coins = (*account)["score"]["coins"];
+        if (!coins.is_number() || coins.get<int>() < cost) return Refused(400, "You don't have enough coins");
+        coins = coins.get<int>() - cost;
+        const int packs = quantity * std::max(1, std::atoi(Text(box, "total_no_of_packs").c_str()));
+        ordered_json bought = ordered_json::array();
+        for (int i = 0; i < packs; ++i) {
+            const int number = state.value("packsBought", 0) + 1;
+            state["packsBought"] = number;
+            bought.push_back({{"_id", "owned-pack-" + std::to_string(number)}, {"pack_name", Text(box, "box_name")}});
+        }
+        (*account)["score"]["box"] = (*account)["score"].value("box", 0) + quantity;
+        return Numbered({{"pack_info", bought}, {"transaction_info", {{"purchase_type", "box"}, {"currency_type", "coins"}}}});
+    }
+    return Refused(404, "This box is not on offer");
+}
+
+DevReply BuyWithCoins(const DevRequest& request, ordered_json& state, const std::filesystem::path& dataDir) {
+    ordered_json* account = AccountOf(request, state);
+    if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
+    const ordered_json attributes = Attributes(request);
+    if (!attributes.is_object()) return Refused(400, "Invalid request");
+    const int quantity = attributes.value("quantity", 0);
+    if (quantity < 1 || quantity > MAX_QUANTITY) return Refused(400, "Invalid quantity");
+    if (Text(attributes, "type") == "box") return BuyBoxes(request, state, dataDir, attributes, quantity);
+    if (Text(attributes, "type") != "pack") return Refused(400, "Invalid request");
+    for (const auto& pack : List(ReadCatalogue(dataDir), "packs")) {
+        if (Text(pack, "_id") != Text(attributes, "item_id")) continue;
+        const int cost = static_cast<int>(pack.value("pack_price", 0.0) * quantity);
+        ordered_json& coins = (*account)["score"]["coins"];
+        if (!coins.is_number() || coins.get<int>() < cost) return Refused(400, "You don't have enough coins");
+        coins = coins.get<int>() - cost;
+        ordered_json ids = ordered_json::array();
+        for (int i = 0; i < quantity; ++i) {
+            const int number = state.value("packsBought", 0) + 1;
+            state["packsBought"] = number;
+            const std::string id = "owned-pack-" + std::to_string(number);
+            state["ownedPacks"][id] = {{"user", (*account)["_id"]}, {"cards", pack.value("no_of_cards", 5)}};
+            ids.push_back(id);
+        }
+        ordered_json data = {{"pack_info", WithPackPictures(pack, Address(request))}, {"pack_ids", ids},
+                             {"cards", ordered_json::array()}, {"achievement", {{"xp", 0}, {"coin", 0}}}};
+        return Numbered(std::move(data));
+    }
+    return Refused(404, "This pack is not on offer");
+}
+
+// Deals the cards of the bearer's bought packs in turn from the sample album.
+DevReply OpenPacks(const DevRequest& request, ordered_json& state) {
+    ordered_json* account = AccountOf(request, state);
+    if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
+    const ordered_json attributes = Attributes(request);
+    if (!attributes.is_object() || !attributes.contains("pack_ids") || !attributes["pack_ids"].is_array())
+        return Refused(400, "Invalid request");
+    const ordered_json& album = CollectionCatalogue::Instance().cards;
+    ordered_json cards = ordered_json::array();
+    ordered_json& owned = state["ownedPacks"];
+    for (const auto& id : attributes["pack_ids"]) {
+        if (!id.is_string() || !owned.contains(id.get<std::string>())) return Refused(400, "This pack cannot be opened");
+        const ordered_json pack = owned[id.get<std::string>()];
+        if (pack["user"] != (*account)["_id"]) return Refused(400, "This pack cannot be opened");
+        owned.erase(id.get<std::string>());
+        for (int i = 0; i < pack.value("cards", 0) && !album.empty(); ++i) {
+            const int next = state.value("cardsDealt", 0);
+            state["cardsDealt"] = next + 1;
+            cards.push_back(album[static_cast<std::size_t>(next * 7) % album.size()]);
+        }
+    }
+    (*account)["score"]["packs"] = (*account)["score"].value("packs", 0) + static_cast<int>(attributes["pack_ids"].size());
+    return Numbered(std::move(cards));
+}
+
 }  // namespace
 
 void InstallStoreEndpoints(DevServer& server) {
@@ -148,6 +247,10 @@ void InstallStoreEndpoints(DevServer& server) {
         }
         return Texted(bundles);
     });
+    server.Handle("POST", "/inventory-service/v3/buy/with/coin", [dataDir](const DevRequest& request, ordered_json& state) {
+        return BuyWithCoins(request, state, dataDir);
+    });
+    server.Handle("PUT", "/inventory-service/v3/user/packs", OpenPacks);
     server.Handle("GET", "/inventory-service/v2/user/packs", [](const DevRequest&, ordered_json&) {
         return Numbered(ordered_json::array(), 0);
     });

@@ -51,6 +51,9 @@ public:
     std::string highlightedId;  // an item to put first and highlight
     std::vector<VIPData> vipList;
 
+    // The standard alert of a listing that timed out: RELOAD repeats it, RETURN HOME leaves.
+    static void ShowTimeoutAlert(std::function<void()> reload);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -59,8 +62,6 @@ private:
     // The list panel of that template, the newest under the list area; null without one.
     engine::GameObject* PlacePanel(const char* path);
     void ShowVIPPanel();
-    // The standard alert of a listing that timed out: RELOAD repeats it, RETURN HOME leaves.
-    void ShowTimeoutAlert(std::function<void()> reload);
     void StartSpinner() const;
     static void StopSpinner();
 

@@ -2,7 +2,9 @@
 
 #include "src/store/BrandItem.h"
 #include "src/store/StoreCoinsItem.h"
+#include "src/store/StoreBoxItem.h"
 #include "src/store/StoreItemCells.h"
+#include "src/store/StorePackItem.h"
 #include "src/ui/Icons.h"
 #include "src/ui/IntKeyedPooler.h"
 #include "src/ui/RemoteImageBehaviour.h"
@@ -123,12 +125,51 @@ engine::Text& Notice(engine::TemplateBuilder& b, engine::GameObject& parent, con
     return text;
 }
 
+namespace {
+
+// The stepper, the buy button, the notice, the sold-out cover and the countdown badge of a cell
+// that sells for coins.
+template <typename Cell>
+void PurchaseParts(engine::TemplateBuilder& b, engine::GameObject& root, Cell& cell, const std::string& buyLabel) {
+    auto& views = *root.FindChild("Views");
+    auto& stepper = b.Panel(views, "Stepper", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 200}, {0, 96}));
+    cell.minus = &b.Button(stepper, "MinusButton", "-", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {96, 96}));
+    style::SecondaryButton(*cell.minus);
+    cell.quatityText = &Label(b, stepper, "QuantityText", "1", FontRole::Number, engine::Centered(120, 96));
+    cell.plus = &b.Button(stepper, "PlusButton", "", engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {96, 96}));
+    style::IconButton(*cell.plus, icon::Add);
+    auto& buyPanel = b.Panel(views, "BuyButtonPanel", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 104}, {0, 88}));
+    cell.buyButtonPanel = &buyPanel;
+    cell.buyButton = &b.Button(buyPanel, "BuyButton", buyLabel, engine::Stretch());
+    style::PrimaryButton(*cell.buyButton);
+    auto& notice = b.Image(views, "Popup", Theme::SurfaceRaised, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 300}, {0, 120}));
+    notice.SetCornerRadius(Theme::RadiusSmall);
+    notice.gameObject().SetActive(false);
+    cell.popup = &notice.gameObject();
+    cell.popupText = &Label(b, notice.gameObject(), "PopupText", " ", FontRole::Caption, engine::Stretch());
+    auto& soldOut = b.Image(root, "SoldOutPanel", Theme::Overlay, engine::Stretch());
+    soldOut.gameObject().SetActive(false);
+    cell.soldOutPanel = &soldOut.gameObject();
+    Label(b, soldOut.gameObject(), "SoldOutText", "SOLD OUT", FontRole::Title, engine::Stretch());
+    auto& timer = b.Image(root, "TimerPanel", Theme::Badge, engine::Anchored({1, 1}, {1, 1}, {1, 1}, {0, 0}, {300, 64}));
+    timer.SetCornerRadius(Theme::RadiusSmall);
+    timer.gameObject().SetActive(false);
+    cell.timerText = &Label(b, timer.gameObject(), "TimerText", " ", FontRole::Caption, engine::Stretch());
+    cell.timerText->SetColor(Theme::Text);
+}
+
+}  // namespace
+
 engine::GameObject& BuildPackCell(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    return ItemCell<StorePackItem>(b, parent, "StorePackItem", true, icon::Cards);
+    auto& root = ItemCell<StorePackItem>(b, parent, "StorePackItem", true, icon::Cards);
+    PurchaseParts(b, root, *root.GetComponent<StorePackItem>(), "BUY PACK");
+    return root;
 }
 
 engine::GameObject& BuildBoxCell(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    return ItemCell<StoreBoxItem>(b, parent, "StoreBoxItem", false, icon::Gift);
+    auto& root = ItemCell<StoreBoxItem>(b, parent, "StoreBoxItem", false, icon::Gift);
+    PurchaseParts(b, root, *root.GetComponent<StoreBoxItem>(), "BUY BOX");
+    return root;
 }
 
 engine::GameObject& BuildVIPCell(engine::TemplateBuilder& b, engine::GameObject& parent) {

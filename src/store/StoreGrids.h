@@ -4,7 +4,9 @@
 #include "src/store/StoreCoinsItem.h"
 #include "src/store/StoreCoinsScrollView.h"
 #include "src/store/StoreGrid.h"
+#include "src/store/StoreBoxItem.h"
 #include "src/store/StoreItemCells.h"
+#include "src/store/StorePackItem.h"
 #include "src/store/StoreListPanels.h"
 #include "src/store/StorePackScrollView.h"
 

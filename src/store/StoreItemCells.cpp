@@ -20,22 +20,6 @@ void StoreItemCell::SetView(const std::string& name, double price, const std::st
     if (highlight) highlight->SetActive(isHighlight);
 }
 
-void StorePackItem::SetData(const PackDetail& pack, const std::string& drivenFrom, SceneHandler* handler,
-                            std::function<void()> buyCallback) {
-    _packData = pack;
-    _drivenFrom = drivenFrom;
-    _sceneHandler = handler;
-    _buyCallback = std::move(buyCallback);
-    SetView(pack.pack_name, pack.pack_price, pack.pack_description, pack.isHighlight);
-}
-
-void StoreBoxItem::SetData(const BoxData& box, const std::string& drivenFrom, SceneHandler* handler) {
-    _boxData = box;
-    _drivenFrom = drivenFrom;
-    _sceneHandler = handler;
-    SetView(box.box_name, box.price, box.box_description, box.isHighlight);
-}
-
 void StoreVIPItem::SetData(const VIPData& item, const std::string& drivenFrom, SceneHandler* handler,
                            std::function<void()>) {
     _item = item;

@@ -16,8 +16,8 @@ namespace game {
 
 class SceneHandler;
 
-// What the pack, box and VIP cells show so far: name, price, description and the highlight
-// frame; their purchases are not built yet.
+// What the pack, box and VIP cells share: name, price, description and the highlight frame;
+// the VIP purchase is not built yet.
 class StoreItemCell : public TableViewCell {
 public:
     engine::Ref<engine::Text> nameText;         // set by the template
@@ -30,23 +30,6 @@ public:
 
 protected:
     void SetView(const std::string& name, double price, const std::string& description, bool isHighlight);
-};
-
-// A catalogue pack of a brand, or of the pack pop-up.
-class StorePackItem : public StoreItemCell {
-public:
-    void SetData(const PackDetail& pack, const std::string& drivenFrom, SceneHandler* handler,
-                 std::function<void()> buyCallback);
-
-    PackDetail _packData;
-    std::function<void()> _buyCallback;  // run after a purchase
-};
-
-class StoreBoxItem : public StoreItemCell {
-public:
-    void SetData(const BoxData& box, const std::string& drivenFrom, SceneHandler* handler);
-
-    BoxData _boxData;
 };
 
 class StoreVIPItem : public StoreItemCell {

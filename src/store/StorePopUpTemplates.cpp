@@ -1,5 +1,8 @@
 #include "src/store/StorePopUpTemplates.h"
 
+#include "src/store/Box.h"
+#include "src/store/StorePackAnimationHandler.h"
+
 #include "src/store/StoreCellTemplates.h"
 #include "src/store/StoreCoinsScrollView.h"
 #include "src/store/StoreGrids.h"
@@ -129,6 +132,8 @@ engine::GameObject& BuildVIPPopUp(engine::TemplateBuilder& b) {
 
 void RegisterStorePopUpTemplates() {
     engine::Resources::RegisterTemplate("Prefabs/Views/StorePopUPPanel", BuildStorePopUp);
+    RegisterPackRevealTemplate();
+    RegisterBoxTemplate();
     engine::Resources::RegisterTemplate("Prefabs/Store/CoinsPopUpPanel", BuildCoinsPopUp);
     engine::Resources::RegisterTemplate("Prefabs/DailyBonus/VIPPopUp", BuildVIPPopUp);
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "src/model/Card.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+// The rarity panel of the reveal's front card; an absent text keeps what the panel shows.
+struct RevealRarity {
+    std::optional<std::string> rarityType, userCount, globalCount, rarityCount;
+
+    static RevealRarity For(const Card& card);
+    // The panel's trigger when the front card changes kind; empty for none.
+    static std::string Trigger(ECardType previous, ECardType next);
+};
+
+}  // namespace game

@@ -1,0 +1,194 @@
+// The purchase road of a pack cell: confirmation, purchase, opening, pack art, reveal.
+#include "src/store/StorePackItem.h"
+
+#include "src/base/MainThreadQueue.h"
+#include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
+#include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/model/PackRecords.h"
+#include "src/net/APIHandler.h"
+#include "src/store/PackPurchaseRules.h"
+#include "src/store/StorePackAnimationHandler.h"
+
+#include "engine/device/DeviceFolders.h"
+#include "engine/resources/Resources.h"
+#include "engine/services/AttributionService.h"
+
+#include <filesystem>
+
+namespace game {
+
+namespace {
+
+constexpr char STORE_ALERT_PATH[] = "Prefabs/Alerts/StoreAlertView";
+constexpr char SOURCE[] = "Store_Packs";
+
+void AddScore(CommonRewardType type, int value, bool isCoinsDeduction) {
+    if (DataHandler* data = GameServices::Current().data()) data->AddLocalUserScore(type, value, SOURCE, isCoinsDeduction);
+}
+
+std::string FileNameOf(const std::string& url) {
+    const std::size_t slash = url.find_last_of('/');
+    std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
+    return name.substr(0, name.find_first_of("?#"));
+}
+
+}  // namespace
+
+void StorePackItem::StartSpinner() const {
+    GameManager* hub = GameManager::GetInstance();
+    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+}
+
+void StorePackItem::StopSpinner() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+}
+
+void StorePackItem::BuyButtonAction() {
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
+    if (!canPurchase) return;
+    UIManager* ui = UIManager::Instance();
+    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    if (!alerts) return;
+    AlertModel model;
+    model.title = "BUY PACK";
+    model.description = PackPurchaseRules::Confirmation(_packData, quantity());
+    model.buttonTitles = {"CANCEL", "BUY"};
+    model.alertType = AlertType::Confirmation;
+    model.path = STORE_ALERT_PATH;
+    model.buttonTapped = [self = engine::Ref(this)](bool buy) {
+        if (!self) return;
+        if (buy) return self->OnBuyConfirmed();
+        self->PackPurchaseAnalytics("Cancel");
+    };
+    alerts->CreateAlert(std::move(model), true);
+}
+
+void StorePackItem::OnBuyConfirmed() {
+    StartSpinner();
+    APIHandler* api = GameServices::Current().api();
+    if (PackPurchaseRules::Cost(_packData, quantity()) > UserCoins() || !api) {
+        StopSpinner();
+        // A user short of coins is offered coins rather than left wondering.
+        GameManager* hub = GameManager::GetInstance();
+        if (api && hub) hub->ShowCoinsPopUp(_drivenFrom, "", nullptr);
+        return;
+    }
+    const std::string body = PackPurchaseRules::PurchaseBody(_packData, quantity(), _remaingCount, percent);
+    api->PurchasePackWithCoins(true, body, [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply, bool) {
+        MainThreadQueue::Enqueue([self, ok, reply = std::move(reply)] {
+            if (!ok || !reply) {
+                if (self) self->PackPurchaseAnalytics("Fail");
+                return StopSpinner();
+            }
+            if (!self) return StopSpinner();
+            AddScore(CommonRewardType::Coins, -PackPurchaseRules::Cost(self->_packData, self->quantity()), true);
+            if (reply->data.achievement.xp > 0) AddScore(CommonRewardType::XP, reply->data.achievement.xp, false);
+            if (reply->data.achievement.coin > 0) AddScore(CommonRewardType::Coins, reply->data.achievement.coin, false);
+            self->PackPurchaseAnalytics("Success");
+            self->PurchaseSuccess(reply->data.pack_info, reply->data.pack_ids);
+        });
+    });
+}
+
+void StorePackItem::PurchaseSuccess(const PackDetail& purchasedPack, const std::vector<std::string>& pack_ids) {
+    StartSpinner();
+    APIHandler* api = GameServices::Current().api();
+    const int bought = quantity();
+    if (api) {
+        api->UpdatePackStatusForPackId(
+            _packData.is_fotl, pack_ids, purchasedPack,
+            [self = engine::Ref(this), purchasedPack, bought](bool ok, std::vector<Card> cards) {
+                MainThreadQueue::Enqueue([self, ok, purchasedPack, bought, cards = std::move(cards)]() mutable {
+                    // The packs stay bought on the server; an opening that fails leaves them with
+                    // the owned packs and takes the spinner down.
+                    if (!ok) return StopSpinner();
+                    AddScore(CommonRewardType::Cards, static_cast<int>(cards.size()), false);
+                    AddScore(CommonRewardType::Pack, bought, false);
+                    if (GameManager* hub = GameManager::GetInstance()) hub->GetCollection("all", nullptr);
+                    if (!self) return StopSpinner();
+                    self->ShowPackAnimation(std::move(cards), purchasedPack);
+                });
+            });
+    } else {
+        StopSpinner();
+    }
+    CheckForSoldCondition();
+}
+
+void StorePackItem::ShowPackAnimation(std::vector<Card> cards, const PackDetail& purchasedPack) {
+    GameManager* hub = GameManager::GetInstance();
+    const std::string cache = engine::DeviceFolders::TemporaryCache();
+    const std::string packFolder = cache + "/PackImages";
+    std::error_code error;
+    std::filesystem::remove(packFolder + "/" + purchasedPack._id + "_b", error);
+    std::filesystem::remove(packFolder + "/" + purchasedPack._id + "_t", error);
+    if (!hub) return LoadAnimation(std::move(cards));
+    for (const Card& card : cards) {
+        const std::string name = FileNameOf(card.thumb_image_url);
+        if (name.empty() || std::filesystem::exists(cache + "/TBImages/" + name, error)) continue;
+        hub->DownloadFile(card.thumb_image_url, cache + "/TBImages", name, nullptr, nullptr);
+    }
+    auto shared = std::make_shared<std::vector<Card>>(std::move(cards));  // shared by the two downloads
+    hub->DownloadFile(purchasedPack.abs_pack_bottom_image_url, packFolder, purchasedPack._id + "_b", nullptr,
+                      [self = engine::Ref(this), purchasedPack, packFolder, shared](std::shared_ptr<engine::Sprite> full) {
+                          GameManager* later = GameManager::GetInstance();
+                          if (!self || !later) return StopSpinner();
+                          later->DownloadFile(purchasedPack.abs_pack_top_image_url, packFolder, purchasedPack._id + "_t",
+                                              nullptr, [self, full, shared](std::shared_ptr<engine::Sprite> strip) {
+                                                  if (!self) return StopSpinner();
+                                                  self->_revealFull = full;
+                                                  self->_revealStrip = strip;
+                                                  self->LoadAnimation(std::move(*shared));
+                                              });
+                      });
+}
+
+void StorePackItem::LoadAnimation(std::vector<Card> cards) {
+    GameServices::Current().PlaySound(ESoundEffect::pack_Purchase);
+    GameManager* hub = GameManager::GetInstance();
+    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    engine::GameObject* reveal =
+        scene && scene->topCanvas ? engine::Resources::Instantiate(REVEAL_PATH, scene->topCanvas.get()) : nullptr;
+    auto* handler = reveal ? reveal->GetComponent<StorePackAnimationHandler>() : nullptr;
+    if (!handler) {
+        StopSpinner();
+    } else {
+        handler->SetPackImages(_revealFull, _revealStrip, std::move(cards), "Purchase",
+                               _packData.no_of_vip_hours * 3600, true, nullptr, nullptr);
+    }
+    _revealFull.reset();
+    _revealStrip.reset();
+    UIManager* ui = UIManager::Instance();
+    const bool onStore = ui && ui->GetCurrentScreenID() == ScreenId::Store;
+    if (mBuyButtonCallBack && !onStore) mBuyButtonCallBack();
+}
+
+void StorePackItem::PackPurchaseAnalytics(const std::string& status) {
+    scoreCoins = UserCoins();
+    // The attribution event carries the packs really bought, not always one.
+    if (status == "Success") {
+        engine::AttributionService::Current().TrackEvent(
+            "pack_purchased", {{"quantity", std::to_string(quantity())},
+                               {"price", PackPurchaseRules::PriceText(_packData.pack_price)},
+                               {"offer", std::to_string(_packData.on_offer)}});
+    }
+    if (_packData.pack_type == "Contest") return;
+    nlohmann::ordered_json parameters;
+    parameters["Status"] = status;
+    parameters["StoreDrivenFrom"] = _drivenFrom;
+    parameters["PurchaseThrough"] = "Coins";
+    parameters["PackName"] = _packData.pack_name;
+    parameters["PackPrice"] = _packData.pack_price;
+    parameters["Quantity"] = quantity();
+    parameters["TotalPrice"] = _packData.pack_price * quantity();
+    if (_packData.expires_at > 0) parameters["Timer"] = "YES";
+    AnalyticsManager::FireAnalyticsEvent("Pack", parameters);
+}
+
+}  // namespace game

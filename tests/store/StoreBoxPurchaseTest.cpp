@@ -1,0 +1,89 @@
+#include "core/hub/HubFixture.h"
+
+#include "src/core/navigation/SceneHandler.h"
+#include "src/store/Box.h"
+#include "src/store/StoreBoxItem.h"
+#include "src/store/StoreCellTemplates.h"
+#include "src/store/StoreView.h"
+
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/ui/CanvasGroup.h"
+
+#include <string>
+
+namespace game::testing {
+namespace {
+
+constexpr char BUY_URL[] = "http://test/coins/v3/buy/with/coin";
+const std::string BRANDS = R"({"status":200,"message":"","timestamp":1700000000,"data":{"brands":[]}})";
+const std::string BOUGHT = R"({"status":200,"message":"OK","timestamp":1700000000,"data":{)"
+                           R"("pack_info":[{"_id":"o1"},{"_id":"o2"}]}})";
+
+class StoreBoxPurchaseTest : public HubTest {
+protected:
+    StoreBoxPurchaseTest() {
+        AppConfig config = Config();
+        config.remoteConfigURLForStoreBrand = "http://test/store-brand";
+        AppConfig::SetInstance(config);
+        Initialize();
+        http->SetHandler([](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
+            if (request.url.find("latestBrands") != std::string::npos) return engine::FakeReply::Text(BRANDS);
+            if (request.url.find("coinBundle") != std::string::npos || request.url.find("/v2/box?") != std::string::npos)
+                return engine::FakeReply::Text(R"({"status":200,"message":"","timestamp":1700000000,"data":[]})");
+            return std::nullopt;
+        });
+        scenes().SwitchScene(SceneType::StoreScene, {});
+        harness.StepUntil([] { return engine::GameObject::FindObjectOfType<StoreView>() != nullptr; }, 15);
+        harness.StepSeconds(1);
+        UserDetailsResponseModel user;
+        user.user_id = "u1";
+        user.score.coins = 1000;
+        hub->dataHandler->userDataModel = user;
+        engine::TemplateBuilder b;
+        auto& holder = engine::GameObject::Create("BoxHolder");
+        holder.SetParent(hub->GetSceneHandler()->topCanvas.get());
+        cell = storeui::BuildBoxCell(b, holder).GetComponent<StoreBoxItem>();
+        BoxData box;
+        box._id = "x1";
+        box.box_name = "Big";
+        box.price = 300;
+        box.price_type = "coins";
+        box.total_no_of_packs = "2";
+        box.box_created_count = 2;
+        box.box_color = "#FF8000";
+        box.no_of_vip_hours = 24;
+        cell->SetData(box, "Store", hub->GetSceneHandler());
+    }
+    bool TopLocked() const {
+        auto* group = hub->GetSceneHandler()->topCanvas->GetComponent<engine::CanvasGroup>();
+        return group && !group->interactable();
+    }
+
+    StoreBoxItem* cell = nullptr;
+};
+
+TEST_F(StoreBoxPurchaseTest, BuyingTwoBoxesSpendsTheCoinsAndTheOpeningGivesTheScreenBack) {
+    Reply(engine::HttpMethod::Post, BUY_URL, BOUGHT);
+    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    cell->OnPlusAction();
+    cell->OnPlusAction();
+    EXPECT_EQ(cell->quatityText->text(), "2");
+    EXPECT_EQ(cell->popupText->text(), "MAXIMUM PURCHASE LIMIT IS 2 BOXES");
+    cell->BuyButtonAction();
+    Frames();
+    ASSERT_NE(alerts().CurrentAlertView(), nullptr);
+    EXPECT_EQ(alerts().CurrentAlertView()->ShownTitle(), "BUY BOX");
+    alerts().CurrentAlertView()->RightButtonAction();
+    ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<Box>() != nullptr; }, 10));
+    EXPECT_EQ(hub->dataHandler->userDataModel->score.coins, 400);
+    EXPECT_TRUE(TopLocked());
+    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(cell->canPurchase);  // both boxes left were bought at once
+    // Nothing in this box ends it: the time limit gives the screen back.
+    harness.StepSeconds(Box::TIME_LIMIT_SECONDS + Box::REMOVE_SECONDS + 1);
+    EXPECT_FALSE(TopLocked());
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<Box>(), nullptr);
+}
+
+}  // namespace
+}  // namespace game::testing

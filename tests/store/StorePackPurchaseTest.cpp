@@ -1,0 +1,130 @@
+#include "core/hub/HubFixture.h"
+
+#include "src/core/navigation/SceneHandler.h"
+#include "src/store/StoreCellTemplates.h"
+#include "src/store/StorePackAnimationHandler.h"
+#include "src/store/StorePackItem.h"
+#include "src/store/StoreView.h"
+
+#include "engine/resources/TemplateBuilder.h"
+
+#include <string>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+constexpr char BUY_URL[] = "http://test/coins/v3/buy/with/coin";
+constexpr char OPEN_URL[] = "http://test/coins/v3/user/packs";
+const std::string BRANDS = R"({"status":200,"message":"","timestamp":1700000000,"data":{"brands":[]}})";
+const std::string PURCHASE = R"({"status":200,"message":"OK","timestamp":1700000000,"data":{)"
+                             R"("pack_info":{"_id":"p1","pack_name":"Rookies"},"pack_ids":["o1","o2"],)"
+                             R"("achievement":{"xp":10,"coin":5}}})";
+const std::string CARDS = R"({"status":200,"message":"OK","timestamp":1700000000,"data":[)"
+                          R"({"_id":"c1","card_name":"ONE","card_type":"base","card_limit":"99999"},)"
+                          R"({"_id":"c2","card_name":"TWO","card_type":"base","card_limit":"500","card_serial_number":12,"card_count":2},)"
+                          R"({"_id":"c3","card_name":"THREE","card_type":"insert","card_limit":"99999"}]})";
+
+class StorePackPurchaseTest : public HubTest {
+protected:
+    StorePackPurchaseTest() {
+        AppConfig config = Config();
+        config.remoteConfigURLForStoreBrand = "http://test/store-brand";
+        AppConfig::SetInstance(config);
+        Initialize();
+        http->SetHandler([](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
+            if (request.url.find("latestBrands") != std::string::npos) return engine::FakeReply::Text(BRANDS);
+            if (request.url.find("coinBundle") != std::string::npos || request.url.find("/v2/box?") != std::string::npos)
+                return engine::FakeReply::Text(R"({"status":200,"message":"","timestamp":1700000000,"data":[]})");
+            return std::nullopt;
+        });
+        scenes().SwitchScene(SceneType::StoreScene, {});
+        harness.StepUntil([] { return engine::GameObject::FindObjectOfType<StoreView>() != nullptr; }, 15);
+        harness.StepSeconds(1);
+        UserDetailsResponseModel user;
+        user.user_id = "u1";
+        user.score.coins = 300;
+        hub->dataHandler->userDataModel = user;
+        SceneHandler* scene = hub->GetSceneHandler();
+        engine::TemplateBuilder b;
+        auto& holder = engine::GameObject::Create("PackHolder");
+        holder.SetParent(scene->topCanvas.get());
+        cell = storeui::BuildPackCell(b, holder).GetComponent<StorePackItem>();
+        PackDetail pack;
+        pack._id = "p1";
+        pack.pack_name = "Rookies";
+        pack.pack_price = 120;
+        pack.price_type = "coins";
+        pack.pack_count = 10;
+        pack.pack_sold_count = 6;
+        pack.no_of_cards = 3;
+        cell->SetData(pack, "Store", scene, nullptr);
+    }
+    int Coins() const { return hub->dataHandler->userDataModel->score.coins; }
+    std::string BodySent(const std::string& url) const {
+        for (const auto& request : http->Requests())
+            if (request.url == url && request.body) return std::string(request.body->begin(), request.body->end());
+        return "";
+    }
+    StorePackAnimationHandler* Reveal() const { return engine::GameObject::FindObjectOfType<StorePackAnimationHandler>(); }
+    void BuyTwo() {
+        cell->OnPlusAction();
+        cell->OnPlusAction();
+        cell->BuyButtonAction();
+        Frames();
+        ASSERT_NE(alerts().CurrentAlertView(), nullptr);
+        EXPECT_EQ(alerts().CurrentAlertView()->ShownTitle(), "BUY PACK");
+        alerts().CurrentAlertView()->RightButtonAction();
+    }
+
+    StorePackItem* cell = nullptr;
+};
+
+TEST_F(StorePackPurchaseTest, BuyingTwoPacksSpendsTheCoinsOpensThemAndRevealsEachCardToTheEnd) {
+    Reply(engine::HttpMethod::Post, BUY_URL, PURCHASE);
+    Reply(engine::HttpMethod::Put, OPEN_URL, CARDS);
+    EXPECT_EQ(cell->quatityText->text(), "1");
+    BuyTwo();
+    ASSERT_TRUE(harness.StepUntil([&] { return Reveal() != nullptr; }, 10));
+    EXPECT_EQ(BodySent(BUY_URL), R"({"attributes":{"item_id":"p1","type":"pack","quantity":2,"is_dynamic":0}})");
+    EXPECT_EQ(BodySent(OPEN_URL), R"({"attributes":{"pack_ids":["o1","o2"],"is_opened":1}})");
+    EXPECT_EQ(Coins(), 300 - 240 + 5);
+    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    StorePackAnimationHandler& reveal = *Reveal();
+    EXPECT_EQ(reveal.cardNameText->text(), "ONE");
+    reveal.SlideDown();
+    EXPECT_EQ(reveal.cardNameText->text(), "TWO");
+    EXPECT_EQ(reveal.mTextRarityType->text(), "BASE LIMITED");
+    EXPECT_EQ(reveal.mTextRarityCount->text(), "12/500");
+    reveal.SlideDown();
+    EXPECT_EQ(reveal.mTextRarityType->text(), "RARE CARD");
+    EXPECT_EQ(reveal.lastTrigger, "NormalToInsert");
+    ASSERT_NE(reveal.gameObject().FindChild("SkipButton"), nullptr);
+    reveal.SlideDown();
+    EXPECT_TRUE(harness.StepUntil([&] { return Reveal() == nullptr; }, 5));
+}
+
+TEST_F(StorePackPurchaseTest, AFailedOpeningTakesTheSpinnerDownAndShowsNoReveal) {
+    Reply(engine::HttpMethod::Post, BUY_URL, PURCHASE);
+    Reply(engine::HttpMethod::Put, OPEN_URL, R"({"status":500,"message":"Server busy","timestamp":1700000000})");
+    BuyTwo();
+    harness.StepSeconds(2);
+    EXPECT_EQ(Coins(), 300 - 240 + 5);
+    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_EQ(Reveal(), nullptr);
+}
+
+TEST_F(StorePackPurchaseTest, AUserShortOfCoinsSendsNothing) {
+    hub->dataHandler->userDataModel->score.coins = 100;
+    cell->BuyButtonAction();
+    Frames();
+    ASSERT_NE(alerts().CurrentAlertView(), nullptr);
+    alerts().CurrentAlertView()->RightButtonAction();
+    Frames();
+    EXPECT_EQ(BodySent(BUY_URL), "");
+    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_EQ(Coins(), 100);
+}
+
+}  // namespace
+}  // namespace game::testing

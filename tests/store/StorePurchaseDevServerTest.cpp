@@ -1,0 +1,82 @@
+#include "common/SampleDevServer.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace game::testing {
+namespace {
+
+using nlohmann::ordered_json;
+
+// The devserver's pack purchase and opening, spoken to as the app does, with a guest's token.
+class StorePurchaseDevServerTest : public ::testing::Test {
+protected:
+    StorePurchaseDevServerTest() {
+        server = testing_support::StartSampleDevServer(started);
+        client = std::make_unique<httplib::Client>(testing_support::LoopbackBase(*server));
+        const auto login = client->Post("/auth/login", R"({"loginType":"guest","guestId":"g1"})", "application/json");
+        if (login) token = ordered_json::parse(login->body, nullptr, false)["data"].value("token", "");
+    }
+    ~StorePurchaseDevServerTest() override { server->Stop(); }
+
+    ordered_json Send(const std::string& method, const std::string& path, const std::string& body) {
+        const httplib::Headers headers = {{"Authorization", "Bearer " + token}};
+        auto reply = method == "PUT" ? client->Put(path, headers, body, "application/json")
+                                     : client->Post(path, headers, body, "application/json");
+        return reply ? ordered_json::parse(reply->body, nullptr, false) : ordered_json();
+    }
+    int Coins() {
+        const httplib::Headers headers = {{"Authorization", "Bearer " + token}};
+        auto reply = client->Get("/user-service/v4/user", headers);
+        return reply ? ordered_json::parse(reply->body, nullptr, false)["data"]["score"].value("coins", -1) : -1;
+    }
+
+    std::unique_ptr<devserver::DevServer> server;
+    bool started = false;
+    std::unique_ptr<httplib::Client> client;
+    std::string token;
+};
+
+TEST_F(StorePurchaseDevServerTest, BuyingSpendsTheCoinsAndTheBoughtPacksOpenOnceIntoCards) {
+    ASSERT_TRUE(started);
+    ASSERT_FALSE(token.empty());
+    const int before = Coins();
+    const ordered_json bought = Send("POST", "/inventory-service/v3/buy/with/coin",
+                                     R"({"attributes":{"item_id":"p-gridiron-base","type":"pack","quantity":2,"is_dynamic":0}})");
+    ASSERT_EQ(bought.value("status", 0), 200) << bought.dump();
+    EXPECT_EQ(Coins(), before - 2 * 250);
+    const ordered_json ids = bought["data"]["pack_ids"];
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_FALSE(bought["data"]["pack_info"].value("abs_pack_bottom_image_url", "").empty());
+    const std::string openBody = ordered_json{{"attributes", {{"pack_ids", ids}, {"is_opened", 1}}}}.dump();
+    const ordered_json opened = Send("PUT", "/inventory-service/v3/user/packs", openBody);
+    ASSERT_EQ(opened.value("status", 0), 200);
+    EXPECT_EQ(opened["data"].size(), 10u);  // five cards a pack
+    EXPECT_EQ(Send("PUT", "/inventory-service/v3/user/packs", openBody).value("status", 0), 400);
+}
+
+TEST_F(StorePurchaseDevServerTest, ABoxBeyondTheCoinsIsRefusedAndSpendsNothing) {
+    ASSERT_TRUE(started);
+    const int before = Coins();
+    const ordered_json refused = Send("POST", "/inventory-service/v3/buy/with/coin",
+                                      R"({"attributes":{"item_id":"x-gridiron-box","type":"box","quantity":1}})");
+    EXPECT_EQ(refused.value("status", 0), 400);
+    EXPECT_EQ(Coins(), before);
+}
+
+TEST_F(StorePurchaseDevServerTest, APurchaseBeyondTheCoinsIsRefusedAndSpendsNothing) {
+    ASSERT_TRUE(started);
+    const int before = Coins();
+    const ordered_json refused = Send("POST", "/inventory-service/v3/buy/with/coin",
+                                      R"({"attributes":{"item_id":"p-gridiron-base","type":"pack","quantity":5,"is_dynamic":0}})");
+    EXPECT_EQ(refused.value("status", 0), 400);
+    EXPECT_EQ(Coins(), before);
+}
+
+}  // namespace
+}  // namespace game::testing
