@@ -35,7 +35,9 @@ TEST(BoxPurchaseRulesTest, PlusIsBoundedByThePacksOfTheNewQuantityAndByTheStock)
     for (const Case& c : cases) {
         const BoxData box = Box(c.packs, c.left);
         EXPECT_EQ(BoxPurchaseRules::CanAddOne(box, c.quantity), c.canAdd) << c.packs << " " << c.quantity;
-        if (!c.canAdd) EXPECT_EQ(BoxPurchaseRules::LimitNotice(box, c.quantity), c.notice) << c.packs;
+        if (!c.canAdd) {
+            EXPECT_EQ(BoxPurchaseRules::LimitNotice(box, c.quantity), c.notice) << c.packs;
+        }
     }
 }
 

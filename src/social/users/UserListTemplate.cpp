@@ -58,9 +58,11 @@ engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& par
     face.SetColor(Theme::Surface);
     face.SetStroke({Theme::StrokeWidth / 2, Theme::Line});
     tap.onClick.Add([self] { if (self) self->TapAction(); });
-    item.picture = &b.Image(views, "Picture", Theme::SurfaceRaised,
+    // The picture and the nick name are the row's face: a tap on them is a tap on the row.
+    item.picture = &b.Image(tap.gameObject(), "Picture", Theme::SurfaceRaised,
                             engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceM, 0}, {PICTURE, PICTURE}));
-    auto& nick = b.Text(views, "NickText", "", engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {PICTURE + 2 * Theme::SpaceM, 0}, {-900, 0}));
+    // "PLAYER" stands until the user's nick name replaces it.
+    auto& nick = b.Text(tap.gameObject(), "NickText", "PLAYER", engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {PICTURE + 2 * Theme::SpaceM, 0}, {-900, 0}));
     style::Label(nick, FontRole::Body);
     item.nickText = &nick;
 
