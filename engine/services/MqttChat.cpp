@@ -5,6 +5,7 @@
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
 
+#include <atomic>
 #include <charconv>
 #include <sstream>
 #include <vector>
@@ -13,6 +14,7 @@ namespace engine {
 
 namespace {
 
+std::atomic<int> g_clientsOpen{0};
 constexpr int KEEPALIVE_SECONDS = 30;
 constexpr int QOS = 1;
 // Each loop call reads at most one packet; a few a frame keep up with a busy forum.
@@ -51,6 +53,8 @@ bool SplitChatAddress(const std::string& address, std::string& host, int& port) 
 
 MqttChat::MqttChat(ChatListener& listener) : _listener(listener) {}
 
+int MqttChat::ClientsOpen() { return g_clientsOpen.load(); }
+
 MqttChat::~MqttChat() { Release(); }
 
 bool MqttChat::Connect(const ChatConnectOptions& options) {
@@ -68,6 +72,7 @@ bool MqttChat::Connect(const ChatConnectOptions& options) {
     InitLibraryOnce();
     _client = mosquitto_new(options.userId.c_str(), true, this);
     if (!_client) return false;
+    ++g_clientsOpen;
     mosquitto_int_option(_client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
     if (!options.userName.empty() &&
         mosquitto_username_pw_set(_client, options.userName.c_str(),
@@ -196,6 +201,7 @@ void MqttChat::Release() {
     if (!_client) return;
     mosquitto_destroy(_client);
     _client = nullptr;
+    --g_clientsOpen;
 }
 
 }  // namespace engine

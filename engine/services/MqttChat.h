@@ -31,6 +31,10 @@ public:
     void Disconnect(const std::string& cause) override;
     State GetState() const override { return _state; }
 
+    // Clients of the process that hold a broker connection or are making one. The broker is a
+    // real-time peer: a headless frame loop paces itself to the clock while any is open.
+    static int ClientsOpen();
+
 private:
     static void OnConnect(mosquitto* client, void* self, int code);
     static void OnDisconnect(mosquitto* client, void* self, int code);

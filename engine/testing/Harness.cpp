@@ -2,6 +2,7 @@
 
 #include "engine/device/PlatformPump.h"
 #include "engine/net/CurlHttpClient.h"
+#include "engine/services/MqttChat.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
@@ -82,12 +83,13 @@ void Harness::StepSeconds(double seconds) {
     while (Now() < end) Frame();
 }
 
-// Virtual time runs as fast as the machine allows, except while real transfers or background
-// jobs are out: then a frame takes at least its own length of real time, so replies and
-// extracted files arrive in the virtual seconds that a script or test waits for them.
+// Virtual time runs as fast as the machine allows, except while real transfers, background jobs
+// or a chat broker connection are out: then a frame takes at least its own length of real time,
+// so replies, extracted files and other users' messages arrive in the virtual seconds that a
+// script or test waits for them.
 void Harness::Frame() {
     const auto frameLength = std::chrono::duration<double>(FRAME_SECONDS);
-    if (CurlHttpClient::TransfersInFlight() > 0 || WorkerPool::Instance().IsBusy())
+    if (CurlHttpClient::TransfersInFlight() > 0 || WorkerPool::Instance().IsBusy() || MqttChat::ClientsOpen() > 0)
         std::this_thread::sleep_until(_lastFrame + frameLength);
     _lastFrame = std::chrono::steady_clock::now();
     _world->Step(FRAME_SECONDS);

@@ -53,20 +53,21 @@ protected:
     // The app as user name, with its own folders; the command line, output to name.out.
     std::string Command(const std::string& name, const std::string& script, const std::string& extra) const {
         std::ofstream(dir / (name + ".script")) << script;
-        return binary.string() + " --headless --seconds 900 --config " + (dir / "app.json").string() + " --data-dir " +
+        return binary.string() + " --headless --config " + (dir / "app.json").string() + " --data-dir " +
                (dir / name / "data").string() + " --cache-dir " + (dir / name / "cache").string() + " --script " +
                (dir / (name + ".script")).string() + " " + extra + " > " + (dir / (name + ".out")).string() + " 2>&1";
     }
-    // Sends its greeting every ten seconds (the other copy may join later) and waits for the other's.
+    // Sends its greeting every two seconds (the other copy may join later) and waits for the
+    // other's; while chat is connected the copies run on the real clock.
     std::string ForumScript(const std::string& name, const std::string& mine, const std::string& theirs) const {
         const std::string forum = "MainCanvas/SocialPanel/ForumChat";
         // The screen opens on USERS; the FORUM tab opens once the forums have arrived.
-        std::string script = "waitfor FORUM 120\nwait 10\ntap FORUM\nwaitfor GENERAL 60\ntap GENERAL\nwaitfor " + forum + " 60\n";
-        for (int i = 0; i < 24; ++i) {
+        std::string script = "waitfor FORUM 120\nwait 2\ntap FORUM\nwaitfor GENERAL 60\ntap GENERAL\nwaitfor " + forum + " 60\n";
+        for (int i = 0; i < 15; ++i) {
             script += "type " + forum + "/InputPanel/MessageField \"" + mine + "\"\ntap " + forum +
-                      "/InputPanel/SendButton\nwait 10\n";
+                      "/InputPanel/SendButton\nwait 2\n";
         }
-        return script + "waitfor \"" + theirs + "\" 600\nscreenshot " + (dir / (name + ".png")).string() + "\n";
+        return script + "waitfor \"" + theirs + "\" 60\nscreenshot " + (dir / (name + ".png")).string() + "\n";
     }
 
     const fs::path binary = fs::path(HUDDLE_BINARY_DIR) / "app" / "huddle";
