@@ -12,50 +12,35 @@ namespace game {
 
 namespace {
 
-engine::GameObject& BuildPacksPanel(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("PacksScrollPanel", engine::Stretch());
+// A list panel: its hidden cell template, its scroll view and the grid that fills it.
+template <typename View, typename Grid>
+engine::GameObject& BuildListPanel(engine::TemplateBuilder& b, const char* name,
+                                   engine::GameObject& (*buildCell)(engine::TemplateBuilder&, engine::GameObject&)) {
+    auto& root = b.Panel(name, engine::Stretch());
     auto& templates = b.Object(root, "Templates");
     templates.SetActive(false);
-    auto& cell = storeui::BuildPackCell(b, templates);
-    auto& view = root.AddComponent<StorePackScrollView>();
+    auto& cell = buildCell(b, templates);
+    auto& view = root.AddComponent<View>();
     auto& list = storeui::BuildGrid(b, root, "Scroll", storeui::Columns(), cell, storeui::PACK_CELL_HEIGHT);
-    auto& grid = list.AddComponent<GridStorePack>();
+    auto& grid = list.AddComponent<Grid>();
     grid.adataObject = &view;
     view.grid = &grid;
-    view.m_Scroll = &list;
+    if constexpr (requires { view.m_Scroll; }) view.m_Scroll = &list;
     list.SetActive(true);
     view.wipText = &storeui::Notice(b, root, "WipText");
     return root;
+}
+
+engine::GameObject& BuildPacksPanel(engine::TemplateBuilder& b) {
+    return BuildListPanel<StorePackScrollView, GridStorePack>(b, "PacksScrollPanel", storeui::BuildPackCell);
 }
 
 engine::GameObject& BuildBoxesPanel(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("BoxesScrollPanel", engine::Stretch());
-    auto& templates = b.Object(root, "Templates");
-    templates.SetActive(false);
-    auto& cell = storeui::BuildBoxCell(b, templates);
-    auto& view = root.AddComponent<StoreBoxScrollView>();
-    auto& list = storeui::BuildGrid(b, root, "Scroll", storeui::Columns(), cell, storeui::PACK_CELL_HEIGHT);
-    auto& grid = list.AddComponent<GridStoreBox>();
-    grid.adataObject = &view;
-    view.grid = &grid;
-    list.SetActive(true);
-    view.wipText = &storeui::Notice(b, root, "WipText");
-    return root;
+    return BuildListPanel<StoreBoxScrollView, GridStoreBox>(b, "BoxesScrollPanel", storeui::BuildBoxCell);
 }
 
 engine::GameObject& BuildVIPPanel(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("VIPScrollPanel", engine::Stretch());
-    auto& templates = b.Object(root, "Templates");
-    templates.SetActive(false);
-    auto& cell = storeui::BuildVIPCell(b, templates);
-    auto& view = root.AddComponent<StoreVIPScrollView>();
-    auto& list = storeui::BuildGrid(b, root, "Scroll", storeui::Columns(), cell, storeui::PACK_CELL_HEIGHT);
-    auto& grid = list.AddComponent<GridStoreVip>();
-    grid.adataObject = &view;
-    view.grid = &grid;
-    list.SetActive(true);
-    view.wipText = &storeui::Notice(b, root, "WipText");
-    return root;
+    return BuildListPanel<StoreVIPScrollView, GridStoreVip>(b, "VIPScrollPanel", storeui::BuildVIPCell);
 }
 
 }  // namespace
