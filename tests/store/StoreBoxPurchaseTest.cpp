@@ -1,4 +1,4 @@
-#include "core/hub/HubFixture.h"
+#include "store/StorePurchaseFixture.h"
 
 #include "src/core/navigation/SceneHandler.h"
 #include "src/store/Box.h"
@@ -15,33 +15,14 @@ namespace game::testing {
 namespace {
 
 constexpr char BUY_URL[] = "http://test/coins/v3/buy/with/coin";
-const std::string BRANDS = R"({"status":200,"message":"","timestamp":1700000000,"data":{"brands":[]}})";
 const std::string BOUGHT = R"({"status":200,"message":"OK","timestamp":1700000000,"data":{)"
                            R"("pack_info":[{"_id":"o1"},{"_id":"o2"}]}})";
 
-class StoreBoxPurchaseTest : public HubTest {
+class StoreBoxPurchaseTest : public StorePurchaseTest {
 protected:
-    StoreBoxPurchaseTest() {
-        AppConfig config = Config();
-        config.remoteConfigURLForStoreBrand = "http://test/store-brand";
-        AppConfig::SetInstance(config);
-        Initialize();
-        http->SetHandler([](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
-            if (request.url.find("latestBrands") != std::string::npos) return engine::FakeReply::Text(BRANDS);
-            if (request.url.find("coinBundle") != std::string::npos || request.url.find("/v2/box?") != std::string::npos)
-                return engine::FakeReply::Text(R"({"status":200,"message":"","timestamp":1700000000,"data":[]})");
-            return std::nullopt;
-        });
-        scenes().SwitchScene(SceneType::StoreScene, {});
-        harness.StepUntil([] { return engine::GameObject::FindObjectOfType<StoreView>() != nullptr; }, 15);
-        harness.StepSeconds(1);
-        UserDetailsResponseModel user;
-        user.user_id = "u1";
-        user.score.coins = 1000;
-        hub->dataHandler->userDataModel = user;
+    StoreBoxPurchaseTest() : StorePurchaseTest(1000) {
         engine::TemplateBuilder b;
-        auto& holder = engine::GameObject::Create("BoxHolder");
-        holder.SetParent(hub->GetSceneHandler()->topCanvas.get());
+        auto& holder = CellParent("BoxHolder");
         cell = storeui::BuildBoxCell(b, holder).GetComponent<StoreBoxItem>();
         BoxData box;
         box._id = "x1";

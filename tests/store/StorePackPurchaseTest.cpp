@@ -1,4 +1,4 @@
-#include "core/hub/HubFixture.h"
+#include "store/StorePurchaseFixture.h"
 
 #include "src/core/navigation/SceneHandler.h"
 #include "src/store/StoreCellTemplates.h"
@@ -16,7 +16,6 @@ namespace {
 
 constexpr char BUY_URL[] = "http://test/coins/v3/buy/with/coin";
 constexpr char OPEN_URL[] = "http://test/coins/v3/user/packs";
-const std::string BRANDS = R"({"status":200,"message":"","timestamp":1700000000,"data":{"brands":[]}})";
 const std::string PURCHASE = R"({"status":200,"message":"OK","timestamp":1700000000,"data":{)"
                              R"("pack_info":{"_id":"p1","pack_name":"Rookies"},"pack_ids":["o1","o2"],)"
                              R"("achievement":{"xp":10,"coin":5}}})";
@@ -25,30 +24,11 @@ const std::string CARDS = R"({"status":200,"message":"OK","timestamp":1700000000
                           R"({"_id":"c2","card_name":"TWO","card_type":"base","card_limit":"500","card_serial_number":12,"card_count":2},)"
                           R"({"_id":"c3","card_name":"THREE","card_type":"insert","card_limit":"99999"}]})";
 
-class StorePackPurchaseTest : public HubTest {
+class StorePackPurchaseTest : public StorePurchaseTest {
 protected:
-    StorePackPurchaseTest() {
-        AppConfig config = Config();
-        config.remoteConfigURLForStoreBrand = "http://test/store-brand";
-        AppConfig::SetInstance(config);
-        Initialize();
-        http->SetHandler([](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
-            if (request.url.find("latestBrands") != std::string::npos) return engine::FakeReply::Text(BRANDS);
-            if (request.url.find("coinBundle") != std::string::npos || request.url.find("/v2/box?") != std::string::npos)
-                return engine::FakeReply::Text(R"({"status":200,"message":"","timestamp":1700000000,"data":[]})");
-            return std::nullopt;
-        });
-        scenes().SwitchScene(SceneType::StoreScene, {});
-        harness.StepUntil([] { return engine::GameObject::FindObjectOfType<StoreView>() != nullptr; }, 15);
-        harness.StepSeconds(1);
-        UserDetailsResponseModel user;
-        user.user_id = "u1";
-        user.score.coins = 300;
-        hub->dataHandler->userDataModel = user;
-        SceneHandler* scene = hub->GetSceneHandler();
+    StorePackPurchaseTest() : StorePurchaseTest(300) {
         engine::TemplateBuilder b;
-        auto& holder = engine::GameObject::Create("PackHolder");
-        holder.SetParent(scene->topCanvas.get());
+        auto& holder = CellParent("PackHolder");
         cell = storeui::BuildPackCell(b, holder).GetComponent<StorePackItem>();
         PackDetail pack;
         pack._id = "p1";
@@ -58,7 +38,7 @@ protected:
         pack.pack_count = 10;
         pack.pack_sold_count = 6;
         pack.no_of_cards = 3;
-        cell->SetData(pack, "Store", scene, nullptr);
+        cell->SetData(pack, "Store", hub->GetSceneHandler(), nullptr);
     }
     int Coins() const { return hub->dataHandler->userDataModel->score.coins; }
     std::string BodySent(const std::string& url) const {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/hub/HubFixture.h"
+
+#include "src/core/navigation/SceneHandler.h"
+#include "src/store/StoreView.h"
+
+#include "engine/core/GameObject.h"
+
+#include <optional>
+#include <string>
+
+namespace game::testing {
+
+// The hub with the store open on empty lists and a signed-in user with the coins given; a
+// purchase test places its cell under CellParent.
+class StorePurchaseTest : public HubTest {
+protected:
+    explicit StorePurchaseTest(int coins) {
+        AppConfig config = Config();
+        config.remoteConfigURLForStoreBrand = "http://test/store-brand";
+        AppConfig::SetInstance(config);
+        Initialize();
+        http->SetHandler([](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
+            if (request.url.find("latestBrands") != std::string::npos)
+                return engine::FakeReply::Text(R"({"status":200,"message":"","timestamp":1700000000,"data":{"brands":[]}})");
+            if (request.url.find("coinBundle") != std::string::npos || request.url.find("/v2/box?") != std::string::npos)
+                return engine::FakeReply::Text(R"({"status":200,"message":"","timestamp":1700000000,"data":[]})");
+            return std::nullopt;
+        });
+        scenes().SwitchScene(SceneType::StoreScene, {});
+        harness.StepUntil([] { return engine::GameObject::FindObjectOfType<StoreView>() != nullptr; }, 15);
+        harness.StepSeconds(1);
+        UserDetailsResponseModel user;
+        user.user_id = "u1";
+        user.score.coins = coins;
+        hub->dataHandler->userDataModel = user;
+    }
+
+    // A holder on the top canvas, named as given.
+    engine::GameObject& CellParent(const std::string& name) {
+        auto& holder = engine::GameObject::Create(name);
+        holder.SetParent(hub->GetSceneHandler()->topCanvas.get());
+        return holder;
+    }
+};
+
+}  // namespace game::testing
