@@ -123,6 +123,8 @@ constexpr Field FIELDS[] = {
     APP_CONFIG_FIELD(channelContestName),
     APP_CONFIG_FIELD(channelCardHunterName),
     APP_CONFIG_FIELD(channelPackBattleName),
+    APP_CONFIG_FIELD(videoAdsAppId),
+    APP_CONFIG_FIELD(videoAdsZoneIds),
 };
 #undef APP_CONFIG_FIELD
 

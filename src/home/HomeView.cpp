@@ -14,6 +14,7 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/core/permissions/AndroidPermissionManager.h"
 #include "src/core/seams/FeatureSeams.h"
+#include "src/core/seams/RewardedAds.h"
 #include "src/home/HomeModulesController.h"
 #include "src/model/CardBackDetail.h"
 #include "src/net/APIHandler.h"
@@ -89,6 +90,10 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
                 if (self && ok) self->GetCollection("all", {});
             });
         }
+    }
+    if (RewardedAds* ads = RewardedAds::Current()) {
+        ads->ConfigureOfferWall();
+        ads->ConfigureVideoAds();
     }
     if (user->source != "Guest") engine::AttributionService::Current().SetCustomerUserId(user->user_id);
     if (data && user->on_boarding_v2 == 1 && user->is_pack_battle == 0 &&

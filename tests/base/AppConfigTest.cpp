@@ -49,6 +49,7 @@ const std::vector<Key> KEYS = {
     KEY(crashPushProjectId), KEY(crashPushStorageBucket), KEY(facebookAppId), KEY(googleWebClientId),
     KEY(chatAddress), KEY(chatAppId), KEY(channelGeneralName), KEY(channelTradeName), KEY(channelCollectionName),
     KEY(channelContestName), KEY(channelCardHunterName), KEY(channelPackBattleName),
+    KEY(videoAdsAppId), KEY(videoAdsZoneIds),
 };
 #undef KEY
 
@@ -59,7 +60,7 @@ const std::set<std::string> FRAGMENTS = {
 const std::set<std::string> SECRETS = {"appId", "signingSalt", "filePassPhrase", "encryptedFileSuffix",
                                        "analyticsApiKey", "crashPushApiKey", "crashPushApplicationId",
                                        "crashPushProjectId", "crashPushStorageBucket", "facebookAppId",
-                                       "googleWebClientId"};
+                                       "googleWebClientId", "videoAdsAppId", "videoAdsZoneIds"};
 // The chat service's address, application id and channel names: no URLs.
 const std::set<std::string> CHAT_SETTINGS = {"chatAddress",           "chatAppId",          "channelGeneralName",
                                              "channelTradeName",      "channelCollectionName", "channelContestName",
