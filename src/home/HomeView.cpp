@@ -15,6 +15,7 @@
 #include "src/core/permissions/AndroidPermissionManager.h"
 #include "src/core/seams/FeatureSeams.h"
 #include "src/home/HomeModulesController.h"
+#include "src/home/SpinWheelPanel.h"
 #include "src/model/CardBackDetail.h"
 #include "src/net/APIHandler.h"
 
@@ -191,6 +192,8 @@ void HomeView::LoadingAnimationCompleted() {
 
 void HomeView::OnVIPStatusChanged(bool isVIPEnabled) {
     MosvalBase::OnVIPStatusChanged(isVIPEnabled);
+    UIManager* ui = UIManager::Instance();
+    if (spinWheel && ui && ui->GetSubViewCount() > 0) spinWheel->OnVIPStatusChanged(isVIPEnabled);
 }
 
 }  // namespace game
