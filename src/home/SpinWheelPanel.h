@@ -2,6 +2,7 @@
 
 #include "src/core/routing/BackKey.h"
 #include "src/home/SpinWheelRecords.h"
+#include "src/ui/Timer.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -16,7 +17,6 @@ namespace game {
 
 class HomeView;
 class SpinController;
-class Timer;
 
 // The home screen's spin-wheel sub-screen: holds the regular and the VIP wheel, the user's
 // spins that both show, and the countdown to the next free spins. While a wheel spins, the

@@ -93,6 +93,7 @@ void BuildButtons(engine::TemplateBuilder& b, engine::GameObject& wheelRoot, Spi
     style::PrimaryButton(buy);
     LabelOf(buy).transform().SetAnchors({0, 0.45f}, {1, 1});
     buy.onClick.Add([self] { if (self) self->OnBuySpinNowClicked(); });
+    wheel.mBuySpinNowButton = &buy;
     wheel.mBuySpinCount = &LabelOf(buy);
     auto& price = b.Text(buy.gameObject(), "BuySpinPrice", "0", engine::Anchored({0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
     style::Label(price, FontRole::Caption);
