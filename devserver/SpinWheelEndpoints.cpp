@@ -63,6 +63,18 @@ DevReply SampleOrMissing(const DataFolder& data, const DevRequest& request) {
     return reply ? *reply : DevReply::Error(404, "Not found");
 }
 
+// Makes the keys the handlers write, first: a key added later would move the values that the
+// account and wheel references point into.
+ordered_json* PreparedAccount(const DevRequest& request, ordered_json& state) {
+    for (const char* key : {"spinWheels", "ownedPacks"})
+        if (!state.contains(key) || !state[key].is_object()) state[key] = ordered_json::object();
+    for (const char* key : {"packsBought", "cardsDealt"})
+        if (!state.contains(key) || !state[key].is_number_integer()) state[key] = 0;
+    ordered_json* account = AccountOf(request, state);
+    if (account && !(*account)["score"].is_object()) (*account)["score"] = ordered_json::object();
+    return account;
+}
+
 ordered_json Attributes(const DevRequest& request) {
     const auto body = ordered_json::parse(request.body, nullptr, false);
     if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object()) return nullptr;
@@ -148,7 +160,7 @@ void Grant(const DevRequest& request, ordered_json& state, ordered_json& account
 }
 
 DevReply Claim(const DataFolder& data, const DevRequest& request, ordered_json& state) {
-    ordered_json* account = AccountOf(request, state);
+    ordered_json* account = PreparedAccount(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
     ordered_json* wheels = Wheels(data, request, state, *account);
     const ordered_json attributes = Attributes(request);
@@ -174,7 +186,7 @@ DevReply Claim(const DataFolder& data, const DevRequest& request, ordered_json& 
 }
 
 DevReply FreeSpin(const DataFolder& data, const DevRequest& request, ordered_json& state) {
-    ordered_json* account = AccountOf(request, state);
+    ordered_json* account = PreparedAccount(request, state);
     if (!account) return SampleOrMissing(data, request);
     ordered_json* wheels = Wheels(data, request, state, *account);
     if (!wheels) return DevReply::Error(500, "The spin wheel has no sample data");
@@ -186,7 +198,7 @@ DevReply FreeSpin(const DataFolder& data, const DevRequest& request, ordered_jso
 }
 
 DevReply Purchase(const DataFolder& data, const DevRequest& request, ordered_json& state) {
-    ordered_json* account = AccountOf(request, state);
+    ordered_json* account = PreparedAccount(request, state);
     if (!account) return SampleOrMissing(data, request);
     ordered_json* wheels = Wheels(data, request, state, *account);
     const ordered_json attributes = Attributes(request);
@@ -207,7 +219,7 @@ DevReply Purchase(const DataFolder& data, const DevRequest& request, ordered_jso
 void InstallSpinWheelEndpoints(DevServer& server) {
     const auto data = std::make_shared<DataFolder>(server.dataDir());  // shared by the handlers
     server.Handle("GET", "/spin-wheel", [data](const DevRequest& request, ordered_json& state) -> DevReply {
-        ordered_json* account = AccountOf(request, state);
+        ordered_json* account = PreparedAccount(request, state);
         ordered_json* wheels = account ? Wheels(*data, request, state, *account) : nullptr;
         if (!wheels) return SampleOrMissing(*data, request);
         return Envelope({{"regular", (*wheels)["regular"]}, {"vip", (*wheels)["vip"]}, {"userSpinInfo", SpinInfo(*wheels)},
