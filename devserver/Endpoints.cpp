@@ -4,6 +4,7 @@
 #include "devserver/CardPictures.h"
 #include "devserver/ChatEndpoints.h"
 #include "devserver/SocialEndpoints.h"
+#include "devserver/SpinWheelEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/HomeEndpoints.h"
@@ -263,6 +264,7 @@ void InstallEndpoints(DevServer& server) {
     InstallHomeEndpoints(server);
     InstallStoreEndpoints(server);
     InstallSocialEndpoints(server);
+    InstallSpinWheelEndpoints(server);
 }
 
 }  // namespace devserver

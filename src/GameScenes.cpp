@@ -14,6 +14,7 @@
 #include "src/core/permissions/PermissionHelper.h"
 #include "src/home/HomeTemplate.h"
 #include "src/home/ProfilePicSelectionControllerPicker.h"
+#include "src/home/SpinWheelTemplates.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/LoginScreenTemplate.h"
 #include "src/signin/SignUpScreenTemplate.h"
@@ -56,6 +57,7 @@ void RegisterGameContent() {
     RegisterCardViewTemplates();
     RegisterSocialTemplates();
     RegisterHomeTemplates();  // after the plain screens: the home screen takes the place of its plain one
+    RegisterSpinWheelTemplates();
     RegisterAlbumTemplates();  // over the plain album screen
 }
 

@@ -6,10 +6,14 @@
 #include "src/core/hub/HubFeatures.h"
 #include "src/home/HomeHubEntries.h"
 #include "src/social/SocialHubEntries.h"
+#include "src/store/Box.h"
 #include "src/store/StoreHubEntries.h"
+#include "src/store/StorePackAnimationHandler.h"
 #include "src/store/VIPManager.h"
 #include "src/model/PackDetail.h"
 #include "src/net/APIHandler.h"
+
+#include "engine/resources/Resources.h"
 
 namespace game {
 
@@ -28,6 +32,23 @@ void RegisterFeaturesWithHub() {
         APIHandler* api = GameServices::Current().api();
         if (!api) return done(false, 0);
         api->GetNotificationsCount(userId, std::move(done));
+    };
+    // Packs and boxes won on the spin wheel open as the store opens its own.
+    features.ShowPackReveal = [](engine::GameObject& parent, std::shared_ptr<engine::Sprite> full,
+                                 std::shared_ptr<engine::Sprite> strip, std::vector<Card> cards, std::function<void()> done) {
+        engine::GameObject* reveal = engine::Resources::Instantiate(StorePackAnimationHandler::PATH, &parent);
+        auto* handler = reveal ? reveal->GetComponent<StorePackAnimationHandler>() : nullptr;
+        if (!handler) return false;
+        handler->SetPackImages(std::move(full), std::move(strip), std::move(cards), "Purchase", 0, false, std::move(done), nullptr);
+        return true;
+    };
+    features.ShowBoxOpening = [](engine::GameObject& parent, std::vector<PackDetail> packs, std::function<void()> done) {
+        engine::GameObject* object = engine::Resources::Instantiate(Box::PATH, &parent);
+        auto* box = object ? object->GetComponent<Box>() : nullptr;
+        if (!box) return false;
+        box->mCallBack = std::move(done);
+        box->SetView(packs, "", 0, nullptr);
+        return true;
     };
     // The album's inventory badge: the user's unopened packs.
     AlbumView::ownedPackCount = [](std::function<void(bool, int)> done) {

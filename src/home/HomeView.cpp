@@ -16,6 +16,7 @@
 #include "src/core/seams/FeatureSeams.h"
 #include "src/core/seams/RewardedAds.h"
 #include "src/home/HomeModulesController.h"
+#include "src/home/SpinWheelPanel.h"
 #include "src/model/CardBackDetail.h"
 #include "src/net/APIHandler.h"
 
@@ -196,6 +197,8 @@ void HomeView::LoadingAnimationCompleted() {
 
 void HomeView::OnVIPStatusChanged(bool isVIPEnabled) {
     MosvalBase::OnVIPStatusChanged(isVIPEnabled);
+    UIManager* ui = UIManager::Instance();
+    if (spinWheel && ui && ui->GetSubViewCount() > 0) spinWheel->OnVIPStatusChanged(isVIPEnabled);
 }
 
 }  // namespace game

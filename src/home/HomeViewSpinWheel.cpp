@@ -62,7 +62,8 @@ void HomeView::OpenSpinWheel() {
         return;
     }
     engine::GameObject* panel = ui->CreateSubScreen(SPIN_WHEEL_PATH, 0, true);
-    if (panel) spinWheel = panel->GetComponent<SpinWheelPanel>();
+    spinWheel = panel ? panel->GetComponent<SpinWheelPanel>() : nullptr;
+    if (spinWheel) spinWheel->LoadWheelData(*mSpinsData, this);
 }
 
 void HomeView::PreloadWheelImages() const {

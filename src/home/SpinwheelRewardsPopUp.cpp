@@ -1,6 +1,9 @@
 #include "src/home/SpinwheelRewardsPopUp.h"
 
+#include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
+#include "src/home/SpinWheelRules.h"
 
 #include "engine/core/World.h"
 
@@ -8,8 +11,27 @@
 
 namespace game {
 
+void SpinwheelRewardsPopUp::SetData(const WheelRewardsData& _reward, std::function<void()> _callback) {
+    reward = _reward;
+    if (_callback) callback = std::move(_callback);
+    SetRewardData(reward.RewardType(), reward.value);
+}
+
+void SpinwheelRewardsPopUp::SetRewardData(CommonRewardType rewardType, int count) {
+    GameManager* hub = GameManager::GetInstance();
+    if (hub && rewardImage) rewardImage->SetSprite(hub->GetRewardSprite(rewardType));
+    if (rewardType == CommonRewardType::Coins) ShowCoinAnimation();
+    const auto text = SpinWheelRules::PopUpText(rewardType, count);
+    if (text && rewardValueText) rewardValueText->SetText(*text);
+}
+
+void SpinwheelRewardsPopUp::ShowCoinAnimation() {
+    if (DataHandler* data = GameServices::Current().data())
+        data->AddLocalUserScore(CommonRewardType::Coins, reward.value, "SpinWheel", false);
+}
+
 void SpinwheelRewardsPopUp::ButtonAction() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(ESoundEffect::button_tap);
+    GameServices::Current().PlaySound(ESoundEffect::button_tap);
     if (auto run = std::exchange(callback, nullptr)) run();
     engine::Destroy(gameObject());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "src/model/Card.h"
 #include "src/model/CoverType.h"
+#include "src/model/PackDetail.h"
 #include "src/model/DailyRewardsStatus.h"
 #include "src/model/RemainingTime.h"
 #include "src/core/hub/HubTypes.h"
@@ -12,6 +14,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
@@ -56,6 +62,14 @@ struct HubFeatures {
     std::function<void(PackPopUpRequest request)> ShowCoversPopUp;
     std::function<void(const std::string& drivenFrom, const std::string& section, std::function<void()> callback)>
         ShowCoinsPopUp;
+
+    // The store's pack reveal and box opening, for packs won outside the store (the spin wheel):
+    // each goes under parent and runs done once when it ends; false when none could be made.
+    std::function<bool(engine::GameObject& parent, std::shared_ptr<engine::Sprite> full,
+                       std::shared_ptr<engine::Sprite> strip, std::vector<Card> cards, std::function<void()> done)>
+        ShowPackReveal;
+    std::function<bool(engine::GameObject& parent, std::vector<PackDetail> packs, std::function<void()> done)>
+        ShowBoxOpening;
 
     // The daily bonus of the home screen, and the VIP item of its promotion banners.
     std::function<void()> CallDailyBonusRemainingTimeAPI;

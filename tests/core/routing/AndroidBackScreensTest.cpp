@@ -91,14 +91,14 @@ TEST_F(BackKeyTest, HomeSubScreensWaitForTheSpinWheel) {
     EXPECT_TRUE(rewardClosed);
 
     auto& packRewards = Place<SpinwheelPackAndCardsRewards>("SpinPackRewards");
-    packRewards.claimButton = &engine::GameObject::Create("ClaimButton");
-    packRewards.claimButton->SetActive(false);
-    packRewards.revealTrigger = "Selected";
+    packRewards.mClaimButton = &engine::GameObject::Create("ClaimButton");
+    packRewards.mClaimButton->SetActive(false);
+    packRewards.mTrigger = "StartSelected";
     Press();
-    EXPECT_FALSE(packRewards.claimButton->activeSelf());
-    packRewards.revealTrigger = "Revealed";
+    EXPECT_FALSE(packRewards.mClaimButton->activeSelf());
+    packRewards.mTrigger = "StartClaim";
     Press();
-    EXPECT_TRUE(packRewards.claimButton->activeSelf());
+    EXPECT_TRUE(packRewards.mClaimButton->activeSelf());
     engine::Destroy(packRewards.gameObject());
     harness.StepFrames(1);
 

@@ -1,0 +1,146 @@
+#include "src/base/AppConfig.h"
+#include "src/base/FileEncryptor.h"
+#include "src/home/SpinWheelRecords.h"
+#include "src/net/APIHandler.h"
+#include "src/net/TokenModel.h"
+
+#include "common/DevServerApiFixture.h"
+#include "engine/device/ScratchFolder.h"
+
+#include "engine/device/DeviceFolders.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace game::testing {
+namespace {
+
+using nlohmann::ordered_json;
+
+// The app's spin-wheel requests on libcurl against the devserver, as a signed-in guest.
+class SpinWheelDevServerTest : public testing_support::DevServerApiTest {
+protected:
+    SpinWheelDevServerTest() {
+        engine::DeviceFolders::SetPersistent(folder.File("data"));
+        client = std::make_unique<httplib::Client>(base);
+        const auto login = client->Post("/auth/login", R"({"loginType":"guest","guestId":"g1"})", "application/json");
+        if (login) token = ordered_json::parse(login->body, nullptr, false)["data"].value("token", "");
+        AppConfig config;
+        config.TOKEN_DATA_PATH = "/token.dat";
+        config.remoteConfigURLForSpinWheel = base + "/spin-wheel";
+        config.remoteConfigURLForClaimFreeSpin = base + "/spin-wheel/free-spin";
+        config.remoteConfigURLForPurchaseSpin = base + "/spin-wheel/purchase";
+        Use(config);
+        TokenModel stored;
+        stored.token = token;
+        stored.isLoggedIn = true;
+        FileEncryptor::Write(AppConfig::Instance()->TokenPath(), ToJsonText(stored));
+    }
+    ~SpinWheelDevServerTest() override { engine::DeviceFolders::SetPersistent(""); }
+
+    std::optional<WheelsData> Wheels() {
+        std::optional<WheelsData> wheels;
+        bool done = false;
+        api.GetSpinWheelData([&](bool ok, std::optional<WheelsData> data) {
+            if (ok) wheels = std::move(data);
+            done = true;
+        });
+        EXPECT_TRUE(WaitFor([&] { return done; }));
+        return wheels;
+    }
+    struct Claimed {
+        bool ok = false;
+        std::optional<WheelRewardsData> reply;
+    };
+    Claimed Claim(int section, int vip, const std::string& id) {
+        Claimed claimed;
+        bool done = false;
+        api.ClaimSpinReward(true, section, vip, id, [&](bool ok, std::optional<WheelRewardsData> reply, bool) {
+            claimed = {ok, std::move(reply)};
+            done = true;
+        });
+        EXPECT_TRUE(WaitFor([&] { return done; }));
+        return claimed;
+    }
+    int Coins() {
+        const httplib::Headers headers = {{"Authorization", "Bearer " + token}};
+        auto reply = client->Get("/user-service/v4/user", headers);
+        return reply ? ordered_json::parse(reply->body, nullptr, false)["data"]["score"].value("coins", -1) : -1;
+    }
+
+    engine::testing::ScratchFolder folder;
+    std::unique_ptr<httplib::Client> client;
+    std::string token;
+};
+
+TEST_F(SpinWheelDevServerTest, AClaimGrantsTheLandedSegmentAndPutsANewOneInItsPlace) {
+    ASSERT_TRUE(started);
+    ASSERT_FALSE(token.empty());
+    const auto before = Wheels();
+    ASSERT_TRUE(before);
+    ASSERT_EQ(before->regular.spin_wheel_data.size(), 8u);
+    ASSERT_EQ(before->vip.spin_wheel_data.size(), 8u);
+    ASSERT_EQ(before->userSpinInfo.available_spins, 1);
+    const int coins = Coins();
+    // Section 7 of the regular wheel holds 250 coins.
+    const Claimed claimed = Claim(7, 0, before->regular.spin_wheel_id);
+    ASSERT_TRUE(claimed.ok);
+    ASSERT_TRUE(claimed.reply);
+    EXPECT_EQ(claimed.reply->section_no, 7);
+    EXPECT_EQ(Coins(), coins + 250);
+    // The last spin is gone: the free spins come an hour later.
+    EXPECT_GT(claimed.reply->next_spin_time, 0);
+    const auto after = Wheels();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->userSpinInfo.available_spins, 0);
+    EXPECT_EQ(after->userSpinInfo.next_spin_time, claimed.reply->next_spin_time);
+    EXPECT_EQ(after->regular.spin_wheel_data[6].type, claimed.reply->type);
+    EXPECT_EQ(after->regular.spin_wheel_data[6].value, claimed.reply->value);
+    // Without spins the next claim is refused and grants nothing.
+    EXPECT_FALSE(Claim(7, 0, before->regular.spin_wheel_id).ok);
+    EXPECT_EQ(Coins(), coins + 250);
+}
+
+TEST_F(SpinWheelDevServerTest, APackClaimCarriesItsCardsAndPackToOpen) {
+    ASSERT_TRUE(started);
+    const auto wheels = Wheels();
+    ASSERT_TRUE(wheels);
+    const Claimed claimed = Claim(3, 0, wheels->regular.spin_wheel_id);  // the rookie pack
+    ASSERT_TRUE(claimed.ok && claimed.reply);
+    ASSERT_EQ(claimed.reply->reward_res.pack.size(), 1u);
+    const PacksList& pack = claimed.reply->reward_res.pack.front();
+    EXPECT_EQ(pack.cards.size(), 5u);
+    EXPECT_EQ(pack.pack_ids.size(), 1u);
+    EXPECT_FALSE(pack.pack_info.abs_pack_bottom_image_url.empty());
+}
+
+TEST_F(SpinWheelDevServerTest, BuyingSpinsSpendsTheirPriceAndFreeSpinsWaitForTheirClock) {
+    ASSERT_TRUE(started);
+    const auto wheels = Wheels();
+    ASSERT_TRUE(wheels);
+    const int coins = Coins();
+    int spins = -1;
+    bool done = false;
+    api.PurchaseSpin(true, wheels->vip.spin_wheel_id, [&](bool ok, int held, bool) {
+        spins = ok ? held : -1;
+        done = true;
+    });
+    ASSERT_TRUE(WaitFor([&] { return done; }));
+    EXPECT_EQ(spins, 1 + wheels->no_of_spins);
+    EXPECT_EQ(Coins(), coins - wheels->buy_price);
+    done = false;
+    bool freeOk = true;
+    api.ClaimFreeSpin(true, [&](bool ok, int) {
+        freeOk = ok;
+        done = true;
+    });
+    ASSERT_TRUE(WaitFor([&] { return done; }));
+    EXPECT_FALSE(freeOk) << "no free spins were due";
+}
+
+}  // namespace
+}  // namespace game::testing
