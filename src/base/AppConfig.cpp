@@ -123,6 +123,7 @@ constexpr Field FIELDS[] = {
     APP_CONFIG_FIELD(channelContestName),
     APP_CONFIG_FIELD(channelCardHunterName),
     APP_CONFIG_FIELD(channelPackBattleName),
+    APP_CONFIG_FIELD(storeLinkText),
 };
 #undef APP_CONFIG_FIELD
 

@@ -142,6 +142,8 @@ struct AppConfig {
     std::string channelContestName;
     std::string channelCardHunterName;
     std::string channelPackBattleName;
+    // The link of shared texts: a short text naming the app and carrying its store address.
+    std::string storeLinkText;
 
     // The values above that are secrets: the signing salt, the app id, the file pass phrase and
     // the services' keys.

@@ -14,6 +14,7 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/core/permissions/AndroidPermissionManager.h"
 #include "src/core/seams/FeatureSeams.h"
+#include "src/home/AchievementController.h"
 #include "src/home/HomeModulesController.h"
 #include "src/model/CardBackDetail.h"
 #include "src/net/APIHandler.h"
@@ -116,6 +117,9 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
         });
     }
     if (user->on_boarding_v2 == 0) OnboardingCheck(*user);
+    // Announces a tier ready to claim; the streak rewards that come first elsewhere are not shown here.
+    if (const AchievementController* achievements = AchievementController::Instance())
+        achievements->CheckIfAchievementIsUnlocked();
     LoadModules();
 }
 
