@@ -8,6 +8,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/Pictures.h"
+#include "devserver/QuestEndpoints.h"
 #include "devserver/StoreCatalogue.h"
 
 #include <chrono>
@@ -263,6 +264,7 @@ void InstallEndpoints(DevServer& server) {
     InstallHomeEndpoints(server);
     InstallStoreEndpoints(server);
     InstallSocialEndpoints(server);
+    InstallQuestEndpoints(server);
 }
 
 }  // namespace devserver
