@@ -36,15 +36,17 @@ engine::GameObject& Column(engine::GameObject& content, float spacing) {
     return content;
 }
 
-// A round picture with its frame and the glyph drawn where the picture would be.
+// A round picture with the glyph drawn where the picture would be, and its frame.
 engine::Image& IconDisc(engine::TemplateBuilder& b, engine::GameObject& parent, const engine::Layout& at,
                         engine::Image*& frame, engine::Text*& glyph) {
-    frame = &b.Image(parent, "IconFrame", Theme::Line, at);
-    frame->SetArt(art::AvatarFrame(), {Theme::Primary});
-    auto& icon = b.Image(parent, "Icon", Theme::SurfaceRaised, at);
-    icon.SetArt(art::Emblem(), {Theme::Secondary, Theme::Line});
+    auto& icon = b.Image(parent, "Icon", Theme::Secondary, at);
+    icon.SetArt(art::Dot(), {Theme::Secondary});
     glyph = &b.Text(icon.gameObject(), "Glyph", icon::Trophy, engine::Stretch());
     style::Label(*glyph, FontRole::Icon);
+    // Over the picture's edge.
+    frame = &b.Image(parent, "IconFrame", Theme::Line, at);
+    frame->SetArt(art::AvatarFrame(), {Theme::Primary});
+    frame->SetRaycastTarget(false);
     return icon;
 }
 

@@ -1,6 +1,7 @@
 #include "home/RewardsFlowFixture.h"
 
 #include "src/core/GameServices.h"
+#include "src/home/HomeModuleCell.h"
 #include "src/home/QuestCell.h"
 #include "src/home/QuestMainView.h"
 #include "src/home/QuestPopUp.h"
@@ -34,7 +35,11 @@ protected:
         std::string list = "[";
         for (const auto& q : quests) list += (list.size() > 1 ? "," : "") + q;
         Reply(engine::HttpMethod::Get, QUESTS_URL, Envelope(list + "]"));
-        scenes().SwitchScene(SceneType::QuestScene);
+        harness.StepSeconds(5);  // the tiles pop in
+        HomeModuleCell* tile = engine::GameObject::FindObjectOfType<HomeModuleCell>();
+        ASSERT_NE(tile, nullptr);
+        ASSERT_EQ(tile->moduleNameText->text(), "QUESTS");
+        TapOn(tile->moduleButton->gameObject());
         ASSERT_TRUE(harness.StepUntil([&] { return Cells().size() == quests.size(); }, 10)) << Cells().size();
         ASSERT_TRUE(harness.StepUntil([&] { return !harness.IsActive("TransitionCanvas/Overlay"); }, 10));
     }
