@@ -9,6 +9,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/Pictures.h"
+#include "devserver/QuestEndpoints.h"
 #include "devserver/StoreCatalogue.h"
 
 #include <chrono>
@@ -265,6 +266,7 @@ void InstallEndpoints(DevServer& server) {
     InstallStoreEndpoints(server);
     InstallSocialEndpoints(server);
     InstallSpinWheelEndpoints(server);
+    InstallQuestEndpoints(server);
 }
 
 }  // namespace devserver

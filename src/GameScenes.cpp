@@ -12,7 +12,9 @@
 #include "src/core/navigation/TransitionScene.h"
 #include "src/core/permissions/PermissionDeniedAlert.h"
 #include "src/core/permissions/PermissionHelper.h"
+#include "src/home/AchievementTemplates.h"
 #include "src/home/HomeTemplate.h"
+#include "src/home/QuestTemplates.h"
 #include "src/home/ProfilePicSelectionControllerPicker.h"
 #include "src/home/SpinWheelTemplates.h"
 #include "src/signin/LaunchScreen.h"
@@ -59,6 +61,8 @@ void RegisterGameContent() {
     RegisterHomeTemplates();  // after the plain screens: the home screen takes the place of its plain one
     RegisterSpinWheelTemplates();
     RegisterAlbumTemplates();  // over the plain album screen
+    RegisterQuestTemplates();  // over the plain quest screen
+    RegisterAchievementTemplates();
 }
 
 }  // namespace game

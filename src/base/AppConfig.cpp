@@ -125,6 +125,7 @@ constexpr Field FIELDS[] = {
     APP_CONFIG_FIELD(channelPackBattleName),
     APP_CONFIG_FIELD(videoAdsAppId),
     APP_CONFIG_FIELD(videoAdsZoneIds),
+    APP_CONFIG_FIELD(storeLinkText),
 };
 #undef APP_CONFIG_FIELD
 

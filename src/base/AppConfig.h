@@ -145,6 +145,8 @@ struct AppConfig {
     // The rewarded-video service: its application id and its zone ids, joined by commas.
     std::string videoAdsAppId;
     std::string videoAdsZoneIds;
+    // The link of shared texts: a short text naming the app and carrying its store address.
+    std::string storeLinkText;
 
     // The values above that are secrets: the signing salt, the app id, the file pass phrase and
     // the services' keys.

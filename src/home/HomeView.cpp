@@ -15,6 +15,7 @@
 #include "src/core/permissions/AndroidPermissionManager.h"
 #include "src/core/seams/FeatureSeams.h"
 #include "src/core/seams/RewardedAds.h"
+#include "src/home/AchievementController.h"
 #include "src/home/HomeModulesController.h"
 #include "src/home/SpinWheelPanel.h"
 #include "src/model/CardBackDetail.h"
@@ -122,6 +123,9 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
         });
     }
     if (user->on_boarding_v2 == 0) OnboardingCheck(*user);
+    // Announces a tier ready to claim; the streak rewards that come first elsewhere are not shown here.
+    if (const AchievementController* achievements = AchievementController::Instance())
+        achievements->CheckIfAchievementIsUnlocked();
     LoadModules();
 }
 

@@ -50,6 +50,7 @@ const std::vector<Key> KEYS = {
     KEY(chatAddress), KEY(chatAppId), KEY(channelGeneralName), KEY(channelTradeName), KEY(channelCollectionName),
     KEY(channelContestName), KEY(channelCardHunterName), KEY(channelPackBattleName),
     KEY(videoAdsAppId), KEY(videoAdsZoneIds),
+    KEY(storeLinkText),
 };
 #undef KEY
 
@@ -65,6 +66,8 @@ const std::set<std::string> SECRETS = {"appId", "signingSalt", "filePassPhrase",
 const std::set<std::string> CHAT_SETTINGS = {"chatAddress",           "chatAppId",          "channelGeneralName",
                                              "channelTradeName",      "channelCollectionName", "channelContestName",
                                              "channelCardHunterName", "channelPackBattleName"};
+// Plain texts: the link of shares.
+const std::set<std::string> TEXT_SETTINGS = {"storeLinkText"};
 // Base URLs whose endpoint paths are joined without a leading "/" (an id, "v5/...", "t=...").
 const std::set<std::string> JOINED_WITHOUT_SLASH = {
     "remoteConfigURLForTrade", "remoteNotificationURL",  "fetchcardsinbattle",    "exchangecards",
@@ -109,7 +112,9 @@ TEST(AppConfig, ShippedFilePointsEveryFieldAtTheDevserver) {
         SCOPED_TRACE(key.name);
         const std::string& value = config.*key.member;
         ASSERT_FALSE(value.empty());
-        if (FRAGMENTS.contains(key.name) || SECRETS.contains(key.name) || CHAT_SETTINGS.contains(key.name)) continue;
+        if (FRAGMENTS.contains(key.name) || SECRETS.contains(key.name) || CHAT_SETTINGS.contains(key.name) ||
+            TEXT_SETTINGS.contains(key.name))
+            continue;
         EXPECT_EQ(value.rfind("http://127.0.0.1:8765/", 0), 0u) << value;
         EXPECT_TRUE(urls.insert(value).second) << "shared with another field: " << value;
         const bool endsWithSlash = value.back() == '/';
