@@ -24,6 +24,8 @@ namespace {
 constexpr float CARD_W = 600;
 constexpr float CARD_H = 840;
 constexpr float CARD_Y = 90;
+constexpr float BACK_W = 760;
+constexpr float BACK_H = 1064;
 constexpr float PACK_W = 540;
 constexpr float PACK_H = 780;
 
@@ -35,11 +37,6 @@ constexpr std::array<Point, RevealStack::POSITIONS> POINTS{{
     {0, CARD_Y, 1, 0}, {-170, CARD_Y + 40, 0.84f, 7}, {170, CARD_Y + 40, 0.84f, -7},
     {-290, CARD_Y + 80, 0.7f, 13}, {290, CARD_Y + 80, 0.7f, -13},
 }};
-
-engine::Color WithAlpha(engine::Color colour, float alpha) {
-    colour.a = alpha;
-    return colour;
-}
 
 engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const char* text,
                     FontRole role, const engine::Layout& layout) {
@@ -120,6 +117,9 @@ StoreCardView& BuildCard(engine::TemplateBuilder& b, engine::GameObject& stack, 
     view.limitedColor = Theme::Primary;
     view.frontGlow = Theme::Accent;
     view.frontInsertGlow = Theme::TextMuted;
+    auto& insert = b.Image(card, "LimitedInsertBg", Theme::Coin, engine::Centered(CARD_W + 100, CARD_H + 100));
+    insert.SetCornerRadius(Theme::RadiusLarge + 40);
+    insert.SetShadow({Theme::Coin, {0, 0}, 64});
     auto& outer = b.Image(card, "Glow2", Theme::Accent, engine::Centered(CARD_W + 56, CARD_H + 56));
     outer.SetCornerRadius(Theme::RadiusLarge + 20);
     outer.gameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.3f);
@@ -127,9 +127,6 @@ StoreCardView& BuildCard(engine::TemplateBuilder& b, engine::GameObject& stack, 
     auto& inner = b.Image(card, "Glow1", Theme::Accent, engine::Centered(CARD_W + 20, CARD_H + 20));
     inner.SetCornerRadius(Theme::RadiusLarge + 6);
     view.mCardImage1Glow = &inner;
-    auto& insert = b.Image(card, "LimitedInsertBg", Theme::Coin, engine::Centered(CARD_W + 90, CARD_H + 90));
-    insert.SetCornerRadius(Theme::RadiusLarge + 30);
-    insert.SetGradient(engine::Gradient::Radial(Theme::Coin, WithAlpha(Theme::CoinDeep, 0)));
     auto& insertAnimator = AnimatorOn(insert.gameObject(), PackRevealClips::InsertBackground());
     view.limitedInsertBgAnimator = &insertAnimator;
     auto& insertMotion = MotionsOn(insert.gameObject(), insertAnimator);
@@ -151,7 +148,9 @@ StoreCardView& BuildCard(engine::TemplateBuilder& b, engine::GameObject& stack, 
     const HubFeatures& features = HubFeatures::Instance();
     if (features.BuildCardFace) view.cardFace = features.BuildCardFace(front, CARD_W, CARD_H);
     else b.Image(front, "Face", Theme::SurfaceRaised, engine::Stretch()).SetCornerRadius(Theme::RadiusLarge);
-    auto& back = b.Panel(card, "BackObject", engine::Stretch());
+    // The album's back is laid out for its large card: drawn at that size, scaled to this one.
+    auto& back = b.Panel(card, "BackObject", engine::Centered(BACK_W, BACK_H));
+    back.transform().SetLocalScale({CARD_W / BACK_W, CARD_H / BACK_H, 1});
     view.backObject = &back;
     if (features.BuildCardBack) view.cardBack = features.BuildCardBack(back);
     back.SetActive(false);
@@ -226,9 +225,9 @@ void BuildRarityPanel(engine::TemplateBuilder& b, engine::GameObject& root, Stor
     style::Panel(panel);
     panel.SetCornerRadius(Theme::RadiusLarge);
     auto& object = panel.gameObject();
-    auto& band = b.Image(object, "KindBand", Theme::Line, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 12}));
+    auto& band = b.Image(object, "KindBand", Theme::Line, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::SpaceS}, {-2 * Theme::RadiusLarge, 10}));
     band.SetCornerRadius(Theme::RadiusSmall);
-    auto& type = Label(b, object, "RarityTypeText", " ", FontRole::Title, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {0, 100}));
+    auto& type = Label(b, object, "RarityTypeText", " ", FontRole::Title, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -36}, {0, 100}));
     reveal.mTextRarityType = &type;
     const std::array<std::pair<const char*, const char*>, 3> columns{{{"UserCountText", "OWNED"}, {"GlobalCountText", "LIMIT"}, {"RarityCountText", "SERIAL"}}};
     std::array<engine::Text*, 3> values{};
@@ -272,8 +271,8 @@ engine::GameObject& BuildPackReveal(engine::TemplateBuilder& b) {
     auto& group = root.AddComponent<engine::CanvasGroup>();
     auto& reveal = root.AddComponent<StorePackAnimationHandler>();
     reveal.mCanvasGroup = &group;
-    auto& bg = b.Image(root, "BgPanel", WithAlpha(Theme::Background, 0.94f), engine::Stretch());
-    bg.SetGradient(engine::Gradient::Radial(Theme::SurfaceRaised, Theme::Background, {0.5f, 0.6f}));
+    auto& bg = b.Image(root, "BgPanel", engine::Color::White(), engine::Stretch());
+    bg.SetGradient(engine::Gradient::Vertical(Theme::SurfaceRaised, Theme::Background));
     reveal.bgPanel = &bg.gameObject();
     auto& swipe = root.AddComponent<SwipeDirectionHelper>();
     swipe.mStorePackAnimationHandler = engine::Ref<SwipeDirectionHelper::IPackReveal>(&reveal);
@@ -292,6 +291,7 @@ engine::GameObject& BuildPackReveal(engine::TemplateBuilder& b) {
     reveal.tapArea = &tapArea;
 
     auto& name = Label(b, root, "CardNameText", " ", FontRole::Heading, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 460}, {0, 80}));
+    name.gameObject().SetActive(false);
     reveal.cardNameText = &name;
     auto& hint = b.Panel(root, "SwipeText", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 350}, {0, 100}));
     Label(b, hint, "HintText", "SWIPE FOR THE NEXT CARD, TAP IT TO FLIP", FontRole::Caption, engine::Stretch()).SetColor(Theme::TextMuted);

@@ -131,6 +131,7 @@ void StorePackAnimationHandler::BottomPanelPopup() {
     if (_ending || !mCurrentCard || !mCurrentCard->Item) return;
     if (swipeTextObject) swipeTextObject->SetActive(true);
     if (nextButton) nextButton->gameObject().SetActive(true);
+    if (cardNameText) cardNameText->gameObject().SetActive(true);
     SetPanelTrigger("PopupPanel");
     SetPanelTrigger(RevealRarity::PopupTrigger(mCurrentCard->Item->CardType()));
     mCurrentCard->CheckLimitedInsert();
