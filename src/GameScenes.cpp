@@ -19,6 +19,7 @@
 #include "src/signin/SignUpScreenTemplate.h"
 #include "src/signin/Videolaunch.h"
 #include "src/social/SocialTemplates.h"
+#include "src/social/news/NewsFeedPanel.h"
 
 #include "engine/scene/SceneManager.h"
 
@@ -57,6 +58,7 @@ void RegisterGameContent() {
     RegisterSocialTemplates();
     RegisterHomeTemplates();  // after the plain screens: the home screen takes the place of its plain one
     RegisterAlbumTemplates();  // over the plain album screen
+    RegisterNewsFeedTemplates();  // over the plain news screen
 }
 
 }  // namespace game

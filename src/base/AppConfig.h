@@ -142,6 +142,10 @@ struct AppConfig {
     std::string channelContestName;
     std::string channelCardHunterName;
     std::string channelPackBattleName;
+    // The news feed (its path "/feed/"), and the FAQ and privacy-policy pages of the settings.
+    std::string feedUrl;
+    std::string faqUrl;
+    std::string privacyPolicyUrl;
 
     // The values above that are secrets: the signing salt, the app id, the file pass phrase and
     // the services' keys.
