@@ -14,6 +14,7 @@
 #include "src/core/permissions/PermissionHelper.h"
 #include "src/home/HomeTemplate.h"
 #include "src/home/ProfilePicSelectionControllerPicker.h"
+#include "src/home/ProfileView.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/LoginScreenTemplate.h"
 #include "src/signin/SignUpScreenTemplate.h"
@@ -59,6 +60,7 @@ void RegisterGameContent() {
     RegisterHomeTemplates();  // after the plain screens: the home screen takes the place of its plain one
     RegisterAlbumTemplates();  // over the plain album screen
     RegisterNewsFeedTemplates();  // over the plain news screen
+    RegisterProfileTemplates();   // over the plain profile screen
 }
 
 }  // namespace game
