@@ -15,6 +15,7 @@
 #include "src/home/HomeTemplate.h"
 #include "src/home/ProfilePicSelectionControllerPicker.h"
 #include "src/home/ProfileView.h"
+#include "src/home/SettingsView.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/LoginScreenTemplate.h"
 #include "src/signin/SignUpScreenTemplate.h"
@@ -61,6 +62,7 @@ void RegisterGameContent() {
     RegisterAlbumTemplates();  // over the plain album screen
     RegisterNewsFeedTemplates();  // over the plain news screen
     RegisterProfileTemplates();   // over the plain profile screen
+    RegisterSettingsTemplates();  // over the plain settings screen
 }
 
 }  // namespace game
