@@ -6,6 +6,7 @@
 #include "devserver/SocialEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/DevServer.h"
+#include "devserver/NewsFeedEndpoints.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/Pictures.h"
 #include "devserver/StoreCatalogue.h"
@@ -263,6 +264,7 @@ void InstallEndpoints(DevServer& server) {
     InstallHomeEndpoints(server);
     InstallStoreEndpoints(server);
     InstallSocialEndpoints(server);
+    InstallNewsFeedEndpoints(server);
 }
 
 }  // namespace devserver
