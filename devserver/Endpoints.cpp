@@ -7,6 +7,7 @@
 #include "devserver/SpinWheelEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/DevServer.h"
+#include "devserver/NewsFeedEndpoints.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/Pictures.h"
 #include "devserver/QuestEndpoints.h"
@@ -267,6 +268,7 @@ void InstallEndpoints(DevServer& server) {
     InstallSocialEndpoints(server);
     InstallSpinWheelEndpoints(server);
     InstallQuestEndpoints(server);
+    InstallNewsFeedEndpoints(server);
 }
 
 }  // namespace devserver

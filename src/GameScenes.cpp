@@ -17,11 +17,14 @@
 #include "src/home/QuestTemplates.h"
 #include "src/home/ProfilePicSelectionControllerPicker.h"
 #include "src/home/SpinWheelTemplates.h"
+#include "src/home/ProfileView.h"
+#include "src/home/SettingsView.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/LoginScreenTemplate.h"
 #include "src/signin/SignUpScreenTemplate.h"
 #include "src/signin/Videolaunch.h"
 #include "src/social/SocialTemplates.h"
+#include "src/social/news/NewsFeedPanel.h"
 
 #include "engine/scene/SceneManager.h"
 
@@ -63,6 +66,9 @@ void RegisterGameContent() {
     RegisterAlbumTemplates();  // over the plain album screen
     RegisterQuestTemplates();  // over the plain quest screen
     RegisterAchievementTemplates();
+    RegisterNewsFeedTemplates();  // over the plain news screen
+    RegisterProfileTemplates();   // over the plain profile screen
+    RegisterSettingsTemplates();  // over the plain settings screen
 }
 
 }  // namespace game

@@ -126,6 +126,9 @@ constexpr Field FIELDS[] = {
     APP_CONFIG_FIELD(videoAdsAppId),
     APP_CONFIG_FIELD(videoAdsZoneIds),
     APP_CONFIG_FIELD(storeLinkText),
+    APP_CONFIG_FIELD(feedUrl),
+    APP_CONFIG_FIELD(faqUrl),
+    APP_CONFIG_FIELD(privacyPolicyUrl),
 };
 #undef APP_CONFIG_FIELD
 

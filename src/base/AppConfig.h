@@ -147,6 +147,10 @@ struct AppConfig {
     std::string videoAdsZoneIds;
     // The link of shared texts: a short text naming the app and carrying its store address.
     std::string storeLinkText;
+    // The news feed (its path "/feed/"), and the FAQ and privacy-policy pages of the settings.
+    std::string feedUrl;
+    std::string faqUrl;
+    std::string privacyPolicyUrl;
 
     // The values above that are secrets: the signing salt, the app id, the file pass phrase and
     // the services' keys.

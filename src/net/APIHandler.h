@@ -356,6 +356,10 @@ public:
     void GetReferralSettings(
         std::function<void(bool, std::optional<ReferralBonus>, std::string desc, double priceFrom)> callback);
 
+    // -- social/news/NewsFeedEndpoints.cpp
+    // The text of a feed document at url; false when no whole 2xx reply came.
+    void GetNewsFeed(const std::string& url, TextCallback callback);
+
     // -- cardhunter/CardHunterEndpoints.cpp
     void GetStoreForCovers(const std::string& timeStamp,
                            std::function<void(bool, int timestamp, int freeTime, std::vector<ComboDetail>)> callback);
