@@ -149,6 +149,8 @@ BookmarkView& AllCardsList(engine::TemplateBuilder& b, engine::GameObject& paren
     auto& yearBar = b.Image(area, "YearBar", Theme::Background, Band(0, 110));
     yearBar.gameObject().SetActive(false);
     auto& scroll = b.ScrollList(yearBar.gameObject(), "AllCardsYearsScroll", engine::Stretch(), false);
+    // The bar places its content itself (start position, centring); the view must not pull it back.
+    scroll.movementType = engine::ScrollRect::MovementType::Unrestricted;
     auto& row = scroll.content->gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     row.SetChildAlignment(engine::TextAnchor::MiddleLeft);
     row.SetChildControl(false, false);
