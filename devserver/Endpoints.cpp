@@ -1,6 +1,7 @@
 #include "devserver/Endpoints.h"
 
 #include "devserver/AlbumRewardEndpoints.h"
+#include "devserver/CardListEndpoints.h"
 #include "devserver/CardPictures.h"
 #include "devserver/ChatEndpoints.h"
 #include "devserver/SocialEndpoints.h"
@@ -260,6 +261,7 @@ void InstallEndpoints(DevServer& server) {
     InstallAccountEndpoints(server);
     InstallPictureEndpoints(server);
     InstallAlbumRewardEndpoints(server);  // before the collection endpoints: its counters win
+    InstallCardListEndpoints(server);  // before the collection endpoints: its paged lists win
     InstallCollectionEndpoints(server);
     InstallCardPictureEndpoints(server);
     InstallChatEndpoints(server);

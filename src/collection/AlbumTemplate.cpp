@@ -221,6 +221,7 @@ void RegisterAlbumTemplates() {
     RegisterCollectionTemplates();
     RegisterCollectionGroupViewTemplates();
     RegisterCollectionRewardTemplates();
+    RegisterCardListTemplates();
 }
 
 }  // namespace game

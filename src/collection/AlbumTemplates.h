@@ -19,6 +19,8 @@ void RegisterAlbumTemplates();
 void RegisterCollectionTemplates();
 void RegisterCollectionGroupViewTemplates();
 void RegisterCollectionRewardTemplates();
+// The card panel, the starred lists and the all-cards year label (CardListTemplates.cpp).
+void RegisterCardListTemplates();
 
 // A search pill on the theme: a raised field with a muted hint.
 void StyleSearchField(engine::InputField& field);

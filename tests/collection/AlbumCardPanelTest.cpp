@@ -1,0 +1,91 @@
+#include "CardListFixture.h"
+
+#include "src/collection/AlbumView.h"
+#include "src/collection/BookmarkView.h"
+#include "src/collection/CollectionGroupCell.h"
+#include "src/collection/CollectionView.h"
+#include "src/collection/SmallCardCell.h"
+#include "src/collection/SmallHaveCardView.h"
+#include "src/collection/StarredPanel.h"
+#include "src/core/navigation/UIManager.h"
+
+#include "engine/ui/Toggle.h"
+
+#include <gmock/gmock.h>
+
+namespace game::testing {
+namespace {
+
+constexpr char ALBUMS[] = R"([{"_id":"a1","album_name":"2024"},{"_id":"a2","album_name":"2023"}])";
+constexpr char TREE[] = R"({"collections":[{"_id":"c1","collection_name":"ROOKIES","order_of_listing":1,"album_id":"a1"}],
+  "groups":[{"_id":"g1","group_name":"QBS","collection_id":"c1","group_cards_count":5,"ord":1}]})";
+constexpr char COUNTERS[] = R"({"collection_counters":[],"group_counters":[{"_id":"k1","cnt":3,"group_id":"g1"}]})";
+
+// The album scene on the fake server, with one collection of one group of 3 owned and 2 missing cards.
+class AlbumCardPanelTest : public CardListTest {
+protected:
+    AlbumCardPanelTest() {
+        Route("latestAlbums", ALBUMS);
+        Route("getAllCollections", TREE);
+        Route("collection/sub/stats", COUNTERS);
+        Route("fetchCardMetas", R"({"userNeedCards":)" + Metas(0, 2) + "}");
+        Route("/user/wishlist", "[]");
+        Route("http://test/meta", Owned(0, 3));
+    }
+    AlbumView* Album() { return engine::GameObject::FindObjectOfType<AlbumView>(); }
+    bool OpenAlbum() {
+        scenes().SwitchScene(SceneType::AlbumScene);
+        if (!harness.StepUntil([&] { return !scenes().Data; }, 20)) return false;
+        harness.StepSeconds(2);
+        return Album() != nullptr;
+    }
+};
+
+TEST_F(AlbumCardPanelTest, AGroupTileOpensItsCardPanelAndACardOpensLarge) {
+    ASSERT_TRUE(OpenAlbum());
+    const auto tiles = Album()->collectionView->GroupTilesOnScreen();
+    ASSERT_EQ(tiles.size(), 1u);
+    tiles[0]->TapAction();
+    ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<CardViewPanel>() != nullptr; }, 5));
+    harness.StepSeconds(1);
+    CardViewPanel* panel = engine::GameObject::FindObjectOfType<CardViewPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(UIManager::Instance()->GetSubViewCount(), 1);
+    EXPECT_THAT(Names(panel->needCardsListNew), ::testing::ElementsAre("BUY PACK", "NEED 0", "NEED 1"));
+    EXPECT_EQ(Album()->percent, 60);
+    EXPECT_EQ(Album()->groupId, "g1");
+    SmallHaveCardView& have = *panel->haveCardsTableViewPanel;
+    ASSERT_TRUE(have.gameObject().activeInHierarchy());
+    ASSERT_EQ(have.tableView->GetItemsCount(), 3);
+
+    // Only the cells in view exist: here all three owned rows.
+    std::vector<SmallCardCell*> cells;
+    for (const auto& child : have.tableView->scrollRect->content->gameObject().children())
+        if (auto* cell = child->GetComponent<SmallCardCell>(); cell && child->activeSelf()) cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 3u);
+    cells[0]->TapAction();
+    ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<BigCardView>() != nullptr; }, 5));
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<BigCardView>()->item.card_meta_id, cells[0]->Item.card_meta_id);
+}
+
+TEST_F(AlbumCardPanelTest, TheWishListAndAllCardsTabsOpenTheirPanels) {
+    ASSERT_TRUE(OpenAlbum());
+    Album()->allTabs[1]->SetIsOn(true);
+    harness.StepSeconds(0.5);
+    ASSERT_TRUE(Album()->wishListViewPanel);
+    EXPECT_NE(Album()->wishListViewPanel->GetComponent<StarredPanel>(), nullptr);
+    EXPECT_EQ(SentTo("/user/wishlist?t=&l=60&p=1"), 1);
+
+    Album()->allTabs[2]->SetIsOn(true);
+    harness.StepSeconds(1.5);
+    EXPECT_FALSE(Album()->wishListViewPanel);
+    ASSERT_TRUE(Album()->allCardsViewPanel);
+    auto* cards = Album()->allCardsViewPanel->GetComponent<CardViewPanel>();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_TRUE(cards->bookmarkTableViewPanel);
+    EXPECT_EQ(cards->bookmarkTableViewPanel->items.size(), 3u);
+    EXPECT_FALSE(hub->IsLoaderIsRunning());
+}
+
+}  // namespace
+}  // namespace game::testing
