@@ -4,6 +4,7 @@
 #include "devserver/CardPictures.h"
 #include "devserver/ChatEndpoints.h"
 #include "devserver/SocialEndpoints.h"
+#include "devserver/SocialProfileEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/HomeEndpoints.h"
@@ -257,6 +258,7 @@ void InstallEndpoints(DevServer& server) {
     InstallAccountEndpoints(server);
     InstallPictureEndpoints(server);
     InstallAlbumRewardEndpoints(server);  // before the collection endpoints: its counters win
+    InstallSocialProfileEndpoints(server);  // before the collection and chat endpoints: its routes win
     InstallCollectionEndpoints(server);
     InstallCardPictureEndpoints(server);
     InstallChatEndpoints(server);
