@@ -6,6 +6,7 @@
 #include "devserver/ChatEndpoints.h"
 #include "devserver/SocialEndpoints.h"
 #include "devserver/SpinWheelEndpoints.h"
+#include "devserver/SocialProfileEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/NewsFeedEndpoints.h"
@@ -262,6 +263,7 @@ void InstallEndpoints(DevServer& server) {
     InstallPictureEndpoints(server);
     InstallAlbumRewardEndpoints(server);  // before the collection endpoints: its counters win
     InstallCardListEndpoints(server);  // before the collection endpoints: its paged lists win
+    InstallSocialProfileEndpoints(server);  // before the collection and chat endpoints: its routes win
     InstallCollectionEndpoints(server);
     InstallCardPictureEndpoints(server);
     InstallChatEndpoints(server);

@@ -191,7 +191,8 @@ public:
 
     // -- core/HubEndpoints.cpp
     void GetBannersData(const std::string& type, std::function<void(bool, std::vector<BannerDetailsModel>)> callback);
-    void DeleteUserhistory(const std::string& userId);
+    // Without a callback the reply is not read; with one, it says whether the server deleted it.
+    void DeleteUserhistory(const std::string& userId, BoolCallback callback = {});
 
     // -- core/mediacache/CollectionTreeEndpoints.cpp: the album list and the cached collection tree
     using CollectionTreeCallback =
