@@ -118,6 +118,7 @@ TEST_F(QuestFlowTest, TheInformationPopUpListsTheRewards) {
     TapOn(*info);
     auto* popUp = engine::GameObject::FindObjectOfType<QuestPopUp>();
     ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(RequestedScene(), SceneType::None);  // the button on the cell opens only the pop-up
     EXPECT_EQ(popUp->titleText->text(), "QUEST INFO");
     EXPECT_EQ(popUp->detailDescriptionText->text(), "DO IT ALL, INFO");
     std::vector<std::string> lines;
