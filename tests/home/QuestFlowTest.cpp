@@ -6,6 +6,7 @@
 #include "src/home/QuestMainView.h"
 #include "src/home/QuestPopUp.h"
 
+#include "engine/device/AppLifecycle.h"
 #include "engine/ui/Button.h"
 
 #include <string>
@@ -89,6 +90,17 @@ TEST_F(QuestFlowTest, EachCellShowsItsProgressCountdownOrState) {
     EXPECT_EQ(cells[0]->descriptionText->text(), "DO DONE");
     harness.StepSeconds(1);
     EXPECT_EQ(cells[1]->timerText->text(), "05:29:57");  // a second a tick
+}
+
+TEST_F(QuestFlowTest, OnResumeTheCountdownStartsAgainFromTheServerClock) {
+    OpenQuests({Quest("soon", "box", 4, 1, 5 * H + 30 * 60, false, false)});
+    QuestCell& cell = *Cells()[0];
+    EXPECT_EQ(cell.timerText->text(), "05:29:58");
+    engine::AppLifecycle::Instance().SetPaused(true);
+    localClock += H;  // an hour in the background, where no frame runs
+    engine::AppLifecycle::Instance().SetPaused(false);
+    harness.StepFrames(2);
+    EXPECT_EQ(cell.timerText->text(), "04:29:58");
 }
 
 TEST_F(QuestFlowTest, ACountdownThatRunsOutLeavesTheCellExpired) {
