@@ -16,7 +16,9 @@ void AchievementCell::OnLoad(const Achievement& item) {
     dataModel = item;
     if (AchievementController* controller = AchievementController::Instance()) {
         _claims = controller->ClaimAction.Subscribe(
-            [this](const std::string& achievementId, const std::string& tierType) { ClaimAction(achievementId, tierType); });
+            [self = engine::Ref<AchievementCell>(this)](const std::string& achievementId, const std::string& tierType) {
+                if (self) self->ClaimAction(achievementId, tierType);
+            });
     }
     if (title) title->SetText(UpperCase(item.name));
     const std::string activity = LowerCase(item.activity);

@@ -57,8 +57,8 @@ engine::GameObject& BuildAchievementCell(engine::TemplateBuilder& b) {
     style::Panel(root.AddComponent<engine::Image>());
     auto& cell = root.AddComponent<AchievementCell>();
     const engine::Ref<AchievementCell> self(&cell);
-    cell.thumbnail = &b.Image(root, "Thumbnail", Theme::SurfaceRaised, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {30, -24}, {90, 90}));
-    cell.thumbnail->SetArt(art::Emblem(), {Theme::Secondary, Theme::Line});
+    cell.thumbnail = &b.Image(root, "Thumbnail", Theme::Secondary, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {30, -24}, {90, 90}));
+    cell.thumbnail->SetArt(art::Dot(), {Theme::Secondary});
     cell.thumbnailGlyph = &b.Text(cell.thumbnail->gameObject(), "Glyph", "", engine::Stretch());
     style::Label(*cell.thumbnailGlyph, FontRole::Icon);
     cell.title = &b.Text(root, "Title", "ACHIEVEMENT", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {140, -24}, {-300, 90}));

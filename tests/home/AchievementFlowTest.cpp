@@ -14,8 +14,15 @@
 #include "engine/resources/Resources.h"
 #include "engine/services/ShareService.h"
 #include "engine/services/StandInShare.h"
+#include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -216,6 +223,71 @@ TEST_F(AchievementFlowTest, ABadgeShareAttachesAPngOfTheFrameWithoutTheButtons) 
     ASSERT_EQ(shares->Shared().size(), 2u);
     EXPECT_EQ(shares->Shared()[1].files, shared.files);  // the same file, written again
     EXPECT_TRUE(Exists(shared.files[0]));
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Rows of eight badges in a vertical list, as the profile lists them.
+class BadgeStripTest : public AchievementFlowTest {
+protected:
+    void ListRows() {
+        std::string tiers;
+        for (int i = 0; i < 8; ++i)
+            tiers += std::string(i ? "," : "") + R"({"tier_type":"gold","u_activity_count":1,"activity_count":9,"name":"T"})";
+        const auto parsed = TryParseRecord<Achievement>(R"({"achievement_id":"a","activity":"pack","name":"A","tiers":[)" + tiers + "]}");
+        ASSERT_TRUE(parsed);
+        engine::TemplateBuilder b;
+        list = &b.ScrollList(*CurrentTopCanvas(), "List", engine::Stretch());
+        auto& column = list->content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+        column.SetChildControl(true, false);
+        column.SetChildForceExpand(true, false);
+        list->content->gameObject().AddComponent<engine::ContentSizeFitter>().SetFit(
+            engine::ContentSizeFitter::FitMode::Unconstrained, engine::ContentSizeFitter::FitMode::PreferredSize);
+        for (int i = 0; i < 8; ++i) {
+            auto* row = engine::Resources::Instantiate(AchievementController::ROW_PATH, &list->content->gameObject());
+            row->GetComponent<AchievementCell>()->OnLoad(*parsed);
+            if (!first) first = row->GetComponent<AchievementCell>();
+        }
+        harness.StepFrames(5);
+    }
+    // Drags from a badge of the first row by delta; how far the list and the strip moved.
+    std::pair<engine::Vector2, engine::Vector2> DragBadge(engine::Vector2 delta) {
+        engine::RectTransform& strip = first->content->transform();
+        const engine::Vector2 listAt = list->content->anchoredPosition(), stripAt = strip.anchoredPosition();
+        // On whichever badge lies at the middle of the strip.
+        const engine::Vector2 from = first->content->parent()->transform().WorldRect().center();
+        auto& events = engine::EventSystem::current();
+        events.PointerDown(from);
+        harness.StepFrames(1);
+        for (int i = 1; i <= 10; ++i) {
+            events.PointerMove(from + delta * (static_cast<float>(i) / 10));
+            harness.StepFrames(1);
+        }
+        const std::pair<engine::Vector2, engine::Vector2> moved = {list->content->anchoredPosition() - listAt,
+                                                                   strip.anchoredPosition() - stripAt};
+        events.PointerUp(from + delta);
+        harness.StepFrames(1);
+        return moved;
+    }
+
+    engine::ScrollRect* list = nullptr;
+    AchievementCell* first = nullptr;
+};
+
+TEST_F(BadgeStripTest, AMostlyVerticalDragScrollsTheListAndAHorizontalOneTheStrip) {
+    StartAtHome();
+    ListRows();
+    const auto [listSide, stripSide] = DragBadge({-300, 40});
+    EXPECT_NEAR(listSide.y, 0, 1);
+    EXPECT_LT(stripSide.x, -100);
+    harness.StepSeconds(2);  // the strip comes to rest
+    const auto [listUp, stripUp] = DragBadge({40, 300});
+    EXPECT_GT(std::fabs(listUp.y), 100);
+    EXPECT_NEAR(stripUp.x, 0, 1);
 }
 
 }  // namespace

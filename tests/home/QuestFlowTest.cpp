@@ -6,6 +6,7 @@
 #include "src/home/QuestMainView.h"
 #include "src/home/QuestPopUp.h"
 
+#include "engine/device/AppLifecycle.h"
 #include "engine/ui/Button.h"
 
 #include <string>
@@ -91,6 +92,17 @@ TEST_F(QuestFlowTest, EachCellShowsItsProgressCountdownOrState) {
     EXPECT_EQ(cells[1]->timerText->text(), "05:29:57");  // a second a tick
 }
 
+TEST_F(QuestFlowTest, OnResumeTheCountdownStartsAgainFromTheServerClock) {
+    OpenQuests({Quest("soon", "box", 4, 1, 5 * H + 30 * 60, false, false)});
+    QuestCell& cell = *Cells()[0];
+    EXPECT_EQ(cell.timerText->text(), "05:29:58");
+    engine::AppLifecycle::Instance().SetPaused(true);
+    localClock += H;  // an hour in the background, where no frame runs
+    engine::AppLifecycle::Instance().SetPaused(false);
+    harness.StepFrames(2);
+    EXPECT_EQ(cell.timerText->text(), "04:29:58");
+}
+
 TEST_F(QuestFlowTest, ACountdownThatRunsOutLeavesTheCellExpired) {
     OpenQuests({Quest("last", "pack", 3, 0, 2, false, false)});
     QuestCell& cell = *Cells()[0];
@@ -118,6 +130,7 @@ TEST_F(QuestFlowTest, TheInformationPopUpListsTheRewards) {
     TapOn(*info);
     auto* popUp = engine::GameObject::FindObjectOfType<QuestPopUp>();
     ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(RequestedScene(), SceneType::None);  // the button on the cell opens only the pop-up
     EXPECT_EQ(popUp->titleText->text(), "QUEST INFO");
     EXPECT_EQ(popUp->detailDescriptionText->text(), "DO IT ALL, INFO");
     std::vector<std::string> lines;

@@ -50,6 +50,8 @@ protected:
         Reply(engine::HttpMethod::Get, MODULES_URL,
               Envelope(R"({"_id":"m","available_modules":[{"uniq_no":11,"nm":"Quests","status":1}],"modules":[{"nm":"","mod_id":11,"level":1,"ord":1}]})"));
         Initialize();
+        // The device's clock stands still unless a test moves it: countdowns read whole seconds.
+        if (APIHandler* api = GameServices::Current().api()) api->SetLocalClock([this] { return localClock; });
         hub->StartGame();
         ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<HomeView>() != nullptr; }, 10));
         harness.StepSeconds(1);
@@ -71,6 +73,7 @@ protected:
     }
 
     std::vector<RemainingTime> vipStarted;
+    double localClock = 1000;  // seconds, as the device counts them
 };
 
 }  // namespace game::testing
