@@ -150,12 +150,6 @@ BookmarkView& AllCardsList(engine::TemplateBuilder& b, engine::GameObject& paren
     auto& yearBar = b.Image(area, "YearBar", Theme::Background, Band(0, 110));
     yearBar.gameObject().SetActive(false);
     auto& scroll = b.ScrollList(yearBar.gameObject(), "AllCardsYearsScroll", engine::Stretch(), false);
-    // The bar places its content itself (start position, centring); the view must not pull it back.
-    scroll.movementType = engine::ScrollRect::MovementType::Unrestricted;
-    // Centred on the bar: the bar's positions (90 + 100 x (count - 2) - 185 x index) then put
-    // the chosen year in the middle.
-    scroll.content->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    scroll.content->SetPivot({0.5f, 0.5f});
     auto& row = scroll.content->gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     row.SetChildAlignment(engine::TextAnchor::MiddleLeft);
     row.SetChildControl(false, false);
@@ -165,14 +159,7 @@ BookmarkView& AllCardsList(engine::TemplateBuilder& b, engine::GameObject& paren
     auto& years = scroll.gameObject().AddComponent<AllCardsYearsScroll>();
     years._scrollRect = &scroll;
     years._contentRect = scroll.content.get();
-    const float markers[] = {-280, -92, 92, 280};
-    engine::Ref<engine::RectTransform>* fields[] = {&years.m_SecondLeftPosition, &years.m_LeftPosition,
-                                                    &years.m_RightPosition, &years.m_SecondRightPosition};
-    for (int i = 0; i < 4; ++i) {
-        auto& mark = b.Panel(yearBar.gameObject(), std::string("Marker") + std::to_string(i),
-                             engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {markers[i], 0}, {2, 2}));
-        *fields[i] = &mark.transform();
-    }
+    LayOutYearBar(b, scroll, yearBar.gameObject(), years.bands);
 
     auto& list = b.Panel(area, "Panel", engine::BelowTop(110));
     auto& view = list.AddComponent<BookmarkView>();

@@ -1,6 +1,7 @@
 #include "CardListFixture.h"
 
 #include "src/collection/AlbumView.h"
+#include "src/collection/AlbumYearScroll.h"
 #include "src/collection/BookmarkView.h"
 #include "src/collection/CollectionGroupCell.h"
 #include "src/collection/CollectionRewardItem.h"
@@ -91,6 +92,27 @@ TEST_F(AlbumCardPanelTest, TheWishListAndAllCardsTabsOpenTheirPanels) {
     ASSERT_TRUE(cards->bookmarkTableViewPanel);
     EXPECT_EQ(cards->bookmarkTableViewPanel->items.size(), 3u);
     EXPECT_FALSE(hub->IsLoaderIsRunning());
+}
+
+TEST_F(AlbumCardPanelTest, TheYearBarChoosesTheYearThatASlowScrollBringsToTheMiddle) {
+    ASSERT_TRUE(OpenAlbum());
+    AlbumYearScroll& years = *Album()->m_AlbumYearScroll;
+    EXPECT_EQ(years.tempSelectedName, "a1");
+    engine::RectTransform& content = *years.contentRect;
+    auto scrollTo = [&](int index, float speed) {
+        engine::Vector3 at = content.localPosition();
+        at.x = years._initialPosition - static_cast<float>(index) * AlbumYearScroll::CELL_STEP;
+        content.SetLocalPosition(at);
+        years.scrollRect->SetVelocity({-speed, 0});
+        years.OnValueChnage();
+    };
+    scrollTo(1, 40);  // still fast: the middle year is styled but not chosen
+    EXPECT_EQ(years.tempSelectedName, "a1");
+    scrollTo(1, 5);
+    EXPECT_EQ(years.tempSelectedName, "a2");
+    EXPECT_EQ(years.index, 1);
+    harness.StepSeconds(1);
+    EXPECT_TRUE(Album()->collections.empty());  // the 2023 album has no collections here
 }
 
 TEST_F(AlbumCardPanelTest, ADragOnTheGroupCarouselTakesTouchesFromItsTiles) {
