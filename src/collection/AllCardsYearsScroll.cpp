@@ -56,23 +56,9 @@ void AllCardsYearsScroll::ShiftContentToStartPosition(const std::vector<Album>& 
     });
 }
 
-AllCardsYearsScroll::Band AllCardsYearsScroll::BandOf(float x) const {
-    if (!m_LeftPosition || !m_RightPosition) return Band::Far;
-    const float left = m_LeftPosition->position().x, right = m_RightPosition->position().x;
-    if (x > left && x < right) return Band::Middle;
-    if (!m_SecondLeftPosition || !m_SecondRightPosition) return Band::Far;
-    const bool nearLeft = x > m_SecondLeftPosition->position().x && x < left;
-    const bool nearRight = x > right && x < m_SecondRightPosition->position().x;
-    return nearLeft || nearRight ? Band::Near : Band::Far;
-}
-
-void AllCardsYearsScroll::Style(AllCardsYearCell& cell, Band band) {
-    const engine::Vector2 scale = band == Band::Middle ? _selectedValue : band == Band::Near ? _hideValue : _secondHideValue;
-    engine::Tweens::Scale(cell.transform(), {scale.x, scale.y, 1}, _duration);
-    const engine::Color colour = band == Band::Middle ? engine::Color::White()
-                                 : band == Band::Near ? _firstHideColor
-                                                      : _secondHideColor;
-    if (cell.label) cell.label->SetColor(colour);
+void AllCardsYearsScroll::Style(AllCardsYearCell& cell, YearBarBands::Band band) const {
+    const YearBarBands::Look look{_firstHideColor, _secondHideColor, _hideValue, _secondHideValue, _selectedValue, _duration};
+    YearBarBands::Style(cell.transform(), cell.label.get(), band, look);
 }
 
 void AllCardsYearsScroll::OnValueChnage() {
@@ -81,9 +67,9 @@ void AllCardsYearsScroll::OnValueChnage() {
         if (!_scrollRect || Magnitude(_scrollRect->velocity()) == 0) return;
         auto* cell = child->GetComponent<AllCardsYearCell>();
         if (!cell || !child->activeSelf()) continue;
-        const Band band = BandOf(child->transform().position().x);
+        const YearBarBands::Band band = bands.Of(child->transform().position().x);
         Style(*cell, band);
-        if (band != Band::Middle) continue;
+        if (band != YearBarBands::Band::Middle) continue;
         _selectedAlbumItem = &child->transform();
         selectedAlbumName = child->name();
         MoveObjectInCenter();
@@ -126,7 +112,7 @@ void AllCardsYearsScroll::CheckItemsPosition() {
     if (!isButtonTap || !_contentRect) return;
     for (const auto& child : _contentRect->gameObject().children()) {
         auto* cell = child->GetComponent<AllCardsYearCell>();
-        if (cell && child->activeSelf()) Style(*cell, BandOf(child->transform().position().x));
+        if (cell && child->activeSelf()) Style(*cell, bands.Of(child->transform().position().x));
     }
     isButtonTap = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/collection/YearBarBands.h"
 #include "src/model/Album.h"
 
 #include "engine/core/Component.h"
@@ -50,7 +51,7 @@ public:
     void CheckItemsPosition();
 
     // Set by the template.
-    engine::Ref<engine::RectTransform> m_LeftPosition, m_RightPosition, m_SecondLeftPosition, m_SecondRightPosition;
+    YearBarBands bands;  // its four markers
     engine::Ref<engine::ScrollRect> _scrollRect;
     engine::Ref<engine::RectTransform> _contentRect;
 
@@ -76,9 +77,7 @@ protected:
     void OnDisable() override;
 
 private:
-    enum class Band { Middle, Near, Far };
-    Band BandOf(float worldX) const;
-    void Style(AllCardsYearCell& cell, Band band);
+    void Style(AllCardsYearCell& cell, YearBarBands::Band band) const;
     // The centring from the repeat test on; the sound and the host's callback only when asked.
     void Centre(bool tellHost);
 

@@ -135,7 +135,6 @@ void BookmarkView::SetAlbum(const std::vector<Album>& albums) {
             if (!firstcell) firstcell = cell;
         }
     }
-    transform().SetAnchoredPosition({0, 0});
     isAllCardYearScrollEnabled = true;
     if (bar) {
         bar->ShiftContentToStartPosition(albums, [self = engine::Ref(this)](const std::string& name) {

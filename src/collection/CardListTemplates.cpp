@@ -40,7 +40,7 @@ constexpr int CELL_W = 310;
 constexpr int CELL_H = 430;
 constexpr float TAB_W = 320;
 constexpr float TABS_TOP = 190;
-constexpr float LISTS_TOP = 320;
+constexpr float LISTS_TOP = 440;  // below the tab bar and the names
 
 engine::Layout Band(float top, float height) { return engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {0, height}); }
 
@@ -94,17 +94,18 @@ engine::RectTransform& Viewport(engine::TemplateBuilder& b, engine::GameObject& 
     return viewport.transform();
 }
 
-// One tab of the card panel: the names, the search field, the grid of the tab's rows.
+// One tab of the card panel: the names above it, the search field, the grid of the tab's rows.
+// The view places its viewport at its two layouts, measured from the middle of the tab's area.
 template <typename View>
 View& CardTab(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, int table) {
     auto& root = b.Panel(parent, name, engine::BelowTop(LISTS_TOP - TABS_TOP));
     root.SetActive(false);
     auto& view = root.AddComponent<View>();
-    view.m_CollectionName = &Label(b, root, "CollectionName", "COLLECTION", FontRole::Heading, Band(0, 70));
-    view.m_SubCollectionName = &Label(b, root, "SubCollectionName", "", FontRole::Caption, Band(70, 50));
+    view.m_CollectionName = &Label(b, root, "CollectionName", "COLLECTION", FontRole::Heading, Band(-120, 70));
+    view.m_SubCollectionName = &Label(b, root, "SubCollectionName", "", FontRole::Caption, Band(-55, 50));
     view.m_SubCollectionName->SetColor(Theme::TextMuted);
-    view.searchInputField = &SearchField(b, root, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -130}, {900, 88}));
-    view.viewport = &Viewport(b, root, {0, -60}, {940, 1295});
+    view.searchInputField = &SearchField(b, root, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -10}, {900, 88}));
+    view.viewport = &Viewport(b, root, view.onNoSearchViewportPosition, view.onNoSearchViewportSize);
     view.tableView = &CardGrid<GridExample>(b, view.viewport->gameObject(), std::string("CardTile") + name);
     view.tableView->table = table;
     view.noDataText = &NoData(b, root);
@@ -149,8 +150,6 @@ BookmarkView& AllCardsList(engine::TemplateBuilder& b, engine::GameObject& paren
     auto& yearBar = b.Image(area, "YearBar", Theme::Background, Band(0, 110));
     yearBar.gameObject().SetActive(false);
     auto& scroll = b.ScrollList(yearBar.gameObject(), "AllCardsYearsScroll", engine::Stretch(), false);
-    // The bar places its content itself (start position, centring); the view must not pull it back.
-    scroll.movementType = engine::ScrollRect::MovementType::Unrestricted;
     auto& row = scroll.content->gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     row.SetChildAlignment(engine::TextAnchor::MiddleLeft);
     row.SetChildControl(false, false);
@@ -160,14 +159,7 @@ BookmarkView& AllCardsList(engine::TemplateBuilder& b, engine::GameObject& paren
     auto& years = scroll.gameObject().AddComponent<AllCardsYearsScroll>();
     years._scrollRect = &scroll;
     years._contentRect = scroll.content.get();
-    const float markers[] = {-280, -92, 92, 280};
-    engine::Ref<engine::RectTransform>* fields[] = {&years.m_SecondLeftPosition, &years.m_LeftPosition,
-                                                    &years.m_RightPosition, &years.m_SecondRightPosition};
-    for (int i = 0; i < 4; ++i) {
-        auto& mark = b.Panel(yearBar.gameObject(), std::string("Marker") + std::to_string(i),
-                             engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {markers[i], 0}, {2, 2}));
-        *fields[i] = &mark.transform();
-    }
+    LayOutYearBar(b, scroll, yearBar.gameObject(), years.bands);
 
     auto& list = b.Panel(area, "Panel", engine::BelowTop(110));
     auto& view = list.AddComponent<BookmarkView>();

@@ -27,12 +27,12 @@ constexpr char DELAYED_SEARCH[] = "DelayedSearch";
 
 }  // namespace
 
-void SmallHaveCardView::Awake() {
+// The HAVE tab's own viewport layouts, in place before the template lays the tab out.
+SmallHaveCardView::SmallHaveCardView() {
     onNoSearchViewportPosition = {0, 45};
     onSearchViewportPosition = {0, 0};
     onNoSearchViewportSize = {940, 1310};
     onSearchViewportSize = {940, 1215};
-    CardTabView::Awake();
 }
 
 void SmallHaveCardView::Start() {

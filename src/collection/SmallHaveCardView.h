@@ -19,6 +19,8 @@ class SmallHaveCardView : public CardTabView {
 public:
     static constexpr float FILTER_Y = -1525;
 
+    SmallHaveCardView();
+
     void SetData(const std::vector<Card>& rows, const std::string& collectionId, const std::string& groupId,
                  const std::string& collectionName, const std::string& subCollectionName);
     void OnSearchWithFilterEnter(const std::string& text);
@@ -32,7 +34,6 @@ public:
     FilterBody filterBody;
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     bool ReactsToDrag() const override;

@@ -1,14 +1,21 @@
 #include "CardListFixture.h"
 
 #include "src/collection/AlbumView.h"
+#include "src/collection/AlbumYearScroll.h"
 #include "src/collection/BookmarkView.h"
 #include "src/collection/CollectionGroupCell.h"
+#include "src/collection/CollectionRewardItem.h"
+#include "src/collection/CollectionsRewardPopup.h"
+#include "src/collection/Scroll3D.h"
 #include "src/collection/CollectionView.h"
 #include "src/collection/SmallCardCell.h"
 #include "src/collection/SmallHaveCardView.h"
 #include "src/collection/StarredPanel.h"
 #include "src/core/navigation/UIManager.h"
 
+#include "engine/device/AppLifecycle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Toggle.h"
 
 #include <gmock/gmock.h>
@@ -85,6 +92,63 @@ TEST_F(AlbumCardPanelTest, TheWishListAndAllCardsTabsOpenTheirPanels) {
     ASSERT_TRUE(cards->bookmarkTableViewPanel);
     EXPECT_EQ(cards->bookmarkTableViewPanel->items.size(), 3u);
     EXPECT_FALSE(hub->IsLoaderIsRunning());
+}
+
+TEST_F(AlbumCardPanelTest, TheYearBarChoosesTheYearThatASlowScrollBringsToTheMiddle) {
+    ASSERT_TRUE(OpenAlbum());
+    AlbumYearScroll& years = *Album()->m_AlbumYearScroll;
+    EXPECT_EQ(years.tempSelectedName, "a1");
+    engine::RectTransform& content = *years.contentRect;
+    auto scrollTo = [&](int index, float speed) {
+        engine::Vector3 at = content.localPosition();
+        at.x = years._initialPosition - static_cast<float>(index) * AlbumYearScroll::CELL_STEP;
+        content.SetLocalPosition(at);
+        years.scrollRect->SetVelocity({-speed, 0});
+        years.OnValueChnage();
+    };
+    scrollTo(1, 40);  // still fast: the middle year is styled but not chosen
+    EXPECT_EQ(years.tempSelectedName, "a1");
+    scrollTo(1, 5);
+    EXPECT_EQ(years.tempSelectedName, "a2");
+    EXPECT_EQ(years.index, 1);
+    harness.StepSeconds(1);
+    EXPECT_TRUE(Album()->collections.empty());  // the 2023 album has no collections here
+}
+
+TEST_F(AlbumCardPanelTest, ADragOnTheGroupCarouselTakesTouchesFromItsTiles) {
+    ASSERT_TRUE(OpenAlbum());
+    const auto tiles = Album()->collectionView->GroupTilesOnScreen();
+    ASSERT_EQ(tiles.size(), 1u);
+    auto* button = tiles[0]->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->interactable());
+    engine::GameObject* carousel = tiles[0]->gameObject().parent();
+    while (carousel && !carousel->GetComponent<Scroll3D>()) carousel = carousel->parent();
+    ASSERT_NE(carousel, nullptr);
+    engine::PointerEventData drag;
+    EXPECT_TRUE(engine::detail::Execute(carousel, &engine::IBeginDragHandler::OnBeginDrag, drag));
+    EXPECT_FALSE(button->interactable());
+}
+
+TEST_F(AlbumCardPanelTest, ARewardCountdownStartsAgainFromTheServerClockOnResume) {
+    double wallClock = 1000;
+    hub->apiHandler->SetLocalClock([&] { return wallClock; });
+    hub->apiHandler->SetCurrentTimestamp(std::int32_t{1700000000});
+    engine::GameObject* row = engine::Resources::Instantiate(CollectionsRewardPopup::ROW_PATH, CardPanels::TopCanvas());
+    ASSERT_NE(row, nullptr);
+    auto* item = row->GetComponent<CollectionRewardItem>();
+    CollectionRewardsRules rules;
+    rules.rule_id = "r1";
+    rules.is_expires = 1;
+    rules.expires_at = 1700000000 + 5400;
+    item->LoadCellData(NewGroup{}, rules, nullptr, std::nullopt, nullptr);
+    Frames(1);
+    EXPECT_EQ(item->mRewardTimer->text(), "EXPIRES IN:\n<color=#000000FF>01:30:00</color>");
+    // Ten minutes in the background, where no frame runs.
+    engine::AppLifecycle::Instance().SetPaused(true);
+    wallClock += 600;
+    engine::AppLifecycle::Instance().SetPaused(false);
+    EXPECT_EQ(item->mRewardTimer->text(), "EXPIRES IN:\n<color=#000000FF>01:20:00</color>");
 }
 
 }  // namespace

@@ -204,6 +204,27 @@ TEST_F(AllCardsTest, TheFirstYearLoadsItsFirstPageAndAFullPageKeepsPagingOpen) {
     EXPECT_THAT(MetaBodies().back(), ::testing::StartsWith("POST http://test/meta?p=0&l=60 "));
 }
 
+TEST_F(AllCardsTest, InTheCardHunterSceneEveryPageAsksTheHuntedCardsOfEveryAlbum) {
+    scenes().SwitchScene(SceneType::CardHunterWorld);
+    ASSERT_TRUE(harness.StepUntil([&] { return !scenes().Data; }, 20));
+    engine::GameObject* root = engine::Resources::Instantiate(CardViewPanel::TEMPLATE_PATH, CardPanels::TopCanvas());
+    auto* panel = root->GetComponent<CardViewPanel>();
+    panel->SetData(std::nullopt, Cards(Owned(0, 3), false), true, "", "", BookmarkView::CARD_HUNTER, "");
+    Frames(2);
+    BookmarkView& list = *panel->bookmarkTableViewPanel;
+    EXPECT_TRUE(list.isInCardHunter);
+    FilterBody chosen;
+    chosen.attributes.albumNames = {"2024"};
+    chosen.attributes.teams = {"3"};
+    list.OnApplyFilter(chosen, false);
+    Frames(3);
+    const auto asked = MetaBodies();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_THAT(asked[0], ::testing::HasSubstr(R"("albumNames":[])"));
+    EXPECT_THAT(asked[0], ::testing::HasSubstr(R"("teams":["3"])"));
+    EXPECT_THAT(asked[0], ::testing::HasSubstr(R"("src_typ":"card_hunter")"));
+}
+
 TEST_F(AllCardsTest, WithoutAFilterPanelTheSearchIsLocalByFullName) {
     engine::GameObject* root = engine::Resources::Instantiate(CardViewPanel::TEMPLATE_PATH, CardPanels::TopCanvas());
     auto* panel = root->GetComponent<CardViewPanel>();
