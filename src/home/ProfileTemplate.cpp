@@ -100,10 +100,10 @@ engine::GameObject& BuildProfilePanel(engine::TemplateBuilder& b) {
     auto& tabs = b.Panel(root, "Tabs", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -TABS_TOP}, {-2 * Theme::SpaceM, TAB_HEIGHT}));
     auto& achievements = Tab(b, tabs, "AchievementsTab", "ACHIEVEMENTS", 0);
     achievements.onClick.Add([self] { if (self) self->AchievementsTabSelection(); });
-    view.achievementsTabLabel = achievements.GetComponentInChildren<engine::Text>();
+    view.achievementsTabLabel = achievements.GetComponentInChildren<engine::Text>(true);
     auto& showcase = Tab(b, tabs, "ShowcaseTab", "SHOWCASE", 0.5f);
     showcase.onClick.Add([self] { if (self) self->ShowcaseTabSelection(); });
-    view.showcaseTabLabel = showcase.GetComponentInChildren<engine::Text>();
+    view.showcaseTabLabel = showcase.GetComponentInChildren<engine::Text>(true);
     view.achievementContent = &ListPanel(b, root, "AchievementsPanel", view.achievementsPanel);
     auto& none = b.Text(*view.achievementsPanel, "NoAchievements", "NO ACHIEVEMENTS YET", engine::TopBand(200));
     style::Label(none, FontRole::Body);

@@ -65,7 +65,7 @@ engine::GameObject& BuildContactSupportPanel(engine::TemplateBuilder& b) {
                            engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * Theme::SpaceL, FIELD_HEIGHT}));
     style::SecondaryButton(topic);
     topic.onClick.Add([self] { if (self) self->OnTapActions(); });
-    view.selectIssueText = topic.GetComponentInChildren<engine::Text>();
+    view.selectIssueText = topic.GetComponentInChildren<engine::Text>(true);
     top += FIELD_HEIGHT + Theme::SpaceM;
     auto& description = Field(b, root, "DescriptionInputField", "Tell us what happened", top, 420);
     description.SetLineType(engine::InputField::LineType::MultiLine);
