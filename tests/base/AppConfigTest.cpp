@@ -49,6 +49,7 @@ const std::vector<Key> KEYS = {
     KEY(crashPushProjectId), KEY(crashPushStorageBucket), KEY(facebookAppId), KEY(googleWebClientId),
     KEY(chatAddress), KEY(chatAppId), KEY(channelGeneralName), KEY(channelTradeName), KEY(channelCollectionName),
     KEY(channelContestName), KEY(channelCardHunterName), KEY(channelPackBattleName),
+    KEY(feedUrl), KEY(faqUrl), KEY(privacyPolicyUrl),
 };
 #undef KEY
 
@@ -69,7 +70,7 @@ const std::set<std::string> JOINED_WITHOUT_SLASH = {
     "remoteConfigURLForTrade", "remoteNotificationURL",  "fetchcardsinbattle",    "exchangecards",
     "battleSummary",           "CaptureCard",            "GetFeaturePoints",      "LockCard",
     "CardHunterUserInstantCardVenu", "GetChatHistoryPrivate", "GetChatHistoryPublic", "GetFriendsList",
-    "GetFlaggedMessages",      "listingpackwarininventory"};
+    "GetFlaggedMessages",      "listingpackwarininventory", "feedUrl"};
 
 std::string ShippedFile() { return std::string(HUDDLE_SOURCE_DIR) + "/config/app.json"; }
 

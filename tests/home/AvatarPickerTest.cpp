@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -79,13 +80,24 @@ TEST_F(AvatarPickerTest, HostileEntriesAreSkippedAndAnUnchangedSetIsFetchedOnce)
     EXPECT_EQ(CountRequests(ARCHIVE_URL), 1);
 }
 
-TEST_F(AvatarPickerTest, AFailedFetchShowsTheFailureAndNoList) {
+TEST_F(AvatarPickerTest, AFailedFetchWithNoPicturesShowsTheFailure) {
     archiveFails = true;
     OpenProfile();
     ProfilePicSelectionPicker* picker = OpenPicker();
     ASSERT_NE(picker, nullptr);
     EXPECT_TRUE(picker->fetchFailed->activeSelf());
     EXPECT_TRUE(Listed(*picker).empty());
+}
+
+TEST_F(AvatarPickerTest, AFailedFetchListsThePicturesAnEarlierOneLeft) {
+    archiveFails = true;
+    fs::create_directories(Config().ProfilePicsPath());
+    std::ofstream(fs::path(Config().ProfilePicsPath()) / "kept.png") << "k";
+    OpenProfile();
+    ProfilePicSelectionPicker* picker = OpenPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->fetchFailed->activeSelf());
+    EXPECT_EQ(Listed(*picker), std::vector<std::string>{"kept.png"});
 }
 
 TEST_F(AvatarPickerTest, ARefusedSavePutsTheOldAvatarBack) {
