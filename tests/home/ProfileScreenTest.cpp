@@ -1,12 +1,15 @@
 #include "tests/home/AccountScreensFixture.h"
 
+#include "src/base/FileEncryptor.h"
 #include "src/core/DataHandler.h"
+#include "src/home/ProfileTeamEditPanel.h"
 #include "src/home/ChangePasswordView.h"
 #include "src/home/ProfilePicSelectionControllerPicker.h"
 #include "src/home/ProfileRows.h"
 #include "src/home/ProfileView.h"
 
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -67,6 +70,33 @@ TEST_F(ProfileScreenTest, AGuestGetsTheSignUpPromptInsteadOfTheAvatarPicker) {
     Frames();
     EXPECT_EQ(engine::GameObject::FindObjectOfType<ProfilePicSelectionPicker>(), nullptr);
     EXPECT_TRUE(ShowingAlert().has_value());
+}
+
+TEST_F(ProfileScreenTest, TheTeamListMarksTheUsersTeamAndStoresTheChoice) {
+    FileEncryptor::Write(Config().TeamsInfoPath(), R"({"list":[{"id":1,"teamId":"T1","name":"Minutemen","market":"New England"},
+        {"id":2,"teamId":"T2","name":"Comets","market":"Houston"}]})");
+    ProfileView* view = Open<ProfileView>(SceneType::ProfileScene, AccountUser("Email", R"(,"team_id":"1")"));
+    ASSERT_NE(view, nullptr);
+    view->OnTeamEditAction();
+    Frames();
+    auto* panel = engine::GameObject::FindObjectOfType<TeamEditPanelView>();
+    ASSERT_NE(panel, nullptr);
+    const auto cells = panel->content->GetComponentsInChildren<TeamCell>();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_TRUE(cells[0]->selected->activeSelf());
+    EXPECT_FALSE(cells[1]->selected->activeSelf());
+    EXPECT_FLOAT_EQ(cells[1]->gameObject().transform().anchoredPosition().y, -TeamEditPanelView::TEAM_ROW);
+    EXPECT_FALSE(panel->saveButton->interactable());
+    cells[1]->TapAction();
+    EXPECT_FALSE(cells[0]->selected->activeSelf());
+    EXPECT_TRUE(cells[1]->selected->activeSelf());
+    Reply(engine::HttpMethod::Put, UPDATE_USER_URL, R"({"status":200,"message":"ok","timestamp":"1"})");
+    panel->OnSaveAction();
+    Frames(6);
+    EXPECT_EQ(hub->dataHandler->userDataModel->team_id, "2");
+    EXPECT_EQ(hub->dataHandler->userDataModel->fav_team, "HOUSTON COMETS");
+    EXPECT_EQ(view->teamNameText->text(), "HOUSTON COMETS");
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<TeamEditPanelView>(), nullptr);
 }
 
 // The change-password form as the settings open it, in the profile's scene.
