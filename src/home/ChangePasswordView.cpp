@@ -76,7 +76,7 @@ void ChangePasswordView::ShowProblem(Field field, const std::string& message) {
     if (auto& outline = outlines[static_cast<std::size_t>(field)]) outline->SetActive(true);
     if (!go_errorMessage) return;
     go_errorMessage->SetActive(true);
-    if (auto* text = go_errorMessage->GetComponentInChildren<engine::Text>()) text->SetText(message);
+    if (auto* text = go_errorMessage->GetComponentInChildren<engine::Text>(true)) text->SetText(message);
 }
 
 void ChangePasswordView::HideProblem(Field field) {

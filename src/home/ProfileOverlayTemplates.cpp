@@ -22,7 +22,6 @@ namespace game {
 
 namespace {
 
-constexpr float TEAM_ROW = 150;
 constexpr float SHOWCASE_ROW = 220;
 
 engine::Text& LeftLabel(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
@@ -70,7 +69,7 @@ engine::GameObject& BuildShowcaseRow(engine::TemplateBuilder& b) {
 }
 
 engine::GameObject& BuildTeamItem(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("TeamItem", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TEAM_ROW}));
+    auto& root = b.Panel("TeamItem", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TeamEditPanelView::TEAM_ROW}));
     auto& button = b.Button(root, "Panel", "", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, -Theme::SpaceXS}));
     button.GetComponent<engine::Image>()->SetColor(Theme::Surface);
     auto& cell = root.AddComponent<TeamCell>();

@@ -8,6 +8,7 @@
 #include "src/net/APIHandler.h"
 #include "src/net/AccountModels.h"
 
+#include "engine/log/Log.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -78,8 +79,9 @@ void ProfilePicSelectionPicker::FetchAvatars() {
 void ProfilePicSelectionPicker::OnAvatarsFetched(bool ok) {
     _fetching = false;
     if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
-    // A failed fetch is a failure, even with older pictures in the folder.
-    const std::vector<std::string> names = ok ? AvatarFiles() : std::vector<std::string>{};
+    // A failed fetch still lists the pictures an earlier one left; with none it is a failure.
+    const std::vector<std::string> names = AvatarFiles();
+    if (!ok) engine::Log::Warning("ProfilePicSelection", "the avatar set could not be fetched");
     if (names.empty()) {
         if (fetchFailed) fetchFailed->SetActive(true);
         return;

@@ -9,6 +9,7 @@
 #include "src/net/AccountModels.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -59,13 +60,18 @@ void TeamEditPanelView::Initialize() {
     const auto teams = TryParseRecord<TeamsZipModel>(FileEncryptor::Read(config->TeamsInfoPath()));
     if (!teams) return;
     const UserDetailsResponseModel* user = GameServices::Current().user();
+    float y = 0;
     for (const TeamDetailsModel& team : teams->list) {
         engine::GameObject* row = engine::Resources::Instantiate(TEAM_ITEM_PATH, content.get());
         auto* cell = row ? row->GetComponent<TeamCell>() : nullptr;
         if (!cell) continue;
+        row->transform().SetAnchoredPosition({0, y});
+        y -= TEAM_ROW;
         cell->SetView(team, this);
         if (user && IsUsersTeam(team, user->team_id)) prevTeamCell = cell;
     }
+    auto& box = content->transform();
+    box.SetSizeDelta({box.sizeDelta().x, -y});
 }
 
 void TeamEditPanelView::DisablePrevTeam() {

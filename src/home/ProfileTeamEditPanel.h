@@ -39,6 +39,7 @@ private:
 class TeamEditPanelView : public engine::Behaviour {
 public:
     static constexpr const char* TEAM_ITEM_PATH = "Prefabs/User_Profile/TeamItem";
+    static constexpr float TEAM_ROW = 150;
 
     void Initialize();
     void DisablePrevTeam();

@@ -1,6 +1,7 @@
 #include "src/home/ProfileRows.h"
 #include "src/home/ProfileView.h"
 #include "src/ui/Icons.h"
+#include "src/ui/art/Art.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -17,8 +18,8 @@ namespace game {
 
 namespace {
 
-constexpr float HEADER_TOP = Theme::TopBarHeight;
-constexpr float HEADER_HEIGHT = 600;
+constexpr float HEADER_TOP = Theme::TopBarHeight + 60;
+constexpr float HEADER_HEIGHT = 560;
 constexpr float TABS_TOP = HEADER_TOP + HEADER_HEIGHT;
 constexpr float TAB_HEIGHT = 120;
 constexpr float LISTS_TOP = TABS_TOP + TAB_HEIGHT + Theme::SpaceS;
@@ -46,6 +47,7 @@ void BuildHeader(engine::TemplateBuilder& b, engine::GameObject& root, ProfileVi
                           engine::Anchored({0, 1}, {0, 1}, {0, 1}, {Theme::SpaceL, -Theme::SpaceM}, {PICTURE, PICTURE}));
     style::Panel(frame);
     view.profilePic = &b.Image(frame.gameObject(), "ProfilePic", engine::Color::White(), engine::Centered(PICTURE - 16, PICTURE - 16));
+    view.profilePic->SetArt(art::Shield(), {Theme::Secondary, Theme::Line});  // until the picture comes
     auto& edit = b.Button(frame.gameObject(), "EditButton", icon::Edit,
                           engine::Anchored({1, 0}, {1, 0}, {0.5f, 0.5f}, {-20, 20}, {Theme::IconButtonSide, Theme::IconButtonSide}));
     style::IconButton(edit, icon::Edit, Theme::Primary);
@@ -57,6 +59,7 @@ void BuildHeader(engine::TemplateBuilder& b, engine::GameObject& root, ProfileVi
     view.nickNameText = &nick;
     view.teamLogo = &b.Image(header, "TeamLogo", Theme::SurfaceRaised,
                              engine::Anchored({0, 1}, {0, 1}, {0, 1}, {textLeft, -150}, {110, 110}));
+    view.teamLogo->SetArt(art::Shield(), {Theme::Surface, Theme::Line});
     auto& team = b.Text(header, "TeamNameText", "", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {textLeft + 130, -150}, {-textLeft - 130 - 160, 110}));
     style::Label(team, FontRole::Body);
     team.SetAlignment(engine::TextAnchor::MiddleLeft);
@@ -100,10 +103,10 @@ engine::GameObject& BuildProfilePanel(engine::TemplateBuilder& b) {
     auto& tabs = b.Panel(root, "Tabs", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -TABS_TOP}, {-2 * Theme::SpaceM, TAB_HEIGHT}));
     auto& achievements = Tab(b, tabs, "AchievementsTab", "ACHIEVEMENTS", 0);
     achievements.onClick.Add([self] { if (self) self->AchievementsTabSelection(); });
-    view.achievementsTabLabel = achievements.GetComponentInChildren<engine::Text>();
+    view.achievementsTabLabel = achievements.GetComponentInChildren<engine::Text>(true);
     auto& showcase = Tab(b, tabs, "ShowcaseTab", "SHOWCASE", 0.5f);
     showcase.onClick.Add([self] { if (self) self->ShowcaseTabSelection(); });
-    view.showcaseTabLabel = showcase.GetComponentInChildren<engine::Text>();
+    view.showcaseTabLabel = showcase.GetComponentInChildren<engine::Text>(true);
     view.achievementContent = &ListPanel(b, root, "AchievementsPanel", view.achievementsPanel);
     auto& none = b.Text(*view.achievementsPanel, "NoAchievements", "NO ACHIEVEMENTS YET", engine::TopBand(200));
     style::Label(none, FontRole::Body);

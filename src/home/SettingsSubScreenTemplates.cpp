@@ -25,7 +25,7 @@ constexpr char TERMS_TEXT[] =
     "says what we keep about you and why.";
 
 engine::Text& Title(engine::TemplateBuilder& b, engine::GameObject& root, const std::string& title) {
-    auto& text = b.Text(root, "TitleText", title, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight}, {0, 150}));
+    auto& text = b.Text(root, "TitleText", title, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight - 40}, {0, 150}));
     style::Label(text, FontRole::Title);
     return text;
 }
@@ -71,7 +71,7 @@ engine::GameObject& BuildTermsPanel(engine::TemplateBuilder& b) {
     auto& view = root.AddComponent<TermsOfUseView>();
     const engine::Ref<TermsOfUseView> self(&view);
     Title(b, root, "TERMS OF SERVICE");
-    Paragraph(b, root, "TermsText", TERMS_TEXT, Theme::TopBarHeight + 170, 760);
+    Paragraph(b, root, "TermsText", TERMS_TEXT, Theme::TopBarHeight + 210, 760);
     auto& faq = b.Button(root, "FAQButton", "FAQ", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::BottomBarHeight + 200}, {Theme::ButtonWidth, Theme::ButtonHeight}));
     style::SecondaryButton(faq);
     faq.onClick.Add([self] { if (self) self->OnFAQAction(); });
@@ -90,7 +90,7 @@ engine::GameObject& BuildReferPanel(engine::TemplateBuilder& b) {
     auto& view = root.AddComponent<ReferFriendView>();
     const engine::Ref<ReferFriendView> self(&view);
     Title(b, root, "REFER A FRIEND");
-    const float top = Theme::TopBarHeight + 200;
+    const float top = Theme::TopBarHeight + 240;
     view.friendBonusText = &Paragraph(b, root, "FriendBonusText", "", top, 220);
     view.selfBonusText = &Paragraph(b, root, "SelfBonusText", "", top + 260, 220);
     view.minPurchaseText = &Paragraph(b, root, "MinPurchaseText", "", top + 520, 220);

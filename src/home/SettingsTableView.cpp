@@ -51,7 +51,7 @@ void SettingsTableView::PaintToggle(engine::Toggle& toggle, bool selected) {
     toggle.SetIsOnWithoutNotify(selected);
     if (auto* image = toggle.targetGraphic ? dynamic_cast<engine::Image*>(toggle.targetGraphic.get()) : nullptr)
         image->SetColor(selected ? Theme::Primary : Theme::Surface);
-    if (auto* label = toggle.gameObject().GetComponentInChildren<engine::Text>())
+    if (auto* label = toggle.gameObject().GetComponentInChildren<engine::Text>(true))
         label->SetColor(selected ? Theme::TextDark : Theme::Accent);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutElement.h"
@@ -22,7 +23,8 @@ namespace game {
 namespace {
 
 constexpr float ROW_HEIGHT = 150;
-constexpr float LIST_TOP = Theme::TopBarHeight + 150;
+constexpr float TITLE_TOP = Theme::TopBarHeight + 40;
+constexpr float LIST_TOP = TITLE_TOP + 150;
 
 // A row: its icon, its label and a chevron; a tap passes its number to the list.
 engine::GameObject& SettingsRow(engine::TemplateBuilder& b, engine::GameObject& content, SettingsTableView& list,
@@ -72,14 +74,18 @@ engine::GameObject& BuildSettingsPanel(engine::TemplateBuilder& b) {
     root.SetActive(false);
     auto& view = root.AddComponent<SettingsView>();
     view.viewName = "SettingsPanel";
-    style::Label(b.Text(root, "TitleText", "SETTINGS", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight}, {0, 150})),
+    style::Label(b.Text(root, "TitleText", "SETTINGS", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -TITLE_TOP}, {0, 150})),
                  FontRole::Title);
     auto& scroll = b.ScrollList(root, "SettingsTableView",
                                 engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -LIST_TOP}, {-2 * Theme::SpaceM, -LIST_TOP - Theme::BottomBarHeight}));
     auto& list = scroll.gameObject().AddComponent<SettingsTableView>();
     view.settingsTableView = &list;
     engine::GameObject& content = scroll.content->gameObject();
-    content.AddComponent<engine::VerticalLayoutGroup>().SetSpacing(Theme::SpaceS);
+    auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
+    column.SetSpacing(Theme::SpaceS);
+    column.SetChildControl(true, false);
+    content.AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::Unconstrained,
+                                                             engine::ContentSizeFitter::FitMode::PreferredSize);
     SoundRow(b, content, list);
     SettingsRow(b, content, list, "ContactSupport", "CONTACT SUPPORT", icon::Mail, SettingsTableView::ContactSupport);
     list.changePasswordObject = &SettingsRow(b, content, list, "ChangePassword", "CHANGE PASSWORD", icon::Lock, SettingsTableView::ChangePassword);

@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-constexpr float FORM_TOP = Theme::TopBarHeight + 150;
+constexpr float FORM_TOP = Theme::TopBarHeight + 190;
 constexpr float FIELD_HEIGHT = 120;
 constexpr float TOPIC_ROW = 96;
 
@@ -30,14 +30,18 @@ engine::InputField& Field(engine::TemplateBuilder& b, engine::GameObject& root, 
 // The topics, one button each, over the form while open.
 void TopicPicker(engine::TemplateBuilder& b, engine::GameObject& root, ContactSupportView& view) {
     const std::vector<std::string> topics = SupportRules::Topics();
-    const float height = static_cast<float>(topics.size()) * TOPIC_ROW + 2 * Theme::SpaceM;
+    const float rows = static_cast<float>((topics.size() + 1) / 2);
+    const float height = rows * TOPIC_ROW + 2 * Theme::SpaceM;
     auto& picker = b.Image(root, "TopicPicker", Theme::SurfaceRaised,
                            engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -FORM_TOP - 2 * (FIELD_HEIGHT + Theme::SpaceM) - FIELD_HEIGHT}, {-2 * Theme::SpaceL, height}));
     style::Panel(picker);
     const engine::Ref<ContactSupportView> self(&view);
     for (std::size_t i = 0; i < topics.size(); ++i) {
+        // Two columns, so that every topic fits above the bottom bar.
+        const float left = (i % 2 == 0) ? 0.0f : 0.5f;
+        const float y = -Theme::SpaceM - static_cast<float>(i / 2) * TOPIC_ROW;
         auto& topic = b.Button(picker.gameObject(), "Topic" + std::to_string(i), topics[i],
-                               engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::SpaceM - static_cast<float>(i) * TOPIC_ROW}, {-2 * Theme::SpaceM, TOPIC_ROW - 8}));
+                               engine::Anchored({left, 1}, {left + 0.5f, 1}, {0.5f, 1}, {0, y}, {-2 * Theme::SpaceM, TOPIC_ROW - 8}));
         style::SecondaryButton(topic);
         topic.onClick.Add([self, label = topics[i]] { if (self) self->OnTopicChosen(label); });
     }
@@ -50,7 +54,7 @@ engine::GameObject& BuildContactSupportPanel(engine::TemplateBuilder& b) {
     root.SetActive(false);
     auto& view = root.AddComponent<ContactSupportView>();
     const engine::Ref<ContactSupportView> self(&view);
-    style::Label(b.Text(root, "TitleText", "CONTACT SUPPORT", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight}, {0, 150})),
+    style::Label(b.Text(root, "TitleText", "CONTACT SUPPORT", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight - 40}, {0, 150})),
                  FontRole::Title);
     float top = FORM_TOP;
     auto& email = Field(b, root, "EmailInputField", "E-mail", top, FIELD_HEIGHT);
@@ -65,7 +69,7 @@ engine::GameObject& BuildContactSupportPanel(engine::TemplateBuilder& b) {
                            engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * Theme::SpaceL, FIELD_HEIGHT}));
     style::SecondaryButton(topic);
     topic.onClick.Add([self] { if (self) self->OnTapActions(); });
-    view.selectIssueText = topic.GetComponentInChildren<engine::Text>();
+    view.selectIssueText = topic.GetComponentInChildren<engine::Text>(true);
     top += FIELD_HEIGHT + Theme::SpaceM;
     auto& description = Field(b, root, "DescriptionInputField", "Tell us what happened", top, 420);
     description.SetLineType(engine::InputField::LineType::MultiLine);

@@ -15,8 +15,9 @@ constexpr std::pair<const char*, int> TOPIC_IDS[] = {
     {"Others", 22},
 };
 
+// The hyphen after \w is a literal, as the pattern's own engine reads it; escaped here.
 constexpr char EMAIL_PATTERN[] =
-    R"(^([\w-\.]+)@((\[[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.)|(([\w-]+\.)+))([a-zA-Z]{2,4}|[0-9]{1,3})(\]?)$)";
+    R"(^([\w\-\.]+)@((\[[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.)|(([\w\-]+\.)+))([a-zA-Z]{2,4}|[0-9]{1,3})(\]?)$)";
 
 }  // namespace
 

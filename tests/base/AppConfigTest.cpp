@@ -51,6 +51,7 @@ const std::vector<Key> KEYS = {
     KEY(channelContestName), KEY(channelCardHunterName), KEY(channelPackBattleName),
     KEY(videoAdsAppId), KEY(videoAdsZoneIds),
     KEY(storeLinkText),
+    KEY(feedUrl), KEY(faqUrl), KEY(privacyPolicyUrl),
 };
 #undef KEY
 
@@ -73,7 +74,7 @@ const std::set<std::string> JOINED_WITHOUT_SLASH = {
     "remoteConfigURLForTrade", "remoteNotificationURL",  "fetchcardsinbattle",    "exchangecards",
     "battleSummary",           "CaptureCard",            "GetFeaturePoints",      "LockCard",
     "CardHunterUserInstantCardVenu", "GetChatHistoryPrivate", "GetChatHistoryPublic", "GetFriendsList",
-    "GetFlaggedMessages",      "listingpackwarininventory"};
+    "GetFlaggedMessages",      "listingpackwarininventory", "feedUrl"};
 
 std::string ShippedFile() { return std::string(HUDDLE_SOURCE_DIR) + "/config/app.json"; }
 

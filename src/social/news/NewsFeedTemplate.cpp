@@ -26,7 +26,7 @@ namespace {
 
 constexpr float ROW_HEIGHT = 260;
 constexpr float THUMB_WIDTH = 320;
-constexpr float SEARCH_TOP = Theme::TopBarHeight + 150;
+constexpr float SEARCH_TOP = Theme::TopBarHeight + 190;
 constexpr float LIST_TOP = SEARCH_TOP + 150;
 
 // One article: thumbnail on the left, headline and date beside it; the whole row is the button.
@@ -44,6 +44,9 @@ engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& par
     auto& frame = b.Image(views, "ThumbnailFrame", Theme::SurfaceRaised,
                           engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {THUMB_WIDTH, 0}));
     frame.SetRaycastTarget(false);
+    auto& glyph = b.Text(frame.gameObject(), "Placeholder", icon::News, engine::Stretch());  // until the picture comes
+    style::Label(glyph, FontRole::Icon);
+    glyph.SetColor(Theme::TextMuted);
     auto& thumbnail = b.Panel(frame.gameObject(), "Thumbnail", engine::Stretch());
     auto& raw = thumbnail.AddComponent<engine::RawImage>();
     raw.SetRaycastTarget(false);
@@ -70,7 +73,7 @@ engine::GameObject& BuildNewsFeedPanel(engine::TemplateBuilder& b) {
     auto& panel = root.AddComponent<NewsFeedPanel>();
     panel.viewName = "NewsFeedPanel";
     auto& controller = root.AddComponent<NewsFeedViewController>();
-    style::Label(b.Text(root, "TitleText", "NEWS", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight}, {0, 150})),
+    style::Label(b.Text(root, "TitleText", "NEWS", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight - 40}, {0, 150})),
                  FontRole::Title);
     auto& search = b.InputField(root, "SearchInputField", "Search news",
                                 engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -SEARCH_TOP}, {-2 * Theme::SpaceL, 120}));
