@@ -1,5 +1,6 @@
 #include "devserver/Endpoints.h"
 
+#include "devserver/AdvertEndpoints.h"
 #include "devserver/AlbumRewardEndpoints.h"
 #include "devserver/CardPictures.h"
 #include "devserver/ChatEndpoints.h"
@@ -263,6 +264,7 @@ void InstallEndpoints(DevServer& server) {
     InstallHomeEndpoints(server);
     InstallStoreEndpoints(server);
     InstallSocialEndpoints(server);
+    InstallAdvertEndpoints(server);
 }
 
 }  // namespace devserver

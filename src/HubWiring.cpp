@@ -29,6 +29,11 @@ void RegisterFeaturesWithHub() {
         if (!api) return done(false, 0);
         api->GetNotificationsCount(userId, std::move(done));
     };
+    features.ClaimOfferWallCurrency = [](std::function<void(bool, std::optional<Score>)> done) {
+        APIHandler* api = GameServices::Current().api();
+        if (!api) return done(false, std::nullopt);
+        api->ClaimOfferWallCurrency(std::move(done));
+    };
     // The album's inventory badge: the user's unopened packs.
     AlbumView::ownedPackCount = [](std::function<void(bool, int)> done) {
         APIHandler* api = GameServices::Current().api();

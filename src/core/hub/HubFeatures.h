@@ -3,6 +3,7 @@
 #include "src/model/CoverType.h"
 #include "src/model/DailyRewardsStatus.h"
 #include "src/model/RemainingTime.h"
+#include "src/model/Score.h"
 #include "src/core/hub/HubTypes.h"
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,9 @@ struct HubFeatures {
     std::function<engine::GameObject*(engine::GameObject& parent)> CreateHomeDealItem;
     // The user's count of unread notifications.
     std::function<void(const std::string& userId, std::function<void(bool ok, int count)>)> GetNotificationsCount;
+
+    // Turns the user's advert balances into coins: the counters the server then holds.
+    std::function<void(std::function<void(bool ok, std::optional<Score> score)>)> ClaimOfferWallCurrency;
 
     // The chat session while a chat screen is open, for the user given.
     std::function<std::unique_ptr<ChatSession>(const std::string& userId)> MakeChatSession;
