@@ -6,6 +6,7 @@
 #include "devserver/ChatEndpoints.h"
 #include "devserver/SocialEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
+#include "devserver/DealEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/Pictures.h"
@@ -265,6 +266,7 @@ void InstallEndpoints(DevServer& server) {
     InstallStoreEndpoints(server);
     InstallSocialEndpoints(server);
     InstallAdvertEndpoints(server);
+    InstallDealEndpoints(server);
 }
 
 }  // namespace devserver
