@@ -1,5 +1,6 @@
 #include "devserver/Endpoints.h"
 
+#include "devserver/AdvertEndpoints.h"
 #include "devserver/AlbumRewardEndpoints.h"
 #include "devserver/CardListEndpoints.h"
 #include "devserver/CardPictures.h"
@@ -8,6 +9,7 @@
 #include "devserver/SpinWheelEndpoints.h"
 #include "devserver/SocialProfileEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
+#include "devserver/DealEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/NewsFeedEndpoints.h"
 #include "devserver/HomeEndpoints.h"
@@ -273,6 +275,8 @@ void InstallEndpoints(DevServer& server) {
     InstallSpinWheelEndpoints(server);
     InstallQuestEndpoints(server);
     InstallNewsFeedEndpoints(server);
+    InstallAdvertEndpoints(server);
+    InstallDealEndpoints(server);
 }
 
 }  // namespace devserver

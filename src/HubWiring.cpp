@@ -96,6 +96,10 @@ void RegisterFeaturesWithHub() {
         box->mCallBack = std::move(done);
         box->SetView(packs, "", 0, nullptr);
         return true;
+    features.ClaimOfferWallCurrency = [](std::function<void(bool, std::optional<Score>)> done) {
+        APIHandler* api = GameServices::Current().api();
+        if (!api) return done(false, std::nullopt);
+        api->ClaimOfferWallCurrency(std::move(done));
     };
     // The album's inventory badge: the user's unopened packs.
     AlbumView::ownedPackCount = [](std::function<void(bool, int)> done) {

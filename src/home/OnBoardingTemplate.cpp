@@ -50,7 +50,7 @@ engine::GameObject& BuildWelcome(engine::TemplateBuilder& b, engine::GameObject&
 engine::GameObject& BuildHand(engine::TemplateBuilder& b, engine::GameObject& root, OnBoardingView& view) {
     const engine::Ref<OnBoardingView> self(&view);
     auto& group = b.Panel(root, "TutorialHand", engine::Centered(0, 0));
-    auto& box = b.Button(group, "Image", "", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 240}, {600, 200}));
+    auto& box = b.Button(group, "Image", "CLAIM YOUR SURPRISE REWARDS", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 240}, {600, 200}));
     style::PrimaryButton(box);
     box.onClick.Add([self] { if (self) self->HandTapAction(); });
     auto* caption = box.gameObject().GetComponentInChildren<engine::Text>();
@@ -60,9 +60,14 @@ engine::GameObject& BuildHand(engine::TemplateBuilder& b, engine::GameObject& ro
     }
     view.tutorialHandText = caption;
     auto& hand = b.Panel(group, "hand", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {80, 240}, {160, 160}));
+    // A disc behind the finger keeps it readable over any tile.
+    auto& disc = hand.AddComponent<engine::Image>();
+    disc.SetColor(Theme::Surface);
+    disc.SetCornerRadius(Theme::RadiusPill);
+    disc.SetRaycastTarget(false);
     auto& finger = b.Text(hand, "Glyph", TOUCH_GLYPH, engine::Stretch());
     style::Label(finger, FontRole::Icon);
-    finger.SetFontSize(150);
+    finger.SetFontSize(120);
     finger.SetColor(Theme::Text);
     finger.SetRaycastTarget(false);
     finger.transform().SetLocalRotationZ(180);  // the finger points down at the target

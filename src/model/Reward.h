@@ -49,8 +49,20 @@ struct BaseReward {
 
 JSON_RECORD(BaseReward, typ, cnt)
 
-struct DealsReward : BaseReward {};
-JSON_RECORD(DealsReward, typ, cnt)
+// One content line of a deal: typ names which count holds the amount.
+struct DealsReward : BaseReward {
+    std::string pm_id;  // pack meta id
+    int no_of_packs = 0;
+    std::string bm_id;  // box meta id
+    int no_of_boxes = 0;
+    int no_of_coins = 0;
+    int b_cvrs = 0;  // sleeves
+    int i_cvrs = 0;  // hard covers
+    int boosts = 0;
+    int bars = 0;
+    int jucs = 0;  // juices
+};
+JSON_RECORD(DealsReward, typ, cnt, pm_id, no_of_packs, bm_id, no_of_boxes, no_of_coins, b_cvrs, i_cvrs, boosts, bars, jucs)
 
 struct MysteryBasket : BaseReward {};
 JSON_RECORD(MysteryBasket, typ, cnt)

@@ -3,6 +3,9 @@
 #include "src/core/hub/GameManager.h"
 #include "src/store/ADSBannersView.h"
 #include "src/store/AdsHelper.h"
+#include "src/store/DealItem.h"
+#include "src/store/StoreDealTemplates.h"
+#include "src/store/OfferWallView.h"
 #include "src/store/StorePanelTemplates.h"
 #include "src/store/StorePopUpTemplates.h"
 #include "src/store/StorePopUps.h"
@@ -32,6 +35,10 @@ void RegisterStoreWithHub(HubFeatures& features) {
     features.registerTemplates.push_back(RegisterStorePopUpTemplates);
     features.registerTemplates.push_back(RegisterStorePanelTemplates);
     features.registerTemplates.push_back(RegisterStoreViewTemplate);
+    features.registerTemplates.push_back(RegisterOfferWallTemplate);
+    features.registerTemplates.push_back(RegisterDealTemplates);
+    features.GetHomeDeal = DealItem::FetchHomeDeal;
+    features.CreateHomeDealItem = DealItem::Create;
     features.IsUserVIPEnabled = VIPManager::IsUserVIPEnabled;
     features.StartVIP = [](const RemainingTime& time) {
         if (VIPManager* vip = VIPManager::Instance()) vip->StartVIP(time, true);

@@ -5,6 +5,7 @@
 #include "src/store/StoreGrids.h"
 #include "src/store/StorePanelTemplates.h"
 #include "src/store/StoreView.h"
+#include "src/store/StoreDealTemplates.h"
 #include "src/ui/ThemeStyles.h"
 
 #include "engine/resources/Resources.h"
@@ -133,6 +134,7 @@ engine::GameObject& BuildStoreView(engine::TemplateBuilder& b) {
     auto& deals = b.Panel(content, "PowerUps", engine::Stretch());
     auto& dealsTitle = b.Text(deals, "TitleText", "POWER UPS", engine::TopBand(120));
     style::Label(dealsTitle, FontRole::Heading);
+    BuildDealsPanel(b, deals);
     deals.SetActive(false);
     view.powerScrollView = &deals;
     return root;

@@ -39,6 +39,8 @@ public:
     std::function<void()> closeNewsWebView;
     // Card hunter ignores touches while blocked; filled while card hunter runs.
     std::function<void(bool block)> blockCardHunterTouches;
+    // The pack-war screen's hand tutorial, filled while it is due and not showing: starts it.
+    std::function<void()> startPackBattleHandTutorial;
 
     // What the neighbours' own screens answer through the back key's registry, where the
     // back key asks them the same question.

@@ -5,6 +5,7 @@
 #include "src/model/PackDetail.h"
 #include "src/model/DailyRewardsStatus.h"
 #include "src/model/RemainingTime.h"
+#include "src/model/Score.h"
 #include "src/core/hub/HubTypes.h"
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,9 @@ struct HubFeatures {
     std::function<engine::GameObject*(engine::GameObject& parent)> CreateHomeDealItem;
     // The user's count of unread notifications.
     std::function<void(const std::string& userId, std::function<void(bool ok, int count)>)> GetNotificationsCount;
+
+    // Turns the user's advert balances into coins: the counters the server then holds.
+    std::function<void(std::function<void(bool ok, std::optional<Score> score)>)> ClaimOfferWallCurrency;
 
     // The chat session while a chat screen is open, for the user given.
     std::function<std::unique_ptr<ChatSession>(const std::string& userId)> MakeChatSession;

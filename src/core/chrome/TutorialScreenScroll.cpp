@@ -1,0 +1,36 @@
+#include "src/core/chrome/TutorialScreenScroll.h"
+
+#include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/chrome/ChromeServices.h"
+#include "src/core/navigation/NavigationServices.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/device/Preferences.h"
+
+namespace game {
+
+void TutorialScreenScroll::OnTutorialDestroy() {
+    ChromeServices& services = ChromeServices::Current();
+    const bool cardHunterRuns = static_cast<bool>(services.blockCardHunterTouches);
+    if (cardHunterRuns) services.blockCardHunterTouches(false);
+    AnalyticsManager::FireAnalyticsEvent("CardHunterSwipeTips", nlohmann::ordered_json::object());
+    Close(cardHunterRuns ? CARD_HUNTER_KEY : nullptr);
+}
+
+void TutorialScreenScroll::OnContestTutorialDestroy() { Close(CONTEST_KEY); }
+
+void TutorialScreenScroll::OnTradeTutorialDestroy() { Close(TRADE_KEY); }
+
+void TutorialScreenScroll::OnPackBattleTutorialDestroy() {
+    ChromeServices::Run(ChromeServices::Current().startPackBattleHandTutorial);
+    Close(PACK_BATTLE_KEY);
+}
+
+void TutorialScreenScroll::Close(const char* key) {
+    if (key) engine::Preferences::Instance().SetString(key, "true");
+    NavigationServices::Current().PlaySound(ESoundEffect::generic_tap);
+    engine::Destroy(gameObject());
+}
+
+}  // namespace game
