@@ -8,6 +8,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/Pictures.h"
+#include "devserver/RewardEndpoints.h"
 #include "devserver/StoreCatalogue.h"
 
 #include <chrono>
@@ -261,6 +262,7 @@ void InstallEndpoints(DevServer& server) {
     InstallCardPictureEndpoints(server);
     InstallChatEndpoints(server);
     InstallHomeEndpoints(server);
+    InstallRewardEndpoints(server);  // before the store's: its owned-pack list wins
     InstallStoreEndpoints(server);
     InstallSocialEndpoints(server);
 }

@@ -19,6 +19,7 @@
 #include "src/signin/SignUpScreenTemplate.h"
 #include "src/signin/Videolaunch.h"
 #include "src/social/SocialTemplates.h"
+#include "src/store/InventoryPackTemplates.h"
 
 #include "engine/scene/SceneManager.h"
 
@@ -57,6 +58,7 @@ void RegisterGameContent() {
     RegisterSocialTemplates();
     RegisterHomeTemplates();  // after the plain screens: the home screen takes the place of its plain one
     RegisterAlbumTemplates();  // over the plain album screen
+    RegisterInventoryPackTemplates();  // over the album's placeholder of the owned packs
 }
 
 }  // namespace game

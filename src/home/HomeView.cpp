@@ -15,6 +15,7 @@
 #include "src/core/permissions/AndroidPermissionManager.h"
 #include "src/core/seams/FeatureSeams.h"
 #include "src/home/HomeModulesController.h"
+#include "src/home/RewardData.h"
 #include "src/model/CardBackDetail.h"
 #include "src/net/APIHandler.h"
 
@@ -48,7 +49,7 @@ void HomeView::Start() {
             });
         });
     }
-    // The middle section's Rewards tab opens for a hand-over with "loadTab"; it has no tabs here yet.
+    StartMiddleSection();
     if (SceneHandler) SceneHandler->OnSceneLoaded();
     engine::Invoke(*this, "LaunchSequence", LAUNCH_DELAY, [this] { LaunchSequence(); });
     engine::Invoke(*this, "Launch", LAUNCH_TRIGGER_DELAY, [this] {
@@ -91,6 +92,7 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
         }
     }
     if (user->source != "Guest") engine::AttributionService::Current().SetCustomerUserId(user->user_id);
+    LoadStreakRewards(*user);
     if (data && user->on_boarding_v2 == 1 && user->is_pack_battle == 0 &&
         engine::Preferences::Instance().HasKey("PackBattleTutorial")) {
         data->userDataModel->is_pack_battle = 1;
@@ -191,6 +193,7 @@ void HomeView::LoadingAnimationCompleted() {
 
 void HomeView::OnVIPStatusChanged(bool isVIPEnabled) {
     MosvalBase::OnVIPStatusChanged(isVIPEnabled);
+    if (dailyRewardPanel) dailyRewardPanel->OnVIPStatusChanged(isVIPEnabled);
 }
 
 }  // namespace game

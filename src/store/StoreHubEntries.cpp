@@ -2,6 +2,7 @@
 
 #include "src/core/hub/GameManager.h"
 #include "src/store/ADSBannersView.h"
+#include "src/store/InventoryPackHubEntries.h"
 #include "src/store/StorePanelTemplates.h"
 #include "src/store/StorePopUpTemplates.h"
 #include "src/store/StorePopUps.h"
@@ -34,6 +35,7 @@ void RegisterStoreWithHub(HubFeatures& features) {
     features.EnableVIPBannerItem = [](engine::GameObject& panel) {
         if (auto* banners = panel.GetComponent<ADSBannersView>()) banners->EnableVIPItem();
     };
+    RegisterInventoryPacksWithHub(features);
 }
 
 }  // namespace game
