@@ -1,6 +1,5 @@
 // Daily coins on the server's clock: claimable at first, then again a day after each claim.
 #include "devserver/DevServer.h"
-#include "devserver/Endpoints.h"
 #include "devserver/RewardEndpoints.h"
 
 #include <chrono>
@@ -39,7 +38,7 @@ bool ValidTimeZone(const std::string& body) {
 }
 
 DevReply Claim(const DevRequest& request, ordered_json& state) {
-    ordered_json* account = AccountOf(request, state);
+    ordered_json* account = rewards::Account(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
     if (!ValidTimeZone(request.body)) return rewards::Refused(400, "The claim needs its \"timeZone\" as hh:mm:ss");
     const std::int64_t now = rewards::NowSeconds();
@@ -55,7 +54,7 @@ DevReply Claim(const DevRequest& request, ordered_json& state) {
 void InstallDailyRewardEndpoints(DevServer& server) {
     const std::filesystem::path dataDir = server.dataDir();
     server.Handle("GET", "/inventory-service/v6/user/rewards", [dataDir](const DevRequest& request, ordered_json& state) {
-        const ordered_json* account = AccountOf(request, state);
+        const ordered_json* account = rewards::Account(request, state);
         return account ? Status("OK", *account) : rewards::SampleReply(dataDir, request);
     });
     server.Handle("POST", "/inventory-service/v6/user/rewards", Claim);

@@ -1,6 +1,5 @@
 // The free pack: claimable at first, then again four hours after each claim, opened by the server.
 #include "devserver/DevServer.h"
-#include "devserver/Endpoints.h"
 #include "devserver/RewardEndpoints.h"
 
 #include <algorithm>
@@ -23,7 +22,7 @@ DevReply Timer(const ordered_json& account) {
 }
 
 DevReply Claim(const DevRequest& request, ordered_json& state) {
-    ordered_json* account = AccountOf(request, state);
+    ordered_json* account = rewards::Account(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
     const std::int64_t now = rewards::NowSeconds();
     if (account->value("freePackAt", std::int64_t{0}) > now) return rewards::Refused(400, "Your free pack is not ready yet");
@@ -42,7 +41,7 @@ DevReply Claim(const DevRequest& request, ordered_json& state) {
 void InstallFreePackEndpoints(DevServer& server) {
     const std::filesystem::path dataDir = server.dataDir();
     server.Handle("GET", "/user-service/v3/reward-pack", [dataDir](const DevRequest& request, ordered_json& state) {
-        const ordered_json* account = AccountOf(request, state);
+        const ordered_json* account = rewards::Account(request, state);
         return account ? Timer(*account) : rewards::SampleReply(dataDir, request);
     });
     server.Handle("POST", "/user-service/v4/reward-pack", Claim);

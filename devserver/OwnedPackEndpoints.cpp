@@ -1,7 +1,6 @@
 // The user's unopened packs: three waiting in a new account, paged by their creation time; they
 // open through the store's opening of owned packs, which takes them out of the state.
 #include "devserver/DevServer.h"
-#include "devserver/Endpoints.h"
 #include "devserver/RewardEndpoints.h"
 
 #include <cstdlib>
@@ -31,7 +30,7 @@ void Seed(const DevRequest& request, ordered_json& state, ordered_json& account)
 }
 
 DevReply Page(const DevRequest& request, ordered_json& state) {
-    ordered_json* account = AccountOf(request, state);
+    ordered_json* account = rewards::Account(request, state);
     if (!account) {
         return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", rewards::NowSeconds()},
                                     {"count", 0}, {"data", ordered_json::array()}});

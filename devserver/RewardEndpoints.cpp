@@ -2,6 +2,7 @@
 
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DataFolder.h"
+#include "devserver/Endpoints.h"
 
 #include <chrono>
 #include <vector>
@@ -42,6 +43,13 @@ std::string Picture(const DevRequest& request, const std::string& id, const char
 }
 
 }  // namespace
+
+nlohmann::ordered_json* Account(const DevRequest& request, ordered_json& state) {
+    for (const char* key : {"cardsDealt", "streakPacks", "freePacks"})
+        if (!state.contains(key)) state[key] = 0;
+    if (!state.contains("ownedPacks")) state["ownedPacks"] = ordered_json::object();
+    return AccountOf(request, state);
+}
 
 std::int64_t NowSeconds() {
     using namespace std::chrono;

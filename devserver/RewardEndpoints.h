@@ -29,6 +29,9 @@ void InstallOwnedPackEndpoints(DevServer& server);
 namespace rewards {
 
 std::int64_t NowSeconds();
+// The account of the request's bearer token, null for one never issued. The state's top-level
+// keys these endpoints add are made first: a key added later would move the accounts.
+nlohmann::ordered_json* Account(const DevRequest& request, nlohmann::ordered_json& state);
 // {"status": 200, "message", "timestamp", "data"}; the time stamp as the caller gives it.
 DevReply Envelope(const std::string& message, const nlohmann::ordered_json& data, nlohmann::ordered_json timestamp);
 // A refusal in the servers' shape, sent with HTTP 200 as they do.

@@ -1,6 +1,5 @@
 // The login streak: seven days, the next one open after each claim; a day's pack comes opened.
 #include "devserver/DevServer.h"
-#include "devserver/Endpoints.h"
 #include "devserver/RewardEndpoints.h"
 
 #include <cstdlib>
@@ -34,7 +33,7 @@ DevReply Days(const ordered_json& account) {
 }
 
 DevReply Claim(const DevRequest& request, ordered_json& state) {
-    ordered_json* account = AccountOf(request, state);
+    ordered_json* account = rewards::Account(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
     const int day = std::atoi(request.params.at("order").c_str());
     if (day != Claimed(*account) + 1 || day > DAYS) return rewards::Refused(400, "This day cannot be claimed");
@@ -60,7 +59,7 @@ DevReply Claim(const DevRequest& request, ordered_json& state) {
 void InstallStreakEndpoints(DevServer& server) {
     const std::filesystem::path dataDir = server.dataDir();
     server.Handle("GET", "/streak-rewards", [dataDir](const DevRequest& request, ordered_json& state) {
-        const ordered_json* account = AccountOf(request, state);
+        const ordered_json* account = rewards::Account(request, state);
         return account ? Days(*account) : rewards::SampleReply(dataDir, request);
     });
     server.Handle("GET", "/streak-rewards/{order}/claim", Claim);

@@ -2,6 +2,7 @@
 
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
+#include "src/ui/Icons.h"
 
 namespace game {
 
@@ -44,16 +45,39 @@ void StreakRewardCell::SetView() {
         if (!shown || i >= rewardIconText.size() || !rewardIconText[i]) continue;
         const Reward& reward = model.rewards[i];
         SetRewardData(reward.RewardType(), *rewardIcons[i], *rewardIconText[i], reward.count);
+        if (i < rewardGlyphs.size() && rewardGlyphs[i]) {
+            const bool glyph = !rewardIcons[i]->gameObject().activeSelf();
+            rewardGlyphs[i]->SetText(GlyphOf(reward.RewardType()));
+            rewardGlyphs[i]->gameObject().SetActive(glyph);
+        }
     }
 }
 
 void StreakRewardCell::SetRewardData(CommonRewardType kind, engine::Image& icon, engine::Text& text, int count) {
     GameManager* hub = GameManager::GetInstance();
-    if (auto sprite = hub ? hub->GetRewardSprite(kind) : nullptr) {
+    auto sprite = hub ? hub->GetRewardSprite(kind) : nullptr;
+    // Without its picture a kind shows its glyph; coins keep the coin art.
+    icon.gameObject().SetActive(sprite || *GlyphOf(kind) == '\0');
+    if (sprite) {
         icon.SetArt(nullptr);
         icon.SetSprite(std::move(sprite));
     }
     text.SetText(std::to_string(count));
+}
+
+const char* StreakRewardCell::GlyphOf(CommonRewardType kind) {
+    switch (kind) {
+        case CommonRewardType::Coins: return "";
+        case CommonRewardType::Pack:
+        case CommonRewardType::Cards: return icon::Cards;
+        case CommonRewardType::Box:
+        case CommonRewardType::PhysicalBox: return icon::Gift;
+        case CommonRewardType::XP:
+        case CommonRewardType::Level: return icon::Trophy;
+        case CommonRewardType::VIP: return icon::Star;
+        case CommonRewardType::FreeSpin: return icon::Games;
+        default: return icon::Gift;
+    }
 }
 
 }  // namespace game

@@ -22,11 +22,14 @@ public:
     void SetData(const StreakDailyRewardModel& day, const StreakDailyRewardModel* readyToClaim);
     void SetView();
     void SetRewardData(CommonRewardType kind, engine::Image& icon, engine::Text& text, int count);
+    // The glyph of a kind without a picture of its own; empty for coins, drawn as a coin.
+    static const char* GlyphOf(CommonRewardType kind);
 
     // Set by the template.
     engine::Ref<engine::Text> dailyText;
     std::vector<engine::Ref<engine::Image>> rewardIcons;
     std::vector<engine::Ref<engine::Text>> rewardIconText;
+    std::vector<engine::Ref<engine::Text>> rewardGlyphs;  // shown for a kind without a picture
     engine::Ref<engine::GameObject> inActiveObject;
     engine::Ref<engine::GameObject> activeObject;
     engine::Ref<engine::GameObject> tickObject;

@@ -72,16 +72,25 @@ StreakRewardCell& BuildStreakCell(engine::TemplateBuilder& b, engine::GameObject
     active.SetStroke({Theme::StrokeWidth, Theme::Primary});
     active.SetRaycastTarget(false);
     cell.activeObject = &active.gameObject();
-    cell.dailyText = &Label(b, root, "DailyText", "1", FontRole::Number, engine::TopBand(44));
+    cell.dailyText = &Label(b, root, "DailyText", "1", FontRole::Number, engine::TopBand(52));
+    cell.dailyText->SetFontSize(40);
     for (int i = 0; i < 2; ++i) {
-        const float x = i == 0 ? 0.25f : 0.75f;
+        const float x = i == 0 ? 0.27f : 0.73f;
         auto& slot = b.Panel(root, "Reward" + std::to_string(i + 1),
-                             engine::Anchored({x, 0}, {x, 0}, {0.5f, 0}, {0, 8}, {56, 76}));
-        auto& icon = b.Image(slot, "Icon", engine::Color::White(), engine::TopBand(44));
+                             engine::Anchored({x, 0}, {x, 0}, {0.5f, 0}, {0, 4}, {60, 78}));
+        auto& icon = b.Image(slot, "Icon", engine::Color::White(), engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {40, 40}));
         icon.SetArt(art::Coin());
         icon.SetPreserveAspect(true);
         cell.rewardIcons.emplace_back(&icon);
-        cell.rewardIconText.emplace_back(&Label(b, slot, "Count", "0", FontRole::Caption, engine::BottomBand(32)));
+        auto& glyph = Label(b, slot, "Glyph", icon::Cards, FontRole::Icon, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {44, 44}));
+        glyph.SetFontSize(36);
+        glyph.SetColor(Theme::Accent);
+        glyph.gameObject().SetActive(false);
+        cell.rewardGlyphs.emplace_back(&glyph);
+        auto& count = Label(b, slot, "Count", "0", FontRole::Caption, engine::BottomBand(36));
+        count.SetFontSize(24);
+        count.SetColor(Theme::Text);
+        cell.rewardIconText.emplace_back(&count);
     }
     auto& chest = Label(b, root, "ChestBox", icon::Gift, FontRole::Icon, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 70}));
     chest.SetColor(Theme::Primary);
