@@ -1,7 +1,8 @@
-// The login streak: seven days, the next one open after each claim; a day's pack comes opened.
+// The login streak: seven days, the next one open a day after each claim; a day's pack comes opened.
 #include "devserver/DevServer.h"
 #include "devserver/RewardEndpoints.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace devserver {
@@ -20,13 +21,21 @@ ordered_json Rewards(int day) {
     return list;
 }
 
+constexpr std::int64_t DAY = 24 * 3600;
+
 int Claimed(const ordered_json& account) { return account.value("streakClaimed", 0); }
+
+// The next day opens a day after the last claim; the first at once.
+int Reached(const ordered_json& account) {
+    const bool due = rewards::NowSeconds() >= account.value("streakClaimedAt", std::int64_t{0}) + DAY;
+    return std::min(DAYS, Claimed(account) + (due ? 1 : 0));
+}
 
 DevReply Days(const ordered_json& account) {
     ordered_json days = ordered_json::array();
     for (int day = 1; day <= DAYS; ++day) {
         days.push_back({{"name", "DAY " + std::to_string(day)}, {"order", day},
-                        {"enabled", day <= Claimed(account) + 1}, {"claimed", day <= Claimed(account)},
+                        {"enabled", day <= Reached(account)}, {"claimed", day <= Claimed(account)},
                         {"rewards", Rewards(day)}});
     }
     return rewards::Envelope("OK", days, std::to_string(rewards::NowSeconds()));
@@ -36,8 +45,9 @@ DevReply Claim(const DevRequest& request, ordered_json& state) {
     ordered_json* account = rewards::Account(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
     const int day = std::atoi(request.params.at("order").c_str());
-    if (day != Claimed(*account) + 1 || day > DAYS) return rewards::Refused(400, "This day cannot be claimed");
+    if (day != Claimed(*account) + 1 || day > Reached(*account)) return rewards::Refused(400, "This day cannot be claimed");
     (*account)["streakClaimed"] = day;
+    (*account)["streakClaimedAt"] = rewards::NowSeconds();
     ordered_json packs = ordered_json::array();
     for (const auto& reward : Rewards(day)) {
         if (reward["type"] == "coins") {

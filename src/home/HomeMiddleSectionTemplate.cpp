@@ -1,6 +1,7 @@
 #include "src/home/HomeMiddleSectionTemplate.h"
 
 #include "src/home/DailyRewardsCountdown.h"
+#include "src/home/HomeMiddleSectionText.h"
 #include "src/home/HomeMiddleSectionView.h"
 #include "src/home/HomeView.h"
 #include "src/home/HomeWatchVideoHandler.h"
@@ -27,6 +28,7 @@ constexpr float SECTION_HEIGHT = 580;
 constexpr float TAB_BAR_HEIGHT = 110;
 constexpr float TILE_WIDTH = 300;
 constexpr float TILE_HEIGHT = 300;
+constexpr float TILE_TEXT_SCALE = 0.4f;  // the texts' size tags are written for a tile about 2.5 times as large
 constexpr int STREAK_DAYS = 7;
 constexpr float STREAK_CELL = 128;
 
@@ -34,6 +36,15 @@ engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, cons
                     const std::string& text, FontRole role, const engine::Layout& layout) {
     auto& label = b.Text(parent, name, text, layout);
     style::Label(label, role);
+    return label;
+}
+
+// The text of a reward tile, over its middle.
+engine::Text& TileText(engine::TemplateBuilder& b, engine::GameObject& tile, const std::string& name, float y, float height) {
+    auto& label = Label(b, tile, name, "", FontRole::Heading,
+                        engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {TILE_WIDTH - 24, height}));
+    label.SetVerticalOverflow(engine::Text::VerticalOverflow::Overflow);
+    label.SetRaycastTarget(false);
     return label;
 }
 
@@ -71,9 +82,10 @@ void BuildDailyCoinsTile(engine::TemplateBuilder& b, engine::GameObject& page, H
     const engine::Ref<RewardData> self(&data);
     data.middleView = &section;
     data.animator = &Glow(b, root);
-    b.Image(root, "CoinArt", engine::Color::White(), engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {72, 72})).SetArt(art::Coin());
-    data.freeCoinsText = &Label(b, root, "FreeCoinsText", DailyRewardsCountdown::WAITING_TEXT, FontRole::Heading,
-                                engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -190}));
+    b.Image(root, "CoinArt", engine::Color::White(), engine::Anchored({0, 1}, {0, 1}, {0.5f, 0.5f}, {44, -40}, {56, 56})).SetArt(art::Coin());
+    data.textScale = TILE_TEXT_SCALE;
+    data.freeCoinsText = &TileText(b, root, "FreeCoinsText", 20, 170);
+    data.freeCoinsText->SetText(FitRichTextSizes(DailyRewardsCountdown::WAITING_TEXT, TILE_TEXT_SCALE));
     auto& timer = b.Image(root, "TimerPanel", Theme::SurfaceRaised, engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 14}, {240, 76}));
     style::Pill(timer);
     data.timerPanel = &timer.gameObject();
@@ -104,10 +116,11 @@ void BuildVideoTile(engine::TemplateBuilder& b, engine::GameObject& page, HomeMi
     open.gameObject().GetComponent<engine::Image>()->SetColor(engine::Color{0, 0, 0, 0});
     open.onClick.Add([self] { if (self) self->ShowVideo(); });
     video.watchVideoImage = &b.Image(open.gameObject(), "WatchVideoImage", engine::Color::White(),
-                                     engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {96, 96}));
+                                     engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -20}, {80, 80}));
     video.watchVideoImage->SetArt(art::Coin());
-    video.watchVideoText = &Label(b, open.gameObject(), "WatchVideoText", HomeWatchVideoHandler::OFFER_WALL_TEXT,
-                                  FontRole::Heading, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -20}, {-24, -140}));
+    video.textScale = TILE_TEXT_SCALE;
+    video.watchVideoText = &TileText(b, open.gameObject(), "WatchVideoText", -30, 170);
+    video.watchVideoText->SetText(FitRichTextSizes(HomeWatchVideoHandler::OFFER_WALL_TEXT, TILE_TEXT_SCALE));
     auto& claim = ClaimButton(b, root);
     claim.onClick.Add([self] { if (self) self->ClaimOfferWallCoins(); });
     video.claimObject = &claim;

@@ -9,6 +9,7 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/core/seams/FeatureSeams.h"
 #include "src/home/HomeMiddleSectionPulse.h"
+#include "src/home/HomeMiddleSectionText.h"
 #include "src/home/HomeMiddleSectionView.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/art/Art.h"
@@ -51,14 +52,14 @@ void HomeWatchVideoHandler::OnOfferWallClosed() {
     if (!user) return;
     if (user->video_ad_coins <= 0 && user->score.offer_wall_coins <= 0) return ShowOfferWallLook();
     if (claimObject) claimObject->gameObject().SetActive(true);
-    if (watchVideoText) watchVideoText->SetText(FREE_COINS_TEXT);
+    SetTileText(FREE_COINS_TEXT);
     SetCanClaim(true);
 }
 
 void HomeWatchVideoHandler::ShowOfferWallLook() {
     if (claimObject) claimObject->gameObject().SetActive(false);
     if (watchVideoImage) watchVideoImage->SetArt(art::Coin());
-    if (watchVideoText) watchVideoText->SetText(OFFER_WALL_TEXT);
+    SetTileText(OFFER_WALL_TEXT);
 }
 
 void HomeWatchVideoHandler::ShowBanner() { FeatureSeams::Run(HubFeatures::Instance().ShowOfferWall); }
@@ -112,6 +113,10 @@ void HomeWatchVideoHandler::OnUserRecord(std::optional<UserDetailsResponseModel>
         record.score = std::move(*score);
         data->userDataModel = std::move(record);
     });
+}
+
+void HomeWatchVideoHandler::SetTileText(const std::string& text) {
+    if (watchVideoText) watchVideoText->SetText(FitRichTextSizes(text, textScale));
 }
 
 void HomeWatchVideoHandler::SetCanClaim(bool value) {

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <string>
+
 namespace game {
 
 class HomeMiddleSectionView;
@@ -38,6 +40,7 @@ public:
     engine::Ref<engine::Text> watchVideoText;
     engine::Ref<engine::Image> watchVideoImage;
     engine::Ref<HomeMiddleSectionView> middleSectionView;
+    float textScale = 1;  // the tile draws the texts' size tags at this scale
     bool canClaim = false;
 
 protected:
@@ -49,6 +52,7 @@ private:
     void ClaimRewards();
     void OnUserRecord(std::optional<UserDetailsResponseModel> user);
     void SetCanClaim(bool value);
+    void SetTileText(const std::string& text);
 
     engine::Subscription _videoWatched;
     engine::Subscription _offerWallClosed;

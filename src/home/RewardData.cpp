@@ -10,6 +10,7 @@
 #include "src/core/seams/FeatureSeams.h"
 #include "src/home/DailyRewardsCountdown.h"
 #include "src/home/HomeMiddleSectionPulse.h"
+#include "src/home/HomeMiddleSectionText.h"
 #include "src/home/HomeMiddleSectionView.h"
 
 #include "engine/device/AppLifecycle.h"
@@ -78,13 +79,12 @@ void RewardData::ShowClaimable() {
     if (claimObject) claimObject->gameObject().SetActive(true);
     SetActive(timerPanel, false);
     if (timerText) timerText->gameObject().SetActive(false);
-    if (freeCoinsText)
-        freeCoinsText->SetText(DailyRewardsCountdown::ClaimableText(calculation ? calculation->reward_value : 0));
+    SetCoinsText(DailyRewardsCountdown::ClaimableText(calculation ? calculation->reward_value : 0));
     SetActive(animator, true);
 }
 
 void RewardData::ShowWaiting() {
-    if (freeCoinsText) freeCoinsText->SetText(DailyRewardsCountdown::WAITING_TEXT);
+    SetCoinsText(DailyRewardsCountdown::WAITING_TEXT);
     if (claimObject) claimObject->gameObject().SetActive(false);
     SetActive(timerPanel, true);
 }
@@ -123,7 +123,7 @@ void RewardData::RewardsTapAction() {
         claimObject->SetInteractable(false);
     }
     SetActive(timerPanel, true);
-    if (freeCoinsText) freeCoinsText->SetText(DailyRewardsCountdown::WAITING_TEXT);
+    SetCoinsText(DailyRewardsCountdown::WAITING_TEXT);
     GameManager* hub = GameManager::GetInstance();
     if (TopPanel* bar = TopBar(); hub && bar) hub->StartLoadingSpinner(bar->gameObject());
     if (hub) {
@@ -159,6 +159,10 @@ void RewardData::OnVIPStatusChanged(bool isVIPEnabled) {
     if (isVIPEnabled) return;
     SetBadge();
     FeatureSeams::Run(HubFeatures::Instance().CallDailyBonusRemainingTimeAPI);
+}
+
+void RewardData::SetCoinsText(const std::string& text) {
+    if (freeCoinsText) freeCoinsText->SetText(FitRichTextSizes(text, textScale));
 }
 
 void RewardData::SetCanClaim(bool value) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 
 #include <optional>
+#include <string>
 
 namespace game {
 
@@ -35,6 +36,7 @@ public:
     engine::Ref<engine::GameObject> multiplier;  // the badge
     engine::Ref<engine::Text> vipMultiplierText;
     engine::Ref<HomeMiddleSectionView> middleView;
+    float textScale = 1;  // the tile draws the texts' size tags at this scale
 
     bool canClaim = false;
     int hours = 0;
@@ -56,6 +58,7 @@ private:
     void CountDown();
     void OnClaimed(const DailyRewardsStatus& status);
     void SetCanClaim(bool value);
+    void SetCoinsText(const std::string& text);
 
     engine::Subscription _coinsCounted;
     engine::Subscription _pause;

@@ -111,7 +111,7 @@ engine::GameObject& BuildFreePackTile(engine::TemplateBuilder& b) {
     tile.animator = &glow.gameObject();
     auto& art = Label(b, root, "PackIcon", icon::Cards, FontRole::Icon, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {96, 96}));
     art.SetColor(Theme::Accent);
-    Label(b, root, "TitleText", "FREE\nPACK", FontRole::Heading, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -200}));
+    Label(b, root, "TitleText", "FREE PACK", FontRole::Heading, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -200}));
     auto& timer = b.Image(root, "TimerPanel", Theme::SurfaceRaised, engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 14}, {240, 76}));
     style::Pill(timer);
     tile.freePackTimer = &Label(b, timer.gameObject(), "FreePackTimer", "00:00:00", FontRole::Number, engine::Stretch());
