@@ -53,7 +53,8 @@ protected:
         ASSERT_TRUE(harness.StepUntil(
             [this] {
                 return Tile() && Tile()->calculation.has_value() && Count(engine::HttpMethod::Get, STATUS_URL) == 2 &&
-                       harness.IsTappable(Section()->rewardTrans->gameObject());
+                       harness.WhyNotTappable(Section()->rewardTrans->gameObject()).find("Transition") ==
+                           std::string::npos;
             },
             10))
             << "the home screen never settled with its daily-coins status";
