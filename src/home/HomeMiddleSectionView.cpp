@@ -6,6 +6,8 @@
 #include "src/core/seams/FeatureSeams.h"
 #include "src/home/HomeModulesController.h"
 #include "src/home/HomeView.h"
+#include "src/home/HomeWatchVideoHandler.h"
+#include "src/home/RewardData.h"
 
 #include "engine/anim/Tweens.h"
 
@@ -45,6 +47,11 @@ void Settle(engine::RectTransform& tile, engine::Vector2 to, float scale, float 
 }
 
 }  // namespace
+
+void HomeMiddleSectionView::Start() {
+    if (rewardData) rewardData->Listen();
+    if (watchVideo) watchVideo->Listen();
+}
 
 void HomeMiddleSectionView::OnActivitiesTab() {
     const std::optional<int> step = TourStep();

@@ -68,6 +68,9 @@ public:
     float tweenDelay = 0.2f;
     bool isSameTab = false;
 
+protected:
+    void Start() override;
+
 private:
     void ResetRewardTiles();
     void MoveHighlightUnder(engine::RectTransform& button);

@@ -32,7 +32,7 @@ int Claimable(const UserDetailsResponseModel& user) {
 
 }  // namespace
 
-void HomeWatchVideoHandler::Awake() {
+void HomeWatchVideoHandler::Listen() {
     HubFeatures& features = HubFeatures::Instance();
     if (features.OnVideoWatched) _videoWatched = features.OnVideoWatched([this] { OnVideoWatched(); });
     if (features.OnOfferWallClosed) _offerWallClosed = features.OnOfferWallClosed([this] { OnOfferWallClosed(); });

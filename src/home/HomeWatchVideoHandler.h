@@ -31,6 +31,9 @@ public:
     void ShowVideo();
     // The claim button: after a wait, the user record again and, with a balance, its claim.
     void ClaimOfferWallCoins();
+    // Starts hearing the adverts' two events; the section calls it when it starts, as the tile
+    // may stay hidden until the Rewards tab shows.
+    void Listen();
     // What the tile answers to the adverts' two events.
     void OnVideoWatched();
     void OnOfferWallClosed();
@@ -44,7 +47,6 @@ public:
     bool canClaim = false;
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -35,7 +35,7 @@ TopPanel* TopBar() {
 
 }  // namespace
 
-void RewardData::Start() {
+void RewardData::Listen() {
     GameManager* hub = GameManager::GetInstance();
     if (hub && hub->dailyRewardStatus) SetView(*hub->dailyRewardStatus);
     if (TopPanel* bar = TopBar()) {

@@ -23,6 +23,9 @@ public:
     void SetView(const DailyRewardsStatus& status);
     // The claim button.
     void RewardsTapAction();
+    // Shows the hub's status and starts hearing the top bar and the app's resume; the section
+    // calls it when it starts, as the tile may stay hidden until the Rewards tab shows.
+    void Listen();
     // The home screen's VIP change: when VIP has ended, the badge goes and a new status is asked for.
     void OnVIPStatusChanged(bool isVIPEnabled);
 
@@ -47,7 +50,6 @@ public:
     static constexpr float CLAIM_REENABLE_DELAY = 5;
 
 protected:
-    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -56,12 +56,6 @@ void Pulse(engine::RectTransform& tile) {
 
 }  // namespace
 
-void FreePackTimerHandler::Start() {
-    _pause = engine::AppLifecycle::Instance().onPause.Subscribe([this](bool paused) {
-        if (!paused) SetFreePackTimer(_host);
-    });
-}
-
 void FreePackTimerHandler::OnDestroy() {
     engine::CancelInvoke(*this);
     _pause.Release();
@@ -69,6 +63,13 @@ void FreePackTimerHandler::OnDestroy() {
 
 void FreePackTimerHandler::SetFreePackTimer(FreePackTileHost host) {
     _host = std::move(host);
+    // Heard from the first start on: the tile may stay hidden until the Rewards tab shows.
+    if (!_listening) {
+        _listening = true;
+        _pause = engine::AppLifecycle::Instance().onPause.Subscribe([this](bool paused) {
+            if (!paused) SetFreePackTimer(_host);
+        });
+    }
     engine::CancelInvoke(*this);
     if (freePackTimer) freePackTimer->gameObject().SetActive(true);
     if (claimObject) claimObject->gameObject().SetActive(false);

@@ -36,7 +36,6 @@ public:
     PackCountdown countdown;
 
 protected:
-    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -49,7 +48,8 @@ private:
     void SetCanClaim(bool value);
 
     FreePackTileHost _host;
-    engine::Subscription _pause;
+    engine::Subscription _pause;  // the resume restarts the countdown from the server's time
+    bool _listening = false;
 };
 
 }  // namespace game
