@@ -28,6 +28,11 @@ void StopSpinner() {
 
 }  // namespace
 
+void InventoryPackItem::Awake() {
+    TableViewCell::Awake();
+    if (openButton) _open.value = openButton->onClick.Subscribe([this] { TapAction(); });
+}
+
 void InventoryPackItem::Load(const PackDetail& item, int index, SceneHandler* handler) {
     if (openButton) openButton->SetInteractable(true);
     Item = item;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/NotCopied.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -37,8 +38,14 @@ public:
     std::vector<std::string> pack_ids;
     engine::Ref<SceneHandler> _sceneHandler;
 
+protected:
+    // OPEN is heard here, not in the template: the grid's cells are copies of the template's.
+    void Awake() override;
+
 private:
     void OnOpened(bool success, std::vector<Card> cards);
+
+    engine::detail::NotCopied<engine::Subscription> _open;
 };
 
 }  // namespace game

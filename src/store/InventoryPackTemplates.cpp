@@ -42,7 +42,6 @@ engine::GameObject& BuildCell(engine::TemplateBuilder& b, engine::GameObject& pa
     root.AddComponent<LayoutAnchor>();
     root.AddComponent<Panel>();
     auto& cell = root.AddComponent<InventoryPackItem>();
-    const engine::Ref<InventoryPackItem> self(&cell);
     cell.tableView = &list;
     auto& views = b.Panel(root, "Views", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceS, -Theme::SpaceS}));
     auto& frame = b.Panel(views, "Frame", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, PICTURE_HEIGHT}));
@@ -60,7 +59,7 @@ engine::GameObject& BuildCell(engine::TemplateBuilder& b, engine::GameObject& pa
     auto& number = b.Image(views, "IndexBadge", Theme::Primary, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {Theme::SpaceS, -Theme::SpaceS}, {72, 72}));
     style::Pill(number);
     cell.indexCountText = &Label(b, number.gameObject(), "IndexCountText", "1", FontRole::Caption, engine::Stretch());
-    cell.indexCountText->SetColor(Theme::OnPrimary);
+    cell.indexCountText->SetColor(Theme::Text);
     cell.packName = &Label(b, views, "PackName", "PACK", FontRole::Heading,
                            engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -PICTURE_HEIGHT - Theme::SpaceS}, {0, 72}));
     cell.description = &Label(b, views, "Description", "", FontRole::Caption,
@@ -68,7 +67,6 @@ engine::GameObject& BuildCell(engine::TemplateBuilder& b, engine::GameObject& pa
     cell.description->SetColor(Theme::TextMuted);
     auto& open = b.Button(views, "OpenButton", "OPEN", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::SpaceS}, {300, 96}));
     style::PrimaryButton(open);
-    open.onClick.Add([self] { if (self) self->TapAction(); });
     cell.openButton = &open;
     return root;
 }

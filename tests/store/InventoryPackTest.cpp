@@ -85,15 +85,18 @@ TEST_F(InventoryPackTest, AnEmptyPageChangesNothingButTheFetchingFlag) {
 TEST_F(InventoryPackTest, OpeningAPackRevealsItsCardsAndTakesItOutOfTheList) {
     Open(Page("[]"));
     Reply(engine::HttpMethod::Put, OPEN_URL, Page(R"([{"card_id":"c1","card_name":"ONE"}])"));
-    auto& cell = engine::GameObject::Create("Cell").AddComponent<InventoryPackItem>();
-    cell.tableView = list;
-    cell.Load(list->items[0], 0, nullptr);
+    // The first cell the grid shows; its OPEN as a tap raises it.
+    InventoryPackItem* shown = nullptr;
+    for (InventoryPackItem* cell : engine::GameObject::FindObjectsOfType<InventoryPackItem>())
+        if (cell->Index == 0 && cell->Item._id == "o1") shown = cell;
+    ASSERT_NE(shown, nullptr);
+    InventoryPackItem& cell = *shown;
     EXPECT_EQ(cell.pack_ids, (std::vector<std::string>{"p1"}));
-    cell.TapAction();
+    cell.openButton->onClick();
     ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<StorePackAnimationHandler>(); }, 5));
     ASSERT_EQ(list->items.size(), 1u);
     EXPECT_EQ(list->items[0]._id, "o2");
-    cell.TapAction();  // refused while the reveal is on screen
+    cell.openButton->onClick();  // refused while the reveal is on screen
     harness.StepFrames(5);
     int opens = 0;
     for (const auto& request : http->Requests()) opens += request.url == OPEN_URL ? 1 : 0;
