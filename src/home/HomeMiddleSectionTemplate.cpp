@@ -178,6 +178,8 @@ void BuildHomeMiddleSection(engine::TemplateBuilder& b, engine::GameObject& root
     auto& activities = b.Panel(pages, "ActivityPanel", engine::Stretch());
     modulesPanel.SetParent(&activities);
     engine::ApplyLayout(modulesPanel.transform(), engine::Stretch());
+    // The tab names the page now.
+    if (engine::GameObject* title = modulesPanel.FindChild("TitleText")) title->SetActive(false);
     section.activityPanel = &activities;
     auto& rewards = b.Panel(pages, "RewardsPanel", engine::Stretch());
     BuildStreakStrip(b, rewards, section);
