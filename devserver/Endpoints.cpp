@@ -15,6 +15,7 @@
 #include "devserver/HomeEndpoints.h"
 #include "devserver/Pictures.h"
 #include "devserver/QuestEndpoints.h"
+#include "devserver/RewardEndpoints.h"
 #include "devserver/StoreCatalogue.h"
 
 #include <chrono>
@@ -270,6 +271,7 @@ void InstallEndpoints(DevServer& server) {
     InstallCardPictureEndpoints(server);
     InstallChatEndpoints(server);
     InstallHomeEndpoints(server);
+    InstallRewardEndpoints(server);  // before the store's: its owned-pack list wins
     InstallStoreEndpoints(server);
     InstallSocialEndpoints(server);
     InstallSpinWheelEndpoints(server);

@@ -25,6 +25,7 @@
 #include "src/signin/Videolaunch.h"
 #include "src/social/SocialTemplates.h"
 #include "src/social/news/NewsFeedPanel.h"
+#include "src/store/InventoryPackTemplates.h"
 
 #include "engine/scene/SceneManager.h"
 
@@ -69,6 +70,7 @@ void RegisterGameContent() {
     RegisterNewsFeedTemplates();  // over the plain news screen
     RegisterProfileTemplates();   // over the plain profile screen
     RegisterSettingsTemplates();  // over the plain settings screen
+    RegisterInventoryPackTemplates();  // over the album's placeholder of the owned packs
 }
 
 }  // namespace game

@@ -108,6 +108,13 @@ void RegisterFeaturesWithHub() {
         if (!api) return done(false, 0);
         api->GetUserPacks("0", 100, [done](bool ok, std::vector<PackDetail>, int count, bool) { done(ok, count); });
     };
+    // An owned pack opened from the album's INVENTORY tab: the album's counters and badge follow.
+    features.OwnedPackOpened = [] {
+        if (auto* album = engine::GameObject::FindObjectOfType<AlbumView>()) {
+            album->GetCounterForCollectionAndSubCollection();
+            album->SetInventoryPacksCount(album->mInventorPacksCount - 1);
+        }
+    };
 }
 
 }  // namespace game

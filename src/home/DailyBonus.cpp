@@ -1,22 +1,20 @@
 #include "src/home/DailyBonus.h"
 
 #include "src/base/MainThreadQueue.h"
+#include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/home/DailyRewardsCountdown.h"
+#include "src/home/DailyRewardsReload.h"
 #include "src/home/DailyRewardsResponseData.h"
 #include "src/home/HomeBannersView.h"
 #include "src/home/HomeView.h"
 #include "src/net/APIHandler.h"
 
-
 namespace game {
-
-namespace {
-
-bool NoTimeLeft(const RemainingHours& t) { return t.h <= 0 && t.m <= 0 && t.s <= 0; }
-
-}  // namespace
 
 void DailyBonus::Register(HubFeatures& features) {
     features.CallDailyBonusRemainingTimeAPI = CallDailyBonusRemainingTimeAPI;
@@ -36,45 +34,78 @@ void DailyBonus::SetHomeVIPItem() {
     if (auto* banners = home->bannerAdsPanel->GetComponent<HomeBannersView>()) banners->EnableVIPItem();
 }
 
-void DailyBonus::CallDailyBonusRemainingTimeAPI() {
+void DailyBonus::CallDailyBonusRemainingTimeAPI() { FetchStatus(nullptr); }
+
+void DailyBonus::FetchStatus(std::function<void(const DailyRewardsStatus*)> then) {
     GameManager* hub = GameManager::GetInstance();
-    if (!hub || !hub->apiHandler) return;
-    hub->apiHandler->GetDailyRewardsRemainingTime([self = engine::Ref(hub)](
+    if (!hub || !hub->apiHandler) {
+        if (then) then(nullptr);
+        return;
+    }
+    hub->apiHandler->GetDailyRewardsRemainingTime([self = engine::Ref(hub), then = std::move(then)](
                                                       bool success, std::optional<DailyRewardsResponseData> data,
                                                       std::string timestamp) {
-        MainThreadQueue::Enqueue([self, success, data = std::move(data), timestamp = std::move(timestamp)]() mutable {
-            if (!self || !success || !data) return;
+        MainThreadQueue::Enqueue([self, then, success, data = std::move(data), timestamp = std::move(timestamp)]() mutable {
+            if (!self || !success || !data) {
+                if (then) then(nullptr);
+                return;
+            }
+            const RemainingHours left = data->RemainingTime(timestamp);
             DailyRewardsStatus status;
-            status.remainingTime = data->RemainingTime(timestamp);
+            // A time that has run out is kept as 0:00:00: the hub's countdown stops there.
+            status.remainingTime = DailyRewardsCountdown::Settled(left);
             status.reward_value = data->rewards;
             status.reward_type = data->reward_type;
             status.reward_multiplier = data->multiplier;
-            status.isClaimOn = NoTimeLeft(status.remainingTime);
+            status.isClaimOn = DailyRewardsCountdown::IsOver(left);
             self->dailyRewardStatus = status;
             if (HomeView* home = GetHomeViewRef()) home->SetRewardsPanel(status);
+            if (then) then(&*self->dailyRewardStatus);
         });
     });
 }
 
-void DailyBonus::CallDailyBonusUpdateAPI(std::function<void(const DailyRewardsStatus&)> callback) {
+void DailyBonus::CallDailyBonusUpdateAPI(StatusCallback callback) {
     GameManager* hub = GameManager::GetInstance();
     if (!hub) return;
     SceneHandler* scene = hub->GetSceneHandler();
     if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
     if (!hub->apiHandler) return hub->StopLoadingSpinner();
     hub->apiHandler->UpdateDailyRewards(true, [self = engine::Ref(hub), callback = std::move(callback)](
-                                                  bool success, std::optional<RemainingHours> next, int rewards) {
-        MainThreadQueue::Enqueue([self, callback, success, next, rewards] {
+                                                  bool success, std::optional<RemainingHours> next, int rewards,
+                                                  bool isTimeout) {
+        MainThreadQueue::Enqueue([self, callback, success, next, rewards, isTimeout] {
             if (!self) return;
             self->StopLoadingSpinner();
+            if (!success && isTimeout) return ShowClaimTimeoutAlert([callback] { ReloadClaim(callback); });
             if (!success || !next || !self->dailyRewardStatus) return;
             DailyRewardsStatus& status = *self->dailyRewardStatus;
-            status.remainingTime = *next;
+            status.remainingTime = DailyRewardsCountdown::Settled(*next);
             status.isClaimOn = false;
             status.reward_value = rewards;
             if (HomeView* home = GetHomeViewRef()) home->SetRewardsPanel(status);
             if (callback) callback(status);
         });
+    });
+}
+
+void DailyBonus::ReloadClaim(StatusCallback callback) {
+    FetchStatus([callback](const DailyRewardsStatus* status) {
+        if (!status) return;
+        if (status->isClaimOn) return CallDailyBonusUpdateAPI(callback);
+        // The lost claim went through: the coins are on the server's record.
+        RefreshUserCoins();
+    });
+}
+
+void DailyBonus::RefreshUserCoins() {
+    DataHandler* data = GameServices::Current().data();
+    if (!data) return;
+    data->GetUpdatedUserDetails(false, [](std::optional<UserDetailsResponseModel> user) {
+        GameManager* hub = GameManager::GetInstance();
+        SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+        if (user && scene && scene->topPanel) scene->topPanel->SetView();
+        if (HomeView* home = GetHomeViewRef(); home && user) home->UpdateUserDetails(&*user);
     });
 }
 

@@ -20,7 +20,8 @@ RemainingHours DailyRewardsResponseData::RemainingTime(std::int64_t now) {
     if (!coins.empty()) {
         int parsed = 0;
         const auto [end, error] = std::from_chars(coins.data(), coins.data() + coins.size(), parsed);
-        if (error == std::errc() && end == coins.data() + coins.size()) rewards = parsed;
+        // A text that is not a whole number gives no coins.
+        rewards = error == std::errc() && end == coins.data() + coins.size() ? parsed : 0;
     }
     const std::int64_t seconds = expires_at - now;
     remainingHours.h = static_cast<int>(seconds / 3600);

@@ -47,11 +47,11 @@ void APIHandler::GetDailyRewardsRemainingTime(
         });
 }
 
-void APIHandler::UpdateDailyRewards(bool isAsync,
-                                    std::function<void(bool, std::optional<RemainingHours>, int rewards)> callback) {
+void APIHandler::UpdateDailyRewards(
+    bool isAsync, std::function<void(bool, std::optional<RemainingHours>, int rewards, bool isTimeout)> callback) {
     if (!callback) callback = [](auto&&...) {};
     const AppConfig* config = ConfigFor("UpdateDailyRewards");
-    if (!config || !nativeAPIHandler) return callback(false, std::nullopt, 0);
+    if (!config || !nativeAPIHandler) return callback(false, std::nullopt, 0, true);
     DailyRewardsClaimBody body;
     body.attributes.timeZone = UtcOffsetText();
     body.attributes.d_id = FeatureSeams::Text(FeatureSeams::Current().pushDeviceToken);
@@ -60,14 +60,16 @@ void APIHandler::UpdateDailyRewards(bool isAsync,
         config->remoteConfigURLForPurchaseWithCoin + "/v6/user/rewards", bodyText, JSON_CONTENT_TYPE,
         GetHeaders(EHeaderType::Generic, bodyText), isAsync,
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
-            if (!self) return callback(false, std::nullopt, 0);
+            if (!self) return callback(false, std::nullopt, 0, true);
             self->HandleReply<DailyRewardsResponseModel>(
                 std::move(text), {},
                 [callback](DailyRewardsResponseModel& reply) {
                     RemainingHours next = reply.data.RemainingTime(reply.timestamp);
-                    callback(true, next, reply.data.rewards);
+                    callback(true, next, reply.data.rewards, false);
                 },
-                [callback](bool, const DailyRewardsResponseModel&) { callback(false, std::nullopt, 0); });
+                [callback](bool isTimeout, const DailyRewardsResponseModel&) {
+                    callback(false, std::nullopt, 0, isTimeout);
+                });
         });
 }
 

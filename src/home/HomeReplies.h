@@ -5,6 +5,7 @@
 #include "src/base/JsonRecord.h"
 
 #include "src/model/Card.h"
+#include "src/model/FreePackRecords.h"
 #include "src/model/PackDetail.h"
 #include "src/model/RemainingTime.h"
 
@@ -56,14 +57,6 @@ struct OfferWallClaimModel : BaseResponse {
 };
 JSON_RECORD(OfferWallClaimModel, status, message, timestamp, data)
 
-// How long until the free pack can be claimed again.
-struct RemainingTimerModel {
-    std::string p;
-    int t = 0;  // seconds left; 0 or less: claimable
-    RemainingHours remaining_hours;
-};
-JSON_RECORD(RemainingTimerModel, p, t, remaining_hours)
-
 // Its own envelope, with the server time as whole epoch seconds.
 struct FreePackResponseModel {
     int status = 0;
@@ -89,14 +82,6 @@ struct XPInfoModelResponse {
     std::vector<XPInfoModel> data;
 };
 JSON_RECORD(XPInfoModelResponse, status, message, timestamp, ts, data)
-
-// The claimed free pack: the pack, its copies and the cards the server opened in it.
-struct FreePackModel {
-    PackDetail pack_info;
-    std::vector<std::string> pack_ids;
-    std::vector<Card> cards;
-};
-JSON_RECORD(FreePackModel, pack_info, pack_ids, cards)
 
 struct FreePackModelResponse : BaseResponse {
     std::int64_t ts = 0;

@@ -1,9 +1,11 @@
 #include "src/home/HomeTemplate.h"
 
 
+#include "src/home/HomeMiddleSectionTemplate.h"
 #include "src/home/HomeModuleCell.h"
 #include "src/home/HomeModulesController.h"
 #include "src/home/HomeView.h"
+#include "src/home/StreakTemplates.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
@@ -97,6 +99,7 @@ engine::GameObject& BuildHomePanel(engine::TemplateBuilder& b) {
     controller.content = &content;
     controller.layoutSpacing = CELL_SPACING;
     view.homeModulesControllerObj = &controller;
+    BuildHomeMiddleSection(b, root, view, modules);
 
     return root;
 }
@@ -137,6 +140,7 @@ void RegisterHomeTemplates() {
     engine::Resources::RegisterTemplate(HomeModulesController::MODULE_CELL_PATH, BuildModuleCell);
     RegisterHomeWidgetTemplates();
     RegisterOnBoardingTemplates();
+    RegisterStreakTemplates();
 }
 
 }  // namespace game

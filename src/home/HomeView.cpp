@@ -18,6 +18,7 @@
 #include "src/home/AchievementController.h"
 #include "src/home/HomeModulesController.h"
 #include "src/home/SpinWheelPanel.h"
+#include "src/home/RewardData.h"
 #include "src/model/CardBackDetail.h"
 #include "src/net/APIHandler.h"
 
@@ -51,7 +52,7 @@ void HomeView::Start() {
             });
         });
     }
-    // The middle section's Rewards tab opens for a hand-over with "loadTab"; it has no tabs here yet.
+    StartMiddleSection();
     if (SceneHandler) SceneHandler->OnSceneLoaded();
     engine::Invoke(*this, "LaunchSequence", LAUNCH_DELAY, [this] { LaunchSequence(); });
     engine::Invoke(*this, "Launch", LAUNCH_TRIGGER_DELAY, [this] {
@@ -98,6 +99,7 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
         ads->ConfigureVideoAds();
     }
     if (user->source != "Guest") engine::AttributionService::Current().SetCustomerUserId(user->user_id);
+    LoadStreakRewards(*user);
     if (data && user->on_boarding_v2 == 1 && user->is_pack_battle == 0 &&
         engine::Preferences::Instance().HasKey("PackBattleTutorial")) {
         data->userDataModel->is_pack_battle = 1;
@@ -203,6 +205,7 @@ void HomeView::OnVIPStatusChanged(bool isVIPEnabled) {
     MosvalBase::OnVIPStatusChanged(isVIPEnabled);
     UIManager* ui = UIManager::Instance();
     if (spinWheel && ui && ui->GetSubViewCount() > 0) spinWheel->OnVIPStatusChanged(isVIPEnabled);
+    if (dailyRewardPanel) dailyRewardPanel->OnVIPStatusChanged(isVIPEnabled);
 }
 
 }  // namespace game

@@ -21,7 +21,9 @@
 
 namespace game {
 
+class HomeMiddleSectionView;
 class HomeModulesController;
+class RewardData;
 class SpinWheelPanel;
 
 // The home main screen: the user's header, the newest album's completion, the module tiles,
@@ -40,7 +42,7 @@ public:
     static constexpr float END_STEP_DELAY = 2;
 
     // Redraws the daily-coins tile from the status.
-    void SetRewardsPanel(const DailyRewardsStatus& status) { rewardsStatus = status; }
+    void SetRewardsPanel(const DailyRewardsStatus& status);
     void LoadSpinWheel();
     // Refreshes the header; nothing without a record.
     void UpdateUserDetails(const UserDetailsResponseModel* user);
@@ -70,6 +72,8 @@ public:
     engine::Ref<engine::Image> teamLogo;
     engine::Ref<engine::Image> profilePic;
     engine::Ref<HomeModulesController> homeModulesControllerObj;
+    engine::Ref<HomeMiddleSectionView> homeMiddleSectionView;
+    engine::Ref<RewardData> dailyRewardPanel;
     engine::Ref<engine::Animator> animatorComponent;
     engine::Ref<engine::GameObject> bottomShadow;
 
@@ -108,6 +112,9 @@ private:
     void FetchWheelData(WheelFetch purpose);
     // -- HomeViewHeader.cpp.
     void ComputeCollectionPercentage();
+    // -- HomeMiddleSectionHome.cpp: the middle section's part of the start and of the user reply.
+    void StartMiddleSection();
+    void LoadStreakRewards(const UserDetailsResponseModel& user);
 
     HomeSpinner _spinner;
     engine::Subscription _scoreUpdate;

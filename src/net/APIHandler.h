@@ -294,7 +294,8 @@ public:
     void GetQuestList(std::function<void(bool, std::vector<QuestData>, bool isTimeout)> callback);
     void GetDailyRewardsRemainingTime(
         std::function<void(bool, std::optional<DailyRewardsResponseData>, std::string timestamp)> callback);
-    void UpdateDailyRewards(bool isAsync, std::function<void(bool, std::optional<RemainingHours>, int rewards)> callback);
+    void UpdateDailyRewards(bool isAsync,
+                            std::function<void(bool, std::optional<RemainingHours>, int rewards, bool isTimeout)> callback);
     void ClaimAchievement(bool isAsync, const std::string& achievement_id, const std::string& tier_type,
                           std::function<void(bool, bool isTimeout)> callback);
     void UpdateQuestClaim(const std::string& questId, std::function<void(bool, bool isTimeout)> callback);
@@ -310,10 +311,11 @@ public:
     void GetSpinWheelData(std::function<void(bool, std::optional<WheelsData>)> callback);
     void ClaimSpinReward(bool isAsync, int section_number, int vip, const std::string& id,
                          std::function<void(bool, std::optional<WheelRewardsData>, bool isTimeout)> callback);
-    void UpdateFreePackStatus(bool isAsync, std::function<void(bool, std::optional<FreePackModel>)> callback);
+    void UpdateFreePackStatus(bool isAsync, std::function<void(bool, std::optional<FreePackModel>, bool isTimeout)> callback);
     // The first pack of the reply and its cards; a reply without packs is a success with neither.
-    void UpdateStreakReward(int order,
-                            std::function<void(bool, std::optional<PackDetail>, std::optional<std::vector<Card>>)> callback);
+    void UpdateStreakReward(
+        int order,
+        std::function<void(bool, std::optional<PackDetail>, std::optional<std::vector<Card>>, bool isTimeout)> callback);
 
     // -- store/VIPEndpoints.cpp
     // The first row of the reply; an empty list is a row that expired at 0.

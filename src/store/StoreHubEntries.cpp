@@ -6,6 +6,7 @@
 #include "src/store/DealItem.h"
 #include "src/store/StoreDealTemplates.h"
 #include "src/store/OfferWallView.h"
+#include "src/store/InventoryPackHubEntries.h"
 #include "src/store/StorePanelTemplates.h"
 #include "src/store/StorePopUpTemplates.h"
 #include "src/store/StorePopUps.h"
@@ -48,6 +49,7 @@ void RegisterStoreWithHub(HubFeatures& features) {
     features.EnableVIPBannerItem = [](engine::GameObject& panel) {
         if (auto* banners = panel.GetComponent<ADSBannersView>()) banners->EnableVIPItem();
     };
+    RegisterInventoryPacksWithHub(features);
 }
 
 }  // namespace game

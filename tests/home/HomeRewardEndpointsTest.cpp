@@ -81,7 +81,7 @@ TEST_F(HomeRewardEndpointsTest, AStreakClaimGivesTheFirstPackOrNeitherWhenNoneCa
         std::optional<bool> ok;
         std::optional<PackDetail> pack;
         std::optional<std::vector<Card>> cards;
-        api.UpdateStreakReward(2, [&](bool success, std::optional<PackDetail> p, std::optional<std::vector<Card>> list) {
+        api.UpdateStreakReward(2, [&](bool success, std::optional<PackDetail> p, std::optional<std::vector<Card>> list, bool) {
             ok = success;
             pack = std::move(p);
             cards = std::move(list);
@@ -100,10 +100,10 @@ TEST_F(HomeRewardEndpointsTest, AStreakClaimGivesTheFirstPackOrNeitherWhenNoneCa
 TEST_F(HomeRewardEndpointsTest, TheStreakClaimAnswersAtTheNextDrainTheOthersAtOnce) {
     AnswerAll(Envelope(R"({"pack":[]})"));
     std::vector<std::string> order;
-    api.UpdateStreakReward(1, [&](bool, std::optional<PackDetail>, std::optional<std::vector<Card>>) {
+    api.UpdateStreakReward(1, [&](bool, std::optional<PackDetail>, std::optional<std::vector<Card>>, bool) {
         order.push_back("streak");
     });
-    api.UpdateFreePackStatus(true, [&](bool, std::optional<FreePackModel>) { order.push_back("free pack"); });
+    api.UpdateFreePackStatus(true, [&](bool, std::optional<FreePackModel>, bool) { order.push_back("free pack"); });
     Frames();
     EXPECT_EQ(order, (std::vector<std::string>{"free pack", "streak"}));
 }
@@ -127,10 +127,10 @@ TEST_F(HomeRewardEndpointsTest, EmptyOrRefusedRepliesFailWithEmptyPayloads) {
         api.ClaimSpinReward(true, 1, 0, "w", [&](bool ok, std::optional<WheelRewardsData> data, bool isTimeout) {
             answers.push_back(std::to_string(ok) + (data ? "data" : "none") + std::to_string(isTimeout));
         });
-        api.UpdateFreePackStatus(true, [&](bool ok, std::optional<FreePackModel> data) {
+        api.UpdateFreePackStatus(true, [&](bool ok, std::optional<FreePackModel> data, bool) {
             answers.push_back(std::to_string(ok) + (data ? "data" : "none"));
         });
-        api.UpdateStreakReward(1, [&](bool ok, std::optional<PackDetail> pack, std::optional<std::vector<Card>> cards) {
+        api.UpdateStreakReward(1, [&](bool ok, std::optional<PackDetail> pack, std::optional<std::vector<Card>> cards, bool) {
             answers.push_back(std::to_string(ok) + (pack || cards ? "data" : "none"));
         });
         Frames();

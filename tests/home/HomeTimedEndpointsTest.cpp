@@ -29,7 +29,7 @@ TEST_F(HomeTimedEndpointsTest, TheDailyClaimReadsItsTimeStampAsTheServerClockDoe
         AnswerAll(std::string(R"({"status":200,"message":"m","timestamp":")") + c.timestamp +
                   R"(","data":{"expires_at":)" + c.expiresAt + R"(,"coins":"250","rewards":100}})");
         std::optional<std::tuple<bool, int, int, int, int>> answer;
-        api.UpdateDailyRewards(true, [&](bool ok, std::optional<RemainingHours> next, int coins) {
+        api.UpdateDailyRewards(true, [&](bool ok, std::optional<RemainingHours> next, int coins, bool) {
             answer.emplace(ok, next ? next->h : -1, next ? next->m : -1, next ? next->s : -1, coins);
         });
         Frames();

@@ -4,10 +4,12 @@
 #include "src/model/CoverType.h"
 #include "src/model/PackDetail.h"
 #include "src/model/DailyRewardsStatus.h"
+#include "src/model/PackDetail.h"
 #include "src/model/RemainingTime.h"
 #include "src/model/Score.h"
 #include "src/core/hub/HubTypes.h"
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 
 #include <cstdint>
@@ -38,6 +40,16 @@ struct PackPopUpRequest {
     CoverType coverType = CoverType::none;
     std::string groupId;
     bool isGuestPack = false;
+};
+
+// What the home's free-pack tile asks of the home screen that holds it; an empty entry is skipped.
+struct FreePackTileHost {
+    std::function<void(bool)> SetCanClaimRewards;
+    // The banner strip and the deal tile go while a reveal is on screen and come back after it.
+    std::function<void()> HideBannersAndDeal;
+    std::function<void()> ShowBannersAndDeal;
+    // The home header from the held user record.
+    std::function<void()> UpdateUserDetails;
 };
 
 // What the features give the hub, so that the hub never names a feature. Content fills it
@@ -91,6 +103,23 @@ struct HubFeatures {
 
     // Turns the user's advert balances into coins: the counters the server then holds.
     std::function<void(std::function<void(bool ok, std::optional<Score> score)>)> ClaimOfferWallCurrency;
+    // The store's reveal of an opened pack under parent: the pack's two pictures, then its cards;
+    // onEnd (may be empty) runs once the reveal has ended.
+    std::function<void(std::vector<Card> cards, const PackDetail& pack, engine::GameObject& parent,
+                       std::function<void()> onEnd)>
+        ShowPackReveal;
+    // The store's free-pack tile under parent (null without one), and its countdown (re)started.
+    std::function<engine::GameObject*(engine::GameObject& parent)> CreateFreePackTile;
+    std::function<void(engine::GameObject& tile, FreePackTileHost host)> SetFreePackTimer;
+    // The album, after an owned pack of its INVENTORY tab was opened: its counters again, one pack fewer.
+    std::function<void()> OwnedPackOpened;
+    // The onboarding tour's next step (the tour view of the scene).
+    std::function<void()> NextOnBoardingStep;
+    // The advert helper, for the home's video tile: opens the offer wall; tells of a video
+    // watched to the end and of the offer wall closed. Empty while there are no adverts.
+    std::function<void()> ShowOfferWall;
+    std::function<engine::Subscription(std::function<void()> handler)> OnVideoWatched;
+    std::function<engine::Subscription(std::function<void()> handler)> OnOfferWallClosed;
 
     // The chat session while a chat screen is open, for the user given.
     std::function<std::unique_ptr<ChatSession>(const std::string& userId)> MakeChatSession;

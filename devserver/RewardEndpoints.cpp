@@ -1,0 +1,104 @@
+#include "devserver/RewardEndpoints.h"
+
+#include "devserver/CollectionCatalogue.h"
+#include "devserver/DataFolder.h"
+#include "devserver/Endpoints.h"
+
+#include <chrono>
+#include <vector>
+
+namespace devserver {
+
+using nlohmann::ordered_json;
+
+void InstallRewardEndpoints(DevServer& server) {
+    InstallDailyRewardEndpoints(server);
+    InstallStreakEndpoints(server);
+    InstallFreePackEndpoints(server);
+    InstallOwnedPackEndpoints(server);
+}
+
+namespace rewards {
+
+namespace {
+
+std::vector<std::string> Segments(const std::string& path) {
+    std::vector<std::string> segments;
+    std::string part;
+    for (char c : path) {
+        if (c != '/') {
+            part += c;
+            continue;
+        }
+        if (!part.empty()) segments.push_back(part);
+        part.clear();
+    }
+    if (!part.empty()) segments.push_back(part);
+    return segments;
+}
+
+std::string Picture(const DevRequest& request, const std::string& id, const char* part, int w, int h) {
+    return "http://" + request.Header("Host").value_or("127.0.0.1") + "/images/banners/" + id + "-" + part +
+           ".png?w=" + std::to_string(w) + "&h=" + std::to_string(h);
+}
+
+}  // namespace
+
+nlohmann::ordered_json* Account(const DevRequest& request, ordered_json& state) {
+    for (const char* key : {"cardsDealt", "streakPacks", "freePacks"})
+        if (!state.contains(key)) state[key] = 0;
+    if (!state.contains("ownedPacks")) state["ownedPacks"] = ordered_json::object();
+    return AccountOf(request, state);
+}
+
+std::int64_t NowSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+DevReply Envelope(const std::string& message, const ordered_json& data, ordered_json timestamp) {
+    return DevReply::Json(200, {{"status", 200}, {"message", message}, {"timestamp", std::move(timestamp)},
+                                {"ts", NowSeconds()}, {"data", data}});
+}
+
+DevReply Refused(int status, const std::string& message) {
+    return DevReply::Json(200, {{"status", status}, {"message", message}, {"timestamp", std::to_string(NowSeconds())}});
+}
+
+DevReply SampleReply(const std::filesystem::path& dataDir, const DevRequest& request) {
+    auto reply = DataFolder(dataDir).FindRoute(request.method, Segments(request.path));
+    return reply ? *reply : DevReply::Error(404, "Not found");
+}
+
+ordered_json DealCards(ordered_json& state, int count) {
+    const ordered_json& album = CollectionCatalogue::Instance().cards;
+    ordered_json cards = ordered_json::array();
+    for (int i = 0; i < count && !album.empty(); ++i) {
+        const int next = state.value("cardsDealt", 0);
+        state["cardsDealt"] = next + 1;
+        cards.push_back(album[static_cast<std::size_t>(next * 7) % album.size()]);
+    }
+    return cards;
+}
+
+ordered_json PackRecord(const DevRequest& request, const std::string& id, const std::string& name) {
+    return {{"_id", id},
+            {"pack_id", id},
+            {"pack_name", name},
+            {"pack_description", "FIVE CARDS OF THE SEASON"},
+            {"no_of_cards", 5},
+            {"pack_type", "regular"},
+            {"abs_pack_image_url", Picture(request, id, "pack", 400, 560)},
+            {"abs_pack_bottom_image_url", Picture(request, id, "bottom", 400, 560)},
+            {"abs_pack_top_image_url", Picture(request, id, "top", 400, 120)}};
+}
+
+void AddToScore(ordered_json& account, const char* key, int delta) {
+    ordered_json& score = account["score"];
+    const int now = score.contains(key) && score[key].is_number_integer() ? score[key].get<int>() : 0;
+    score[key] = now + delta;
+}
+
+}  // namespace rewards
+
+}  // namespace devserver

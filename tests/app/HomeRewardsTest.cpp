@@ -1,0 +1,118 @@
+#include "devserver/DevServer.h"
+#include "devserver/Endpoints.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path SOURCE_ROOT = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path();
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The text that the script's last dump shows for an object path, or "" without one.
+std::string DumpedText(const std::string& out, const std::string& path) {
+    std::string found;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with(path + "\t")) continue;
+        std::istringstream fields(line);
+        std::string field;
+        std::getline(fields, field, '\t');  // the path
+        std::getline(fields, field, '\t');  // the components
+        std::getline(fields, found, '\t');
+    }
+    return found;
+}
+
+// The built app, headless, against the devserver: a user past the tour claims the streak day
+// that pops up and the daily coins, and the top bar's coins follow the server's account.
+class HomeRewardsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(binary)) GTEST_SKIP() << "the app is not built: " << binary;
+        devserver::InstallEndpoints(server);
+        std::string error;
+        ASSERT_TRUE(server.Start(error)) << error;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string base = "http://127.0.0.1:" + std::to_string(server.Port());
+        std::ofstream(dir / "app.json") << std::regex_replace(ReadAll(SOURCE_ROOT / "config" / "app.json"),
+                                                              std::regex(R"(http://127\.0\.0\.1:[0-9]+)"), base);
+    }
+    void TearDown() override {
+        server.Stop();
+        fs::remove_all(dir);
+    }
+    // Runs the script with the folders kept from run to run; the exit status.
+    int Run(const std::string& script) {
+        std::ofstream(dir / "script") << script;
+        const std::string command = binary.string() + " --headless --seconds 60 --config " + (dir / "app.json").string() +
+                                    " --data-dir " + (dir / "data").string() + " --cache-dir " + (dir / "cache").string() +
+                                    " --script " + (dir / "script").string() + " > " + (dir / "out").string() + " 2>&1";
+        return std::system(command.c_str());
+    }
+    // The account the app signed in with has finished the tour and has a name.
+    int FinishTourOnServer() {
+        int coins = -1;
+        server.WithState([&coins](nlohmann::ordered_json& state) {
+            for (auto& account : state["accounts"]) {
+                account["on_boarding_v2"] = 1;
+                account["on_boarding_step_count_v2"] = 11;
+                account["nick_name"] = "ace";
+                account["source"] = "Email";
+                coins = account["score"].value("coins", -1);
+            }
+        });
+        return coins;
+    }
+    int CoinsOnServer() {
+        int coins = -1;
+        server.WithState([&coins](nlohmann::ordered_json& state) {
+            for (auto& account : state["accounts"]) coins = account["score"].value("coins", -1);
+        });
+        return coins;
+    }
+
+    const fs::path binary = fs::path(HUDDLE_BINARY_DIR) / "app" / "huddle";
+    const fs::path dir = fs::temp_directory_path() / ("home-rewards-" + std::to_string(::getpid()));
+    devserver::DevServer server{{0, SOURCE_ROOT / "devserver" / "data", std::nullopt}};
+};
+
+TEST_F(HomeRewardsTest, TheStreakDayAndTheDailyCoinsMoveTheCoinsCounter) {
+    ASSERT_EQ(Run("waitfor \"NEW USER\"\ntap \"NEW USER\"\nwaitfor \"NEW ENGLAND MINUTEMEN\"\n"
+                  "tap \"NEW ENGLAND MINUTEMEN\"\ntap CONFIRM\nwaitfor MainCanvas/HomePanel 15\n"),
+              0)
+        << ReadAll(dir / "out");
+    const int start = FinishTourOnServer();
+    ASSERT_GT(start, 0);
+    ASSERT_EQ(Run("waitfor TopCanvas/StreakRewardPopUp 20\nwait 1\ntap TopCanvas/StreakRewardPopUp/Panel/CloseButton\n"
+                  "waitfor SKIP 10\ntap SKIP\nwait 3\n"
+                  "tap MainCanvas/HomePanel/HomeMiddleSection/Tabs/RewardsTab\nwait 2\n"
+                  "tap MainCanvas/HomePanel/HomeMiddleSection/Pages/RewardsPanel/DailyCoins/ClaimButton\nwait 4\ndump\n"),
+              0)
+        << ReadAll(dir / "out");
+    EXPECT_EQ(CoinsOnServer(), start + 50 + 250);
+    const std::string out = ReadAll(dir / "out");
+    EXPECT_EQ(DumpedText(out, "TopCanvas/TopPanel/TopPanelinfo/Coin_group/CoinsText"), std::to_string(start + 300));
+    EXPECT_EQ(DumpedText(out, "MainCanvas/HomePanel/HomeMiddleSection/Pages/RewardsPanel/DailyCoins/TimerPanel/TimerText")
+                  .substr(0, 3),
+              "23:");
+}
+
+}  // namespace
