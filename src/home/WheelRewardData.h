@@ -28,6 +28,7 @@ public:
     // Set by the template.
     engine::Ref<engine::Image> mRewardIconCardPack, mRewardIconOther, mRewardSpecialBG;
     engine::Ref<engine::Text> mRewardText;
+    engine::Ref<engine::Text> mIconGlyph, mPictureGlyph;  // the emoji when a picture is missing
 
     CommonRewardType rewardType = CommonRewardType::Coins;
     WheelRewardsData mData;
