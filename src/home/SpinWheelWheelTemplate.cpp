@@ -100,6 +100,7 @@ void BuildButtons(engine::TemplateBuilder& b, engine::GameObject& wheelRoot, Spi
     auto& spin = b.Button(wheelRoot, "SpinButton", "SPIN", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 160}, {Theme::ButtonWidth, Theme::ButtonHeight}));
     style::PrimaryButton(spin);
     spin.onClick.Add([self] { if (self) self->OnSpinClicked(); });
+    spin.gameObject().SetActive(false);  // until the wheel is bound
     wheel.mSpinButton = &spin;
     auto& buy = b.Button(wheelRoot, "BuySpinButton", "BUY SPINS", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 160}, {Theme::ButtonWidth, Theme::ButtonHeight}));
     style::SecondaryButton(buy);  // the gold or white digits of its label read on it
