@@ -75,8 +75,19 @@ protected:
         std::ofstream(dir / "script") << script;
         const std::string command = binary.string() + " --headless --seconds 90 --config " + (dir / "app.json").string() +
                                     " --data-dir " + (dir / "data").string() + " --cache-dir " + (dir / "cache").string() +
-                                    " --script " + (dir / "script").string() + " > " + (dir / "out").string() + " 2>&1";
+                                    " --trace " + (dir / "trace").string() + " --script " + (dir / "script").string() + " > " + (dir / "out").string() + " 2>&1";
         return std::system(command.c_str());
+    }
+    // The traced sounds of one clip, as {"clip", "loop", "music"} entries.
+    std::vector<ordered_json> Sounds(const std::string& clip) const {
+        std::vector<ordered_json> sounds;
+        std::ifstream in(dir / "trace");
+        for (std::string line; std::getline(in, line);) {
+            const auto json = ordered_json::parse(line, nullptr, false);
+            if (json.is_object() && json.contains("sound") && json["sound"].value("clip", "").find(clip) != std::string::npos)
+                sounds.push_back(json["sound"]);
+        }
+        return sounds;
     }
     std::vector<ordered_json> Claims() const {
         std::vector<ordered_json> claims;
@@ -109,6 +120,9 @@ TEST_F(SpinWheelFromHomeTest, AUserOpensTheWheelFromHomeSpinsItAndCollectsTheRew
     EXPECT_TRUE(attributes["section_no"].is_number_integer());
     EXPECT_TRUE(attributes["spin_wheel_id"] == "wheel-regular" || attributes["spin_wheel_id"] == "wheel-vip")
         << attributes.dump();
+    const auto spinning = Sounds("spinning");
+    ASSERT_EQ(spinning.size(), 1u) << ReadAll(dir / "trace");
+    EXPECT_EQ(spinning[0]["loop"], true);
 }
 
 }  // namespace

@@ -161,3 +161,27 @@ TEST_F(SpinWheelTest, AUserSpinsTheRegularWheelThenTheVipWheelOnceVipStarts) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(SpinWheelTest, AWonBoxOpensAsTheStoresBoxAndItsEndEndsTheSpin) {
+    OpenWheel(3);
+    Spins wheel = Regular().WheelData();
+    wheel.spin_wheel_data[0].type = "boxes";
+    Regular().SetData(wheel, 3, 150);
+    const int packs = GameServices::Current().user()->score.packs;
+    Reply(engine::HttpMethod::Post, SPIN_URL, ClaimReply(R"({"section_no":1,"type":"coins","value":5,
+        "reward_res":{"pack":[{"pack_info":{"_id":"p1"},"pack_ids":["o1"]},{"pack_info":{"_id":"p2"},"pack_ids":["o2"]}]}})"));
+    FixDraws(Regular(), {5, 0, 0});
+    Spin(Regular());
+    EXPECT_NE(engine::GameObject::Find("Box"), nullptr) << "no box opening";
+    EXPECT_EQ(GameServices::Current().user()->score.packs, packs + 2);
+    EXPECT_TRUE(Panel()->isSpinning);
+    harness.StepSeconds(5);  // the box ends by itself
+    EXPECT_FALSE(Panel()->isSpinning);
+    EXPECT_EQ(Labels(Regular())[0], "5 COINS");
+}
+
+}  // namespace
+}  // namespace game::testing
