@@ -2,6 +2,7 @@
 
 #include "src/cardhunter/CoversPopUp.h"
 #include "src/collection/AlbumView.h"
+#include "src/collection/BigCardView.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/HubFeatures.h"
 #include "src/home/HomeHubEntries.h"
@@ -49,6 +50,9 @@ void RegisterFeaturesWithHub() {
         box->mCallBack = std::move(done);
         box->SetView(packs, "", 0, nullptr);
         return true;
+    };
+    features.ShowBigCard = [](engine::GameObject& panel, const Card& card) {
+        if (auto* view = panel.GetComponent<BigCardView>()) view->SetData(card, true, false, false);
     };
     // The album's inventory badge: the user's unopened packs.
     AlbumView::ownedPackCount = [](std::function<void(bool, int)> done) {

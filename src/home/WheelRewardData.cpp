@@ -2,6 +2,7 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/hub/HubFeatures.h"
 #include "src/home/SpinController.h"
 #include "src/home/SpinRewardPicture.h"
 #include "src/home/SpinWheelPanel.h"
@@ -99,14 +100,29 @@ void WheelRewardData::PopIn(engine::Ref<engine::Image> picture) {
 
 void WheelRewardData::TapButtonAction() {
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
-    if (!controller || controller->IS_SPINNING() || rewardType != CommonRewardType::Pack) return;
-    // TODO: a card segment opens the album's big card once the album offers a way in from home.
+    if (!controller || controller->IS_SPINNING()) return;
+    if (rewardType == CommonRewardType::Cards) return ShowCard();
+    if (rewardType != CommonRewardType::Pack) return;
     SpinWheelPanel* panel = controller->mSpinWheelPanel.get();
     engine::GameObject* canvas = SpinController::TopCanvas();
     if (!panel || !canvas) return;
     engine::GameObject* popUp = engine::Resources::Instantiate(panel->mRewardsPackCardPopup, canvas);
     if (auto* view = popUp ? popUp->GetComponent<SpinwheelPackAndCardsRewards>() : nullptr)
         view->SetData(mData, SpinwheelPackAndCardsRewards::SELECTED_TRIGGER, nullptr);
+}
+
+void WheelRewardData::ShowCard() {
+    GameManager* hub = GameManager::GetInstance();
+    engine::GameObject* canvas = SpinController::TopCanvas();
+    if (!hub || !canvas) return;
+    hub->StartLoadingSpinner(*canvas);
+    hub->LoadTemplateAsync(BIG_CARD_PATH, [self = engine::Ref<WheelRewardData>(this)](const engine::Template* loaded) {
+        if (GameManager* later = GameManager::GetInstance()) later->StopLoadingSpinner();
+        engine::GameObject* top = SpinController::TopCanvas();
+        if (!self || !loaded || !top) return;
+        engine::GameObject& panel = engine::Resources::Instantiate(*loaded, top);
+        if (const auto& show = HubFeatures::Instance().ShowBigCard) show(panel, self->mData);
+    });
 }
 
 }  // namespace game

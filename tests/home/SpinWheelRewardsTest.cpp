@@ -1,5 +1,6 @@
 #include "home/SpinWheelFixture.h"
 
+#include "src/collection/BigCardView.h"
 #include "src/core/GameServices.h"
 #include "src/home/SpinWheelDragHandler.h"
 #include "src/home/SpinwheelPackAndCardsRewards.h"
@@ -181,6 +182,20 @@ TEST_F(SpinWheelTest, AWonBoxOpensAsTheStoresBoxAndItsEndEndsTheSpin) {
     harness.StepSeconds(5);  // the box ends by itself
     EXPECT_FALSE(Panel()->isSpinning);
     EXPECT_EQ(Labels(Regular())[0], "5 COINS");
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(SpinWheelTest, ACardSegmentTapShowsItsCardInTheAlbumsBigCard) {
+    OpenWheel(3);
+    Regular().mWheelRewards[7]->TapButtonAction();
+    ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<BigCardView>() != nullptr; }, 3))
+        << "no big card";
+    EXPECT_FALSE(hub->IsLoaderIsRunning());
 }
 
 }  // namespace

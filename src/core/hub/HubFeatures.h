@@ -70,6 +70,8 @@ struct HubFeatures {
         ShowPackReveal;
     std::function<bool(engine::GameObject& parent, std::vector<PackDetail> packs, std::function<void()> done)>
         ShowBoxOpening;
+    // The album's big card on a panel made from its template: shows card there, bottom panel hidden.
+    std::function<void(engine::GameObject& panel, const Card& card)> ShowBigCard;
 
     // The daily bonus of the home screen, and the VIP item of its promotion banners.
     std::function<void()> CallDailyBonusRemainingTimeAPI;
