@@ -32,8 +32,10 @@ void SpinWheelPanel::Awake() {
 }
 
 // The page strip starts on the page of the wheel shown.
-void SpinWheelPanel::Start() {
-    if (auto* drag = gameObject().GetComponent<SpinWheelDragHandler>()) drag->ShowPage(!UserIsVip());
+void SpinWheelPanel::Start() { ShowPageOf(UserIsVip()); }
+
+void SpinWheelPanel::ShowPageOf(bool vipWheel) {
+    if (auto* drag = gameObject().GetComponent<SpinWheelDragHandler>()) drag->ShowPage(!vipWheel);
 }
 
 void SpinWheelPanel::OnEnable() {
@@ -108,7 +110,7 @@ void SpinWheelPanel::DeductSpins() {
 
 void SpinWheelPanel::OnVIPStatusChanged(bool isVIPEnabled) {
     ShowWheels(isVIPEnabled);
-    if (auto* drag = gameObject().GetComponent<SpinWheelDragHandler>()) drag->ShowPage(!isVIPEnabled);
+    ShowPageOf(isVIPEnabled);
     if (!isVIPEnabled || !mWheelVIP) return;
     if (mWheelVIP->mGetVIPButton) mWheelVIP->mGetVIPButton->gameObject().SetActive(false);
     if (mWheelVIP->mDisablePerviewWheelVIP) mWheelVIP->mDisablePerviewWheelVIP->SetActive(false);

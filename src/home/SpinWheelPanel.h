@@ -40,6 +40,8 @@ public:
     void StoreWheel(const Spins& wheel);
     void DeductSpins();
     void OnVIPStatusChanged(bool isVIPEnabled);
+    // The page strip and background of the wheel now shown.
+    void ShowPageOf(bool vipWheel);
     // -- SpinWheelPanelTimer.cpp: the free spins.
     void SetTimer(std::int64_t nextSpinTime);
     void OnTimerComplete();
