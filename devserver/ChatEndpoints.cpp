@@ -55,15 +55,9 @@ ordered_json Notifications(ordered_json& state) {
 }  // namespace
 
 void InstallChatEndpoints(DevServer& server) {
-    server.Handle("GET", "/chat/history/private/{own}/{partner}",
-                  [](const DevRequest&, ordered_json&) { return Data(ordered_json::array()); });
-    server.Handle("DELETE", "/chat/history/private/{own}/{partner}", [](const DevRequest&, ordered_json&) { return Ok(); });
+    // The private histories and the partner list: SocialProfileEndpoints.cpp.
     server.Handle("GET", "/chat/history/public/{channel}",
                   [](const DevRequest&, ordered_json&) { return Data(ordered_json::array()); });
-    server.Handle("GET", "/chat/friends/{id}", [](const DevRequest&, ordered_json&) {
-        return Data({{"content", ordered_json::array()}, {"totalElements", 0}, {"last", true}, {"totalPages", 0},
-                     {"first", true}, {"numberOfElements", 0}, {"size", 0}, {"number", 0}});
-    });
     server.Handle("POST", "/chat/push", [](const DevRequest&, ordered_json&) { return Ok(); });
     server.Handle("GET", "/chat/flagged/{channel}", [](const DevRequest& r, ordered_json& state) {
         ordered_json& flags = Slot(state, "chatFlags");

@@ -2,6 +2,7 @@
 
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
+#include "devserver/SocialProfileEndpoints.h"
 
 #include <algorithm>
 #include <cctype>
@@ -231,6 +232,7 @@ void InstallCollectionEndpoints(DevServer& server) {
         return Data(r, Page(OwnedRows(Attributes(r), true, state), r));
     });
     server.Handle("POST", inventory + "/v6/user/cards", [](const DevRequest& r, ordered_json& state) {
+        if (r.QueryValue("u_id")) return FriendCardsPage(r);  // another user's cards
         return Data(r, Page(OwnedRows(Attributes(r), false, state), r));
     });
     server.Handle("POST", inventory + "/v7/user/cards", [](const DevRequest& r, ordered_json& state) {

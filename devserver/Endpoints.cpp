@@ -1,14 +1,18 @@
 #include "devserver/Endpoints.h"
 
 #include "devserver/AlbumRewardEndpoints.h"
+#include "devserver/CardListEndpoints.h"
 #include "devserver/CardPictures.h"
 #include "devserver/ChatEndpoints.h"
 #include "devserver/SocialEndpoints.h"
 #include "devserver/SpinWheelEndpoints.h"
+#include "devserver/SocialProfileEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/DevServer.h"
+#include "devserver/NewsFeedEndpoints.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/Pictures.h"
+#include "devserver/QuestEndpoints.h"
 #include "devserver/StoreCatalogue.h"
 
 #include <chrono>
@@ -258,6 +262,8 @@ void InstallEndpoints(DevServer& server) {
     InstallAccountEndpoints(server);
     InstallPictureEndpoints(server);
     InstallAlbumRewardEndpoints(server);  // before the collection endpoints: its counters win
+    InstallCardListEndpoints(server);  // before the collection endpoints: its paged lists win
+    InstallSocialProfileEndpoints(server);  // before the collection and chat endpoints: its routes win
     InstallCollectionEndpoints(server);
     InstallCardPictureEndpoints(server);
     InstallChatEndpoints(server);
@@ -265,6 +271,8 @@ void InstallEndpoints(DevServer& server) {
     InstallStoreEndpoints(server);
     InstallSocialEndpoints(server);
     InstallSpinWheelEndpoints(server);
+    InstallQuestEndpoints(server);
+    InstallNewsFeedEndpoints(server);
 }
 
 }  // namespace devserver

@@ -1,6 +1,7 @@
 #include "devserver/SocialEndpoints.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/SocialProfileEndpoints.h"
 
 #include <algorithm>
 #include <cctype>
@@ -135,19 +136,29 @@ void InstallSocialEndpoints(DevServer& server) {
         std::size_t from = 0;
         if (cursor != "0" && !cursor.empty())
             while (from < picked.size() && CreatedOf(picked[from]) >= cursor) ++from;
-        return Page(picked, from, std::clamp(IntQuery(request, "l", 300), 1, 300), state);
+        DevReply reply = Page(picked, from, std::clamp(IntQuery(request, "l", 300), 1, 300), state);
+        if (cursor != "0" && !cursor.empty()) return reply;
+        // The registered accounts come first on the first page.
+        ordered_json body = ordered_json::parse(reply.body);
+        ordered_json list = AccountRows(request, state, request.QueryValue("keyword").value_or(""));
+        for (auto& row : body["data"]["list"]) list.push_back(std::move(row));
+        body["data"]["list"] = std::move(list);
+        return DevReply::Json(200, body);
     });
     NumberedList(server, "/v2/user/friends", [](int i, ordered_json& state) { return RelationOf(i, state) == 1; });
     NumberedList(server, "/v2/user/followers", [](int i, ordered_json&) { return FollowsViewer(i); });
     NumberedList(server, "/v2/user/followings", [](int i, ordered_json& state) { return Following(state).contains(IdOf(i)); });
     server.Handle("GET", std::string(PREFIX) + "/v2/user/details", [](const DevRequest& request, ordered_json& state) {
-        const int index = IndexOf(request.QueryValue("id").value_or(""));
-        return index < 0 ? NotFound() : Data(ordered_json::array({UserOf(index, state)}));
+        const std::string id = request.QueryValue("id").value_or("");
+        const int index = IndexOf(id);
+        if (index >= 0) return Data(ordered_json::array({UserOf(index, state)}));
+        const auto account = AccountRow(state, id);
+        return account ? Data(ordered_json::array({*account})) : NotFound();
     });
     const auto edit = [](const char* key, bool add) {
         return [key, add](const DevRequest& request, ordered_json& state) {
             const std::string id = request.params.at("id");
-            if (IndexOf(id) < 0) return NotFound();
+            if (IndexOf(id) < 0 && !AccountRow(state, id)) return NotFound();
             ordered_json& set = std::string(key) == "socialBlocked" ? Blocked(state) : Following(state);
             if (add) set[id] = true;
             else set.erase(id);

@@ -12,14 +12,19 @@
 #include "src/core/navigation/TransitionScene.h"
 #include "src/core/permissions/PermissionDeniedAlert.h"
 #include "src/core/permissions/PermissionHelper.h"
+#include "src/home/AchievementTemplates.h"
 #include "src/home/HomeTemplate.h"
+#include "src/home/QuestTemplates.h"
 #include "src/home/ProfilePicSelectionControllerPicker.h"
 #include "src/home/SpinWheelTemplates.h"
+#include "src/home/ProfileView.h"
+#include "src/home/SettingsView.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/LoginScreenTemplate.h"
 #include "src/signin/SignUpScreenTemplate.h"
 #include "src/signin/Videolaunch.h"
 #include "src/social/SocialTemplates.h"
+#include "src/social/news/NewsFeedPanel.h"
 
 #include "engine/scene/SceneManager.h"
 
@@ -59,6 +64,11 @@ void RegisterGameContent() {
     RegisterHomeTemplates();  // after the plain screens: the home screen takes the place of its plain one
     RegisterSpinWheelTemplates();
     RegisterAlbumTemplates();  // over the plain album screen
+    RegisterQuestTemplates();  // over the plain quest screen
+    RegisterAchievementTemplates();
+    RegisterNewsFeedTemplates();  // over the plain news screen
+    RegisterProfileTemplates();   // over the plain profile screen
+    RegisterSettingsTemplates();  // over the plain settings screen
 }
 
 }  // namespace game

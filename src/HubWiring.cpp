@@ -3,6 +3,12 @@
 #include "src/cardhunter/CoversPopUp.h"
 #include "src/collection/AlbumView.h"
 #include "src/collection/BigCardView.h"
+#include "src/collection/CardBackView.h"
+#include "src/collection/CardFaceTemplate.h"
+#include "src/collection/CardFaceView.h"
+#include "src/collection/CardViewTemplates.h"
+#include "src/collection/StreamVideo.h"
+#include "src/home/HomeView.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/HubFeatures.h"
 #include "src/home/HomeHubEntries.h"
@@ -15,8 +21,48 @@
 #include "src/net/APIHandler.h"
 
 #include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
 
 namespace game {
+
+namespace {
+
+// The album's card views lent to the pack reveal.
+void LendCardViews(HubFeatures& features) {
+    features.BuildCardFace = [](engine::GameObject& parent, float width, float height) -> engine::GameObject* {
+        engine::TemplateBuilder b;
+        const CardFaceParts parts = BuildCardFace(b, parent, "Face", {width, height}, true);
+        auto& video = parts.view->picture->gameObject().AddComponent<StreamVideo>();
+        video.image = parts.view->picture;
+        return parts.root;
+    };
+    features.ShowCardFace = [](engine::GameObject& face, const Card& card) {
+        auto* view = face.GetComponent<CardFaceView>();
+        if (!view) return;
+        view->SetCard(card);
+        auto* video = view->picture ? view->picture->gameObject().GetComponent<StreamVideo>() : nullptr;
+        if (card.is_video && video) return video->StartStreaming(card.video_url, nullptr);
+        if (!card.thumb_image_url.empty()) view->LoadPicture(card.thumb_image_url);
+    };
+    features.BuildCardBack = [](engine::GameObject& parent) -> engine::GameObject* {
+        engine::TemplateBuilder b;
+        return &BuildCardBack(b, parent);
+    };
+    features.ShowCardBack = [](engine::GameObject& back, const Card& card) {
+        if (auto* view = back.GetComponent<CardBackView>()) view->SetView(card);
+    };
+    features.ShowCardBackDetails = [](engine::GameObject& back, const CardBackDetail& detail) {
+        if (auto* view = back.GetComponent<CardBackView>()) view->SetCardBackDetails(detail);
+    };
+    features.ShowHomeBanners = [] {
+        HomeView* home = engine::GameObject::FindObjectOfType<HomeView>();
+        if (!home) return;
+        if (home->bannerAdsPanel) home->bannerAdsPanel->SetActive(true);
+        if (home->dealItem) home->dealItem->SetActive(true);
+    };
+}
+
+}  // namespace
 
 void RegisterFeaturesWithHub() {
     HubFeatures::Reset();
@@ -26,6 +72,7 @@ void RegisterFeaturesWithHub() {
     RegisterHomeWithHub(features);
     RegisterSocialWithHub(features);
     CoversPopUp::Register(features);
+    LendCardViews(features);
     features.CheckUserVIP = [] {
         if (VIPManager* vip = VIPManager::Instance()) vip->CheckUserVIP();
     };
@@ -36,11 +83,13 @@ void RegisterFeaturesWithHub() {
     };
     // Packs and boxes won on the spin wheel open as the store opens its own.
     features.ShowPackReveal = [](engine::GameObject& parent, std::shared_ptr<engine::Sprite> full,
-                                 std::shared_ptr<engine::Sprite> strip, std::vector<Card> cards, std::function<void()> done) {
+                                 std::shared_ptr<engine::Sprite> strip, std::vector<Card> cards, const std::string& packId,
+                                 std::function<void()> done) {
         engine::GameObject* reveal = engine::Resources::Instantiate(StorePackAnimationHandler::PATH, &parent);
         auto* handler = reveal ? reveal->GetComponent<StorePackAnimationHandler>() : nullptr;
         if (!handler) return false;
-        handler->SetPackImages(std::move(full), std::move(strip), std::move(cards), "Purchase", 0, false, std::move(done), nullptr);
+        handler->SetPackImages(std::move(full), std::move(strip), std::move(cards), "Purchase", 0, false, std::move(done),
+                               nullptr, packId);
         return true;
     };
     features.ShowBoxOpening = [](engine::GameObject& parent, std::vector<PackDetail> packs, std::function<void()> done) {

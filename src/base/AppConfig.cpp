@@ -123,6 +123,12 @@ constexpr Field FIELDS[] = {
     APP_CONFIG_FIELD(channelContestName),
     APP_CONFIG_FIELD(channelCardHunterName),
     APP_CONFIG_FIELD(channelPackBattleName),
+    APP_CONFIG_FIELD(videoAdsAppId),
+    APP_CONFIG_FIELD(videoAdsZoneIds),
+    APP_CONFIG_FIELD(storeLinkText),
+    APP_CONFIG_FIELD(feedUrl),
+    APP_CONFIG_FIELD(faqUrl),
+    APP_CONFIG_FIELD(privacyPolicyUrl),
 };
 #undef APP_CONFIG_FIELD
 

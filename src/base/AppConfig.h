@@ -142,12 +142,21 @@ struct AppConfig {
     std::string channelContestName;
     std::string channelCardHunterName;
     std::string channelPackBattleName;
+    // The rewarded-video service: its application id and its zone ids, joined by commas.
+    std::string videoAdsAppId;
+    std::string videoAdsZoneIds;
+    // The link of shared texts: a short text naming the app and carrying its store address.
+    std::string storeLinkText;
+    // The news feed (its path "/feed/"), and the FAQ and privacy-policy pages of the settings.
+    std::string feedUrl;
+    std::string faqUrl;
+    std::string privacyPolicyUrl;
 
     // The values above that are secrets: the signing salt, the app id, the file pass phrase and
     // the services' keys.
     std::vector<const std::string*> Secrets() const {
         return {&appId, &signingSalt, &filePassPhrase, &analyticsApiKey, &crashPushApiKey, &facebookAppId,
-                &googleWebClientId, &chatAppId, &chatPassword};
+                &googleWebClientId, &chatAppId, &chatPassword, &videoAdsAppId};
     }
 };
 

@@ -5,6 +5,7 @@
 #include "src/collection/CollectionView.h"
 #include "src/collection/CollectionsRewardPopup.h"
 #include "src/collection/Scroll3D.h"
+#include "src/collection/YearBarBands.h"
 #include "src/core/navigation/ScreenId.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
@@ -114,6 +115,7 @@ void BuildYearBar(engine::TemplateBuilder& b, engine::GameObject& root, AlbumVie
     auto& years = scroll.gameObject().AddComponent<AlbumYearScroll>();
     years.scrollRect = &scroll;
     years.contentRect = scroll.content.get();
+    LayOutYearBar(b, scroll, bar.gameObject(), years.bands);
     view.m_AlbumYearScroll = &years;
 }
 
@@ -197,6 +199,22 @@ engine::GameObject& BuildInventoryPanel(engine::TemplateBuilder& b) {
 
 }  // namespace
 
+void LayOutYearBar(engine::TemplateBuilder& b, engine::ScrollRect& scroll, engine::GameObject& bar, YearBarBands& bands) {
+    // Centred on the bar, where the bar alone places it: the chosen year then sits in the middle.
+    scroll.movementType = engine::ScrollRect::MovementType::Unrestricted;
+    scroll.content->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    scroll.content->SetPivot({0.5f, 0.5f});
+    // The band markers: the middle band one year wide, the near bands one more on each side.
+    const float markers[] = {-280, -92, 92, 280};
+    engine::Ref<engine::RectTransform>* fields[] = {&bands.m_SecondLeftPosition, &bands.m_LeftPosition,
+                                                    &bands.m_RightPosition, &bands.m_SecondRightPosition};
+    for (int i = 0; i < 4; ++i) {
+        auto& mark = b.Panel(bar, std::string("Marker") + std::to_string(i),
+                             engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {markers[i], 0}, {2, 2}));
+        *fields[i] = &mark.transform();
+    }
+}
+
 void StyleSearchField(engine::InputField& field) {
     if (auto* face = field.gameObject().GetComponent<engine::Image>()) {
         face->SetColor(Theme::SurfaceRaised);
@@ -221,6 +239,7 @@ void RegisterAlbumTemplates() {
     RegisterCollectionTemplates();
     RegisterCollectionGroupViewTemplates();
     RegisterCollectionRewardTemplates();
+    RegisterCardListTemplates();
 }
 
 }  // namespace game

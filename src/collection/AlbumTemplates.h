@@ -5,11 +5,13 @@
 namespace game {
 
 class CollectionsRewardPopup;
+struct YearBarBands;
 
 }  // namespace game
 
 namespace engine {
 class InputField;
+class ScrollRect;
 }
 
 namespace game {
@@ -19,7 +21,11 @@ void RegisterAlbumTemplates();
 void RegisterCollectionTemplates();
 void RegisterCollectionGroupViewTemplates();
 void RegisterCollectionRewardTemplates();
+// The card panel, the starred lists and the all-cards year label (CardListTemplates.cpp).
+void RegisterCardListTemplates();
 
+// A year bar's scroll view centred on the bar, with the band markers its script reads.
+void LayOutYearBar(engine::TemplateBuilder& b, engine::ScrollRect& scroll, engine::GameObject& bar, YearBarBands& bands);
 // A search pill on the theme: a raised field with a muted hint.
 void StyleSearchField(engine::InputField& field);
 // The reward pop-up under parent, hidden.

@@ -2,7 +2,9 @@
 #include "src/collection/AlbumView.h"
 
 #include "src/collection/AlbumYearScroll.h"
+#include "src/collection/BookmarkView.h"
 #include "src/collection/CardPanels.h"
+#include "src/collection/CardViewPanel.h"
 #include "src/core/GameServices.h"
 #include "src/model/UserDetailsResponseModel.h"
 
@@ -66,8 +68,13 @@ void AlbumView::SelectTab(int type) {
         case 2:
             ShowCollectionsTab(false);
             allCardsViewPanel = engine::Resources::Instantiate(ALL_CARDS_PANEL_PATH, &gameObject());
-            // TODO: put the panel in its all-cards mode once the card panel is built; until then it stops the spinner here.
-            CardPanels::StopSpinner();
+            if (auto* cards = allCardsViewPanel ? allCardsViewPanel->GetComponent<CardViewPanel>() : nullptr) {
+                // The panel stops the spinner once its year bar has chosen the first album.
+                cards->SetData(std::nullopt, {}, true, "", "", BookmarkView::ALL_CARDS, "");
+                cards->SetAlbum(albums);
+            } else {
+                CardPanels::StopSpinner();
+            }
             break;
         default:
             ShowCollectionsTab(false);

@@ -2,7 +2,6 @@
 
 #include "src/collection/AlbumView.h"
 #include "src/core/GameServices.h"
-#include "src/ui/Theme.h"
 
 #include "engine/core/World.h"
 #include "engine/anim/Tweens.h"
@@ -11,7 +10,20 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
+
 namespace game {
+
+namespace {
+
+constexpr float CENTRING_SPEED = 12;
+
+float Speed(const engine::ScrollRect& scroll) {
+    const engine::Vector2 v = scroll.velocity();
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+}  // namespace
 
 void AlbumYearCell::SetData(const Album& item, AlbumYearScroll& owner) {
     _item = item;
@@ -76,15 +88,37 @@ void AlbumYearScroll::MoveYearContentToAllignCentre() {
     });
 }
 
+void AlbumYearScroll::OnEnable() {
+    if (scrollRect) _valueChanged = scrollRect->onValueChanged.Subscribe([this](engine::Vector2) { OnValueChnage(); });
+}
+
+void AlbumYearScroll::OnDisable() { _valueChanged.Release(); }
+
+void AlbumYearScroll::OnValueChnage() {
+    if (!contentRect) return;
+    for (const auto& child : contentRect->gameObject().children()) {
+        if (!scrollRect || Speed(*scrollRect) == 0) return;
+        auto* cell = child->GetComponent<AlbumYearCell>();
+        if (!cell || !child->activeSelf()) continue;
+        const YearBarBands::Band band = bands.Of(child->transform().position().x);
+        YearBarBands::Style(child->transform(), cell->_id.get(), band, look);
+        if (band != YearBarBands::Band::Middle) continue;
+        selectedAlbumId = cell->_item._id;
+        MoveObjectInCenter();
+    }
+}
+
+void AlbumYearScroll::MoveObjectInCenter() {
+    if ((scrollRect && Speed(*scrollRect) >= CENTRING_SPEED) || selectedAlbumId.empty()) return;
+    MoveYearContentToAllignCentre();
+}
+
 void AlbumYearScroll::CheckItemsPosition() {
     if (!isButtonTap || !contentRect) return;
     for (const auto& child : contentRect->gameObject().children()) {
         auto* cell = child->GetComponent<AlbumYearCell>();
-        if (!cell || !child->activeSelf()) continue;
-        const bool selected = cell->_item._id == selectedAlbumId;
-        engine::Tweens::Scale(child->transform(), selected ? engine::Vector3{1, 1, 1} : engine::Vector3{0.75f, 0.75f, 1},
-                              _duration);
-        if (cell->_id) cell->_id->SetColor(selected ? Theme::Primary : Theme::TextMuted);
+        if (cell && child->activeSelf())
+            YearBarBands::Style(child->transform(), cell->_id.get(), bands.Of(child->transform().position().x), look);
     }
     isButtonTap = false;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "src/collection/YearBarBands.h"
 #include "src/model/Album.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
@@ -40,12 +42,17 @@ public:
     void Build(AlbumView& view, const std::vector<Album>& list, const std::string& cellTemplate);
     void ShiftContentToStartPosition(const std::vector<Album>& albumList);
     void TapFirstCell();
+    // The scroll view's value changed: labels styled by band, the one in the middle chosen.
+    void OnValueChnage();
+    void MoveObjectInCenter();
     void MoveYearContentToAllignCentre();
     void CheckItemsPosition();
 
     // Set by the template.
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::Ref<engine::RectTransform> contentRect;
+    YearBarBands bands;  // its four markers
+    YearBarBands::Look look;
 
     engine::Ref<AlbumView> m_AlbumView;
     std::string selectedAlbumId;
@@ -58,8 +65,13 @@ public:
     std::string tempSelectedName;
     int index = -1;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     engine::Ref<AlbumYearCell> _firstCell;
+    engine::Subscription _valueChanged;
 };
 
 }  // namespace game

@@ -89,10 +89,10 @@ void CardFlipper::Awake() {
     if (!animator) animator = GetComponent<engine::Animator>();
     if (!animator) return;
     constexpr float HALF = CardAnimations::FLIP_SECONDS / 2;
-    _start = animator->RegisterEvent(CardAnimations::FLIP_START, [this](const engine::AnimationEvent&) {
+    _start.value = animator->RegisterEvent(CardAnimations::FLIP_START, [this](const engine::AnimationEvent&) {
         if (target) engine::Tweens::Scale(*target, {0, 1, 1}, HALF);
     });
-    _change = animator->RegisterEvent(CardAnimations::CHANGE_VIEW, [this](const engine::AnimationEvent&) {
+    _change.value = animator->RegisterEvent(CardAnimations::CHANGE_VIEW, [this](const engine::AnimationEvent&) {
         if (target) {
             engine::Tweens::Kill(*target);
             engine::Tweens::Scale(*target, {1, 1, 1}, HALF);

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/NotCopied.h"
 
 #include <functional>
 #include <memory>
@@ -59,7 +60,8 @@ protected:
     void Awake() override;
 
 private:
-    engine::Subscription _start, _change;
+    // A pooled copy registers its own in Awake.
+    engine::detail::NotCopied<engine::Subscription> _start, _change;
 };
 
 }  // namespace game

@@ -4,7 +4,9 @@
 #include "src/collection/ConsolidatedCardsView.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationServices.h"
+#include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/UIManager.h"
 #include "src/ui/RemoteImageBehaviour.h"
 #include "src/ui/Theme.h"
 #include "src/ui/art/CardArt.h"
@@ -30,6 +32,16 @@ void CardPanels::StartSpinner() {
 
 void CardPanels::StopSpinner() {
     if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+}
+
+bool CardPanels::OnCardHunterScreen() {
+    const UIManager* ui = UIManager::Instance();
+    return ui && ui->GetCurrentScreenID() == ScreenId::CardHunterWorld;
+}
+
+bool CardPanels::InCardHunterScene() {
+    const SceneController* scenes = NavigationServices::Current().sceneController();
+    return scenes && scenes->CurrentScene == SceneType::CardHunterWorld;
 }
 
 BigCardView* CardPanels::InstantiateBigCard(engine::GameObject* parent) {

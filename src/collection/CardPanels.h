@@ -25,6 +25,9 @@ struct CardPanels {
     static engine::GameObject* TopCanvas();
     static void StartSpinner();
     static void StopSpinner();
+    // Whether the card hunter's screen is the current one, and its scene the current scene.
+    static bool OnCardHunterScreen();
+    static bool InCardHunterScene();
 
     // The full card, loaded asynchronously, under the top canvas; prepare (may be empty) may
     // change the card before it is bound. Nothing opens when the template is missing.

@@ -1,5 +1,6 @@
 // The group tile's unlock request and the tile-load decision, and the opening of its card panel.
 #include "src/collection/AlbumDialogs.h"
+#include "src/collection/CardViewPanel.h"
 #include "src/collection/CollectionGroupCell.h"
 #include "src/collection/CollectionView.h"
 #include "src/collection/GroupUnlockRules.h"
@@ -51,14 +52,16 @@ void CollectionGroupCell::OnUnlockReply(bool success) {
     if (GameManager* hub = GameManager::GetInstance()) hub->UpdateCollectionDataInLocal();
 }
 
-void CollectionGroupCell::OpenCardPanel(const std::vector<MetaCards>& needCards, const std::vector<Card>&) {
+void CollectionGroupCell::OpenCardPanel(const std::vector<MetaCards>& needCards, const std::vector<Card>& owned) {
     need.clear();
     for (const MetaCards& meta : needCards) need.push_back(CreateCardModelFromNeedCards(meta));
     UIManager* ui = UIManager::Instance();
     if (!ui || !engine::Resources::Load(CARDS_PANEL_PATH)) return;
     engine::GameObject* panel = ui->CreateSubScreen(CARDS_PANEL_PATH, 2, true);
-    if (panel) panel->transform().SetLocalPosition({0, -50, 0});
-    // TODO: hand need and the owned cards to the card panel once it is built.
+    if (!panel || !Item) return;
+    panel->transform().SetLocalPosition({0, -50, 0});
+    if (auto* cards = panel->GetComponent<CardViewPanel>())
+        cards->SetData(need, owned, true, Item->collection_id, Item->_id, collection.collection_name, Item->group_name);
 }
 
 }  // namespace game

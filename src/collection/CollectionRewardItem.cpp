@@ -7,6 +7,7 @@
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
 
+#include "engine/device/AppLifecycle.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -42,8 +43,21 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
 
 }  // namespace
 
+void CollectionRewardItem::OnEnable() {
+    _resume = engine::AppLifecycle::Instance().onPause.Subscribe([this](bool paused) {
+        if (!paused) RestartCountdown();
+    });
+}
+
 void CollectionRewardItem::OnDisable() {
     engine::CancelInvoke(*this, COUNTDOWN);
+    _resume.Release();
+}
+
+void CollectionRewardItem::RestartCountdown() {
+    if (!countdown) return;
+    engine::CancelInvoke(*this, COUNTDOWN);
+    SetTimer();
 }
 
 void CollectionRewardItem::LoadCellData(const NewGroup& item, const CollectionRewardsRules& rules, CollectionView* view,

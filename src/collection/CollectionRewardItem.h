@@ -6,6 +6,7 @@
 #include "src/model/NewCollection.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -50,13 +51,18 @@ public:
     std::optional<RewardCountdown> countdown;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    // Back from the background the countdown starts again from the server clock: no ticks ran meanwhile.
+    void RestartCountdown();
     void CountDown();
     void ShowCountdown();
     void OnClaimReply(bool success, int status);
     void RevealInBox(const CollectionRewards& reward);
+
+    engine::Subscription _resume;
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Event.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace engine {
 class ScrollRect;
@@ -22,7 +24,10 @@ enum class CellType { MainCollection = 0, SubCollection = 1 };
 // full size and opaque, its neighbours smaller and faded, the outer ones smaller still; a tile
 // that comes to rest near the middle is tweened into the centre. On the group carousel only
 // the centred group takes touches.
-class Scroll3D : public engine::Behaviour {
+class Scroll3D : public engine::Behaviour,
+                 public engine::IBeginDragHandler,
+                 public engine::IDragHandler,
+                 public engine::IEndDragHandler {
 public:
     // Half widths of the bands around the centre, in canvas units.
     static constexpr float MIDDLE_BAND = 160;
@@ -31,6 +36,10 @@ public:
     void OnValueChnage();
     void OnClick();
     void OnBeginDrag();
+    // The scroll view's drags reach the carousel too; only their start matters.
+    void OnBeginDrag(engine::PointerEventData&) override { OnBeginDrag(); }
+    void OnDrag(engine::PointerEventData&) override {}
+    void OnEndDrag(engine::PointerEventData&) override {}
     void CheckItemsPosition();
     void EnableBlockTouches();
     void DisableBlockTouches();

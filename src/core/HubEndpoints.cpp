@@ -33,16 +33,22 @@ void APIHandler::GetBannersData(const std::string& type,
         });
 }
 
-void APIHandler::DeleteUserhistory(const std::string& userId) {
+void APIHandler::DeleteUserhistory(const std::string& userId, BoolCallback callback) {
     const AppConfig* config = AppConfig::Instance();
     const UserDetailsResponseModel* user = GameServices::Current().user();
     if (!config || !nativeAPIHandler || !user) {
         engine::Log::Error("APIHandler", "DeleteUserhistory: no configuration or user");
+        if (callback) callback(false);
         return;
     }
     const std::string url = config->GetChatHistoryPrivate + engine::PercentEncode(user->user_id) +
                             "/" + engine::PercentEncode(userId);
-    nativeAPIHandler->Delete(url, "", "application/json", GetHeaders(EHeaderType::Generic, ""), [](std::string) {});
+    if (!callback) {
+        nativeAPIHandler->Delete(url, "", "application/json", GetHeaders(EHeaderType::Generic, ""), [](std::string) {});
+        return;
+    }
+    nativeAPIHandler->Delete(url, "", "application/json", GetHeaders(EHeaderType::Generic, ""),
+                             BoolReply({}, std::move(callback)));
 }
 
 }  // namespace game

@@ -136,6 +136,7 @@ void RegisterHomeTemplates() {
     engine::Resources::RegisterTemplate(HomeView::TEMPLATE_PATH, BuildHomePanel);
     engine::Resources::RegisterTemplate(HomeModulesController::MODULE_CELL_PATH, BuildModuleCell);
     RegisterHomeWidgetTemplates();
+    RegisterOnBoardingTemplates();
 }
 
 }  // namespace game

@@ -6,5 +6,7 @@ namespace game {
 void RegisterHomeTemplates();
 // The banner strip, its page and the level pop-up with its XP line.
 void RegisterHomeWidgetTemplates();
+// The onboarding tour over the home screen.
+void RegisterOnBoardingTemplates();
 
 }  // namespace game

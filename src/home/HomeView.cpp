@@ -14,6 +14,8 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/core/permissions/AndroidPermissionManager.h"
 #include "src/core/seams/FeatureSeams.h"
+#include "src/core/seams/RewardedAds.h"
+#include "src/home/AchievementController.h"
 #include "src/home/HomeModulesController.h"
 #include "src/home/SpinWheelPanel.h"
 #include "src/model/CardBackDetail.h"
@@ -91,6 +93,10 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
             });
         }
     }
+    if (RewardedAds* ads = RewardedAds::Current()) {
+        ads->ConfigureOfferWall();
+        ads->ConfigureVideoAds();
+    }
     if (user->source != "Guest") engine::AttributionService::Current().SetCustomerUserId(user->user_id);
     if (data && user->on_boarding_v2 == 1 && user->is_pack_battle == 0 &&
         engine::Preferences::Instance().HasKey("PackBattleTutorial")) {
@@ -117,6 +123,9 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
         });
     }
     if (user->on_boarding_v2 == 0) OnboardingCheck(*user);
+    // Announces a tier ready to claim; the streak rewards that come first elsewhere are not shown here.
+    if (const AchievementController* achievements = AchievementController::Instance())
+        achievements->CheckIfAchievementIsUnlocked();
     LoadModules();
 }
 

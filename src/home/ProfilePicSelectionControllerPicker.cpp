@@ -2,6 +2,8 @@
 
 #include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
+#include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/navigation/UIManager.h"
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
 #include "src/net/AccountModels.h"
@@ -48,11 +50,12 @@ void ProfilePicSelectionPicker::SetDefaultProfilePic(const std::string& name, st
     Highlight();
 }
 
+// Each opening asks the server for the set's stamp; the hub fetches and unpacks the archive
+// only when the stamp changed or the folder is empty.
 void ProfilePicSelectionPicker::Start() {
     if (fetchFailed) fetchFailed->SetActive(false);
-    const std::vector<std::string> names = AvatarFiles();
-    if (names.empty()) return FetchAvatars();
-    ListAvatars(names);
+    AnalyticsManager::FirePage("AVATAR", "");
+    FetchAvatars();
 }
 
 void ProfilePicSelectionPicker::OnRetryButtonAction() {
@@ -65,6 +68,7 @@ void ProfilePicSelectionPicker::FetchAvatars() {
     if (!hub || _fetching) return;
     if (fetchFailed) fetchFailed->SetActive(false);
     _fetching = true;
+    hub->isAvatarsAPICalled = false;  // the stamp is asked for again
     hub->StartLoadingSpinner(gameObject());
     hub->DownloadAvatarImages([self = engine::Ref<ProfilePicSelectionPicker>(this)](bool ok) {
         if (self) self->OnAvatarsFetched(ok);
@@ -74,6 +78,7 @@ void ProfilePicSelectionPicker::FetchAvatars() {
 void ProfilePicSelectionPicker::OnAvatarsFetched(bool ok) {
     _fetching = false;
     if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    // A failed fetch is a failure, even with older pictures in the folder.
     const std::vector<std::string> names = ok ? AvatarFiles() : std::vector<std::string>{};
     if (names.empty()) {
         if (fetchFailed) fetchFailed->SetActive(true);
@@ -109,9 +114,20 @@ void ProfilePicSelectionPicker::SelectAvatar(const std::string& name) {
     Highlight();
 }
 
+// The opener may give a file name or a full address: pictures are matched by file name.
 void ProfilePicSelectionPicker::Highlight() {
-    for (const Row& row : _rows)
-        if (row.highlight) row.highlight->SetActive(row.name == _selected);
+    const std::string selected = FileNameOf(_selected);
+    bool marked = false;
+    for (const Row& row : _rows) {
+        const bool on = !marked && !selected.empty() && row.name == selected;
+        marked = marked || on;
+        if (row.highlight) row.highlight->SetActive(on);
+    }
+}
+
+std::string ProfilePicSelectionPicker::FileNameOf(const std::string& picture) {
+    const auto slash = picture.find_last_of('/');
+    return slash == std::string::npos ? picture : picture.substr(slash + 1);
 }
 
 void ProfilePicSelectionPicker::OnSaveButtonAction() {
@@ -122,22 +138,34 @@ void ProfilePicSelectionPicker::OnSaveButtonAction() {
     engine::Destroy(gameObject());
 }
 
+// The local record takes the choice at once; a refused save puts the old picture back, in
+// the record and at the opener.
 void ProfilePicSelectionPicker::StoreChoice() const {
     GameManager* hub = GameManager::GetInstance();
     if (!hub || !hub->dataHandler || !hub->dataHandler->userDataModel) return;
     UserDetailsResponseModel& user = *hub->dataHandler->userDataModel;
     if (_selected.empty() && user.profile_picture.empty()) return;
     if (_selected == user.profile_picture) return;
+    const std::string previous = user.profile_picture;
     user.profile_picture = _selected;
-    const bool socialSignUp = user.source == "Social" && _isSignUpOpen && _isSignUpOpen();
-    if (user.source != "Email" && user.source != "Guest" && !socialSignUp) return;
+    const UIManager* ui = UIManager::Instance();
+    const bool onProfile = ui && ui->GetCurrentScreenID() == ScreenId::Profile;
+    const bool socialSends = user.source == "Social" && (onProfile || (_isSignUpOpen && _isSignUpOpen()));
+    if (user.source != "Email" && user.source != "Guest" && !socialSends) return;
     if (!hub->apiHandler) return;
     const nlohmann::ordered_json attributes = {{UserDetailsRequestKeys::profile_picture, _selected},
                                                {UserDetailsRequestKeys::source, user.source}};
     const FormFields form = {{UserRequestKeys::attributes, attributes.dump()}};
     const engine::Ref<GameManager> owner(hub);
-    hub->apiHandler->UpdateUserDetails(form, {}, "", "", true, [owner](bool) {
-        if (owner) owner->StopLoadingSpinner();
+    hub->apiHandler->UpdateUserDetails(form, {}, "", "", true,
+                                       [owner, previous, chosen = _selected, onSelect = _onSelect](bool ok) {
+        if (!owner) return;
+        owner->StopLoadingSpinner();
+        if (ok) return;
+        if (owner->dataHandler && owner->dataHandler->userDataModel &&
+            owner->dataHandler->userDataModel->profile_picture == chosen)
+            owner->dataHandler->userDataModel->profile_picture = previous;
+        if (onSelect) onSelect(previous);
     });
 }
 

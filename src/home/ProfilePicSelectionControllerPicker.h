@@ -23,9 +23,10 @@ public:
     void SelectAvatar(const std::string& name);
     void OnSaveButtonAction();
     const std::string& SelectedAvatar() const { return _selected; }
+    // The text after the last '/'.
+    static std::string FileNameOf(const std::string& picture);
 
-    // With no avatars on disk the picker fetches the archive and lists it when it lands; this
-    // shows when the fetch fails, with its retry button.
+    // Shows when the avatar set cannot be had, with its retry button.
     void OnRetryButtonAction();
 
     engine::Ref<engine::ScrollRect> list;       // set by the template

@@ -10,8 +10,32 @@
 
 namespace game {
 
+// The kind of activity a quest counts.
+enum class QuestType {
+    TradeParticipate = 0,
+    MyTrade = 1,
+    PackBattle = 2,
+    Contest = 3,
+    CardHunter = 4,
+    MysteryBox = 5,
+    SpinWheel = 6,
+    Pack = 7,
+    Box = 8,
+    Cards = 9,
+    Auction = 10,
+};
+
+// The quest type of an activity as the server names it, matched exactly; any other is
+// TradeParticipate.
+QuestType QuestTypeOf(const std::string& activity);
+
 // One quest with the user's progress.
 struct QuestData {
+    QuestType Type() const { return QuestTypeOf(activity); }
+    // Whole seconds from now (server clock, seconds) to the end; negative once it has ended.
+    std::int32_t RemainingTime(std::int32_t now) const;
+    bool Is_Expired(std::int32_t now) const { return RemainingTime(now) < 0; }
+
     std::string _id;
     std::string quest_id;  // used by the claim
     std::string activity;

@@ -191,7 +191,8 @@ public:
 
     // -- core/HubEndpoints.cpp
     void GetBannersData(const std::string& type, std::function<void(bool, std::vector<BannerDetailsModel>)> callback);
-    void DeleteUserhistory(const std::string& userId);
+    // Without a callback the reply is not read; with one, it says whether the server deleted it.
+    void DeleteUserhistory(const std::string& userId, BoolCallback callback = {});
 
     // -- core/mediacache/CollectionTreeEndpoints.cpp: the album list and the cached collection tree
     using CollectionTreeCallback =
@@ -355,6 +356,10 @@ public:
     void GetUserForId(const std::string& id, std::function<void(std::optional<UserDetailsResponseModel>)> callback);
     void GetReferralSettings(
         std::function<void(bool, std::optional<ReferralBonus>, std::string desc, double priceFrom)> callback);
+
+    // -- social/news/NewsFeedEndpoints.cpp
+    // The text of a feed document at url; false when no whole 2xx reply came.
+    void GetNewsFeed(const std::string& url, TextCallback callback);
 
     // -- cardhunter/CardHunterEndpoints.cpp
     void GetStoreForCovers(const std::string& timeStamp,

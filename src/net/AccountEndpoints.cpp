@@ -67,6 +67,16 @@ std::string CompactJson(const nlohmann::ordered_json& json) {
     return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+// A ticket counts as sent only when the reply's status is 200; otherwise its message, if any.
+bool TicketAccepted(const std::string& text, std::string& message) {
+    const auto reply = nlohmann::json::parse(text, nullptr, false);
+    if (!reply.is_object()) return false;
+    const auto status = reply.find("status");
+    const auto note = reply.find("message");
+    if (note != reply.end() && note->is_string()) message = note->get<std::string>();
+    return status != reply.end() && status->is_number_integer() && status->get<int>() == 200;
+}
+
 }  // namespace
 
 void APIHandler::WriteToken(const TokenModel& tokenModel) {
@@ -271,8 +281,9 @@ void APIHandler::UpdateContactTokenDetails(bool isAsync, const std::string& user
     Transport().Post(Config().remoteTicketURL, body, JSON_CONTENT_TYPE,
                            GetHeaders(EHeaderType::Generic, signedText), isAsync,
                            [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
-                               if (!text.empty()) return callback(true);
-                               if (self) self->CreateAlert("Warning", "", 0, std::nullopt);
+                               std::string message;
+                               if (TicketAccepted(text, message)) return callback(true);
+                               if (self) self->CreateAlert("Warning", message, 0, std::nullopt);
                                callback(false);
                            });
 }

@@ -8,10 +8,10 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
 #include "src/base/MainThreadQueue.h"
+#include "src/base/PasswordRule.h"
 #include "src/signin/LoginScreen.h"
 #include "src/signin/LoginScreenFiles.h"
 
-#include "engine/formats/Regex.h"
 #include "engine/formats/Utf8.h"
 
 #include <utility>
@@ -20,30 +20,12 @@ namespace game {
 
 namespace {
 
-constexpr char PASSWORD_PATTERN[] = R"(^[A-Za-z0-9\[\]/!$%^&*()\-_+{};:'£@#.?]*$)";
-constexpr std::size_t PASSWORD_MIN = 5;
-constexpr std::size_t PASSWORD_MAX = 20;
 constexpr engine::Vector2 REGISTRATION_WARNING_POSITION{0, -352};
-
-std::size_t CharacterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
-    return count;
-}
 
 }  // namespace
 
 bool SignUpScreen::ValidatePassword(const std::string& password, std::string& ErrorMessage) {
-    ErrorMessage.clear();
-    if (password.empty()) {
-        ErrorMessage = "Password should not be empty";
-        return false;
-    }
-    static const engine::Regex pattern(PASSWORD_PATTERN);
-    const std::size_t length = CharacterCount(password);
-    if (pattern.IsMatch(password) && length >= PASSWORD_MIN && length <= PASSWORD_MAX) return true;
-    ErrorMessage = "Password should have 5 to 20 characters & no space allowed";
-    return false;
+    return ValidatePasswordText(password, ErrorMessage);
 }
 
 bool SignUpScreen::IsValidEmail(const std::string& email) { return LoginScreen::IsValidEmail(email); }

@@ -2,11 +2,14 @@
 
 #include "src/core/navigation/ScreenId.h"
 #include "src/social/SocialView.h"
+#include "src/social/chat/ChatListTemplate.h"
 #include "src/social/chat/ChatTemplates.h"
 #include "src/social/chat/ForumSelection.h"
 #include "src/social/notifications/NotificationTemplates.h"
+#include "src/social/profile/ProfileTemplate.h"
 #include "src/social/users/BlockedUsersTemplate.h"
 #include "src/social/users/UserListTemplate.h"
+#include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -85,6 +88,24 @@ void BuildForums(engine::TemplateBuilder& b, engine::GameObject& parent) {
     }
 }
 
+// The help button of the chat tabs, at the top right of their content, with its hint dot
+// until the guidelines have been read once.
+void BuildGuidelinesButton(engine::TemplateBuilder& b, engine::GameObject& content, SocialView& view) {
+    auto& button = b.Button(content, "GuidelinesButton", "",
+                            engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-Theme::SpaceXS, 0}, {Theme::IconButtonSide, Theme::IconButtonSide}));
+    style::IconButton(button, icon::Help);
+    const engine::Ref<SocialView> self(&view);
+    button.onClick.Add([self] { if (self) self->ShowGuidelines(); });
+    auto& hint = b.Image(button.gameObject(), "GuidelinesHint", Theme::Badge,
+                         engine::Anchored({1, 1}, {1, 1}, {0.5f, 0.5f}, {-Theme::SpaceS, -Theme::SpaceS}, {Theme::BadgeSide / 2, Theme::BadgeSide / 2}));
+    style::Pill(hint);
+    hint.SetColor(Theme::Badge);
+    hint.SetRaycastTarget(false);
+    view.chatguidelinesTutorial = &hint.gameObject();
+    button.gameObject().SetActive(false);
+    view.guidelinesButton = &button.gameObject();
+}
+
 // The social screen: two rows of tabs, the user lists, the private chats and the forums.
 engine::GameObject& BuildSocialPanel(engine::TemplateBuilder& b) {
     auto& root = b.Panel("SocialPanel", engine::Stretch());
@@ -119,14 +140,14 @@ engine::GameObject& BuildSocialPanel(engine::TemplateBuilder& b) {
     view.tabViews.emplace_back(&BuildUserList(b, content, "FriendsList", SocialTab::Friends));
     view.tabViews.emplace_back(&BuildUserList(b, content, "FollowersList", SocialTab::Followers));
     view.tabViews.emplace_back(&BuildUserList(b, content, "FollowingList", SocialTab::Following));
-    auto& chats = b.Panel(content, "PrivateChatPanel", engine::Stretch());
-    style::Label(b.Text(chats, "EmptyText", "NO RECENT CHATS", engine::TopBand(160)), FontRole::Body);
+    auto& chats = BuildChatList(b, content, view);
     chats.SetActive(false);
     view.tabViews.emplace_back(&chats);
     auto& forums = b.Panel(content, "ForumPanel", engine::Stretch());
     BuildForums(b, forums);
     forums.SetActive(false);
     view.tabViews.emplace_back(&forums);
+    BuildGuidelinesButton(b, content, view);
 
     auto& retry = b.Panel(base, "RetryPanel", engine::BottomBand(Theme::ButtonHeight + 2 * Theme::SpaceM));
     style::Label(b.Text(retry, "RetryText", "THE FORUMS COULD NOT BE LOADED", engine::TopBand(60)), FontRole::Caption);
@@ -147,8 +168,10 @@ void RegisterSocialTemplates() {
     RegisterChatCellTemplates();
     RegisterChatScreenTemplates();
     RegisterFlagSheetTemplates();
+    RegisterChatGuidelinesTemplate();
     RegisterNotificationTemplates();
     RegisterBlockedUsersTemplate();
+    RegisterProfileTemplates();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
+#include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -9,6 +10,10 @@
 #include "src/social/chat/SocialChatSession.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/device/Preferences.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -53,10 +58,33 @@ void SocialView::Start() {
     if (static_cast<std::size_t>(tab) < allTabs.size() && allTabs[tab]) allTabs[tab]->SetIsOnWithoutNotify(true);
     SelectTab(tab);
     engine::Invoke(*this, "RemoveTransition", 1.0f, [this] {
+        AnalyticsManager::FireActivity("Social");
         if (SceneHandler) SceneHandler->OnSceneLoaded();
     });
     UpdateCount();
     GetBlockedUsers(0);
+    if (chatguidelinesTutorial) chatguidelinesTutorial->SetActive(!engine::Preferences::Instance().HasKey(GUIDELINES_KEY));
+}
+
+void SocialView::ShowGuidelines() {
+    auto& preferences = engine::Preferences::Instance();
+    if (!preferences.HasKey(GUIDELINES_KEY)) {
+        preferences.SetInt(GUIDELINES_KEY, 1);
+        preferences.Save();
+        if (chatguidelinesTutorial) chatguidelinesTutorial->SetActive(false);
+    }
+    AnalyticsManager::FireAnalyticsEvent("ViewInfo", {{"Module", "Chat"}});
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
+    GameManager* hub = GameManager::GetInstance();
+    engine::GameObject* parent = hub ? hub->PopUpParent() : nullptr;
+    engine::GameObject* view = engine::Resources::Instantiate(GUIDELINES_TEMPLATE, parent);
+    engine::GameObject* close = view ? view->FindChild("Panel/Right") : nullptr;
+    auto* button = close ? close->GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.Add([guidelines = engine::Ref<engine::GameObject>(view)] {
+        GameServices::Current().PlaySound(ESoundEffect::generic_tap);
+        if (guidelines) engine::Destroy(*guidelines);
+    });
 }
 
 void SocialView::OnDestroy() {

@@ -18,11 +18,15 @@ class Toggle;
 
 namespace game {
 
+class ChatListViewController;
+
 // The social scene's main screen: four user lists, the private chats and the forums, one tab
 // each. While it is shown it holds the chat client, and keeps for the chats the forum chosen
 // last, the users the viewer has blocked and the read marks of private chats.
 class SocialView : public MosvalBase {
 public:
+    static constexpr const char* GUIDELINES_TEMPLATE = "Prefabs/Social/ChatGuidelinesView";
+    static constexpr const char* GUIDELINES_KEY = "ChatGuidelinesTutorial";
     // The screen of the current scene; null when none is shown.
     static SocialView* Current();
     static constexpr const char* TEMPLATE = "Prefabs/Views/SocialPanel";
@@ -38,6 +42,8 @@ public:
     void UpdateCount();
     // Asks for the forum histories again after the first download failed.
     void RetryForumDownload();
+    // Opens the chat guidelines over the screen; the first time, the hint goes for good.
+    void ShowGuidelines();
 
     int forumType = 0;  // a ForumType value
     SocialTab currentTab = SocialTab::AllUsers;
@@ -54,6 +60,8 @@ public:
     engine::Ref<engine::GameObject> topTabSelectionTrans, bottomTabSelectionTrans;
     engine::Ref<engine::Text> totalFriendsCount, unreadMessageCount;
     engine::Ref<engine::GameObject> basePanel, noData, retryPanel;
+    engine::Ref<engine::GameObject> guidelinesButton, chatguidelinesTutorial;
+    engine::Ref<ChatListViewController> chatviewcontroller;
 
 protected:
     void Awake() override;

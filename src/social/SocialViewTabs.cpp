@@ -4,6 +4,7 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/social/chat/ChatListViewController.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
@@ -41,7 +42,9 @@ void SocialView::SelectTab(int type) {
     if (noData) noData->SetActive(false);
     if (static_cast<std::size_t>(type) < allTabs.size() && allTabs[type] && !allTabs[type]->isOn()) return;
     ShowTab(static_cast<SocialTab>(type));
+    if (type == static_cast<int>(SocialTab::PrivateChat) && chatviewcontroller) chatviewcontroller->LoadRecentChat();
     AnalyticsManager::FirePage(TAB_PAGES[type], "");
+    if (type == static_cast<int>(SocialTab::Friends)) AnalyticsManager::FireActivity("Friends");
     MoveMarker(type);
 }
 
@@ -52,6 +55,7 @@ void SocialView::ShowTab(SocialTab type) {
         if (tabViews[i]) tabViews[i]->SetActive(static_cast<int>(i) == static_cast<int>(type));
     const bool counted = type == SocialTab::Friends || type == SocialTab::Followers || type == SocialTab::Following;
     SetBadge(totalFriendsCount, counted);
+    if (guidelinesButton) guidelinesButton->SetActive(IsChatTab(static_cast<int>(type)));
 }
 
 void SocialView::MoveMarker(int type) {

@@ -27,4 +27,14 @@ std::string RevealRarity::Trigger(ECardType previous, ECardType next) {
     return "";
 }
 
+std::string RevealRarity::PopupTrigger(ECardType front) {
+    switch (front) {
+        case ECardType::UnLimitedInsert: return "NormalToInsert";
+        case ECardType::LimitedInsert:
+        case ECardType::BaseLimited: return "NormalToLimitedInsert";
+        case ECardType::Base: break;
+    }
+    return "";
+}
+
 }  // namespace game

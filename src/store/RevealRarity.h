@@ -14,6 +14,8 @@ struct RevealRarity {
     static RevealRarity For(const Card& card);
     // The panel's trigger when the front card changes kind; empty for none.
     static std::string Trigger(ECardType previous, ECardType next);
+    // The panel's trigger after it pops up under the first front card; empty for none.
+    static std::string PopupTrigger(ECardType front);
 };
 
 }  // namespace game

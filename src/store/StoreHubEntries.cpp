@@ -2,6 +2,7 @@
 
 #include "src/core/hub/GameManager.h"
 #include "src/store/ADSBannersView.h"
+#include "src/store/AdsHelper.h"
 #include "src/store/StorePanelTemplates.h"
 #include "src/store/StorePopUpTemplates.h"
 #include "src/store/StorePopUps.h"
@@ -18,10 +19,16 @@ void AttachVip(GameManager& hub) {
     vip->WatchLogout(hub);
 }
 
+// The advert bridge lives on the hub's object for the whole run.
+void AttachAds(GameManager& hub) {
+    if (!AdsHelper::Instance()) hub.gameObject().AddComponent<AdsHelper>();
+}
+
 }  // namespace
 
 void RegisterStoreWithHub(HubFeatures& features) {
     features.onInitialize.push_back(AttachVip);
+    features.onInitialize.push_back(AttachAds);
     features.registerTemplates.push_back(RegisterStorePopUpTemplates);
     features.registerTemplates.push_back(RegisterStorePanelTemplates);
     features.registerTemplates.push_back(RegisterStoreViewTemplate);

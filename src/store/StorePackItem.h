@@ -76,7 +76,7 @@ private:
     void ShowStepper();
     void StartSpinner() const;
     static void StopSpinner();
-    void LoadAnimation(std::vector<Card> cards);
+    void LoadAnimation(std::vector<Card> cards, const std::string& packId);
 
     PackStepper _stepper{0, 0, 0};
     PackCountdown _countdown;

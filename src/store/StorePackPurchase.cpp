@@ -128,7 +128,7 @@ void StorePackItem::ShowPackAnimation(std::vector<Card> cards, const PackDetail&
     std::error_code error;
     std::filesystem::remove(packFolder + "/" + purchasedPack._id + "_b", error);
     std::filesystem::remove(packFolder + "/" + purchasedPack._id + "_t", error);
-    if (!hub) return LoadAnimation(std::move(cards));
+    if (!hub) return LoadAnimation(std::move(cards), purchasedPack._id);
     for (const Card& card : cards) {
         const std::string name = FileNameOf(card.thumb_image_url);
         if (name.empty() || std::filesystem::exists(cache + "/TBImages/" + name, error)) continue;
@@ -140,16 +140,16 @@ void StorePackItem::ShowPackAnimation(std::vector<Card> cards, const PackDetail&
                           GameManager* later = GameManager::GetInstance();
                           if (!self || !later) return StopSpinner();
                           later->DownloadFile(purchasedPack.abs_pack_top_image_url, packFolder, purchasedPack._id + "_t",
-                                              nullptr, [self, full, shared](std::shared_ptr<engine::Sprite> strip) {
+                                              nullptr, [self, full, shared, purchasedPack](std::shared_ptr<engine::Sprite> strip) {
                                                   if (!self) return StopSpinner();
                                                   self->_revealFull = full;
                                                   self->_revealStrip = strip;
-                                                  self->LoadAnimation(std::move(*shared));
+                                                  self->LoadAnimation(std::move(*shared), purchasedPack._id);
                                               });
                       });
 }
 
-void StorePackItem::LoadAnimation(std::vector<Card> cards) {
+void StorePackItem::LoadAnimation(std::vector<Card> cards, const std::string& packId) {
     GameServices::Current().PlaySound(ESoundEffect::pack_Purchase);
     GameManager* hub = GameManager::GetInstance();
     SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
@@ -160,7 +160,7 @@ void StorePackItem::LoadAnimation(std::vector<Card> cards) {
         StopSpinner();
     } else {
         handler->SetPackImages(_revealFull, _revealStrip, std::move(cards), "Purchase",
-                               _packData.no_of_vip_hours * 3600, true, nullptr, nullptr);
+                               _packData.no_of_vip_hours * 3600, true, nullptr, nullptr, packId);
     }
     _revealFull.reset();
     _revealStrip.reset();

@@ -133,7 +133,7 @@ engine::GameObject& BuildVIPPopUp(engine::TemplateBuilder& b) {
 void RegisterStorePopUpTemplates() {
     engine::Resources::RegisterTemplate("Prefabs/Views/StorePopUPPanel", BuildStorePopUp);
     RegisterPackRevealTemplate();
-    RegisterBoxTemplate();
+    RegisterBoxTemplates();
     engine::Resources::RegisterTemplate("Prefabs/Store/CoinsPopUpPanel", BuildCoinsPopUp);
     engine::Resources::RegisterTemplate("Prefabs/DailyBonus/VIPPopUp", BuildVIPPopUp);
 }

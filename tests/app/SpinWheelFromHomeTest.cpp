@@ -110,6 +110,7 @@ TEST_F(SpinWheelFromHomeTest, AUserOpensTheWheelFromHomeSpinsItAndCollectsTheRew
                   "type " + form + "PasswordInputField secret12\n"
                   "tap " + form + "LoginButton\n"
                   "waitfor MainCanvas/HomePanel 20\nwait 9\n"
+                  "tap LATER\nwait 1\n"  // the home announcement of an achievement
                   "tap \"SPIN WHEEL\"\nwaitfor SPIN 5\ntap SPIN\nwait 8\n"
                   "waitfor COLLECT 5\ntap COLLECT\nwait 1\nwaitfor \"FREE SPINS IN\" 5\n"),
               0)

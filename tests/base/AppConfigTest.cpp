@@ -49,6 +49,8 @@ const std::vector<Key> KEYS = {
     KEY(crashPushProjectId), KEY(crashPushStorageBucket), KEY(facebookAppId), KEY(googleWebClientId),
     KEY(chatAddress), KEY(chatAppId), KEY(channelGeneralName), KEY(channelTradeName), KEY(channelCollectionName),
     KEY(channelContestName), KEY(channelCardHunterName), KEY(channelPackBattleName),
+    KEY(videoAdsAppId), KEY(videoAdsZoneIds),
+    KEY(storeLinkText),
 };
 #undef KEY
 
@@ -59,11 +61,13 @@ const std::set<std::string> FRAGMENTS = {
 const std::set<std::string> SECRETS = {"appId", "signingSalt", "filePassPhrase", "encryptedFileSuffix",
                                        "analyticsApiKey", "crashPushApiKey", "crashPushApplicationId",
                                        "crashPushProjectId", "crashPushStorageBucket", "facebookAppId",
-                                       "googleWebClientId"};
+                                       "googleWebClientId", "videoAdsAppId", "videoAdsZoneIds"};
 // The chat service's address, application id and channel names: no URLs.
 const std::set<std::string> CHAT_SETTINGS = {"chatAddress",           "chatAppId",          "channelGeneralName",
                                              "channelTradeName",      "channelCollectionName", "channelContestName",
                                              "channelCardHunterName", "channelPackBattleName"};
+// Plain texts: the link of shares.
+const std::set<std::string> TEXT_SETTINGS = {"storeLinkText"};
 // Base URLs whose endpoint paths are joined without a leading "/" (an id, "v5/...", "t=...").
 const std::set<std::string> JOINED_WITHOUT_SLASH = {
     "remoteConfigURLForTrade", "remoteNotificationURL",  "fetchcardsinbattle",    "exchangecards",
@@ -108,7 +112,9 @@ TEST(AppConfig, ShippedFilePointsEveryFieldAtTheDevserver) {
         SCOPED_TRACE(key.name);
         const std::string& value = config.*key.member;
         ASSERT_FALSE(value.empty());
-        if (FRAGMENTS.contains(key.name) || SECRETS.contains(key.name) || CHAT_SETTINGS.contains(key.name)) continue;
+        if (FRAGMENTS.contains(key.name) || SECRETS.contains(key.name) || CHAT_SETTINGS.contains(key.name) ||
+            TEXT_SETTINGS.contains(key.name))
+            continue;
         EXPECT_EQ(value.rfind("http://127.0.0.1:8765/", 0), 0u) << value;
         EXPECT_TRUE(urls.insert(value).second) << "shared with another field: " << value;
         const bool endsWithSlash = value.back() == '/';

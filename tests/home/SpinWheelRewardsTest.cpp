@@ -34,9 +34,13 @@ TEST_F(SpinWheelTest, AWonPackIsRevealedOpenedOnTheServerAndThenReplacesItsSegme
     }
     EXPECT_EQ(opens, 1);
     EXPECT_TRUE(Panel()->isSpinning);
-    reveal->OnPackOpeningEnd();
-    harness.StepSeconds(2);
-    EXPECT_EQ(engine::GameObject::FindObjectOfType<StorePackAnimationHandler>(), nullptr);
+    // One swipe a card, to the reveal's end.
+    engine::Ref<StorePackAnimationHandler> shown(reveal);
+    for (int card = 0; card < 2 && shown; ++card) {
+        ASSERT_TRUE(harness.StepUntil([&] { return !shown || (shown->nextButton->gameObject().activeSelf() && shown->nextButton->interactable()); }, 10));
+        if (shown) shown->nextButton->onClick.Raise();
+    }
+    EXPECT_TRUE(harness.StepUntil([&] { return !shown; }, 5)) << "the reveal never ended";
     EXPECT_FALSE(Panel()->isSpinning);
     EXPECT_EQ(Labels(Regular())[6], "40 XP");
 }

@@ -60,7 +60,7 @@ TEST_F(StoreBoxPurchaseTest, BuyingTwoBoxesSpendsTheCoinsAndTheOpeningGivesTheSc
     EXPECT_TRUE(TopLocked());
     EXPECT_FALSE(hub->IsLoaderIsRunning());
     EXPECT_FALSE(cell->canPurchase);  // both boxes left were bought at once
-    // Nothing in this box ends it: the time limit gives the screen back.
+    // Its clips end the box, by the time limit at the latest, and the screen comes back.
     harness.StepSeconds(Box::TIME_LIMIT_SECONDS + Box::REMOVE_SECONDS + 1);
     EXPECT_FALSE(TopLocked());
     EXPECT_EQ(engine::GameObject::FindObjectOfType<Box>(), nullptr);

@@ -70,17 +70,22 @@ TEST_F(StorePackPurchaseTest, BuyingTwoPacksSpendsTheCoinsOpensThemAndRevealsEac
     EXPECT_EQ(BodySent(OPEN_URL), R"({"attributes":{"pack_ids":["o1","o2"],"is_opened":1}})");
     EXPECT_EQ(Coins(), 300 - 240 + 5);
     EXPECT_FALSE(hub->IsLoaderIsRunning());
-    StorePackAnimationHandler& reveal = *Reveal();
-    EXPECT_EQ(reveal.cardNameText->text(), "ONE");
-    reveal.SlideDown();
-    EXPECT_EQ(reveal.cardNameText->text(), "TWO");
-    EXPECT_EQ(reveal.mTextRarityType->text(), "BASE LIMITED");
-    EXPECT_EQ(reveal.mTextRarityCount->text(), "12/500");
-    reveal.SlideDown();
-    EXPECT_EQ(reveal.mTextRarityType->text(), "RARE CARD");
-    EXPECT_EQ(reveal.lastTrigger, "NormalToInsert");
-    ASSERT_NE(reveal.gameObject().FindChild("SkipButton"), nullptr);
-    reveal.SlideDown();
+    // The reveal: the pack opens, the cards come out, then one swipe a card to the end.
+    engine::Ref<StorePackAnimationHandler> reveal(Reveal());
+    auto cardsOut = [&] { return harness.StepUntil([&] { return !reveal || (reveal->nextButton->gameObject().activeSelf() && reveal->nextButton->interactable()); }, 10); };
+    ASSERT_TRUE(cardsOut());
+    EXPECT_EQ(reveal->cardNameText->text(), "ONE");
+    reveal->nextButton->onClick.Raise();
+    ASSERT_TRUE(cardsOut());
+    EXPECT_EQ(reveal->cardNameText->text(), "TWO");
+    EXPECT_EQ(reveal->mTextRarityType->text(), "BASE LIMITED");
+    EXPECT_EQ(reveal->mTextRarityCount->text(), "12/500");
+    reveal->nextButton->onClick.Raise();
+    ASSERT_TRUE(cardsOut());
+    EXPECT_EQ(reveal->mTextRarityType->text(), "RARE CARD");
+    EXPECT_EQ(reveal->lastTrigger, "NormalToInsert");
+    ASSERT_NE(reveal->gameObject().FindChild("SkipButton"), nullptr);
+    reveal->nextButton->onClick.Raise();
     EXPECT_TRUE(harness.StepUntil([&] { return Reveal() == nullptr; }, 5));
 }
 

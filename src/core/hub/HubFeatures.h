@@ -23,6 +23,8 @@ namespace game {
 
 class ChatSession;
 class GameManager;
+struct Card;
+struct CardBackDetail;
 
 // What the pack pop-up is asked to list (GameManager::ShowPopUp).
 struct PackPopUpRequest {
@@ -65,8 +67,10 @@ struct HubFeatures {
 
     // The store's pack reveal and box opening, for packs won outside the store (the spin wheel):
     // each goes under parent and runs done once when it ends; false when none could be made.
+    // packId names the reveal's two cached pictures, which go when it ends.
     std::function<bool(engine::GameObject& parent, std::shared_ptr<engine::Sprite> full,
-                       std::shared_ptr<engine::Sprite> strip, std::vector<Card> cards, std::function<void()> done)>
+                       std::shared_ptr<engine::Sprite> strip, std::vector<Card> cards, const std::string& packId,
+                       std::function<void()> done)>
         ShowPackReveal;
     std::function<bool(engine::GameObject& parent, std::vector<PackDetail> packs, std::function<void()> done)>
         ShowBoxOpening;
@@ -89,6 +93,16 @@ struct HubFeatures {
 
     // The chat session while a chat screen is open, for the user given.
     std::function<std::unique_ptr<ChatSession>(const std::string& userId)> MakeChatSession;
+
+    // The album's card views, for screens outside the album (the pack reveal): a face or a back
+    // built stretched over parent, and a card (or the back's statistics) shown on one built so.
+    std::function<engine::GameObject*(engine::GameObject& parent, float width, float height)> BuildCardFace;
+    std::function<void(engine::GameObject& face, const Card& card)> ShowCardFace;
+    std::function<engine::GameObject*(engine::GameObject& parent)> BuildCardBack;
+    std::function<void(engine::GameObject& back, const Card& card)> ShowCardBack;
+    std::function<void(engine::GameObject& back, const CardBackDetail& detail)> ShowCardBackDetails;
+    // The home screen's banner strip and deal tile shown again (a pack reveal has ended).
+    std::function<void()> ShowHomeBanners;
 
     // The one set of the run; content fills it before the first scene.
     static HubFeatures& Instance();

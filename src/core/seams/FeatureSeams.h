@@ -1,9 +1,12 @@
 #pragma once
 
+#include "src/model/BidUserDetails.h"
+
 #include <functional>
 #include <string>
 
 namespace engine {
+class GameObject;
 class World;
 }
 
@@ -24,6 +27,10 @@ public:
     // Contest's main screen: the chat connected while it is shown (it fetches its list and
     // subscribes the channels of its contests).
     std::function<void()> contestChatConnected;
+    // Trade's composer: sets up the trade screen just pushed for a new trade of tradeType with
+    // the counterpart.
+    std::function<void(engine::GameObject& tradeScreen, const BidUserDetails& counterpart, ETradeType tradeType)>
+        InitializeTrade;
 
     // Small helpers: an empty entry does nothing or answers empty.
     static void Run(const std::function<void()>& action) {

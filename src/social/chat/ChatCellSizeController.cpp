@@ -4,6 +4,7 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/social/SocialView.h"
+#include "src/social/profile/OtherUserProfileView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -60,10 +61,10 @@ void ChatCellSizeController::TapAction() {
     if (!tapButton || !tapButton->interactable() || user_id.empty()) return;
     if (socialView && socialView->IsBlockedUser(user_id)) return;
     tapButton->SetInteractable(false);
-    if (UIManager* ui = UIManager::Instance()) {
-        // TODO: hand the sender to the other-user profile once that screen is built.
-        ui->CreateSubScreen(PROFILE_VIEW, 2, true);
-    }
+    UIManager* ui = UIManager::Instance();
+    engine::GameObject* screen = ui ? ui->CreateSubScreen(PROFILE_VIEW, 2, true) : nullptr;
+    if (auto* profile = screen ? screen->GetComponentInChildren<OtherUserProfileView>() : nullptr)
+        profile->SetView(user_id, nullptr);
     engine::Invoke(*this, "EnableButton", REENABLE_SECONDS, [this] { EnableButton(); });
 }
 

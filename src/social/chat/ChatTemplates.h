@@ -11,5 +11,7 @@ void RegisterChatCellTemplates();
 void RegisterChatScreenTemplates();
 // The flag and report sheets (FlagSheetTemplates.cpp).
 void RegisterFlagSheetTemplates();
+// The chat guidelines sheet.
+void RegisterChatGuidelinesTemplate();
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "src/base/JsonRecord.h"
 #include "src/model/BaseResponse.h"
+#include "src/model/ReferralBonus.h"
 #include "src/model/UserDetailsResponseModel.h"
 
 #include <cstdint>
@@ -56,17 +57,6 @@ struct OtherUserResponseModel : BaseResponse {
 };
 
 JSON_RECORD(OtherUserResponseModel, status, message, timestamp, data)
-
-struct ReferralBonus {
-    int ben_coins = 0;
-    int ben_per = 0;
-    int ref_coins = 0;
-    int ref_per = 0;
-    int to_days = 0;
-    int from_days = 0;
-};
-
-JSON_RECORD(ReferralBonus, ben_coins, ben_per, ref_coins, ref_per, to_days, from_days)
 
 struct ReferralSettingsData {
     double price_from = 0;

@@ -7,6 +7,7 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
 #include "src/social/chat/Chathandler.h"
+#include "src/social/profile/OtherUserProfileView.h"
 #include "src/social/users/SocialUserTableView.h"
 
 #include "engine/core/GameObject.h"
@@ -138,8 +139,13 @@ void SocialFriendItem::FollowOrUnfollowUser(bool follow) {
 void SocialFriendItem::TapAction() {
     if (!_model) return;
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
-    // TODO: hand the record to the other-user profile once that screen is built.
-    if (UIManager* ui = UIManager::Instance()) ui->CreateSubScreen(PROFILE_VIEW, 2, true);
+    UIManager* ui = UIManager::Instance();
+    engine::GameObject* screen = ui ? ui->CreateSubScreen(PROFILE_VIEW, 2, true) : nullptr;
+    auto* profile = screen ? screen->GetComponentInChildren<OtherUserProfileView>() : nullptr;
+    if (!profile) return;
+    profile->SetView(*_model, [self = engine::Ref(this)](bool follow) {
+        if (self) self->FollowOrUnfollowUser(follow);
+    });
 }
 
 void SocialFriendItem::chatButtonAction() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/model/UserDetailsResponseModel.h"
+#include "src/social/users/RowSwipe.h"
 #include "src/social/users/SocialTypes.h"
 
 #include "engine/core/Component.h"
@@ -29,8 +30,8 @@ class SocialFriendItem : public engine::Behaviour,
                          public engine::IEndDragHandler {
 public:
     static constexpr const char* PROFILE_VIEW = "Prefabs/User_Profile/FriendsProfileViewPanel";
-    static constexpr float dragLimit = -480;  // the sliding part's x when the row is open
-    static constexpr float SLIDE = 0.2f;
+    static constexpr float dragLimit = RowSwipe::dragLimit;
+    static constexpr float SLIDE = RowSwipe::SLIDE;
 
     void Load(const UserDetailsResponseModel& model, SocialUserTableView* currentItem);
     void SetStatus(SocialFriendType type);
@@ -70,9 +71,7 @@ private:
     std::string _userId;
     SocialFriendType _type = SocialFriendType::None;
     engine::Ref<engine::ScrollRect> _scroll;
-    engine::Vector2 _startPoint;
-    bool _horizontal = false;
-    bool _swipeLeft = false;
+    RowSwipe _swipe;
 };
 
 }  // namespace game

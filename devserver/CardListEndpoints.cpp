@@ -1,0 +1,132 @@
+#include "devserver/CardListEndpoints.h"
+
+#include "devserver/CollectionCatalogue.h"
+#include "devserver/DevServer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr int PAGE_SIZE = 60;
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+int Limit(const DevRequest& request) {
+    const std::string text = request.QueryValue("l").value_or("");
+    return std::clamp(text.empty() ? PAGE_SIZE : std::atoi(text.c_str()), 1, 1000);
+}
+
+ordered_json Attributes(const DevRequest& request) {
+    auto body = ordered_json::parse(request.body, nullptr, false);
+    if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object()) return ordered_json::object();
+    return body["attributes"];
+}
+
+bool Listed(const ordered_json& list, const ordered_json& value) {
+    if (!list.is_array() || list.empty()) return true;
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+bool NameHas(const ordered_json& card, const std::string& keyword) {
+    if (keyword.empty()) return true;
+    const std::string name = card.value("card_name", std::string()) + " " + card.value("player_last_name", std::string());
+    return Lower(name).find(Lower(keyword)) != std::string::npos;
+}
+
+// A distinct creation stamp per design, so that a cursor names one row.
+std::string Stamp(std::size_t index) {
+    char text[32];
+    std::snprintf(text, sizeof text, "2024-09-01T%02zu:%02zu:%02zuZ", index / 3600 % 24, index / 60 % 60, index % 60);
+    return text;
+}
+
+// The reply names this server by the address the client used.
+DevReply Data(const DevRequest& request, ordered_json data) {
+    DevReply reply = DevReply::Json(200, {{"status", 200},
+                                          {"message", "OK"},
+                                          {"timestamp", CollectionCatalogue::TREE_TIMESTAMP},
+                                          {"data", std::move(data)}});
+    const std::string address = "http://" + request.Header("Host").value_or("127.0.0.1");
+    const std::string placeholder = "{{server}}";
+    for (auto at = reply.body.find(placeholder); at != std::string::npos; at = reply.body.find(placeholder, at)) {
+        reply.body.replace(at, placeholder.size(), address);
+        at += address.size();
+    }
+    return reply;
+}
+
+// Missing designs of the asked collections and groups, oldest first, after the cursor t.
+DevReply NeedCards(const DevRequest& request) {
+    const auto& catalogue = CollectionCatalogue::Instance();
+    const ordered_json a = Attributes(request);
+    const std::string cursor = request.QueryValue("t").value_or("0");
+    const int limit = Limit(request);
+    ordered_json page = ordered_json::array();
+    for (std::size_t i = 0; i < catalogue.cards.size() && static_cast<int>(page.size()) < limit; ++i) {
+        const ordered_json& card = catalogue.cards[i];
+        if (catalogue.owned[i] != 0 || !Listed(a.value("collections", ordered_json::array()), card["collection_id"]) ||
+            !Listed(a.value("groups", ordered_json::array()), card["group_id"]) ||
+            !NameHas(card, a.value("keyword", std::string()))) {
+            continue;
+        }
+        const std::string stamp = Stamp(i);
+        if (cursor != "0" && !cursor.empty() && stamp <= cursor) continue;
+        ordered_json row = card;
+        row["created_date_time"] = stamp;
+        page.push_back(std::move(row));
+    }
+    return Data(request, {{"userNeedCards", page}, {"userOwnedCards", ordered_json::array()}});
+}
+
+// The vaulted copies ("m<n>-copy<k>") whose names hold the keyword, page p of l; as on the
+// other lists of this server, p 0 and 1 are both the first page.
+DevReply VaultCards(const DevRequest& request, ordered_json& state) {
+    const auto& catalogue = CollectionCatalogue::Instance();
+    ordered_json marks = ordered_json::array();
+    if (state.contains("collection") && state["collection"].contains("keepsafe")) marks = state["collection"]["keepsafe"];
+    const std::string keyword = request.QueryValue("keyword").value_or("");
+    std::vector<ordered_json> rows;
+    for (const auto& id : marks) {
+        if (!id.is_string()) continue;
+        const std::string cardId = id.get<std::string>();
+        const std::string meta = cardId.substr(0, cardId.find("-copy"));
+        for (const auto& card : catalogue.cards) {
+            if (card["card_meta_id"] != meta || !NameHas(card, keyword)) continue;
+            ordered_json row = card;
+            row["card_id"] = cardId;
+            row["_id"] = cardId;
+            row["keep_safe"] = true;
+            row["haveIt"] = true;
+            row["card_count"] = 1;
+            rows.push_back(std::move(row));
+        }
+    }
+    const int limit = Limit(request);
+    const std::string pageText = request.QueryValue("p").value_or("0");
+    const std::size_t start = static_cast<std::size_t>(std::max(std::atoi(pageText.c_str()), 1) - 1) * static_cast<std::size_t>(limit);
+    ordered_json page = ordered_json::array();
+    for (std::size_t i = start; i < rows.size() && i < start + static_cast<std::size_t>(limit); ++i) page.push_back(rows[i]);
+    return Data(request, page);
+}
+
+}  // namespace
+
+void InstallCardListEndpoints(DevServer& server) {
+    server.Handle("POST", "/catalogue-service/v3/fetchCardMetas", [](const DevRequest& r, ordered_json&) { return NeedCards(r); });
+    server.Handle("GET", "/inventory-service/user-inventory/keepsafe/cards",
+                  [](const DevRequest& r, ordered_json& state) { return VaultCards(r, state); });
+}
+
+}  // namespace devserver

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "src/home/HomeSpinner.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace game {
+
+class HomeView;
+
+// The new user's tour of the home screen, on the home's top canvas: a welcome panel, then a
+// pointing hand with a caption at the Rewards tab, the daily coins, the free pack and the
+// Activities tab. The step lives on the server (on_boarding_step_count_v2), so a tour left
+// half-way resumes; passing the last step ends it for good (on_boarding_v2 = 1).
+class OnBoardingView : public engine::Behaviour {
+public:
+    static constexpr int LAST_STEP = 6;
+    static constexpr int END_STEP_COUNT = 11;
+    static constexpr float START_DELAY = 3;
+    static constexpr float DIM_ALPHA = 205 / 255.0f;
+    static constexpr float SKIP_GUARD_SECONDS = 1;
+
+    // The tour on screen, or null; home features ask it which tap the tour waits for.
+    static OnBoardingView* Active() { return _active; }
+    // The step of the tour on screen; 0 without one.
+    static int CurrentStep() { return _active ? _active->stepCount : 0; }
+
+    // What the home's middle section does for the tour; it fills these while it is shown.
+    static inline std::function<void()> SetStreakRewardsData;
+    static inline std::function<void()> RewardsAnimation;
+    // A home feature that takes its step's tap itself registers its target while shown, and
+    // calls NextStepButtonAction; then the hand lets the tap through. A step without a target
+    // is advanced by a tap on the hand.
+    static void RegisterStepTarget(int step, engine::GameObject& target) { _targets[step] = engine::Ref(&target); }
+
+    // The buttons and the home features at their step.
+    void NextStepButtonAction();
+    void StartButtonAction();
+    void SkipButtonAction();
+    void BackStepButtonAction();
+    void StartZarvoButtonAction();
+    // A tap on the hand: the step's own target takes it when there is one.
+    void HandTapAction();
+
+    void Show();
+    void EnableHand();
+    void SetHandPosition();
+    void HideAll();
+    static void FireAnalytics(int step);
+
+    // Set by the template.
+    engine::Ref<engine::GameObject> step1;
+    engine::Ref<engine::GameObject> go_skipButton;
+    engine::Ref<engine::GameObject> go_nextButton;
+    engine::Ref<engine::GameObject> go_backButton;
+    engine::Ref<engine::GameObject> go_startButton;
+    engine::Ref<engine::GameObject> go_tutorialHand;
+    engine::Ref<engine::Text> tutorialHandText;
+    engine::Ref<engine::Image> bg;
+
+    int stepCount = 0;
+    engine::Ref<HomeView> view;
+    bool pressed = false;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // Sends stepCount; on success the record takes it and then runs.
+    void SendStep(std::function<void()> onSuccess);
+    void ChangeBool() { pressed = false; }
+    void SetDimming(bool on);
+    void SetModuleScrolling(bool on);
+    bool StepHasTarget() const;
+
+    static inline OnBoardingView* _active = nullptr;
+    static inline std::map<int, engine::Ref<engine::GameObject>> _targets;
+    HomeSpinner _spinner;
+};
+
+}  // namespace game

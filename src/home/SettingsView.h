@@ -1,0 +1,35 @@
+#pragma once
+
+#include "src/core/navigation/MosvalBase.h"
+#include "src/model/UserDetailsResponseModel.h"
+
+#include "engine/core/Ref.h"
+
+#include <optional>
+
+namespace game {
+
+class SettingsTableView;
+
+// The settings scene's main screen: the settings list, whose rows follow the user's record.
+class SettingsView : public MosvalBase {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Prefabs/Views/SettingsPanel";
+
+    void OnAddSubView() override;
+    void OnRemoveLastSubView() override;
+
+    engine::Ref<SettingsTableView> settingsTableView;  // set by the template
+    std::optional<UserDetailsResponseModel> userdetails;
+
+protected:
+    void Start() override;
+};
+
+// Registers the settings screen over its plain placeholder, with its sub-screens and overlays.
+void RegisterSettingsTemplates();
+// The contact form, the promo code, the terms and the referral screens.
+void RegisterSettingsSubScreenTemplates();
+void RegisterContactSupportTemplate();
+
+}  // namespace game

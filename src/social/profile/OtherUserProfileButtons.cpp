@@ -1,0 +1,69 @@
+#include "src/social/profile/OtherUserProfileView.h"
+
+#include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/core/seams/FeatureSeams.h"
+#include "src/social/chat/Chathandler.h"
+#include "src/social/profile/DirectTradeStandIn.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+
+// The profile's chat, direct-trade and card-info buttons. The first two act once the user's
+// record is known.
+namespace game {
+
+namespace {
+
+void Inform(const std::string& title, const std::string& text) {
+    UIManager* ui = UIManager::Instance();
+    if (AlertViewController* alerts = ui ? ui->alertViewController() : nullptr)
+        alerts->CreateAlert(title, text, AlertType::Information, {"OK"}, {});
+}
+
+}  // namespace
+
+void OtherUserProfileView::chatButtonAction() {
+    if (!_model) return;
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
+    const UserDetailsResponseModel* own = GameServices::Current().user();
+    if (own && own->is_chat_blocked == 1) return Inform("Warning", "Your chat was blocked by administrator");
+    UIManager* ui = UIManager::Instance();
+    engine::GameObject* chat = ui ? ui->CreateSubScreen(Chathandler::PRIVATE_TEMPLATE, 0, true) : nullptr;
+    if (auto* handler = chat ? chat->GetComponentInChildren<Chathandler>() : nullptr) handler->SetDetals(*_model);
+}
+
+void OtherUserProfileView::OnTradeButtonAction() {
+    if (!_model) return;
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
+    if (DataHandler* data = GameServices::Current().data()) {
+        if (const auto modules = data->GetModuleList()) {
+            for (const Modules& module : *modules) {
+                if (module.mod_id != TRADE_MODULE || !module.isLocked) continue;
+                return Inform("Information", "TRADE MODULE WILL BE UNLOCK AT " + std::to_string(module.level));
+            }
+        }
+    }
+    const UserDetailsResponseModel* own = GameServices::Current().user();
+    if (!own || own->score.cards < 1) return Inform("INFORMATION", "No cards are available to create trade");
+    UIManager* ui = UIManager::Instance();
+    engine::GameObject* trade = ui ? ui->CreateSubScreen(TRADE_TEMPLATE, 0, true) : nullptr;
+    if (!trade) return;
+    if (const auto& initialize = FeatureSeams::Current().InitializeTrade) {
+        initialize(*trade, directTradeUserInfo, ETradeType::Direct);
+    } else if (auto* standIn = trade->GetComponentInChildren<DirectTradeStandIn>()) {
+        standIn->Initialize(directTradeUserInfo, ETradeType::Direct);
+    }
+}
+
+void OtherUserProfileView::OnInfoButtonAction() {
+    GameServices::Current().PlaySound(ESoundEffect::button_tap);
+    GameManager* hub = GameManager::GetInstance();
+    engine::GameObject* canvas = hub ? hub->PopUpParent() : nullptr;
+    if (canvas) engine::Resources::Instantiate(INFO_TEMPLATE, canvas);
+}
+
+}  // namespace game

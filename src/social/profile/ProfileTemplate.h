@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The other-user profile and the stand-in of the direct-trade screen.
+void RegisterProfileTemplates();
+
+}  // namespace game

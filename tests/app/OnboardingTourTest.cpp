@@ -1,0 +1,91 @@
+#include "app/AppScriptFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace app_testing;
+
+// A new guest reaches home and the tour leads them through its steps against the devserver.
+class OnboardingTourTest : public AppScriptTest {
+protected:
+    static constexpr char TO_HOME[] =
+        "waitfor \"NEW USER\"\ntap \"NEW USER\"\nwaitfor \"NEW ENGLAND MINUTEMEN\"\n"
+        "tap \"NEW ENGLAND MINUTEMEN\"\ntap CONFIRM\nwaitfor MainCanvas/HomePanel 15\n";
+    static constexpr char THROUGH_THE_TOUR[] =
+        "waitfor START 10\ntap START\n"
+        "waitfor \"CLAIM YOUR SURPRISE REWARDS\" 10\ntap \"CLAIM YOUR SURPRISE REWARDS\"\n"
+        "waitfor \"GRAB YOUR FREE COINS\" 10\ntap \"GRAB YOUR FREE COINS\"\n"
+        "waitfor \"CLAIM YOUR FREE PACK\" 10\ntap \"CLAIM YOUR FREE PACK\"\n"
+        "waitfor \"GO TO ACTIVITY TO EXPLORE ZARVO GAMES\" 10\ntap \"GO TO ACTIVITY TO EXPLORE ZARVO GAMES\"\n"
+        "wait 3\n";
+
+    // The "attributes" of each user update the server received, in order.
+    std::vector<nlohmann::json> UserUpdates() const {
+        std::vector<nlohmann::json> updates;
+        for (const auto& request : server.Requests()) {
+            if (request.path != "/user-service/v5/user") continue;
+            const std::string marker = "name=\"attributes\"\r\n\r\n";
+            const auto from = request.body.find(marker);
+            if (from == std::string::npos) continue;
+            const auto start = from + marker.size();
+            updates.push_back(nlohmann::json::parse(request.body.substr(start, request.body.find("\r\n--", start) - start),
+                                                    nullptr, false));
+        }
+        return updates;
+    }
+    std::vector<std::string> Scenes() const {
+        std::vector<std::string> scenes;
+        for (const auto& scene : Traced(dir / "trace", "scene")) scenes.push_back(scene.get<std::string>());
+        return scenes;
+    }
+};
+
+TEST_F(OnboardingTourTest, ANewGuestIsLedThroughEachStepAndThenTheHomeTakesTaps) {
+    ASSERT_EQ(Run(std::string(TO_HOME) + THROUGH_THE_TOUR + "tap TopCanvas/TopPanel/BottomMenu/Store\nwait 4\n", 120), 0)
+        << ReadAll(dir / "out");
+    // The team's first step (no on_boarding_v2), each step of the tour, then its end, without coins.
+    std::vector<std::string> steps;
+    for (const auto& update : UserUpdates()) {
+        if (!update.contains("on_boarding_step_count_v2")) continue;
+        steps.push_back(std::to_string(update.value("on_boarding_v2", -1)) + "/" +
+                        update["on_boarding_step_count_v2"].dump());
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"-1/\"1\"", "0/2", "0/3", "0/4", "0/5", "1/11"}));
+    const auto updates = UserUpdates();
+    ASSERT_FALSE(updates.empty());
+    EXPECT_FALSE(updates.back().contains("score")) << updates.back().dump();
+    EXPECT_EQ(updates.back()["source"], "Guest");
+    server.WithState([](nlohmann::ordered_json& state) {
+        for (const auto& [key, account] : state["accounts"].items()) {
+            EXPECT_EQ(account["on_boarding_v2"], 1) << key;
+            EXPECT_EQ(account["on_boarding_step_count_v2"], 11) << key;
+            EXPECT_EQ(account["score"]["coins"], 500) << key;
+        }
+    });
+    const auto scenes = Scenes();
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes.back(), "StoreScene");
+}
+
+// A tour left half-way resumes at the server's step on the next home visit: no welcome panel.
+TEST_F(OnboardingTourTest, ATourLeftHalfWayResumesAtItsStep) {
+    ASSERT_EQ(Run(std::string(TO_HOME) +
+                      "waitfor START 10\ntap START\nwaitfor \"CLAIM YOUR SURPRISE REWARDS\" 10\n"
+                      "tap \"CLAIM YOUR SURPRISE REWARDS\"\nwaitfor \"GRAB YOUR FREE COINS\" 10\n"
+                      "tap TopCanvas/TopPanel/BottomMenu/Store\nwait 2\n",
+                  90),
+              0)
+        << ReadAll(dir / "out");
+    // During the tour the bottom menu takes no tap: the home stays.
+    EXPECT_EQ(Scenes(), (std::vector<std::string>{"LoginScene", "HomeScene"}));
+    server.WithState([](nlohmann::ordered_json& state) {
+        for (const auto& [key, account] : state["accounts"].items()) {
+            EXPECT_EQ(account["on_boarding_v2"], 0) << key;
+            EXPECT_EQ(account["on_boarding_step_count_v2"], 3) << key;
+        }
+    });
+}
+
+}  // namespace
