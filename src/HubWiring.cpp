@@ -2,6 +2,7 @@
 
 #include "src/cardhunter/CoversPopUp.h"
 #include "src/collection/AlbumView.h"
+#include "src/collection/BigCardView.h"
 #include "src/collection/CardBackView.h"
 #include "src/collection/CardFaceTemplate.h"
 #include "src/collection/CardFaceView.h"
@@ -82,11 +83,13 @@ void RegisterFeaturesWithHub() {
     };
     // Packs and boxes won on the spin wheel open as the store opens its own.
     features.ShowPackReveal = [](engine::GameObject& parent, std::shared_ptr<engine::Sprite> full,
-                                 std::shared_ptr<engine::Sprite> strip, std::vector<Card> cards, std::function<void()> done) {
+                                 std::shared_ptr<engine::Sprite> strip, std::vector<Card> cards, const std::string& packId,
+                                 std::function<void()> done) {
         engine::GameObject* reveal = engine::Resources::Instantiate(StorePackAnimationHandler::PATH, &parent);
         auto* handler = reveal ? reveal->GetComponent<StorePackAnimationHandler>() : nullptr;
         if (!handler) return false;
-        handler->SetPackImages(std::move(full), std::move(strip), std::move(cards), "Purchase", 0, false, std::move(done), nullptr);
+        handler->SetPackImages(std::move(full), std::move(strip), std::move(cards), "Purchase", 0, false, std::move(done),
+                               nullptr, packId);
         return true;
     };
     features.ShowBoxOpening = [](engine::GameObject& parent, std::vector<PackDetail> packs, std::function<void()> done) {
@@ -101,6 +104,8 @@ void RegisterFeaturesWithHub() {
         APIHandler* api = GameServices::Current().api();
         if (!api) return done(false, std::nullopt);
         api->ClaimOfferWallCurrency(std::move(done));
+    features.ShowBigCard = [](engine::GameObject& panel, const Card& card) {
+        if (auto* view = panel.GetComponent<BigCardView>()) view->SetData(card, true, false, false);
     };
     // The album's inventory badge: the user's unopened packs.
     AlbumView::ownedPackCount = [](std::function<void(bool, int)> done) {

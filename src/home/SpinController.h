@@ -97,7 +97,7 @@ private:
     void ShowCardPopUp(const WheelRewardsData& landed);
     bool ShowBox(const RewardRes& reward);
     void SendSpinAnalytics(const WheelRewardsData& landed);
-    void OnRevealImages(std::vector<Card> cards, std::shared_ptr<engine::Sprite> full,
+    void OnRevealImages(std::vector<Card> cards, const std::string& packId, std::shared_ptr<engine::Sprite> full,
                         std::shared_ptr<engine::Sprite> strip);
     void OnPurchaseReply(bool ok, int spins, bool isTimeout);
     // The "INFORMATION" alert of a reply that never came; retry runs again on "RELOAD".

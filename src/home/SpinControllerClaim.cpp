@@ -193,21 +193,21 @@ void SpinController::ShowPackAnimation(std::vector<Card> cards, const PackDetail
                       [self = engine::Ref<SpinController>(this), item, packFolder, shared](std::shared_ptr<engine::Sprite> full) {
                           GameManager* later = GameManager::GetInstance();
                           if (!self) return;
-                          if (!later) return self->OnRevealImages({}, nullptr, nullptr);
+                          if (!later) return self->OnRevealImages({}, item._id, nullptr, nullptr);
                           later->DownloadFile(item.abs_pack_top_image_url, packFolder, item._id + "_t", nullptr,
-                                              [self, full, shared](std::shared_ptr<engine::Sprite> strip) {
-                                                  if (self) self->OnRevealImages(std::move(*shared), full, strip);
+                                              [self, full, shared, id = item._id](std::shared_ptr<engine::Sprite> strip) {
+                                                  if (self) self->OnRevealImages(std::move(*shared), id, full, strip);
                                               });
                       });
 }
 
-void SpinController::OnRevealImages(std::vector<Card> cards, std::shared_ptr<engine::Sprite> full,
-                                    std::shared_ptr<engine::Sprite> strip) {
+void SpinController::OnRevealImages(std::vector<Card> cards, const std::string& packId,
+                                    std::shared_ptr<engine::Sprite> full, std::shared_ptr<engine::Sprite> strip) {
     _spinner.Stop();
     const auto& reveal = HubFeatures::Instance().ShowPackReveal;
     engine::GameObject* canvas = TopCanvas();
     const bool shown = reveal && canvas && !cards.empty() &&
-                       reveal(*canvas, std::move(full), std::move(strip), std::move(cards),
+                       reveal(*canvas, std::move(full), std::move(strip), std::move(cards), packId,
                               [self = engine::Ref<SpinController>(this)] {
                                   if (self) self->UpdateWheelReward();
                               });

@@ -90,6 +90,7 @@ void SpinController::PreviewVIPWheel() {
     gameObject().SetActive(false);
     if (!vip) return;
     vip->gameObject().SetActive(true);
+    mSpinWheelPanel->ShowPageOf(true);
     if (mPreviewAnimator) mPreviewAnimator->SetTrigger("Preview");
     // The preview's opening runs on the VIP wheel, which is the one shown now.
     engine::Invoke(*vip, "OnVipPreviewOpened", PREVIEW_OPEN_SECONDS, [vip] {
@@ -108,6 +109,7 @@ void SpinController::DisablePreviewVIPWheel() {
 
 void SpinController::ClosePreviewVIP() {
     if (mSpinWheelPanel && mSpinWheelPanel->mWheelNormal) mSpinWheelPanel->mWheelNormal->gameObject().SetActive(true);
+    if (mSpinWheelPanel) mSpinWheelPanel->ShowPageOf(false);
     gameObject().SetActive(false);
 }
 

@@ -5,6 +5,7 @@
 #include "src/core/hub/HubFeatures.h"
 #include "src/home/HomeView.h"
 #include "src/home/SpinController.h"
+#include "src/home/SpinWheelDragHandler.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/Timer.h"
 
@@ -28,6 +29,13 @@ bool UserIsVip() {
 void SpinWheelPanel::Awake() {
     if (mTimer) mTimer->SetActive(false);
     ShowWheels(UserIsVip());
+}
+
+// The page strip starts on the page of the wheel shown.
+void SpinWheelPanel::Start() { ShowPageOf(UserIsVip()); }
+
+void SpinWheelPanel::ShowPageOf(bool vipWheel) {
+    if (auto* drag = gameObject().GetComponent<SpinWheelDragHandler>()) drag->ShowPage(!vipWheel);
 }
 
 void SpinWheelPanel::OnEnable() {
@@ -102,6 +110,7 @@ void SpinWheelPanel::DeductSpins() {
 
 void SpinWheelPanel::OnVIPStatusChanged(bool isVIPEnabled) {
     ShowWheels(isVIPEnabled);
+    ShowPageOf(isVIPEnabled);
     if (!isVIPEnabled || !mWheelVIP) return;
     if (mWheelVIP->mGetVIPButton) mWheelVIP->mGetVIPButton->gameObject().SetActive(false);
     if (mWheelVIP->mDisablePerviewWheelVIP) mWheelVIP->mDisablePerviewWheelVIP->SetActive(false);

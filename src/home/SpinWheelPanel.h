@@ -40,6 +40,8 @@ public:
     void StoreWheel(const Spins& wheel);
     void DeductSpins();
     void OnVIPStatusChanged(bool isVIPEnabled);
+    // The page strip and background of the wheel now shown.
+    void ShowPageOf(bool vipWheel);
     // -- SpinWheelPanelTimer.cpp: the free spins.
     void SetTimer(std::int64_t nextSpinTime);
     void OnTimerComplete();
@@ -61,6 +63,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

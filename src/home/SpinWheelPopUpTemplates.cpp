@@ -16,6 +16,13 @@ namespace game::spinwheelui {
 
 namespace {
 
+engine::Text& Glyph(engine::TemplateBuilder& b, engine::Image& image) {
+    auto& glyph = b.Text(image.gameObject(), "Glyph", "\xf0\x9f\x8e\x81", engine::Stretch());
+    style::Label(glyph, FontRole::Emoji);
+    glyph.SetFontSize(200);
+    return glyph;
+}
+
 engine::GameObject& BuildRewardsPopUp(engine::TemplateBuilder& b) {
     auto& root = b.Panel("SpinwheelRewardsPopUp", engine::Stretch());
     root.AddComponent<engine::Image>().SetColor(Theme::Overlay);  // dims and blocks what is under it
@@ -28,6 +35,7 @@ engine::GameObject& BuildRewardsPopUp(engine::TemplateBuilder& b) {
     auto& picture = b.Image(panel, "RewardImage", engine::Color::White(), engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -170}, {320, 320}));
     picture.SetPreserveAspect(true);
     popUp.rewardImage = &picture;
+    popUp.rewardGlyph = &Glyph(b, picture);
     auto& value = b.Text(panel, "RewardValueText", "REWARD ADDED", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -520}, {-80, 120}));
     style::Label(value, FontRole::Heading);
     popUp.rewardValueText = &value;
@@ -47,17 +55,23 @@ engine::GameObject& BuildPackAndCardsPopUp(engine::TemplateBuilder& b) {
     selected.SetRaycastTarget(false);
     popUp.mPackSelectedBg = &selected.gameObject();
     style::Label(b.Text(root, "TitleText", "YOUR REWARD", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -220}, {0, 140})), FontRole::Title);
-    auto& pack = b.Panel(root, "Pack", engine::Centered(560, 800));
-    auto& packImage = b.Image(pack, "PackImage", engine::Color::White(), engine::Stretch());
+    auto& packFrame = b.Image(root, "Pack", Theme::SurfaceRaised, engine::Centered(600, 840));
+    style::Panel(packFrame);
+    auto& pack = packFrame.gameObject();
+    auto& packImage = b.Image(pack, "PackImage", engine::Color::White(), engine::Centered(520, 760));
     packImage.SetPreserveAspect(true);
     popUp.mPack = &pack;
     popUp.mImagePack = &packImage;
-    auto& cardPart = b.Panel(root, "Card", engine::Centered(600, 840));
-    auto& cardImage = b.Image(cardPart, "CardImage", engine::Color::White(), engine::Stretch());
+    popUp.mPackGlyph = &Glyph(b, packImage);
+    auto& cardFrame = b.Image(root, "Card", Theme::SurfaceRaised, engine::Centered(600, 840));
+    style::Panel(cardFrame);
+    auto& cardPart = cardFrame.gameObject();
+    auto& cardImage = b.Image(cardPart, "CardImage", engine::Color::White(), engine::Centered(520, 760));
     cardImage.SetPreserveAspect(true);
     cardImage.SetCornerRadius(Theme::RadiusMedium);
     popUp.mCard = &cardPart;
     popUp.mImageCard = &cardImage;
+    popUp.mCardGlyph = &Glyph(b, cardImage);
     auto& hint = b.Text(root, "SwipeToClose", "SWIPE DOWN TO CLOSE", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 320}, {0, 90}));
     style::Label(hint, FontRole::Body);
     popUp.mTextSwipeToClose = &hint.gameObject();

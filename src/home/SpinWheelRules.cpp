@@ -47,6 +47,22 @@ std::optional<std::string> PopUpText(CommonRewardType kind, int count) {
     }
 }
 
+std::string RewardEmoji(CommonRewardType kind) {
+    switch (kind) {
+        case CommonRewardType::XP: return "\xe2\xad\x90";                  // star
+        case CommonRewardType::Coins: return "\xf0\x9f\xaa\x99";          // coin
+        case CommonRewardType::Pack: return "\xf0\x9f\x8e\xb4";           // flower playing cards
+        case CommonRewardType::Box:
+        case CommonRewardType::PhysicalBox: return "\xf0\x9f\x93\xa6";    // package
+        case CommonRewardType::HardCovers: return "\xf0\x9f\x9b\xa1";     // shield
+        case CommonRewardType::Sleeves: return "\xf0\x9f\x83\x8f";        // joker card
+        case CommonRewardType::Cards: return "\xf0\x9f\x83\x8f";
+        case CommonRewardType::VIP: return "\xf0\x9f\x91\x91";            // crown
+        case CommonRewardType::FreeSpin: return "\xf0\x9f\x8e\xa1";       // ferris wheel
+        default: return "\xf0\x9f\x8e\x81";                               // wrapped gift
+    }
+}
+
 SpinButtons ButtonsFor(int spins, bool vipWheel, bool userVip) {
     if (spins > 0 || (vipWheel && !userVip)) return SpinButtons::Spin;
     return SpinButtons::Buy;

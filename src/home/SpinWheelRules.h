@@ -28,6 +28,9 @@ std::string SegmentLabel(CommonRewardType kind, int value);
 // The reward pop-up's text; nothing for a kind whose text the template keeps.
 std::optional<std::string> PopUpText(CommonRewardType kind, int count);
 
+// The picture of a reward kind when it has no image of its own: an emoji of the reward face.
+std::string RewardEmoji(CommonRewardType kind);
+
 // What the buttons of a wheel show for the spins held.
 enum class SpinButtons { Spin, Buy };
 SpinButtons ButtonsFor(int spins, bool vipWheel, bool userVip);

@@ -7,6 +7,7 @@
 #include "src/home/WheelRewardData.h"
 #include "src/platform/SoundClipLoader.h"
 #include "src/ui/Icons.h"
+#include "src/ui/art/Art.h"
 #include "src/ui/ThemeStyles.h"
 
 #include "engine/resources/TemplateBuilder.h"
@@ -26,6 +27,15 @@ namespace {
 constexpr float DISC = 820;
 constexpr float SEGMENT_RADIUS = 280;
 constexpr int SEGMENTS = 8;
+constexpr char POINTER_GLYPH[] = "\xee\x97\x85";  // arrow_drop_down
+
+// The emoji shown in place of a missing picture, filling its image.
+engine::Text& Glyph(engine::TemplateBuilder& b, engine::Image& image) {
+    auto& glyph = b.Text(image.gameObject(), "Glyph", "\xf0\x9f\x8e\x81", engine::Centered(150, 150));
+    style::Label(glyph, FontRole::Emoji);
+    glyph.SetFontSize(72);
+    return glyph;
+}
 
 engine::Text& LabelOf(engine::Button& button) { return *button.gameObject().FindChild("Text")->GetComponent<engine::Text>(); }
 
@@ -51,10 +61,12 @@ WheelRewardData& BuildSegment(engine::TemplateBuilder& b, engine::GameObject& di
     auto& icon = b.Image(slot, "Icon", engine::Color::White(), engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {110, 110}));
     icon.SetPreserveAspect(true);
     view.mRewardIconOther = &icon;
+    view.mIconGlyph = &Glyph(b, icon);
     auto& picture = b.Image(slot, "Picture", engine::Color::White(), engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {100, 140}));
     picture.SetPreserveAspect(true);
     picture.gameObject().SetActive(false);
     view.mRewardIconCardPack = &picture;
+    view.mPictureGlyph = &Glyph(b, picture);
     auto& text = b.Text(slot, "RewardText", "PRIZE", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {400, 90}));
     style::Label(text, FontRole::Heading);
     view.mRewardText = &text;
@@ -65,17 +77,17 @@ WheelRewardData& BuildSegment(engine::TemplateBuilder& b, engine::GameObject& di
 
 engine::GameObject& BuildDisc(engine::TemplateBuilder& b, engine::GameObject& wheelRoot, SpinController& wheel, bool vip) {
     auto& rim = b.Image(wheelRoot, "Rim", vip ? Theme::Primary : Theme::Accent, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {DISC + 40, DISC + 40}));
-    rim.SetCornerRadius(Theme::RadiusPill);
+    rim.SetArt(art::Dot(), {vip ? Theme::Primary : Theme::Accent});  // a circle at any size
     auto& disc = b.Image(rim.gameObject(), "Wheel", Theme::Surface, engine::Centered(DISC, DISC));
-    disc.SetCornerRadius(Theme::RadiusPill);
-    disc.SetStroke({Theme::StrokeWidth, Theme::Line});
+    disc.SetArt(art::Dot(), {Theme::Surface});
     wheel.mWheel = &disc.gameObject();
     for (int i = 0; i < SEGMENTS; ++i) wheel.mWheelRewards.emplace_back(&BuildSegment(b, disc.gameObject(), i));
     auto& hub = b.Image(disc.gameObject(), "Hub", vip ? Theme::Primary : Theme::Accent, engine::Centered(150, 150));
     hub.SetCornerRadius(Theme::RadiusPill);
     style::Label(b.Text(hub.gameObject(), "HubIcon", icon::Star, engine::Stretch()), FontRole::Icon);
-    auto& pointer = b.Text(wheelRoot, "Pointer", "\xe2\x96\xbc", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {140, 110}));
-    style::Label(pointer, FontRole::Title);
+    auto& pointer = b.Text(wheelRoot, "Pointer", POINTER_GLYPH, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 30}, {200, 160}));
+    style::Label(pointer, FontRole::Icon);
+    pointer.SetFontSize(160);
     pointer.SetColor(vip ? Theme::Primary : Theme::Accent);
     return disc.gameObject();
 }
@@ -88,16 +100,17 @@ void BuildButtons(engine::TemplateBuilder& b, engine::GameObject& wheelRoot, Spi
     auto& spin = b.Button(wheelRoot, "SpinButton", "SPIN", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 160}, {Theme::ButtonWidth, Theme::ButtonHeight}));
     style::PrimaryButton(spin);
     spin.onClick.Add([self] { if (self) self->OnSpinClicked(); });
+    spin.gameObject().SetActive(false);  // until the wheel is bound
     wheel.mSpinButton = &spin;
     auto& buy = b.Button(wheelRoot, "BuySpinButton", "BUY SPINS", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 160}, {Theme::ButtonWidth, Theme::ButtonHeight}));
-    style::PrimaryButton(buy);
+    style::SecondaryButton(buy);  // the gold or white digits of its label read on it
     LabelOf(buy).transform().SetAnchors({0, 0.45f}, {1, 1});
     buy.onClick.Add([self] { if (self) self->OnBuySpinNowClicked(); });
     wheel.mBuySpinNowButton = &buy;
     wheel.mBuySpinCount = &LabelOf(buy);
     auto& price = b.Text(buy.gameObject(), "BuySpinPrice", "0", engine::Anchored({0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
     style::Label(price, FontRole::Caption);
-    price.SetColor(Theme::OnPrimary);
+    price.SetColor(Theme::Coin);
     wheel.mBuySpinPrice = &price;
     buy.gameObject().SetActive(false);
     const engine::Layout side = engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {420, 110});

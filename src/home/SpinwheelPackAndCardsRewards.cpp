@@ -2,6 +2,7 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
+#include "src/home/SpinRewardPicture.h"
 #include "src/home/WheelRewardData.h"
 
 #include "engine/anim/Tweens.h"
@@ -47,9 +48,11 @@ void SpinwheelPackAndCardsRewards::SetData(const WheelRewardsData& data, const s
     const bool card = data.RewardType() == CommonRewardType::Cards;
     SetShown(mPack, !card);
     SetShown(mCard, card);
+    const CommonRewardType kind = card ? CommonRewardType::Cards : CommonRewardType::Pack;
     engine::Ref<engine::Image> picture = card ? mImageCard : mImagePack;
-    if (hub && picture) picture->SetSprite(hub->GetRewardSprite(card ? 1 : 0));
-    SetImage(card ? data.thumb_image_url : data.image_url, picture);
+    engine::Ref<engine::Text> glyph = card ? mCardGlyph : mPackGlyph;
+    ShowRewardPicture(picture.get(), glyph.get(), hub ? hub->GetRewardSprite(card ? 1 : 0) : nullptr, kind);
+    SetImage(card ? data.thumb_image_url : data.image_url, picture, glyph, kind);
     const bool preview = trigger == SELECTED_TRIGGER;
     SetShown(mPackSelectedBg, preview);
     SetShown(mTextSwipeToClose, preview);
@@ -58,17 +61,23 @@ void SpinwheelPackAndCardsRewards::SetData(const WheelRewardsData& data, const s
 }
 
 void SpinwheelPackAndCardsRewards::SetImage(const std::string& imageURL, engine::Ref<engine::Image> image) {
+    SetImage(imageURL, std::move(image), nullptr, CommonRewardType::Pack);
+}
+
+void SpinwheelPackAndCardsRewards::SetImage(const std::string& imageURL, engine::Ref<engine::Image> image,
+                                            engine::Ref<engine::Text> glyph, CommonRewardType kind) {
     GameManager* hub = GameManager::GetInstance();
     const std::string name = FileNameOf(imageURL);
     if (!hub || name.empty()) return;
     const std::string folder = engine::DeviceFolders::TemporaryCache() + WheelRewardData::IMAGES_FOLDER;
     std::error_code error;
     if (std::filesystem::exists(folder + "/" + name, error)) {
-        if (auto sprite = GameManager::CreateSprite(folder, name); sprite && image) image->SetSprite(std::move(sprite));
+        if (auto sprite = GameManager::CreateSprite(folder, name); sprite && image)
+            ShowRewardPicture(image.get(), glyph.get(), std::move(sprite), kind);
         return;
     }
-    hub->DownloadFile(imageURL, folder, name, nullptr, [image](std::shared_ptr<engine::Sprite> sprite) {
-        if (image && sprite) image->SetSprite(std::move(sprite));
+    hub->DownloadFile(imageURL, folder, name, nullptr, [image, glyph, kind](std::shared_ptr<engine::Sprite> sprite) {
+        if (image && sprite) ShowRewardPicture(image.get(), glyph.get(), std::move(sprite), kind);
     });
 }
 

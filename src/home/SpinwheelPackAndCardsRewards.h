@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <functional>
 #include <string>
@@ -32,6 +33,8 @@ public:
 
     void SetData(const WheelRewardsData& data, const std::string& trigger, std::function<void()> callback);
     void SetImage(const std::string& imageURL, engine::Ref<engine::Image> image);
+    void SetImage(const std::string& imageURL, engine::Ref<engine::Image> image, engine::Ref<engine::Text> glyph,
+                  CommonRewardType kind);
     void OnClaimClicked();
     // Shows the claim button, except in a preview.
     void OnEnableClaimButton();
@@ -46,6 +49,7 @@ public:
     engine::Ref<engine::Animator> mAnimator;  // may be absent
     engine::Ref<engine::GameObject> mClaimButton, mPack, mCard, mPackSelectedBg, mTextSwipeToClose;
     engine::Ref<engine::Image> mImagePack, mImageCard;
+    engine::Ref<engine::Text> mPackGlyph, mCardGlyph;  // the emoji without a picture
 
     std::string mTrigger;
     engine::Vector2 mStartPosition, mEndPosition;

@@ -3,6 +3,7 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
+#include "src/home/SpinRewardPicture.h"
 #include "src/home/SpinWheelRules.h"
 
 #include "engine/core/World.h"
@@ -19,7 +20,7 @@ void SpinwheelRewardsPopUp::SetData(const WheelRewardsData& _reward, std::functi
 
 void SpinwheelRewardsPopUp::SetRewardData(CommonRewardType rewardType, int count) {
     GameManager* hub = GameManager::GetInstance();
-    if (hub && rewardImage) rewardImage->SetSprite(hub->GetRewardSprite(rewardType));
+    ShowRewardPicture(rewardImage.get(), rewardGlyph.get(), hub ? hub->GetRewardSprite(rewardType) : nullptr, rewardType);
     if (rewardType == CommonRewardType::Coins) ShowCoinAnimation();
     const auto text = SpinWheelRules::PopUpText(rewardType, count);
     if (text && rewardValueText) rewardValueText->SetText(*text);

@@ -24,6 +24,7 @@ public:
 
     engine::Ref<engine::Image> rewardImage;     // set by the template
     engine::Ref<engine::Text> rewardValueText;  // set by the template
+    engine::Ref<engine::Text> rewardGlyph;      // set by the template: the emoji without a picture
     WheelRewardsData reward;
     std::function<void()> callback;  // run and cleared by ButtonAction
 

@@ -2,7 +2,9 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/hub/HubFeatures.h"
 #include "src/home/SpinController.h"
+#include "src/home/SpinRewardPicture.h"
 #include "src/home/SpinWheelPanel.h"
 #include "src/home/SpinWheelRules.h"
 #include "src/home/SpinwheelPackAndCardsRewards.h"
@@ -55,16 +57,16 @@ void WheelRewardData::LoadReward(const WheelRewardsData& data, SpinController* s
     if (mRewardIconOther) mRewardIconOther->gameObject().SetActive(!picture);
     if (rewardType == CommonRewardType::Cards) {
         if (mRewardText) mRewardText->SetText(Upper(data.Card_Full_Name()));
-        if (hub && mRewardIconCardPack) mRewardIconCardPack->SetSprite(hub->GetRewardSprite(1));
+        ShowRewardPicture(mRewardIconCardPack.get(), mPictureGlyph.get(), hub ? hub->GetRewardSprite(1) : nullptr, rewardType);
         return SetImage(data.thumb_image_url);
     }
     if (rewardType == CommonRewardType::Pack) {
         if (mRewardText) mRewardText->SetText(Upper(data.pack_display_name));
-        if (hub && mRewardIconCardPack) mRewardIconCardPack->SetSprite(hub->GetRewardSprite(0));
+        ShowRewardPicture(mRewardIconCardPack.get(), mPictureGlyph.get(), hub ? hub->GetRewardSprite(0) : nullptr, rewardType);
         return SetImage(data.image_url);
     }
     SetText(rewardType, data.value);
-    if (hub && mRewardIconOther) mRewardIconOther->SetSprite(hub->GetRewardSprite(rewardType));
+    ShowRewardPicture(mRewardIconOther.get(), mIconGlyph.get(), hub ? hub->GetRewardSprite(rewardType) : nullptr, rewardType);
     PopIn(mRewardIconOther);
 }
 
@@ -79,11 +81,12 @@ void WheelRewardData::SetImage(const std::string& imageURL) {
     std::error_code error;
     if (hub && !name.empty()) {
         if (std::filesystem::exists(folder + "/" + name, error)) {
-            if (auto sprite = GameManager::CreateSprite(folder, name); sprite && mRewardIconCardPack)
-                mRewardIconCardPack->SetSprite(std::move(sprite));
+            if (auto sprite = GameManager::CreateSprite(folder, name))
+                ShowRewardPicture(mRewardIconCardPack.get(), mPictureGlyph.get(), std::move(sprite), rewardType);
         } else {
             hub->DownloadFile(imageURL, folder, name, nullptr, [self = engine::Ref<WheelRewardData>(this)](std::shared_ptr<engine::Sprite> sprite) {
-                if (self && sprite && self->mRewardIconCardPack) self->mRewardIconCardPack->SetSprite(std::move(sprite));
+                if (self && sprite)
+                    ShowRewardPicture(self->mRewardIconCardPack.get(), self->mPictureGlyph.get(), std::move(sprite), self->rewardType);
             });
         }
     }
@@ -97,14 +100,29 @@ void WheelRewardData::PopIn(engine::Ref<engine::Image> picture) {
 
 void WheelRewardData::TapButtonAction() {
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
-    if (!controller || controller->IS_SPINNING() || rewardType != CommonRewardType::Pack) return;
-    // TODO: a card segment opens the album's big card once the album offers a way in from home.
+    if (!controller || controller->IS_SPINNING()) return;
+    if (rewardType == CommonRewardType::Cards) return ShowCard();
+    if (rewardType != CommonRewardType::Pack) return;
     SpinWheelPanel* panel = controller->mSpinWheelPanel.get();
     engine::GameObject* canvas = SpinController::TopCanvas();
     if (!panel || !canvas) return;
     engine::GameObject* popUp = engine::Resources::Instantiate(panel->mRewardsPackCardPopup, canvas);
     if (auto* view = popUp ? popUp->GetComponent<SpinwheelPackAndCardsRewards>() : nullptr)
         view->SetData(mData, SpinwheelPackAndCardsRewards::SELECTED_TRIGGER, nullptr);
+}
+
+void WheelRewardData::ShowCard() {
+    GameManager* hub = GameManager::GetInstance();
+    engine::GameObject* canvas = SpinController::TopCanvas();
+    if (!hub || !canvas) return;
+    hub->StartLoadingSpinner(*canvas);
+    hub->LoadTemplateAsync(BIG_CARD_PATH, [self = engine::Ref<WheelRewardData>(this)](const engine::Template* loaded) {
+        if (GameManager* later = GameManager::GetInstance()) later->StopLoadingSpinner();
+        engine::GameObject* top = SpinController::TopCanvas();
+        if (!self || !loaded || !top) return;
+        engine::GameObject& panel = engine::Resources::Instantiate(*loaded, top);
+        if (const auto& show = HubFeatures::Instance().ShowBigCard) show(panel, self->mData);
+    });
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ class SpinController;
 class WheelRewardData : public engine::Behaviour {
 public:
     static constexpr char IMAGES_FOLDER[] = "/TBImages";
+    static constexpr char BIG_CARD_PATH[] = "Prefabs/Album/AlbumCardPanel";
 
     void LoadReward(const WheelRewardsData& data, SpinController* spinController);
     void SetText(CommonRewardType type, int value);
@@ -28,12 +29,15 @@ public:
     // Set by the template.
     engine::Ref<engine::Image> mRewardIconCardPack, mRewardIconOther, mRewardSpecialBG;
     engine::Ref<engine::Text> mRewardText;
+    engine::Ref<engine::Text> mIconGlyph, mPictureGlyph;  // the emoji when a picture is missing
 
     CommonRewardType rewardType = CommonRewardType::Coins;
     WheelRewardsData mData;
     engine::Ref<SpinController> controller;
 
 private:
+    // A card segment's card in the album's big card, over the screen.
+    void ShowCard();
     // The label shrinks away and comes back at half size, the picture at full size.
     void PopIn(engine::Ref<engine::Image> picture);
 };

@@ -81,11 +81,15 @@ struct HubFeatures {
 
     // The store's pack reveal and box opening, for packs won outside the store (the spin wheel):
     // each goes under parent and runs done once when it ends; false when none could be made.
+    // packId names the reveal's two cached pictures, which go when it ends.
     std::function<bool(engine::GameObject& parent, std::shared_ptr<engine::Sprite> full,
-                       std::shared_ptr<engine::Sprite> strip, std::vector<Card> cards, std::function<void()> done)>
+                       std::shared_ptr<engine::Sprite> strip, std::vector<Card> cards, const std::string& packId,
+                       std::function<void()> done)>
         ShowPackReveal;
     std::function<bool(engine::GameObject& parent, std::vector<PackDetail> packs, std::function<void()> done)>
         ShowBoxOpening;
+    // The album's big card on a panel made from its template: shows card there, bottom panel hidden.
+    std::function<void(engine::GameObject& panel, const Card& card)> ShowBigCard;
 
     // The daily bonus of the home screen, and the VIP item of its promotion banners.
     std::function<void()> CallDailyBonusRemainingTimeAPI;
