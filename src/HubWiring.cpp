@@ -104,6 +104,7 @@ void RegisterFeaturesWithHub() {
         APIHandler* api = GameServices::Current().api();
         if (!api) return done(false, std::nullopt);
         api->ClaimOfferWallCurrency(std::move(done));
+    };
     features.ShowBigCard = [](engine::GameObject& panel, const Card& card) {
         if (auto* view = panel.GetComponent<BigCardView>()) view->SetData(card, true, false, false);
     };

@@ -149,7 +149,7 @@ void HomeMiddleSectionView::ReloadClaim(int order) {
 }
 
 void HomeMiddleSectionView::ShowPackAnimation(std::vector<Card> cards, const PackDetail& pack) {
-    const auto& reveal = HubFeatures::Instance().ShowPackReveal;
+    const auto& reveal = HubFeatures::Instance().ShowPackCardsReveal;
     engine::GameObject* bar = TopBar();
     if (!reveal || !bar) return;
     StartSpinner();

@@ -8,7 +8,7 @@
 namespace game {
 
 void RegisterInventoryPacksWithHub(HubFeatures& features) {
-    features.ShowPackReveal = [](std::vector<Card> cards, const PackDetail& pack, engine::GameObject& parent,
+    features.ShowPackCardsReveal = [](std::vector<Card> cards, const PackDetail& pack, engine::GameObject& parent,
                                  std::function<void()> onEnd) {
         InventoryPackReveal::Start(std::move(cards), pack, parent, nullptr, std::move(onEnd));
     };

@@ -111,7 +111,7 @@ struct HubFeatures {
     // onEnd (may be empty) runs once the reveal has ended.
     std::function<void(std::vector<Card> cards, const PackDetail& pack, engine::GameObject& parent,
                        std::function<void()> onEnd)>
-        ShowPackReveal;
+        ShowPackCardsReveal;
     // The store's free-pack tile under parent (null without one), and its countdown (re)started.
     std::function<engine::GameObject*(engine::GameObject& parent)> CreateFreePackTile;
     std::function<void(engine::GameObject& tile, FreePackTileHost host)> SetFreePackTimer;
