@@ -5,6 +5,8 @@
 #include "src/store/StoreBoxItem.h"
 #include "src/store/StoreItemCells.h"
 #include "src/store/StorePackItem.h"
+#include "src/store/StoreVIPItem.h"
+#include "src/store/VIPCellParts.h"
 #include "src/ui/Icons.h"
 #include "src/ui/IntKeyedPooler.h"
 #include "src/ui/RemoteImageBehaviour.h"
@@ -173,7 +175,11 @@ engine::GameObject& BuildBoxCell(engine::TemplateBuilder& b, engine::GameObject&
 }
 
 engine::GameObject& BuildVIPCell(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    return ItemCell<StoreVIPItem>(b, parent, "StoreVIPItem", true, icon::Star);
+    auto& root = ItemCell<StoreVIPItem>(b, parent, "StoreVIPItem", true, icon::Star);
+    auto& cell = *root.GetComponent<StoreVIPItem>();
+    PurchaseParts(b, root, cell, "BUY");
+    VIPParts(b, root, cell);
+    return root;
 }
 
 engine::GameObject& BuildCoinsCell(engine::TemplateBuilder& b, engine::GameObject& parent) {

@@ -50,6 +50,10 @@ void StorePackItem::SetData(const PackDetail& pack, const std::string& drivenFro
     if (pack.price_type == "coins" && pack.pack_price == 0) _stepper.Disable();
     if ((pack.is_dynamic == 1 && pack.pack_type == "regular") || (pack.on_offer != 1 && pack.one_time_per_user))
         _stepper.Disable();
+    if ((pack.is_dynamic == 1 && pack.pack_type == "regular") || pack.pack_type == "dynamic") GetAllCounters();
+    isFlipped = pack.isFlipped;
+    if (flipObject) flipObject->SetActive(!isFlipped);
+    if (flipBackObject) flipBackObject->SetActive(isFlipped);
     const bool soldOut = pack.pack_sold_count + pack.pack_used_count >= pack.pack_count && pack.is_dynamic == 0;
     if (soldOut) {
         _stepper.Disable();
@@ -76,7 +80,7 @@ void StorePackItem::CountDown() {
     if (!_countdown.Tick()) {
         engine::CancelInvoke(*this, COUNTDOWN);
         if (badge) badge->SetActive(false);
-        return;
+        return RefreshPacks();
     }
     if (timerText) timerText->SetText(_countdown.Text());
 }
