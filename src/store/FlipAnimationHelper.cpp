@@ -28,6 +28,7 @@ std::shared_ptr<const engine::AnimatorController> FlipAnimationHelper::Clips() {
 }
 
 void FlipAnimationHelper::Awake() {
+    if (!animator) animator = GetComponent<engine::Animator>();
     if (!animator) return;
     _flip.value = animator->RegisterEvent("OnFlipAnimationAction", [this](const engine::AnimationEvent&) { OnFlipAnimationAction(); });
     _back.value = animator->RegisterEvent("OnFlipBackAnimationAction", [this](const engine::AnimationEvent&) { OnFlipBackAnimationAction(); });

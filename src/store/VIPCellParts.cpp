@@ -36,9 +36,9 @@ engine::GameObject& Badge(engine::TemplateBuilder& b, engine::GameObject& root, 
 void VIPParts(engine::TemplateBuilder& b, engine::GameObject& root, StoreVIPItem& cell) {
     engine::GameObject& picture = *root.FindChild("Views/Icon");
     engine::GameObject& flip = *picture.FindChild("FlipPanel");
-    auto& helper = flip.AddComponent<FlipAnimationHelper>();
     auto& animator = flip.AddComponent<engine::Animator>();
     animator.SetController(FlipAnimationHelper::Clips());
+    auto& helper = flip.AddComponent<FlipAnimationHelper>();
     helper.animator = &animator;
     helper.vipItem = &cell;
     cell.flipAnimator = &animator;
