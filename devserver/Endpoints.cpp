@@ -9,6 +9,7 @@
 #include "devserver/HomeEndpoints.h"
 #include "devserver/Pictures.h"
 #include "devserver/StoreCatalogue.h"
+#include "devserver/VIPPurchaseEndpoints.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -262,6 +263,7 @@ void InstallEndpoints(DevServer& server) {
     InstallChatEndpoints(server);
     InstallHomeEndpoints(server);
     InstallStoreEndpoints(server);
+    InstallVIPPurchaseEndpoints(server);
     InstallSocialEndpoints(server);
 }
 
