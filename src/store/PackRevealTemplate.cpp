@@ -285,10 +285,8 @@ engine::GameObject& BuildPackReveal(engine::TemplateBuilder& b) {
     BuildPack(b, root, reveal);
     opening.mAnimationsControler = reveal.mAnimationsControler;
     BuildStack(b, root, reveal, opening);
-    // A tap on the card flips it; a swipe anywhere sends it away.
-    auto& tapArea = b.Button(root, "CardTapArea", "", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, CARD_Y}, {CARD_W, CARD_H}));
-    tapArea.GetComponent<engine::Image>()->SetColor(engine::Color::Clear());
-    reveal.tapArea = &tapArea;
+    // A tap on the cards flips the front one; a swipe anywhere sends it away.
+    root.FindChild("CardsGroup")->AddComponent<RevealTapTarget>().swipeDirectionHelper = &swipe;
 
     auto& name = Label(b, root, "CardNameText", " ", FontRole::Heading, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 460}, {0, 80}));
     name.gameObject().SetActive(false);

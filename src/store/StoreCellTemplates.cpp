@@ -165,6 +165,7 @@ void PurchaseParts(engine::TemplateBuilder& b, engine::GameObject& root, Cell& c
 engine::GameObject& BuildPackCell(engine::TemplateBuilder& b, engine::GameObject& parent) {
     auto& root = ItemCell<StorePackItem>(b, parent, "StorePackItem", true, icon::Cards);
     PurchaseParts(b, root, *root.GetComponent<StorePackItem>(), "BUY PACK");
+    PackFlipParts(b, root, *root.GetComponent<StorePackItem>());
     return root;
 }
 

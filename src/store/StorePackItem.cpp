@@ -29,6 +29,7 @@ void StorePackItem::Awake() {
     if (buyButton) _buy.value = buyButton->onClick.Subscribe([this] { BuyButtonAction(); });
     if (plus) _plus.value = plus->onClick.Subscribe([this] { OnPlusAction(); });
     if (minus) _minus.value = minus->onClick.Subscribe([this] { OnMinusAction(); });
+    if (infoButton) _info.value = infoButton->onClick.Subscribe([this] { FlipButtonAction(); });
 }
 
 int StorePackItem::UserCoins() const {
@@ -51,6 +52,7 @@ void StorePackItem::SetData(const PackDetail& pack, const std::string& drivenFro
     if ((pack.is_dynamic == 1 && pack.pack_type == "regular") || (pack.on_offer != 1 && pack.one_time_per_user))
         _stepper.Disable();
     if ((pack.is_dynamic == 1 && pack.pack_type == "regular") || pack.pack_type == "dynamic") GetAllCounters();
+    if (longDescriptionText) longDescriptionText->SetText(pack.pack_long_description);
     isFlipped = pack.isFlipped;
     if (flipObject) flipObject->SetActive(!isFlipped);
     if (flipBackObject) flipBackObject->SetActive(isFlipped);

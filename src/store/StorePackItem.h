@@ -68,6 +68,8 @@ public:
     engine::Ref<engine::Text> timerText;               // its parent is the countdown badge; set by the template
     engine::Ref<engine::GameObject> flipObject, flipBackObject;  // the faces; set by the template
     engine::Ref<engine::Animator> flipAnimator;                  // set by the template
+    engine::Ref<engine::Text> longDescriptionText;               // the back face; set by the template
+    engine::Ref<engine::Button> infoButton;                      // turns the cell; set by the template
 
     PackDetail _packData;
     std::function<void()> mBuyButtonCallBack;  // run after a purchase outside the store (closes the pop-up)
@@ -97,7 +99,7 @@ private:
 
     PackStepper _stepper{0, 0, 0};
     PackCountdown _countdown;
-    engine::detail::NotCopied<engine::Subscription> _buy, _plus, _minus;
+    engine::detail::NotCopied<engine::Subscription> _buy, _plus, _minus, _info;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "src/store/VIPCellParts.h"
 
 #include "src/store/FlipAnimationHelper.h"
+#include "src/store/StorePackItem.h"
 #include "src/store/StoreVIPItem.h"
 #include "src/ui/Icons.h"
 #include "src/ui/ThemeStyles.h"
@@ -31,24 +32,59 @@ engine::GameObject& Badge(engine::TemplateBuilder& b, engine::GameObject& root, 
     return badge.gameObject();
 }
 
-}  // namespace
+// The picture's flip: the animator and its relay on "Views/Icon/FlipPanel", the back face with
+// the long description, and the info button.
+struct FlipFaces {
+    engine::Animator* animator = nullptr;
+    FlipAnimationHelper* helper = nullptr;
+    engine::GameObject* front = nullptr;
+    engine::GameObject* back = nullptr;
+    engine::Text* longDescription = nullptr;
+    engine::Button* info = nullptr;
+};
 
-void VIPParts(engine::TemplateBuilder& b, engine::GameObject& root, StoreVIPItem& cell) {
+FlipFaces BuildFlip(engine::TemplateBuilder& b, engine::GameObject& root) {
+    FlipFaces faces;
     engine::GameObject& picture = *root.FindChild("Views/Icon");
     engine::GameObject& flip = *picture.FindChild("FlipPanel");
-    auto& animator = flip.AddComponent<engine::Animator>();
-    animator.SetController(FlipAnimationHelper::Clips());
-    auto& helper = flip.AddComponent<FlipAnimationHelper>();
-    helper.animator = &animator;
-    helper.vipItem = &cell;
-    cell.flipAnimator = &animator;
-    cell.flipObject = flip.FindChild("Icon");
+    faces.animator = &flip.AddComponent<engine::Animator>();
+    faces.animator->SetController(FlipAnimationHelper::Clips());
+    faces.helper = &flip.AddComponent<FlipAnimationHelper>();
+    faces.helper->animator = faces.animator;
+    faces.front = flip.FindChild("Icon");
     auto& back = b.Image(flip, "BackFace", Theme::SurfaceRaised, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceL, -Theme::SpaceL}));
     back.SetCornerRadius(Theme::RadiusSmall);
-    cell.longDescriptionText = &Label(b, back.gameObject(), "LongDescriptionText", " ", FontRole::Body,
-                                      engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceL, -Theme::SpaceL}));
+    faces.longDescription = &Label(b, back.gameObject(), "LongDescriptionText", " ", FontRole::Body,
+                                   engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceL, -Theme::SpaceL}));
     back.gameObject().SetActive(false);
-    cell.flipBackObject = &back.gameObject();
+    faces.back = &back.gameObject();
+    faces.info = &b.Button(picture, "InfoButton", "", engine::Anchored({1, 0}, {1, 0}, {1, 0}, {-Theme::SpaceS, Theme::SpaceS}, {96, 96}));
+    style::IconButton(*faces.info, icon::Info);
+    return faces;
+}
+
+}  // namespace
+
+void PackFlipParts(engine::TemplateBuilder& b, engine::GameObject& root, StorePackItem& cell) {
+    const FlipFaces faces = BuildFlip(b, root);
+    faces.helper->pack = &cell;
+    cell.flipAnimator = faces.animator;
+    cell.flipObject = faces.front;
+    cell.flipBackObject = faces.back;
+    cell.longDescriptionText = faces.longDescription;
+    cell.infoButton = faces.info;
+}
+
+void VIPParts(engine::TemplateBuilder& b, engine::GameObject& root, StoreVIPItem& cell) {
+    const FlipFaces faces = BuildFlip(b, root);
+    faces.helper->vipItem = &cell;
+    cell.flipAnimator = faces.animator;
+    cell.flipObject = faces.front;
+    cell.flipBackObject = faces.back;
+    cell.longDescriptionText = faces.longDescription;
+    cell.infoButton = faces.info;
+    cell.infoObject = &faces.info->gameObject();
+    engine::GameObject& picture = *root.FindChild("Views/Icon");
 
     auto& count = b.Image(picture, "CountPill", Theme::Overlay, engine::Anchored({0, 0}, {0, 0}, {0, 0}, {Theme::SpaceS, Theme::SpaceS}, {220, 96}));
     count.SetCornerRadius(Theme::RadiusSmall);
@@ -59,11 +95,6 @@ void VIPParts(engine::TemplateBuilder& b, engine::GameObject& root, StoreVIPItem
     cell.perpackText = &Label(b, count.gameObject(), "PerPackText", "PER PACK", FontRole::Caption,
                               engine::Anchored({0.4f, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
     cell.perpackText->SetColor(Theme::TextMuted);
-    auto& info = b.Button(picture, "InfoButton", "", engine::Anchored({1, 0}, {1, 0}, {1, 0}, {-Theme::SpaceS, Theme::SpaceS}, {96, 96}));
-    style::IconButton(info, icon::Info);
-    cell.infoButton = &info;
-    cell.infoObject = &info.gameObject();
-
     cell.offerPanel = &Badge(b, root, "OfferPanel", Theme::Badge, 220, "0% OFF", &cell.offerTag);
     cell.oneTimeofferPanel = &Badge(b, root, "OneTimeOfferPanel", Theme::Secondary, 260, "ONE TIME OFFER", nullptr);
 }
