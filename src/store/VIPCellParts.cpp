@@ -58,7 +58,7 @@ FlipFaces BuildFlip(engine::TemplateBuilder& b, engine::GameObject& root) {
                                    engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceL, -Theme::SpaceL}));
     back.gameObject().SetActive(false);
     faces.back = &back.gameObject();
-    faces.info = &b.Button(picture, "InfoButton", "", engine::Anchored({1, 0}, {1, 0}, {1, 0}, {-Theme::SpaceS, Theme::SpaceS}, {96, 96}));
+    faces.info = &b.Button(*root.FindChild("Views"), "InfoButton", "", engine::Anchored({1, 1}, {1, 1}, {1, 0}, {-Theme::SpaceS, -picture.transform().sizeDelta().y + Theme::SpaceS}, {96, 96}));
     style::IconButton(*faces.info, icon::Info);
     return faces;
 }
@@ -86,7 +86,7 @@ void VIPParts(engine::TemplateBuilder& b, engine::GameObject& root, StoreVIPItem
     cell.infoObject = &faces.info->gameObject();
     engine::GameObject& picture = *root.FindChild("Views/Icon");
 
-    auto& count = b.Image(picture, "CountPill", Theme::Overlay, engine::Anchored({0, 0}, {0, 0}, {0, 0}, {Theme::SpaceS, Theme::SpaceS}, {220, 96}));
+    auto& count = b.Image(*root.FindChild("Views"), "CountPill", Theme::Overlay, engine::Anchored({0, 1}, {0, 1}, {0, 0}, {Theme::SpaceS, -picture.transform().sizeDelta().y + Theme::SpaceS}, {220, 96}));
     count.SetCornerRadius(Theme::RadiusSmall);
     cell.cardCountText = &Label(b, count.gameObject(), "CardCountText", "0", FontRole::Number,
                                 engine::Anchored({0, 0}, {0.4f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
