@@ -6,6 +6,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
@@ -118,8 +119,9 @@ void StorePackItem::ShowPackAnimation(std::vector<Card> cards, const PackDetail&
     });
 }
 
-// The reveal is up: the cell counts its groups again, and outside the store the pop-up closes.
+// The reveal is up: an open album and the cell count again, and outside the store the pop-up closes.
 void StorePackItem::LoadAnimation() {
+    if (const auto& recount = HubFeatures::Instance().RecountOpenAlbum) recount();
     if (_packData.is_dynamic == 1 || _packData.pack_type == "dynamic") GetAllCounters();
     UIManager* ui = UIManager::Instance();
     const bool onStore = ui && ui->GetCurrentScreenID() == ScreenId::Store;

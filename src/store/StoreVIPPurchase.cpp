@@ -7,6 +7,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/model/PackRecords.h"
@@ -148,7 +149,10 @@ void StoreVIPItem::ShowPackAnimation(std::vector<Card> cards, const PackDetail& 
     StartPackReveal(*this, std::move(cards), purchasedPack, _vipData.no_of_vip_hours * 3600, [self = engine::Ref(this)] {
         if (!self) return;
         self->CheckForSoldCondition();
-        if (!self->_vipData.unlockedGroups.empty()) self->CalculateTheRemaingCardsInGroup();
+        const auto& album = HubFeatures::Instance().RecountOpenAlbumGroups;
+        const std::string collection = self->_vipData.collection_ids.empty() ? "" : self->_vipData.collection_ids.front();
+        const bool albumCounted = album && album(self->_vipData.unlockedGroups, collection);
+        if (!albumCounted && !self->_vipData.unlockedGroups.empty()) self->CalculateTheRemaingCardsInGroup();
         UIManager* ui = UIManager::Instance();
         const bool onStore = ui && ui->GetCurrentScreenID() == ScreenId::Store;
         if (self->mBuyButtonCallBack && !onStore) self->mBuyButtonCallBack();
