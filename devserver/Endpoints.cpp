@@ -17,6 +17,7 @@
 #include "devserver/QuestEndpoints.h"
 #include "devserver/RewardEndpoints.h"
 #include "devserver/StoreCatalogue.h"
+#include "devserver/VIPPurchaseEndpoints.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -273,6 +274,7 @@ void InstallEndpoints(DevServer& server) {
     InstallHomeEndpoints(server);
     InstallRewardEndpoints(server);  // before the store's: its owned-pack list wins
     InstallStoreEndpoints(server);
+    InstallVIPPurchaseEndpoints(server);
     InstallSocialEndpoints(server);
     InstallSpinWheelEndpoints(server);
     InstallQuestEndpoints(server);

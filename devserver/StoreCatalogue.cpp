@@ -159,6 +159,8 @@ DevReply BuyBoxes(const DevRequest& request, ordered_json& state, const std::fil
     return Refused(404, "This box is not on offer");
 }
 
+}  // namespace
+
 DevReply BuyWithCoins(const DevRequest& request, ordered_json& state, const std::filesystem::path& dataDir) {
     ordered_json* account = AccountOf(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
@@ -188,6 +190,8 @@ DevReply BuyWithCoins(const DevRequest& request, ordered_json& state, const std:
     }
     return Refused(404, "This pack is not on offer");
 }
+
+namespace {
 
 // Deals the cards of the bearer's bought packs in turn from the sample album.
 DevReply OpenPacks(const DevRequest& request, ordered_json& state) {

@@ -54,6 +54,16 @@ void LendCardViews(HubFeatures& features) {
     features.ShowCardBackDetails = [](engine::GameObject& back, const CardBackDetail& detail) {
         if (auto* view = back.GetComponent<CardBackView>()) view->SetCardBackDetails(detail);
     };
+    features.RecountOpenAlbum = [] {
+        AlbumView* album = engine::GameObject::FindObjectOfType<AlbumView>();
+        if (album) album->GetCounterForCollectionAndSubCollection();
+        return album != nullptr;
+    };
+    features.RecountOpenAlbumGroups = [](const std::vector<UnlockedGroups>& groups, const std::string& collectionId) {
+        AlbumView* album = engine::GameObject::FindObjectOfType<AlbumView>();
+        if (album) album->GetCounterForDynamicCollectionAndSubCollection(groups, collectionId);
+        return album != nullptr;
+    };
     features.ShowHomeBanners = [] {
         HomeView* home = engine::GameObject::FindObjectOfType<HomeView>();
         if (!home) return;

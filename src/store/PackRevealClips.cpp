@@ -94,7 +94,7 @@ Controller RarityPanel() {
     static const Controller controller = [] {
         auto c = std::make_shared<engine::AnimatorController>();
         c->AddState({"Hidden", 1, true});
-        Triggered(*c, "PopupPanel", 0.4f, false, {ClipMotion::At(0, "panelIn"), ClipMotion::At(0, "normal")});
+        Triggered(*c, "PopupPanel", 0.4f, false, {ClipMotion::At(0, "normal")});
         Triggered(*c, "SpecialToNormal", 0.4f, false, {ClipMotion::At(0, "normal")});
         for (const char* insert : {"NormalToInsert", "InsertLoop"})
             Triggered(*c, insert, 0.6f, false, {ClipMotion::At(0, "insert"), {0.1f, "PlayTextSound"}});

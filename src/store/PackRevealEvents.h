@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/ui/NotCopied.h"
 
 #include <vector>
@@ -74,6 +75,16 @@ protected:
 
 private:
     engine::detail::NotCopied<engine::Subscription> _event;
+};
+
+// A tap on the card stack: the swipe helper tells a tap (flip the front card) from a swipe.
+class RevealTapTarget : public engine::Behaviour, public engine::IPointerClickHandler {
+public:
+    void OnPointerClick(engine::PointerEventData&) override {
+        if (swipeDirectionHelper) swipeDirectionHelper->OnEvent();
+    }
+
+    engine::Ref<SwipeDirectionHelper> swipeDirectionHelper;  // set by the template
 };
 
 }  // namespace game

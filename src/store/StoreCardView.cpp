@@ -87,7 +87,9 @@ void StoreCardView::SetCardPosition() {
     if (!point) return;
     engine::RectTransform& card = gameObject().transform();
     engine::Tweens::Kill(card);
-    engine::Tweens::Move(card, point->position(), MOVE_SECONDS).SetEase(engine::Ease::OutQuad);
+    // The points and the cards stand in panels of one size, so their anchored places agree
+    // while the group around them scales.
+    engine::Tweens::MoveAnchored(card, point->anchoredPosition(), MOVE_SECONDS).SetEase(engine::Ease::OutQuad);
     engine::Tweens::Scale(card, point->localScale(), MOVE_SECONDS);
     engine::Tweens::RotateZ(card, point->localRotationZ(), MOVE_SECONDS);
 }

@@ -42,7 +42,8 @@ public:
     void PlayAnimation();
     // One step along the stack once the front card has gone (RevealStack::NextPosition).
     void UpdateCardsPosition(bool odd);
-    // The drawing order, then the move to the position MOVE_DELAY seconds later.
+    // The drawing order, then the move to the position MOVE_DELAY seconds later (the point's
+    // anchored place, scale and tilt).
     void SetCardSortingLayer(int order);
     void SetCardPosition();
     void SlideDown();

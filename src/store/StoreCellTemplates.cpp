@@ -5,6 +5,8 @@
 #include "src/store/StoreBoxItem.h"
 #include "src/store/StoreItemCells.h"
 #include "src/store/StorePackItem.h"
+#include "src/store/StoreVIPItem.h"
+#include "src/store/VIPCellParts.h"
 #include "src/ui/Icons.h"
 #include "src/ui/IntKeyedPooler.h"
 #include "src/ui/RemoteImageBehaviour.h"
@@ -23,7 +25,7 @@ namespace game::storeui {
 
 namespace {
 
-constexpr float PICTURE_HEIGHT = 420;
+constexpr float PICTURE_HEIGHT = 340;
 constexpr float COIN_ART_SIDE = 56;
 constexpr int GLYPH_SIZE = 160;
 constexpr float VIP_BADGE_HEIGHT = 300;
@@ -78,7 +80,7 @@ engine::GameObject& Shine(engine::TemplateBuilder& b, engine::GameObject& views)
 // The price pill with a coin before the number.
 engine::Text& CoinPrice(engine::TemplateBuilder& b, engine::GameObject& views) {
     auto& pill = b.Image(views, "PricePill", Theme::SurfaceRaised,
-                         engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::SpaceS}, {300, 88}));
+                         engine::Anchored({0, 0}, {0, 0}, {0, 0}, {0, Theme::SpaceS}, {214, 88}));
     style::Pill(pill);
     b.Image(pill.gameObject(), "CoinArt", engine::Color::White(),
             engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceS, 0}, {COIN_ART_SIDE, COIN_ART_SIDE}))
@@ -103,9 +105,9 @@ engine::GameObject& ItemCell(engine::TemplateBuilder& b, engine::GameObject& par
     }
     cell.shineObject = &Shine(b, views);
     cell.nameText = &Label(b, views, "NameText", "ITEM", FontRole::Heading,
-                           engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -PICTURE_HEIGHT - Theme::SpaceS}, {0, 72}));
+                           engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -PICTURE_HEIGHT - Theme::SpaceXS}, {0, 64}));
     cell.descriptionText = &Label(b, views, "DescriptionText", "", FontRole::Caption,
-                                  engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -PICTURE_HEIGHT - 96}, {0, 120}));
+                                  engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -PICTURE_HEIGHT - 76}, {0, 96}));
     cell.priceText = &CoinPrice(b, views);
     cell.highlight = &Highlight(b, root);
     return root;
@@ -132,17 +134,17 @@ namespace {
 template <typename Cell>
 void PurchaseParts(engine::TemplateBuilder& b, engine::GameObject& root, Cell& cell, const std::string& buyLabel) {
     auto& views = *root.FindChild("Views");
-    auto& stepper = b.Panel(views, "Stepper", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 200}, {0, 96}));
-    cell.minus = &b.Button(stepper, "MinusButton", "-", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {96, 96}));
+    auto& stepper = b.Panel(views, "Stepper", engine::Anchored({1, 0}, {1, 0}, {1, 0}, {0, Theme::SpaceS}, {250, 88}));
+    cell.minus = &b.Button(stepper, "MinusButton", "-", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {88, 88}));
     style::SecondaryButton(*cell.minus);
-    cell.quatityText = &Label(b, stepper, "QuantityText", "1", FontRole::Number, engine::Centered(120, 96));
-    cell.plus = &b.Button(stepper, "PlusButton", "", engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {96, 96}));
+    cell.quatityText = &Label(b, stepper, "QuantityText", "1", FontRole::Number, engine::Centered(74, 88));
+    cell.plus = &b.Button(stepper, "PlusButton", "", engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {88, 88}));
     style::IconButton(*cell.plus, icon::Add);
-    auto& buyPanel = b.Panel(views, "BuyButtonPanel", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 104}, {0, 88}));
+    auto& buyPanel = b.Panel(views, "BuyButtonPanel", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 116}, {0, 88}));
     cell.buyButtonPanel = &buyPanel;
     cell.buyButton = &b.Button(buyPanel, "BuyButton", buyLabel, engine::Stretch());
     style::PrimaryButton(*cell.buyButton);
-    auto& notice = b.Image(views, "Popup", Theme::SurfaceRaised, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 300}, {0, 120}));
+    auto& notice = b.Image(views, "Popup", Theme::SurfaceRaised, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 212}, {0, 104}));
     notice.SetCornerRadius(Theme::RadiusSmall);
     notice.gameObject().SetActive(false);
     cell.popup = &notice.gameObject();
@@ -163,6 +165,7 @@ void PurchaseParts(engine::TemplateBuilder& b, engine::GameObject& root, Cell& c
 engine::GameObject& BuildPackCell(engine::TemplateBuilder& b, engine::GameObject& parent) {
     auto& root = ItemCell<StorePackItem>(b, parent, "StorePackItem", true, icon::Cards);
     PurchaseParts(b, root, *root.GetComponent<StorePackItem>(), "BUY PACK");
+    PackFlipParts(b, root, *root.GetComponent<StorePackItem>());
     return root;
 }
 
@@ -173,7 +176,11 @@ engine::GameObject& BuildBoxCell(engine::TemplateBuilder& b, engine::GameObject&
 }
 
 engine::GameObject& BuildVIPCell(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    return ItemCell<StoreVIPItem>(b, parent, "StoreVIPItem", true, icon::Star);
+    auto& root = ItemCell<StoreVIPItem>(b, parent, "StoreVIPItem", true, icon::Star);
+    auto& cell = *root.GetComponent<StoreVIPItem>();
+    PurchaseParts(b, root, cell, "BUY");
+    VIPParts(b, root, cell);
+    return root;
 }
 
 engine::GameObject& BuildCoinsCell(engine::TemplateBuilder& b, engine::GameObject& parent) {

@@ -6,6 +6,7 @@
 #include "src/store/StoreGrid.h"
 #include "src/store/StoreBoxItem.h"
 #include "src/store/StoreItemCells.h"
+#include "src/store/StoreVIPItem.h"
 #include "src/store/StorePackItem.h"
 #include "src/store/StoreListPanels.h"
 #include "src/store/StorePackScrollView.h"

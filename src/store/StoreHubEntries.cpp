@@ -1,6 +1,8 @@
 #include "src/store/StoreHubEntries.h"
 
 #include "src/core/hub/GameManager.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/store/Box.h"
 #include "src/store/ADSBannersView.h"
 #include "src/store/AdsHelper.h"
 #include "src/store/DealItem.h"
@@ -11,6 +13,8 @@
 #include "src/store/StorePopUpTemplates.h"
 #include "src/store/StorePopUps.h"
 #include "src/store/VIPManager.h"
+
+#include "engine/resources/Resources.h"
 
 namespace game {
 
@@ -26,6 +30,17 @@ void AttachVip(GameManager& hub) {
 // The advert bridge lives on the hub's object for the whole run.
 void AttachAds(GameManager& hub) {
     if (!AdsHelper::Instance()) hub.gameObject().AddComponent<AdsHelper>();
+void OpenRewardBox(CommonRewardType type, std::shared_ptr<engine::Sprite> image, std::function<void()> done) {
+    GameManager* hub = GameManager::GetInstance();
+    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    engine::GameObject* object =
+        scene && scene->topCanvas ? engine::Resources::Instantiate(Box::REWARD_PATH, scene->topCanvas.get()) : nullptr;
+    Box* box = object ? object->GetComponent<Box>() : nullptr;
+    if (!box) {
+        if (done) done();  // no box to show: the caller still hears the end
+        return;
+    }
+    box->SetViewForBox(type, std::move(image), std::move(done));
 }
 
 }  // namespace
@@ -45,6 +60,7 @@ void RegisterStoreWithHub(HubFeatures& features) {
         if (VIPManager* vip = VIPManager::Instance()) vip->StartVIP(time, true);
     };
     features.ShowPackPopUp = StorePopUps::ShowPackPopUp;
+    features.OpenRewardBox = OpenRewardBox;
     features.ShowCoinsPopUp = StorePopUps::ShowCoinsPopUp;
     features.EnableVIPBannerItem = [](engine::GameObject& panel) {
         if (auto* banners = panel.GetComponent<ADSBannersView>()) banners->EnableVIPItem();

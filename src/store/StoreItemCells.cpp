@@ -20,12 +20,4 @@ void StoreItemCell::SetView(const std::string& name, double price, const std::st
     if (highlight) highlight->SetActive(isHighlight);
 }
 
-void StoreVIPItem::SetData(const VIPData& item, const std::string& drivenFrom, SceneHandler* handler,
-                           std::function<void()>) {
-    _item = item;
-    _drivenFrom = drivenFrom;
-    _sceneHandler = handler;
-    SetView(item.item_name, item.price, item.description, item.isHighlight);
-}
-
 }  // namespace game

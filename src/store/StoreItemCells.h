@@ -2,7 +2,6 @@
 
 #include "src/model/PackDetail.h"
 #include "src/model/BoxData.h"
-#include "src/store/VIPData.h"
 #include "src/ui/TableViewCell.h"
 
 #include "engine/core/GameObject.h"
@@ -16,8 +15,7 @@ namespace game {
 
 class SceneHandler;
 
-// What the pack, box and VIP cells share: name, price, description and the highlight frame;
-// the VIP purchase is not built yet.
+// What the pack, box and VIP cells share: name, price, description and the highlight frame.
 class StoreItemCell : public TableViewCell {
 public:
     engine::Ref<engine::Text> nameText;         // set by the template
@@ -30,14 +28,6 @@ public:
 
 protected:
     void SetView(const std::string& name, double price, const std::string& description, bool isHighlight);
-};
-
-class StoreVIPItem : public StoreItemCell {
-public:
-    void SetData(const VIPData& item, const std::string& drivenFrom, SceneHandler* handler,
-                 std::function<void()> callback);
-
-    VIPData _item;
 };
 
 }  // namespace game

@@ -47,9 +47,6 @@ void StorePackAnimationHandler::Awake() {
         if (cardPackPanelControllerAnimationEventHandler) cardPackPanelControllerAnimationEventHandler->OnPackOpeningEnd();
         else OnPackUnlockAnimationFinished();
     });
-    if (tapArea) _tap.value = tapArea->onClick.Subscribe([this] {
-        if (swipeDirectionHelper) swipeDirectionHelper->OnEvent();
-    });
     if (nextButton) _next.value = nextButton->onClick.Subscribe([this] {
         HideSwipeHint();
         SlideDownCurrentCard();

@@ -80,7 +80,6 @@ public:
     engine::Ref<engine::Animator> mAnimationsControler, mBottomPanelAnimator;
     engine::Ref<SwipeDirectionHelper> swipeDirectionHelper;
     engine::Ref<engine::Button> skipTap;
-    engine::Ref<engine::Button> tapArea;     // over the front card: a tap flips it
     engine::Ref<engine::Button> nextButton;  // the swipe as a button, while swiping is allowed
     std::vector<engine::Ref<engine::RectTransform>> mPositionPoints;
     std::vector<engine::Ref<StoreCardView>> mCards;
@@ -110,7 +109,7 @@ private:
     bool _ending = false;
     std::string _packId;
     std::function<void()> Callback;
-    engine::detail::NotCopied<engine::Subscription> _skip, _tap, _next;
+    engine::detail::NotCopied<engine::Subscription> _skip, _next;
 };
 
 void RegisterPackRevealTemplate();

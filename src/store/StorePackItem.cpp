@@ -29,6 +29,7 @@ void StorePackItem::Awake() {
     if (buyButton) _buy.value = buyButton->onClick.Subscribe([this] { BuyButtonAction(); });
     if (plus) _plus.value = plus->onClick.Subscribe([this] { OnPlusAction(); });
     if (minus) _minus.value = minus->onClick.Subscribe([this] { OnMinusAction(); });
+    if (infoButton) _info.value = infoButton->onClick.Subscribe([this] { FlipButtonAction(); });
 }
 
 int StorePackItem::UserCoins() const {
@@ -50,6 +51,11 @@ void StorePackItem::SetData(const PackDetail& pack, const std::string& drivenFro
     if (pack.price_type == "coins" && pack.pack_price == 0) _stepper.Disable();
     if ((pack.is_dynamic == 1 && pack.pack_type == "regular") || (pack.on_offer != 1 && pack.one_time_per_user))
         _stepper.Disable();
+    if ((pack.is_dynamic == 1 && pack.pack_type == "regular") || pack.pack_type == "dynamic") GetAllCounters();
+    if (longDescriptionText) longDescriptionText->SetText(pack.pack_long_description);
+    isFlipped = pack.isFlipped;
+    if (flipObject) flipObject->SetActive(!isFlipped);
+    if (flipBackObject) flipBackObject->SetActive(isFlipped);
     const bool soldOut = pack.pack_sold_count + pack.pack_used_count >= pack.pack_count && pack.is_dynamic == 0;
     if (soldOut) {
         _stepper.Disable();
@@ -76,7 +82,7 @@ void StorePackItem::CountDown() {
     if (!_countdown.Tick()) {
         engine::CancelInvoke(*this, COUNTDOWN);
         if (badge) badge->SetActive(false);
-        return;
+        return RefreshPacks();
     }
     if (timerText) timerText->SetText(_countdown.Text());
 }

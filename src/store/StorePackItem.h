@@ -1,11 +1,13 @@
 #pragma once
 
 #include "src/model/Card.h"
+#include "src/model/CollectionCounters.h"
 #include "src/model/PackDetail.h"
 #include "src/store/PackCountdown.h"
 #include "src/store/PackStepper.h"
 #include "src/store/StoreItemCells.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -48,6 +50,13 @@ public:
     void PackPurchaseAnalytics(const std::string& status);
     void SetPackTimer();
     void CountDown();
+    // Dynamic packs: the user's counters of the pack's first group (StorePackCounters.cpp).
+    void GetAllCounters();
+    void RefreshPacks();
+    void FlipButtonAction();
+    void FlipBack();
+    void OnFlipAnimEvent();
+    void OnFlipBackAnimEvent();
 
     engine::Ref<engine::Button> plus, minus;           // set by the template
     engine::Ref<engine::Text> quatityText;             // set by the template
@@ -57,6 +66,10 @@ public:
     engine::Ref<engine::GameObject> buyButtonPanel;    // set by the template
     engine::Ref<engine::Button> buyButton;             // set by the template
     engine::Ref<engine::Text> timerText;               // its parent is the countdown badge; set by the template
+    engine::Ref<engine::GameObject> flipObject, flipBackObject;  // the faces; set by the template
+    engine::Ref<engine::Animator> flipAnimator;                  // set by the template
+    engine::Ref<engine::Text> longDescriptionText;               // the back face; set by the template
+    engine::Ref<engine::Button> infoButton;                      // turns the cell; set by the template
 
     PackDetail _packData;
     std::function<void()> mBuyButtonCallBack;  // run after a purchase outside the store (closes the pop-up)
@@ -65,6 +78,11 @@ public:
     int scoreCoins = 0;
     int _remaingCount = 0;
     int percent = 0;
+    int _totalCount = 0;
+    int userHavingCardsCount = 0;
+    float percentage = 0;
+    std::vector<GroupCounter> groupCounter;
+    bool isFlipped = false;
 
     int quantity() const { return _stepper.quantity(); }
 
@@ -76,12 +94,12 @@ private:
     void ShowStepper();
     void StartSpinner() const;
     static void StopSpinner();
-    void LoadAnimation(std::vector<Card> cards, const std::string& packId);
+    void LoadAnimation();
+    void OnCounters(const std::vector<GroupCounter>& counters);
 
     PackStepper _stepper{0, 0, 0};
     PackCountdown _countdown;
-    std::shared_ptr<engine::Sprite> _revealFull, _revealStrip;  // the pack art, until the reveal starts
-    engine::detail::NotCopied<engine::Subscription> _buy, _plus, _minus;
+    engine::detail::NotCopied<engine::Subscription> _buy, _plus, _minus, _info;
 };
 
 }  // namespace game

@@ -6,19 +6,17 @@
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/model/PackRecords.h"
 #include "src/net/APIHandler.h"
 #include "src/store/PackPurchaseRules.h"
-#include "src/store/StorePackAnimationHandler.h"
+#include "src/store/PackRevealStart.h"
 
-#include "engine/device/DeviceFolders.h"
-#include "engine/resources/Resources.h"
 #include "engine/services/AttributionService.h"
 
-#include <filesystem>
 
 namespace game {
 
@@ -29,12 +27,6 @@ constexpr char SOURCE[] = "Store_Packs";
 
 void AddScore(CommonRewardType type, int value, bool isCoinsDeduction) {
     if (DataHandler* data = GameServices::Current().data()) data->AddLocalUserScore(type, value, SOURCE, isCoinsDeduction);
-}
-
-std::string FileNameOf(const std::string& url) {
-    const std::size_t slash = url.find_last_of('/');
-    std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
-    return name.substr(0, name.find_first_of("?#"));
 }
 
 }  // namespace
@@ -122,48 +114,15 @@ void StorePackItem::PurchaseSuccess(const PackDetail& purchasedPack, const std::
 }
 
 void StorePackItem::ShowPackAnimation(std::vector<Card> cards, const PackDetail& purchasedPack) {
-    GameManager* hub = GameManager::GetInstance();
-    const std::string cache = engine::DeviceFolders::TemporaryCache();
-    const std::string packFolder = cache + "/PackImages";
-    std::error_code error;
-    std::filesystem::remove(packFolder + "/" + purchasedPack._id + "_b", error);
-    std::filesystem::remove(packFolder + "/" + purchasedPack._id + "_t", error);
-    if (!hub) return LoadAnimation(std::move(cards), purchasedPack._id);
-    for (const Card& card : cards) {
-        const std::string name = FileNameOf(card.thumb_image_url);
-        if (name.empty() || std::filesystem::exists(cache + "/TBImages/" + name, error)) continue;
-        hub->DownloadFile(card.thumb_image_url, cache + "/TBImages", name, nullptr, nullptr);
-    }
-    auto shared = std::make_shared<std::vector<Card>>(std::move(cards));  // shared by the two downloads
-    hub->DownloadFile(purchasedPack.abs_pack_bottom_image_url, packFolder, purchasedPack._id + "_b", nullptr,
-                      [self = engine::Ref(this), purchasedPack, packFolder, shared](std::shared_ptr<engine::Sprite> full) {
-                          GameManager* later = GameManager::GetInstance();
-                          if (!self || !later) return StopSpinner();
-                          later->DownloadFile(purchasedPack.abs_pack_top_image_url, packFolder, purchasedPack._id + "_t",
-                                              nullptr, [self, full, shared, purchasedPack](std::shared_ptr<engine::Sprite> strip) {
-                                                  if (!self) return StopSpinner();
-                                                  self->_revealFull = full;
-                                                  self->_revealStrip = strip;
-                                                  self->LoadAnimation(std::move(*shared), purchasedPack._id);
-                                              });
-                      });
+    StartPackReveal(*this, std::move(cards), purchasedPack, _packData.no_of_vip_hours * 3600, [self = engine::Ref(this)] {
+        if (self) self->LoadAnimation();
+    });
 }
 
-void StorePackItem::LoadAnimation(std::vector<Card> cards, const std::string& packId) {
-    GameServices::Current().PlaySound(ESoundEffect::pack_Purchase);
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
-    engine::GameObject* reveal =
-        scene && scene->topCanvas ? engine::Resources::Instantiate(REVEAL_PATH, scene->topCanvas.get()) : nullptr;
-    auto* handler = reveal ? reveal->GetComponent<StorePackAnimationHandler>() : nullptr;
-    if (!handler) {
-        StopSpinner();
-    } else {
-        handler->SetPackImages(_revealFull, _revealStrip, std::move(cards), "Purchase",
-                               _packData.no_of_vip_hours * 3600, true, nullptr, nullptr, packId);
-    }
-    _revealFull.reset();
-    _revealStrip.reset();
+// The reveal is up: an open album and the cell count again, and outside the store the pop-up closes.
+void StorePackItem::LoadAnimation() {
+    if (const auto& recount = HubFeatures::Instance().RecountOpenAlbum) recount();
+    if (_packData.is_dynamic == 1 || _packData.pack_type == "dynamic") GetAllCounters();
     UIManager* ui = UIManager::Instance();
     const bool onStore = ui && ui->GetCurrentScreenID() == ScreenId::Store;
     if (mBuyButtonCallBack && !onStore) mBuyButtonCallBack();

@@ -37,6 +37,9 @@ public:
     void ShowStore();
     void DataLoaded(bool isSessionExpired);
     void RefreshTableView();
+    // The selected brand's list loaded again (a purchase or an offer's end changed it): its cell
+    // is tapped anew with the carousel's remembered name forgotten. Nothing without a store.
+    static void ReloadSelectedBrand();
     // The deep link's item: the last brand cell of the tab's list loads it, highlighted.
     void OpenBrand();
     void FreeCoinButtonAction();

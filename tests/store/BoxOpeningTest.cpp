@@ -149,6 +149,17 @@ TEST_F(BoxOpeningTest, ADynamicBoxPopsTheCardsAddedLabelAndShrinksItAgain) {
     EXPECT_NEAR(top->m_CardsAdded->transform().localScale().x, 0, 1e-3);
 }
 
+TEST_F(BoxOpeningTest, OtherFeaturesOpenARewardBoxThroughTheHubAndHearItsEndOnce) {
+    int calls = 0;
+    ASSERT_TRUE(HubFeatures::Instance().OpenRewardBox);
+    HubFeatures::Instance().OpenRewardBox(CommonRewardType::Sleeves, nullptr, [&] { ++calls; });
+    box = engine::GameObject::FindObjectOfType<Box>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->mType, CommonRewardType::Sleeves);
+    ASSERT_TRUE(harness.StepUntil([&] { return Gone(); }, Box::TIME_LIMIT_SECONDS + Box::REMOVE_SECONDS));
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(BoxOpeningTest, AComboBoxEndsAfterItsSingleClipAndTwoSecondsMore) {
     Make(Box::PATH).SetViewForCombo("#123456", nullptr);
     harness.StepSeconds(1.0 + Box::SINGLE_EXTRA_SECONDS - 0.3);

@@ -1,6 +1,7 @@
 #include "store/StorePurchaseFixture.h"
 
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TopPanel.h"
 #include "src/store/StoreCellTemplates.h"
 #include "src/store/StorePackAnimationHandler.h"
 #include "src/store/StorePackItem.h"
@@ -70,6 +71,10 @@ TEST_F(StorePackPurchaseTest, BuyingTwoPacksSpendsTheCoinsOpensThemAndRevealsEac
     EXPECT_EQ(BodySent(OPEN_URL), R"({"attributes":{"pack_ids":["o1","o2"],"is_opened":1}})");
     EXPECT_EQ(Coins(), 300 - 240 + 5);
     EXPECT_FALSE(hub->IsLoaderIsRunning());
+    // The top bar's counter runs down to what is left.
+    TopPanel* top = engine::GameObject::FindObjectOfType<TopPanel>();
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(harness.StepUntil([&] { return top->coinsText->text() == "65"; }, 5)) << top->coinsText->text();
     // The reveal: the pack opens, the cards come out, then one swipe a card to the end.
     engine::Ref<StorePackAnimationHandler> reveal(Reveal());
     auto cardsOut = [&] { return harness.StepUntil([&] { return !reveal || (reveal->nextButton->gameObject().activeSelf() && reveal->nextButton->interactable()); }, 10); };

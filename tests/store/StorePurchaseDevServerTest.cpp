@@ -78,5 +78,22 @@ TEST_F(StorePurchaseDevServerTest, APurchaseBeyondTheCoinsIsRefusedAndSpendsNoth
     EXPECT_EQ(Coins(), before);
 }
 
+TEST_F(StorePurchaseDevServerTest, TheVIPTabsDynamicPackIsBoughtByItsFlatBodyAndOpens) {
+    ASSERT_TRUE(started);
+    const int before = Coins();
+    const ordered_json bought =
+        Send("POST", "/inventory-service/v4/buy/with/coin",
+             R"({"dynamic_no_of_cards":3,"item_id":"p-rookies-vip-dynamic","type":"pack","quantity":1,"remaining_count":0,)"
+             R"("com_per":0,"is_dynamic":1,"unlockedGroups":[],"collection_ids":[],"group_ids":[]})");
+    ASSERT_EQ(bought.value("status", 0), 200) << bought.dump();
+    EXPECT_EQ(Coins(), before - 300);
+    const ordered_json ids = bought["data"]["pack_ids"];
+    ASSERT_EQ(ids.size(), 1u);
+    const ordered_json opened =
+        Send("PUT", "/inventory-service/v3/user/packs", ordered_json{{"attributes", {{"pack_ids", ids}, {"is_opened", 1}}}}.dump());
+    EXPECT_EQ(opened["data"].size(), 3u);
+    EXPECT_EQ(Send("POST", "/inventory-service/v4/buy/with/coin", "not json").value("status", 0), 400);
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -29,6 +29,8 @@ class ChatSession;
 class GameManager;
 struct Card;
 struct CardBackDetail;
+struct UnlockedGroups;
+enum class CommonRewardType;
 
 // What the pack pop-up is asked to list (GameManager::ShowPopUp).
 struct PackPopUpRequest {
@@ -137,6 +139,13 @@ struct HubFeatures {
     std::function<void(engine::GameObject& back, const CardBackDetail& detail)> ShowCardBackDetails;
     // The home screen's banner strip and deal tile shown again (a pack reveal has ended).
     std::function<void()> ShowHomeBanners;
+    // A reward box opened under the scene's top canvas: its kind, its picture (may be null) and
+    // what runs once when it ends (may be empty). It does not lock the screen.
+    std::function<void(CommonRewardType type, std::shared_ptr<engine::Sprite> image, std::function<void()> done)> OpenRewardBox;
+    // Bought packs were opened: an open album counts its collections again. With the groups a
+    // VIP pack fills (and their collection), the album counts those; false when no album is open.
+    std::function<bool()> RecountOpenAlbum;
+    std::function<bool(const std::vector<UnlockedGroups>& groups, const std::string& collectionId)> RecountOpenAlbumGroups;
 
     // The one set of the run; content fills it before the first scene.
     static HubFeatures& Instance();
