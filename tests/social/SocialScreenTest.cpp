@@ -7,6 +7,7 @@
 #include "src/social/chat/SocialChatSession.h"
 #include "src/social/users/SocialFriendItem.h"
 #include "src/social/users/SocialUserTableView.h"
+#include "src/social/profile/OtherUserProfileView.h"
 
 #include "engine/ui/PointerEventData.h"
 
@@ -189,6 +190,17 @@ TEST_F(SocialScreenTest, ASwipeLeftOpensTheRowOnItsBlockButtonAndBlockingRemoves
     Frames();
     EXPECT_EQ(CountRequests(std::string(USER) + "/v2/user/u1/block"), 1);
     EXPECT_EQ(List("UsersList").Paging().items.size(), 299u);
+}
+
+TEST_F(SocialScreenTest, TappingARowOpensThatUsersProfileWithTheRowsRecord) {
+    SocialFriendItem* row = Row("u0");
+    ASSERT_NE(row, nullptr);
+    row->TapAction();
+    Frames();
+    auto* profile = engine::GameObject::FindObjectOfType<OtherUserProfileView>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->user_id, "u0");
+    EXPECT_EQ(profile->playerNameText->text(), "N0");
 }
 
 TEST_F(SocialScreenTest, AFailedForumDownloadLeavesTheChatTabsUsableAndOffersARetry) {

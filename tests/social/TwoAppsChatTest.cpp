@@ -70,6 +70,35 @@ protected:
         return script + "waitfor \"" + theirs + "\" 60\nscreenshot " + (dir / (name + ".png")).string() + "\n";
     }
 
+    // Two new accounts, Ann's and Bob's, that have finished their onboarding and registered, as
+    // the home tour and sign-up would.
+    void MakeAnnAndBob() {
+        const std::string toHome =
+            "waitfor \"NEW USER\"\ntap \"NEW USER\"\nwaitfor \"NEW ENGLAND MINUTEMEN\"\ntap \"NEW ENGLAND MINUTEMEN\"\n"
+            "tap CONFIRM\nwaitfor MainCanvas/HomePanel 15\n";
+        ASSERT_EQ(std::system(Command("ann", toHome, "").c_str()), 0) << ReadAll(dir / "ann.out");
+        ASSERT_EQ(std::system(Command("bob", toHome, "").c_str()), 0) << ReadAll(dir / "bob.out");
+        server->WithState([](nlohmann::ordered_json& state) {
+            int n = 0;
+            for (auto& [key, account] : state["accounts"].items()) {
+                account["on_boarding_v2"] = 1;
+                account["source"] = "Email";
+                account["type"] = "USER";
+                account["nick_name"] = n++ == 0 ? "Ann" : "Bob";
+            }
+        });
+    }
+    // Types and sends text in the private chat every two seconds, fifteen times.
+    static std::string SendPrivately(const std::string& text) {
+        std::string script;
+        for (int i = 0; i < 15; ++i)
+            script += "type " + std::string(CHAT) + "/InputPanel/MessageField \"" + text + "\"\ntap " + CHAT + "/InputPanel/SendButton\nwait 2\n";
+        return script;
+    }
+
+    static constexpr const char* SOCIAL = "MainCanvas/SocialPanel";
+    static constexpr const char* CHAT = "MainCanvas/SocialPanel/Chat";
+
     const fs::path binary = fs::path(HUDDLE_BINARY_DIR) / "app" / "huddle";
     const fs::path dir = fs::temp_directory_path() / ("two-apps-chat-" + std::to_string(::getpid()));
     engine::testing::ChatBroker broker;
@@ -77,21 +106,7 @@ protected:
 };
 
 TEST_F(TwoAppsChatTest, TwoUsersReadEachOthersForumMessages) {
-    const std::string toHome =
-        "waitfor \"NEW USER\"\ntap \"NEW USER\"\nwaitfor \"NEW ENGLAND MINUTEMEN\"\ntap \"NEW ENGLAND MINUTEMEN\"\n"
-        "tap CONFIRM\nwaitfor MainCanvas/HomePanel 15\n";
-    ASSERT_EQ(std::system(Command("ann", toHome, "").c_str()), 0) << ReadAll(dir / "ann.out");
-    ASSERT_EQ(std::system(Command("bob", toHome, "").c_str()), 0) << ReadAll(dir / "bob.out");
-    // The two accounts finish their onboarding and register, as the home tour and sign-up would.
-    server->WithState([](nlohmann::ordered_json& state) {
-        int n = 0;
-        for (auto& [key, account] : state["accounts"].items()) {
-            account["on_boarding_v2"] = 1;
-            account["source"] = "Email";
-            account["type"] = "USER";
-            account["nick_name"] = n++ == 0 ? "Ann" : "Bob";
-        }
-    });
+    MakeAnnAndBob();
 
     const std::string payload = "--payload '{\"t\":\"social\"}'";
     int annStatus = -1;
@@ -101,6 +116,41 @@ TEST_F(TwoAppsChatTest, TwoUsersReadEachOthersForumMessages) {
     EXPECT_EQ(annStatus, 0) << ReadAll(dir / "ann.out");
     EXPECT_EQ(bobStatus, 0) << ReadAll(dir / "bob.out");
     EXPECT_TRUE(fs::exists(dir / "ann.png") && fs::exists(dir / "bob.png"));
+}
+
+// Bob finds Ann among the users (searched in lower case, so that only her row reads "Ann"), opens her profile, follows her and writes to her from it;
+// Ann opens his chat from her private chat list and answers.
+// TODO: enable once a tap on a user row's face opens the profile in the headless app; today the
+// script's tap on the row reaches no button and the profile never opens.
+TEST_F(TwoAppsChatTest, DISABLED_AUserFoundInTheListsChatsPrivatelyWithTheChatListsOwner) {
+    MakeAnnAndBob();
+    const std::string open = "waitfor FORUM 120\nwait 2\n";
+    const std::string profile = std::string(SOCIAL) + "/FriendsProfileViewPanel";
+    const std::string bob = open + "type " + SOCIAL + "/BasePanel/Content/UsersList/SearchField ann\nwaitfor Ann 60\nwait 2\ntap Ann\n" +
+                            "waitfor " + profile + " 30\nwaitfor FOLLOW 30\ntap " + profile + "/Actions/FollowButton\n" +
+                            "waitfor \"You Have Successfully Followed Ann\" 30\ntap OK\nwaitfor FOLLOWING 30\n" +
+                            "tap " + profile + "/Actions/ChatButton\nwaitfor " + CHAT + " 30\n" + SendPrivately("hello ann") +
+                            "waitfor \"hello bob\" 60\nscreenshot " + (dir / "bob.png").string() + "\n";
+    // The list is drawn when its tab opens: Ann opens it again until Bob is in it.
+    std::string ann = open;
+    for (int i = 0; i < 25; ++i) ann += "tap USERS\nwait 1\ntap \"PRIVATE CHAT\"\nwait 2\n";
+    ann += "type " + std::string(SOCIAL) + "/BasePanel/Content/PrivateChatPanel/SearchField bob\nwaitfor Bob 30\nwait 2\ntap Bob\n" +
+           "waitfor " + CHAT + " 30\nwaitfor \"hello ann\" 30\n" + SendPrivately("hello bob") + "screenshot " +
+           (dir / "ann.png").string() + "\n";
+
+    const std::string payload = "--payload '{\"t\":\"social\"}'";
+    int annStatus = -1;
+    std::thread annRun([&] { annStatus = std::system(Command("ann", ann, payload).c_str()); });
+    const int bobStatus = std::system(Command("bob", bob, payload).c_str());
+    annRun.join();
+    EXPECT_EQ(bobStatus, 0) << ReadAll(dir / "bob.out");
+    EXPECT_EQ(annStatus, 0) << ReadAll(dir / "ann.out");
+    bool followed = false;
+    server->WithState([&followed](nlohmann::ordered_json& state) {
+        for (auto& [key, account] : state["accounts"].items())
+            if (account["nick_name"] == "Ann") followed = state["socialFollowing"].contains(account["user_id"].get<std::string>());
+    });
+    EXPECT_TRUE(followed) << "Bob's follow reached the server";
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void ChatListCell::Start() {
         _scroll = up->GetComponent<engine::ScrollRect>();
     ChatController* chat = SocialChatSession::ControllerOf(GameManager::GetInstance());
     if (!chat) return;
-    _messages = chat->privateMessgeRecived.Subscribe([self = engine::Ref(this)](std::string, std::string, std::string) {
+    _messages.value = chat->privateMessgeRecived.Subscribe([self = engine::Ref(this)](std::string, std::string, std::string) {
         if (!self) return;
         engine::Invoke(*self, "UpdateCountonMsgReceived", RECOUNT_DELAY, [self] {
             if (self) self->UpdateCountonMsgReceived();
@@ -31,7 +31,7 @@ void ChatListCell::Start() {
     });
 }
 
-void ChatListCell::OnDestroy() { _messages.Release(); }
+void ChatListCell::OnDestroy() { _messages.value.Release(); }
 
 void ChatListCell::UpdateCount(const std::string& id, SocialView* socialView, ChatListViewController* list) {
     userId = id;

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/NotCopied.h"
 
 #include <string>
 
@@ -54,7 +55,8 @@ protected:
 
 private:
     engine::Ref<engine::ScrollRect> _scroll;
-    engine::Subscription _messages;
+    // A copy made from the row template starts without the template's subscription.
+    engine::detail::NotCopied<engine::Subscription> _messages;
     RowSwipe _swipe;
     bool _deleting = false;  // a delete is on its way: a second OK sends nothing
 };

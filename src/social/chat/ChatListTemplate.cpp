@@ -66,7 +66,8 @@ engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& par
     auto& picture = b.Image(frame.gameObject(), "ProfileImage", Theme::SurfaceRaised, engine::Stretch());
     picture.SetRaycastTarget(false);
     cell.proficPic = &picture;
-    cell.userName = &RowText(b, face.gameObject(), "NameText",
+    // The name is the open button's label: a tap on it opens the chat.
+    cell.userName = &RowText(b, open.gameObject(), "NameText",
                              engine::Anchored({0, 1}, {1, 1}, {0, 1}, {TEXT_LEFT, -Theme::SpaceS}, {-(TEXT_LEFT + 340), 70}), FontRole::Body);
     cell.lastMsg = &RowText(b, face.gameObject(), "ChatText",
                             engine::Anchored({0, 0}, {1, 0}, {0, 0}, {TEXT_LEFT, Theme::SpaceS}, {-(TEXT_LEFT + 140), 70}), FontRole::Caption);
