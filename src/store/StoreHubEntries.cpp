@@ -30,6 +30,9 @@ void AttachVip(GameManager& hub) {
 // The advert bridge lives on the hub's object for the whole run.
 void AttachAds(GameManager& hub) {
     if (!AdsHelper::Instance()) hub.gameObject().AddComponent<AdsHelper>();
+}
+
+// A reward box under the scene's top canvas; done runs when it ends, or at once without one.
 void OpenRewardBox(CommonRewardType type, std::shared_ptr<engine::Sprite> image, std::function<void()> done) {
     GameManager* hub = GameManager::GetInstance();
     SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
