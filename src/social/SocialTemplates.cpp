@@ -171,7 +171,7 @@ void RegisterSocialTemplates() {
     RegisterChatGuidelinesTemplate();
     RegisterNotificationTemplates();
     RegisterBlockedUsersTemplate();
-    RegisterProfileTemplates();
+    RegisterOtherUserProfileTemplates();
 }
 
 }  // namespace game

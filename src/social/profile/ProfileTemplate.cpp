@@ -171,7 +171,7 @@ engine::GameObject& BuildTradeStandIn(engine::TemplateBuilder& b) {
 
 }  // namespace
 
-void RegisterProfileTemplates() {
+void RegisterOtherUserProfileTemplates() {
     engine::Resources::RegisterTemplate(OtherUserProfileView::TEMPLATE, BuildProfile);
     // Trading registers its composer over this one.
     if (!engine::Resources::Load(OtherUserProfileView::TRADE_TEMPLATE))

@@ -3,6 +3,6 @@
 namespace game {
 
 // The other-user profile and the stand-in of the direct-trade screen.
-void RegisterProfileTemplates();
+void RegisterOtherUserProfileTemplates();
 
 }  // namespace game
