@@ -96,6 +96,7 @@ void RegisterFeaturesWithHub() {
         box->mCallBack = std::move(done);
         box->SetView(packs, "", 0, nullptr);
         return true;
+    };
     features.ClaimOfferWallCurrency = [](std::function<void(bool, std::optional<Score>)> done) {
         APIHandler* api = GameServices::Current().api();
         if (!api) return done(false, std::nullopt);
