@@ -226,7 +226,8 @@ DevReply UpdateUser(const DevRequest& request, ordered_json& state) {
     if (auto score = attributes.find("score"); score != attributes.end() && score->is_object()) {
         if (score->contains("coins") && (*score)["coins"].is_number()) (*account)["score"]["coins"] = (*score)["coins"];
     }
-    if (request.method == "POST") (*account)["type"] = "USER";
+    // A guest saving its team stays a guest; the new-details form registers an account with an e-mail.
+    if (request.method == "POST" && !account->value("email_id", std::string()).empty()) (*account)["type"] = "USER";
     return Envelope("Your details have been saved", *account);
 }
 

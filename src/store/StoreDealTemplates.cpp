@@ -84,7 +84,7 @@ engine::GameObject& BuildDealCell(engine::TemplateBuilder& b, engine::GameObject
     cell.vipText->SetResizeTextForBestFit(false);
     cell.vipText->SetColor(Theme::Text);
     auto& multiplier = b.Image(badge.gameObject(), "Multiplier", Theme::Primary,
-                               engine::Anchored({1, 1}, {1, 1}, {0.5f, 0.5f}, {-Theme::SpaceM, 0}, {96, 64}));
+                               engine::Anchored({1, 1}, {1, 1}, {0.5f, 0.5f}, {-56, 0}, {136, 64}));
     style::Pill(multiplier);
     multiplier.SetColor(Theme::Primary);
     cell.vipMultiplierText = &Label(b, multiplier.gameObject(), "MultiplierText", "1x", FontRole::Button, engine::Stretch());

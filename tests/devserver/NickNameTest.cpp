@@ -93,5 +93,21 @@ TEST_F(NickNameTest, ARefusedFormChangesNothingOfTheAccount) {
     EXPECT_EQ(User(first)["nick_name"], "Blitz");
 }
 
+// The sign-up bonus is offered while the account is a guest's: saving a team keeps it one, an
+// e-mail in the new-details form makes it a user's.
+TEST_F(NickNameTest, AGuestSavingItsTeamIsStillOfferedTheSignUpBonus) {
+    const std::string token = LogInAsGuest("g-a");
+    auto bonus = [&] {
+        auto reply = ordered_json::parse(
+            Request("GET", "/user-service/v4/user?reg_coins=1", {{"Authorization", "Bearer " + token}}).body, nullptr,
+            false);
+        return reply.is_object() ? reply["data"].value("reg_coins", 0) : -1;
+    };
+    ASSERT_EQ(SendDetails("POST", token, {{"team_id", "NE"}, {"source", "Guest"}}).status, 200);
+    EXPECT_EQ(bonus(), 100);
+    ASSERT_EQ(SendDetails("POST", token, {{"email_id", "sam@example.com"}}).status, 200);
+    EXPECT_EQ(bonus(), 0);
+}
+
 }  // namespace
 }  // namespace devserver::testing
