@@ -8,6 +8,7 @@
 #include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
+#include "src/home/AchievementController.h"
 #include "src/home/DailyBonus.h"
 #include "src/home/DailyRewardsReload.h"
 #include "src/home/HomeView.h"
@@ -47,6 +48,12 @@ void StopSpinner() {
     if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
 }
 
+// Announces an achievement tier ready to claim, once the streak has had its turn.
+void CheckAchievements() {
+    if (const AchievementController* achievements = AchievementController::Instance())
+        achievements->CheckIfAchievementIsUnlocked();
+}
+
 }  // namespace
 
 StreakDailyRewardModel* HomeMiddleSectionView::DayOf(int order) {
@@ -72,7 +79,7 @@ void HomeMiddleSectionView::SetStreakRewards() {
         if (dailyStreaksList[i]) dailyStreaksList[i]->SetData((*days)[i], nullptr);
     for (const StreakDailyRewardModel& day : *days)
         if (day.enabled && !day.claimed) return ShowStreakRewardPopUp(day.order);
-    // TODO: ask the achievement controller for a reached achievement once it has its check.
+    CheckAchievements();
 }
 
 void HomeMiddleSectionView::ShowStreakRewardPopUp(int order) {
@@ -114,14 +121,15 @@ void HomeMiddleSectionView::OnClaimReply(int order, bool success, std::optional<
         if (isTimeout) ShowClaimTimeoutAlert([self = engine::Ref<HomeMiddleSectionView>(this), order] {
             if (self) self->ReloadClaim(order);
         });
-        return;
+        return CheckAchievements();
     }
     AnalyticsManager::FireActivity("DailyStreak");
+    bool revealing = false;
     if (day) {
         DataHandler* data = GameServices::Current().data();
         for (const Reward& reward : day->rewards) {
             if (reward.RewardType() == CommonRewardType::Pack) {
-                if (pack && cards) ShowPackAnimation(std::move(*cards), *pack);
+                if (pack && cards) revealing = ShowPackAnimation(std::move(*cards), *pack);
                 cards.reset();  // one pack a claim
             } else if (data) {
                 data->AddLocalUserScore(reward.RewardType(), reward.count, "DailyStreak", false);
@@ -130,6 +138,8 @@ void HomeMiddleSectionView::OnClaimReply(int order, bool success, std::optional<
         day->claimed = true;
     }
     if (homeView) homeView->UpdateUserDetails(GameServices::Current().user());
+    // A pack's reveal has the screen first: the announcement waits for its end.
+    if (!revealing) CheckAchievements();
 }
 
 void HomeMiddleSectionView::ReloadClaim(int order) {
@@ -148,10 +158,10 @@ void HomeMiddleSectionView::ReloadClaim(int order) {
     });
 }
 
-void HomeMiddleSectionView::ShowPackAnimation(std::vector<Card> cards, const PackDetail& pack) {
+bool HomeMiddleSectionView::ShowPackAnimation(std::vector<Card> cards, const PackDetail& pack) {
     const auto& reveal = HubFeatures::Instance().ShowPackCardsReveal;
     engine::GameObject* bar = TopBar();
-    if (!reveal || !bar) return;
+    if (!reveal || !bar) return false;
     StartSpinner();
     if (DataHandler* data = GameServices::Current().data())
         data->AddLocalUserScore(CommonRewardType::Cards, static_cast<int>(cards.size()), "DailyStreak", false);
@@ -162,7 +172,9 @@ void HomeMiddleSectionView::ShowPackAnimation(std::vector<Card> cards, const Pac
         if (!screen) return;
         if (screen->bannerAdsPanel) screen->EnableBannerAds();
         else if (screen->dealItem) screen->dealItem->SetActive(true);
+        CheckAchievements();
     });
+    return true;
 }
 
 }  // namespace game

@@ -39,7 +39,8 @@ public:
     void SetStreakRewards();
     void ShowStreakRewardPopUp(int order);
     void OnRewardClaim(int order);
-    void ShowPackAnimation(std::vector<Card> cards, const PackDetail& pack);
+    // Starts the reveal of the claimed pack; false when there is none to show.
+    bool ShowPackAnimation(std::vector<Card> cards, const PackDetail& pack);
     // The hub's day of that order, null when there is none.
     static StreakDailyRewardModel* DayOf(int order);
 

@@ -15,7 +15,6 @@
 #include "src/core/permissions/AndroidPermissionManager.h"
 #include "src/core/seams/FeatureSeams.h"
 #include "src/core/seams/RewardedAds.h"
-#include "src/home/AchievementController.h"
 #include "src/home/HomeModulesController.h"
 #include "src/home/SpinWheelPanel.h"
 #include "src/home/RewardData.h"
@@ -125,9 +124,6 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
         });
     }
     if (user->on_boarding_v2 == 0) OnboardingCheck(*user);
-    // Announces a tier ready to claim; the streak rewards that come first elsewhere are not shown here.
-    if (const AchievementController* achievements = AchievementController::Instance())
-        achievements->CheckIfAchievementIsUnlocked();
     LoadModules();
 }
 

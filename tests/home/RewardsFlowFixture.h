@@ -25,6 +25,7 @@ protected:
     static constexpr char QUESTS_URL[] = "http://test/quests";
     static constexpr char ACHIEVEMENTS_URL[] = "http://test/achievements";
     static constexpr char MODULES_URL[] = "http://test/modules";
+    static constexpr char STREAK_URL[] = "http://test/streaks";
 
     RewardsFlowTest() {
         AppConfig config = *AppConfig::Instance();
@@ -32,6 +33,7 @@ protected:
         config.GetUserDetails = "http://test/details";
         config.remoteConfigURLForQuest = QUESTS_URL;
         config.remoteConfigURLForAchievements = ACHIEVEMENTS_URL;
+        config.GetStreakRewards = STREAK_URL;
         AppConfig::SetInstance(config);
         engine::Preferences::Instance().DeleteAll();
         HubFeatures::Instance().StartVIP = [this](const RemainingTime& time) { vipStarted.push_back(time); };
@@ -47,6 +49,7 @@ protected:
         StoreToken(LoggedIn());
         Reply(engine::HttpMethod::Get, USER_DETAILS_URL, Envelope(user));
         Reply(engine::HttpMethod::Get, "http://test/user/v4/user", Envelope(user));
+        Reply(engine::HttpMethod::Get, STREAK_URL, Envelope("[]"));  // no streak day open: the achievements' turn
         Reply(engine::HttpMethod::Get, MODULES_URL,
               Envelope(R"({"_id":"m","available_modules":[{"uniq_no":11,"nm":"Quests","status":1}],"modules":[{"nm":"","mod_id":11,"level":1,"ord":1}]})"));
         Initialize();
