@@ -5,6 +5,7 @@
 #include "src/collection/CardBackView.h"
 #include "src/collection/CardFaceTemplate.h"
 #include "src/collection/CardFaceView.h"
+#include "src/collection/CardViewPanel.h"
 #include "src/collection/CardViewTemplates.h"
 #include "src/collection/StreamVideo.h"
 #include "src/home/HomeView.h"
@@ -96,6 +97,10 @@ void RegisterFeaturesWithHub() {
         box->mCallBack = std::move(done);
         box->SetView(packs, "", 0, nullptr);
         return true;
+    };
+    // Packs opened in the store: the open card lists re-read their cards.
+    features.RefreshCardList = [] {
+        for (CardViewPanel* panel : engine::GameObject::FindObjectsOfType<CardViewPanel>()) panel->RefreshData();
     };
     // The album's inventory badge: the user's unopened packs.
     AlbumView::ownedPackCount = [](std::function<void(bool, int)> done) {

@@ -6,6 +6,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
@@ -164,6 +165,7 @@ void StorePackItem::LoadAnimation(std::vector<Card> cards, const std::string& pa
     }
     _revealFull.reset();
     _revealStrip.reset();
+    if (HubFeatures::Instance().RefreshCardList) HubFeatures::Instance().RefreshCardList();
     UIManager* ui = UIManager::Instance();
     const bool onStore = ui && ui->GetCurrentScreenID() == ScreenId::Store;
     if (mBuyButtonCallBack && !onStore) mBuyButtonCallBack();

@@ -99,6 +99,8 @@ struct HubFeatures {
     std::function<void(engine::GameObject& back, const CardBackDetail& detail)> ShowCardBackDetails;
     // The home screen's banner strip and deal tile shown again (a pack reveal has ended).
     std::function<void()> ShowHomeBanners;
+    // An open card list of a sub-collection re-reads its cards (packs were opened).
+    std::function<void()> RefreshCardList;
 
     // The one set of the run; content fills it before the first scene.
     static HubFeatures& Instance();
