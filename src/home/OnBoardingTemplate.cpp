@@ -50,7 +50,8 @@ engine::GameObject& BuildWelcome(engine::TemplateBuilder& b, engine::GameObject&
 engine::GameObject& BuildHand(engine::TemplateBuilder& b, engine::GameObject& root, OnBoardingView& view) {
     const engine::Ref<OnBoardingView> self(&view);
     auto& group = b.Panel(root, "TutorialHand", engine::Centered(0, 0));
-    auto& box = b.Button(group, "Image", "", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 240}, {600, 200}));
+    // Each step writes its own caption over this one.
+    auto& box = b.Button(group, "Image", "TAP HERE", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 240}, {600, 200}));
     style::PrimaryButton(box);
     box.onClick.Add([self] { if (self) self->HandTapAction(); });
     auto* caption = box.gameObject().GetComponentInChildren<engine::Text>();
@@ -64,6 +65,7 @@ engine::GameObject& BuildHand(engine::TemplateBuilder& b, engine::GameObject& ro
     style::Label(finger, FontRole::Icon);
     finger.SetFontSize(150);
     finger.SetColor(Theme::Text);
+    finger.SetOutline(Theme::StrokeWidth, Theme::Background);  // reads over light and dark screens alike
     finger.SetRaycastTarget(false);
     finger.transform().SetLocalRotationZ(180);  // the finger points down at the target
     view.go_tutorialHand = &group;
