@@ -90,8 +90,8 @@ DevReply NeedCards(const DevRequest& request) {
     return Data(request, {{"userNeedCards", page}, {"userOwnedCards", ordered_json::array()}});
 }
 
-// The vaulted copies ("m<n>-copy<k>") whose names hold the keyword, page p of l; as on the
-// other lists of this server, p 0 and 1 are both the first page.
+// The vaulted copies ("m<n>-copy<k>") whose names hold the keyword, page p of l, counted from
+// 0 as the client asks for them.
 DevReply VaultCards(const DevRequest& request, ordered_json& state) {
     const auto& catalogue = CollectionCatalogue::Instance();
     ordered_json marks = ordered_json::array();
@@ -115,7 +115,7 @@ DevReply VaultCards(const DevRequest& request, ordered_json& state) {
     }
     const int limit = Limit(request);
     const std::string pageText = request.QueryValue("p").value_or("0");
-    const std::size_t start = static_cast<std::size_t>(std::max(std::atoi(pageText.c_str()), 1) - 1) * static_cast<std::size_t>(limit);
+    const std::size_t start = static_cast<std::size_t>(std::max(std::atoi(pageText.c_str()), 0)) * static_cast<std::size_t>(limit);
     ordered_json page = ordered_json::array();
     for (std::size_t i = start; i < rows.size() && i < start + static_cast<std::size_t>(limit); ++i) page.push_back(rows[i]);
     return Data(request, page);

@@ -6,6 +6,7 @@
 #include "src/collection/CardBackView.h"
 #include "src/collection/CardFaceTemplate.h"
 #include "src/collection/CardFaceView.h"
+#include "src/collection/CardViewPanel.h"
 #include "src/collection/CardViewTemplates.h"
 #include "src/collection/StreamVideo.h"
 #include "src/home/HomeView.h"
@@ -117,6 +118,9 @@ void RegisterFeaturesWithHub() {
     };
     features.ShowBigCard = [](engine::GameObject& panel, const Card& card) {
         if (auto* view = panel.GetComponent<BigCardView>()) view->SetData(card, true, false, false);
+    // Packs opened in the store: the open card lists re-read their cards.
+    features.RefreshCardList = [] {
+        for (CardViewPanel* panel : engine::GameObject::FindObjectsOfType<CardViewPanel>()) panel->RefreshData();
     };
     // The album's inventory badge: the user's unopened packs.
     AlbumView::ownedPackCount = [](std::function<void(bool, int)> done) {

@@ -33,6 +33,8 @@ void BadgeCellView::SetBadgeTickUI() {
     const bool ready = !claimed && badgeData.enabled;
     if (TickMarkUi) TickMarkUi->SetActive(claimed);
     if (LockedMarkUi) LockedMarkUi->SetActive(!claimed && !ready);
+    // A locked badge shows the lock alone: the activity's glyph would show through it.
+    if (BadgeGlyph) BadgeGlyph->gameObject().SetActive(claimed || ready);
     if (glow) glow->SetActive(ready);
 }
 

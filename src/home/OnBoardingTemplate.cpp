@@ -51,6 +51,8 @@ engine::GameObject& BuildHand(engine::TemplateBuilder& b, engine::GameObject& ro
     const engine::Ref<OnBoardingView> self(&view);
     auto& group = b.Panel(root, "TutorialHand", engine::Centered(0, 0));
     auto& box = b.Button(group, "Image", "CLAIM YOUR SURPRISE REWARDS", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 240}, {600, 200}));
+    // Each step writes its own caption over this one.
+    auto& box = b.Button(group, "Image", "TAP HERE", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 240}, {600, 200}));
     style::PrimaryButton(box);
     box.onClick.Add([self] { if (self) self->HandTapAction(); });
     auto* caption = box.gameObject().GetComponentInChildren<engine::Text>();
@@ -69,6 +71,7 @@ engine::GameObject& BuildHand(engine::TemplateBuilder& b, engine::GameObject& ro
     style::Label(finger, FontRole::Icon);
     finger.SetFontSize(120);
     finger.SetColor(Theme::Text);
+    finger.SetOutline(Theme::StrokeWidth, Theme::Background);  // reads over light and dark screens alike
     finger.SetRaycastTarget(false);
     finger.transform().SetLocalRotationZ(180);  // the finger points down at the target
     view.go_tutorialHand = &group;

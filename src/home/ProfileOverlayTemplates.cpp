@@ -40,22 +40,6 @@ engine::GameObject& RowBox(engine::TemplateBuilder& b, const std::string& name, 
     return row;
 }
 
-engine::GameObject& BuildAchievementRow(engine::TemplateBuilder& b) {
-    auto& row = RowBox(b, "AchievementRow", ProfileView::ACHIEVEMENT_ROW);
-    auto& cell = row.AddComponent<ProfileAchievementRow>();
-    auto& badge = b.Text(row, "Badge", icon::Trophy, engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceL, 0}, {160, 160}));
-    style::Label(badge, FontRole::Icon);
-    badge.SetColor(Theme::Coin);
-    cell.nameText = &LeftLabel(b, row, "NameText", engine::Anchored({0, 0.55f}, {1, 0.9f}, {0, 0.5f}, {240, 0}, {-280, 0}), FontRole::Heading);
-    cell.tierText = &LeftLabel(b, row, "TierText", engine::Anchored({0, 0.1f}, {0.5f, 0.5f}, {0, 0.5f}, {240, 0}, {-240, 0}), FontRole::Body);
-    cell.progressText = &LeftLabel(b, row, "ProgressText", engine::Anchored({0.5f, 0.1f}, {1, 0.5f}, {0, 0.5f}, {0, 0}, {-Theme::SpaceL, 0}), FontRole::Number);
-    auto& ready = b.Image(row, "Claimable", Theme::Success, engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-Theme::SpaceM, -Theme::SpaceM}, {220, 70}));
-    style::Pill(ready);
-    style::Label(b.Text(ready.gameObject(), "Text", "READY", engine::Stretch()), FontRole::Caption);
-    cell.claimable = &ready.gameObject();
-    return row;
-}
-
 engine::GameObject& BuildShowcaseRow(engine::TemplateBuilder& b) {
     auto& row = RowBox(b, "ShowcaseRow", SHOWCASE_ROW);
     auto& cell = row.AddComponent<ProfileShowcaseRow>();
@@ -138,7 +122,6 @@ engine::GameObject& BuildNickNamePanel(engine::TemplateBuilder& b) {
 }  // namespace
 
 void RegisterProfileOverlayTemplates() {
-    engine::Resources::RegisterTemplate(ProfileView::ACHIEVEMENT_ROW_PATH, BuildAchievementRow);
     engine::Resources::RegisterTemplate(ProfileView::SHOWCASE_ROW_PATH, BuildShowcaseRow);
     engine::Resources::RegisterTemplate(TeamEditPanelView::TEAM_ITEM_PATH, BuildTeamItem);
     engine::Resources::RegisterTemplate(ProfileView::TEAM_EDIT_PATH, BuildTeamEditPanel);

@@ -1,10 +1,10 @@
 #include "src/home/ProfilePicSelectionControllerPicker.h"
 
-#include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/mediacache/HubMediaCache.h"
 #include "src/net/APIHandler.h"
 #include "src/net/AccountModels.h"
 
@@ -23,19 +23,20 @@ namespace game {
 
 namespace {
 
-constexpr char FACEBOOK_PIC_NAME[] = "fbpic";
 constexpr int COLUMNS = 4;
 constexpr float CELL = 200;
 
+// The avatar folder's pictures; "fbpic" names the user's own picture wherever it is chosen,
+// so an avatar of that name is not offered.
 std::vector<std::string> AvatarFiles() {
     std::vector<std::string> names;
-    const AppConfig* config = AppConfig::Instance();
-    if (!config) return names;
+    const std::string folder = HubMediaCache::AvatarPicsPath();
+    if (folder.empty()) return names;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(config->ProfilePicsPath(), ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         std::string name = it->path().filename().string();
-        if (name != FACEBOOK_PIC_NAME) names.push_back(std::move(name));
+        if (name != HubMediaCache::FACEBOOK_PIC_NAME) names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -91,7 +92,7 @@ void ProfilePicSelectionPicker::OnAvatarsFetched(bool ok) {
 
 void ProfilePicSelectionPicker::ListAvatars(const std::vector<std::string>& names) {
     if (!list || !list->content || !_rows.empty()) return;
-    const std::string folder = AppConfig::Instance() ? AppConfig::Instance()->ProfilePicsPath() : std::string();
+    const std::string folder = HubMediaCache::AvatarPicsPath();
     engine::TemplateBuilder b;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const float x = (static_cast<float>(i % COLUMNS) + 0.5f) * CELL;

@@ -52,6 +52,7 @@ void BuildHeader(engine::TemplateBuilder& b, engine::GameObject& root, ProfileVi
                           engine::Anchored({1, 0}, {1, 0}, {0.5f, 0.5f}, {-20, 20}, {Theme::IconButtonSide, Theme::IconButtonSide}));
     style::IconButton(edit, icon::Edit, Theme::Primary);
     if (engine::GameObject* glyph = edit.gameObject().FindChild("Text")) glyph->GetComponent<engine::Text>()->SetColor(Theme::OnPrimary);
+    if (auto* glyph = edit.GetComponentInChildren<engine::Text>(true)) glyph->SetColor(Theme::OnPrimary);
     edit.onClick.Add([self] { if (self) self->OnEditAction(); });
     const float textLeft = Theme::SpaceL + PICTURE + Theme::SpaceL;
     auto& nick = b.Text(header, "NickNameText", "", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {textLeft, -Theme::SpaceM}, {-textLeft - Theme::SpaceL, 110}));

@@ -6,6 +6,8 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/home/AchievementCell.h"
+#include "src/home/AchievementController.h"
 #include "src/home/ProfileCounters.h"
 #include "src/home/ProfilePicSelectionControllerPicker.h"
 #include "src/home/ProfileRows.h"
@@ -44,6 +46,11 @@ engine::GameObject* ProfileView::TopCanvas() {
 
 void ProfileView::Start() {
     MosvalBase::Start();
+    if (AchievementController* controller = AchievementController::Instance())
+        _claims = controller->ClaimAction.Subscribe(
+            [self = engine::Ref(this)](const std::string& achievementId, const std::string& tierType) {
+                if (self) self->ClaimAction(achievementId, tierType);
+            });
     GameManager* hub = GameManager::GetInstance();
     if (hub) hub->StartLoadingSpinner(*TopCanvas());
     if (DataHandler* data = GameServices::Current().data()) {
@@ -64,6 +71,7 @@ void ProfileView::Start() {
 
 void ProfileView::OnDestroy() {
     _scoreUpdate.Release();
+    _claims.Release();
     MosvalBase::OnDestroy();
 }
 
@@ -157,16 +165,25 @@ void ProfileView::CreateAchievement() {
 }
 
 void ProfileView::OnAchievements(bool ok, const std::vector<Achievement>& list, bool isTimeout) {
-    if (ok && !list.empty() && achievementContent) {
+    const AchievementController* controller = AchievementController::Instance();
+    if (ok && !list.empty() && achievementContent && controller) {
+        const Achievement* claimable = nullptr;
+        AchievementController::FirstClaimableTier(list, &claimable);
+        float y = 0;
         for (std::size_t i = 0; i < list.size(); ++i) {
-            engine::GameObject* row = engine::Resources::Instantiate(ACHIEVEMENT_ROW_PATH, achievementContent.get());
+            engine::GameObject* row = engine::Resources::Instantiate(controller->achiementCellObject, achievementContent.get());
             if (!row) continue;
-            row->transform().SetAnchoredPosition({0, -static_cast<float>(i) * ACHIEVEMENT_ROW});
-            if (auto* cell = row->GetComponent<ProfileAchievementRow>()) cell->Load(list[i]);
-            if (index == -1 && ProfileAchievementRow::HasClaimableTier(list[i])) index = static_cast<int>(i);
+            // Rows stack by their own height; the scroll goes to the top of the claimable one.
+            if (index == -1 && claimable == &list[i]) {
+                index = static_cast<int>(i);
+                _claimableTop = y;
+            }
+            row->transform().SetAnchoredPosition({0, -y});
+            y += row->transform().sizeDelta().y;
+            if (auto* cell = row->GetComponent<AchievementCell>()) cell->OnLoad(list[i]);
         }
         auto& content = achievementContent->transform();
-        content.SetSizeDelta({content.sizeDelta().x, static_cast<float>(list.size()) * ACHIEVEMENT_ROW});
+        content.SetSizeDelta({content.sizeDelta().x, y});
         engine::Invoke(*this, "AutoScroll", AUTO_SCROLL_DELAY, [this] { AutoScroll(); });
         return;
     }
@@ -176,7 +193,7 @@ void ProfileView::OnAchievements(bool ok, const std::vector<Achievement>& list, 
 
 void ProfileView::AutoScroll() {
     if (index == -1 || !achievementContent) return;
-    engine::StartCoroutine(*this, ScrollTo(static_cast<float>(index) * ACHIEVEMENT_ROW));
+    engine::StartCoroutine(*this, ScrollTo(_claimableTop));
 }
 
 engine::Task ProfileView::ScrollTo(float y) {

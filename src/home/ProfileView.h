@@ -26,16 +26,15 @@ namespace game {
 class ProfileView : public MosvalBase {
 public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/Views/ProfilePanel";
-    static constexpr const char* ACHIEVEMENT_ROW_PATH = "Prefabs/User_Profile/AchievementRow";
     static constexpr const char* SHOWCASE_ROW_PATH = "Prefabs/User_Profile/ShowcaseRow";
     static constexpr const char* TEAM_EDIT_PATH = "Prefabs/User_Profile/TeamEditPanel";
-    static constexpr float ACHIEVEMENT_ROW = 300;
     static constexpr float AUTO_SCROLL_DELAY = 0.5f;
     static constexpr float AUTO_SCROLL_TIME = 0.3f;
 
     void SetView(const UserDetailsResponseModel& user);
     void OnScoreUpdate(CommonRewardType type, int total);
-    // A claimed tier: one more achievement shown, without asking the server.
+    // A claimed tier, from the achievement controller: one more achievement shown, without
+    // asking the server.
     void ClaimAction(const std::string& achievement_id, const std::string& tier_type);
     void AchievementsTabSelection();
     void ShowcaseTabSelection();
@@ -85,7 +84,10 @@ private:
     engine::Task ScrollTo(float y);
 
     engine::Subscription _scoreUpdate;
+    engine::Subscription _claims;
     int _achievementRequests = 0;
+    // Where the row at index begins in the list.
+    float _claimableTop = 0;
 };
 
 // Registers the profile screen over its plain placeholder, with its rows and overlays.

@@ -15,6 +15,7 @@ namespace {
 const std::set<std::string> TAP_AREAS = {
     "TopPanel/TopPanelinfo/Level_group/LevelButton",  // over the level ring and its number
     "TopPanel/BlackBg",                               // the dim beside the open drawer closes it
+    "StorePackAnimSet/CardTapArea",                   // over the revealed card it flips
 };
 
 // Every button and toggle of the app's templates shows a label, an icon or a picture.

@@ -3,6 +3,8 @@
 #include "src/collection/AlbumView.h"
 #include "src/collection/SmallCardView.h"
 #include "src/collection/SmallHaveCardView.h"
+#include "src/core/hub/HubFeatures.h"
+#include "src/HubWiring.h"
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
@@ -93,6 +95,27 @@ TEST_F(CardViewPanelTest, NeedTabAsksTheNextPageWithTheCursorOnceRowNineteenShow
     ScrollToRow(grid, 39);
     Frames(3);
     EXPECT_EQ(RequestsSince(before, "fetchCardMetas"), 2);
+}
+
+TEST_F(CardViewPanelTest, OpenedPacksMakeTheOpenSubCollectionReadItsCardsAgain) {
+    Route("fetchCardMetas", R"({"userNeedCards":)" + Metas(0, 1) + "}");
+    Route("http://test/meta?p=0", Owned(0, 4));
+    CardViewPanel& panel = OpenPanel(2, 1);
+    RegisterFeaturesWithHub();
+    ASSERT_TRUE(HubFeatures::Instance().RefreshCardList);
+    const std::size_t before = sent.size();
+    HubFeatures::Instance().RefreshCardList();
+    Frames(4);
+    ASSERT_EQ(RequestsSince(before, "fetchCardMetas"), 1);
+    EXPECT_EQ(RequestsSince(before, "http://test/meta?p=0&l=60"), 1);
+    for (std::size_t i = before; i < sent.size(); ++i) {
+        if (sent[i].find("fetchCardMetas") == std::string::npos) continue;
+        const auto body = nlohmann::json::parse(bodies[i])["attributes"];
+        EXPECT_EQ(body["collections"].dump() + body["groups"].dump() + body["usr_crds_cnt"].dump(), R"(["c1"]["g1"]1)");
+    }
+    EXPECT_THAT(Names(panel.haveCardsListNew), ElementsAre("HAVE 0", "HAVE 1", "HAVE 2", "HAVE 3"));
+    EXPECT_THAT(Names(panel.needCardsListNew), ElementsAre("BUY PACK", "NEED 0"));
+    HubFeatures::Reset();
 }
 
 TEST_F(CardViewPanelTest, AllTabKeepsOneOrderAfterAPageOfBothHalves) {

@@ -137,7 +137,7 @@ TEST_F(CollectionDevServerTest, WishListVaultAndShowcaseRemember) {
     ASSERT_TRUE(StepUntil([&] { return writes == 3; }));
     std::vector<std::string> seen;
     api.GetAllWishlistCard(1, [&](bool, std::vector<Card> cards, bool) { seen.push_back("wish " + std::to_string(cards.size())); });
-    api.GetAllKeepsafeCards(1, "", [&](bool, std::vector<Card> cards, bool) {
+    api.GetAllKeepsafeCards(0, "", [&](bool, std::vector<Card> cards, bool) {  // the vault counts pages from 0
         seen.push_back("vault " + (cards.empty() ? std::string() : cards[0].card_id));
     });
     int counted = -1;

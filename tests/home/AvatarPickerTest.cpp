@@ -2,6 +2,7 @@
 #include "tests/home/AccountScreensFixture.h"
 
 #include "src/core/DataHandler.h"
+#include "src/core/mediacache/HubMediaCache.h"
 #include "src/home/ProfilePicSelectionControllerPicker.h"
 #include "src/home/ProfileView.h"
 
@@ -66,7 +67,7 @@ TEST_F(AvatarPickerTest, HostileEntriesAreSkippedAndAnUnchangedSetIsFetchedOnce)
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(Listed(*picker), (std::vector<std::string>{"a1.png", "a2.png"}));
     EXPECT_EQ(Highlighted(*picker), std::vector<std::string>{"a2.png"});  // a full address, matched by file name
-    const fs::path pictures = Config().ProfilePicsPath();
+    const fs::path pictures = HubMediaCache::AvatarPicsPath();
     EXPECT_FALSE(Exists(pictures.parent_path() / "x.png"));
     EXPECT_FALSE(Exists(pictures.parent_path().parent_path() / "y.png"));
     EXPECT_FALSE(Exists(outside));
@@ -91,8 +92,9 @@ TEST_F(AvatarPickerTest, AFailedFetchWithNoPicturesShowsTheFailure) {
 
 TEST_F(AvatarPickerTest, AFailedFetchListsThePicturesAnEarlierOneLeft) {
     archiveFails = true;
-    fs::create_directories(Config().ProfilePicsPath());
-    std::ofstream(fs::path(Config().ProfilePicsPath()) / "kept.png") << "k";
+    fs::create_directories(HubMediaCache::AvatarPicsPath());
+    std::ofstream(fs::path(HubMediaCache::AvatarPicsPath()) / "kept.png") << "k";
+    std::ofstream(fs::path(Config().ProfilePicsPath()) / "fbpic") << "mine";  // the user's own, not offered
     OpenProfile();
     ProfilePicSelectionPicker* picker = OpenPicker();
     ASSERT_NE(picker, nullptr);

@@ -5,7 +5,8 @@
 #include "src/home/ProfileTeamEditPanel.h"
 #include "src/home/ChangePasswordView.h"
 #include "src/home/ProfilePicSelectionControllerPicker.h"
-#include "src/home/ProfileRows.h"
+#include "src/home/AchievementCell.h"
+#include "src/home/AchievementController.h"
 #include "src/home/ProfileView.h"
 
 #include "engine/core/RectTransform.h"
@@ -41,16 +42,24 @@ TEST_F(ProfileScreenTest, TheRecordFillsTheHeaderAndTheAchievementsScrollToTheCl
     EXPECT_EQ(view->achievementsText->text(), "4");
     EXPECT_EQ(view->nickNameText->text(), "ACE");
     EXPECT_EQ(view->teamNameText->text(), "NEW ENGLAND MINUTEMEN");
-    const auto rows = view->achievementContent->GetComponentsInChildren<ProfileAchievementRow>();
+    const auto rows = view->achievementContent->GetComponentsInChildren<AchievementCell>();
     ASSERT_EQ(rows.size(), 10u);
-    EXPECT_EQ(rows[0]->nameText->text(), "COLLECTOR");
-    EXPECT_EQ(rows[0]->progressText->text(), "3 / 10");
+    EXPECT_EQ(rows[0]->title->text(), "COLLECTOR");
+    EXPECT_EQ(rows[2]->title->text(), "OPENER");
+    EXPECT_EQ(rows[0]->content->childCount(), 1);  // one badge per tier
     EXPECT_EQ(view->index, 2);
-    EXPECT_FLOAT_EQ(view->achievementContent->transform().anchoredPosition().y, 600);
+    // The rows are 380 high: the third begins 760 down the list.
+    EXPECT_FLOAT_EQ(rows[2]->transform().anchoredPosition().y, -760);
+    EXPECT_FLOAT_EQ(view->achievementContent->transform().anchoredPosition().y, 760);
     EXPECT_FALSE(view->noAchievements->activeSelf());
 
-    view->ClaimAction("a3", "silver");
+    // A claim made on a pop-up reaches the count and the row without a new list.
+    const int lists = CountRequests(ACHIEVEMENTS_URL);
+    AchievementController::Instance()->ClaimAction.Raise("a3", "silver");
     EXPECT_EQ(view->achievementsText->text(), "5");
+    EXPECT_TRUE(rows[2]->dataModel.tiers[0].claimed);
+    Frames();
+    EXPECT_EQ(CountRequests(ACHIEVEMENTS_URL), lists);
     view->OnScoreUpdate(CommonRewardType::Coins, 1000000);
     EXPECT_EQ(view->coinsText->text(), "1000000");
 }

@@ -126,7 +126,7 @@ TEST_F(SignInDevServerTest, ANewUserRegistersLogsInAndPicksANickName) {
     WaitForTappable(nick + "/SaveButton");
     ASSERT_TRUE(StoredToken().isSignedUp);
     // A first run has no avatars on disk: the picker fetches the archive and lists it.
-    ASSERT_FALSE(std::filesystem::exists(AppConfig::Instance()->ProfilePicsPath() + "/a3.png"));
+    ASSERT_FALSE(std::filesystem::exists(HubMediaCache::AvatarPicsPath() + "/a3.png"));
     Tap(nick + "/ProfileImageButton");
     WaitForTappable(std::string(LOGIN) + "/ProfilePicView/Panel/List/Viewport/Content/a3.png");
     EXPECT_NE(harness.TryFind(std::string(LOGIN) + "/ProfilePicView/Panel/List/Viewport/Content/a1.png"), nullptr);

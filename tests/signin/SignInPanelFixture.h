@@ -3,6 +3,7 @@
 #include "core/hub/HubFixture.h"
 
 #include "src/core/DataHandler.h"
+#include "src/core/mediacache/HubMediaCache.h"
 #include "src/core/navigation/ShowingAlert.h"
 #include "src/home/ProfilePicSelectionControllerPicker.h"
 #include "src/signin/LaunchScreen.h"
@@ -132,10 +133,10 @@ protected:
         return Exists(FileEncryptor::EncryptedPath(AppConfig::Instance()->LinkTokenPath()));
     }
     static TokenModel StoredToken() { return GameManager::ReadStoredToken().value_or(TokenModel{}); }
-    // An avatar image in the profile-pictures folder, as the avatar archive leaves them.
+    // An avatar image in the avatar folder, as the avatar archive leaves them.
     static void StoreAvatar(const std::string& name) {
-        std::filesystem::create_directories(AppConfig::Instance()->ProfilePicsPath());
-        std::ofstream(AppConfig::Instance()->ProfilePicsPath() + "/" + name) << "not an image";
+        std::filesystem::create_directories(HubMediaCache::AvatarPicsPath());
+        std::ofstream(HubMediaCache::AvatarPicsPath() + "/" + name) << "not an image";
     }
     UserDetailsResponseModel* HeldUser() const {
         return hub->dataHandler && hub->dataHandler->userDataModel ? &*hub->dataHandler->userDataModel : nullptr;

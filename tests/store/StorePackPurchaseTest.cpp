@@ -1,5 +1,6 @@
 #include "store/StorePurchaseFixture.h"
 
+#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/store/StoreCellTemplates.h"
@@ -28,6 +29,7 @@ const std::string CARDS = R"({"status":200,"message":"OK","timestamp":1700000000
 class StorePackPurchaseTest : public StorePurchaseTest {
 protected:
     StorePackPurchaseTest() : StorePurchaseTest(300) {
+        HubFeatures::Instance().RefreshCardList = [this] { ++cardListRefreshes; };
         engine::TemplateBuilder b;
         auto& holder = CellParent("PackHolder");
         cell = storeui::BuildPackCell(b, holder).GetComponent<StorePackItem>();
@@ -41,6 +43,7 @@ protected:
         pack.no_of_cards = 3;
         cell->SetData(pack, "Store", hub->GetSceneHandler(), nullptr);
     }
+    ~StorePackPurchaseTest() override { HubFeatures::Instance().RefreshCardList = nullptr; }
     int Coins() const { return hub->dataHandler->userDataModel->score.coins; }
     std::string BodySent(const std::string& url) const {
         for (const auto& request : http->Requests())
@@ -59,6 +62,7 @@ protected:
     }
 
     StorePackItem* cell = nullptr;
+    int cardListRefreshes = 0;
 };
 
 TEST_F(StorePackPurchaseTest, BuyingTwoPacksSpendsTheCoinsOpensThemAndRevealsEachCardToTheEnd) {
@@ -75,6 +79,7 @@ TEST_F(StorePackPurchaseTest, BuyingTwoPacksSpendsTheCoinsOpensThemAndRevealsEac
     TopPanel* top = engine::GameObject::FindObjectOfType<TopPanel>();
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(harness.StepUntil([&] { return top->coinsText->text() == "65"; }, 5)) << top->coinsText->text();
+    EXPECT_EQ(cardListRefreshes, 1);  // the open card list shows the new cards
     // The reveal: the pack opens, the cards come out, then one swipe a card to the end.
     engine::Ref<StorePackAnimationHandler> reveal(Reveal());
     auto cardsOut = [&] { return harness.StepUntil([&] { return !reveal || (reveal->nextButton->gameObject().activeSelf() && reveal->nextButton->interactable()); }, 10); };
@@ -102,6 +107,7 @@ TEST_F(StorePackPurchaseTest, AFailedOpeningTakesTheSpinnerDownAndShowsNoReveal)
     EXPECT_EQ(Coins(), 300 - 240 + 5);
     EXPECT_FALSE(hub->IsLoaderIsRunning());
     EXPECT_EQ(Reveal(), nullptr);
+    EXPECT_EQ(cardListRefreshes, 0);
 }
 
 TEST_F(StorePackPurchaseTest, AUserShortOfCoinsSendsNothing) {

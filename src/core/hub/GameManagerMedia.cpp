@@ -3,6 +3,7 @@
 #include "src/base/AppConfig.h"
 #include "src/net/APIHandler.h"
 #include "src/base/MainThreadQueue.h"
+#include "src/core/mediacache/HubMediaCache.h"
 
 #include "engine/core/World.h"
 #include "engine/device/DeviceFolders.h"
@@ -30,10 +31,10 @@ std::filesystem::path AvatarArchivePath() {
 }
 
 bool AvatarFolderHasFiles() {
-    const AppConfig* config = AppConfig::Instance();
-    if (!config) return false;
+    const std::string folder = HubMediaCache::AvatarPicsPath();
+    if (folder.empty()) return false;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(config->ProfilePicsPath(), ec), end; !ec && it != end; it.increment(ec))
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         if (it->is_regular_file(ec)) return true;
     return false;
 }
@@ -124,9 +125,10 @@ void GameManager::DownloadAvatarImages(std::function<void(bool)> done) {
 engine::Task GameManager::AvatarExtraction(std::string version) {
     bool extracted = false;
     const AppConfig* config = AppConfig::Instance();
-    const std::filesystem::path folder = config ? config->ProfilePicsPath() : std::string();
+    // Its own folder: an entry named like one of the user's own pictures ("fbpic") cannot replace it.
+    const std::filesystem::path folder = HubMediaCache::AvatarPicsPath();
     if (config && !config->IsArchiveFolder(folder.string())) {
-        engine::Log::Warning("GameManager", "the avatar archive: the pictures folder is not a folder of its own; not extracted");
+        engine::Log::Warning("GameManager", "the avatar archive: the avatar folder is not a folder of its own; not extracted");
     } else if (config) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(folder, ec)) {

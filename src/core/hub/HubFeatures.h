@@ -146,6 +146,8 @@ struct HubFeatures {
     // VIP pack fills (and their collection), the album counts those; false when no album is open.
     std::function<bool()> RecountOpenAlbum;
     std::function<bool(const std::vector<UnlockedGroups>& groups, const std::string& collectionId)> RecountOpenAlbumGroups;
+    // An open card list of a sub-collection re-reads its cards (packs were opened).
+    std::function<void()> RefreshCardList;
 
     // The one set of the run; content fills it before the first scene.
     static HubFeatures& Instance();

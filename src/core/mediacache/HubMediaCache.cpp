@@ -50,6 +50,12 @@ std::shared_ptr<engine::Sprite> HubMediaCache::CreateSprite(const std::string& f
     return std::make_shared<engine::Sprite>(engine::WholeSprite(std::move(texture), {0.5f, 0.5f}, name));
 }
 
+std::string HubMediaCache::AvatarPicsPath() {
+    const AppConfig* settings = Settings();
+    if (!settings) return {};
+    return (std::filesystem::path(settings->ProfilePicsPath()) / AVATAR_FOLDER_NAME).string();
+}
+
 void HubMediaCache::GetTeamLogo(const std::string& teamId, const SpriteCallback& callback) const {
     GetTeamArt(teamId, LOGO_SUFFIX, callback);
 }
@@ -83,9 +89,9 @@ void HubMediaCache::GetProfilePic(const std::string& URL, bool isMyAccount, Spri
         if (callback) callback(_hub.DummySprite());
         return;
     }
-    // The user's own picture or an avatar, then another user's picture seen before. A file
+    // The user's own picture, an avatar, then another user's picture seen before. A file
     // that does not decode counts as absent: the download below replaces it.
-    for (const std::string& folder : {settings->ProfilePicsPath(), settings->SocialImagesPath()}) {
+    for (const std::string& folder : {settings->ProfilePicsPath(), AvatarPicsPath(), settings->SocialImagesPath()}) {
         if (!IsPlainFileName(name) || !IsFile(folder + "/" + name)) continue;
         if (!callback) return;
         if (auto sprite = CreateSprite(folder, name)) {

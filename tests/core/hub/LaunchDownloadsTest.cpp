@@ -2,6 +2,7 @@
 #include "tests/core/hub/ZipFixture.h"
 
 #include "src/core/TimeStamps.h"
+#include "src/core/mediacache/HubMediaCache.h"
 #include "src/net/TeamsZipModel.h"
 
 #include <algorithm>
@@ -182,10 +183,17 @@ TEST_F(AvatarTest, TheVersionIsStoredOnlyOnceTheArchiveIsExtracted) {
 }
 
 TEST_F(AvatarTest, AnArchiveIsExtractedSafelyAndItsVersionKept) {
-    Reply(HttpMethod::Get, AVATAR_ARCHIVE_URL, MakeZip({{"avatar1.png", "a1"}, {"../../outside.png", "x"}}));
+    // The user's own pictures share the profile pictures folder with the avatar set's folder.
+    const fs::path own = Config().ProfilePicsPath();
+    WriteFile(own / "fbpic", "my picture");
+    Reply(HttpMethod::Get, AVATAR_ARCHIVE_URL,
+          MakeZip({{"avatar1.png", "a1"}, {"fbpic", "not mine"}, {"../fbpic", "up"}, {"../../outside.png", "x"}}));
     AskForAvatars();
-    const fs::path pictures = Config().ProfilePicsPath();
+    const fs::path pictures = HubMediaCache::AvatarPicsPath();
+    EXPECT_EQ(pictures, own / "Avatars");
     EXPECT_EQ(engine::testing::ScratchFolder::Read((pictures / "avatar1.png").string()), "a1");
+    EXPECT_EQ(engine::testing::ScratchFolder::Read((own / "fbpic").string()), "my picture");
+    EXPECT_FALSE(Exists(own / "avatar1.png"));
     EXPECT_FALSE(Exists(pictures.parent_path().parent_path() / "outside.png"));
     EXPECT_EQ(StoredVersion(), "a5");
 
@@ -199,13 +207,13 @@ TEST_F(AvatarTest, AChangedVersionReplacesAnOlderArchiveStillInTheCache) {
     Reply(HttpMethod::Get, AVATAR_ARCHIVE_URL, MakeZip({{"new.png", "new"}}));
     AskForAvatars();
     EXPECT_EQ(CountRequests(AVATAR_ARCHIVE_URL), 1);
-    EXPECT_TRUE(Exists(fs::path(Config().ProfilePicsPath()) / "new.png"));
-    EXPECT_FALSE(Exists(fs::path(Config().ProfilePicsPath()) / "old.png"));
+    EXPECT_TRUE(Exists(fs::path(HubMediaCache::AvatarPicsPath()) / "new.png"));
+    EXPECT_FALSE(Exists(fs::path(HubMediaCache::AvatarPicsPath()) / "old.png"));
 }
 
 TEST_F(AvatarTest, TheSameVersionFetchesNothingWhileItsImagesAreThere) {
     engine::Preferences::Instance().SetString("avatarTimestamp", "a5");
-    WriteFile(fs::path(Config().ProfilePicsPath()) / "kept.png", "k");
+    WriteFile(fs::path(HubMediaCache::AvatarPicsPath()) / "kept.png", "k");
     AskForAvatars();
     EXPECT_EQ(CountRequests(AVATAR_ARCHIVE_URL), 0);
     EXPECT_EQ(answers, std::vector<bool>{true});
@@ -213,10 +221,11 @@ TEST_F(AvatarTest, TheSameVersionFetchesNothingWhileItsImagesAreThere) {
 
 TEST_F(AvatarTest, TheSameVersionWithAnEmptyFolderIsFetchedAgain) {
     engine::Preferences::Instance().SetString("avatarTimestamp", "a5");
+    WriteFile(fs::path(Config().ProfilePicsPath()) / "fbpic", "my picture");  // not part of the set
     Reply(HttpMethod::Get, AVATAR_ARCHIVE_URL, MakeZip({{"avatar1.png", "a1"}}));
     AskForAvatars();
     EXPECT_EQ(CountRequests(AVATAR_ARCHIVE_URL), 1);
-    EXPECT_TRUE(Exists(fs::path(Config().ProfilePicsPath()) / "avatar1.png"));
+    EXPECT_TRUE(Exists(fs::path(HubMediaCache::AvatarPicsPath()) / "avatar1.png"));
     EXPECT_EQ(answers, std::vector<bool>{true});
 }
 

@@ -63,8 +63,10 @@ TEST_F(HubMediaCacheTest, TeamArtComesFromTheLogoFolderAndAMissingFileCallsNothi
 }
 
 TEST_F(HubMediaCacheTest, ACachedPictureIsReadWithoutARequestEvenOffline) {
-    Put(settings().ProfilePicsPath(), "avatar7.png", png);
+    Put(HubMediaCache::AvatarPicsPath(), "avatar7.png", png);
+    Put(settings().ProfilePicsPath(), "avatar3.png", png);  // unpacked there by an older version
     Put(settings().ProfilePicsPath(), "fbpic", png);
+    Put(HubMediaCache::AvatarPicsPath(), "fbpic", testing::Png(2, 2));  // an avatar of that name
     Put(settings().SocialImagesPath(), "friend.png", testing::Png(4, 4));
     NetworkCheck::DeviceReachability().SetReachable(false);
 
@@ -76,6 +78,7 @@ TEST_F(HubMediaCacheTest, ACachedPictureIsReadWithoutARequestEvenOffline) {
     };
     const std::vector<Case> cases = {
         {"an avatar", "http://cdn.test/avatars/avatar7.png", false, "avatar7.png"},
+        {"an avatar beside the user's pictures", "avatar3.png", true, "avatar3.png"},
         {"another user's picture seen before", "http://cdn.test/u/friend.png", false, "friend.png"},
         {"my own Facebook picture", "http://graph.test/me/fbpic", true, "fbpic"},
         {"another user's Facebook picture", "http://graph.test/other/fbpic", false, "dummypic"},
@@ -87,6 +90,8 @@ TEST_F(HubMediaCacheTest, ACachedPictureIsReadWithoutARequestEvenOffline) {
         ASSERT_TRUE(answers[0]);
         EXPECT_EQ(answers[0]->name, c.expected);
     }
+    // The user's own picture wins over an avatar of the same name.
+    EXPECT_EQ(Answers([&](auto cb) { cache.GetProfilePic("fbpic", true, cb); })[0]->rect.width, 6);
     EXPECT_TRUE(http->Requests().empty());
     EXPECT_EQ(hub.downloads, 0);
     EXPECT_EQ(gameManager.dummySprite, Answers([&](auto cb) { cache.GetProfilePic("http://x/fbpic", false, cb); })[0]);
