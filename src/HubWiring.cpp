@@ -118,6 +118,7 @@ void RegisterFeaturesWithHub() {
     };
     features.ShowBigCard = [](engine::GameObject& panel, const Card& card) {
         if (auto* view = panel.GetComponent<BigCardView>()) view->SetData(card, true, false, false);
+    };
     // Packs opened in the store: the open card lists re-read their cards.
     features.RefreshCardList = [] {
         for (CardViewPanel* panel : engine::GameObject::FindObjectsOfType<CardViewPanel>()) panel->RefreshData();

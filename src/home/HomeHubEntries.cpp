@@ -3,6 +3,8 @@
 #include "src/core/seams/RewardedAds.h"
 #include "src/home/AchievementController.h"
 #include "src/home/DailyBonus.h"
+#include "src/home/HomeMiddleSectionView.h"
+#include "src/home/HomeView.h"
 #include "src/home/OnBoardingView.h"
 
 namespace game {
@@ -26,12 +28,25 @@ void LendRewardedAds(HubFeatures& features) {
     };
 }
 
+// The tour's reward steps show the home's Rewards tab.
+HomeMiddleSectionView* MiddleSection() {
+    HomeView* home = engine::GameObject::FindObjectOfType<HomeView>();
+    return home ? home->homeMiddleSectionView.get() : nullptr;
+}
+
+void LendMiddleSectionToTour() {
+    OnBoardingView::RewardsAnimation = [] {
+        if (HomeMiddleSectionView* middle = MiddleSection()) middle->RewardsAnimation();
+    };
+}
+
 }  // namespace
 
 void RegisterHomeWithHub(HubFeatures& features) {
     features.onInitialize.push_back([](GameManager&) { AchievementController::CreateOnce(); });
     DailyBonus::Register(features);
     LendRewardedAds(features);
+    LendMiddleSectionToTour();
     features.NextOnBoardingStep = [] {
         if (OnBoardingView* tour = OnBoardingView::Active()) tour->NextStepButtonAction();
     };

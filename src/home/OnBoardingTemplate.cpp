@@ -51,8 +51,6 @@ engine::GameObject& BuildHand(engine::TemplateBuilder& b, engine::GameObject& ro
     const engine::Ref<OnBoardingView> self(&view);
     auto& group = b.Panel(root, "TutorialHand", engine::Centered(0, 0));
     auto& box = b.Button(group, "Image", "CLAIM YOUR SURPRISE REWARDS", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 240}, {600, 200}));
-    // Each step writes its own caption over this one.
-    auto& box = b.Button(group, "Image", "TAP HERE", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 240}, {600, 200}));
     style::PrimaryButton(box);
     box.onClick.Add([self] { if (self) self->HandTapAction(); });
     auto* caption = box.gameObject().GetComponentInChildren<engine::Text>();

@@ -51,7 +51,6 @@ void BuildHeader(engine::TemplateBuilder& b, engine::GameObject& root, ProfileVi
     auto& edit = b.Button(frame.gameObject(), "EditButton", icon::Edit,
                           engine::Anchored({1, 0}, {1, 0}, {0.5f, 0.5f}, {-20, 20}, {Theme::IconButtonSide, Theme::IconButtonSide}));
     style::IconButton(edit, icon::Edit, Theme::Primary);
-    if (engine::GameObject* glyph = edit.gameObject().FindChild("Text")) glyph->GetComponent<engine::Text>()->SetColor(Theme::OnPrimary);
     if (auto* glyph = edit.GetComponentInChildren<engine::Text>(true)) glyph->SetColor(Theme::OnPrimary);
     edit.onClick.Add([self] { if (self) self->OnEditAction(); });
     const float textLeft = Theme::SpaceL + PICTURE + Theme::SpaceL;

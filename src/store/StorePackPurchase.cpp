@@ -123,21 +123,6 @@ void StorePackItem::ShowPackAnimation(std::vector<Card> cards, const PackDetail&
 void StorePackItem::LoadAnimation() {
     if (const auto& recount = HubFeatures::Instance().RecountOpenAlbum) recount();
     if (_packData.is_dynamic == 1 || _packData.pack_type == "dynamic") GetAllCounters();
-void StorePackItem::LoadAnimation(std::vector<Card> cards, const std::string& packId) {
-    GameServices::Current().PlaySound(ESoundEffect::pack_Purchase);
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
-    engine::GameObject* reveal =
-        scene && scene->topCanvas ? engine::Resources::Instantiate(REVEAL_PATH, scene->topCanvas.get()) : nullptr;
-    auto* handler = reveal ? reveal->GetComponent<StorePackAnimationHandler>() : nullptr;
-    if (!handler) {
-        StopSpinner();
-    } else {
-        handler->SetPackImages(_revealFull, _revealStrip, std::move(cards), "Purchase",
-                               _packData.no_of_vip_hours * 3600, true, nullptr, nullptr, packId);
-    }
-    _revealFull.reset();
-    _revealStrip.reset();
     if (HubFeatures::Instance().RefreshCardList) HubFeatures::Instance().RefreshCardList();
     UIManager* ui = UIManager::Instance();
     const bool onStore = ui && ui->GetCurrentScreenID() == ScreenId::Store;

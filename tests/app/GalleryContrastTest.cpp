@@ -78,7 +78,6 @@ TEST(GalleryContrastTest, EveryTextOfEveryGalleryScreenReadsWell) {
 
     EXPECT_EQ(status, engine::ScriptStatus::Ok) << err.str();
     EXPECT_EQ(screens.size(), 32u) << "the walk stopped after " << (screens.empty() ? "none" : screens.back());
-    EXPECT_EQ(screens.size(), 27u) << "the walk stopped after " << (screens.empty() ? "none" : screens.back());
     EXPECT_EQ(failures.str(), "");
     // The check looked at texts (the intro may still be fading in when its picture is taken).
     EXPECT_EQ(unread.str().find("07-home"), std::string::npos) << "the screens that showed no text: " << unread.str();
