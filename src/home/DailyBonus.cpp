@@ -8,7 +8,7 @@
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/home/DailyRewardsCountdown.h"
-#include "src/home/DailyRewardsReload.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/home/DailyRewardsResponseData.h"
 #include "src/home/HomeBannersView.h"
 #include "src/home/HomeView.h"
@@ -77,7 +77,7 @@ void DailyBonus::CallDailyBonusUpdateAPI(StatusCallback callback) {
         MainThreadQueue::Enqueue([self, callback, success, next, rewards, isTimeout] {
             if (!self) return;
             self->StopLoadingSpinner();
-            if (!success && isTimeout) return ShowClaimTimeoutAlert([callback] { ReloadClaim(callback); });
+            if (!success && isTimeout) return ShowTimeoutAlert([callback] { ReloadClaim(callback); });
             if (!success || !next || !self->dailyRewardStatus) return;
             DailyRewardsStatus& status = *self->dailyRewardStatus;
             status.remainingTime = DailyRewardsCountdown::Settled(*next);

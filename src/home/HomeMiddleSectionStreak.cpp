@@ -10,7 +10,7 @@
 #include "src/core/navigation/TopPanel.h"
 #include "src/home/AchievementController.h"
 #include "src/home/DailyBonus.h"
-#include "src/home/DailyRewardsReload.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/home/HomeView.h"
 #include "src/home/StreakRewardCell.h"
 #include "src/home/StreakRewardPopUpView.h"
@@ -118,7 +118,7 @@ void HomeMiddleSectionView::OnClaimReply(int order, bool success, std::optional<
             day->enabled = true;
             day->claimed = false;
         }
-        if (isTimeout) ShowClaimTimeoutAlert([self = engine::Ref<HomeMiddleSectionView>(this), order] {
+        if (isTimeout) ShowTimeoutAlert([self = engine::Ref<HomeMiddleSectionView>(this), order] {
             if (self) self->ReloadClaim(order);
         });
         return CheckAchievements();

@@ -7,6 +7,7 @@
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
 #include "src/store/BrandItemsSelection.h"
@@ -93,17 +94,7 @@ engine::GameObject* BrandItem::PlacePanel(const char* path) {
     return panel;
 }
 
-void BrandItem::ShowTimeoutAlert(std::function<void()> reload) {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
-    if (!alerts) return;
-    alerts->CreateAlert("INFORMATION", "OOPS! THIS IS TAKING LONGER THAN USUAL.\nPLEASE CHECK BACK IN A WHILE",
-                        AlertType::Confirmation, {"RETURN HOME", "RELOAD"},
-                        [reload = std::move(reload)](bool again) {
-                            if (again) return reload();
-                            if (SceneController* scenes = NavigationServices::Current().sceneController()) scenes->SwitchScene(SceneType::HomeScene);
-                        });
-}
+void BrandItem::ShowTimeoutAlert(std::function<void()> reload) { game::ShowTimeoutAlert(std::move(reload)); }
 
 void BrandItem::CallPackListAPI() {
     APIHandler* api = GameServices::Current().api();

@@ -9,7 +9,7 @@
 #include "src/core/seams/FeatureSeams.h"
 #include "src/net/APIHandler.h"
 #include "src/store/InventoryPackReveal.h"
-#include "src/store/InventoryPackTimeout.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/ui/EasingEquations.h"
 
 #include "engine/anim/Tweens.h"
@@ -129,7 +129,7 @@ void FreePackTimerHandler::OnClaimReply(bool success, std::optional<FreePackMode
     if (!success || !pack) {
         // The tile stays without its claim button until it starts again.
         StopSpinner();
-        if (isTimeout) ShowInventoryTimeoutAlert([self = engine::Ref<FreePackTimerHandler>(this)] {
+        if (isTimeout) ShowTimeoutAlert([self = engine::Ref<FreePackTimerHandler>(this)] {
             if (self) self->ReloadClaim();
         });
         return;

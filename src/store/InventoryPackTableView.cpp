@@ -8,7 +8,7 @@
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/routing/Others.h"
 #include "src/net/APIHandler.h"
-#include "src/store/InventoryPackTimeout.h"
+#include "src/core/navigation/TimeoutAlert.h"
 
 #include "engine/tasks/TaskScheduler.h"
 
@@ -67,7 +67,7 @@ void InventoryPackTableView::OnAPICall() {
 void InventoryPackTableView::OnPage(bool success, std::vector<PackDetail> page, bool isTimeout) {
     if (!success) {
         if (isTimeout) {
-            ShowInventoryTimeoutAlert([self = engine::Ref<InventoryPackTableView>(this)] {
+            ShowTimeoutAlert([self = engine::Ref<InventoryPackTableView>(this)] {
                 if (self) self->OnAPICall();
             });
             return;

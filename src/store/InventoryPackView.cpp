@@ -7,7 +7,7 @@
 #include "src/core/navigation/SceneHandler.h"
 #include "src/net/APIHandler.h"
 #include "src/store/InventoryPackTableView.h"
-#include "src/store/InventoryPackTimeout.h"
+#include "src/core/navigation/TimeoutAlert.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ void InventoryPackView::OnAPICall() {
 
 void InventoryPackView::OnFirstPage(bool success, std::vector<PackDetail> list, bool isTimeout) {
     if (!success) {
-        if (isTimeout) ShowInventoryTimeoutAlert([self = engine::Ref<InventoryPackView>(this)] {
+        if (isTimeout) ShowTimeoutAlert([self = engine::Ref<InventoryPackView>(this)] {
             if (self) self->OnAPICall();
         });
         return;

@@ -7,6 +7,7 @@
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
 #include "src/store/DealTexts.h"
@@ -57,19 +58,9 @@ void StoreDealsScrollView::OnDeals(bool ok, std::vector<StoreDealData> deals, bo
     }
     ShowNoDeals(items.empty());
     if (!isTimeout) return;  // a refused list has shown the reply's alert
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
-    if (!alerts) return;
-    alerts->CreateAlert("INFORMATION", "OOPS! THIS IS TAKING LONGER THAN USUAL.\nPLEASE CHECK BACK IN A WHILE",
-                        AlertType::Confirmation, {"RETURN HOME", "RELOAD"},
-                        [self = engine::Ref<StoreDealsScrollView>(this)](bool reload) {
-                            if (reload) {
-                                if (self) self->CallAPI();
-                                return;
-                            }
-                            if (SceneController* scenes = NavigationServices::Current().sceneController())
-                                scenes->SwitchScene(SceneType::HomeScene);
-                        });
+    ShowTimeoutAlert([self = engine::Ref<StoreDealsScrollView>(this)] {
+        if (self) self->CallAPI();
+    });
 }
 
 void StoreDealsScrollView::SetData(std::vector<StoreDealData> dealsList, const std::string& drivenFrom) {

@@ -1,4 +1,4 @@
-#include "src/store/InventoryPackTimeout.h"
+#include "src/core/navigation/TimeoutAlert.h"
 
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -9,7 +9,7 @@
 
 namespace game {
 
-void ShowInventoryTimeoutAlert(std::function<void()> reload) {
+void ShowTimeoutAlert(std::function<void()> reload) {
     UIManager* ui = UIManager::Instance();
     AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
     if (!alerts) return;

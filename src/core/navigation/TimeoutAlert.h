@@ -4,9 +4,9 @@
 
 namespace game {
 
-// The standard alert of a home claim whose reply never came: RETURN HOME opens the home scene
+// The standard alert of a request whose reply never came: RETURN HOME opens the home scene
 // again, RELOAD runs reload. A claim's reload asks the server's state before it claims again,
 // so that a claim that went through while its reply was lost is never made twice.
-void ShowClaimTimeoutAlert(std::function<void()> reload);
+void ShowTimeoutAlert(std::function<void()> reload);
 
 }  // namespace game
