@@ -9,6 +9,9 @@
 namespace engine {
 
 namespace detail {
+struct CloneContext;
+CloneContext*& CurrentCloneContext();
+
 // Type-erased removal hook shared by every Event, so a Subscription can outlive its event.
 struct EventLink {
     virtual ~EventLink() = default;
@@ -58,7 +61,12 @@ public:
     using Handler = std::function<void(Args...)>;
 
     Event() = default;
-    Event(const Event&) : Event() {}
+    // A copy starts without handlers, except while an object tree is cloned: then it takes copies
+    // of them, whose references into the tree move to the clone (a cloned button calls its clone).
+    Event(const Event& other) : Event() {
+        if (!detail::CurrentCloneContext() || !other._state) return;
+        for (const Entry& entry : other._state->handlers) Add(Handler(*entry.fn));
+    }
     Event& operator=(const Event&) { return *this; }
     Event(Event&&) = default;
     Event& operator=(Event&&) = default;

@@ -60,7 +60,7 @@ TEST_P(PickerTest, TheChosenTeamIsConfirmedAndSentWithTheFirstOnboardingStep) {
     auto alert = ShowingAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title, "FAVORITE TEAM");
-    EXPECT_EQ(alert->text, "YOU SELECTED\n<COLOR=#FFDB2BFF>GREEN BAY CHEESEMAKERS</COLOR>");
+    EXPECT_EQ(alert->text, "YOU SELECTED\n<color=#FFDB2BFF>GREEN BAY CHEESEMAKERS</color>");
     EXPECT_EQ(alert->buttons, (std::vector<std::string>{"CHANGE", "CONFIRM"}));
     ASSERT_TRUE(harness.Tap("CHANGE"));
     harness.StepFrames(2);

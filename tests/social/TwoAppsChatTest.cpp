@@ -120,15 +120,13 @@ TEST_F(TwoAppsChatTest, TwoUsersReadEachOthersForumMessages) {
 
 // Bob finds Ann among the users (searched in lower case, so that only her row reads "Ann"), opens her profile, follows her and writes to her from it;
 // Ann opens his chat from her private chat list and answers.
-// TODO: enable once a tap on a user row's face opens the profile in the headless app; today the
-// script's tap on the row reaches no button and the profile never opens.
-TEST_F(TwoAppsChatTest, DISABLED_AUserFoundInTheListsChatsPrivatelyWithTheChatListsOwner) {
+TEST_F(TwoAppsChatTest, AUserFoundInTheListsChatsPrivatelyWithTheChatListsOwner) {
     MakeAnnAndBob();
     const std::string open = "waitfor FORUM 120\nwait 2\n";
     const std::string profile = std::string(SOCIAL) + "/FriendsProfileViewPanel";
     const std::string bob = open + "type " + SOCIAL + "/BasePanel/Content/UsersList/SearchField ann\nwaitfor Ann 60\nwait 2\ntap Ann\n" +
                             "waitfor " + profile + " 30\nwaitfor FOLLOW 30\ntap " + profile + "/Actions/FollowButton\n" +
-                            "waitfor \"You Have Successfully Followed Ann\" 30\ntap OK\nwaitfor FOLLOWING 30\n" +
+                            "waitfor \"YOU HAVE SUCCESSFULLY FOLLOWED ANN\" 30\ntap OK\nwaitfor FOLLOWING 30\n" +
                             "tap " + profile + "/Actions/ChatButton\nwaitfor " + CHAT + " 30\n" + SendPrivately("hello ann") +
                             "waitfor \"hello bob\" 60\nscreenshot " + (dir / "bob.png").string() + "\n";
     // The list is drawn when its tab opens: Ann opens it again until Bob is in it.

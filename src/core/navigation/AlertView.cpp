@@ -34,6 +34,7 @@ std::string AlertUpperCase(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
+    bool inTag = false;  // rich-text tags ("<color=#FFC300FF>") keep their case: the renderer reads them so
     while (pos < text.size()) {
         const std::size_t start = pos;
         char32_t cp = engine::detail::DecodeUtf8(text, pos);
@@ -41,7 +42,9 @@ std::string AlertUpperCase(const std::string& text) {
             out.append(text, start, pos - start);  // kept as it came
             continue;
         }
-        if ((cp >= U'a' && cp <= U'z') || (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)) cp -= 0x20;
+        if (cp == U'<' && text.find('>', pos) != std::string::npos) inTag = true;
+        if (cp == U'>') inTag = false;
+        if (!inTag && ((cp >= U'a' && cp <= U'z') || (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7))) cp -= 0x20;
         engine::detail::AppendUtf8(out, cp);
     }
     return out;

@@ -188,6 +188,9 @@ TEST_F(AlertTest, EachDialogShownIsTracedAsDisplayed) {
 TEST(AlertUpperCaseTest, UpperCasesLatinLettersOnly) {
     EXPECT_EQ(AlertUpperCase("Oops! café 5 über"), "OOPS! CAFÉ 5 ÜBER");
     EXPECT_EQ(AlertUpperCase("a\xff" "b"), "A\xff" "B");  // a stray byte is kept
+    // Rich-text tags stay as the renderer reads them; a lone "<" is text.
+    EXPECT_EQ(AlertUpperCase("buy <color=#ffc300ff>3</color> spins"), "BUY <color=#ffc300ff>3</color> SPINS");
+    EXPECT_EQ(AlertUpperCase("a < b"), "A < B");
 }
 
 }  // namespace
