@@ -104,6 +104,7 @@ void BuildTabs(engine::TemplateBuilder& b, engine::GameObject& root, AlbumView& 
     badge.SetStroke({3, Theme::Text});
     badge.SetRaycastTarget(false);
     view.mExclamationText = &Label(b, badge.gameObject(), "CountText", "0", FontRole::Caption, engine::Stretch());
+    view.mExclamationText->SetColor(Theme::Text);  // white reads on the badge red
     badge.gameObject().SetActive(false);
     view.mExclamationMark = &badge.gameObject();
 }
