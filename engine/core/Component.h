@@ -79,3 +79,7 @@ private:
 };
 
 }  // namespace engine
+
+// The member templates above are defined with GameObject: a unit that names only this header
+// still gets their definitions.
+#include "engine/core/GameObject.h"

@@ -25,7 +25,7 @@ void APIHandler::GetStoreForCovers(
         GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, 0, 0, {});
-            self->HandleReply<CoversStoreResponse>(
+            HandleReply<CoversStoreResponse>(*self, 
                 std::move(text), {},
                 [callback](CoversStoreResponse& reply) {
                     callback(true, static_cast<int>(reply.timestamp), reply.data.freeTime, std::move(reply.data.combo));

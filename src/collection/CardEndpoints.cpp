@@ -94,7 +94,7 @@ void APIHandler::GetCardBackDetail(const std::string& card_meta_id,
         url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt);
-            self->HandleReply<CardBackDetailResponse>(
+            HandleReply<CardBackDetailResponse>(*self, 
                 std::move(text), {.clockFromEveryReply = true, .alertOnlyOn401 = true},
                 [callback](CardBackDetailResponse& reply) { callback(true, std::move(reply.data)); },
                 [callback](bool, const CardBackDetailResponse&) { callback(false, std::nullopt); });
@@ -109,7 +109,7 @@ void APIHandler::GetUserShowcaseKeepsafeCount(std::function<void(bool, std::opti
         config->userInventoryURL + "/user-inventory/showcase-keepsafe-count", JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt);
-            self->HandleReply<ShowCaseKeepSafeDataResponse>(
+            HandleReply<ShowCaseKeepSafeDataResponse>(*self, 
                 std::move(text), {.mainThreadHop = true},
                 [callback](ShowCaseKeepSafeDataResponse& reply) { callback(true, reply.data); },
                 [callback](bool, const ShowCaseKeepSafeDataResponse&) { callback(false, std::nullopt); });

@@ -18,7 +18,7 @@ inline APIHandlerNativeAndroid::ResponseData CardListReply(APIHandler& api, APIH
     if (!callback) callback = [](auto&&...) {};
     return [self = engine::Ref<APIHandler>(&api), options, callback = std::move(callback)](std::string text) {
         if (!self) return callback(false, {}, true);
-        self->HandleReply<UserCardResponse>(
+        HandleReply<UserCardResponse>(*self, 
             std::move(text), options, [callback](UserCardResponse& reply) { callback(true, std::move(reply.data), false); },
             [callback](bool isTimeout, const UserCardResponse&) { callback(false, {}, isTimeout); });
     };

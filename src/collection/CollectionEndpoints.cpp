@@ -35,7 +35,7 @@ void APIHandler::GetAllCollectionForAlbumId(const std::string& albumId, const st
         url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {});
-            self->HandleReply<CollectionResponse>(
+            HandleReply<CollectionResponse>(*self, 
                 std::move(text), NO_CLOCK, [callback](CollectionResponse& reply) { callback(true, std::move(reply.data)); },
                 [callback](bool, const CollectionResponse&) { callback(false, {}); });
         });
@@ -53,7 +53,7 @@ void APIHandler::GetCollectionGroupForCollectionId(
         url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {}, true);
-            self->HandleReply<SubSubCollectionResponse>(
+            HandleReply<SubSubCollectionResponse>(*self, 
                 std::move(text), NO_CLOCK,
                 [callback](SubSubCollectionResponse& reply) { callback(true, std::move(reply.data.groups), false); },
                 [callback](bool isTimeout, const SubSubCollectionResponse&) { callback(false, {}, isTimeout); });
@@ -70,7 +70,7 @@ void APIHandler::GetCollectionAndSubCollectionCounter(
         GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {}, {});
-            self->HandleReply<CollectionCounterResponse>(
+            HandleReply<CollectionCounterResponse>(*self, 
                 std::move(text), NO_CLOCK,
                 [callback](CollectionCounterResponse& reply) {
                     callback(true, std::move(reply.data.collection_counters), std::move(reply.data.group_counters));
@@ -93,7 +93,7 @@ void APIHandler::GetAllUserCardsWithMeta(
         [self = engine::Ref<APIHandler>(this), keyword = cardBody.attributes.keyword,
          callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {}, "", true);
-            self->HandleReply<CollectionCardResponse>(
+            HandleReply<CollectionCardResponse>(*self, 
                 std::move(text), NO_CLOCK,
                 [callback, keyword](CollectionCardResponse& reply) {
                     callback(true, std::move(reply.data.userNeedCards), keyword, false);
@@ -112,7 +112,7 @@ void APIHandler::ComplettionOfSubColelction(bool isAsync, const std::string& bod
         GetHeaders(EHeaderType::Generic, body), isAsync,
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt);
-            self->HandleReply<CollectionReward>(
+            HandleReply<CollectionReward>(*self, 
                 std::move(text), NO_CLOCK, [callback](CollectionReward& reply) { callback(true, reply.reward); },
                 [callback](bool, const CollectionReward&) { callback(false, std::nullopt); });
         });
@@ -139,7 +139,7 @@ void APIHandler::ClaimSubCollectionCompletionReward(
         url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt);
-            self->HandleReply<CollectionRewardsRulesResponse>(
+            HandleReply<CollectionRewardsRulesResponse>(*self, 
                 std::move(text), NO_CLOCK,
                 [callback](CollectionRewardsRulesResponse& reply) { callback(true, std::move(reply)); },
                 [callback](bool, const CollectionRewardsRulesResponse&) { callback(false, std::nullopt); });

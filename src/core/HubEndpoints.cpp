@@ -27,7 +27,7 @@ void APIHandler::GetBannersData(const std::string& type,
         config->remoteConfigURLForBanners + "?type=" + engine::PercentEncode(type), JSON_CONTENT_TYPE,
         GetHeaders(headers, ""), [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {});
-            self->HandleReply<BannersResponseModel>(
+            HandleReply<BannersResponseModel>(*self, 
                 std::move(text), {}, [callback](BannersResponseModel& reply) { callback(true, std::move(reply.data)); },
                 [callback](bool, const BannersResponseModel&) { callback(false, {}); });
         });

@@ -24,7 +24,7 @@ void APIHandler::GetLevelsInfo(std::function<void(bool, std::vector<LevelsDetail
                 if (callback) callback(false, {});
                 return;
             }
-            self->HandleReply<LevelsResponseModel>(
+            HandleReply<LevelsResponseModel>(*self, 
                 std::move(text), {.mainThreadHop = true},
                 [callback](LevelsResponseModel& reply) {
                     if (callback) callback(true, std::move(reply.data));
@@ -49,7 +49,7 @@ void APIHandler::GetUnlockedModules(
                 if (callback) callback(false, {}, {});
                 return;
             }
-            self->HandleReply<UnlockedModulesResponseModel>(
+            HandleReply<UnlockedModulesResponseModel>(*self, 
                 std::move(text), {},
                 [callback](UnlockedModulesResponseModel& reply) {
                     if (callback) callback(true, std::move(reply.data.modules), std::move(reply.data.available_modules));
@@ -76,7 +76,7 @@ void APIHandler::UpdateModuleInfo(bool isAsync, int moduleId, BoolCallback callb
                 if (callback) callback(false);
                 return;
             }
-            self->HandleReply<BaseResponse>(
+            HandleReply<BaseResponse>(*self, 
                 std::move(text), {},
                 [callback](BaseResponse&) {
                     if (callback) callback(true);
@@ -100,7 +100,7 @@ void APIHandler::GetStreakRewards(std::function<void(bool, std::vector<StreakDai
                 if (callback) callback(false, {});
                 return;
             }
-            self->HandleReply<StreakRewardsResponseModel>(
+            HandleReply<StreakRewardsResponseModel>(*self, 
                 std::move(text), {.mainThreadHop = true},
                 [callback](StreakRewardsResponseModel& reply) {
                     if (callback) callback(true, std::move(reply.data));

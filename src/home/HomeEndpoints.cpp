@@ -40,7 +40,7 @@ void APIHandler::GetDailyRewardsRemainingTime(
         GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt, "");
-            self->HandleReply<DailyRewardsResponseModel>(
+            HandleReply<DailyRewardsResponseModel>(*self, 
                 std::move(text), {},
                 [callback](DailyRewardsResponseModel& reply) { callback(true, std::move(reply.data), reply.timestamp); },
                 [callback](bool, const DailyRewardsResponseModel&) { callback(false, std::nullopt, ""); });
@@ -61,7 +61,7 @@ void APIHandler::UpdateDailyRewards(
         GetHeaders(EHeaderType::Generic, bodyText), isAsync,
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt, 0, true);
-            self->HandleReply<DailyRewardsResponseModel>(
+            HandleReply<DailyRewardsResponseModel>(*self, 
                 std::move(text), {},
                 [callback](DailyRewardsResponseModel& reply) {
                     RemainingHours next = reply.data.RemainingTime(reply.timestamp);

@@ -44,7 +44,7 @@ void SendHomeRequest(APIHandler& api, HomeRequest request, std::function<void(Re
     auto onReply = [self = engine::Ref<APIHandler>(&api), options = request.options, onSuccess = std::move(onSuccess),
                     onFailure](std::string text) {
         if (!self) return onFailure(true);
-        self->HandleReply<Reply>(std::move(text), options, onSuccess,
+        HandleReply<Reply>(*self, std::move(text), options, onSuccess,
                                  [onFailure](bool isTimeout, const Reply&) { onFailure(isTimeout); });
     };
     const auto headers = api.GetHeaders(EHeaderType::Generic, request.body);

@@ -118,12 +118,7 @@ public:
     static constexpr const char* JSON_CONTENT_TYPE = "application/json";
     // A reply handler answering callback with whether the reply was a success (net/AccountEndpoints.cpp).
     APIHandlerNativeAndroid::ResponseData BoolReply(ReplyOptions options, BoolCallback callback);
-    // Steps R1 to R7 over a reply text; exactly one of the two callbacks runs, once. onFailure
-    // gets isTimeout and the reply: on a refusal its status, message and time stamp (the rest
-    // left empty), else an empty one.
-    template <typename Reply>
-    void HandleReply(std::string text, ReplyOptions options, std::function<void(Reply&)> onSuccess,
-                     std::function<void(bool isTimeout, const Reply& reply)> onFailure);
+    // The reply handling itself is HandleReply in net/StandardReply.h.
 
     // -- net/RequestHeaders.cpp
     HeaderDictionary GetHeaders(EHeaderType _Type, const std::string& _BodyParameters);

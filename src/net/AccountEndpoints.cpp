@@ -101,7 +101,7 @@ void APIHandler::UserLogin(const LoginModel& loginModel, bool isAsync, LoginCall
         Config().remoteConfigURLForLogin + "/login", body, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Login, body), isAsync,
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt);
-            self->HandleReply<LogInResponseModel>(
+            HandleReply<LogInResponseModel>(*self, 
                 std::move(text), {.emptyIsTimeout = false, .setsClock = false},
                 [callback](LogInResponseModel& reply) { callback(true, std::move(reply.data)); },
                 [callback](bool, const LogInResponseModel&) { callback(false, std::nullopt); });
@@ -115,7 +115,7 @@ void APIHandler::RegisterUser(const RegisterModel& model, bool isAsync, BoolCall
         Config().remoteConfigURLForLogin + "/register", body, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Login, body),
         isAsync, [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false);
-            self->HandleReply<RegisterResponseModel>(
+            HandleReply<RegisterResponseModel>(*self, 
                 std::move(text), {.emptyIsTimeout = false, .setsClock = false},
                 [self, callback](RegisterResponseModel& reply) {
                     self->CreateAlert("Success", reply.message, reply.status, std::nullopt);
@@ -132,7 +132,7 @@ void APIHandler::ForgotPassword(const std::string& email, BoolCallback callback)
         url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Login, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false);
-            self->HandleReply<ForgotPasswordResponseModel>(
+            HandleReply<ForgotPasswordResponseModel>(*self, 
                 std::move(text), {.emptyIsTimeout = false, .setsClock = false},
                 [self, callback](ForgotPasswordResponseModel& reply) {
                     self->CreateAlert("Success", reply.message, reply.status, std::nullopt);
@@ -150,7 +150,7 @@ void APIHandler::UpdatePassword(const UpdatePasswordModel& model, TextCallback c
         GetHeaders(EHeaderType::Generic, body), false,
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {});
-            self->HandleReply<RegisterResponseModel>(
+            HandleReply<RegisterResponseModel>(*self, 
                 std::move(text), {.emptyIsTimeout = false, .setsClock = false},
                 [self, callback](RegisterResponseModel& reply) {
                     self->CreateAlert("Success", reply.message, reply.status, std::nullopt);
@@ -168,7 +168,7 @@ void APIHandler::GetUserDetails(bool isRegCoinsNeed, UserDetailsCallback callbac
         url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt, true);
-            self->HandleReply<UserResponseModel>(
+            HandleReply<UserResponseModel>(*self, 
                 std::move(text), {.mainThreadHop = true},
                 [callback](UserResponseModel& reply) { callback(true, std::move(reply.data), false); },
                 [callback](bool isTimeout, const UserResponseModel&) { callback(false, std::nullopt, isTimeout); });
@@ -179,7 +179,7 @@ void APIHandler::GetUserDetails(bool isRegCoinsNeed, UserDetailsCallback callbac
 APIHandlerNativeAndroid::ResponseData APIHandler::BoolReply(ReplyOptions options, BoolCallback callback) {
     return [self = engine::Ref<APIHandler>(this), options, callback = std::move(callback)](std::string text) {
         if (!self) return callback(false);
-        self->HandleReply<BaseResponse>(std::move(text), options, [callback](BaseResponse&) { callback(true); },
+        HandleReply<BaseResponse>(*self, std::move(text), options, [callback](BaseResponse&) { callback(true); },
                                         [callback](bool, const BaseResponse&) { callback(false); });
     };
 }
@@ -220,7 +220,7 @@ void APIHandler::GetTeamsList(TeamsCallback callback) {
         Config().remoteConfigURLForTeamsList + "/teams", JSON_CONTENT_TYPE, std::nullopt,
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt);
-            self->HandleReply<TeamsZipResponseModel>(
+            HandleReply<TeamsZipResponseModel>(*self, 
                 std::move(text), {}, [callback](TeamsZipResponseModel& reply) { callback(true, std::move(reply.data)); },
                 [callback](bool, const TeamsZipResponseModel&) { callback(false, std::nullopt); });
         });
@@ -232,7 +232,7 @@ void APIHandler::GetProfilePics(AvatarsCallback callback) {
         Config().remoteConfigURLForAvatarPics, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {});
-            self->HandleReply<AvatarResponseModel>(
+            HandleReply<AvatarResponseModel>(*self, 
                 std::move(text), {.clockFromEveryReply = true, .updateLinkOn426 = false},
                 [callback](AvatarResponseModel& reply) { callback(true, std::move(reply.data)); },
                 [callback](bool, const AvatarResponseModel&) { callback(false, {}); });
@@ -245,7 +245,7 @@ void APIHandler::UpdateLogOutDetails(bool isAsync, BoolCallback callback) {
         Config().remoteConfigURLForLogOut, "", JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""), isAsync,
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false);
-            self->HandleReply<LogOutResponseModel>(
+            HandleReply<LogOutResponseModel>(*self, 
                 std::move(text), {.clockFromEveryReply = true, .updateLinkOn426 = false},
                 [callback](LogOutResponseModel&) { callback(true); },
                 [callback](bool, const LogOutResponseModel&) { callback(false); });

@@ -52,21 +52,24 @@ ReplyEnvelope<Reply> ReadEnvelope(const Json& json) {
 
 // The status is read from the envelope before the whole record: a refusal whose "data" has
 // another shape than a success's (the update list of a 426) still reaches its alert.
+// Steps R1 to R7 over a reply text; exactly one of the two callbacks runs, once. onFailure
+// gets isTimeout and the reply: on a refusal its status, message and time stamp (the rest
+// left empty), else an empty one.
 template <typename Reply>
-void APIHandler::HandleReply(std::string text, ReplyOptions options, std::function<void(Reply&)> onSuccess,
-                             std::function<void(bool isTimeout, const Reply& reply)> onFailure) {
+void HandleReply(APIHandler& api, std::string text, APIHandler::ReplyOptions options,
+                 std::function<void(Reply&)> onSuccess, std::function<void(bool isTimeout, const Reply& reply)> onFailure) {
     auto fail = [&onFailure](bool isTimeout, const Reply& reply) {
         if (onFailure) onFailure(isTimeout, reply);
     };
     if (options.mainThreadHop) {
         options.mainThreadHop = false;
-        MainThreadQueue::Enqueue([self = engine::Ref<APIHandler>(this), text = std::move(text), options,
+        MainThreadQueue::Enqueue([self = engine::Ref<APIHandler>(&api), text = std::move(text), options,
                                   onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)]() mutable {
             if (!self) {
                 if (onFailure) onFailure(true, Reply{});
                 return;
             }
-            self->HandleReply<Reply>(std::move(text), options, std::move(onSuccess), std::move(onFailure));
+            HandleReply<Reply>(*self, std::move(text), options, std::move(onSuccess), std::move(onFailure));
         });
         return;
     }
@@ -84,14 +87,14 @@ void APIHandler::HandleReply(std::string text, ReplyOptions options, std::functi
         std::optional<Reply> direct = ReadReplyText(std::string_view(text), std::type_identity<Reply>{});
         const detail::Json json = direct ? detail::Json() : engine::ParseJson<detail::Json>(text);
         const auto envelope = direct ? detail::EnvelopeOf(*direct) : detail::ReadEnvelope<Reply>(json);
-        if (options.clockFromEveryReply) SetCurrentTimestamp(envelope.timestamp);
+        if (options.clockFromEveryReply) api.SetCurrentTimestamp(envelope.timestamp);
         if (envelope.status == 200) {
             if (direct) {
                 reply = std::move(*direct);
             } else {
                 from_json(json, reply);
             }
-            if (options.setsClock && !options.clockFromEveryReply) SetCurrentTimestamp(envelope.timestamp);
+            if (options.setsClock && !options.clockFromEveryReply) api.SetCurrentTimestamp(envelope.timestamp);
             outcome = Outcome::Success;
         } else {
             reply.status = envelope.status;
@@ -99,13 +102,13 @@ void APIHandler::HandleReply(std::string text, ReplyOptions options, std::functi
             reply.timestamp = envelope.timestamp;
             const bool offersUpdate = envelope.status == 426 && options.updateLinkOn426;
             if (!options.alertOnlyOn401 || envelope.status == 401) {
-                CreateAlert("Warning", envelope.message, envelope.status,
+                api.CreateAlert("Warning", envelope.message, envelope.status,
                             offersUpdate ? std::optional<std::string>(text) : std::nullopt);
             }
             outcome = Outcome::Refused;
         }
     } catch (const std::exception& error) {
-        MosvalDebug(error);
+        APIHandler::MosvalDebug(error);
         outcome = Outcome::Broken;
     }
 

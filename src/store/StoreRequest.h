@@ -26,7 +26,7 @@ void SendStoreRequest(APIHandler& api, StoreVerb verb, const std::string& url, c
                    onFailure = std::move(onFailure), replyText](std::string text) {
         if (!self) return onFailure(true, Reply{});
         if (replyText) *replyText = text;
-        self->HandleReply<Reply>(std::move(text), options, onSuccess, onFailure);
+        HandleReply<Reply>(*self, std::move(text), options, onSuccess, onFailure);
     };
     auto headers = api.GetHeaders(EHeaderType::Generic, body);
     auto& transport = *api.nativeAPIHandler;

@@ -27,7 +27,7 @@ void APIHandler::GetUserVIPStatus(std::function<void(bool, std::optional<UserVIP
         GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt);
-            self->HandleReply<UserVIPResponseModel>(
+            HandleReply<UserVIPResponseModel>(*self, 
                 std::move(text), {},
                 [callback](UserVIPResponseModel& reply) {
                     callback(true, reply.data.empty() ? UserVIPResponseData{} : std::move(reply.data.front()));

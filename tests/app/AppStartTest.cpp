@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "core/navigation/PlainScenes.h"
 #include "engine/device/ScratchFolder.h"
 #include "src/core/navigation/NavigationServices.h"

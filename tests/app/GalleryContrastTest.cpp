@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "common/SampleDevServer.h"
 #include "engine/device/ScratchFolder.h"
 #include "src/base/AppConfig.h"

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
 

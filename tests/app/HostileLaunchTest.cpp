@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "core/hub/HubFixture.h"
 #include "core/hub/ZipFixture.h"
 

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "src/base/AppConfig.h"
 #include "src/base/FileEncryptor.h"
 #include "src/base/JsonRecord.h"

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "src/base/AppConfig.h"
 
 #include "engine/device/DeviceFolders.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestPaths.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
 

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "DevServerFixture.h"
 
 #include "devserver/Endpoints.h"

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "layering/Layers.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "NetFixture.h"
 
 #include "src/core/navigation/AlertTemplate.h"

@@ -38,7 +38,7 @@ void APIHandler::GetAlbums(const std::string& timeStamp, const std::string& limi
         url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
         [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {}, true);
-            self->HandleReply<AlbumResponse>(
+            HandleReply<AlbumResponse>(*self, 
                 std::move(text), {.setsClock = false},
                 [callback](AlbumResponse& reply) { callback(true, std::move(reply.data), false); },
                 [callback](bool isTimeout, const AlbumResponse&) { callback(false, {}, isTimeout); });
@@ -56,7 +56,7 @@ void APIHandler::GetAllCollectionAndGroupForAlbumId(const std::string& albumId, 
         [self = engine::Ref<APIHandler>(this), albumId, callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, 0, {}, {});
             std::string raw = text;
-            self->HandleReply<NewCollectionResponse>(
+            HandleReply<NewCollectionResponse>(*self, 
                 std::move(text), {.setsClock = false},
                 [callback, albumId, raw = std::move(raw)](NewCollectionResponse& reply) {
                     // The file is part of the reply's handling: a write that fails fails the fetch.

@@ -19,7 +19,7 @@ APIHandlerNativeAndroid::ResponseData ReplyTo(APIHandler& api, APIHandler::Reply
     return [self = engine::Ref<APIHandler>(&api), options, onSuccess = std::move(onSuccess),
             onFailure = std::move(onFailure)](std::string text) {
         if (!self) return onFailure();
-        self->HandleReply<Reply>(std::move(text), options, onSuccess,
+        HandleReply<Reply>(*self, std::move(text), options, onSuccess,
                                  [onFailure](bool, const Reply&) { onFailure(); });
     };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestPaths.h"
 #include "engine/device/ScratchFolder.h"
 
 #include <arpa/inet.h>

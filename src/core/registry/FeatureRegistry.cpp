@@ -1,0 +1,37 @@
+#include "src/core/registry/FeatureRegistry.h"
+
+#include "engine/log/Log.h"
+#include "engine/ui/PerWorld.h"
+
+namespace game {
+
+namespace {
+engine::detail::PerWorld<FeatureRegistry>& All() {
+    static engine::detail::PerWorld<FeatureRegistry> all;
+    return all;
+}
+}  // namespace
+
+FeatureRegistry::FeatureRegistry(engine::World&) {}
+
+FeatureRegistry& FeatureRegistry::Current() { return All().Get(); }
+
+bool FeatureRegistry::OfferEntry(std::type_index type, void* impl, const std::string& owner) {
+    auto [it, added] = _entries.try_emplace(type, Entry{impl, owner});
+    if (added || it->second.impl == impl) return true;
+    engine::Log::Error("FeatureRegistry", std::string(type.name()) + " is offered by " + it->second.owner +
+                                              "; a second offer by " + owner + " is refused");
+    return false;
+}
+
+void FeatureRegistry::WithdrawEntry(std::type_index type, void* impl) {
+    auto it = _entries.find(type);
+    if (it != _entries.end() && it->second.impl == impl) _entries.erase(it);
+}
+
+void* FeatureRegistry::FindEntry(std::type_index type) const {
+    auto it = _entries.find(type);
+    return it == _entries.end() ? nullptr : it->second.impl;
+}
+
+}  // namespace game
