@@ -1,0 +1,152 @@
+#include "src/contest/ContestAPI.h"
+#include "src/contest/ContestRequest.h"
+#include "src/base/AppConfig.h"
+
+#include "engine/formats/PercentEncoding.h"
+#include "engine/log/Log.h"
+
+#include <string>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+std::string Query(const std::string& value) { return engine::PercentEncode(value); }
+
+// The failure half of an operation whose callback ends with isTimeout.
+template <typename Reply, typename Callback, typename... Empty>
+std::function<void(bool, const Reply&)> Fails(Callback callback, Empty... empty) {
+    return [callback](bool isTimeout, const Reply&) { callback(false, Empty{}..., isTimeout); };
+}
+
+}  // namespace
+
+APIHandler::ReplyOptions ContestAPI::Options() {
+    APIHandler::ReplyOptions options;
+    options.mainThreadHop = true;
+    options.setsClock = false;
+    options.updateLinkOn426 = false;
+    return options;
+}
+
+std::optional<std::string> ContestAPI::Segment(const char* operation, const std::string& id) {
+    if (id.empty() || id == "." || id == "..") {
+        engine::Log::Error("ContestAPI", std::string(operation) + ": no usable id for the path");
+        return std::nullopt;
+    }
+    return engine::PercentEncode(id);
+}
+
+void ContestAPI::GetAllSeasonMetas(std::function<void(bool, std::vector<SeasonMetaData>, bool)> callback) const {
+    if (!callback) callback = [](auto&&...) {};
+    APIHandler* api = Client("GetAllSeasonMetas");
+    if (!api) return callback(false, {}, true);
+    Send<ContestSeasonMetasResponse>(
+        *api, Verb::Get, Config().remoteContestsDataURL + "/season-metas", "", Options(),
+        [callback](ContestSeasonMetasResponse& reply) { callback(true, std::move(reply.data), false); },
+        Fails<ContestSeasonMetasResponse>(callback, std::vector<SeasonMetaData>{}));
+}
+
+void ContestAPI::GetContestData(EContestType contestType, EContestSubType subContestType, const std::string& season_id,
+                                const std::string& team_id,
+                                std::function<void(bool, EContestSubType, MultiContestResponse, bool)> callback) const {
+    if (!callback) callback = [](auto&&...) {};
+    APIHandler* api = Client("GetContestData");
+    if (!api) return callback(false, subContestType, {}, true);
+    const std::string& base = Config().remoteContestsDataURL;
+    const std::string url =
+        contestType == EContestType::ALL
+            ? base + "/all-contests?season_meta_id=" + Query(season_id) + "&fav_team_id=" + Query(team_id)
+            : base + "/my-contests?season_meta_id=" + Query(season_id) + "&entry_mode=" +
+                  ContestSubTypeName(subContestType);
+    Send<MultiContestResponse>(
+        *api, Verb::Get, url, "", Options(),
+        [callback, subContestType](MultiContestResponse& reply) {
+            callback(true, subContestType, std::move(reply), false);
+        },
+        [callback, subContestType](bool isTimeout, const MultiContestResponse&) {
+            callback(false, subContestType, {}, isTimeout);
+        });
+}
+
+void ContestAPI::GetContestTeams(const std::string& contest_id,
+                                 std::function<void(bool, TeamDataList, bool)> callback) const {
+    if (!callback) callback = [](auto&&...) {};
+    APIHandler* api = Client("GetContestTeams");
+    const auto id = Segment("GetContestTeams", contest_id);
+    if (!api || !id) return callback(false, {}, api == nullptr);
+    Send<ContestTeamResponse>(
+        *api, Verb::Get, Config().remoteContestsDataURL + "/contest/" + *id + "/teams", "", Options(),
+        [callback](ContestTeamResponse& reply) { callback(true, std::move(reply.data), false); },
+        Fails<ContestTeamResponse>(callback, TeamDataList{}));
+}
+
+void ContestAPI::GetContestTeamDetailsWithPoints(const std::string& team_id,
+                                                 std::function<void(bool, ContestTeamDetail, bool)> callback) const {
+    if (!callback) callback = [](auto&&...) {};
+    APIHandler* api = Client("GetContestTeamDetailsWithPoints");
+    const auto id = Segment("GetContestTeamDetailsWithPoints", team_id);
+    if (!api || !id) return callback(false, {}, api == nullptr);
+    Send<ContestTeamDetailResponse>(
+        *api, Verb::Get, Config().remoteContestsDataURL + "/team/" + *id + "?points_required=true", "", Options(),
+        [callback](ContestTeamDetailResponse& reply) { callback(true, std::move(reply.data), false); },
+        Fails<ContestTeamDetailResponse>(callback, ContestTeamDetail{}));
+}
+
+void ContestAPI::GetContestGamesDetail(const std::string& contest_id,
+                                       std::function<void(bool, std::vector<ContestGame>, bool)> callback) const {
+    if (!callback) callback = [](auto&&...) {};
+    APIHandler* api = Client("GetContestGamesDetail");
+    const auto id = Segment("GetContestGamesDetail", contest_id);
+    if (!api || !id) return callback(false, {}, api == nullptr);
+    Send<GamesDetailResponse>(
+        *api, Verb::Get, Config().remoteContestsDataURL + "/contest/" + *id + "/games", "", Options(),
+        [callback](GamesDetailResponse& reply) { callback(true, std::move(reply.data), false); },
+        Fails<GamesDetailResponse>(callback, std::vector<ContestGame>{}));
+}
+
+void ContestAPI::GetLeaderBoard(const std::string& contest_id, const std::string& user_id, int from_rank, int to_rank,
+                                std::function<void(bool, LeaderBoardData, bool)> callback) const {
+    if (!callback) callback = [](auto&&...) {};
+    APIHandler* api = Client("GetLeaderBoard");
+    const auto id = Segment("GetLeaderBoard", contest_id);
+    if (!api || !id) return callback(false, {}, api == nullptr);
+    Send<LeaderBoardResponse>(
+        *api, Verb::Get,
+        Config().remoteContestsDataURL + "/leaderboard/contest/" + *id + "?user_id=" + Query(user_id) +
+            "&range_from=" + std::to_string(from_rank) + "&range_to=" + std::to_string(to_rank),
+        "", Options(), [callback](LeaderBoardResponse& reply) { callback(true, std::move(reply.data), false); },
+        Fails<LeaderBoardResponse>(callback, LeaderBoardData{}));
+}
+
+void ContestAPI::GetContestLeaderBoardCardWiseDetail(const std::string& team_id, const std::string& user_id,
+                                                     std::function<void(bool, CardWiseDetail, bool)> callback) const {
+    if (!callback) callback = [](auto&&...) {};
+    APIHandler* api = Client("GetContestLeaderBoardCardWiseDetail");
+    const auto id = Segment("GetContestLeaderBoardCardWiseDetail", team_id);
+    if (!api || !id) return callback(false, {}, api == nullptr);
+    Send<CardWiseDetailResponse>(
+        *api, Verb::Get,
+        Config().remoteContestsDataURL + "/leaderboard/team/" + *id + "/cards?user_id=" + Query(user_id), "",
+        Options(), [callback](CardWiseDetailResponse& reply) { callback(true, std::move(reply.data), false); },
+        Fails<CardWiseDetailResponse>(callback, CardWiseDetail{}));
+}
+
+void ContestAPI::GetContestUserRewards(const std::string& contest_id, const std::string& team_id,
+                                       const std::string& user_id,
+                                       std::function<void(bool, UserRewardsData, bool)> callback) const {
+    if (!callback) callback = [](auto&&...) {};
+    APIHandler* api = Client("GetContestUserRewards");
+    const auto contest = Segment("GetContestUserRewards", contest_id);
+    const auto team = Segment("GetContestUserRewards", team_id);
+    if (!api || !contest || !team) return callback(false, {}, api == nullptr);
+    Send<UserRewardsResponse>(
+        *api, Verb::Get,
+        Config().remoteContestsDataURL + "/contest/" + *contest + "/team/" + *team + "/rewards?user_id=" +
+            Query(user_id),
+        "", Options(), [callback](UserRewardsResponse& reply) { callback(true, std::move(reply.data), false); },
+        Fails<UserRewardsResponse>(callback, UserRewardsData{}));
+}
+
+}  // namespace game
