@@ -39,7 +39,7 @@ void ContestEntry::Start(const CreateTeamBody& body, bool isUpdate, const std::s
             if (_hooks.joinEvent) _hooks.joinEvent("Cancel");
             return Finish(Outcome::Ready);
         }
-        reserved ? Reserve() : Create(false);
+        reserved ? Reserve() : Create(false, false);
     };
     if (_hooks.confirm) _hooks.confirm("JOIN CONTEST", text, std::move(answer));
 }
@@ -57,7 +57,7 @@ void ContestEntry::Reserve() {
 void ContestEntry::Pay() {
     _api.ContestPayment("", _contest.season_id, [alive = std::weak_ptr<bool>(_alive), this](bool ok) {
         if (!alive.lock()) return;
-        ok ? Create(true) : Release(false);
+        ok ? Create(true, true) : Release(false);
     });
 }
 
@@ -71,8 +71,8 @@ void ContestEntry::Release(bool afterCreate) {
     });
 }
 
-void ContestEntry::Create(bool reserved) {
-    if (_hooks.spinner) _hooks.spinner(true);
+void ContestEntry::Create(bool reserved, bool spinnerUp) {
+    if (!spinnerUp && _hooks.spinner) _hooks.spinner(true);
     _api.CreateTeam(_text, [alive = std::weak_ptr<bool>(_alive), this, reserved](bool ok, bool isTimeout) {
         if (!alive.lock()) return;
         if (ok) {
@@ -83,7 +83,7 @@ void ContestEntry::Create(bool reserved) {
         }
         if (isTimeout) {
             if (_hooks.spinner) _hooks.spinner(false);
-            if (_hooks.slowReply) _hooks.slowReply(Guard([this, reserved] { Create(reserved); }));
+            if (_hooks.slowReply) _hooks.slowReply(Guard([this, reserved] { Create(reserved, false); }));
             return;
         }
         if (reserved) return Release(true);

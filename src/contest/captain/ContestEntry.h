@@ -43,7 +43,8 @@ private:
     void Finish(Outcome outcome) const;
     void Reserve();
     void Pay();
-    void Create(bool reserved);
+    // spinnerUp: the reservation's spinner is still shown.
+    void Create(bool reserved, bool spinnerUp);
     void Update();
     void Release(bool afterCreate);
     // Runs action only while this entry lives.
