@@ -55,6 +55,9 @@ private:
     void Send(APIHandler& api, Verb verb, const std::string& url, const std::string& body,
               APIHandler::ReplyOptions options, std::function<void(Reply&)> onSuccess,
               std::function<void(bool isTimeout, const Reply&)> onFailure) const;
+    // A GET whose callback gets the reply's data.
+    template <typename Reply, typename Data>
+    void Fetch(APIHandler& api, const std::string& url, std::function<void(bool, Data, bool isTimeout)> callback) const;
     // The options every contest reply is read with.
     static APIHandler::ReplyOptions Options();
     // An id for a path segment, percent-encoded; nothing (logged) for "", "." and "..".

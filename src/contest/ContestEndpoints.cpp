@@ -14,13 +14,16 @@ namespace {
 
 std::string Query(const std::string& value) { return engine::PercentEncode(value); }
 
-// The failure half of an operation whose callback ends with isTimeout.
-template <typename Reply, typename Callback, typename... Empty>
-std::function<void(bool, const Reply&)> Fails(Callback callback, Empty... empty) {
-    return [callback](bool isTimeout, const Reply&) { callback(false, Empty{}..., isTimeout); };
-}
 
 }  // namespace
+
+template <typename Reply, typename Data>
+void ContestAPI::Fetch(APIHandler& api, const std::string& url,
+                       std::function<void(bool, Data, bool isTimeout)> callback) const {
+    Send<Reply>(
+        api, Verb::Get, url, "", Options(), [callback](Reply& reply) { callback(true, std::move(reply.data), false); },
+        [callback](bool isTimeout, const Reply&) { callback(false, Data{}, isTimeout); });
+}
 
 APIHandler::ReplyOptions ContestAPI::Options() {
     APIHandler::ReplyOptions options;
@@ -42,10 +45,7 @@ void ContestAPI::GetAllSeasonMetas(std::function<void(bool, std::vector<SeasonMe
     if (!callback) callback = [](auto&&...) {};
     APIHandler* api = Client("GetAllSeasonMetas");
     if (!api) return callback(false, {}, true);
-    Send<ContestSeasonMetasResponse>(
-        *api, Verb::Get, Config().remoteContestsDataURL + "/season-metas", "", Options(),
-        [callback](ContestSeasonMetasResponse& reply) { callback(true, std::move(reply.data), false); },
-        Fails<ContestSeasonMetasResponse>(callback, std::vector<SeasonMetaData>{}));
+    Fetch<ContestSeasonMetasResponse>(*api, Config().remoteContestsDataURL + "/season-metas", std::move(callback));
 }
 
 void ContestAPI::GetContestData(EContestType contestType, EContestSubType subContestType, const std::string& season_id,
@@ -76,10 +76,7 @@ void ContestAPI::GetContestTeams(const std::string& contest_id,
     APIHandler* api = Client("GetContestTeams");
     const auto id = Segment("GetContestTeams", contest_id);
     if (!api || !id) return callback(false, {}, api == nullptr);
-    Send<ContestTeamResponse>(
-        *api, Verb::Get, Config().remoteContestsDataURL + "/contest/" + *id + "/teams", "", Options(),
-        [callback](ContestTeamResponse& reply) { callback(true, std::move(reply.data), false); },
-        Fails<ContestTeamResponse>(callback, TeamDataList{}));
+    Fetch<ContestTeamResponse>(*api, Config().remoteContestsDataURL + "/contest/" + *id + "/teams", std::move(callback));
 }
 
 void ContestAPI::GetContestTeamDetailsWithPoints(const std::string& team_id,
@@ -88,10 +85,7 @@ void ContestAPI::GetContestTeamDetailsWithPoints(const std::string& team_id,
     APIHandler* api = Client("GetContestTeamDetailsWithPoints");
     const auto id = Segment("GetContestTeamDetailsWithPoints", team_id);
     if (!api || !id) return callback(false, {}, api == nullptr);
-    Send<ContestTeamDetailResponse>(
-        *api, Verb::Get, Config().remoteContestsDataURL + "/team/" + *id + "?points_required=true", "", Options(),
-        [callback](ContestTeamDetailResponse& reply) { callback(true, std::move(reply.data), false); },
-        Fails<ContestTeamDetailResponse>(callback, ContestTeamDetail{}));
+    Fetch<ContestTeamDetailResponse>(*api, Config().remoteContestsDataURL + "/team/" + *id + "?points_required=true", std::move(callback));
 }
 
 void ContestAPI::GetContestGamesDetail(const std::string& contest_id,
@@ -100,10 +94,7 @@ void ContestAPI::GetContestGamesDetail(const std::string& contest_id,
     APIHandler* api = Client("GetContestGamesDetail");
     const auto id = Segment("GetContestGamesDetail", contest_id);
     if (!api || !id) return callback(false, {}, api == nullptr);
-    Send<GamesDetailResponse>(
-        *api, Verb::Get, Config().remoteContestsDataURL + "/contest/" + *id + "/games", "", Options(),
-        [callback](GamesDetailResponse& reply) { callback(true, std::move(reply.data), false); },
-        Fails<GamesDetailResponse>(callback, std::vector<ContestGame>{}));
+    Fetch<GamesDetailResponse>(*api, Config().remoteContestsDataURL + "/contest/" + *id + "/games", std::move(callback));
 }
 
 void ContestAPI::GetLeaderBoard(const std::string& contest_id, const std::string& user_id, int from_rank, int to_rank,
@@ -112,12 +103,9 @@ void ContestAPI::GetLeaderBoard(const std::string& contest_id, const std::string
     APIHandler* api = Client("GetLeaderBoard");
     const auto id = Segment("GetLeaderBoard", contest_id);
     if (!api || !id) return callback(false, {}, api == nullptr);
-    Send<LeaderBoardResponse>(
-        *api, Verb::Get,
+    Fetch<LeaderBoardResponse>(*api,
         Config().remoteContestsDataURL + "/leaderboard/contest/" + *id + "?user_id=" + Query(user_id) +
-            "&range_from=" + std::to_string(from_rank) + "&range_to=" + std::to_string(to_rank),
-        "", Options(), [callback](LeaderBoardResponse& reply) { callback(true, std::move(reply.data), false); },
-        Fails<LeaderBoardResponse>(callback, LeaderBoardData{}));
+            "&range_from=" + std::to_string(from_rank) + "&range_to=" + std::to_string(to_rank), std::move(callback));
 }
 
 void ContestAPI::GetContestLeaderBoardCardWiseDetail(const std::string& team_id, const std::string& user_id,
@@ -126,11 +114,8 @@ void ContestAPI::GetContestLeaderBoardCardWiseDetail(const std::string& team_id,
     APIHandler* api = Client("GetContestLeaderBoardCardWiseDetail");
     const auto id = Segment("GetContestLeaderBoardCardWiseDetail", team_id);
     if (!api || !id) return callback(false, {}, api == nullptr);
-    Send<CardWiseDetailResponse>(
-        *api, Verb::Get,
-        Config().remoteContestsDataURL + "/leaderboard/team/" + *id + "/cards?user_id=" + Query(user_id), "",
-        Options(), [callback](CardWiseDetailResponse& reply) { callback(true, std::move(reply.data), false); },
-        Fails<CardWiseDetailResponse>(callback, CardWiseDetail{}));
+    Fetch<CardWiseDetailResponse>(*api,
+        Config().remoteContestsDataURL + "/leaderboard/team/" + *id + "/cards?user_id=" + Query(user_id), std::move(callback));
 }
 
 void ContestAPI::GetContestUserRewards(const std::string& contest_id, const std::string& team_id,
@@ -141,12 +126,9 @@ void ContestAPI::GetContestUserRewards(const std::string& contest_id, const std:
     const auto contest = Segment("GetContestUserRewards", contest_id);
     const auto team = Segment("GetContestUserRewards", team_id);
     if (!api || !contest || !team) return callback(false, {}, api == nullptr);
-    Send<UserRewardsResponse>(
-        *api, Verb::Get,
+    Fetch<UserRewardsResponse>(*api,
         Config().remoteContestsDataURL + "/contest/" + *contest + "/team/" + *team + "/rewards?user_id=" +
-            Query(user_id),
-        "", Options(), [callback](UserRewardsResponse& reply) { callback(true, std::move(reply.data), false); },
-        Fails<UserRewardsResponse>(callback, UserRewardsData{}));
+            Query(user_id), std::move(callback));
 }
 
 }  // namespace game
