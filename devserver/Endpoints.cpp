@@ -9,6 +9,7 @@
 #include "devserver/SpinWheelEndpoints.h"
 #include "devserver/SocialProfileEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
+#include "devserver/ContestEndpoints.h"
 #include "devserver/DealEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/NewsFeedEndpoints.h"
@@ -282,6 +283,7 @@ void InstallEndpoints(DevServer& server) {
     InstallNewsFeedEndpoints(server);
     InstallAdvertEndpoints(server);
     InstallDealEndpoints(server);
+    InstallContestEndpoints(server);
 }
 
 }  // namespace devserver
