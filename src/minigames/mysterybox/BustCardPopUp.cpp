@@ -1,4 +1,4 @@
-#include "src/minigames/BustCardPopUp.h"
+#include "src/minigames/mysterybox/BustCardPopUp.h"
 
 #include "engine/core/World.h"
 

@@ -1,4 +1,4 @@
-#include "src/minigames/MysteryTotalRewardPopUp.h"
+#include "src/minigames/rewards/MysteryTotalRewardPopUp.h"
 
 #include "src/core/navigation/NavigationServices.h"
 
