@@ -10,6 +10,7 @@
 #include "devserver/SocialProfileEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/DealEndpoints.h"
+#include "devserver/MysteryBoxEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/NewsFeedEndpoints.h"
 #include "devserver/HomeEndpoints.h"
@@ -282,6 +283,7 @@ void InstallEndpoints(DevServer& server) {
     InstallNewsFeedEndpoints(server);
     InstallAdvertEndpoints(server);
     InstallDealEndpoints(server);
+    InstallMysteryBoxEndpoints(server);
 }
 
 }  // namespace devserver
