@@ -9,6 +9,7 @@
 #include "src/minigames/mysterybox/MysteryGamePlay.h"
 #include "src/minigames/mysterybox/RewardItem.h"
 #include "src/minigames/rewards/RewardTemplates.h"
+#include "src/minigames/MiniGameTemplateParts.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
@@ -29,12 +30,8 @@ namespace game {
 
 namespace {
 
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
-                    const engine::Layout& at, FontRole role) {
-    auto& label = b.Text(parent, name, text, at);
-    style::Label(label, role);
-    return label;
-}
+using minigame_parts::Label;
+using minigame_parts::OverlayPopUp;
 
 // A horizontal strip of tiles that scrolls.
 engine::GameObject& Strip(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const engine::Layout& at) {
@@ -208,12 +205,10 @@ engine::GameObject& BuildIntro(engine::TemplateBuilder& b) {
 }
 
 engine::GameObject& BuildFumblePopUp(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("BustCardPopUp", engine::Stretch());
-    root.AddComponent<engine::Image>().SetColor(Theme::Overlay);
+    const auto popUp = OverlayPopUp(b, "BustCardPopUp", 920, 1100);
+    auto& root = popUp.root;
     auto& view = root.AddComponent<BustCardPopUp>();
-    auto& card = b.Image(root, "Panel", Theme::Surface, engine::Centered(920, 1100));
-    style::Panel(card);
-    auto& panel = card.gameObject();
+    auto& panel = popUp.panel;
     auto& burst = b.Image(panel, "Fumble", Theme::Danger, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {220, 220}));
     burst.SetArt(art::FumbleBurst(), {Theme::Danger, Theme::PrimaryDeep});
     Label(b, panel, "TitleText", "FUMBLE!", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -260}, {0, 100}), FontRole::Title);

@@ -5,6 +5,7 @@
 #include "src/minigames/rewards/MysteryRewardPopUpController.h"
 #include "src/minigames/rewards/MysteryRewardPopUpView.h"
 #include "src/minigames/rewards/MysteryTotalRewardPopUp.h"
+#include "src/minigames/MiniGameTemplateParts.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
@@ -24,12 +25,8 @@ namespace game {
 
 namespace {
 
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
-                    const engine::Layout& at, FontRole role) {
-    auto& label = b.Text(parent, name, text, at);
-    style::Label(label, role);
-    return label;
-}
+using minigame_parts::Label;
+using minigame_parts::OverlayPopUp;
 
 engine::GameObject& BuildRewardPopUp(engine::TemplateBuilder& b) {
     auto& root = b.Panel("MysteryRewardPopUp", engine::Stretch());
@@ -78,12 +75,10 @@ engine::GameObject& BuildMysteryCard(engine::TemplateBuilder& b) {
 }
 
 engine::GameObject& BuildTotalRewardPopUp(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("MysteryTotalRewardPopUp", engine::Stretch());
-    root.AddComponent<engine::Image>().SetColor(Theme::Overlay);
+    const auto popUp = OverlayPopUp(b, "MysteryTotalRewardPopUp", 900, 1200);
+    auto& root = popUp.root;
     auto& view = root.AddComponent<MysteryTotalRewardPopUp>();
-    auto& card = b.Image(root, "Panel", Theme::Surface, engine::Centered(900, 1200));
-    style::Panel(card);
-    auto& panel = card.gameObject();
+    auto& panel = popUp.panel;
     Label(b, panel, "TitleText", "YOUR WINNINGS", engine::TopBand(140), FontRole::Title);
     auto& rows = b.Panel(panel, "Rows", engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -160}, {-60, -360}));
     auto& column = rows.AddComponent<engine::VerticalLayoutGroup>();
