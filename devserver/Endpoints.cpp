@@ -11,6 +11,7 @@
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/ContestEndpoints.h"
 #include "devserver/DealEndpoints.h"
+#include "devserver/MysteryBoxEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/NewsFeedEndpoints.h"
 #include "devserver/HomeEndpoints.h"
@@ -284,6 +285,7 @@ void InstallEndpoints(DevServer& server) {
     InstallAdvertEndpoints(server);
     InstallDealEndpoints(server);
     InstallContestEndpoints(server);
+    InstallMysteryBoxEndpoints(server);
 }
 
 }  // namespace devserver
