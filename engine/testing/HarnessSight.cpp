@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/testing/DrawnCover.h"
 
 #include <algorithm>
 #include <vector>
@@ -59,12 +60,13 @@ bool DrawnOver(const GameObject& a, const GameObject& b) {
 
 bool IsFadedOut(const GameObject& go) { return !(CanvasGroup::EffectiveAlpha(go) > 0); }
 
-// A hit-test target that a person sees over go's centre.
+// A hit-test target that a person sees over go's centre: one that draws something there, not
+// only a box that is empty or clear at that point.
 const GameObject* CoverOf(const GameObject& go, Vector2 centre) {
     for (GameObject* hit : EventSystem::current().RaycastAll(centre)) {
         if (IsWithin(hit, go) || !DrawnOver(*hit, go) || IsFadedOut(*hit)) continue;
         const auto graphics = hit->GetComponents<Graphic>();
-        if (std::any_of(graphics.begin(), graphics.end(), [](const Graphic* g) { return g->color().a > 0; }))
+        if (std::any_of(graphics.begin(), graphics.end(), [&](const Graphic* g) { return DrawsAt(*g, centre); }))
             return hit;
     }
     return nullptr;
