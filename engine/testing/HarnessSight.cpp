@@ -10,6 +10,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/testing/DrawnCover.h"
+#include "engine/testing/ObjectPath.h"
 
 #include <algorithm>
 #include <vector>
@@ -103,16 +104,16 @@ std::string TapBlocker(GameObject& go) {
     // What takes no click (a label, a backdrop) only needs the tap to land on it.
     if (!receiver) {
         const GameObject* cover = CoverOf(go, centre);
-        return cover ? "covered by " + cover->Path() : std::string();
+        return cover ? "covered by " + IndexedPath(*cover) : std::string();
     }
     auto& events = EventSystem::current();
     if (events.ClickTargetAt(centre) == receiver) return {};
     GameObject* top = events.RaycastTop(centre);
     if (!top) return "nothing at its centre takes a tap";
-    if (!IsWithin(top, *receiver)) return "covered by " + top->Path();
+    if (!IsWithin(top, *receiver)) return "covered by " + IndexedPath(*top);
     GameObject* handler = GetEventHandler<engine::IPointerClickHandler>(top);
     if (handler == receiver) return "it is not interactable";
-    return "a tap at its centre goes to " + (handler ? handler : top)->Path();
+    return "a tap at its centre goes to " + IndexedPath(handler ? *handler : *top);
 }
 
 }  // namespace engine::detail
