@@ -81,7 +81,8 @@ std::string IndexedPath(const GameObject& go) {
     for (const GameObject* node = &go; node; node = node->parent()) {
         std::string step = node->name();
         if (node->activeInHierarchy()) {
-            const std::vector<GameObject*> siblings = node->parent() ? ActiveChildren(*node->parent()) : ActiveRoots(World::Current());
+            const std::vector<GameObject*> siblings =
+                node->parent() ? ActiveChildren(*node->parent()) : ActiveRoots(World::Current());
             int index = 0, count = 0;
             for (const GameObject* sibling : siblings) {
                 if (sibling->name() != node->name()) continue;
