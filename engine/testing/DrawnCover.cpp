@@ -60,15 +60,16 @@ Vector2 UnitPoint(const Rect& box, Vector2 point) {
     return {(point.x - box.x) / box.width, (point.y - box.y) / box.height};
 }
 
-// The largest rectangle of the aspect inside box, centred (as a picture keeping its aspect is drawn).
-Rect Fitted(const Rect& box, float aspect) {
-    if (!(aspect > 0) || !(box.height > 0)) return box;
-    if (box.width / box.height > aspect) {
-        const float w = box.height * aspect;
-        return {box.x + (box.width - w) / 2, box.y, w, box.height};
+// uv in 0..1 of the picture kept at its aspect inside a box whose unit point it was: the
+// picture fills the box along one side and is centred along the other.
+Vector2 InKeptAspect(Vector2 uv, float boxAspect, float aspect) {
+    if (!(aspect > 0) || !(boxAspect > 0)) return uv;
+    if (boxAspect > aspect) {
+        const float k = aspect / boxAspect;
+        return {(uv.x - (1 - k) / 2) / k, uv.y};
     }
-    const float h = box.width / aspect;
-    return {box.x, box.y + (box.height - h) / 2, box.width, h};
+    const float k = boxAspect / aspect;
+    return {uv.x, (uv.y - (1 - k) / 2) / k};
 }
 
 // The filled part of a cut image holds the point.
@@ -85,7 +86,7 @@ bool InFilledPart(const Image& image, Vector2 uv) {
     return true;
 }
 
-bool ImageDrawsAt(const Image& image, Rect box, Vector2 point) {
+bool ImageDrawsAt(const Image& image, const Rect& box, Vector2 point) {
     if (image.art()) return InFilledPart(image, UnitPoint(box, point));  // vector art: its own shape, taken whole
     const Sprite* sprite = image.sprite().get();
     if (!sprite) return InFilledPart(image, UnitPoint(box, point));  // a plain colour
@@ -93,10 +94,9 @@ bool ImageDrawsAt(const Image& image, Rect box, Vector2 point) {
     const Rect part = Intersect(sprite->rect, {0, 0, texture ? static_cast<float>(texture->width) : 0.0f,
                                                texture ? static_cast<float>(texture->height) : 0.0f});
     if (!IsWhole(texture) || !(part.width > 0) || !(part.height > 0)) return false;  // drawn as nothing
-    if (image.preserveAspect()) box = Fitted(box, part.width / part.height);
-    if (!box.Contains(point)) return false;
-    const Vector2 uv = UnitPoint(box, point);
-    if (!InFilledPart(image, uv)) return false;
+    Vector2 uv = UnitPoint(box, point);
+    if (image.preserveAspect()) uv = InKeptAspect(uv, box.width / box.height, part.width / part.height);
+    if (!Rect{0, 0, 1, 1}.Contains(uv) || !InFilledPart(image, uv)) return false;
     // A sliced picture's edges keep their size, so a point maps to it only roughly: any opaque pixel counts.
     if (image.type() == Image::Type::Sliced) return AnyOpaque(*texture);
     return AlphaAt(*texture, part, uv) > 0;

@@ -73,6 +73,15 @@ TEST_F(CoverRuleTest, OnlyWhatIsDrawnOverTheTextCoversIt) {
         {"a picture clear in the middle", [](engine::Image& p, engine::Text&) { p.SetSprite(Picture(255, 0)); }, true},
         {"a picture opaque only in the middle",
          [](engine::Image& p, engine::Text&) { p.SetSprite(Picture(0, 255)); }, false},
+        {"a square picture kept at its aspect, its box empty over the text", [](engine::Image& p, engine::Text&) {
+             p.SetSprite(Picture(255, 255));
+             p.SetPreserveAspect(true);
+             p.transform().SetAnchoredPosition({450, 0});
+         }, true},
+        {"a square picture stretched over the text", [](engine::Image& p, engine::Text&) {
+             p.SetSprite(Picture(255, 255));
+             p.transform().SetAnchoredPosition({450, 0});
+         }, false},
         {"a panel filled to nothing", [](engine::Image& p, engine::Text&) {
              p.SetType(engine::Image::Type::Filled);
              p.SetFillAmount(0);
@@ -109,6 +118,8 @@ TEST_F(CoverRuleTest, OnlyWhatIsDrawnOverTheTextCoversIt) {
         panel->SetSprite(nullptr);
         panel->SetType(engine::Image::Type::Simple);
         panel->SetFillAmount(1);
+        panel->SetPreserveAspect(false);
+        panel->transform().SetAnchoredPosition({0, 0});
         label->SetText("");
         label->SetColor(Color::White());
         c.dress(*panel, *label);
