@@ -11,7 +11,9 @@
 #include "devserver/SpinWheelEndpoints.h"
 #include "devserver/SocialProfileEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
+#include "devserver/ContestEndpoints.h"
 #include "devserver/DealEndpoints.h"
+#include "devserver/MysteryBoxEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/NewsFeedEndpoints.h"
 #include "devserver/HomeEndpoints.h"
@@ -297,6 +299,8 @@ void InstallEndpoints(DevServer& server) {
     InstallNewsFeedEndpoints(server);
     InstallAdvertEndpoints(server);
     InstallDealEndpoints(server);
+    InstallContestEndpoints(server);
+    InstallMysteryBoxEndpoints(server);
 }
 
 }  // namespace devserver
