@@ -13,6 +13,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/NewsFeedEndpoints.h"
 #include "devserver/HomeEndpoints.h"
+#include "devserver/MarketEndpoints.h"
 #include "devserver/Pictures.h"
 #include "devserver/QuestEndpoints.h"
 #include "devserver/RewardEndpoints.h"
@@ -282,6 +283,7 @@ void InstallEndpoints(DevServer& server) {
     InstallNewsFeedEndpoints(server);
     InstallAdvertEndpoints(server);
     InstallDealEndpoints(server);
+    InstallMarketEndpoints(server);
 }
 
 }  // namespace devserver
