@@ -89,21 +89,6 @@ void Seed(ordered_json& state, ordered_json& viewer) {
     }
 }
 
-struct Session {
-    ordered_json* viewer = nullptr;
-    std::string me;
-};
-
-std::optional<Session> SignedIn(const DevRequest& request, ordered_json& state) {
-    ordered_json* viewer = Viewer(request, state);
-    if (!viewer) return std::nullopt;
-    Seed(state, *viewer);
-    return Session{viewer, viewer->value("user_id", "")};
-}
-
-DevReply NoSession() { return DevReply::Error(401, "Your session has expired. Please log in again."); }
-DevReply Refusal(const std::string& message) { return DevReply::Error(400, message); }
-
 std::int64_t CoinsOf(const ordered_json& viewer) {
     const auto score = viewer.find("score");
     if (score == viewer.end() || !score->is_object()) return 0;
@@ -142,7 +127,7 @@ bool Matches(const ordered_json& auction, const std::string& keyword) {
 
 // Running auctions by expires_at ascending after the cursor; featured ones alone when asked.
 DevReply List(const DevRequest& request, ordered_json& state) {
-    auto session = SignedIn(request, state);
+    auto session = SignedIn(request, state, Seed);
     if (!session) return NoSession();
     const bool featured = request.QueryValue("featured").value_or("false") == "true";
     const std::int64_t cursor = QueryNumber(request, "t", 0);
@@ -160,7 +145,7 @@ DevReply List(const DevRequest& request, ordered_json& state) {
 
 // The viewer's auctions and those they bid on, by updated_at descending before the cursor.
 DevReply ListMine(const DevRequest& request, ordered_json& state) {
-    auto session = SignedIn(request, state);
+    auto session = SignedIn(request, state, Seed);
     if (!session) return NoSession();
     const std::int64_t cursor = QueryNumber(request, "t", 0);
     const auto limit = static_cast<std::size_t>(std::clamp<std::int64_t>(QueryNumber(request, "l", 30), 1, 100));
@@ -175,7 +160,7 @@ DevReply ListMine(const DevRequest& request, ordered_json& state) {
 }
 
 DevReply Create(const DevRequest& request, ordered_json& state) {
-    auto session = SignedIn(request, state);
+    auto session = SignedIn(request, state, Seed);
     if (!session) return NoSession();
     ordered_json& viewer = *session->viewer;
     const ordered_json a = Attributes(request);
@@ -198,14 +183,14 @@ DevReply Create(const DevRequest& request, ordered_json& state) {
 }
 
 DevReply Details(const DevRequest& request, ordered_json& state) {
-    if (!SignedIn(request, state)) return NoSession();
+    if (!SignedIn(request, state, Seed)) return NoSession();
     ordered_json* auction = FindAuction(state, request.params.at("id"));
     if (!auction) return Refusal("This auction no longer exists");
     return Success(request, *auction);
 }
 
 DevReply Bid(const DevRequest& request, ordered_json& state) {
-    auto session = SignedIn(request, state);
+    auto session = SignedIn(request, state, Seed);
     if (!session) return NoSession();
     ordered_json* auction = FindAuction(state, request.params.at("id"));
     if (!auction || !Running(*auction)) return Refusal("This auction is over");
@@ -224,7 +209,7 @@ DevReply Bid(const DevRequest& request, ordered_json& state) {
 }
 
 DevReply BuyNow(const DevRequest& request, ordered_json& state) {
-    auto session = SignedIn(request, state);
+    auto session = SignedIn(request, state, Seed);
     if (!session) return NoSession();
     ordered_json* auction = FindAuction(state, request.params.at("id"));
     if (!auction || !Running(*auction)) return Refusal("This auction is over");
@@ -242,7 +227,7 @@ DevReply BuyNow(const DevRequest& request, ordered_json& state) {
 }
 
 DevReply Delete(const DevRequest& request, ordered_json& state) {
-    auto session = SignedIn(request, state);
+    auto session = SignedIn(request, state, Seed);
     if (!session) return NoSession();
     ordered_json& auctions = Auctions(state);
     for (auto it = auctions.begin(); it != auctions.end(); ++it) {

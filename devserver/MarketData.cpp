@@ -29,6 +29,17 @@ DevReply Success(const DevRequest& request, const ordered_json& data, const std:
 
 ordered_json* Viewer(const DevRequest& request, ordered_json& state) { return AccountOf(request, state); }
 
+std::optional<Session> SignedIn(const DevRequest& request, ordered_json& state,
+                                void (*seed)(ordered_json& state, ordered_json& viewer)) {
+    ordered_json* viewer = Viewer(request, state);
+    if (!viewer) return std::nullopt;
+    seed(state, *viewer);
+    return Session{viewer, viewer->value("user_id", "")};
+}
+
+DevReply NoSession() { return DevReply::Error(401, "Your session has expired. Please log in again."); }
+DevReply Refusal(const std::string& message) { return DevReply::Error(400, message); }
+
 ordered_json Attributes(const DevRequest& request) {
     try {
         const ordered_json body = ordered_json::parse(request.body);

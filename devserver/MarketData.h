@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace devserver::market {
@@ -20,6 +21,15 @@ std::int64_t NowSeconds();
 DevReply Success(const DevRequest& request, const ordered_json& data, const std::string& message = "OK");
 // The signed-in user ({user_id, nick_name, score...}), else null.
 ordered_json* Viewer(const DevRequest& request, ordered_json& state);
+// The signed-in user and their id, once seed has made their sample data.
+struct Session {
+    ordered_json* viewer = nullptr;
+    std::string me;
+};
+std::optional<Session> SignedIn(const DevRequest& request, ordered_json& state,
+                                void (*seed)(ordered_json& state, ordered_json& viewer));
+DevReply NoSession();
+DevReply Refusal(const std::string& message);
 // The request body's "attributes", else an empty object.
 ordered_json Attributes(const DevRequest& request);
 // Sample card n of the catalogue as a copy with its own card_id.
