@@ -100,14 +100,20 @@ TEST(TradeListRulesTest, SeparatorsSitBetweenTradesAndUnderTheLast) {
     EXPECT_EQ(separators, (std::vector<bool>{true, false, true, true}));
 }
 
-TEST(TradeListRulesTest, RemovingARowTakesOnlyThatRecord) {
+TEST(TradeListRulesTest, RemovingARowTakesOnlyThatRow) {
     TradeListModel list(ETradeCellType::Alerts);
-    list.Apply(list.BeginReload(), Page(0, 3, NOW + 10), NOW);
-    const TradeResponse copy = list.Trades()[1];
-    EXPECT_FALSE(list.Remove(&copy)) << "an equal copy is not the row";
-    EXPECT_TRUE(list.Remove(&list.Trades()[1]));
-    EXPECT_EQ(list.Trades().size(), 2u);
+    auto page = Page(0, 3, NOW + 10);
+    page[1]._id = page[0]._id;  // two offers on one trade
+    list.Apply(list.BeginReload(), page, NOW);
+    const std::uint64_t second = list.KeyAt(1);
+    EXPECT_TRUE(list.Remove(second));
+    EXPECT_FALSE(list.Remove(second)) << "already gone";
+    ASSERT_EQ(list.Trades().size(), 2u);
+    EXPECT_EQ(list.Trades()[0].updated_at, page[0].updated_at) << "the other row of that trade stays";
     EXPECT_TRUE(list.Trades()[0].is_separator_enabled);
+    list.Apply(list.BeginReload(), Page(0, 3, NOW + 10), NOW);
+    EXPECT_FALSE(list.Remove(second)) << "keys are never reused";
+    EXPECT_EQ(list.Trades().size(), 3u);
 }
 
 TEST(TradeListRulesTest, TheGridAsksThreeRowsFromTheEndButNeverAtTheFirst) {

@@ -26,14 +26,12 @@ bool TradeListModel::Apply(const Query& query, std::vector<TradeResponse> page, 
         Cursor(query.status) = _mode == ETradeCellType::All ? page.back().expires_at : page.back().updated_at;
     }
     std::vector<TradeResponse> kept = Kept(std::move(page), now);
-    if (query.replaces || _trades.empty()) {
-        _trades = std::move(kept);
-    } else {
-        _trades.insert(_trades.end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+    if (query.replaces) Clear();
+    for (TradeResponse& trade : kept) {
+        _trades.push_back(std::move(trade));
+        _keys.push_back(_nextKey++);
     }
-    if (IsRejectedList()) {
-        std::erase_if(_trades, [now](const TradeResponse& trade) { return trade.RemainingTime(now) <= 0; });
-    }
+    if (IsRejectedList()) EraseRows([now](const TradeResponse& trade) { return trade.RemainingTime(now) <= 0; });
     MarkSeparators();
     return true;
 }
@@ -49,12 +47,29 @@ void TradeListModel::SetData(std::vector<TradeResponse> page, std::int64_t now) 
     Apply(query, std::move(page), now);
 }
 
-bool TradeListModel::Remove(const TradeResponse* trade) {
-    auto it = std::find_if(_trades.begin(), _trades.end(), [trade](const TradeResponse& row) { return &row == trade; });
-    if (it == _trades.end()) return false;
-    _trades.erase(it);
+bool TradeListModel::Remove(std::uint64_t key) {
+    auto it = std::find(_keys.begin(), _keys.end(), key);
+    if (it == _keys.end()) return false;
+    const auto index = it - _keys.begin();
+    _keys.erase(it);
+    _trades.erase(_trades.begin() + index);
     MarkSeparators();
     return true;
+}
+
+template <typename Drop>
+void TradeListModel::EraseRows(Drop drop) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _trades.size(); ++i) {
+        if (drop(_trades[i])) continue;
+        if (kept != i) {
+            _trades[kept] = std::move(_trades[i]);
+            _keys[kept] = _keys[i];
+        }
+        ++kept;
+    }
+    _trades.resize(kept);
+    _keys.resize(kept);
 }
 
 void TradeListModel::ResetAllCursors() { _allCursor = _activeCursor = _completedCursor = _rejectedCursor = 0; }

@@ -39,12 +39,16 @@ public:
     // Replaces the rows with a first page that another object asked for.
     void SetData(std::vector<TradeResponse> page, std::int64_t now);
 
-    // Removes exactly that row (the same record, not an equal one); false when absent.
-    bool Remove(const TradeResponse* trade);
+    // Removes the row of that key (each row gets its own as it arrives); false when absent.
+    bool Remove(std::uint64_t key);
+    std::uint64_t KeyAt(std::size_t index) const { return index < _keys.size() ? _keys[index] : 0; }
     // Shows another status (reloads follow it); the other cursors stay.
     void SetStatus(EMyTradeCellType status) { _status = status; }
     void ResetCursor() { Cursor(_status) = 0; }
-    void Clear() { _trades.clear(); }
+    void Clear() {
+        _trades.clear();
+        _keys.clear();
+    }
     void ResetAllCursors();
     void SetPagingOver(bool over) { _pagingOver = over; }
 
@@ -63,12 +67,16 @@ private:
     std::int64_t& Cursor(EMyTradeCellType status);
     // A separator under each row whose next row is another trade, and under the last.
     void MarkSeparators();
+    template <typename Drop>
+    void EraseRows(Drop drop);
     // The all-trades list shows running trades only.
     std::vector<TradeResponse> Kept(std::vector<TradeResponse> page, std::int64_t now) const;
 
     ETradeCellType _mode;
     EMyTradeCellType _status = EMyTradeCellType::Active;
     std::vector<TradeResponse> _trades;
+    std::vector<std::uint64_t> _keys;  // one a row, never reused
+    std::uint64_t _nextKey = 1;
     std::int64_t _allCursor = 0;
     std::int64_t _activeCursor = 0;
     std::int64_t _completedCursor = 0;
