@@ -49,15 +49,7 @@ engine::GameObject& CardRow(engine::TemplateBuilder& b, engine::GameObject& pare
 engine::Toggle& CardTab(engine::TemplateBuilder& b, engine::GameObject& bar, const std::string& label, float x,
                         engine::ToggleGroup& group) {
     auto& toggle = b.Toggle(bar, label + "Tab", label, engine::Anchored({x, 0.5f}, {x, 0.5f}, {0.5f, 0.5f}, {0, 0}, {480, 96}));
-    engine::GameObject& box = *toggle.gameObject().FindChild("Background");
-    engine::ApplyLayout(box.transform(), engine::Stretch());
-    box.GetComponent<engine::Image>()->SetColor(Theme::Surface);
-    engine::GameObject& mark = *box.FindChild("Checkmark");
-    engine::ApplyLayout(mark.transform(), engine::Stretch());
-    mark.GetComponent<engine::Image>()->SetColor(Theme::Secondary);
-    auto* text = toggle.gameObject().FindChild("Label")->GetComponent<engine::Text>();
-    engine::ApplyLayout(text->gameObject().transform(), engine::Stretch());
-    style::Label(*text, FontRole::Button);
+    StyleTab(toggle);
     toggle.SetGroup(&group);
     return toggle;
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace game {
 
@@ -79,6 +80,18 @@ void Strip(engine::TemplateBuilder& b, engine::GameObject& views, const std::str
 }
 
 }  // namespace
+
+void StyleTab(engine::Toggle& toggle) {
+    engine::GameObject& box = *toggle.gameObject().FindChild("Background");
+    engine::ApplyLayout(box.transform(), engine::Stretch());
+    box.GetComponent<engine::Image>()->SetColor(Theme::Surface);
+    engine::GameObject& mark = *box.FindChild("Checkmark");
+    engine::ApplyLayout(mark.transform(), engine::Stretch());
+    mark.GetComponent<engine::Image>()->SetColor(Theme::Secondary);
+    auto* text = toggle.gameObject().FindChild("Label")->GetComponent<engine::Text>();
+    engine::ApplyLayout(text->gameObject().transform(), engine::Stretch());
+    style::Label(*text, FontRole::Button);
+}
 
 TCCardCell& BuildCardCell(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, float x, float y,
                           float width, float height) {

@@ -34,15 +34,7 @@ engine::Toggle& Tab(engine::TemplateBuilder& b, engine::GameObject& bar, const s
     const float width = 1032.0f / static_cast<float>(count);
     auto& toggle = b.Toggle(bar, label + "Tab", label, engine::Centered(width - Theme::SpaceXS, TAB_HEIGHT));
     toggle.gameObject().transform().SetAnchoredPosition({width * (static_cast<float>(index) - (count - 1) / 2.0f), 0});
-    engine::GameObject& box = *toggle.gameObject().FindChild("Background");
-    engine::ApplyLayout(box.transform(), engine::Stretch());
-    box.GetComponent<engine::Image>()->SetColor(Theme::Surface);
-    engine::GameObject& mark = *box.FindChild("Checkmark");
-    engine::ApplyLayout(mark.transform(), engine::Stretch());
-    mark.GetComponent<engine::Image>()->SetColor(Theme::Secondary);
-    auto* text = toggle.gameObject().FindChild("Label")->GetComponent<engine::Text>();
-    engine::ApplyLayout(text->gameObject().transform(), engine::Stretch());
-    style::Label(*text, FontRole::Button);
+    StyleTab(toggle);
     toggle.SetGroup(&group);
     return toggle;
 }
