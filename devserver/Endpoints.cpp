@@ -17,6 +17,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/NewsFeedEndpoints.h"
 #include "devserver/HomeEndpoints.h"
+#include "devserver/MarketEndpoints.h"
 #include "devserver/Pictures.h"
 #include "devserver/QuestEndpoints.h"
 #include "devserver/RewardEndpoints.h"
@@ -301,6 +302,7 @@ void InstallEndpoints(DevServer& server) {
     InstallDealEndpoints(server);
     InstallContestEndpoints(server);
     InstallMysteryBoxEndpoints(server);
+    InstallMarketEndpoints(server);
 }
 
 }  // namespace devserver
