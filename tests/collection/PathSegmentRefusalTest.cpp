@@ -4,6 +4,8 @@
 #include "src/model/CollectionCounters.h"
 #include "src/model/CollectionLists.h"
 
+#include "common/RefusedSegments.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,14 +32,7 @@ TEST_F(CollectionPathSegmentTest, AnIdThatNamesNoSegmentIsRefusedBeforeAnyReques
         [&](const std::string& id) { CollectionAPI(&api).AddShowcaseUserCard(id, failed); },
         [&](const std::string& id) { CollectionAPI(&api).RemoveShowcaseUserCard(id, failed); },
     };
-    for (const char* id : {"", ".", ".."}) {
-        for (std::size_t i = 0; i < operations.size(); ++i) {
-            failures = 0;
-            operations[i](id);
-            Frames();
-            EXPECT_EQ(failures, 1) << i << " \"" << id << '"';
-        }
-    }
+    testing_support::ExpectEachRefusedOnce(operations, failures, [this] { Frames(); });
     EXPECT_TRUE(http->Requests().empty());
 }
 

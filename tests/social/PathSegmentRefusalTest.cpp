@@ -9,6 +9,8 @@
 #include "src/social/notifications/NotificationAPI.h"
 #include "src/social/profile/FriendCardsAPI.h"
 
+#include "common/RefusedSegments.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,14 +43,7 @@ TEST_F(SocialPathSegmentTest, AnIdThatNamesNoSegmentIsRefusedBeforeAnyRequest) {
         [&](const std::string& id) { FriendCardsAPI(&api).GetFriendAllWishlistCards(id, "", failed); },
         [&](const std::string& id) { HubAPI(&api).DeleteUserhistory(id, failed); },
     };
-    for (const char* id : {"", ".", ".."}) {
-        for (std::size_t i = 0; i < operations.size(); ++i) {
-            failures = 0;
-            operations[i](id);
-            Frames();
-            EXPECT_EQ(failures, 1) << i << " \"" << id << '"';
-        }
-    }
+    testing_support::ExpectEachRefusedOnce(operations, failures, [this] { Frames(); });
     EXPECT_EQ(RequestCount(), 0u);
     // The same operations with a dot inside an id send it encoded.
     SocialAPI(&api).FollowUser("a.b", true, nullptr);
