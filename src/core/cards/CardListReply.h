@@ -1,6 +1,9 @@
 #pragma once
 
+#include "src/base/AppConfig.h"
+#include "src/core/cards/CardsAPI.h"
 #include "src/model/Card.h"
+#include "src/model/FilterBody.h"
 #include "src/net/APIHandler.h"
 #include "src/net/StandardReply.h"
 
@@ -11,10 +14,20 @@
 
 namespace game::detail {
 
+// The address of the user's showcase or vault ("showcase", "keepsafe") cards.
+inline std::string InventoryCards(const AppConfig& config, const char* list) {
+    return config.remoteConfigURLForPurchaseWithCoin + "/user-inventory/" + list + "/cards";
+}
+
+// The user-card lists send the duplicates sort as a filter too.
+inline void MarkDuplicates(FilterBody& filterBody) {
+    if (filterBody.attributes.sortBy == FilterBody::DUPLICATES_SORT) filterBody.attributes.filterBy = 1;
+}
+
 // The reply handler of the card lists: (true, data, false) on success, (false, none,
 // isTimeout) otherwise.
 inline APIHandlerNativeAndroid::ResponseData CardListReply(APIHandler& api, APIHandler::ReplyOptions options,
-                                                           APIHandler::CardListCallback callback) {
+                                                           CardsAPI::CardListCallback callback) {
     if (!callback) callback = [](auto&&...) {};
     return [self = engine::Ref<APIHandler>(&api), options, callback = std::move(callback)](std::string text) {
         if (!self) return callback(false, {}, true);
@@ -27,7 +40,7 @@ inline APIHandlerNativeAndroid::ResponseData CardListReply(APIHandler& api, APIH
 // The same for the lists that echo the request's keyword on success.
 inline APIHandlerNativeAndroid::ResponseData KeywordCardListReply(APIHandler& api, APIHandler::ReplyOptions options,
                                                                   std::string keyword,
-                                                                  APIHandler::KeywordCardListCallback callback) {
+                                                                  CardsAPI::KeywordCardListCallback callback) {
     if (!callback) callback = [](auto&&...) {};
     return CardListReply(api, options,
                          [keyword = std::move(keyword), callback = std::move(callback)](bool ok, std::vector<Card> cards,

@@ -1,4 +1,4 @@
-#include "CardViewFixture.h"
+#include "collection/CardViewFixture.h"
 
 #include "src/collection/Zoom.h"
 

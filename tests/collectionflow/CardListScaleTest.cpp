@@ -1,4 +1,4 @@
-#include "CardListFixture.h"
+#include "collection/CardListFixture.h"
 
 #include "src/collection/SmallCardCell.h"
 #include "src/collection/SmallCardView.h"

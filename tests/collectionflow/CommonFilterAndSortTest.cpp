@@ -1,4 +1,4 @@
-#include "CollectionFixture.h"
+#include "collection/CollectionFixture.h"
 
 #include "src/collection/CommonFilterAndSort.h"
 #include "src/collection/FilterPanelHooks.h"

@@ -1,4 +1,4 @@
-#include "CardListFixture.h"
+#include "collection/CardListFixture.h"
 
 #include "src/collection/AlbumView.h"
 #include "src/collection/SmallCardView.h"

@@ -1,4 +1,4 @@
-#include "CardListFixture.h"
+#include "collection/CardListFixture.h"
 
 #include "src/collection/AllCardsYearsScroll.h"
 #include "src/collection/BookmarkView.h"

@@ -12,13 +12,13 @@
 
 namespace game::detail {
 
-enum class StoreVerb { Get, Post, Put };
+enum class RequestVerb { Get, Post, Put };
 
-// Sends one store request signed over its body, and hands the reply to the shared reply
+// Sends one JSON request signed over its body, and hands the reply to the shared reply
 // handling with the operation's options; a REST client gone before the reply fails it as a
 // time-out. With replyText, the reply's text is kept there before it is handled.
 template <typename Reply>
-void SendStoreRequest(APIHandler& api, StoreVerb verb, const std::string& url, const std::string& body,
+void SendSignedRequest(APIHandler& api, RequestVerb verb, const std::string& url, const std::string& body,
                       APIHandler::ReplyOptions options, std::function<void(Reply&)> onSuccess,
                       std::function<void(bool isTimeout, const Reply& reply)> onFailure,
                       std::shared_ptr<std::string> replyText = nullptr) {
@@ -31,10 +31,10 @@ void SendStoreRequest(APIHandler& api, StoreVerb verb, const std::string& url, c
     auto headers = api.GetHeaders(EHeaderType::Generic, body);
     auto& transport = *api.nativeAPIHandler;
     switch (verb) {
-        case StoreVerb::Get: return transport.Get(url, APIHandler::JSON_CONTENT_TYPE, headers, std::move(handle));
-        case StoreVerb::Post:
+        case RequestVerb::Get: return transport.Get(url, APIHandler::JSON_CONTENT_TYPE, headers, std::move(handle));
+        case RequestVerb::Post:
             return transport.Post(url, body, APIHandler::JSON_CONTENT_TYPE, headers, true, std::move(handle));
-        case StoreVerb::Put:
+        case RequestVerb::Put:
             return transport.Put(url, body, APIHandler::JSON_CONTENT_TYPE, headers, true, std::move(handle));
     }
 }

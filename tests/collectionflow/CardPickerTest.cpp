@@ -1,4 +1,4 @@
-#include "CardViewFixture.h"
+#include "collection/CardViewFixture.h"
 
 #include "src/collection/ConsolidatedCardCell.h"
 #include "src/collection/ConsolidatedCardsView.h"
