@@ -14,6 +14,7 @@
 #include "devserver/NewsFeedEndpoints.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/Pictures.h"
+#include "devserver/PackWarsEndpoints.h"
 #include "devserver/QuestEndpoints.h"
 #include "devserver/RewardEndpoints.h"
 #include "devserver/StoreCatalogue.h"
@@ -279,6 +280,7 @@ void InstallEndpoints(DevServer& server) {
     InstallSocialEndpoints(server);
     InstallSpinWheelEndpoints(server);
     InstallQuestEndpoints(server);
+    InstallPackWarsEndpoints(server);
     InstallNewsFeedEndpoints(server);
     InstallAdvertEndpoints(server);
     InstallDealEndpoints(server);
