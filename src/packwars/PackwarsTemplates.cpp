@@ -38,11 +38,10 @@ engine::GameObject& BuildPackWarViewPanel(engine::TemplateBuilder& b) {
     auto& root = b.Panel("PackWarViewPanel", engine::Stretch());
     root.AddComponent<engine::Image>().SetGradient(engine::Gradient::Vertical(Theme::Surface, Theme::Background));
     auto& controller = root.AddComponent<PackwarGameController>();
-    auto& tutorial = root.AddComponent<PackWarsTutorial>();
     auto& view = root.AddComponent<PackwarsViewController>();
     view.viewName = "PackWarViewPanel";
     view.gameController = &controller;
-    view.tutorial = &tutorial;
+    // No tutorial yet: a pending one would hold the back key and the menus with nothing on screen.
     view.tabViews.push_back(&BuildLandingView(b, root, view));
     view.tabViews.push_back(&BuildRunningViewPanel(b, root, controller));
     return root;
