@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace devserver {
 
@@ -26,12 +27,7 @@ std::int64_t NowSeconds() {
 // The card pictures name this server by the address the client used.
 DevReply Answer(const DevRequest& request, const ordered_json& body) {
     DevReply reply = DevReply::Json(200, body);
-    const std::string address = "http://" + request.Header("Host").value_or("127.0.0.1");
-    const std::string placeholder = "{{server}}";
-    for (auto at = reply.body.find(placeholder); at != std::string::npos; at = reply.body.find(placeholder, at)) {
-        reply.body.replace(at, placeholder.size(), address);
-        at += address.size();
-    }
+    reply.body = request.WithServerAddress(std::move(reply.body));
     return reply;
 }
 

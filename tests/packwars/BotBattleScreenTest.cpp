@@ -1,4 +1,4 @@
-#include "common/TestSecrets.h"
+#include "packwars/PackWarsTestConfig.h"
 
 #include "src/base/AppConfig.h"
 #include "src/base/MainThreadQueue.h"
@@ -41,14 +41,7 @@ std::string Hand(const std::string& side, const std::string& user, int base) {
 // The pack-wars screen alone in a scene, its REST client over the fake HTTP client.
 struct BotBattleScreenTest : ::testing::Test {
     BotBattleScreenTest() {
-        AppConfig config;
-        config.createbattle = "http://pw.test/create";
-        config.fetchcardsinbattle = "http://pw.test/cards/";
-        config.exchangecards = "http://pw.test/exchange/";
-        config.TOKEN_DATA_PATH = "/token.dat";
-        config.LINK_TOKEN_PATH = "/link.dat";
-        testing_support::SetTestSecrets(config);
-        AppConfig::SetInstance(config);
+        testing::UsePackWarsTestConfig();
         NetServices::Reset();
         RegisterPackwarsTemplates();
         engine::SceneManager::RegisterScene(SCENE, "PackwarTest", [this](engine::Scene&) {

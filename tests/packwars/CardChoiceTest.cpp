@@ -1,3 +1,4 @@
+#include "packwars/BattleMatchFixture.h"
 #include "src/packwars/battle/CardChoice.h"
 
 #include <gtest/gtest.h>
@@ -9,17 +10,7 @@ namespace game {
 namespace {
 
 // speed, skill, power, hands, strength
-Card MakeCard(const std::string& id, const std::string& user, int speed, int skill, int power, int hands, int strength) {
-    Card card;
-    card.card_id = id;
-    card.user_id = user;
-    card.speed = speed;
-    card.skill = skill;
-    card.power = power;
-    card.hands = hands;
-    card.strength = strength;
-    return card;
-}
+constexpr auto MakeCard = testing::DealtCard;
 
 TEST(CardChoiceTest, OpeningChoiceTakesTheTwoBestValuesWithTheRankOrderOnTies) {
     struct Case {

@@ -1,5 +1,5 @@
 #include "common/FakeApiFixture.h"
-#include "common/TestSecrets.h"
+#include "packwars/PackWarsTestConfig.h"
 
 #include "src/packwars/PackWarsAPI.h"
 
@@ -15,23 +15,7 @@ namespace {
 using engine::HttpMethod;
 
 struct PackWarsEndpointsTest : testing_support::FakeApiTest {
-    PackWarsEndpointsTest() {
-        AppConfig config;
-        config.createbattle = "http://pw.test/create";
-        config.fetchcardsinbattle = "http://pw.test/cards/";
-        config.exchangecards = "http://pw.test/exchange/";
-        config.fetchPendingbattleinfo = "http://pw.test/pending";
-        config.battleSummary = "http://pw.test/summary/";
-        config.userbattlesHistory = "http://pw.test/history";
-        config.leaderBoardBP = "http://pw.test/leaders";
-        config.remoteConfigURLForStoreBrand = "http://brand.test";
-        config.listingpackwarininventory = "http://pw.test/inventory?";
-        config.freeBattlePack = "http://pw.test/free";
-        config.TOKEN_DATA_PATH = "/token.dat";
-        config.LINK_TOKEN_PATH = "/link.dat";
-        testing_support::SetTestSecrets(config);
-        AppConfig::SetInstance(config);
-    }
+    PackWarsEndpointsTest() { testing::UsePackWarsTestConfig(); }
     PackWarsAPI pw{&api};
 };
 

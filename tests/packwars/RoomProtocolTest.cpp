@@ -54,6 +54,13 @@ struct RoomProtocolTest : ::testing::Test {
         a.match.Connect(true, SamplePack(), "me", "A");
         b.match.Connect(true, SamplePack(), "bot", "B");
     }
+    // The master leads round 1 with u1 on speed and power.
+    void MasterOpens() {
+        a.match.CardSelected("u1");
+        a.match.ToggleParameter(ECardParameter::speed);
+        a.match.ToggleParameter(ECardParameter::power);
+        a.match.OnCardConfirmed();
+    }
     void Pump(double seconds) {
         double t = 0;
         do {
@@ -84,10 +91,7 @@ TEST_F(RoomProtocolTest, MasterCreatesAndTheClientLearnsTheId) {
 
 TEST_F(RoomProtocolTest, ARoundTravelsAndBothSidesAgree) {
     Pump(0.5);
-    a.match.CardSelected("u1");
-    a.match.ToggleParameter(ECardParameter::speed);
-    a.match.ToggleParameter(ECardParameter::power);
-    a.match.OnCardConfirmed();
+    MasterOpens();
     Pump(0.1);
     ASSERT_TRUE(b.match.OpponentCard());
     EXPECT_EQ(b.match.OpponentCard()->card_id, "u1");
@@ -129,10 +133,7 @@ TEST_F(RoomProtocolTest, APeersCardIsTheDealsNotTheMessages) {
 
 TEST_F(RoomProtocolTest, ClientWithoutTheMastersAnswerTakesOverTheBotAndTheMasterLeaves) {
     Pump(0.5);
-    a.match.CardSelected("u1");
-    a.match.ToggleParameter(ECardParameter::speed);
-    a.match.ToggleParameter(ECardParameter::power);
-    a.match.OnCardConfirmed();
+    MasterOpens();
     Pump(0.1);
     network->SetCallFault(engine::StandInRoomNetwork::CallFault::Delay);
     b.match.CardSelected("b1");
@@ -153,10 +154,7 @@ TEST_F(RoomProtocolTest, ClientWithoutTheMastersAnswerTakesOverTheBotAndTheMaste
 TEST_F(RoomProtocolTest, DuplicatedAnswerIsUsedOnce) {
     Pump(0.5);
     network->SetCallFault(engine::StandInRoomNetwork::CallFault::Duplicate);
-    a.match.CardSelected("u1");
-    a.match.ToggleParameter(ECardParameter::speed);
-    a.match.ToggleParameter(ECardParameter::power);
-    a.match.OnCardConfirmed();
+    MasterOpens();
     Pump(0.1);
     b.match.CardSelected("b1");
     b.match.OnCardConfirmed();
