@@ -58,6 +58,7 @@ struct FakeBattleHost : BattleMatchHost {
     }
     void RequestSummary(const std::string& id) override { summaries.push_back(id); }
     void LoadLandingScreen() override { ++landings; }
+    void ReportBattleError(const std::string& error, const std::string& place) override { errors.push_back(place + ": " + error); }
     void DismissMatch() override { ++dismissals; }
     void PressOk() {
         auto ok = std::move(pendingOk);
@@ -72,7 +73,7 @@ struct FakeBattleHost : BattleMatchHost {
                                  DealtCard("b3", "bot", 99, 10, 10, 10, 10), DealtCard("b4", "bot", 40, 40, 40, 95, 40),
                                  DealtCard("b5", "bot", 30, 30, 30, 30, 30)};
     bool createOk = true, fetchOk = true, exchangeOk = true, online = true, master = true;
-    std::vector<std::string> created, fetched, properties, sent, cards, alerts, summaries;
+    std::vector<std::string> created, fetched, properties, sent, cards, alerts, summaries, errors;
     std::vector<detail::Json> exchanged;
     std::function<void()> pendingOk;
     int landings = 0, dismissals = 0;

@@ -108,6 +108,18 @@ TEST_F(BotBattleTest, FullBattleRoundByRound) {
     EXPECT_EQ(host.exchanged.size(), 5u);  // nothing more is posted
 }
 
+TEST_F(BotBattleTest, UnequalHandsProjectAnEmptyPairingAndReportIt) {
+    host.userTwo.pop_back();
+    Start();
+    Open("u1", ECardParameter::speed, ECardParameter::power);
+    ASSERT_TRUE(RunUntil([&] { return !host.exchanged.empty(); }, 10.05));
+    const auto& summary = host.exchanged[0]["attributes"]["summary"];
+    ASSERT_EQ(summary.size(), 4u);
+    EXPECT_EQ(summary[3]["uocid"], "");
+    EXPECT_EQ(summary[2]["wid"].is_string(), true);
+    EXPECT_EQ(host.errors, std::vector<std::string>{"GetBestCardFromPlacedCards: a side has no card to pair"});
+}
+
 TEST_F(BotBattleTest, TapsNeedTwoSecondsLeftOfTheUsersTurn) {
     Start();
     Run(23.1);  // 1.9 s left

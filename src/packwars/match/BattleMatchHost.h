@@ -40,6 +40,8 @@ public:
     virtual void LoadLandingScreen() = 0;
     // The match is dismissed: the session ends and the app goes home.
     virtual void DismissMatch() = 0;
+    // A projection or look-up that found nothing ("PackBattleError").
+    virtual void ReportBattleError(const std::string& error, const std::string& place) { (void)error, (void)place; }
     // The screen redraws from the match's state.
     virtual void Changed() {}
 };

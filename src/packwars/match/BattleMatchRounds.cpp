@@ -3,8 +3,6 @@
 #include "src/packwars/battle/CardChoice.h"
 #include "src/packwars/match/BattleTexts.h"
 
-#include "engine/log/Log.h"
-
 #include <utility>
 
 namespace game {
@@ -148,7 +146,7 @@ void BattleMatch::ExchangeCards(EBattleStatus result, const std::string& winnerI
     const CardChoice choice(allBattleCards);
     for (std::size_t i = 0; i < tempPlayerCards.size(); ++i) {
         auto pairing = choice.GetBestCardFromPlacedCards(bestPlayerCards, bestOpponentCards);
-        if (!pairing) engine::Log::Warning("PackWars", "PackBattleError: GetBestCardFromPlacedCards found no pairing");
+        if (!pairing) _host.ReportBattleError("a side has no card to pair", "GetBestCardFromPlacedCards");
         att.summary.push_back(pairing.value_or(BPlacedCards{}));
     }
     detail::Json body;

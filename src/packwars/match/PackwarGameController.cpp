@@ -2,6 +2,7 @@
 
 #include "src/base/JsonRecord.h"
 #include "src/core/GameServices.h"
+#include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
@@ -96,6 +97,10 @@ void PackwarGameController::ShowAlert(const std::string& text, std::function<voi
         if (self && ok) ok();
     };
     alerts->CreateAlert(std::move(model), false);
+}
+
+void PackwarGameController::ReportBattleError(const std::string& error, const std::string& place) {
+    AnalyticsManager::FireAnalyticsEvent("PackBattleError", {{"Error", error}, {"ErrorPlace", place}});
 }
 
 void PackwarGameController::RequestSummary(const std::string& battleId) {

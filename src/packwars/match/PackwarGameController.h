@@ -46,6 +46,7 @@ public:
     void RequestSummary(const std::string& battleId) override;
     void LoadLandingScreen() override;
     void DismissMatch() override;
+    void ReportBattleError(const std::string& error, const std::string& place) override;
     void Changed() override { changed.Raise(); }
 
 protected:
