@@ -19,6 +19,7 @@
 #include "src/home/SpinWheelTemplates.h"
 #include "src/home/ProfileView.h"
 #include "src/home/SettingsView.h"
+#include "src/minigames/mysterybox/MysteryBoxTemplates.h"
 #include "src/packwars/PackwarsTemplates.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/LoginScreenTemplate.h"
@@ -72,6 +73,7 @@ void RegisterGameContent() {
     RegisterProfileTemplates();   // over the plain profile screen
     RegisterSettingsTemplates();  // over the plain settings screen
     RegisterInventoryPackTemplates();  // over the album's placeholder of the owned packs
+    RegisterMysteryBoxTemplates();  // over the plain mystery-box screen
     RegisterPackwarsTemplates();       // over the plain pack-wars screen
 }
 

@@ -2,7 +2,7 @@
 
 #include "src/core/chrome/TabBarAnimationHandler.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/minigames/MysteryBoxView.h"
+#include "src/minigames/mysterybox/MysteryBoxView.h"
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/Toggle.h"
