@@ -74,7 +74,7 @@ void RegisterGameContent() {
     RegisterSettingsTemplates();  // over the plain settings screen
     RegisterInventoryPackTemplates();  // over the album's placeholder of the owned packs
     RegisterMysteryBoxTemplates();  // over the plain mystery-box screen
-    RegisterPackwarsTemplates();       // over the plain pack-wars screen
+    RegisterPackwarsTemplates();    // over the plain pack-wars screen
 }
 
 }  // namespace game
