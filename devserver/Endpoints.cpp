@@ -19,6 +19,7 @@
 #include "devserver/HomeEndpoints.h"
 #include "devserver/MarketEndpoints.h"
 #include "devserver/Pictures.h"
+#include "devserver/PackWarsEndpoints.h"
 #include "devserver/QuestEndpoints.h"
 #include "devserver/RewardEndpoints.h"
 #include "devserver/StoreCatalogue.h"
@@ -297,6 +298,7 @@ void InstallEndpoints(DevServer& server) {
     InstallSocialEndpoints(server);
     InstallSpinWheelEndpoints(server);
     InstallQuestEndpoints(server);
+    InstallPackWarsEndpoints(server);
     InstallNewsFeedEndpoints(server);
     InstallAdvertEndpoints(server);
     InstallDealEndpoints(server);

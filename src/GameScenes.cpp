@@ -21,6 +21,7 @@
 #include "src/home/ProfileView.h"
 #include "src/home/SettingsView.h"
 #include "src/minigames/mysterybox/MysteryBoxTemplates.h"
+#include "src/packwars/PackwarsTemplates.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/LoginScreenTemplate.h"
 #include "src/signin/SignUpScreenTemplate.h"
@@ -75,6 +76,7 @@ void RegisterGameContent() {
     RegisterInventoryPackTemplates();  // over the album's placeholder of the owned packs
     RegisterMysteryBoxTemplates();  // over the plain mystery-box screen
     RegisterMarketContent();           // over the plain trade screen
+    RegisterPackwarsTemplates();    // over the plain pack-wars screen
 }
 
 }  // namespace game
