@@ -11,6 +11,7 @@
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/ContestEndpoints.h"
 #include "devserver/DealEndpoints.h"
+#include "devserver/KickTacToeEndpoints.h"
 #include "devserver/MysteryBoxEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/NewsFeedEndpoints.h"
@@ -286,6 +287,7 @@ void InstallEndpoints(DevServer& server) {
     InstallDealEndpoints(server);
     InstallContestEndpoints(server);
     InstallMysteryBoxEndpoints(server);
+    InstallKickTacToeEndpoints(server);
 }
 
 }  // namespace devserver
