@@ -87,8 +87,10 @@ TEST_F(MiniGamesDevServerTest, AMysteryDrivePicksFumblesContinuesAndClaimsAfterA
 
 TEST_F(MiniGamesDevServerTest, TenKicksAreReportedAndTheirRewardsClaimedAfterARefusal) {
     ASSERT_TRUE(started);
-    bool listed = false;
+    int listed = -1;
     kick.GetAllActiveMiniGames([&](bool ok, std::vector<ActiveMiniGame> games, bool) { listed = ok && !games.empty(); });
+    ASSERT_TRUE(Until([&] { return listed >= 0; }));
+    EXPECT_EQ(listed, 1);
     std::optional<KickTacToeData> status;
     auto read = [&] {
         status.reset();
@@ -96,7 +98,6 @@ TEST_F(MiniGamesDevServerTest, TenKicksAreReportedAndTheirRewardsClaimedAfterARe
         return Until([&] { return status.has_value(); });
     };
     ASSERT_TRUE(read());
-    EXPECT_TRUE(listed);
     EXPECT_EQ(status->next_free_game, 0);
     EXPECT_EQ(status->entry_fee, 100);
     const std::string id = status->_id;
