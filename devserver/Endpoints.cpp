@@ -13,6 +13,7 @@
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/ContestEndpoints.h"
 #include "devserver/DealEndpoints.h"
+#include "devserver/KickTacToeEndpoints.h"
 #include "devserver/MysteryBoxEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/NewsFeedEndpoints.h"
@@ -304,6 +305,7 @@ void InstallEndpoints(DevServer& server) {
     InstallDealEndpoints(server);
     InstallContestEndpoints(server);
     InstallMysteryBoxEndpoints(server);
+    InstallKickTacToeEndpoints(server);
     InstallMarketEndpoints(server);
 }
 
