@@ -3,6 +3,7 @@
 #include "src/collection/AlbumTemplates.h"
 #include "src/collection/CardViewTemplates.h"
 #include "src/collection/CommonFilterAndSort.h"
+#include "src/contest/ContestTemplates.h"
 #include "src/core/chrome/ChromeTemplates.h"
 #include "src/core/hub/HubTemplates.h"
 #include "src/core/navigation/AlertTemplate.h"
@@ -73,6 +74,7 @@ void RegisterGameContent() {
     RegisterSettingsTemplates();  // over the plain settings screen
     RegisterInventoryPackTemplates();  // over the album's placeholder of the owned packs
     RegisterMysteryBoxTemplates();  // over the plain mystery-box screen
+    RegisterContestTemplates();     // over the plain contest screen
 }
 
 }  // namespace game
