@@ -1,5 +1,6 @@
 // Registers the system's scenes and templates with the engine.
 #include "src/HubWiring.h"
+#include "src/MarketWiring.h"
 #include "src/collection/AlbumTemplates.h"
 #include "src/collection/CardViewTemplates.h"
 #include "src/collection/CommonFilterAndSort.h"
@@ -74,7 +75,8 @@ void RegisterGameContent() {
     RegisterSettingsTemplates();  // over the plain settings screen
     RegisterInventoryPackTemplates();  // over the album's placeholder of the owned packs
     RegisterMysteryBoxTemplates();  // over the plain mystery-box screen
-    RegisterContestTemplates();     // over the plain contest screen
+    RegisterMarketContent();           // over the plain trade screen
+    RegisterContestTemplates();        // over the plain contest screen
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/render/FontLocator.h"
 #include "engine/render/FrameSignature.h"
 #include "engine/render/PixelMath.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Clipping.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -144,7 +145,7 @@ void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, std::vecto
     const float scale = std::fabs(text.transform().lossyScale().y);
     if (!(scale > 0)) return;
     LabelKey key;
-    key.text = text.text();
+    key.text = text.text().substr(0, LayoutPrefixBytes(text.text()));
     key.richText = text.supportRichText();
     key.style.color = text.color();
     key.style.face = _fonts.FaceIndex(text.font());

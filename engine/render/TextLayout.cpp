@@ -51,8 +51,13 @@ AtomKind KindOf(char c) { return c == '\n' ? AtomKind::Newline : c == ' ' ? Atom
 
 std::vector<Atom> Atoms(const std::vector<TextRun>& runs) {
     std::vector<Atom> atoms;
+    std::size_t budget = MAX_LAYOUT_BYTES;
     for (const TextRun& run : runs) {
-        const std::string text = Sanitized(run.text);
+        if (budget == 0) break;
+        const std::string_view whole = std::string_view(run.text).substr(0, budget);
+        const std::string_view taken = whole.substr(0, LayoutPrefixBytes(whole));
+        budget -= std::min(budget, std::max<std::size_t>(taken.size(), 1));
+        const std::string text = Sanitized(taken);
         for (std::size_t i = 0; i < text.size();) {
             const AtomKind kind = KindOf(text[i]);
             std::size_t end = i + 1;
@@ -171,6 +176,13 @@ private:
 };
 
 }  // namespace
+
+std::size_t LayoutPrefixBytes(std::string_view text) {
+    if (text.size() <= MAX_LAYOUT_BYTES) return text.size();
+    std::size_t end = MAX_LAYOUT_BYTES;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return end;
+}
 
 TextBlock LayoutText(const std::vector<TextRun>& runs, const TextLayoutOptions& layout, GlyphMetrics& metrics) {
     TextBlock block;

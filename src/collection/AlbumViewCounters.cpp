@@ -2,6 +2,7 @@
 // unlocks and completion reports.
 #include "src/collection/AlbumView.h"
 
+#include "src/collection/GroupCounterMerge.h"
 #include "src/collection/GroupUnlockRules.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
@@ -25,19 +26,10 @@ void AlbumView::GetCounterForCollectionAndSubCollection() {
 
 void AlbumView::AddCountersInSubCollection() {
     if (groupCounter.empty()) return;
-    for (NewGroup& group : newGroups) {
-        for (const GroupCounter& counter : groupCounter) {
-            if (counter.cnt <= 0 || counter.group_id != group._id) continue;
-            group.user_group_count = counter.cnt;
-            break;
-        }
-    }
+    MergeGroupCounters(newGroups, groupCounter);
     // The tree's own records carry the counts too, for the screens that read them later.
-    if (GameManager* hub = GameManager::GetInstance(); hub && hub->collectionCache) {
-        for (NewGroup& shared : hub->collectionCache->allgroups)
-            for (const NewGroup& group : newGroups)
-                if (group._id == shared._id) shared.user_group_count = group.user_group_count;
-    }
+    if (GameManager* hub = GameManager::GetInstance(); hub && hub->collectionCache)
+        CopyGroupCounts(hub->collectionCache->allgroups, newGroups);
 }
 
 void AlbumView::GetCounterForDynamicCollectionAndSubCollection(const std::vector<UnlockedGroups>& groups,

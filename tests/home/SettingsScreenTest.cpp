@@ -183,5 +183,14 @@ TEST_F(SettingsScreenTest, TermsOpenTheFaqAndPrivacyPagesInTheBrowser) {
     EXPECT_EQ(opened.back(), "https://help.example/faq");
 }
 
+// A megabyte pasted into the ticket keeps what a person would type: 2,000 characters.
+TEST_F(SettingsScreenTest, TheTicketFieldRefusesTextPastTwoThousandCharacters) {
+    ContactSupportView& form = FilledContactForm();
+    form.description_InputField->SetText(std::string(1 << 20, 'x'));
+    EXPECT_EQ(form.description_InputField->text().size(), 2000u);
+    form.description_InputField->SetText(std::string(2000, 'y'));
+    EXPECT_EQ(form.description_InputField->text(), std::string(2000, 'y'));
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -3,6 +3,7 @@
 #include "src/core/navigation/NavigationController.h"
 #include "src/social/SocialView.h"
 #include "src/social/chat/ChatController.h"
+#include "src/social/chat/ChatCellSizeController.h"
 #include "src/social/chat/ChatModel.h"
 #include "src/social/chat/Chathandler.h"
 
@@ -181,9 +182,44 @@ TEST_F(ChatScreenTest, TheListGivesUpRoomWhileTheMessageIsTypedAndGetsItBack) {
 TEST_F(ChatScreenTest, ABlockNoticeBlocksItsSenderForTheVisit) {
     ChatModel notice;
     notice.userBlocked = true;
+    notice.otheruserId = "u2";
     partnerChat->SendPrivateMessage("u1", ToJsonText(notice), false);
     Pump();
     EXPECT_TRUE(social->IsBlockedUser("u2"));
+}
+
+// Tags from another user are text: the bubble and the nick name show them as typed.
+TEST_F(ChatScreenTest, AStrangersRichTextTagsShowAsTyped) {
+    Chathandler& chat = OpenPrivateChat();
+    ChatModel reply("<size=120>huge</size>", "<b>Bo</b>", "");
+    reply.otheruserId = "u2";
+    partnerChat->SendPrivateMessage("u1", ToJsonText(reply), true);
+    Pump();
+    ASSERT_EQ(Cells(chat), 1);
+    const auto* cell = chat.privateChatContent->GetChild(0).GetComponent<ChatCellSizeController>();
+    ASSERT_TRUE(cell && cell->descriptionText && cell->nickNameText);
+    EXPECT_EQ(cell->descriptionText->VisibleText(), "<size=120>huge</size>");
+    EXPECT_EQ(cell->nickNameText->VisibleText(), "<b>Bo</b>");
+}
+
+// A stored conversation may hold anything: a message past 500 characters is not drawn at all.
+TEST_F(ChatScreenTest, StoredMessagesPastTheLengthLimitAreNotDrawn) {
+    Chathandler& chat = OpenPrivateChat();
+    const std::string accented = [] {
+        std::string text;
+        for (int i = 0; i < 500; ++i) text += "\xC3\xA9";
+        return text;
+    }();
+    const struct {
+        std::string text;
+        int cells;
+    } cases[] = {{std::string(500, 'x'), 1}, {accented, 2}, {std::string(501, 'x'), 2}, {accented + "x", 2},
+                 {std::string(10 << 20, 'x'), 2}};
+    for (const auto& c : cases) {
+        ChatModel model(c.text, "Bo", "");
+        chat.CreateMessage(ToJsonText(model), *chat.privateChatContent, false, "");
+        EXPECT_EQ(Cells(chat), c.cells) << c.text.size() << " bytes";
+    }
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(OtherUserProfileTest, TheTradeButtonNeedsTheModuleAndACardThenOpensADirec
     ASSERT_NE(standIn, nullptr);
     EXPECT_EQ(standIn->counterpart.user_info.user_id, "u7");
     EXPECT_EQ(standIn->counterpartText->text(), "WITH Bo");
-    EXPECT_EQ(standIn->tradeType, ETradeType::Direct);
+    EXPECT_EQ(standIn->tradeType, ETradeType::direct);
 }
 
 }  // namespace

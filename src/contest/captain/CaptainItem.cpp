@@ -1,23 +1,14 @@
 #include "src/contest/captain/CaptainItem.h"
 
+#include "src/base/TextCase.h"
 #include "src/contest/ContestHost.h"
 #include "src/contest/builder/TeamSlots.h"
 #include "src/contest/captain/ContestCaptainSelection.h"
 #include "src/core/hub/GameManager.h"
 #include "src/ui/RemoteImageBehaviour.h"
 
-#include <cctype>
 
 namespace game {
-
-namespace {
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-}  // namespace
 
 void CaptainItem::SetData(Position* detail, ContestCaptainSelection* parent, bool isFlex) {
     _detail = detail;
@@ -29,8 +20,8 @@ void CaptainItem::SetData(Position* detail, ContestCaptainSelection* parent, boo
             if (self && self->teamIcon && logo) self->teamIcon->SetSprite(logo);
         });
     }
-    if (playerNameText) playerNameText->SetText(Upper(detail->player_name));
-    const std::string position = Upper(detail->player_position);
+    if (playerNameText) playerNameText->SetText(ToUpper(detail->player_name));
+    const std::string position = ToUpper(detail->player_position);
     if (positionText) positionText->SetText(isFlex ? "FLEX/" + position : position);
     if (multiplierText) multiplierText->SetText(TeamSlots::MultiplierText(detail->multiplier));
     if (playerIcon && !detail->thumb_image_url.empty()) playerIcon->Load(detail->thumb_image_url);

@@ -1,20 +1,11 @@
 #include "src/contest/grid/ContestCardTile.h"
 
+#include "src/base/TextCase.h"
 #include "src/contest/builder/TeamSlots.h"
 #include "src/ui/RemoteImageBehaviour.h"
 
-#include <cctype>
 
 namespace game {
-
-namespace {
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-}  // namespace
 
 void ContestCardTile::TapAction() {
     if (onTap) onTap(index);
@@ -28,8 +19,8 @@ void ContestCardTile::Load(const Card& card, int tileIndex, bool isPicked) {
     if (cardView) cardView->SetActive(!card.isDummy);
     if (pickedMark) pickedMark->SetActive(isPicked);
     if (card.isDummy) return;
-    if (nameText) nameText->SetText(Upper(card.card_name));
-    if (positionText) positionText->SetText(Upper(card.player_position));
+    if (nameText) nameText->SetText(ToUpper(card.card_name));
+    if (positionText) positionText->SetText(ToUpper(card.player_position));
     if (multiplierText) multiplierText->SetText(TeamSlots::MultiplierText(card.multiplier));
     if (countText) countText->SetText(card.card_count >= 2 ? "x" + std::to_string(card.card_count) : "");
     if (remoteImage && !card.thumb_image_url.empty()) remoteImage->Load(card.thumb_image_url);

@@ -1,18 +1,17 @@
 #include "src/contest/hub/ContestRow.h"
 
+#include "src/base/TextCase.h"
 #include "src/ui/Theme.h"
 
 #include "engine/tasks/TaskScheduler.h"
 
-#include <cctype>
 
 namespace game {
 
 void ContestRow::SetData(const ContestData& contest, std::int64_t secondsLeft) {
     data = contest;
     gameObject().SetName("ContestRow_" + contest.contest_id);
-    std::string name = contest.name;
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string name = ToUpper(contest.name);
     if (nameText) nameText->SetText(contest.vip ? name + "  (VIP)" : name);
     if (entryText)
         entryText->SetText(ParseEntryMode(contest.entry_mode) == ENTRYMODE::COINS ? std::to_string(contest.coin_price) + " COINS"

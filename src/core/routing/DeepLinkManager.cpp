@@ -55,8 +55,16 @@ std::any RouteDataOf(RouteData kind, const Others& payload) {
         case RouteData::TypeString: return payload.t;
         case RouteData::FollowingId: return payload.following_id;
         case RouteData::FriendId: return payload.friend_id;
-        case RouteData::Trade: return TradeResponse{payload.tradeId};
-        case RouteData::Auction: return AuctionData{payload.auctionId};
+        case RouteData::Trade: {
+            TradeResponse trade;
+            trade._id = payload.tradeId;
+            return trade;
+        }
+        case RouteData::Auction: {
+            AuctionData auction;
+            auction._id = payload.auctionId;
+            return auction;
+        }
     }
     return {};
 }

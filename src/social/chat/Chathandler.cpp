@@ -88,7 +88,7 @@ SocialView* Chathandler::View() {
 
 void Chathandler::SetDetals(const UserDetailsResponseModel& partner) {
     userDetails = partner;
-    if (titleText) titleText->SetText(partner.nick_name);
+    if (titleText) titleText->SetPlainText(partner.nick_name);
     if (SocialView* view = View()) view->AddreadMessageofUser(partner.user_id, true);
     ChatController* chat = Chat();
     if (!chat || !privateChatContent) return;
@@ -182,7 +182,8 @@ void Chathandler::ResetView() {
 void Chathandler::CreateMessage(const std::string& message, engine::GameObject& content, bool isForumChat,
                                 const std::string& channel_name) {
     auto model = ChatController::GetChatModel(message);
-    if (!model || model->userBlocked) return;
+    // A stored message may be anyone's: it is drawn only within the sizes anyone may send.
+    if (!model || model->userBlocked || !IsWithinMessageLimits(message, *model)) return;
     const auto cells = ShownCells(content);
     if (static_cast<int>(cells.size()) >= MAX_CELLS) Remove(*cells.front());
     const UserDetailsResponseModel* own = GameServices::Current().user();

@@ -52,7 +52,7 @@ void NotificationCellView::SetView() {
         colour.a = opacity;
         text->SetColor(colour);
     }
-    if (descriptionText) descriptionText->SetText(notificationData.message);
+    if (descriptionText) descriptionText->SetPlainText(notificationData.message);
     if (sentTimeText) sentTimeText->SetText(NotificationTimeLabel(notificationData.sent_time, now));
     if (leftIcon) leftIcon->SetText(notificationData.others.t == "Chat" ? icon::Mail : icon::Notifications);
 }

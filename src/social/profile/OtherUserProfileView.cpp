@@ -88,7 +88,7 @@ void OtherUserProfileView::RequestDetails() {
 
 void OtherUserProfileView::UpdateUserDetails(const UserDetailsResponseModel& record) {
     SetStatus(static_cast<SocialFriendType>(record.relation));
-    if (playerNameText) playerNameText->SetText(record.nick_name);
+    if (playerNameText) playerNameText->SetPlainText(record.nick_name);
     SetNumber(levelNumber, record.score.level);
     SetNumber(cardsCountText, record.score.cards);
     if (teamNameText) teamNameText->SetText(record.fav_team);

@@ -85,7 +85,7 @@ void BlockedUserItem::Load(const BlockedUserDetails& userDetails, BlockedUsersTa
 }
 
 void BlockedUserItem::SetView() {
-    if (nickNameText) nickNameText->SetText(details.nick_name);
+    if (nickNameText) nickNameText->SetPlainText(details.nick_name);
     if (profile_Pic) profile_Pic->SetSprite(nullptr);
     GameManager* hub = GameManager::GetInstance();
     if (!hub || details.profile_picture.empty()) return;

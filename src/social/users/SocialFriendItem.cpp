@@ -36,7 +36,7 @@ void SocialFriendItem::Load(const UserDetailsResponseModel& model, SocialUserTab
     _model = model;
     _owner = currentItem;
     _userId = model.user_id;
-    if (nickText) nickText->SetText(model.nick_name);
+    if (nickText) nickText->SetPlainText(model.nick_name);
     SetStatus(static_cast<SocialFriendType>(model.relation));
     DisableBlockButton();
     GameManager* hub = GameManager::GetInstance();
