@@ -4,6 +4,7 @@
 #include "src/collection/AlbumTemplates.h"
 #include "src/collection/CardViewTemplates.h"
 #include "src/collection/CommonFilterAndSort.h"
+#include "src/contest/ContestTemplates.h"
 #include "src/core/chrome/ChromeTemplates.h"
 #include "src/core/hub/HubTemplates.h"
 #include "src/core/navigation/AlertTemplate.h"
@@ -77,6 +78,7 @@ void RegisterGameContent() {
     RegisterMysteryBoxTemplates();  // over the plain mystery-box screen
     RegisterMarketContent();           // over the plain trade screen
     RegisterPackwarsTemplates();    // over the plain pack-wars screen
+    RegisterContestTemplates();        // over the plain contest screen
 }
 
 }  // namespace game
