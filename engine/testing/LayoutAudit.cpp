@@ -71,7 +71,12 @@ private:
     }
     Rect FromWorld(const Rect& r) const { return {r.x, _height - r.yMax(), r.width, r.height}; }
 
-    void Add(const GameObject& go, std::string what) { _faults.push_back({detail::IndexedPath(go), std::move(what)}); }
+    void Add(const GameObject& go, std::string what) {
+        LayoutFault fault{detail::IndexedPath(go), std::move(what)};
+        for (const LayoutFault& known : _faults)
+            if (known.path == fault.path && known.what == fault.what) return;
+        _faults.push_back(std::move(fault));
+    }
 
     static std::optional<Flow> FlowOf(const GameObject& go) {
         if (auto* g = go.GetComponent<VerticalLayoutGroup>(); g && g->enabled()) return Flow::Column;
