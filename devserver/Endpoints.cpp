@@ -13,6 +13,7 @@
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/ContestEndpoints.h"
 #include "devserver/DealEndpoints.h"
+#include "devserver/CardHunterEndpoints.h"
 #include "devserver/MysteryBoxEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/NewsFeedEndpoints.h"
@@ -302,6 +303,7 @@ void InstallEndpoints(DevServer& server) {
     InstallDealEndpoints(server);
     InstallContestEndpoints(server);
     InstallMysteryBoxEndpoints(server);
+    InstallCardHunterEndpoints(server);
     InstallMarketEndpoints(server);
 }
 

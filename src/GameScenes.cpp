@@ -1,4 +1,5 @@
 // Registers the system's scenes and templates with the engine.
+#include "src/CardHunterWiring.h"
 #include "src/HubWiring.h"
 #include "src/MarketWiring.h"
 #include "src/collection/AlbumTemplates.h"
@@ -75,6 +76,7 @@ void RegisterGameContent() {
     RegisterInventoryPackTemplates();  // over the album's placeholder of the owned packs
     RegisterMysteryBoxTemplates();  // over the plain mystery-box screen
     RegisterMarketContent();           // over the plain trade screen
+    RegisterCardHunterContent();       // over the plain card-hunter screen
 }
 
 }  // namespace game
