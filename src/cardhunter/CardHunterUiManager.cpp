@@ -11,7 +11,6 @@
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/CardListPanel.h"
 #include "src/model/FilterBody.h"
-#include "src/net/APIHandler.h"
 #include "src/ui/Timer.h"
 
 #include "engine/core/World.h"
@@ -141,17 +140,17 @@ void CardHunterUiManager::ShowCoverCount(CoverType type, int count) {
 }
 
 void CardHunterUiManager::RequestCapturedCards() {
-    APIHandler* api = GameServices::Current().api();
     GameManager* hub = GameManager::GetInstance();
     SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
     if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
-    if (!api) return OnCapturedCards(false, {}, false);
+    CardListPanel* lists = FeatureRegistry::Current().Find<CardListPanel>();
+    if (!lists) return OnCapturedCards(false, {}, false);
     FilterBody filter;
     filter.attributes.sortBy = 0;
     filter.attributes.sortOrder = 2;
     filter.attributes.is_L_N = false;
     filter.attributes.src_typ = "card_hunter";
-    api->GetAllUserCardMetas(filter, 0, 60, [self = engine::Ref(this)](bool ok, std::string, std::vector<Card> cards, bool isTimeout) {
+    lists->GetAllUserCardMetas(filter, 0, 60, [self = engine::Ref(this)](bool ok, std::vector<Card> cards, bool isTimeout) {
         MainThreadQueue::Enqueue([self, ok, cards = std::move(cards), isTimeout]() mutable {
             if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
             if (self) self->OnCapturedCards(ok, std::move(cards), isTimeout);
