@@ -2,6 +2,7 @@
 
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
+#include "devserver/PackWarsStoreEndpoints.h"
 #include "devserver/Endpoints.h"
 
 #include <algorithm>
@@ -170,7 +171,9 @@ DevReply BuyWithCoins(const DevRequest& request, ordered_json& state, const std:
     if (quantity < 1 || quantity > MAX_QUANTITY) return Refused(400, "Invalid quantity");
     if (Text(attributes, "type") == "box") return BuyBoxes(request, state, dataDir, attributes, quantity);
     if (Text(attributes, "type") != "pack") return Refused(400, "Invalid request");
-    for (const auto& pack : List(ReadCatalogue(dataDir), "packs")) {
+    ordered_json packs = List(ReadCatalogue(dataDir), "packs");
+    for (auto& pack : BattlePacksOnSale(dataDir)) packs.push_back(std::move(pack));
+    for (const auto& pack : packs) {
         if (Text(pack, "_id") != Text(attributes, "item_id")) continue;
         const int cost = static_cast<int>(pack.value("pack_price", 0.0) * quantity);
         ordered_json& coins = (*account)["score"]["coins"];
