@@ -4,12 +4,11 @@
 #include "devserver/DevRequest.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
+#include "devserver/JsonFile.h"
+#include "devserver/RewardEndpoints.h"
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -19,23 +18,11 @@ namespace {
 
 using nlohmann::ordered_json;
 
-std::int64_t NowSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
+using rewards::NowSeconds;
 
-ordered_json ReadPacks(const std::filesystem::path& dataDir) {
-    std::ifstream in(dataDir / "packwars" / "battle-packs.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto data = ordered_json::parse(text.str(), nullptr, false);
-    return data.is_object() ? data : ordered_json::object();
-}
+ordered_json ReadPacks(const std::filesystem::path& dataDir) { return ReadJsonObject(dataDir / "packwars" / "battle-packs.json"); }
 
-ordered_json Listed(const ordered_json& data, const char* key) {
-    auto it = data.find(key);
-    return it != data.end() && it->is_array() ? *it : ordered_json::array();
-}
+ordered_json Listed(const ordered_json& data, const char* key) { return ListAt(data, key); }
 
 std::string Encoded(const std::string& text) {
     static const char* HEX = "0123456789ABCDEF";
