@@ -61,6 +61,18 @@ void ConfirmTrade(const std::string& text, std::function<void()> onYes) {
     alerts->CreateAlert(std::move(model), false);
 }
 
+void Inform(const std::string& title, const std::string& text) {
+    UIManager* ui = UIManager::Instance();
+    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    if (!alerts) return;
+    AlertModel model;
+    model.title = title;
+    model.description = text;
+    model.buttonTitles = {"OK"};
+    model.alertType = AlertType::Information;
+    alerts->CreateAlert(std::move(model), false);
+}
+
 void TimedOut(std::function<void()> reload) { ShowTimeoutAlert(std::move(reload)); }
 
 engine::GameObject* PushSubScreen(const std::string& path) {
@@ -68,8 +80,8 @@ engine::GameObject* PushSubScreen(const std::string& path) {
     return ui ? ui->CreateSubScreen(path, 0, true) : nullptr;
 }
 
-void DismissAllSubviews() {
-    if (UIManager* ui = UIManager::Instance()) ui->DismissAllSubviews(std::any());
+void DismissAllSubviews(const std::any& data) {
+    if (UIManager* ui = UIManager::Instance()) ui->DismissAllSubviews(data);
 }
 
 bool IsRegisteredUser() {

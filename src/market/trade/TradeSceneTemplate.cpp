@@ -1,3 +1,4 @@
+#include "src/market/compose/ComposeTemplates.h"
 #include "src/market/trade/AllTradesView.h"
 #include "src/market/trade/TradeTemplates.h"
 #include "src/market/trade/TradeViewController.h"
@@ -131,6 +132,7 @@ engine::GameObject& BuildTradeViewPanel(engine::TemplateBuilder& b) {
 void RegisterTradeTemplates() {
     engine::Resources::RegisterTemplate(TradeViewController::TEMPLATE_PATH, BuildTradeViewPanel);
     RegisterTradeDetailsTemplates();
+    RegisterComposeTemplates();
 }
 
 }  // namespace game
