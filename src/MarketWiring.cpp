@@ -1,7 +1,12 @@
 #include "src/MarketWiring.h"
 
 #include "src/collection/BigCardView.h"
+#include "src/core/hub/GameManager.h"
 #include "src/core/hub/HubFeatures.h"
+#include "src/core/mediacache/HubCollectionCache.h"
+#include "src/core/GameServices.h"
+#include "src/market/compose/TradeCardSource.h"
+#include "src/net/APIHandler.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/BigCardOpener.h"
 #include "src/market/trade/TradeTemplates.h"
@@ -29,12 +34,50 @@ AlbumBigCardOpener& Opener() {
     return opener;
 }
 
+// The trade pickers' lists over the collection's card endpoints and the hub's album list.
+class CollectionTradeCards : public TradeCardSource {
+public:
+    void Albums(std::function<void(std::vector<Album>)> done) override {
+        GameManager* hub = GameManager::GetInstance();
+        HubCollectionCache* cache = hub ? hub->collectionCache.get() : nullptr;
+        if (!cache) return done({});
+        if (!cache->albums.empty()) return done(cache->albums);
+        cache->GetAlbum([cache, done](bool) { done(cache->albums); });
+    }
+    void UserCards(FilterBody body, int page, CardsReply done) override {
+        APIHandler* api = GameServices::Current().api();
+        if (!api) return done(false, {}, "", false);
+        api->GetAllUserCards(body, true, std::to_string(page),
+                             [done](bool ok, std::string keyword, std::vector<Card> cards, bool timeout) {
+                                 done(ok, std::move(cards), std::move(keyword), timeout);
+                             });
+    }
+    void FriendCards(FilterBody body, const std::string& friendId, int page, CardsReply done) override {
+        APIHandler* api = GameServices::Current().api();
+        if (!api) return done(false, {}, "", false);
+        api->GetFriendAllCards(true, body, friendId, std::to_string(page), std::move(done));
+    }
+    void NeedCards(CardBody body, const std::string& timestamp, int page, MetaReply done) override {
+        APIHandler* api = GameServices::Current().api();
+        if (!api) return done(false, {}, "", false);
+        api->GetAllUserCardsWithMeta(body, true, timestamp, std::to_string(page), std::move(done));
+    }
+};
+
+CollectionTradeCards& TradeCards() {
+    static CollectionTradeCards cards;  // stateless; one for every world
+    return cards;
+}
+
 }  // namespace
 
 void RegisterMarketContent() {
     RegisterTradeTemplates();
     HubFeatures::Instance().onInitialize.push_back(
-        [](GameManager&) { FeatureRegistry::Current().Offer<BigCardOpener>(Opener(), "collection"); });
+        [](GameManager&) {
+            FeatureRegistry::Current().Offer<BigCardOpener>(Opener(), "collection");
+            FeatureRegistry::Current().Offer<TradeCardSource>(TradeCards(), "collection");
+        });
 }
 
 }  // namespace game

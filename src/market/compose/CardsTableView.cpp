@@ -1,6 +1,7 @@
 #include "src/market/compose/CardsTableView.h"
 
 #include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/TradeTutorialSeam.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/compose/PickerRules.h"
 #include "src/market/compose/TradeCreateViewController.h"
@@ -69,6 +70,24 @@ void CardsTableView::Reload() {
         _tiles.emplace_back(&tile);
     }
     for (int i = 0; i < static_cast<int>(_tiles.size()); ++i) BindTile(i);
+    if (!_tutorialChecked && !rows.empty()) {
+        _tutorialChecked = true;
+        engine::Invoke(*this, "EnableTutorial", TUTORIAL_DELAY, [this] { EnableTutorial(); });
+    }
+}
+
+void CardsTableView::EnableTutorial() {
+    const std::string step = TradeTutorialSeam::CARD_SELECT;
+    if (!TradeTutorialSeam::Exists() || !TradeTutorialSeam::CanShowTutorial(step) || !TradeTutorialSeam::ShowTutorial) return;
+    if (!_picker->SelectedCards.empty() || !_picker->TemporaryCards.empty()) return;
+    engine::GameObject* tile = Tile(compose::TutorialTileIndex(std::min(static_cast<int>(_tiles.size()), VISIBLE_TILES)));
+    if (!tile) return;
+    TradeTutorialSeam::ShowTutorial(step, tile);
+    if (scroll) scroll->SetEnabled(false);
+}
+
+void CardsTableView::EnableScroll() {
+    if (scroll) scroll->SetEnabled(true);
 }
 
 void CardsTableView::BindTile(int index) {
@@ -94,6 +113,7 @@ engine::GameObject* CardsTableView::Tile(int index) const {
 void CardsTableView::OnTradeButton(int index) {
     if (!_picker || index < 0 || index >= static_cast<int>(_picker->Rows().size())) return;
     const Card row = _picker->Rows()[static_cast<std::size_t>(index)];
+    if (TradeTutorialSeam::IsShowing()) TradeTutorialSeam::CompleteStep(TradeTutorialSeam::CARD_SELECT);
     if (std::optional<Card> copy = _picker->NextCopy(row)) {
         if (!_picker->CanSelect()) return;
         _picker->Pick(*copy);

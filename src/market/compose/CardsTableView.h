@@ -26,7 +26,9 @@ class CardsTableView : public engine::Behaviour {
 public:
     // Makes the picker; the composer calls it before anything else.
     void Setup(bool isLeft, TradeCreateViewController* composer);
+    bool HasPicker() const { return _picker != nullptr; }
     TradePicker& Picker() { return *_picker; }
+    const TradePicker& Picker() const { return *_picker; }
     bool isLeft() const { return _picker && _picker->isLeft; }
 
     void Reload();
@@ -36,6 +38,11 @@ public:
     // The tile of row index; null when it has none.
     engine::GameObject* Tile(int index) const;
     void OnDragEnded(float dx, float dy);
+    // The tutorial's card-select step over a tile of the last visible row, scrolling held.
+    void EnableTutorial();
+    void EnableScroll();
+    static constexpr float TUTORIAL_DELAY = 0.6f;
+    static constexpr int VISIBLE_TILES = 6;  // two rows of three fit the grid
     bool isFront = true;
 
     engine::Ref<engine::GameObject> content;      // set by the template
@@ -50,6 +57,7 @@ private:
     std::unique_ptr<TradePicker> _picker;
     engine::Ref<TradeCreateViewController> _composer;
     std::vector<engine::Ref<engine::GameObject>> _tiles;
+    bool _tutorialChecked = false;
 };
 
 }  // namespace game

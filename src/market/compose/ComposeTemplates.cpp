@@ -1,4 +1,5 @@
 #include "src/market/TradeConfirmPopupHandler.h"
+#include "src/market/TradeTutorialController.h"
 #include "src/market/compose/CardsTableView.h"
 #include "src/market/compose/ComposeTemplates.h"
 #include "src/market/compose/OpenTradeCentralAnimationHandler.h"
@@ -144,7 +145,17 @@ engine::GameObject& BuildComposer(engine::TemplateBuilder& b) {
                             engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::BottomBarHeight}, {Theme::ButtonWidth, Theme::ButtonHeight}));
     style::PrimaryButton(create);
     create.onClick.Add([self = engine::Ref(&screen)] { if (self) self->OnTradeCreateButtonAction(); });
-    screen.leftToggle->SetIsOn(true);
+    auto& overlay = b.Panel(root, "TradeTutorial", engine::Stretch());
+    auto& tutorial = overlay.AddComponent<TradeTutorialController>();
+    auto& bubble = b.Image(overlay, "Hand", Theme::Primary, engine::Centered(560, 160));
+    style::Pill(bubble);
+    auto& step = Label(b, bubble.gameObject(), "StepText", "", engine::Stretch(), FontRole::Button);
+    step.SetColor(Theme::OnPrimary);
+    tutorial.tutorialOverlay = &overlay;
+    tutorial.tutorialObject = &bubble.gameObject();
+    tutorial.stepText = &step;
+    bubble.gameObject().SetActive(false);
+    screen.leftToggle->SetIsOnWithoutNotify(true);
     root.SetActive(true);
     return root;
 }

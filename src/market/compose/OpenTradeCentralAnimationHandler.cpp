@@ -17,7 +17,10 @@ void OpenTradeCentralAnimationHandler::ResetIcons() {
 void OpenTradeCentralAnimationHandler::SetCentralIcons() {
     ResetIcons();
     TradeCreateViewController* owner = tradeViewCntrll.get();
-    if (!owner || !owner->haveCardsTableView || !owner->needCardsTableView) return;
+    if (!owner || !owner->haveCardsTableView || !owner->needCardsTableView || !owner->haveCardsTableView->HasPicker() ||
+        !owner->needCardsTableView->HasPicker()) {
+        return;
+    }
     const TradePicker& give = owner->haveCardsTableView->Picker();
     const TradePicker& want = owner->needCardsTableView->Picker();
     const compose::CentreFace face = compose::TradeComposerFace(

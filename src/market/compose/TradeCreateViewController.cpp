@@ -117,7 +117,7 @@ void TradeCreateViewController::Flip() {
 }
 
 void TradeCreateViewController::OnLeftPanelClickAction(bool on) {
-    if (on && haveCardsTableView) {
+    if (on && Ready()) {
         market::Play(ESoundEffect::generic_tap);
         isLeftPanelSelected = true;
         ReloadSelectedCardCells(haveCardsTableView->Picker().SelectedCards);
@@ -130,7 +130,7 @@ void TradeCreateViewController::OnLeftPanelClickAction(bool on) {
 }
 
 void TradeCreateViewController::OnRightPanelClickAction(bool on) {
-    if (on && needCardsTableView) {
+    if (on && Ready()) {
         market::Play(ESoundEffect::generic_tap);
         isLeftPanelSelected = false;
         ReloadSelectedCardCells(needCardsTableView->Picker().SelectedCards);
@@ -142,8 +142,12 @@ void TradeCreateViewController::OnRightPanelClickAction(bool on) {
     EnableCheckMark();
 }
 
+bool TradeCreateViewController::Ready() const {
+    return haveCardsTableView && needCardsTableView && haveCardsTableView->HasPicker() && needCardsTableView->HasPicker();
+}
+
 void TradeCreateViewController::EnableCheckMark() {
-    if (!haveCardsTableView || !needCardsTableView) return;
+    if (!Ready()) return;
     const auto given = static_cast<int>(haveCardsTableView->Picker().SelectedCards.size());
     const auto wanted = static_cast<int>(needCardsTableView->Picker().SelectedCards.size());
     if (preferredCardsBadge) preferredCardsBadge->SetText(compose::CountBadge(wanted, noOfSelectionCards));
@@ -152,13 +156,16 @@ void TradeCreateViewController::EnableCheckMark() {
 }
 
 bool TradeCreateViewController::IsProposedCardsAvailable() const {
-    return haveCardsTableView && !haveCardsTableView->Picker().SelectedCards.empty();
+    return Ready() && !haveCardsTableView->Picker().SelectedCards.empty();
 }
 
 void TradeCreateViewController::PlaceCards(CardsTableView& view, int) {
     market::Play(ESoundEffect::generic_tap);
     TradePicker& picker = view.Picker();
-    if (view.isLeft() && TradeTutorialSeam::Exists()) TradeTutorialSeam::CompleteStep(TradeTutorialSeam::CARD_CONFIRM);
+    if (view.isLeft() && TradeTutorialSeam::Exists()) {
+        TradeTutorialSeam::CompleteStep(TradeTutorialSeam::CARD_CONFIRM);
+        view.EnableScroll();
+    }
     // Each pick shows in the first free slot; the side keeps it even when no slot is free.
     for (Card& card : picker.TemporaryCards) {
         auto slot = std::find_if(selectedCardCells.begin(), selectedCardCells.end(),
@@ -184,7 +191,7 @@ void TradeCreateViewController::RemoveFromSlots(CardsTableView& view, const Card
 }
 
 void TradeCreateViewController::OnSlotTap(int index) {
-    if (index < 0 || index >= static_cast<int>(selectedCardCells.size())) return;
+    if (!Ready() || index < 0 || index >= static_cast<int>(selectedCardCells.size())) return;
     TCCardCell* cell = selectedCardCells[static_cast<std::size_t>(index)].get();
     if (!cell || !cell->CardItem()) return;  // an empty slot changes nothing
     market::Play(ESoundEffect::trade_card_select);
@@ -198,7 +205,7 @@ void TradeCreateViewController::OnSlotTap(int index) {
 
 void TradeCreateViewController::OnTradeCreateButtonAction() {
     market::Play(ESoundEffect::generic_tap);
-    if (!haveCardsTableView || !needCardsTableView) return;
+    if (!Ready()) return;
     const std::vector<Card>& give = haveCardsTableView->Picker().SelectedCards;
     const std::vector<Card>& want = needCardsTableView->Picker().SelectedCards;
     if (const std::string problem = compose::CheckSides(give, offerTrade ? std::vector<Card>{} : want); !problem.empty()) {
