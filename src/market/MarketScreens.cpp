@@ -14,6 +14,7 @@
 
 #include <any>
 #include <utility>
+#include <vector>
 
 namespace game::market {
 
@@ -46,32 +47,31 @@ std::int64_t ServerNow() {
     return api ? api->GetCurrentTimeStamp() : 0;
 }
 
-void ConfirmTrade(const std::string& text, std::function<void()> onYes) {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
-    if (!alerts) return;
-    AlertModel model;
-    model.title = "TRADE";
-    model.description = text;
-    model.buttonTitles = {"NO", "YES"};
-    model.alertType = AlertType::Confirmation;
-    model.buttonTapped = [onYes = std::move(onYes)](bool yes) {
-        if (yes && onYes) onYes();
-    };
-    alerts->CreateAlert(std::move(model), false);
-}
+namespace {
 
-void Inform(const std::string& title, const std::string& text) {
+void Alert(const std::string& title, const std::string& text, std::vector<std::string> buttons,
+           std::function<void(bool)> tapped) {
     UIManager* ui = UIManager::Instance();
     AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
     if (!alerts) return;
     AlertModel model;
     model.title = title;
     model.description = text;
-    model.buttonTitles = {"OK"};
-    model.alertType = AlertType::Information;
+    model.alertType = buttons.size() > 1 ? AlertType::Confirmation : AlertType::Information;
+    model.buttonTitles = std::move(buttons);
+    model.buttonTapped = std::move(tapped);
     alerts->CreateAlert(std::move(model), false);
 }
+
+}  // namespace
+
+void ConfirmTrade(const std::string& text, std::function<void()> onYes) {
+    Alert("TRADE", text, {"NO", "YES"}, [onYes = std::move(onYes)](bool yes) {
+        if (yes && onYes) onYes();
+    });
+}
+
+void Inform(const std::string& title, const std::string& text) { Alert(title, text, {"OK"}, nullptr); }
 
 void TimedOut(std::function<void()> reload) { ShowTimeoutAlert(std::move(reload)); }
 

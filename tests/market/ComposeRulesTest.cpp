@@ -4,17 +4,14 @@
 #include "src/market/compose/ConfirmPopupRules.h"
 #include "src/market/compose/PickerRules.h"
 
+#include "market/MarketScreenFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace game::compose {
 namespace {
 
-Card Copy(const std::string& id, const std::string& meta) {
-    Card card;
-    card.card_id = id;
-    card.card_meta_id = meta;
-    return card;
-}
+using game::testing::Copy;
 
 TEST(ComposeRules, CreateBodiesKeepTheKeyOrderAndIdsPerType) {
     const std::vector<Card> give = {Copy("c1", "m1"), Copy("c2", "m2")};

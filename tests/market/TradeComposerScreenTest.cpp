@@ -1,4 +1,4 @@
-#include "core/DataHandlerFixture.h"
+#include "market/MarketScreenFixture.h"
 
 #include "src/core/GameServices.h"
 #include "src/core/registry/FeatureRegistry.h"
@@ -18,13 +18,6 @@
 
 namespace game::testing {
 namespace {
-
-Card Copy(const std::string& id, const std::string& meta) {
-    Card card;
-    card.card_id = id;
-    card.card_meta_id = meta;
-    return card;
-}
 
 // Answers at once: two albums, the user's cards (two copies of m1) and the partner's.
 struct Cards : TradeCardSource {
@@ -47,23 +40,13 @@ struct Cards : TradeCardSource {
     }
 };
 
-struct ComposerTest : DataHandlerTest {
+struct ComposerTest : MarketScreenTest {
     ComposerTest() {
-        AppConfig config = TestConfig();
-        config.remoteConfigURLForTrade = "http://trade.test/";
-        AppConfig::SetInstance(config);
-        UserDetailsResponseModel user;
-        user.user_id = "me";
-        user.score.level = 6;
-        dataHandler.userDataModel = user;
-        GameServices::Current().Attach(&api, &dataHandler, nullptr);
         FeatureRegistry::Current().Offer<TradeCardSource>(cards, "test");
-        RegisterTradeTemplates();
         for (const char* key : {"CardSelect", "CardSelect_a", "CardConfirm", "CardConfirm_a"}) engine::Preferences::Instance().DeleteKey(key);
     }
     ~ComposerTest() override {
         FeatureRegistry::Current().Withdraw<TradeCardSource>(cards);
-        GameServices::Current().Detach();
     }
     TradeCreateViewController& Composer() {
         engine::GameObject* screen = engine::Resources::Instantiate(TradeComposer::TEMPLATE_PATH);

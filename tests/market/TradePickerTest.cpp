@@ -1,5 +1,7 @@
 #include "src/market/compose/TradePicker.h"
 
+#include "market/MarketScreenFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,13 +9,7 @@
 namespace game {
 namespace {
 
-Card Copy(const std::string& id, const std::string& meta, bool locked = false) {
-    Card card;
-    card.card_id = id;
-    card.card_meta_id = meta;
-    card.lock_status = locked;
-    return card;
-}
+using game::testing::Copy;
 
 std::vector<Card> Page(int count, const std::string& prefix) {
     std::vector<Card> cards;

@@ -116,27 +116,20 @@ void TradeCreateViewController::Flip() {
     if (tradeCentralAnimationHandler) tradeCentralAnimationHandler->SetToTrigger();
 }
 
-void TradeCreateViewController::OnLeftPanelClickAction(bool on) {
-    if (on && Ready()) {
-        market::Play(ESoundEffect::generic_tap);
-        isLeftPanelSelected = true;
-        ReloadSelectedCardCells(haveCardsTableView->Picker().SelectedCards);
-        haveCardsTableView->gameObject().SetActive(true);
-        if (needCardsTableView) needCardsTableView->gameObject().SetActive(false);
-        haveCardsTableView->Reload();
-        Flip();
-    }
-    EnableCheckMark();
-}
+void TradeCreateViewController::OnLeftPanelClickAction(bool on) { ShowSide(true, on); }
 
-void TradeCreateViewController::OnRightPanelClickAction(bool on) {
+void TradeCreateViewController::OnRightPanelClickAction(bool on) { ShowSide(false, on); }
+
+void TradeCreateViewController::ShowSide(bool give, bool on) {
     if (on && Ready()) {
         market::Play(ESoundEffect::generic_tap);
-        isLeftPanelSelected = false;
-        ReloadSelectedCardCells(needCardsTableView->Picker().SelectedCards);
-        needCardsTableView->gameObject().SetActive(true);
-        if (haveCardsTableView) haveCardsTableView->gameObject().SetActive(false);
-        needCardsTableView->Reload();
+        isLeftPanelSelected = give;
+        CardsTableView& shown = give ? *haveCardsTableView : *needCardsTableView;
+        CardsTableView& hidden = give ? *needCardsTableView : *haveCardsTableView;
+        ReloadSelectedCardCells(shown.Picker().SelectedCards);
+        shown.gameObject().SetActive(true);
+        hidden.gameObject().SetActive(false);
+        shown.Reload();
         Flip();
     }
     EnableCheckMark();

@@ -66,6 +66,7 @@ private:
     void LoadCards();
     void ReloadSelectedCardCells(const std::vector<Card>& cards);
     void Flip();
+    void ShowSide(bool give, bool on);
     bool Ready() const;  // both pickers are set up
 
     engine::Ref<TradeViewController> _tradeView;  // whose hand-over pre-filled this composer
