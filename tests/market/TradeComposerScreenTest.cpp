@@ -5,6 +5,7 @@
 #include "src/core/seams/TradeTutorialSeam.h"
 #include "src/market/TradeConfirmPopupHandler.h"
 #include "src/market/TradeTutorialController.h"
+#include "src/market/compose/CardFlight.h"
 #include "src/market/compose/CardsTableView.h"
 #include "src/market/compose/ComposeRules.h"
 #include "src/market/compose/TradeCreateViewController.h"
@@ -89,6 +90,29 @@ TEST_F(ComposerTest, AnOpenTradeWaitsForTheNewestAlbumAndPlacesPicksInTheFirstFr
     composer.OnRightPanelClickAction(true);
     composer.OnLeftPanelClickAction(true);
     EXPECT_EQ(Slots(composer), "acd------") << "a tab switch closes the gaps";
+}
+
+TEST_F(ComposerTest, APickFliesIntoItsSlotAndTheStripGlidesToTheFifthSlotsRow) {
+    cards.albums.resize(1);
+    auto& composer = Composer();
+    composer.InitializeNew(std::nullopt, ETradeType::open);
+    CardsTableView& give = *composer.haveCardsTableView;
+    give.OnTradeButton(1);
+    ASSERT_TRUE(composer.gameObject().FindChild("MovableObject"));
+    EXPECT_FALSE(composer.selectedCardCells[0]->gameObject().FindChild("Picture")->activeSelf());
+    Frames(40);
+    EXPECT_FALSE(composer.gameObject().FindChild("MovableObject")) << "the flight ends after 0.5 s";
+    EXPECT_TRUE(composer.selectedCardCells[0]->gameObject().FindChild("Picture")->activeSelf());
+    give.OnTradeButton(0);
+    give.OnTradeButton(0);
+    give.OnTradeButton(2);
+    auto& strip = composer.selectCardsTableViewContent->transform();
+    strip.SetSizeDelta({strip.sizeDelta().x, 3 * TradeCreateViewController::SLOT_ROW_HEIGHT});
+    give.Picker().InitializeTrade({Copy("e", "m5")});  // a new search: the picks stay
+    give.OnTradeButton(0);
+    ASSERT_EQ(Slots(composer), "cabde----");
+    Frames(120);
+    EXPECT_NEAR(strip.anchoredPosition().y, TradeCreateViewController::SLOT_ROW_HEIGHT, 2);
 }
 
 TEST_F(ComposerTest, AnEmptyAlbumListStillListsTheUsersCards) {

@@ -1,5 +1,6 @@
 #include "src/market/TradeConfirmPopupHandler.h"
 #include "src/market/TradeTutorialController.h"
+#include "src/market/compose/CardFlight.h"
 #include "src/market/compose/CardsTableView.h"
 #include "src/market/compose/ComposeTemplates.h"
 #include "src/market/compose/OpenTradeCentralAnimationHandler.h"
@@ -127,9 +128,16 @@ engine::GameObject& BuildComposer(engine::TemplateBuilder& b) {
     screen.preferredCardsButton = &screen.rightToggle->gameObject();
     screen.leftToggle->onValueChanged.Add([self = engine::Ref(&screen)](bool on) { if (self) self->OnLeftPanelClickAction(on); });
     screen.rightToggle->onValueChanged.Add([self = engine::Ref(&screen)](bool on) { if (self) self->OnRightPanelClickAction(on); });
-    auto& slots = b.Panel(root, "Slots", Band(SLOTS_TOP, SLOT_H));
+    auto& strip = b.ScrollList(root, "Slots", Band(SLOTS_TOP, SLOT_H));
+    engine::GameObject& slots = strip.content->gameObject();
+    auto& slotGrid = slots.AddComponent<engine::GridLayoutGroup>();
+    slotGrid.SetCellSize({SLOT_W, SLOT_H});
+    slotGrid.SetSpacing({Theme::SpaceXL, TradeCreateViewController::SLOT_ROW_HEIGHT - SLOT_H});
+    slotGrid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, 4);
+    screen.selectCardsTableViewContent = &slots.AddComponent<StripGlide>();
+    screen.flightLayer = &root;
     for (int i = 0; i < TradeCreateViewController::noOfSelectionCards; ++i) {
-        TCCardCell& slot = BuildCardCell(b, slots, "Slot" + std::to_string(i + 1), SLOT_W / 2 + i * (SLOT_W + 10), SLOT_H / 2, SLOT_W, SLOT_H);
+        TCCardCell& slot = BuildCardCell(b, slots, "Slot" + std::to_string(i + 1), SLOT_W / 2, SLOT_H / 2, SLOT_W, SLOT_H);
         auto* button = slot.gameObject().GetComponent<engine::Button>();
         button->onClick.Clear();
         button->onClick.Add([self = engine::Ref(&screen), i] { if (self) self->OnSlotTap(i); });

@@ -4,6 +4,7 @@
 #include "src/core/seams/TradeTutorialSeam.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/TradeConfirmPopupHandler.h"
+#include "src/market/compose/CardFlight.h"
 #include "src/market/compose/CardsTableView.h"
 #include "src/market/compose/ComposeRules.h"
 #include "src/market/compose/OpenTradeCentralAnimationHandler.h"
@@ -12,6 +13,7 @@
 #include "src/model/UserDetailsResponseModel.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -20,6 +22,11 @@
 namespace game {
 
 namespace {
+
+std::shared_ptr<engine::Texture> Picture(engine::GameObject& cell) {
+    auto* raw = cell.GetComponentInChildren<engine::RawImage>();
+    return raw ? raw->texture() : nullptr;
+}
 
 int ViewerLevel() {
     const UserDetailsResponseModel* user = market::Viewer();
@@ -152,7 +159,27 @@ bool TradeCreateViewController::IsProposedCardsAvailable() const {
     return Ready() && !haveCardsTableView->Picker().SelectedCards.empty();
 }
 
-void TradeCreateViewController::PlaceCards(CardsTableView& view, int) {
+void TradeCreateViewController::UpdateSelectedCard(const Card& card, engine::GameObject* tile) {
+    auto slot = std::find_if(selectedCardCells.begin(), selectedCardCells.end(),
+                             [](const engine::Ref<TCCardCell>& cell) { return cell && !cell->CardItem(); });
+    if (slot == selectedCardCells.end()) return;
+    Card bound = card;
+    (*slot)->SetData(bound);
+    const int index = static_cast<int>(slot - selectedCardCells.begin());
+    if (selectCardsTableViewContent) {
+        const float contentHeight = selectCardsTableViewContent->transform().sizeDelta().y;
+        if (auto y = compose::GlideTarget(index, SLOT_ROW_HEIGHT, contentHeight)) selectCardsTableViewContent->GlideTo(*y);
+    }
+    if (!tile) return;
+    engine::GameObject& target = (*slot)->gameObject();
+    engine::GameObject* picture = target.FindChild("Picture");
+    if (picture) picture->SetActive(false);  // shows once the card lands
+    FlyCard(flightLayer.get(), *tile, target, Picture(*tile), [picture = engine::Ref(picture)] {
+        if (picture) picture->SetActive(true);
+    });
+}
+
+void TradeCreateViewController::PlaceCards(CardsTableView& view, int fromTile) {
     market::Play(ESoundEffect::generic_tap);
     TradePicker& picker = view.Picker();
     if (view.isLeft() && TradeTutorialSeam::Exists()) {
@@ -161,9 +188,7 @@ void TradeCreateViewController::PlaceCards(CardsTableView& view, int) {
     }
     // Each pick shows in the first free slot; the side keeps it even when no slot is free.
     for (Card& card : picker.TemporaryCards) {
-        auto slot = std::find_if(selectedCardCells.begin(), selectedCardCells.end(),
-                                 [](const engine::Ref<TCCardCell>& cell) { return cell && !cell->CardItem(); });
-        if (slot != selectedCardCells.end()) (*slot)->SetData(card);
+        UpdateSelectedCard(card, view.Tile(fromTile));
         picker.SelectedCards.push_back(card);
     }
     picker.TemporaryCards.clear();
@@ -189,9 +214,14 @@ void TradeCreateViewController::OnSlotTap(int index) {
     if (!cell || !cell->CardItem()) return;  // an empty slot changes nothing
     market::Play(ESoundEffect::trade_card_select);
     const Card card = *cell->CardItem();
+    CardsTableView& picker = ActivePicker();
+    const int row = picker.Picker().RemoveCard(card);
+    if (engine::GameObject* tile = picker.Tile(row)) {
+        FlyCard(flightLayer.get(), cell->gameObject(), *tile, Picture(cell->gameObject()),
+                [view = engine::Ref(&picker)] { if (view) view->Reload(); });
+    }
     cell->ResetData();  // the gap stays until the next tab switch
-    ActivePicker().Picker().RemoveCard(card);
-    ActivePicker().Reload();
+    picker.Reload();
     Flip();
     EnableCheckMark();
 }

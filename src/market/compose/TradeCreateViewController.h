@@ -18,6 +18,7 @@ class Toggle;
 namespace game {
 
 class CardsTableView;
+class StripGlide;
 class OpenTradeCentralAnimationHandler;
 class TCCardCell;
 class TradeViewController;
@@ -57,6 +58,9 @@ public:
     engine::Ref<engine::GameObject> preferredCardsButton, maxCardsTextBg;
     engine::Ref<engine::Toggle> leftToggle, rightToggle;
     engine::Ref<OpenTradeCentralAnimationHandler> tradeCentralAnimationHandler;
+    engine::Ref<StripGlide> selectCardsTableViewContent;  // the slots' strip, four a row
+    engine::Ref<engine::GameObject> flightLayer;          // where flying cards move
+    static constexpr float SLOT_ROW_HEIGHT = 160;
 
 protected:
     void OnDestroy() override;
@@ -67,6 +71,8 @@ private:
     void ReloadSelectedCardCells(const std::vector<Card>& cards);
     void Flip();
     void ShowSide(bool give, bool on);
+    // Fills the first free slot with card, flying it from tile; the strip glides to it.
+    void UpdateSelectedCard(const Card& card, engine::GameObject* tile);
     bool Ready() const;  // both pickers are set up
 
     engine::Ref<TradeViewController> _tradeView;  // whose hand-over pre-filled this composer
