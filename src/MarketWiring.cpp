@@ -9,6 +9,7 @@
 #include "src/net/APIHandler.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/BigCardOpener.h"
+#include "src/market/auction/AuctionTemplates.h"
 #include "src/market/trade/TradeTemplates.h"
 
 #include "engine/resources/Resources.h"
@@ -73,6 +74,7 @@ CollectionTradeCards& TradeCards() {
 
 void RegisterMarketContent() {
     RegisterTradeTemplates();
+    RegisterAuctionTemplates();
     HubFeatures::Instance().onInitialize.push_back(
         [](GameManager&) {
             FeatureRegistry::Current().Offer<BigCardOpener>(Opener(), "collection");

@@ -3,10 +3,13 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/hub/Registration.h"
 #include "src/core/navigation/AlertModel.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/TimeoutAlert.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
@@ -60,18 +63,44 @@ void Alert(const std::string& title, const std::string& text, std::vector<std::s
     model.alertType = buttons.size() > 1 ? AlertType::Confirmation : AlertType::Information;
     model.buttonTitles = std::move(buttons);
     model.buttonTapped = std::move(tapped);
+    model.path = AlertViewController::ALERT_VIEW_PATH;
     alerts->CreateAlert(std::move(model), false);
 }
 
 }  // namespace
 
-void ConfirmTrade(const std::string& text, std::function<void()> onYes) {
-    Alert("TRADE", text, {"NO", "YES"}, [onYes = std::move(onYes)](bool yes) {
-        if (yes && onYes) onYes();
+void Confirm(const std::string& title, const std::string& text, const std::string& left, const std::string& right,
+             std::function<void()> onRight) {
+    Alert(title, text, {left, right}, [onRight = std::move(onRight)](bool isRight) {
+        if (isRight && onRight) onRight();
     });
 }
 
-void Inform(const std::string& title, const std::string& text) { Alert(title, text, {"OK"}, nullptr); }
+void ConfirmTrade(const std::string& text, std::function<void()> onYes) { Confirm("TRADE", text, "NO", "YES", std::move(onYes)); }
+
+void Inform(const std::string& title, const std::string& text, std::function<void()> onOk) {
+    Alert(title, text, {"OK"}, [onOk = std::move(onOk)](bool) {
+        if (onOk) onOk();
+    });
+}
+
+void RefreshUser(std::function<void(const UserDetailsResponseModel*)> done) {
+    DataHandler* data = GameServices::Current().data();
+    if (!data) return done(nullptr);
+    data->GetUpdatedUserDetails(true, [done = std::move(done)](std::optional<UserDetailsResponseModel> user) {
+        DataHandler* held = GameServices::Current().data();
+        if (!user || !held) return done(nullptr);
+        held->userDataModel = user;
+        if (GameManager* hub = GameManager::GetInstance(); hub && hub->GetSceneHandler()) {
+            if (TopPanel* top = hub->GetSceneHandler()->topPanel.get()) top->UpdateCoinsDisplay(user->score.coins);
+        }
+        done(&*held->userDataModel);
+    });
+}
+
+void ShowCoinsPopUp() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("Auction", "HeaderCoins", nullptr);
+}
 
 void TimedOut(std::function<void()> reload) { ShowTimeoutAlert(std::move(reload)); }
 
@@ -85,8 +114,8 @@ void DismissAllSubviews(const std::any& data) {
 }
 
 bool IsRegisteredUser() {
-    GameManager* hub = GameManager::GetInstance();
-    return hub && hub->IsRegisteredUser();
+    const UserDetailsResponseModel* user = Viewer();
+    return user && IsRegistered(*user);
 }
 
 void AskToRegister() {

@@ -30,8 +30,16 @@ std::string ViewerId();
 std::int64_t ServerNow();
 // A Confirmation titled "TRADE" with "NO" and "YES"; onYes runs only for "YES".
 void ConfirmTrade(const std::string& text, std::function<void()> onYes);
-// An Information alert with "OK".
-void Inform(const std::string& title, const std::string& text);
+// An Information alert with "OK"; onOk runs when it is tapped.
+void Inform(const std::string& title, const std::string& text, std::function<void()> onOk = nullptr);
+// A Confirmation with the buttons left and right; onRight runs only for the right one.
+void Confirm(const std::string& title, const std::string& text, const std::string& left, const std::string& right,
+             std::function<void()> onRight);
+// Fetches the user record again; a record that came becomes the user's and the top bar shows
+// its coins; done gets it, or null when none came.
+void RefreshUser(std::function<void(const UserDetailsResponseModel*)> done);
+// The store's coins pop-up, opened from an auction.
+void ShowCoinsPopUp();
 // The standard time-out alert; RELOAD runs reload.
 void TimedOut(std::function<void()> reload);
 // A sub-screen from the template at path, made at once over the main screen; null when it
