@@ -9,6 +9,8 @@
 #include "src/market/auction/AuctionCoinScroll.h"
 #include "src/market/auction/AuctionTemplates.h"
 #include "src/market/auction/AuctionCell.h"
+#include "src/market/auction/AuctionListView.h"
+#include "src/market/auction/AuctionViewController.h"
 
 #include "engine/device/Preferences.h"
 #include "engine/resources/Resources.h"
@@ -28,6 +30,7 @@ struct AuctionDetailsTest : MarketScreenTest {
         dataHandler.userDataModel->score.coins = 1000;
         dataHandler.userDataModel->source = "Email";
         dataHandler.userDataModel->on_boarding_v2 = 1;
+        api.SetLocalClock([] { return 1000.0; });
         api.SetCurrentTimestamp(NOW);
         RegisterAlertTemplates();
         RegisterAuctionTemplates();
@@ -134,6 +137,36 @@ TEST_F(AuctionDetailsTest, TheSellersRefundNoticeShowsOncePerDevice) {
     EXPECT_FALSE(Alert()) << "shown once on this device";
     EXPECT_TRUE(screen->myAuctionPanel->activeSelf());
     EXPECT_FALSE(screen->deleteButton->activeSelf());
+}
+
+TEST_F(AuctionDetailsTest, TheSceneListsTheFeaturedAuctionsWithTheirStates) {
+    http->SetHandler([](const engine::HttpRequest& request) {
+        if (request.url.find("featured=true") == std::string::npos) return engine::FakeReply::Text(R"({"status":200,"data":[]})");
+        return engine::FakeReply::Text(
+            R"({"status":200,"message":"","data":[)"
+            R"({"_id":"a1","status":"running","expires_at":1700003600,"cur_bid_coins":150,"buy_now_coins":500,"is_featured":true,)"
+            R"("user_info":{"user_id":"u9","nick_name":"Sam"},"bids":[{"bid_coins":150,"user_info":{"nick_name":"B"}}]},)"
+            R"({"_id":"a2","status":"running","expires_at":1699999000,"buy_now_coins":300,"user_info":{"user_id":"me","nick_name":"Me"}}]})");
+    });
+    engine::GameObject* scene = engine::Resources::Instantiate(AuctionViewController::TEMPLATE_PATH);
+    Frames(5);
+    ASSERT_GE(RequestCount(), 1u);
+    EXPECT_EQ(http->Requests()[0].url, "http://auction.test/auctions?featured=true&l=30&t=0");
+    auto* list = scene->GetComponent<AuctionViewController>()->lists[0].get();
+    ASSERT_EQ(list->Model().Auctions().size(), 2u);
+    const auto& tiles = list->content->children();
+    ASSERT_EQ(tiles.size(), 2u);
+    auto* running = tiles[0]->GetComponent<AuctionCell>();
+    EXPECT_EQ(running->nameText->text(), "SAM");
+    EXPECT_EQ(running->topBidPriceText->text(), "150");
+    EXPECT_TRUE(running->timerPanel->activeSelf());
+    EXPECT_EQ(running->timerText->text(), "00:59:59");
+    EXPECT_EQ(running->bidsCountText->text(), "1");
+    auto* expired = tiles[1]->GetComponent<AuctionCell>();
+    EXPECT_EQ(expired->statusText->text(), "EXPIRED");
+    EXPECT_FALSE(expired->timerPanel->activeSelf());
+    EXPECT_TRUE(expired->noBidObject->activeSelf());
+    EXPECT_FALSE(list->noAuctionObject->activeSelf());
 }
 
 }  // namespace

@@ -145,8 +145,8 @@ void AuctionBidsView::SellerNotice(const std::string& text) {
 }
 
 void AuctionBidsView::Tick() {
+    if (!_time.Tick()) return SetExpiredView();
     SetText(timeLeftText, _time.Text());
-    if (!_time.Tick()) SetExpiredView();
 }
 
 void AuctionBidsView::SetExpiredView() {

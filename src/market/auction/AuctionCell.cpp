@@ -69,8 +69,8 @@ void AuctionCell::Load(const AuctionData& data, AuctionListView* listView) {
 }
 
 void AuctionCell::Tick() {
+    if (!_time.Tick()) return SetExpiredView();
     if (timerText) timerText->SetText(_time.Text());
-    if (!_time.Tick()) SetExpiredView();
 }
 
 void AuctionCell::SetExpiredView() {
