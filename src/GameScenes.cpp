@@ -4,6 +4,7 @@
 #include "src/collection/AlbumTemplates.h"
 #include "src/collection/CardViewTemplates.h"
 #include "src/collection/CommonFilterAndSort.h"
+#include "src/contest/ContestTemplates.h"
 #include "src/core/chrome/ChromeTemplates.h"
 #include "src/core/hub/HubTemplates.h"
 #include "src/core/navigation/AlertTemplate.h"
@@ -21,6 +22,7 @@
 #include "src/home/ProfileView.h"
 #include "src/home/SettingsView.h"
 #include "src/minigames/mysterybox/MysteryBoxTemplates.h"
+#include "src/packwars/PackwarsTemplates.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/LoginScreenTemplate.h"
 #include "src/signin/SignUpScreenTemplate.h"
@@ -75,6 +77,8 @@ void RegisterGameContent() {
     RegisterInventoryPackTemplates();  // over the album's placeholder of the owned packs
     RegisterMysteryBoxTemplates();  // over the plain mystery-box screen
     RegisterMarketContent();           // over the plain trade screen
+    RegisterPackwarsTemplates();    // over the plain pack-wars screen
+    RegisterContestTemplates();        // over the plain contest screen
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "src/model/TradeResponse.h"
 #include "src/net/APIHandler.h"
 #include "src/net/TokenStore.h"
+#include "src/core/UserAPI.h"
 
 #include "engine/device/UrlOpener.h"
 #include "engine/formats/BoundedJson.h"
@@ -130,7 +131,7 @@ void DeepLinkManager::CheckLock(std::any data, int tabNumber, int mod_Id) {
     if (!api) return Report(false);
     // Fetched as the user state does, with the failure answered as well: a launch waiting on
     // this routing must not stay on its loading screen.
-    api->GetUnlockedModules([data = std::move(data), tabNumber, mod_Id, routed = type,
+    UserAPI(api).GetUnlockedModules([data = std::move(data), tabNumber, mod_Id, routed = type,
                              scene = sceneType](bool success, std::vector<Modules> fetched,
                                                 std::vector<UnlockedModule> available) {
         DataHandler* held = GameServices::Current().data();

@@ -65,7 +65,7 @@ engine::GameObject& BuildOfferCell(engine::TemplateBuilder& b, engine::GameObjec
     mark.GetComponent<engine::Image>()->SetColor(Theme::SurfaceRaised);
     auto& cell = row.AddComponent<OfferCell>();
     cell.toggle = &toggle;
-    cell.playerIndexLabel = &Title(b, row, "PlayerIndex", "", engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {Theme::SpaceM, 0}, {80, 0}), FontRole::Number);
+    cell.playerIndexLabel = &Title(b, row, "PlayerIndex", "1", engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {Theme::SpaceM, 0}, {80, 0}), FontRole::Number);
     cell.username = &Title(b, row, "UserName", "", engine::Anchored({0, 0}, {0.6f, 1}, {0, 0.5f}, {120, 0}, {-120, 0}), FontRole::Body);
     cell.cardsText = &Title(b, row, "CardsText", "", engine::Anchored({0.6f, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {-Theme::SpaceM, 0}), FontRole::Caption);
     auto& status = Title(b, row, "Status", "REJECTED", engine::Anchored({0.6f, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {-Theme::SpaceM, 0}), FontRole::Caption);
