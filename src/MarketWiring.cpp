@@ -6,7 +6,8 @@
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/GameServices.h"
 #include "src/market/compose/TradeCardSource.h"
-#include "src/net/APIHandler.h"
+#include "src/collection/CollectionAPI.h"
+#include "src/social/profile/FriendCardsAPI.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/BigCardOpener.h"
 #include "src/market/auction/AuctionTemplates.h"
@@ -43,25 +44,22 @@ public:
         HubCollectionCache* cache = hub ? hub->collectionCache.get() : nullptr;
         if (!cache) return done({});
         if (!cache->albums.empty()) return done(cache->albums);
-        cache->GetAlbum([cache, done](bool) { done(cache->albums); });
+        // Asked here rather than through the cache, whose callback never comes on a failure.
+        hub->GetAlbums("", "100", 0, [hub = engine::Ref(hub), done](bool, std::vector<Album> albums, bool) {
+            if (hub) hub->PostToMainThread([done, albums = std::move(albums)] { done(albums); });
+        });
     }
     void UserCards(FilterBody body, int page, CardsReply done) override {
-        APIHandler* api = GameServices::Current().api();
-        if (!api) return done(false, {}, "", false);
-        api->GetAllUserCards(body, true, std::to_string(page),
+        CollectionAPI(GameServices::Current().api()).GetAllUserCards(body, true, std::to_string(page),
                              [done](bool ok, std::string keyword, std::vector<Card> cards, bool timeout) {
                                  done(ok, std::move(cards), std::move(keyword), timeout);
                              });
     }
     void FriendCards(FilterBody body, const std::string& friendId, int page, CardsReply done) override {
-        APIHandler* api = GameServices::Current().api();
-        if (!api) return done(false, {}, "", false);
-        api->GetFriendAllCards(true, body, friendId, std::to_string(page), std::move(done));
+        FriendCardsAPI(GameServices::Current().api()).GetFriendAllCards(true, body, friendId, std::to_string(page), std::move(done));
     }
     void NeedCards(CardBody body, const std::string& timestamp, int page, MetaReply done) override {
-        APIHandler* api = GameServices::Current().api();
-        if (!api) return done(false, {}, "", false);
-        api->GetAllUserCardsWithMeta(body, true, timestamp, std::to_string(page), std::move(done));
+        CollectionAPI(GameServices::Current().api()).GetAllUserCardsWithMeta(body, true, timestamp, std::to_string(page), std::move(done));
     }
 };
 

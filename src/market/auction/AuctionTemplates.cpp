@@ -1,3 +1,4 @@
+#include "src/market/MarketTemplates.h"
 #include "src/market/auction/AuctionBidsView.h"
 #include "src/market/auction/AuctionCell.h"
 #include "src/market/auction/AuctionCoinScroll.h"
@@ -41,16 +42,8 @@ constexpr float TILE_W = 500, TILE_H = 720;
 // The coin values an auction's prices are picked from, ascending.
 constexpr std::array<int, 16> COIN_VALUES = {50, 100, 150, 200, 250, 300, 400, 500, 750, 1000, 1500, 2000, 3000, 5000, 7500, 10000};
 
-engine::Layout Band(float top, float height) {
-    return engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * Theme::SpaceM, height});
-}
-
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
-                    const engine::Layout& layout, FontRole role) {
-    auto& label = b.Text(parent, name, text, layout);
-    style::Label(label, role);
-    return label;
-}
+using market::Band;
+using market::Label;
 
 RemoteImageBehaviour& Avatar(engine::TemplateBuilder& b, engine::GameObject& parent, const engine::Layout& layout) {
     auto& frame = b.Image(parent, "Avatar", Theme::SurfaceRaised, layout);
@@ -109,27 +102,19 @@ engine::GameObject& BuildTile(engine::TemplateBuilder& b, engine::GameObject& pa
     return tile;
 }
 
-AuctionListView& BuildList(engine::TemplateBuilder& b, engine::GameObject& parent, EAuctionType type) {
-    auto& panel = b.Panel(parent, TAB_LABELS[static_cast<std::size_t>(type == EAuctionType::FeaturedAuction ? 0 : type == EAuctionType::AllAuction ? 1 : 2)], engine::BelowTop(LIST_TOP));
+AuctionListView& BuildList(engine::TemplateBuilder& b, engine::GameObject& parent, std::size_t tab) {
+    auto& panel = b.Panel(parent, TAB_LABELS[tab], engine::BelowTop(LIST_TOP));
     auto& view = panel.AddComponent<AuctionListView>();
-    view.auction_type = type;
-    auto& search = b.InputField(panel, "SearchInputField", "Search by player", Band(0, 100));
-    search.GetComponent<engine::Image>()->SetColor(Theme::SurfaceRaised);
-    search.onValueChanged.Add([self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchValue(value); });
-    view.searchInputField = &search;
-    auto& templates = b.Object(panel, "Templates");
-    templates.SetActive(false);
-    view.cellCache = &BuildTile(b, templates);
-    const float top = 100 + Theme::SpaceS;
-    view.noAuctionObject = &Label(b, panel, "NoAuctions", "NO AUCTIONS FOUND", engine::BelowTop(top), FontRole::Body).gameObject();
-    auto& scroll = b.ScrollList(panel, "Grid", engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -top}, {0, -top - Theme::BottomBarHeight}));
-    auto& grid = scroll.content->gameObject().AddComponent<engine::GridLayoutGroup>();
-    grid.SetCellSize({TILE_W, TILE_H});
-    grid.SetSpacing({Theme::SpaceM, Theme::SpaceM});
-    grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, 2);
-    scroll.onValueChanged.Add([self = engine::Ref(&view)](engine::Vector2 position) { if (self) self->OnScrolled(position.y); });
-    view.scrollRect = &scroll;
-    view.content = &scroll.content->gameObject();
+    view.auction_type = TAB_TYPES[tab];
+    const market::SearchGrid grid = market::BuildSearchGrid(
+        b, panel, "NO AUCTIONS FOUND", {TILE_W, TILE_H}, 2, Theme::BottomBarHeight,
+        [self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchValue(value); });
+    view.searchInputField = grid.search;
+    view.cellCache = &BuildTile(b, *grid.templates);
+    view.noAuctionObject = &grid.empty->gameObject();
+    grid.scroll->onValueChanged.Add([self = engine::Ref(&view)](engine::Vector2 position) { if (self) self->OnScrolled(position.y); });
+    view.scrollRect = grid.scroll;
+    view.content = grid.content;
     return view;
 }
 
@@ -150,7 +135,7 @@ engine::GameObject& BuildScene(engine::TemplateBuilder& b) {
         toggle.SetGroup(&group);
         toggle.SetIsOnWithoutNotify(i == 0);
         toggle.onValueChanged.Add([self = engine::Ref(&screen), i](bool on) { if (self && on) self->SelectTab(static_cast<int>(i)); });
-        auto& list = BuildList(b, lists, TAB_TYPES[i]);
+        auto& list = BuildList(b, lists, i);
         list.gameObject().SetActive(false);
         screen.lists.emplace_back(&list);
     }

@@ -1,4 +1,5 @@
 #include "src/market/TradeConfirmPopupHandler.h"
+#include "src/market/MarketTemplates.h"
 #include "src/market/TradeTutorialController.h"
 #include "src/market/compose/CardFlight.h"
 #include "src/market/compose/CardsTableView.h"
@@ -35,16 +36,8 @@ constexpr float CENTRE_SIDE = 96;
 constexpr float PICKER_TOP = CENTRE_TOP + CENTRE_SIDE + Theme::SpaceS;
 constexpr float TILE_W = 300, TILE_H = 480;
 
-engine::Layout Band(float top, float height) {
-    return engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * Theme::SpaceM, height});
-}
-
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
-                    const std::string& text, const engine::Layout& layout, FontRole role) {
-    auto& label = b.Text(parent, name, text, layout);
-    style::Label(label, role);
-    return label;
-}
+using market::Band;
+using market::Label;
 
 // A picker tile: the card picture with a trade button below and a lock mark while chosen.
 engine::GameObject& BuildTile(engine::TemplateBuilder& b, engine::GameObject& parent) {
@@ -61,25 +54,14 @@ engine::GameObject& BuildTile(engine::TemplateBuilder& b, engine::GameObject& pa
 CardsTableView& BuildPicker(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name) {
     auto& panel = b.Panel(parent, name, engine::BelowTop(PICKER_TOP));
     auto& view = panel.AddComponent<CardsTableView>();
-    auto& search = b.InputField(panel, "SearchInputField", "Search by player", Band(0, 100));
-    search.GetComponent<engine::Image>()->SetColor(Theme::SurfaceRaised);
-    search.onValueChanged.Add([self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchValue(value); });
-    view.searchInputField = &search;
-    auto& templates = b.Object(panel, "Templates");
-    templates.SetActive(false);
-    view.tileCache = &BuildTile(b, templates);
-    const float listTop = 100 + Theme::SpaceS;
-    auto& empty = Label(b, panel, "NoDataText", "NO CARDS AVAILABLE", engine::BelowTop(listTop), FontRole::Body);
-    view.noDataText = &empty;
-    auto& scroll = b.ScrollList(panel, "Grid", engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -listTop},
-                                                                {0, -listTop - Theme::BottomBarHeight - Theme::ButtonHeight}));
-    view.scroll = &scroll;
-    engine::GameObject& content = scroll.content->gameObject();
-    auto& grid = content.AddComponent<engine::GridLayoutGroup>();
-    grid.SetCellSize({TILE_W, TILE_H});
-    grid.SetSpacing({Theme::SpaceM, Theme::SpaceM});
-    grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, 3);
-    view.content = &content;
+    const market::SearchGrid grid = market::BuildSearchGrid(
+        b, panel, "NO CARDS AVAILABLE", {TILE_W, TILE_H}, 3, Theme::BottomBarHeight + Theme::ButtonHeight,
+        [self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchValue(value); });
+    view.searchInputField = grid.search;
+    view.tileCache = &BuildTile(b, *grid.templates);
+    view.noDataText = grid.empty;
+    view.scroll = grid.scroll;
+    view.content = grid.content;
     return view;
 }
 
