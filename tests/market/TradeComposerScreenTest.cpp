@@ -115,6 +115,21 @@ TEST_F(ComposerTest, APickFliesIntoItsSlotAndTheStripGlidesToTheFifthSlotsRow) {
     EXPECT_NEAR(strip.anchoredPosition().y, TradeCreateViewController::SLOT_ROW_HEIGHT, 2);
 }
 
+TEST_F(ComposerTest, AHorizontalSwipeTurnsTheTilesAndASteepOneDoesNot) {
+    auto& composer = Composer();
+    composer.InitializeNew(std::nullopt, ETradeType::open);
+    CardsTableView& give = *composer.haveCardsTableView;
+    engine::GameObject* tile = give.Tile(0);
+    ASSERT_TRUE(tile);
+    give.OnDragEnded(150, 80);  // steeper than 22.5 degrees
+    EXPECT_TRUE(tile->FindChild("Card")->activeSelf());
+    give.OnDragEnded(-101, 10);
+    EXPECT_FALSE(tile->FindChild("Card")->activeSelf());
+    EXPECT_TRUE(tile->FindChild("Back")->activeSelf());
+    give.OnDragEnded(101, 0);
+    EXPECT_TRUE(tile->FindChild("Card")->activeSelf());
+}
+
 TEST_F(ComposerTest, AnEmptyAlbumListStillListsTheUsersCards) {
     auto& composer = Composer();
     composer.InitializeNew(std::nullopt, ETradeType::open);

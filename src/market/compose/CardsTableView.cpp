@@ -12,6 +12,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -102,6 +103,13 @@ void CardsTableView::BindTile(int index) {
         label->GetComponent<engine::Text>()->SetText(more ? (row.card_count > 1 ? "TRADE x" + std::to_string(row.card_count) : "TRADE") : "REMOVE");
     }
     if (auto* mark = tile->FindChild("Locked")) mark->SetActive(chosen);
+    if (card) card->SetActive(isFront);
+    if (auto* back = tile->FindChild("Back")) {
+        back->SetActive(!isFront);
+        if (auto* stats = back->FindChild("Stats")) stats->GetComponent<engine::Text>()->SetText("SPEED " + std::to_string(row.speed) + "\nSKILL " + std::to_string(row.skill) +
+                                                    "\nPOWER " + std::to_string(row.power) + "\nHANDS " + std::to_string(row.hands) +
+                                                    "\nSTRENGTH " + std::to_string(row.strength));
+    }
     _picker->OnBind(index, scroll ? -scroll->velocity().y : 0);
 }
 
@@ -135,6 +143,12 @@ void CardsTableView::OnDragEnded(float dx, float dy) {
     if (!compose::IsFlipSwipe(dx, dy)) return;
     market::Play(ESoundEffect::swipe_cards_album);
     isFront = !isFront;
+    for (int i = 0; i < static_cast<int>(_tiles.size()); ++i) BindTile(i);
+}
+
+void PickerSwipe::OnEndDrag(engine::PointerEventData& eventData) {
+    const engine::Vector2 d = eventData.position - eventData.pressPosition;
+    if (picker) picker->OnDragEnded(d.x, d.y);
 }
 
 }  // namespace game

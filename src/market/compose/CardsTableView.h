@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/EventInterfaces.h"
 
 #include <memory>
 #include <optional>
@@ -37,6 +38,7 @@ public:
     void OnTradeButton(int index);
     // The tile of row index; null when it has none.
     engine::GameObject* Tile(int index) const;
+    // A near-horizontal swipe of more than 100 turns every tile to its other face.
     void OnDragEnded(float dx, float dy);
     // The tutorial's card-select step over a tile of the last visible row, scrolling held.
     void EnableTutorial();
@@ -58,6 +60,13 @@ private:
     engine::Ref<TradeCreateViewController> _composer;
     std::vector<engine::Ref<engine::GameObject>> _tiles;
     bool _tutorialChecked = false;
+};
+
+// Hands the end of a drag on the picker's grid to the picker.
+class PickerSwipe : public engine::Behaviour, public engine::IEndDragHandler {
+public:
+    void OnEndDrag(engine::PointerEventData& eventData) override;
+    engine::Ref<CardsTableView> picker;  // set by the template
 };
 
 }  // namespace game

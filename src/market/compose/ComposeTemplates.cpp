@@ -48,6 +48,10 @@ engine::GameObject& BuildTile(engine::TemplateBuilder& b, engine::GameObject& pa
     auto& lock = b.Text(tile, "Locked", icon::Lock, engine::Anchored({1, 1}, {1, 1}, {1, 1}, {0, 0}, {64, 64}));
     style::Label(lock, FontRole::Icon);
     lock.gameObject().SetActive(false);
+    auto& back = b.Image(tile, "Back", Theme::SurfaceRaised, engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, -96}));
+    style::Panel(back);
+    Label(b, back.gameObject(), "Stats", "", engine::Stretch(), FontRole::Body);
+    back.gameObject().SetActive(false);
     return tile;
 }
 
@@ -62,6 +66,7 @@ CardsTableView& BuildPicker(engine::TemplateBuilder& b, engine::GameObject& pare
     view.noDataText = grid.empty;
     view.scroll = grid.scroll;
     view.content = grid.content;
+    grid.scroll->gameObject().AddComponent<PickerSwipe>().picker = &view;
     return view;
 }
 
