@@ -128,14 +128,15 @@ void TradePicker::Search(bool nextPage) {
 
 void TradePicker::OnCards(bool success, std::vector<Card> cards, const std::string& keyword, bool timeout,
                           bool partnerList, bool first, int generation) {
-    _inFlight = false;
     if (_hooks.spinner) _hooks.spinner(false);
+    // A reply for an older search (keyword or filter) is dropped; the newer one is still out.
+    if (generation != _generation) return;
+    _inFlight = false;
     if (!success) {
         if (timeout && _hooks.timedOut) _hooks.timedOut([this, first] { Search(!first); });
         return;
     }
-    // A reply for an older search (keyword or filter) is dropped.
-    if (generation != _generation || (!partnerList && keyword != _search)) return;
+    if (!partnerList && keyword != _search) return;
     Advance(cards.size());
     std::vector<Card> rows = WithoutServerLocks(std::move(cards));
     if (first) _rows.clear(), _total.clear();
@@ -153,13 +154,14 @@ void TradePicker::OnCards(bool success, std::vector<Card> cards, const std::stri
 
 void TradePicker::OnNeed(bool success, std::vector<MetaCards> cards, const std::string& keyword, bool timeout,
                          bool first, int generation) {
-    _inFlight = false;
     if (_hooks.spinner) _hooks.spinner(false);
+    if (generation != _generation) return;
+    _inFlight = false;
     if (!success) {
         if (timeout && _hooks.timedOut) _hooks.timedOut([this, first] { Search(!first); });
         return;
     }
-    if (generation != _generation || keyword != _search) return;
+    if (keyword != _search) return;
     if (first) _rows.clear(), _total.clear();
     std::vector<Card> rows;
     for (const MetaCards& meta : cards) rows.push_back(CreateCardModelFromNeedCards(meta));
