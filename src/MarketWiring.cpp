@@ -10,6 +10,8 @@
 #include "src/social/profile/FriendCardsAPI.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/BigCardOpener.h"
+#include "src/core/seams/DirectTradeOpener.h"
+#include "src/market/trade/TradeComposerHandOver.h"
 #include "src/market/auction/AuctionTemplates.h"
 #include "src/market/trade/TradeTemplates.h"
 
@@ -63,6 +65,17 @@ public:
     }
 };
 
+// A direct trade from another user's profile opens the composer with that user.
+class ComposerDirectTrade : public DirectTradeOpener {
+public:
+    bool OpenDirectTrade(const BidUserDetails& partner) override { return OpenNewTradeComposer(partner, ETradeType::direct); }
+};
+
+ComposerDirectTrade& DirectTrades() {
+    static ComposerDirectTrade opener;  // stateless; one for every world
+    return opener;
+}
+
 CollectionTradeCards& TradeCards() {
     static CollectionTradeCards cards;  // stateless; one for every world
     return cards;
@@ -77,6 +90,7 @@ void RegisterMarketContent() {
         [](GameManager&) {
             FeatureRegistry::Current().Offer<BigCardOpener>(Opener(), "collection");
             FeatureRegistry::Current().Offer<TradeCardSource>(TradeCards(), "collection");
+            FeatureRegistry::Current().Offer<DirectTradeOpener>(DirectTrades(), "market");
         });
 }
 
