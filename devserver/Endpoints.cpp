@@ -13,11 +13,14 @@
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/ContestEndpoints.h"
 #include "devserver/DealEndpoints.h"
+#include "devserver/KickTacToeEndpoints.h"
 #include "devserver/MysteryBoxEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/NewsFeedEndpoints.h"
 #include "devserver/HomeEndpoints.h"
+#include "devserver/MarketEndpoints.h"
 #include "devserver/Pictures.h"
+#include "devserver/PackWarsEndpoints.h"
 #include "devserver/QuestEndpoints.h"
 #include "devserver/RewardEndpoints.h"
 #include "devserver/StoreCatalogue.h"
@@ -296,11 +299,14 @@ void InstallEndpoints(DevServer& server) {
     InstallSocialEndpoints(server);
     InstallSpinWheelEndpoints(server);
     InstallQuestEndpoints(server);
+    InstallPackWarsEndpoints(server);
     InstallNewsFeedEndpoints(server);
     InstallAdvertEndpoints(server);
     InstallDealEndpoints(server);
     InstallContestEndpoints(server);
     InstallMysteryBoxEndpoints(server);
+    InstallKickTacToeEndpoints(server);
+    InstallMarketEndpoints(server);
 }
 
 }  // namespace devserver

@@ -20,6 +20,9 @@
 #include "src/store/VIPManager.h"
 #include "src/model/PackDetail.h"
 #include "src/net/APIHandler.h"
+#include "src/home/HomeAPI.h"
+#include "src/social/notifications/NotificationAPI.h"
+#include "src/store/StoreAPI.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -90,7 +93,7 @@ void RegisterFeaturesWithHub() {
     features.GetNotificationsCount = [](const std::string& userId, std::function<void(bool, int)> done) {
         APIHandler* api = GameServices::Current().api();
         if (!api) return done(false, 0);
-        api->GetNotificationsCount(userId, std::move(done));
+        NotificationAPI(api).GetNotificationsCount(userId, std::move(done));
     };
     // Packs and boxes won on the spin wheel open as the store opens its own.
     features.ShowPackReveal = [](engine::GameObject& parent, std::shared_ptr<engine::Sprite> full,
@@ -114,7 +117,7 @@ void RegisterFeaturesWithHub() {
     features.ClaimOfferWallCurrency = [](std::function<void(bool, std::optional<Score>)> done) {
         APIHandler* api = GameServices::Current().api();
         if (!api) return done(false, std::nullopt);
-        api->ClaimOfferWallCurrency(std::move(done));
+        HomeAPI(api).ClaimOfferWallCurrency(std::move(done));
     };
     features.ShowBigCard = [](engine::GameObject& panel, const Card& card) {
         if (auto* view = panel.GetComponent<BigCardView>()) view->SetData(card, true, false, false);
@@ -127,7 +130,7 @@ void RegisterFeaturesWithHub() {
     AlbumView::ownedPackCount = [](std::function<void(bool, int)> done) {
         APIHandler* api = GameServices::Current().api();
         if (!api) return done(false, 0);
-        api->GetUserPacks("0", 100, [done](bool ok, std::vector<PackDetail>, int count, bool) { done(ok, count); });
+        StoreAPI(api).GetUserPacks("0", 100, [done](bool ok, std::vector<PackDetail>, int count, bool) { done(ok, count); });
     };
     // An owned pack opened from the album's INVENTORY tab: the album's counters and badge follow.
     features.OwnedPackOpened = [] {

@@ -138,6 +138,7 @@ public:
         EndLine(baseStyle);
         return std::move(_lines);
     }
+    bool splitAWord() const { return _split; }
 
 private:
     void Place(std::string text, const TextStyle& style, int width) {
@@ -147,6 +148,7 @@ private:
 
     // A word wider than the line: as much as fits, then on the next line.
     void PlaceSplitting(const Atom& atom) {
+        _split = true;
         std::string_view rest = atom.text;
         while (!rest.empty() && _lines.size() < _maxLines) {
             std::size_t fit = FitBytes(rest, *atom.style, *_wrap - _line.width, _metrics);
@@ -173,6 +175,7 @@ private:
     GlyphMetrics& _metrics;
     std::vector<Line> _lines;
     Line _line;
+    bool _split = false;
 };
 
 }  // namespace
@@ -191,7 +194,9 @@ TextBlock LayoutText(const std::vector<TextRun>& runs, const TextLayoutOptions& 
     const std::optional<int> wrap = layout.wrapWidth ? std::optional<int>(std::max(1, *layout.wrapWidth)) : std::nullopt;
     // No block shows more lines than it is pixels tall.
     const auto maxLines = static_cast<std::size_t>(std::max(1, layout.maxSide));
-    const std::vector<Line> lines = LineBreaker(wrap, maxLines, metrics).Break(atoms, &runs.front().style);
+    LineBreaker breaker(wrap, maxLines, metrics);
+    const std::vector<Line> lines = breaker.Break(atoms, &runs.front().style);
+    block.wordSplit = breaker.splitAWord();
 
     // Lines that fit, each with its top and baseline.
     struct Placed {

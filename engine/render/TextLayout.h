@@ -39,6 +39,7 @@ struct TextBlock {
     std::vector<PlacedText> pieces;
     int width = 0;
     int height = 0;
+    bool wordSplit = false;  // a word too wide for the line was broken across lines
 };
 
 // No block lays out more than this much text: what follows is never shown (a block is at most

@@ -8,6 +8,7 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/net/APIHandler.h"
+#include "src/core/cards/CardsAPI.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,7 @@ namespace game {
 void AlbumView::GetCounterForCollectionAndSubCollection() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetCollectionAndSubCollectionCounter(
+    CardsAPI(api).GetCollectionAndSubCollectionCounter(
         [self = engine::Ref(this)](bool success, std::vector<CollectionCounter>, std::vector<GroupCounter> groups) {
             if (!self || !success) return;
             self->groupCounter = std::move(groups);
@@ -36,7 +37,7 @@ void AlbumView::GetCounterForDynamicCollectionAndSubCollection(const std::vector
                                                                const std::string& collID) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetCollectionAndSubCollectionCounter([self = engine::Ref(this), groups, collID](
+    CardsAPI(api).GetCollectionAndSubCollectionCounter([self = engine::Ref(this), groups, collID](
                                                   bool success, std::vector<CollectionCounter>, std::vector<GroupCounter> counters) {
         if (!self || !success) return;
         self->groupCounter = counters;
@@ -53,7 +54,7 @@ void AlbumView::GetCounterForDynamicCollectionAndSubCollection(const std::vector
             for (const std::string& id : ids)
                 if (!self->collectionView || self->collectionView->unlockGate.TryBegin(id)) body.attributes.groups.push_back(id);
             if (body.attributes.groups.empty()) continue;
-            client->UpdateSubCollectionLockStatus(true, body, [self, sent = body.attributes.groups](bool unlocked) {
+            CardsAPI(client).UpdateSubCollectionLockStatus(true, body, [self, sent = body.attributes.groups](bool unlocked) {
                 if (!self) return;
                 if (self->collectionView)
                     for (const std::string& id : sent) self->collectionView->unlockGate.End(id);
@@ -67,7 +68,7 @@ void AlbumView::SubColectionCompletionDone(const std::string& collID, const std:
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     nlohmann::ordered_json body = {{"attributes", {{"coll_id", collID}, {"group_id", groupID}}}};
-    api->ComplettionOfSubColelction(true, body.dump(), [self = engine::Ref(this)](bool success, std::optional<Reward>) {
+    CardsAPI(api).ComplettionOfSubColelction(true, body.dump(), [self = engine::Ref(this)](bool success, std::optional<Reward>) {
         if (!self || !success) return;
         if (GameManager* hub = GameManager::GetInstance()) hub->UpdateCollectionDataInLocal();
         self->GetCounterForCollectionAndSubCollection();

@@ -4,6 +4,7 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/home/DailyBonus.h"
+#include "src/home/HomeAPI.h"
 #include "src/home/SpinWheelPanel.h"
 #include "src/net/APIHandler.h"
 
@@ -14,7 +15,7 @@ namespace game {
 void SpinController::ReclaimAfterLostReply() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return IS_SPINNING(false);
-    api->GetSpinWheelData([self = engine::Ref<SpinController>(this)](bool ok, std::optional<WheelsData> fresh) {
+    HomeAPI(api).GetSpinWheelData([self = engine::Ref<SpinController>(this)](bool ok, std::optional<WheelsData> fresh) {
         MainThreadQueue::Enqueue([self, ok, fresh = std::move(fresh)] {
             if (!self) return;
             if (!ok || !fresh) return ShowTimeoutAlert([self] {

@@ -5,6 +5,7 @@
 #include "src/core/hub/ChatSession.h"
 #include "src/core/hub/HubFeatures.h"
 #include "src/net/APIHandler.h"
+#include "src/core/HubAPI.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ void GameManager::Blockuser(const std::string& id) {
 void GameManager::DeleteChatHistory(const std::string& id) {
     if (chatSession) chatSession->Deleteuser(id);
     Blockuser(id);
-    if (apiHandler) apiHandler->DeleteUserhistory(id);
+    if (apiHandler) HubAPI(apiHandler).DeleteUserhistory(id);
 }
 
 void GameManager::SendChatAnalytics() {

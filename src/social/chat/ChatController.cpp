@@ -2,6 +2,7 @@
 
 #include "src/core/GameServices.h"
 #include "src/net/APIHandler.h"
+#include "src/social/chat/ChatAPI.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -36,7 +37,7 @@ void ChatController::Disconnect(const std::string& cause) {
 void ChatController::GetFriendsList() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetFriendsList(userid, [this, life = std::weak_ptr<int>(_life)](bool ok, std::optional<Friendshistory> reply) {
+    ChatAPI(api).GetFriendsList(userid, [this, life = std::weak_ptr<int>(_life)](bool ok, std::optional<Friendshistory> reply) {
         if (!life.lock() || !ok || !reply) return;
         recentchat = std::move(reply);
         for (const auto& entry : recentchat->data.content) {
@@ -53,9 +54,9 @@ void ChatController::GetChatHistory(const std::string& partnerId, std::function<
         if (done) done();
         return;
     }
-    api->GetPrivateChatHistory(userid + "/" + partnerId, [this, partnerId, done = std::move(done),
-                                                          life = std::weak_ptr<int>(_life)](
-                                                             bool ok, std::optional<ChatChistory> reply) {
+    ChatAPI(api).GetPrivateChatHistory(userid + "/" + partnerId, [this, partnerId, done = std::move(done),
+                                                                  life = std::weak_ptr<int>(_life)](
+                                                                     bool ok, std::optional<ChatChistory> reply) {
         if (!life.lock()) return;
         if (ok && reply) privateChatHistory[partnerId] = std::move(reply->data);
         if (done) done();
@@ -65,7 +66,7 @@ void ChatController::GetChatHistory(const std::string& partnerId, std::function<
 void ChatController::GetForumHistory(const std::string& channelName) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetForumChatHistory(channelName, [this, channelName, life = std::weak_ptr<int>(_life)](
+    ChatAPI(api).GetForumChatHistory(channelName, [this, channelName, life = std::weak_ptr<int>(_life)](
                                               bool ok, std::optional<ChatChistory> reply) {
         if (!life.lock()) return;
         if (!ok || !reply) return dataChatDownloadFailed.Raise();

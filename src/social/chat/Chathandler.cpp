@@ -9,6 +9,7 @@
 #include "src/social/chat/ChatCellSizeController.h"
 #include "src/social/chat/ChatController.h"
 #include "src/social/chat/SocialChatSession.h"
+#include "src/social/chat/ChatAPI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -126,7 +127,7 @@ void Chathandler::LoadForumChat() {
         return;
     }
     if (hub && hub->PopUpParent()) hub->StartLoadingSpinner(*hub->PopUpParent());
-    api->GetFlaggedMessagesList(channel, [self = engine::Ref(this)](bool ok, std::vector<ChatFlagBody> flagged) {
+    ChatAPI(api).GetFlaggedMessagesList(channel, [self = engine::Ref(this)](bool ok, std::vector<ChatFlagBody> flagged) {
         MainThreadQueue::Enqueue([self, ok, flagged = std::move(flagged)]() mutable {
             GameManager* hub = GameManager::GetInstance();
             if (hub) hub->StopLoadingSpinner();

@@ -53,9 +53,9 @@ void OtherUserProfileView::OnTradeButtonAction() {
     engine::GameObject* trade = ui ? ui->CreateSubScreen(TRADE_TEMPLATE, 0, true) : nullptr;
     if (!trade) return;
     if (const auto& initialize = FeatureSeams::Current().InitializeTrade) {
-        initialize(*trade, directTradeUserInfo, ETradeType::Direct);
+        initialize(*trade, directTradeUserInfo, ETradeType::direct);
     } else if (auto* standIn = trade->GetComponentInChildren<DirectTradeStandIn>()) {
-        standIn->Initialize(directTradeUserInfo, ETradeType::Direct);
+        standIn->Initialize(directTradeUserInfo, ETradeType::direct);
     }
 }
 
