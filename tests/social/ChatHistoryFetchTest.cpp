@@ -84,16 +84,20 @@ TEST_F(ChatHistoryFetchTest, AConnectReadsThePartnerListAndAReconnectNothingThat
     EXPECT_EQ(chat.privateChatHistory["p1"].size(), 1u);
 }
 
-TEST_F(ChatHistoryFetchTest, APartnersHistoryIsReadWhenItsChatOpensAndReplacesTheLastMessage) {
+TEST_F(ChatHistoryFetchTest, APartnersHistoryIsReadWhenItsChatOpensAndKeepsWhatArrivedMeanwhile) {
     ChatController chat(Options());
     Turns(chat);
+    chat.UpdateChatHistory("p1", R"({"message":"new"})");
+    chat.UpdateChatHistory("p1", R"({"message":"live"})");
     int done = 0;
     chat.GetChatHistory("p1", [&done] { ++done; });
     Frames(3);
     EXPECT_EQ(done, 1);
     ASSERT_EQ(Asked(PRIVATE), 1u);
     EXPECT_EQ(http->Requests().back().url, std::string(PRIVATE) + "u1/p1");
-    EXPECT_EQ(chat.privateChatHistory["p1"], (std::vector<std::string>{R"({"message":"old"})", R"({"message":"new"})"}));
+    EXPECT_EQ(chat.privateChatHistory["p1"],
+              (std::vector<std::string>{R"({"message":"old"})", R"({"message":"new"})", R"({"message":"hi","Time":5})",
+                                        R"({"message":"live"})"}));
     EXPECT_EQ(chat.privateChatHistory["p3"].size(), 1u);
 }
 

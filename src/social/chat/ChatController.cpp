@@ -58,7 +58,14 @@ void ChatController::GetChatHistory(const std::string& partnerId, std::function<
                                                                   life = std::weak_ptr<int>(_life)](
                                                                      bool ok, std::optional<ChatChistory> reply) {
         if (!life.lock()) return;
-        if (ok && reply) privateChatHistory[partnerId] = std::move(reply->data);
+        if (ok && reply) {
+            // The server's history first; what arrived here and it does not hold yet stays after it.
+            std::vector<std::string>& held = privateChatHistory[partnerId];
+            std::vector<std::string> merged = std::move(reply->data);
+            for (std::string& message : held)
+                if (std::find(merged.begin(), merged.end(), message) == merged.end()) merged.push_back(std::move(message));
+            held = std::move(merged);
+        }
         if (done) done();
     });
 }

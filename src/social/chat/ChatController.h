@@ -60,7 +60,7 @@ public:
     void Unsubscribe(const std::vector<std::string>& channels);
     void Disconnect(const std::string& cause);
     void GetFriendsList();
-    // The partner's whole history replaces what is held; done runs once the reply is in or failed.
+    // The partner's whole history, before the held messages it lacks; done runs once the reply is in or failed.
     void GetChatHistory(const std::string& partnerId, std::function<void()> done = nullptr);
     void GetForumHistory(const std::string& channelName);
     // The histories of the six forums not held yet, as on connecting from the social screen; a
