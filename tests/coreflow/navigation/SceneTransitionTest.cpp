@@ -87,7 +87,7 @@ TEST_F(NavigationTest, OverlayClosesOnlyOnceTheMainScreenHasReportedReady) {
 TEST_F(NavigationTest, LoadThatFinishesWithoutAFrameAtNinetyPercentStillClosesTheOverlay) {
     engine::SceneManager::SetLoadFrames(180);
     ASSERT_TRUE(SwitchAndWait(SceneType::ContestScene, std::nullopt, 20));
-    EXPECT_EQ(harness.TextOf("MainCanvas/MultiContestPanel/TitleText"), "CONTEST");
+    EXPECT_EQ(harness.TextOf("MainCanvas/MultiContestPanel/Body/TitleText"), "CONTESTS");
 }
 
 TEST_F(NavigationTest, ImmediateLoadStillWaitsForTheLoopPoint) {
