@@ -65,6 +65,7 @@ void SpinController::ClaimReward() {
     APIHandler* api = GameServices::Current().api();
     const auto& segments = mWheelData.spin_wheel_data;
     if (!api || mIndexAt < 0 || mIndexAt >= static_cast<int>(segments.size())) return IS_SPINNING(false);
+    _spinsAtClaim = mSpinWheelPanel ? mSpinWheelPanel->mSpinsRemaining : 0;
     HomeAPI(api).ClaimSpinReward(true, segments[static_cast<std::size_t>(mIndexAt)].section_no, mWheelData.vip,
                          mWheelData.spin_wheel_id,
                          [self = engine::Ref<SpinController>(this)](bool ok, std::optional<WheelRewardsData> reply, bool isTimeout) {
@@ -77,7 +78,7 @@ void SpinController::ClaimReward() {
 void SpinController::OnClaimReply(bool ok, std::optional<WheelRewardsData> reply, bool isTimeout) {
     if (ok && reply) return OnClaimed(*reply);
     if (isTimeout) return ShowTimeoutAlert([self = engine::Ref<SpinController>(this)] {
-        if (self) self->ClaimReward();
+        if (self) self->ReclaimAfterLostReply();
     });
     // A refused claim keeps the spins; the wheel, the top bar and the back key answer again.
     IS_SPINNING(false);

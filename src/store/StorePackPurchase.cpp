@@ -13,9 +13,11 @@
 #include "src/model/PackRecords.h"
 #include "src/net/APIHandler.h"
 #include "src/store/PackPurchaseRules.h"
+#include "src/store/InventoryPackView.h"
 #include "src/store/PackRevealStart.h"
 #include "src/core/packs/PacksAPI.h"
 #include "src/store/StoreAPI.h"
+#include "src/store/StoreView.h"
 
 #include "engine/services/AttributionService.h"
 
@@ -74,10 +76,12 @@ void StorePackItem::OnBuyConfirmed() {
         return;
     }
     const std::string body = PackPurchaseRules::PurchaseBody(_packData, quantity(), _remaingCount, percent);
-    StoreAPI(api).PurchasePackWithCoins(true, body, [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply, bool) {
-        MainThreadQueue::Enqueue([self, ok, reply = std::move(reply)] {
+    StoreAPI(api).PurchasePackWithCoins(true, body, [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply,
+                                                                               bool isTimeout) {
+        MainThreadQueue::Enqueue([self, ok, reply = std::move(reply), isTimeout] {
             if (!ok || !reply) {
                 if (self) self->PackPurchaseAnalytics("Fail");
+                if (isTimeout) AfterLostPurchase();
                 return StopSpinner();
             }
             if (!self) return StopSpinner();
@@ -88,6 +92,11 @@ void StorePackItem::OnBuyConfirmed() {
             self->PurchaseSuccess(reply->data.pack_info, reply->data.pack_ids);
         });
     });
+}
+
+void StorePackItem::AfterLostPurchase() {
+    StoreView::RefreshUserCoins();
+    for (InventoryPackView* packs : engine::GameObject::FindObjectsOfType<InventoryPackView>()) packs->OnAPICall();
 }
 
 void StorePackItem::PurchaseSuccess(const PackDetail& purchasedPack, const std::vector<std::string>& pack_ids) {

@@ -89,15 +89,19 @@ void StoreView::Start() {
     SetShown(wipText ? &wipText->gameObject() : nullptr, false);
     RequestBrands();
     RequestCoins();
-    if (data) {
-        data->GetUpdatedUserDetails(true, [self = engine::Ref(this)](std::optional<UserDetailsResponseModel> user) {
-            DataHandler* held = GameServices::Current().data();
-            if (!self || !user || !held) return;
-            held->userDataModel = user;
-            if (GameManager* hub = GameManager::GetInstance(); hub && hub->GetSceneHandler())
-                if (TopPanel* top = hub->GetSceneHandler()->topPanel.get()) top->UpdateCoinsDisplay(user->score.coins);
-        });
-    }
+    RefreshUserCoins();
+}
+
+void StoreView::RefreshUserCoins() {
+    DataHandler* data = GameServices::Current().data();
+    if (!data) return;
+    data->GetUpdatedUserDetails(true, [](std::optional<UserDetailsResponseModel> user) {
+        DataHandler* held = GameServices::Current().data();
+        if (!user || !held) return;
+        held->userDataModel = user;
+        if (GameManager* hub = GameManager::GetInstance(); hub && hub->GetSceneHandler())
+            if (TopPanel* top = hub->GetSceneHandler()->topPanel.get()) top->UpdateCoinsDisplay(user->score.coins);
+    });
 }
 
 void StoreView::RequestBrands() {

@@ -40,6 +40,8 @@ public:
     // The selected brand's list loaded again (a purchase or an offer's end changed it): its cell
     // is tapped anew with the carousel's remembered name forgotten. Nothing without a store.
     static void ReloadSelectedBrand();
+    // Reads the user's record again and shows its coins in the top panel.
+    static void RefreshUserCoins();
     // The deep link's item: the last brand cell of the tab's list loads it, highlighted.
     void OpenBrand();
     void FreeCoinButtonAction();

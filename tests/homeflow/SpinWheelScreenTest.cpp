@@ -90,6 +90,40 @@ TEST_F(SpinWheelTest, ATimedOutClaimSendsTheSameSectionAgainOnReload) {
     EXPECT_EQ(ClaimBodies(), (std::vector<std::string>{body, body}));
 }
 
+TEST_F(SpinWheelTest, AClaimWhoseReplyWasLostAfterTheServerCountedItIsNotClaimedAgain) {
+    OpenWheel(4);
+    // The server takes the claim (a spin fewer, the segment replaced) and the reply is lost.
+    http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
+        if (request.method != engine::HttpMethod::Post || request.url != SPIN_URL) return std::nullopt;
+        std::string after = WheelsJson(3);
+        after.replace(after.find(R"({"section_no":1,"type":"coins","value":50})"),
+                      std::string(R"({"section_no":1,"type":"coins","value":50})").size(),
+                      R"({"section_no":1,"type":"xp","value":10})");
+        Reply(engine::HttpMethod::Get, SPIN_URL, Envelope(after));
+        engine::FakeReply lost;
+        lost.connectionFailure = true;
+        return lost;
+    });
+    FixDraws(Regular(), {5, 0, 0});  // the coins segment, section 1
+    Spin(Regular());
+    ASSERT_TRUE(ShowingAlert());
+    EXPECT_EQ(ShowingAlert()->title, "INFORMATION");
+    const auto userReads = [this] {
+        std::size_t count = 0;
+        for (const auto& request : http->Requests()) count += request.url.find("/user/v4/user") != std::string::npos;
+        return count;
+    };
+    const std::size_t readsBefore = userReads();
+    ASSERT_TRUE(harness.Tap("RELOAD"));
+    harness.StepSeconds(2);
+
+    EXPECT_EQ(ClaimBodies().size(), 1u) << "the claim the server counted is not sent again";
+    EXPECT_EQ(Regular().mSpinCount->text(), "x3");
+    EXPECT_GT(userReads(), readsBefore) << "the account's coins are read again";
+    EXPECT_NE(engine::GameObject::FindObjectOfType<SpinwheelRewardsPopUp>(), nullptr) << "the won coins are shown";
+    EXPECT_FALSE(ShowingAlert());
+}
+
 TEST_F(SpinWheelTest, TheVipWheelOfAVipUserClaimsWithItsIdAndTheVipFlag) {
     HubFeatures::Instance().IsUserVIPEnabled = [] { return true; };
     OpenWheel(3);

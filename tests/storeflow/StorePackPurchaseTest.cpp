@@ -99,6 +99,23 @@ TEST_F(StorePackPurchaseTest, BuyingTwoPacksSpendsTheCoinsOpensThemAndRevealsEac
     EXPECT_TRUE(harness.StepUntil([&] { return Reveal() == nullptr; }, 5));
 }
 
+TEST_F(StorePackPurchaseTest, APurchaseWhoseReplyWasLostReadsTheCoinsAgain) {
+    // The server takes the coins and keeps the packs as owned; its reply never arrives.
+    engine::FakeReply lost;
+    lost.connectionFailure = true;
+    http->Script(engine::HttpMethod::Post, BUY_URL, lost);
+    const std::string after = Envelope(R"({"user_id":"u1","score":{"coins":60}})");
+    Reply(engine::HttpMethod::Get, "http://test/user/v4/user", after);
+    Reply(engine::HttpMethod::Get, USER_DETAILS_URL, after);
+    BuyTwo();
+    EXPECT_TRUE(harness.StepUntil([&] { return Coins() == 60; }, 5)) << "the coins the server took are shown";
+    EXPECT_EQ(Reveal(), nullptr);
+    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    std::size_t buys = 0;
+    for (const auto& request : http->Requests()) buys += request.url == BUY_URL;
+    EXPECT_EQ(buys, 1u) << "nothing is bought again";
+}
+
 TEST_F(StorePackPurchaseTest, AFailedOpeningTakesTheSpinnerDownAndShowsNoReveal) {
     Reply(engine::HttpMethod::Post, BUY_URL, PURCHASE);
     Reply(engine::HttpMethod::Put, OPEN_URL, R"({"status":500,"message":"Server busy","timestamp":1700000000})");

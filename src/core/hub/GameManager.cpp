@@ -119,7 +119,6 @@ void GameManager::Start() {
 void GameManager::Update() {
     if (_isDuplicate) return;
     CountDailyReward();
-    if (chatSession) chatSession->Service();
 }
 
 void GameManager::CountDailyReward() {

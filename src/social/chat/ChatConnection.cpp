@@ -66,8 +66,13 @@ void ChatController::OnConnected() {
 
 void ChatController::DownloadForumHistories() {
     const ForumChannels& c = _options.channels;
-    for (const std::string* channel : {&c.General, &c.CardHunter, &c.Contest, &c.PackBattle, &c.Trade, &c.Collection})
+    bool asked = false;
+    for (const std::string* channel : {&c.General, &c.CardHunter, &c.Contest, &c.PackBattle, &c.Trade, &c.Collection}) {
+        if (ForumHistory(*channel)) continue;
+        asked = true;
         GetForumHistory(*channel);
+    }
+    if (!asked) dataChatDownloaded.Raise();  // all held: the screens waiting for them go on
 }
 
 void ChatController::OnDisconnected() {
