@@ -1,20 +1,18 @@
 #include "src/cardhunter/CardHunterController.h"
 
-#include "src/core/chrome/ChromeServices.h"
+#include "src/core/registry/FeatureRegistry.h"
 
 namespace game {
 
 void CardHunterController::Awake() {
     Instance = this;
-    ChromeServices::Current().blockCardHunterTouches = [](bool block) {
-        if (Instance) Instance->canBlockTouches = block;
-    };
+    FeatureRegistry::Current().Offer<CardHunterTouches>(*this, "cardhunter");
 }
 
 void CardHunterController::OnDestroy() {
     if (Instance.get() != this) return;
     Instance = nullptr;
-    ChromeServices::Current().blockCardHunterTouches = nullptr;
+    FeatureRegistry::Current().Withdraw<CardHunterTouches>(*this);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 #include "src/home/DailyRewardsResponseData.h"
 #include "src/net/APIHandler.h"
 #include "src/base/JsonRecord.h"
-#include "src/core/seams/FeatureSeams.h"
+#include "src/core/seams/PushNotifications.h"
 #include "src/net/StandardReply.h"
 
 #include "engine/core/Ref.h"
@@ -54,7 +54,7 @@ void APIHandler::UpdateDailyRewards(
     if (!config || !nativeAPIHandler) return callback(false, std::nullopt, 0, true);
     DailyRewardsClaimBody body;
     body.attributes.timeZone = UtcOffsetText();
-    body.attributes.d_id = FeatureSeams::Text(FeatureSeams::Current().pushDeviceToken);
+    body.attributes.d_id = PushNotifications::Token();
     const std::string bodyText = ToJsonText(body);
     nativeAPIHandler->Post(
         config->remoteConfigURLForPurchaseWithCoin + "/v6/user/rewards", bodyText, JSON_CONTENT_TYPE,

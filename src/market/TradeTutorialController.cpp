@@ -1,7 +1,6 @@
 #include "src/market/TradeTutorialController.h"
 
-#include "src/core/chrome/ChromeServices.h"
-#include "src/core/seams/TradeTutorialSeam.h"
+#include "src/core/registry/FeatureRegistry.h"
 
 namespace game {
 
@@ -14,14 +13,12 @@ void TradeTutorialController::Awake() { instance = this; }
 void TradeTutorialController::OnEnable() {
     _back = BackKey::Block(BackRow::TradeTutorial, [this] { return IsShowingTutorial(); });
     // The top bar, the bottom menu and the filter panel hold still while the tutorial shows.
-    ChromeServices::Current().IsShowingTutorial = [self = engine::Ref(this)] { return self && self->IsShowingTutorial(); };
-    TradeTutorialSeam::IsShowingTutorial = [self = engine::Ref(this)] { return self && self->IsShowingTutorial(); };
+    FeatureRegistry::Current().Offer<TradeTutorial>(*this, "market");
 }
 
 void TradeTutorialController::OnDisable() {
     _back.Release();
-    ChromeServices::Current().IsShowingTutorial = nullptr;
-    TradeTutorialSeam::Clear();
+    FeatureRegistry::Current().Withdraw<TradeTutorial>(*this);
 }
 
 void TradeTutorialController::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/core/routing/BackKey.h"
+#include "src/core/seams/ScreenOffers.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -13,12 +14,12 @@ namespace game {
 enum class State { PowerRank = 0, Filter = 1, CardSelect = 2, DuplicateCardSelect = 3, CardConfirm = 4 };
 
 // Coordinates the trade tutorial; instance is absent whenever no trade tutorial screen exists.
-class TradeTutorialController : public engine::Behaviour {
+class TradeTutorialController : public engine::Behaviour, public TradeTutorial {
 public:
     static inline engine::Ref<TradeTutorialController> instance;
 
     // The overlay exists and its tutorial object is active in the scene.
-    bool IsShowingTutorial() const;
+    bool IsShowingTutorial() const override;
 
     engine::Ref<engine::GameObject> tutorialOverlay;  // set by the template
     engine::Ref<engine::GameObject> tutorialObject;   // set by the template

@@ -7,7 +7,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/routing/DeepLinkManager.h"
-#include "src/core/seams/FeatureSeams.h"
+#include "src/core/registry/FeatureRegistry.h"
 #include "src/net/APIHandler.h"
 
 #include "engine/core/Application.h"
@@ -66,14 +66,12 @@ bool NotificationManager::IsNotificationEnabled() {
 
 void NotificationManager::OnEnable() {
     _pause = engine::AppLifecycle::Instance().onPause.Subscribe([this](bool paused) { OnPause(paused); });
-    FeatureSeams::Current().pushDeviceToken = [self = engine::Ref(this)] {
-        return self ? self->deviceToken : std::string();
-    };
+    FeatureRegistry::Current().Offer<PushNotifications>(*this, "social");
 }
 
 void NotificationManager::OnDisable() {
     _pause.Release();
-    FeatureSeams::Current().pushDeviceToken = nullptr;
+    FeatureRegistry::Current().Withdraw<PushNotifications>(*this);
 }
 
 void NotificationManager::Update() {
