@@ -9,7 +9,9 @@
 #include "devserver/SpinWheelEndpoints.h"
 #include "devserver/SocialProfileEndpoints.h"
 #include "devserver/CollectionEndpoints.h"
+#include "devserver/ContestEndpoints.h"
 #include "devserver/DealEndpoints.h"
+#include "devserver/MysteryBoxEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/NewsFeedEndpoints.h"
 #include "devserver/HomeEndpoints.h"
@@ -282,6 +284,8 @@ void InstallEndpoints(DevServer& server) {
     InstallNewsFeedEndpoints(server);
     InstallAdvertEndpoints(server);
     InstallDealEndpoints(server);
+    InstallContestEndpoints(server);
+    InstallMysteryBoxEndpoints(server);
 }
 
 }  // namespace devserver

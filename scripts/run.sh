@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 BUILD=build
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release
+GENERATOR=()
+[ -f "$BUILD/CMakeCache.txt" ] || GENERATOR=(-G Ninja)
+cmake -S . -B "$BUILD" "${GENERATOR[@]}" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$BUILD" -j"$(nproc)" --target huddle devserver
 
 SERVER_OUT="$BUILD/devserver.out"

@@ -19,6 +19,7 @@
 #include "src/home/SpinWheelTemplates.h"
 #include "src/home/ProfileView.h"
 #include "src/home/SettingsView.h"
+#include "src/minigames/mysterybox/MysteryBoxTemplates.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/LoginScreenTemplate.h"
 #include "src/signin/SignUpScreenTemplate.h"
@@ -71,6 +72,7 @@ void RegisterGameContent() {
     RegisterProfileTemplates();
     RegisterSettingsTemplates();
     RegisterInventoryPackTemplates();
+    RegisterMysteryBoxTemplates();
     RegisterPlainScreenTemplates();  // last: only the screens no feature has built
 }
 

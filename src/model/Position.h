@@ -34,10 +34,11 @@ struct Position {
     std::string player_last_name;
     std::string added_on;  // a 64-bit integer
     std::string card_name;
+    bool locked = false;
 };
 
 JSON_RECORD(Position, card_id, card_meta_id, player_position, player_global_id, thumb_image_url, team_id, multiplier,
             captain, player_name, speed, skill, power, power_rank, strength, hands, team_name, card_serial_number,
-            card_limit, image_url, collection_id, group_id, player_first_name, player_last_name, added_on, card_name)
+            card_limit, image_url, collection_id, group_id, player_first_name, player_last_name, added_on, card_name, locked)
 
 }  // namespace game

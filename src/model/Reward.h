@@ -64,9 +64,6 @@ struct DealsReward : BaseReward {
 };
 JSON_RECORD(DealsReward, typ, cnt, pm_id, no_of_packs, bm_id, no_of_boxes, no_of_coins, b_cvrs, i_cvrs, boosts, bars, jucs)
 
-struct MysteryBasket : BaseReward {};
-JSON_RECORD(MysteryBasket, typ, cnt)
-
 struct TicTacToeBasket : BaseReward {};
 JSON_RECORD(TicTacToeBasket, typ, cnt)
 

@@ -58,17 +58,16 @@ protected:
                (dir / name / "data").string() + " --cache-dir " + (dir / name / "cache").string() + " --script " +
                (dir / (name + ".script")).string() + " " + extra + " > " + (dir / (name + ".out")).string() + " 2>&1";
     }
-    // Sends its greeting every two seconds (the other copy may join later) and waits for the
-    // other's; while chat is connected the copies run on the real clock.
+    // Sends its greeting, waits for the other's and greets again: a copy that joined the forum
+    // after the first greeting still gets the second. While chat is connected the copies run on
+    // the real clock.
     std::string ForumScript(const std::string& name, const std::string& mine, const std::string& theirs) const {
         const std::string forum = "MainCanvas/SocialPanel/ForumChat";
+        const std::string send = "type " + forum + "/InputPanel/MessageField \"" + mine + "\"\ntap " + forum +
+                                 "/InputPanel/SendButton\n";
         // The screen opens on USERS; the FORUM tab opens once the forums have arrived.
-        std::string script = "waitfor FORUM 120\nwait 2\ntap FORUM\nwaitfor GENERAL 60\ntap GENERAL\nwaitfor " + forum + " 60\n";
-        for (int i = 0; i < 15; ++i) {
-            script += "type " + forum + "/InputPanel/MessageField \"" + mine + "\"\ntap " + forum +
-                      "/InputPanel/SendButton\nwait 2\n";
-        }
-        return script + "waitfor \"" + theirs + "\" 60\nscreenshot " + (dir / (name + ".png")).string() + "\n";
+        return "waitfor FORUM 120\ntap FORUM\nwaitfor GENERAL 60\ntap GENERAL\nwaitfor " + forum + " 60\n" + send +
+               "waitfor \"" + theirs + "\" 60\n" + send + "screenshot " + (dir / (name + ".png")).string() + "\n";
     }
 
     // Two new accounts, Ann's and Bob's, that have finished their onboarding and registered, as

@@ -3,7 +3,7 @@
 #include "common/FakeOffers.h"
 #include "src/core/chrome/TabBarAnimationHandler.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/minigames/MysteryBoxView.h"
+#include "src/minigames/mysterybox/MysteryBoxView.h"
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/Toggle.h"

@@ -1,0 +1,301 @@
+#include "devserver/ContestEndpoints.h"
+
+#include "devserver/CollectionCatalogue.h"
+#include "devserver/DevServer.h"
+#include "devserver/Endpoints.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr char BASE[] = "/contest-service";
+constexpr std::int64_t HOUR_MS = 3600 * 1000;
+
+std::int64_t NowMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+ordered_json Envelope(const std::string& message, const ordered_json& data = nullptr) {
+    ordered_json body = {{"status", 200}, {"message", message}, {"timestamp", NowMilliseconds()}};
+    if (!data.is_null()) body["data"] = data;
+    return body;
+}
+
+std::string Path(const char* rest) { return std::string(BASE) + rest; }
+
+ordered_json Game(int id, int home, int away, const char* homeName, const char* awayName, std::int64_t kickOff) {
+    return {{"match_id", id},          {"home_team_id", home},      {"away_team_id", away},
+            {"home_team_name", homeName}, {"away_team_name", awayName}, {"home_team_points", 0},
+            {"away_team_points", 0},   {"match_date", kickOff},     {"game_status", "scheduled"}};
+}
+
+ordered_json Tier(int from, int to, const char* type, int count, const char* desc) {
+    return {{"rank_from", from},
+            {"rank_to", to},
+            {"rewards", ordered_json::array({{{"value", count}, {"type", type}, {"count", count}, {"meta_id", ""},
+                                              {"desc", desc}, {"img_url", ""}}})}};
+}
+
+ordered_json Contest(const char* id, const char* name, const char* mode, int price, int slots, int taken, bool vip,
+                     std::int64_t hoursLeft) {
+    const std::int64_t now = NowMilliseconds();
+    return {{"type", "weekly"},
+            {"season_id", "s-2024"},
+            {"contest_id", id},
+            {"name", name},
+            {"status", "SCHEDULED"},
+            {"entry_mode", mode},
+            {"coin_price", price},
+            {"joined", false},
+            {"vip", vip},
+            {"chat", true},
+            {"team_specific", false},
+            {"t_slots", slots},
+            {"f_slots", taken},
+            {"freez_time", now + hoursLeft * HOUR_MS},
+            {"banner_image", ""},
+            {"c_rewards", ordered_json::array({Tier(1, 1, "coins", 500, "500 COINS"), Tier(2, 2, "vip", 24, "VIP"),
+                                               Tier(3, 3, "coins", 100, "100 COINS"), Tier(4, 10, "coins", 1, "1 COIN")})},
+            {"c_games", ordered_json::array({Game(1, 1, 2, "Bears", "Hawks", now + (hoursLeft + 2) * HOUR_MS),
+                                             Game(2, 3, 4, "Lions", "Rams", now + (hoursLeft + 5) * HOUR_MS)})},
+            {"total_multiplier", 100},
+            {"collections", ordered_json::array()}};
+}
+
+ordered_json& Contests(ordered_json& state) {
+    ordered_json& contests = state["contests"];
+    if (!contests.is_array()) {
+        contests = ordered_json::array({
+            Contest("free-week", "Free weekly showdown", "FREE", 0, 0, 0, false, 50),
+            Contest("free-limited", "Ten seat sprint", "FREE", 0, 10, 3, false, 30),
+            Contest("coin-classic", "Coin classic", "COINS", 50, 0, 12, false, 70),
+            Contest("vip-lounge", "VIP lounge", "COINS", 20, 0, 2, true, 20),
+            Contest("full-house", "Full house", "FREE", 0, 5, 5, false, 10),
+        });
+    }
+    return contests;
+}
+
+ordered_json* FindContest(ordered_json& state, const std::string& id) {
+    for (ordered_json& contest : Contests(state))
+        if (contest["contest_id"] == id) return &contest;
+    return nullptr;
+}
+
+// The positions of the catalogue a slot takes.
+std::vector<std::string> PositionsOf(const std::string& slot) {
+    if (slot == "quarter_back") return {"QB"};
+    if (slot == "wide_receiver1") return {"WR", "WR/RS"};
+    if (slot == "running_back1") return {"RB"};
+    if (slot == "tight_end") return {"TE"};
+    if (slot == "kicker") return {"K", "P"};
+    if (slot == "defense") return {"DE", "CB", "LB", "OL"};
+    return {"RB", "WR", "WR/RS", "TE"};
+}
+
+DevReply EligibleCards(const DevRequest& request) {
+    const ordered_json body = ordered_json::parse(request.body, nullptr, false);
+    if (!body.is_object() || !body.contains("attributes")) return DevReply::Error(400, "A filter body is needed");
+    const ordered_json& a = body["attributes"];
+    const auto positions = PositionsOf(a.value("team_position", ""));
+    const std::string keyword = a.value("keyword", "");
+    const int remaining = a.value("remaining_multiplier", 100);
+    const int page = a.value("page", 0);
+    const int limit = std::clamp(a.value("limit", 60), 1, 200);
+    const auto& catalogue = CollectionCatalogue::Instance();
+    ordered_json all = ordered_json::array();
+    for (std::size_t i = 0; i < catalogue.cards.size(); ++i) {
+        const ordered_json& design = catalogue.cards[i];
+        const std::string position = design.value("player_position", "");
+        if (std::find(positions.begin(), positions.end(), position) == positions.end()) continue;
+        if (design.value("multiplier", 0) > remaining) continue;
+        if (!keyword.empty() && design.value("card_name", "").find(keyword) == std::string::npos) continue;
+        for (int copy = 0; copy < catalogue.owned[i]; ++copy) {
+            ordered_json card = design;
+            card["card_id"] = design.value("card_meta_id", "") + "-" + std::to_string(copy + 1);
+            card["card_serial_number"] = copy + 1;
+            card["lock_status"] = false;
+            all.push_back(std::move(card));
+        }
+    }
+    ordered_json pageCards = ordered_json::array();
+    for (std::size_t i = static_cast<std::size_t>(page) * limit; i < all.size() && pageCards.size() < static_cast<std::size_t>(limit); ++i)
+        pageCards.push_back(all[i]);
+    return DevReply::Json(200, Envelope("OK", pageCards));
+}
+
+ordered_json& Entry(ordered_json& state) {
+    ordered_json& entry = state["contestEntry"];
+    if (!entry.is_object()) entry = {{"reserved", false}, {"paid", false}, {"teams", ordered_json::array()}};
+    return entry;
+}
+
+// The account's coins; a request without a known account has none.
+ordered_json* CoinsOf(const DevRequest& request, ordered_json& state) {
+    ordered_json* account = AccountOf(request, state);
+    if (!account) return nullptr;
+    ordered_json& coins = (*account)["score"]["coins"];
+    if (!coins.is_number_integer()) coins = 0;
+    return &coins;
+}
+
+DevReply Reserve(const DevRequest& request, ordered_json& state) {
+    if (!request.body.empty()) return DevReply::Error(400, "A reservation carries no body");
+    ordered_json& entry = Entry(state);
+    entry["reserved"] = true;
+    entry["paid"] = false;
+    return DevReply::Json(200, Envelope("Reserved"));
+}
+
+// The seat is paid for; the contest's price is taken when its team is created.
+DevReply Pay(const DevRequest&, ordered_json& state) {
+    ordered_json& entry = Entry(state);
+    if (!entry["reserved"].get<bool>()) return DevReply::Error(400, "Reserve a seat first");
+    entry["paid"] = true;
+    return DevReply::Json(200, Envelope("Paid"));
+}
+
+DevReply Release(const DevRequest&, ordered_json& state) {
+    ordered_json& entry = Entry(state);
+    if (!entry["reserved"].get<bool>()) return DevReply::Error(400, "Nothing is reserved");
+    entry["reserved"] = false;
+    entry["paid"] = false;
+    return DevReply::Json(200, Envelope("Released"));
+}
+
+const char* SLOTS[] = {"quarter_back", "running_back1", "running_back2", "wide_receiver1", "wide_receiver2",
+                       "tight_end", "kicker", "flex", "defense"};
+
+DevReply SaveTeam(const DevRequest& request, ordered_json& state, bool update) {
+    ordered_json team = ordered_json::parse(request.body, nullptr, false);
+    if (!team.is_object()) return DevReply::Error(400, "A team body is needed");
+    // Every key of the state is made before any pointer into it is taken.
+    Contests(state);
+    Entry(state);
+    ordered_json* coins = CoinsOf(request, state);
+    ordered_json& entry = Entry(state);
+    ordered_json* contest = FindContest(state, team.value("contest_id", ""));
+    if (!contest) return DevReply::Error(400, "No such contest");
+    int cards = 0, captains = 0;
+    for (const char* slot : SLOTS) {
+        if (!team.contains(slot)) continue;
+        ++cards;
+        captains += team[slot].value("captain", false) ? 1 : 0;
+    }
+    if (cards < 4) return DevReply::Error(400, "A team needs at least 4 cards");
+    if (captains != 1) return DevReply::Error(400, "Choose one captain");
+    ordered_json& teams = entry["teams"];
+    if (update) {
+        for (ordered_json& stored : teams) {
+            if (stored["team_id"] != team.value("team_id", "")) continue;
+            team["team_number"] = stored["team_number"];
+            stored = team;
+            return DevReply::Json(200, Envelope("Team updated"));
+        }
+        return DevReply::Error(400, "No such team");
+    }
+    const bool needsSeat = (*contest)["t_slots"].get<int>() != 0 || (*contest)["entry_mode"] == "COINS";
+    if (needsSeat && !entry["reserved"].get<bool>()) return DevReply::Error(400, "Reserve a seat first");
+    if ((*contest)["t_slots"].get<int>() > 0 && (*contest)["f_slots"].get<int>() >= (*contest)["t_slots"].get<int>())
+        return DevReply::Error(400, "The contest is full");
+    if ((*contest)["entry_mode"] == "COINS") {
+        if (!entry["paid"].get<bool>()) return DevReply::Error(400, "Pay for the seat first");
+        const int price = (*contest)["coin_price"].get<int>();
+        if (coins && coins->get<int>() < price) return DevReply::Error(400, "Not enough coins");
+        if (coins) *coins = coins->get<int>() - price;
+    }
+    team["team_id"] = "team-" + std::to_string(teams.size() + 1);
+    team["team_number"] = 1;
+    teams.push_back(team);
+    (*contest)["joined"] = true;
+    (*contest)["f_slots"] = (*contest)["f_slots"].get<int>() + 1;
+    entry["reserved"] = false;
+    entry["paid"] = false;
+    return DevReply::Json(200, Envelope("Team created"));
+}
+
+ordered_json ContestList(ordered_json& state, bool mine, const std::string& status) {
+    ordered_json list = ordered_json::array();
+    for (const ordered_json& contest : Contests(state)) {
+        if (mine && (!contest["joined"].get<bool>() || contest["status"] != status)) continue;
+        list.push_back(contest);
+    }
+    return {{"season_mata_id", "s-2024"}, {"contest_schedules", list}};
+}
+
+ordered_json TeamsOf(ordered_json& state, const std::string& contestId) {
+    ordered_json teams = ordered_json::array();
+    for (const ordered_json& team : Entry(state)["teams"]) {
+        if (team["contest_id"] != contestId) continue;
+        ordered_json row = {{"RB", 0}, {"QB", 0}, {"TE", 0}, {"DEF", 0}, {"FLEX", 0}, {"team_number", team["team_number"]},
+                            {"team_id", team["team_id"]}, {"WR", 0}, {"K", 0}, {"cards_multiplier", 0}};
+        int sum = 0;
+        for (const char* slot : SLOTS)
+            if (team.contains(slot)) sum += team[slot].value("multiplier", 0);
+        row["cards_multiplier"] = sum;
+        teams.push_back(row);
+    }
+    return teams;
+}
+
+}  // namespace
+
+void InstallContestEndpoints(DevServer& server) {
+    server.Handle("GET", Path("/season-metas"), [](const DevRequest&, ordered_json&) {
+        return DevReply::Json(200, Envelope("OK", ordered_json::array({
+            {{"id", "s-2023"}, {"status", "COMPLETED"}, {"info", "2023"}},
+            {{"id", "s-2024"}, {"status", "RUNNING"}, {"info", "2024"}},
+        })));
+    });
+    server.Handle("GET", Path("/all-contests"), [](const DevRequest& request, ordered_json& state) {
+        if (request.QueryValue("season_meta_id").value_or("").empty()) return DevReply::Error(400, "No season given");
+        return DevReply::Json(200, Envelope("OK", ContestList(state, false, "")));
+    });
+    server.Handle("GET", Path("/my-contests"), [](const DevRequest& request, ordered_json& state) {
+        if (request.QueryValue("season_meta_id").value_or("").empty()) return DevReply::Error(400, "No season given");
+        return DevReply::Json(200, Envelope("OK", ContestList(state, true, request.QueryValue("entry_mode").value_or(""))));
+    });
+    server.Handle("POST", Path("/eligible-team-cards"), [](const DevRequest& request, ordered_json&) {
+        return EligibleCards(request);
+    });
+    server.Handle("PUT", Path("/season/{season}/reserve"), Reserve);
+    server.Handle("PUT", Path("/season/{season}/coin-payment"), Pay);
+    server.Handle("DELETE", Path("/season/{season}/unreserve"), Release);
+    server.Handle("POST", Path("/team"), [](const DevRequest& request, ordered_json& state) {
+        return SaveTeam(request, state, false);
+    });
+    server.Handle("PUT", Path("/team"), [](const DevRequest& request, ordered_json& state) {
+        return SaveTeam(request, state, true);
+    });
+    server.Handle("GET", Path("/contest/{id}/teams"), [](const DevRequest& request, ordered_json& state) {
+        Entry(state);
+        const ordered_json* contest = FindContest(state, request.params.at("id"));
+        if (!contest) return DevReply::Error(404, "No such contest");
+        return DevReply::Json(200, Envelope("OK", {{"total_multiplier", (*contest)["total_multiplier"]},
+                                                   {"teams", TeamsOf(state, request.params.at("id"))},
+                                                   {"contest_name", (*contest)["name"]}}));
+    });
+    server.Handle("GET", Path("/team/{id}"), [](const DevRequest& request, ordered_json& state) {
+        for (const ordered_json& team : Entry(state)["teams"]) {
+            if (team["team_id"] != request.params.at("id")) continue;
+            return DevReply::Json(200, Envelope("OK", {{"team", team}, {"points", ordered_json::object()}}));
+        }
+        return DevReply::Error(404, "No such team");
+    });
+    server.Handle("GET", Path("/contest/{id}/games"), [](const DevRequest& request, ordered_json& state) {
+        const ordered_json* contest = FindContest(state, request.params.at("id"));
+        if (!contest) return DevReply::Error(404, "No such contest");
+        return DevReply::Json(200, Envelope("OK", (*contest)["c_games"]));
+    });
+}
+
+}  // namespace devserver

@@ -1,0 +1,210 @@
+#include "devserver/MysteryBoxEndpoints.h"
+
+#include "devserver/CollectionCatalogue.h"
+#include "devserver/DevServer.h"
+#include "devserver/Endpoints.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+namespace devserver {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr int ENTRY_COINS = 50;
+constexpr std::int64_t FREE_GAME_SECONDS = 3600;
+
+std::int64_t NowSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+DevReply Envelope(const ordered_json& data) {
+    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", std::to_string(NowSeconds())},
+                                {"ts", NowSeconds()}, {"data", data}});
+}
+
+std::string Address(const DevRequest& request) { return "http://" + request.Header("Host").value_or("127.0.0.1"); }
+
+ordered_json Attributes(const DevRequest& request) {
+    const auto body = ordered_json::parse(request.body, nullptr, false);
+    if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object()) return nullptr;
+    return body["attributes"];
+}
+
+// The game state of the request's account ("guest" without a session).
+ordered_json& Player(const DevRequest& request, ordered_json& state) {
+    if (!state.contains("mysteryBox") || !state["mysteryBox"].is_object()) state["mysteryBox"] = ordered_json::object();
+    const ordered_json* account = AccountOf(request, state);
+    const std::string id = account ? account->value("_id", "guest") : "guest";
+    ordered_json& player = state["mysteryBox"][id];
+    if (!player.is_object()) player = {{"free_game_time", 0}, {"games", 0}, {"continues", 0}};
+    return player;
+}
+
+// The account's coins, or null without a session.
+ordered_json* Coins(const DevRequest& request, ordered_json& state) {
+    ordered_json* account = AccountOf(request, state);
+    if (!account) return nullptr;
+    if (!(*account)["score"].is_object()) (*account)["score"] = ordered_json::object();
+    ordered_json& coins = (*account)["score"]["coins"];
+    if (!coins.is_number_integer()) coins = 0;
+    return &coins;
+}
+
+ordered_json PackItem(const DevRequest& request, const std::string& id, const std::string& name, int cnt) {
+    const std::string picture = Address(request) + "/images/banners/mystery-" + id + ".png?w=320&h=480&title=" + name;
+    return {{"image_url", picture}, {"id", id}, {"cnt", cnt}, {"pack_name", name}, {"pack_display_name", name + " Pack"},
+            {"pack_price", 100}, {"pack_type", "regular"}};
+}
+
+ordered_json Basket(const std::string& typ, int cnt, int order) {
+    return {{"typ", typ}, {"cnt", cnt}, {"is_multi", 0}, {"meta_id", ""}, {"order", order}, {"item_list", ordered_json::array()},
+            {"image_url", ""}};
+}
+
+ordered_json PackBasket(const DevRequest& request, const std::string& id, const std::string& name, int order) {
+    ordered_json basket = Basket("packs", 1, order);
+    const ordered_json item = PackItem(request, id, name, 1);
+    basket["meta_id"] = id;
+    basket["image_url"] = item["image_url"];
+    basket["item_list"] = ordered_json::array({item});
+    return basket;
+}
+
+// Yard types: every tenth yard is safe, 25 and 5 are jackpot yards, the rest may fumble.
+int YardType(int yard) {
+    if (yard == 0 || yard == 25 || yard == 5) return 1;
+    if (yard % 10 == 0) return 2;
+    return 0;
+}
+
+// Four baskets: on a fumble-possible yard the fumble sits in box (yard % 4) + 1.
+ordered_json Baskets(const DevRequest& request, int yard) {
+    ordered_json baskets = ordered_json::array();
+    const int fumbleBox = YardType(yard) == 0 ? yard % 4 + 1 : 0;
+    for (int order = 1; order <= 4; ++order) {
+        if (order == fumbleBox) {
+            baskets.push_back(Basket("burst", 0, order));
+            continue;
+        }
+        switch ((yard + order) % 5) {
+            case 0: baskets.push_back(PackBasket(request, "gold", "Gold", order)); break;
+            case 1: baskets.push_back(Basket("sleeves", 1 + yard % 3, order)); break;
+            case 2: baskets.push_back(Basket("vip", 1 + yard % 2, order)); break;
+            default: baskets.push_back(Basket("coins", 10 + 5 * (yard % 4), order)); break;
+        }
+    }
+    return baskets;
+}
+
+ordered_json Game(const DevRequest& request, int number) {
+    ordered_json levels = ordered_json::array();
+    for (int yard = 50; yard >= 0; --yard)
+        levels.push_back({{"no", yard}, {"type", YardType(yard)}, {"baskets", yard == 0 ? ordered_json::array() : Baskets(request, yard)}});
+    return {{"game_id", "mystery-def-1"}, {"u_id", "dev-user"}, {"levels", levels}, {"_id", "mystery-game-" + std::to_string(number)},
+            {"day_number", 1}};
+}
+
+ordered_json PriceList() {
+    return ordered_json::array({{{"no_of_entry", 1}, {"coins", 0}}, {{"no_of_entry", 2}, {"coins", 0}}, {{"no_of_entry", 3}, {"coins", 25}},
+                                {{"no_of_entry", 4}, {"coins", 50}}});
+}
+
+int PriceOfContinue(int continues) {
+    const ordered_json list = PriceList();
+    const std::size_t entry = std::min<std::size_t>(static_cast<std::size_t>(continues) + 1, list.size() - 1);
+    return list[entry]["coins"].get<int>();
+}
+
+DevReply Status(const DevRequest& request, ordered_json& state) {
+    ordered_json& player = Player(request, state);
+    std::int64_t free = player["free_game_time"].get<std::int64_t>();
+    if (free <= NowSeconds()) free = 0;
+    return Envelope({{"free_game", free == 0 ? 1 : 0}, {"can_rentry", 1}, {"re_entry_coins", ENTRY_COINS},
+                     {"free_game_time", free}, {"rentryData", PriceList()}});
+}
+
+DevReply Rewards(const DevRequest& request, ordered_json&) {
+    const std::string type = request.QueryValue("type").value_or("all");
+    ordered_json packs = {{"type", "packs"}, {"cnt", 2},
+                          {"item_list", ordered_json::array({PackItem(request, "gold", "Gold", 1), PackItem(request, "elite", "Elite", 2)})}};
+    if (type == "jackpot")
+        return Envelope(ordered_json::array({packs, {{"type", "coins"}, {"cnt", 1000}}, {{"type", "vip"}, {"cnt", 72}},
+                                             {{"type", "covers"}, {"cnt", 10}}}));
+    return Envelope(ordered_json::array({{{"type", "covers"}, {"cnt", 3}}, packs, {{"type", "coins"}, {"cnt", 40}},
+                                         {{"type", "vip"}, {"cnt", 2}}}));
+}
+
+DevReply Create(const DevRequest& request, ordered_json& state) {
+    const ordered_json attributes = Attributes(request);
+    if (!attributes.is_object()) return DevReply::Error(400, "The game needs \"attributes\".\"isFreeGame\"");
+    ordered_json& player = Player(request, state);
+    if (attributes.value("isFreeGame", 0) == 1) {
+        if (player["free_game_time"].get<std::int64_t>() > NowSeconds()) return DevReply::Error(400, "The free game is not ready yet");
+        player["free_game_time"] = NowSeconds() + FREE_GAME_SECONDS;
+    } else if (ordered_json* coins = Coins(request, state)) {
+        if (coins->get<int>() < ENTRY_COINS) return DevReply::Error(400, "You don't have enough coins");
+        *coins = coins->get<int>() - ENTRY_COINS;
+    }
+    const int number = player["games"].get<int>() + 1;
+    player["games"] = number;
+    player["continues"] = 0;
+    return Envelope(Game(request, number));
+}
+
+DevReply Update(const DevRequest& request, ordered_json& state) {
+    const ordered_json attributes = Attributes(request);
+    if (!attributes.is_object() || !attributes.contains("game_id")) return DevReply::Error(400, "The update needs \"attributes\".\"game_id\"");
+    ordered_json& player = Player(request, state);
+    if (attributes.value("re_entry", 0) != 1) return Envelope(nullptr);
+    const int price = attributes.value("is_free", 0) == 1 ? 0 : PriceOfContinue(player["continues"].get<int>());
+    ordered_json* coins = Coins(request, state);
+    if (coins && coins->get<int>() < price) return DevReply::Error(400, "You don't have enough coins");
+    if (coins) *coins = coins->get<int>() - price;
+    player["continues"] = player["continues"].get<int>() + 1;
+    return Envelope(nullptr);
+}
+
+DevReply JackpotBaskets(const DevRequest& request, ordered_json&) {
+    if (!Attributes(request).is_object()) return DevReply::Error(400, "The goal line needs \"attributes\"");
+    return Envelope({{"no", 0}, {"type", 1}, {"baskets", ordered_json::array({Basket("coins", 500, 1), PackBasket(request, "elite", "Elite", 2),
+                                                                              Basket("vip", 48, 3), Basket("sleeves", 10, 4)})}});
+}
+
+DevReply Claim(const DevRequest& request, ordered_json& state) {
+    const ordered_json attributes = Attributes(request);
+    if (!attributes.is_object() || !attributes.contains("rewards") || !attributes["rewards"].is_array())
+        return DevReply::Error(400, "The claim needs \"attributes\".\"rewards\"");
+    ordered_json packs = ordered_json::array();
+    ordered_json* coins = Coins(request, state);
+    const ordered_json& album = CollectionCatalogue::Instance().cards;
+    for (const ordered_json& line : attributes["rewards"]) {
+        if (!line.is_object()) continue;
+        const std::string typ = line.value("typ", "");
+        const int count = line.value("cnt", 0);
+        if (typ == "coins" && coins) *coins = coins->get<int>() + count;
+        if (typ != "packs" || album.empty()) continue;
+        ordered_json cards = ordered_json::array();
+        for (int i = 0; i < 5; ++i) cards.push_back(album[static_cast<std::size_t>(i * 11 + count) % album.size()]);
+        packs.push_back({{"cards", cards}});
+    }
+    return Envelope({{"pack", packs}});
+}
+
+}  // namespace
+
+void InstallMysteryBoxEndpoints(DevServer& server) {
+    server.Handle("GET", "/mysterybox-service/box/gameStatus", Status);
+    server.Handle("GET", "/mysterybox-service/game/jackpotRewards", Rewards);
+    server.Handle("POST", "/mysterybox-service/game", Create);
+    server.Handle("PUT", "/mysterybox-service/game", Update);
+    server.Handle("PUT", "/mysterybox-service/game/rewards", [](const DevRequest&, ordered_json&) { return Envelope(nullptr); });
+    server.Handle("POST", "/mysterybox-service/game/getJockpotBaskets", JackpotBaskets);
+    server.Handle("POST", "/mysterybox-service/game/claim", Claim);
+}
+
+}  // namespace devserver

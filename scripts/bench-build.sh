@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Times a fresh configure and build of both build types and one run of every test, so that a
+# change to the build can be compared. Builds into build-bench-* (removed first); no compiler
+# cache is used. Usage: scripts/bench-build.sh [test|run|both] (default both).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+export CCACHE_DISABLE=1
+unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
+WHAT=${1:-both}
+
+seconds_of() {
+  local start=$SECONDS
+  "$@" >/dev/null
+  echo $((SECONDS - start))
+}
+
+if [ "$WHAT" = test ] || [ "$WHAT" = both ]; then
+  rm -rf build-bench-test
+  build=$(seconds_of bash -c 'cmake -S . -B build-bench-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHUDDLE_SANITIZE=ON -DHUDDLE_BENCH=OFF && cmake --build build-bench-test -j"$(nproc)"')
+  tests=$(seconds_of bash -c 'cd build-bench-test && ASAN_OPTIONS=detect_leaks=1 ctest -j"$(nproc)" --timeout 600')
+  echo "bench-build: sanitizer build ${build} s, tests ${tests} s ($(nproc) cores)"
+fi
+if [ "$WHAT" = run ] || [ "$WHAT" = both ]; then
+  rm -rf build-bench-run
+  build=$(seconds_of bash -c 'cmake -S . -B build-bench-run -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-bench-run -j"$(nproc)" --target huddle devserver')
+  echo "bench-build: Release build of the app and devserver ${build} s ($(nproc) cores)"
+fi

@@ -1,0 +1,34 @@
+#include "src/contest/ContestUser.h"
+
+#include "src/core/GameServices.h"
+#include "src/core/hub/HubFeatures.h"
+#include "src/model/UserDetailsResponseModel.h"
+
+namespace game {
+
+bool ContestUserIsVIP() {
+    const auto& isVIP = HubFeatures::Instance().IsUserVIPEnabled;
+    return isVIP && isVIP();
+}
+
+int ContestUserCoins() {
+    const UserDetailsResponseModel* user = GameServices::Current().user();
+    return user ? user->score.coins : 0;
+}
+
+int ContestUserLevel() {
+    const UserDetailsResponseModel* user = GameServices::Current().user();
+    return user ? user->score.level : 0;
+}
+
+std::string ContestUserId() {
+    const UserDetailsResponseModel* user = GameServices::Current().user();
+    return user ? user->user_id : std::string();
+}
+
+std::string ContestUserFavouriteTeam() {
+    const UserDetailsResponseModel* user = GameServices::Current().user();
+    return user ? user->team_id : std::string();
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// What the contest screens read of the signed-in user, each safe to ask without one.
+bool ContestUserIsVIP();
+int ContestUserCoins();
+int ContestUserLevel();
+std::string ContestUserId();
+std::string ContestUserFavouriteTeam();
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "src/ui/Theme.h"
+#include "src/ui/ThemeStyles.h"
+
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+// Pieces the mini-games' templates share.
+namespace game::minigame_parts {
+
+inline engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
+                           const std::string& text, const engine::Layout& at, FontRole role) {
+    auto& label = b.Text(parent, name, text, at);
+    style::Label(label, role);
+    return label;
+}
+
+// A pop-up's root that dims and blocks what is under it, and its centred panel "Panel".
+struct PopUp {
+    engine::GameObject& root;
+    engine::GameObject& panel;
+};
+inline PopUp OverlayPopUp(engine::TemplateBuilder& b, const std::string& name, float width, float height) {
+    auto& root = b.Panel(name, engine::Stretch());
+    root.AddComponent<engine::Image>().SetColor(Theme::Overlay);
+    auto& card = b.Image(root, "Panel", Theme::Surface, engine::Centered(width, height));
+    style::Panel(card);
+    return {root, card.gameObject()};
+}
+
+}  // namespace game::minigame_parts

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "src/model/CommonRewardType.h"
+
+namespace game {
+
+// The icon glyph of a reward kind (FontRole::Icon), shown where its picture is missing.
+const char* RewardGlyph(CommonRewardType kind);
+
+}  // namespace game

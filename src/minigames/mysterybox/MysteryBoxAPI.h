@@ -1,0 +1,36 @@
+#pragma once
+
+#include "src/minigames/mysterybox/MysteryRecords.h"
+#include "src/net/EndpointGroup.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The mystery-box game's server operations. Each callback runs exactly once: (success, data,
+// isTimeout), isTimeout when no reply came or it did not parse. isAsync is accepted and ignored.
+class MysteryBoxAPI : public EndpointGroup {
+public:
+    using StatusCallback = std::function<void(bool, MysteryBoxStatusData, bool)>;
+    using RewardsCallback = std::function<void(bool, std::vector<MysteryBoxJackpotRewardsData>, bool)>;
+    using GameCallback = std::function<void(bool, MysteryGameData, bool)>;
+    using DoneCallback = std::function<void(bool, bool)>;
+    using BasketsCallback = std::function<void(bool, std::vector<MysteryBasket>, bool)>;
+    using ClaimCallback = std::function<void(bool, MysteryBoxClaimData, bool)>;
+
+    using EndpointGroup::EndpointGroup;
+
+    // -- minigames/mysterybox/MysteryBoxEndpoints.cpp
+    void GetMysteryBoxStatus(int reentry, StatusCallback callback) const;
+    // type is "all" or "jackpot".
+    void GetMysteryJackPotRewards(const std::string& type, RewardsCallback callback) const;
+    void CreateMysteryBox(bool isAsync, const MysteryCreateBody& body, GameCallback callback) const;
+    void UpdateMysteryBox(bool isAsync, const MysteryUpdateBody& body, DoneCallback callback) const;
+    void SendSafeLevelRewards(bool isAsync, const SafeLevelRewardBody& body, DoneCallback callback) const;
+    void GetJackpotBasket(bool isAsync, const JackpotBasketBody& body, BasketsCallback callback) const;
+    void ClaimMysteryBox(bool isAsync, const MysteryRewardClaimBody& body, ClaimCallback callback) const;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "src/model/Card.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+// A won card in the reward pop-up's grid; a tap opens the full card.
+class MysteryCard : public engine::Behaviour {
+public:
+    static constexpr char TEMPLATE_PATH[] = "Prefabs/MysteryBox/MysteryCard";
+    static constexpr char FULL_CARD_PATH[] = "Prefabs/Album/AlbumCardPanel";
+
+    void SetView(const Card& card);
+    void TapAction();
+
+    Card item;
+    engine::Ref<engine::GameObject> shineObject;  // shown until the face is drawn
+    engine::Ref<engine::GameObject> face;         // set by the template
+};
+
+}  // namespace game
