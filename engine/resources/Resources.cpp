@@ -65,7 +65,7 @@ bool Resources::RegisterTemplate(const std::string& path, Builder build, std::so
 
 bool Resources::RegisterTemplate(const std::string& path, Builder build, const std::string& owner) {
     auto& slot = Registry()[path];
-    if (slot && slot->owner != owner) {
+    if (slot && !slot->owner.empty() && slot->owner != owner) {
         Log::Error("Resources", "template " + path + " is registered by " + slot->owner +
                                     "; a second registration by " + owner + " is refused");
         return false;
@@ -74,9 +74,9 @@ bool Resources::RegisterTemplate(const std::string& path, Builder build, const s
     return true;
 }
 
-void Resources::ReplaceTemplate(const std::string& path, Builder build, std::source_location where) {
+void Resources::ReplaceTemplate(const std::string& path, Builder build) {
     auto& slot = Registry()[path];
-    std::string owner = slot ? slot->owner : std::string(where.function_name());
+    std::string owner = slot ? slot->owner : std::string();
     slot = std::make_unique<Template>(Template{path, std::move(build), std::move(owner)});
 }
 

@@ -34,15 +34,15 @@ public:
 
     // A path has one owner: a registration by another owner is refused with an error naming
     // both, and the first stays (false then). The same owner registering again replaces its
-    // own (a second start in one process). The owner defaults to the registering function.
+    // own (a second start in one process), and a path without an owner is taken. The owner
+    // defaults to the registering function.
     static bool RegisterTemplate(const std::string& path, Builder build,
                                  std::source_location where = std::source_location::current());
     static bool RegisterTemplate(const std::string& path, Builder build, const std::string& owner);
     // Swaps the path's builder for another (tests put fakes in place of real screens); the
-    // path keeps its owner, whose next registration puts its own back. Owned by the caller
-    // when the path was free.
-    static void ReplaceTemplate(const std::string& path, Builder build,
-                                std::source_location where = std::source_location::current());
+    // path keeps its owner, whose next registration puts its own back. A stand-in on a free
+    // path has no owner: the first registration takes the path.
+    static void ReplaceTemplate(const std::string& path, Builder build);
     static void UnregisterTemplate(const std::string& path);
     // The owner of the path's template; empty when none is registered.
     static std::string TemplateOwner(const std::string& path);

@@ -34,6 +34,21 @@ public:
     }
 };
 
+// The push component of the scene, once the hub has made it.
+class SocialPush final : public PushNotifications {
+public:
+    void RegisterDeviceForPushNotifications() override {
+        if (NotificationManager* push = NotificationManager::Instance()) push->RegisterDeviceForPushNotifications();
+    }
+    void DidLaunchedFromRemoteNotification() override {
+        if (NotificationManager* push = NotificationManager::Instance()) push->DidLaunchedFromRemoteNotification();
+    }
+    std::string DeviceToken() const override {
+        const NotificationManager* push = NotificationManager::Instance();
+        return push ? push->deviceToken : std::string();
+    }
+};
+
 // The forum channel names of the settings, where they give one.
 void ApplyChannelSettings(GameManager& hub) {
     const AppConfig* config = AppConfig::Instance();
@@ -55,8 +70,10 @@ void ApplyChannelSettings(GameManager& hub) {
 void OfferSocial(FeatureRegistry& registry) {
     static SocialChatSessions chats;
     static SocialNotificationCount notifications;
+    static SocialPush push;
     registry.Offer<ChatSessions>(chats, "social");
     registry.Offer<NotificationCount>(notifications, "social");
+    registry.Offer<PushNotifications>(push, "social");
 }
 
 void CreateSocialHubObjects() {

@@ -14,6 +14,11 @@
 
 namespace game {
 
+namespace {
+// The owner of the plain screens' templates.
+constexpr char PLAIN_SCREENS[] = "plain screens";
+}  // namespace
+
 void PlainScreenView::Start() {
     MosvalBase::Start();
     if (SceneHandler) SceneHandler->OnSceneLoaded();
@@ -41,8 +46,9 @@ void RegisterPlainScreenTemplates() {
         if (!screen) continue;
         const std::string name(screen->templateName);
         const std::string path = std::string(VIEWS_PATH) + name;
-        if (engine::Resources::Load(path)) continue;  // a feature's own screen, or ours from before
-        engine::Resources::RegisterTemplate(path, PlainScreenBuilder(name, screen->id));
+        const std::string owner = engine::Resources::TemplateOwner(path);
+        if (!owner.empty() && owner != PLAIN_SCREENS) continue;  // a feature's own screen
+        engine::Resources::RegisterTemplate(path, PlainScreenBuilder(name, screen->id), PLAIN_SCREENS);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/routing/DeepLinkManager.h"
-#include "src/core/registry/FeatureRegistry.h"
 #include "src/net/APIHandler.h"
 
 #include "engine/core/Application.h"
@@ -66,12 +65,10 @@ bool NotificationManager::IsNotificationEnabled() {
 
 void NotificationManager::OnEnable() {
     _pause = engine::AppLifecycle::Instance().onPause.Subscribe([this](bool paused) { OnPause(paused); });
-    FeatureRegistry::Current().Offer<PushNotifications>(*this, "social");
 }
 
 void NotificationManager::OnDisable() {
     _pause.Release();
-    FeatureRegistry::Current().Withdraw<PushNotifications>(*this);
 }
 
 void NotificationManager::Update() {

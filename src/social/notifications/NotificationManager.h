@@ -1,6 +1,5 @@
 #pragma once
 
-#include "src/core/seams/PushNotifications.h"
 #include "src/social/chat/ReconnectBackoff.h"
 
 #include "engine/core/Component.h"
@@ -15,7 +14,7 @@ namespace game {
 // The push component on the scene object "NotificationManager": the device's push token,
 // uploaded once to the user's record, and the push payloads handed to the deep-link router
 // (the one that launched or resumed the app and those that arrive while it runs).
-class NotificationManager : public engine::Behaviour, public PushNotifications {
+class NotificationManager : public engine::Behaviour {
 public:
     static constexpr const char* OBJECT_NAME = "NotificationManager";
     // The key under which a push carries its payload.
@@ -26,11 +25,10 @@ public:
     // The native push service's current token ("" while there is none). Unset: no push service.
     static inline std::function<std::string()> GetNativeToken;
 
-    void RegisterDeviceForPushNotifications() override { isInitialized = true; }
+    void RegisterDeviceForPushNotifications() { isInitialized = true; }
     // Hands the intent's payload, when it carries one, to the engagement service and to the
     // hub's payLoadData, and removes it from the intent.
-    void DidLaunchedFromRemoteNotification() override;
-    std::string DeviceToken() const override { return deviceToken; }
+    void DidLaunchedFromRemoteNotification();
     // The native push service's entry points.
     void onTokenRefresh(const std::string& token);
     void onRemoteNotificationReceived(const std::string& notificationData);

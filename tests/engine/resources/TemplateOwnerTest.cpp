@@ -73,6 +73,16 @@ TEST_F(TemplateOwnerTest, AReplacedTemplateKeepsItsOwnerWhoPutsItsOwnBack) {
     EXPECT_EQ(Built(), "StorePanel");
 }
 
+TEST_F(TemplateOwnerTest, AStandInOnAFreePathGivesWayToTheFirstOwner) {
+    Resources::ReplaceTemplate(PATH, Named("FakePanel"));
+    EXPECT_EQ(Resources::TemplateOwner(PATH), "");
+    RegisterAsAlbum();
+    RegisterAsStore();
+    EXPECT_EQ(Built(), "AlbumPanel");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("RegisterAsAlbum"), std::string::npos) << errors[0];
+}
+
 TEST_F(TemplateOwnerTest, AFreedPathTakesANewOwner) {
     RegisterAsStore();
     Resources::UnregisterTemplate(PATH);
