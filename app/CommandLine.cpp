@@ -103,16 +103,26 @@ std::string HelpText() {
            "                     press TARGET, release, type TARGET TEXT, back,\n"
            "                     screenshot FILE, dump; press holds the pointer down on\n"
            "                     its target (shown pressed) until release or the next\n"
-           "                     tap, press or type lifts it\n"
+           "                     tap, press or type lifts it; a TARGET is an object path\n"
+           "                     (a step may name the n-th of same-named siblings as\n"
+           "                     Name[n], from 1, as dump writes it) or a button's text;\n"
+           "                     a wait or waitfor lasts at most a day (86400 s)\n"
            "  --trace FILE       write a JSON-lines trace of scenes, alerts, requests and more\n"
            "  --screenshot FILE  write a PNG of the last frame at exit\n"
            "  --size WxH         the canvas size (default 1080x1920)\n"
            "  --payload TEXT     the push or deep-link payload the app is launched with\n"
            "  -h, --help         show this help\n\n"
-           "A waitfor that times out, a tap, press or type whose target never takes the tap,\n"
-           "and a script that the --seconds limit cuts short exit with status 3; a script\n"
-           "error (such as a time that is negative or not finite, or a release with nothing\n"
-           "pressed) with status 2.\n";
+           "Exit status:\n"
+           "  0  the run ended: the script ran to its end, the --seconds limit was reached,\n"
+           "     or the app quit\n"
+           "  1  the first scene did not load, or the --screenshot could not be written\n"
+           "  2  a command-line or settings error (naming the option or the settings key),\n"
+           "     a script or trace file that cannot be opened, or a script error (a time\n"
+           "     that is negative or no number, a release with nothing pressed, a script\n"
+           "     screenshot that cannot be written)\n"
+           "  3  a waitfor that timed out, a tap, press or type whose target never took the\n"
+           "     tap (naming what was in the way), or a script the --seconds limit cut short\n"
+           "  4  a tap, press or type whose target never appeared (naming the target)\n";
 }
 
 }  // namespace app

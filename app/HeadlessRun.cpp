@@ -1,5 +1,6 @@
 #include "app/HeadlessRun.h"
 
+#include "app/CacheSweep.h"
 #include "app/WindowRun.h"
 #include "src/base/AppConfig.h"
 #include "engine/core/Application.h"
@@ -66,6 +67,7 @@ int Run(const AppOptions& options) {
     game::AppConfig::SetInstance(std::move(config.config));
     if (!options.dataDir.empty()) engine::DeviceFolders::SetPersistent(options.dataDir);
     if (!options.cacheDir.empty()) engine::DeviceFolders::SetTemporaryCache(options.cacheDir);
+    RemoveBrokenCacheFiles(engine::DeviceFolders::TemporaryCache());
     engine::Application::SetLaunchPayload(options.payload);
     // Without a window no browser may start: links are traced, nothing is spawned.
     engine::UrlOpener::Instance().SetLaunchEnabled(!options.headless);

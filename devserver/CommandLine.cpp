@@ -13,6 +13,13 @@ std::optional<int> ParsePort(const std::string& text) {
     return port;
 }
 
+std::optional<int> ParsePid(const std::string& text) {
+    int pid = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), pid);
+    if (error != std::errc() || end != text.data() + text.size() || pid <= 0) return std::nullopt;
+    return pid;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args, std::filesystem::path defaultDataDir) {
@@ -29,7 +36,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::filesyst
             line.help = true;
             continue;
         }
-        if (name != "--port" && name != "--data" && name != "--log") {
+        if (name != "--port" && name != "--data" && name != "--log" && name != "--chat-passwords" &&
+            name != "--chat-broker-pid") {
             line.error = "unknown option " + name;
             break;
         }
@@ -44,6 +52,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::filesyst
             auto port = ParsePort(*value);
             if (!port) line.error = "--port takes a number from 0 to 65535, not " + *value;
             else line.options.port = *port;
+        } else if (name == "--chat-broker-pid") {
+            auto pid = ParsePid(*value);
+            if (!pid) line.error = "--chat-broker-pid takes a process id, not " + *value;
+            else line.options.chatBrokerPid = *pid;
+        } else if (name == "--chat-passwords") {
+            line.options.chatPasswordFile = *value;
         } else if (name == "--data") {
             line.options.dataDir = *value;
         } else {
@@ -60,6 +74,9 @@ std::string Usage() {
            "  --port N      listen on port N; 0 (the default) picks a free port\n"
            "  --data DIR    the folder of replies and files (default: the source's devserver/data)\n"
            "  --log FILE    also append each request to FILE as a JSON line, secrets redacted\n"
+           "  --chat-passwords FILE  the chat broker's password file: each user's broker\n"
+           "                password, issued with the user record, is written there\n"
+           "  --chat-broker-pid PID  the broker to signal (SIGHUP) when that file changes\n"
            "  -h, --help    show this text and exit\n"
            "\n"
            "Once listening it prints \"devserver listening on 127.0.0.1:PORT\" and serves until\n"

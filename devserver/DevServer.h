@@ -28,6 +28,10 @@ struct DevServerOptions {
     std::optional<std::filesystem::path> logFile;
     // GET paths below this prefix that end in .png, .jpg or .jpeg get a placeholder image.
     std::string imagePrefix = "/images/";
+    // The chat broker's password file, written as users get their broker passwords, and the
+    // broker's process, told to read it again; no file: no per-user broker login.
+    std::optional<std::filesystem::path> chatPasswordFile;
+    int chatBrokerPid = 0;
 };
 
 // A local stand-in for the game's REST servers, on 127.0.0.1 only. A request is answered by the
@@ -51,6 +55,7 @@ public:
     // The port being served, 0 when stopped.
     int Port() const { return _port; }
     const std::filesystem::path& dataDir() const { return _options.dataDir; }
+    const DevServerOptions& options() const { return _options; }
 
     // Answers method and pattern ("/api/v1/cards/{id}") ahead of the data folder. Among the
     // patterns that match, the one with fewest {name} segments wins, then the first registered.

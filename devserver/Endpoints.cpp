@@ -1,5 +1,7 @@
 #include "devserver/Endpoints.h"
 
+#include "devserver/ChatCredentials.h"
+
 #include "devserver/AdvertEndpoints.h"
 #include "devserver/AlbumRewardEndpoints.h"
 #include "devserver/CardListEndpoints.h"
@@ -11,11 +13,14 @@
 #include "devserver/CollectionEndpoints.h"
 #include "devserver/ContestEndpoints.h"
 #include "devserver/DealEndpoints.h"
+#include "devserver/KickTacToeEndpoints.h"
 #include "devserver/MysteryBoxEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/NewsFeedEndpoints.h"
 #include "devserver/HomeEndpoints.h"
+#include "devserver/MarketEndpoints.h"
 #include "devserver/Pictures.h"
+#include "devserver/PackWarsEndpoints.h"
 #include "devserver/QuestEndpoints.h"
 #include "devserver/RewardEndpoints.h"
 #include "devserver/StoreCatalogue.h"
@@ -170,10 +175,18 @@ DevReply UpdatePassword(const DevRequest& request, ordered_json& state) {
     return Envelope("Your password has been changed", "");
 }
 
-DevReply GetUser(const DevRequest& request, ordered_json& state) {
+// The own record, with the user's chat broker password, which no other user's record carries.
+ordered_json OwnRecord(const ordered_json& account, ordered_json& state, const DevServerOptions& options) {
+    ordered_json user = account;
+    const std::string chatPassword = ChatPasswordFor(options, state, Text(user, "user_id"));
+    if (!chatPassword.empty()) user["chat_password"] = chatPassword;
+    return user;
+}
+
+DevReply GetUser(const DevRequest& request, ordered_json& state, const DevServerOptions& options) {
     ordered_json* account = Account(request, state);
     if (!account) return SessionExpired();
-    ordered_json user = *account;
+    ordered_json user = OwnRecord(*account, state, options);
     if (request.QueryValue("reg_coins") == "1" && user["type"] == "GUEST") user["reg_coins"] = 100;
     return Envelope("OK", user);
 }
@@ -207,7 +220,7 @@ bool NickNameTaken(const ordered_json& state, const ordered_json* account, const
     return false;
 }
 
-DevReply UpdateUser(const DevRequest& request, ordered_json& state) {
+DevReply UpdateUser(const DevRequest& request, ordered_json& state, const DevServerOptions& options) {
     ordered_json* account = Account(request, state);
     if (!account) return SessionExpired();
     auto part = FormPart(request, "attributes");
@@ -230,7 +243,7 @@ DevReply UpdateUser(const DevRequest& request, ordered_json& state) {
     }
     // A guest saving its team stays a guest; the new-details form registers an account with an e-mail.
     if (request.method == "POST" && !account->value("email_id", std::string()).empty()) (*account)["type"] = "USER";
-    return Envelope("Your details have been saved", *account);
+    return Envelope("Your details have been saved", OwnRecord(*account, state, options));
 }
 
 DevReply UpdateNickName(const DevRequest& request, ordered_json& state) {
@@ -253,9 +266,14 @@ void InstallAccountEndpoints(DevServer& server) {
     server.Handle("POST", "/auth/register", Register);
     server.Handle("GET", "/auth/forgot-pwd", ForgotPassword);
     server.Handle("POST", "/auth/updatePassword", UpdatePassword);
-    server.Handle("GET", "/user-service/v4/user", GetUser);
-    server.Handle("POST", "/user-service/v5/user", UpdateUser);
-    server.Handle("PUT", "/user-service/v5/user", UpdateUser);
+    server.Handle("GET", "/user-service/v4/user", [&server](const DevRequest& request, ordered_json& state) {
+        return GetUser(request, state, server.options());
+    });
+    const auto updateUser = [&server](const DevRequest& request, ordered_json& state) {
+        return UpdateUser(request, state, server.options());
+    };
+    server.Handle("POST", "/user-service/v5/user", updateUser);
+    server.Handle("PUT", "/user-service/v5/user", updateUser);
     server.Handle("PUT", "/user-service/v4/updateUser", UpdateNickName);
     server.Handle("GET", "/time-stamp", TimeStamp);
 }
@@ -281,11 +299,14 @@ void InstallEndpoints(DevServer& server) {
     InstallSocialEndpoints(server);
     InstallSpinWheelEndpoints(server);
     InstallQuestEndpoints(server);
+    InstallPackWarsEndpoints(server);
     InstallNewsFeedEndpoints(server);
     InstallAdvertEndpoints(server);
     InstallDealEndpoints(server);
     InstallContestEndpoints(server);
     InstallMysteryBoxEndpoints(server);
+    InstallKickTacToeEndpoints(server);
+    InstallMarketEndpoints(server);
 }
 
 }  // namespace devserver

@@ -179,6 +179,11 @@ DevReply Claim(const DevRequest& request, ordered_json& state) {
     const ordered_json attributes = Attributes(request);
     if (!attributes.is_object() || !attributes.contains("rewards") || !attributes["rewards"].is_array())
         return DevReply::Error(400, "The claim needs \"attributes\".\"rewards\"");
+    ordered_json& player = Player(request, state);
+    if (player.value("claim_failures", 0) > 0) {  // set by a test
+        player["claim_failures"] = player["claim_failures"].get<int>() - 1;
+        return DevReply::Error(500, "The rewards could not be granted. Please try again.");
+    }
     ordered_json packs = ordered_json::array();
     ordered_json* coins = Coins(request, state);
     const ordered_json& album = CollectionCatalogue::Instance().cards;

@@ -16,18 +16,45 @@ SERVER_OUT="$BUILD/devserver.out"
 CONFIG="$BUILD/run-config.json"
 SCREENSHOT="$BUILD/screenshot.png"
 
-"$BUILD/devserver/devserver" --port 0 >"$SERVER_OUT" 2>&1 &
-SERVER_PID=$!
+SERVER_PID=""
 BROKER_PID=""
 stop_server() {
-  kill "$SERVER_PID" 2>/dev/null || true
-  wait "$SERVER_PID" 2>/dev/null || true
-  if [ -n "$BROKER_PID" ]; then
-    kill "$BROKER_PID" 2>/dev/null || true
-    wait "$BROKER_PID" 2>/dev/null || true
-  fi
+  for pid in $SERVER_PID $BROKER_PID; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
 }
 trap stop_server EXIT
+
+# The chat broker first, on a free loopback port, with the app's access list: every user logs in
+# with the password the devserver issues into the password file they share (the devserver tells
+# the broker to read it again). The app runs without chat (and says so on its chat screens) when
+# the broker cannot start.
+BROKER_CONF="$BUILD/chat-broker.conf"
+BROKER_OUT="$BUILD/chat-broker.out"
+BROKER_PASSWORDS="$(pwd)/$BUILD/chat-broker.passwords"
+MOSQUITTO=$(command -v mosquitto || true)
+[ -z "$MOSQUITTO" ] && [ -x /usr/sbin/mosquitto ] && MOSQUITTO=/usr/sbin/mosquitto
+if [ -n "$MOSQUITTO" ]; then
+  : >"$BROKER_PASSWORDS"
+  chmod 644 "$BROKER_PASSWORDS"
+  for _ in $(seq 1 10); do
+    CHAT_PORT=$((20000 + RANDOM % 40000))
+    printf 'listener %s 127.0.0.1\nallow_anonymous false\npassword_file %s\nuse_username_as_clientid true\nmessage_size_limit 16384\nacl_file %s\npersistence false\n' \
+      "$CHAT_PORT" "$BROKER_PASSWORDS" "$(pwd)/config/chat-broker.acl" >"$BROKER_CONF"
+    "$MOSQUITTO" -c "$BROKER_CONF" >"$BROKER_OUT" 2>&1 &
+    BROKER_PID=$!
+    sleep 0.3
+    if kill -0 "$BROKER_PID" 2>/dev/null; then break; fi
+    wait "$BROKER_PID" 2>/dev/null || true
+    BROKER_PID=""
+  done
+fi
+SERVER_ARGS=(--port 0)
+[ -n "$BROKER_PID" ] && SERVER_ARGS+=(--chat-passwords "$BROKER_PASSWORDS" --chat-broker-pid "$BROKER_PID")
+
+"$BUILD/devserver/devserver" "${SERVER_ARGS[@]}" >"$SERVER_OUT" 2>&1 &
+SERVER_PID=$!
 
 # The devserver prints its port once it is listening.
 PORT=""
@@ -55,25 +82,6 @@ else
   printf '{"devserverBaseUrl": "%s"}\n' "$BASE_URL" >"$CONFIG"
 fi
 
-# The chat broker on a free loopback port, with the app's access list; its address goes into
-# the settings. The app runs without chat (and says so on its chat screens) when it cannot start.
-BROKER_CONF="$BUILD/chat-broker.conf"
-BROKER_OUT="$BUILD/chat-broker.out"
-MOSQUITTO=$(command -v mosquitto || true)
-[ -z "$MOSQUITTO" ] && [ -x /usr/sbin/mosquitto ] && MOSQUITTO=/usr/sbin/mosquitto
-if [ -n "$MOSQUITTO" ]; then
-  for _ in $(seq 1 10); do
-    CHAT_PORT=$((20000 + RANDOM % 40000))
-    printf 'listener %s 127.0.0.1\nallow_anonymous true\nacl_file %s\npersistence false\n' \
-      "$CHAT_PORT" "$(pwd)/config/chat-broker.acl" >"$BROKER_CONF"
-    "$MOSQUITTO" -c "$BROKER_CONF" >"$BROKER_OUT" 2>&1 &
-    BROKER_PID=$!
-    sleep 0.3
-    if kill -0 "$BROKER_PID" 2>/dev/null; then break; fi
-    wait "$BROKER_PID" 2>/dev/null || true
-    BROKER_PID=""
-  done
-fi
 if [ -n "$BROKER_PID" ]; then
   sed -i -E "s#\"chatAddress\": *\"[^\"]*\"#\"chatAddress\": \"127.0.0.1:$CHAT_PORT\"#" "$CONFIG"
   echo "run: chat broker at 127.0.0.1:$CHAT_PORT (output in $BROKER_OUT)"

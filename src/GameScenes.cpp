@@ -1,8 +1,10 @@
 // Registers the system's scenes and templates with the engine.
 #include "src/HubWiring.h"
+#include "src/MarketWiring.h"
 #include "src/collection/AlbumTemplates.h"
 #include "src/collection/CardViewTemplates.h"
 #include "src/collection/CommonFilterAndSort.h"
+#include "src/contest/ContestTemplates.h"
 #include "src/core/chrome/ChromeTemplates.h"
 #include "src/core/hub/HubTemplates.h"
 #include "src/core/navigation/AlertTemplate.h"
@@ -20,6 +22,7 @@
 #include "src/home/ProfileView.h"
 #include "src/home/SettingsView.h"
 #include "src/minigames/mysterybox/MysteryBoxTemplates.h"
+#include "src/packwars/PackwarsTemplates.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/LoginScreenTemplate.h"
 #include "src/signin/SignUpScreenTemplate.h"
@@ -73,6 +76,9 @@ void RegisterGameContent() {
     RegisterSettingsTemplates();
     RegisterInventoryPackTemplates();
     RegisterMysteryBoxTemplates();
+    RegisterMarketContent();
+    RegisterPackwarsTemplates();
+    RegisterContestTemplates();
     RegisterPlainScreenTemplates();  // last: only the screens no feature has built
 }
 

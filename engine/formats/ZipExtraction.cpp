@@ -74,7 +74,13 @@ class ExpansionBudget {
 public:
     ExpansionBudget(const ZipLimits& limits, std::uint64_t archiveBytes) : _limits(limits), _archiveBytes(archiveBytes) {}
 
-    void StartEntry() { _entry = 0; }
+    // The limit that one more entry passes, or nothing.
+    std::optional<std::string> StartEntry() {
+        _entry = 0;
+        if (++_entries > _limits.maxEntries)
+            return "the archive holds more than " + std::to_string(_limits.maxEntries) + " entries";
+        return std::nullopt;
+    }
     // The limit that n more bytes of the current entry would pass, or nothing.
     std::optional<std::string> Take(std::uint64_t n) {
         if (n > _limits.maxEntryBytes - _entry)
@@ -95,6 +101,7 @@ private:
     std::uint64_t _archiveBytes = 0;
     std::uint64_t _entry = 0;
     std::uint64_t _total = 0;
+    std::uint64_t _entries = 0;
 };
 
 CopyOutcome CopyData(archive* reader, archive* writer, ExpansionBudget& budget, std::string& limit) {
@@ -124,7 +131,6 @@ bool WriteEntry(archive* reader, archive* writer, archive_entry* entry, const st
         return false;
     }
     bool isFile = archive_entry_filetype(entry) == AE_IFREG;
-    budget.StartEntry();
     CopyOutcome outcome = isFile ? CopyData(reader, writer, budget, limit) : CopyOutcome::Done;
     int finished = archive_write_finish_entry(writer);
     if (outcome == CopyOutcome::LimitReached) {
@@ -169,6 +175,12 @@ ZipExtractResult Extract(archive* reader, const std::filesystem::path& target, E
             break;
         }
         std::string name = NameOf(entry).value_or("");
+        if (auto passed = budget.StartEntry()) {
+            readBroken = true;
+            result.limitReached = true;
+            result.error = *passed;
+            break;
+        }
         if (auto reason = RefusalReason(entry)) {
             result.skipped.push_back({name, *reason});
             continue;  // the next header read skips the body

@@ -22,6 +22,7 @@ struct ZipLimits {
     // Expanded bytes per byte of archive, counted once the expansion passes RATIO_FREE_BYTES,
     // so that a small archive of plain text is not refused for packing well.
     std::uint64_t maxRatio = 100;
+    std::uint64_t maxEntries = 10000;  // entries read, written or not
     static constexpr std::uint64_t RATIO_FREE_BYTES = 1ull << 20;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/net/StagedFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,8 @@ namespace {
 
 // Keeps the temporary's name within the file system's limit whatever the target's length.
 constexpr std::size_t MAX_NAME_PART = 64;
+// The letters mkostemp puts in place of the pattern's XXXXXX.
+constexpr std::size_t UNIQUE_PART = 6;
 
 std::string ErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
@@ -45,6 +49,14 @@ std::optional<StagedFile> StagedFile::Create(const std::string& targetPath, std:
         return std::nullopt;
     }
     return StagedFile(file, buffer.data(), targetPath);
+}
+
+bool StagedFile::IsTemporaryName(std::string_view fileName) {
+    if (fileName.size() < UNIQUE_PART + 3 || fileName.front() != '.') return false;
+    const std::size_t dot = fileName.size() - UNIQUE_PART - 1;
+    if (fileName[dot] != '.') return false;
+    const std::string_view unique = fileName.substr(dot + 1);
+    return std::all_of(unique.begin(), unique.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 StagedFile::StagedFile(std::FILE* file, std::string tempPath, std::string targetPath)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -19,6 +20,9 @@ public:
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
     ~StagedFile();
+
+    // A name Create gives its temporaries (".target.XXXXXX"): one left behind by a killed run.
+    static bool IsTemporaryName(std::string_view fileName);
 
     bool Write(const void* data, std::size_t size);
     // Closes and renames; on failure the temporary is gone and `error` says why.

@@ -6,6 +6,7 @@
 #include "engine/render/FontLocator.h"
 #include "engine/render/FrameSignature.h"
 #include "engine/render/PixelMath.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Clipping.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -144,7 +145,7 @@ void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, std::vecto
     const float scale = std::fabs(text.transform().lossyScale().y);
     if (!(scale > 0)) return;
     LabelKey key;
-    key.text = text.text();
+    key.text = text.text().substr(0, LayoutPrefixBytes(text.text()));
     key.richText = text.supportRichText();
     key.style.color = text.color();
     key.style.face = _fonts.FaceIndex(text.font());
@@ -172,9 +173,13 @@ void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, std::vecto
     const Rect placed{static_cast<float>(Pixel(x)), static_cast<float>(Pixel(bottom)), w, h};
     if (labels) {
         const Rect box = item.transform.Bounds(placed);
+        TextLayoutOptions whole = key.layout;
+        whole.maxHeight.reset();
+        const TextBlock lines = LayoutText(ParseRichText(key.text, key.style, key.richText), whole, _fonts);
         labels->push_back({&text, ToPixels(box, _size.y), {text.color().r, text.color().g, text.color().b,
                                                             text.color().a * item.alpha},
-                           key.style.size, key.outline > 0, text.outlineColor()});
+                           key.style.size, key.outline > 0, text.outlineColor(),
+                           ToPixels(item.transform.Bounds(r), _size.y), lines.width, lines.height, lines.wordSplit});
         return;
     }
     const Color tint = Shaded({1, 1, 1, item.alpha}, std::min(item.shade, 1.0f));

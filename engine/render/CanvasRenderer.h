@@ -32,6 +32,10 @@ struct DrawnLabel {
     int pixelSize = 0;    // the font size drawn
     bool outlined = false;
     Color outlineColor;
+    SDL_Rect rect{};      // the text's own rectangle on the frame, rows from the top
+    int linesWidth = 0;   // all its laid-out lines, none left out for want of room
+    int linesHeight = 0;
+    bool wordSplit = false;
 };
 
 // Draws the canvases of a world with an SDL renderer whose output is canvasSize pixels

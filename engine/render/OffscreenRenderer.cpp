@@ -106,6 +106,21 @@ std::vector<TextContrast> OffscreenRenderer::MeasureTextContrast(World& world) {
     return results;
 }
 
+std::vector<TextFit> OffscreenRenderer::MeasureTextFit(World& world) {
+    std::vector<detail::DrawnLabel> labels;
+    _impl->canvas->DrawBeneathTexts(world, labels);
+    std::vector<TextFit> results;
+    for (const detail::DrawnLabel& label : labels) {
+        auto toRect = [](const SDL_Rect& r) {
+            return Rect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+        };
+        results.push_back({&label.text->gameObject(), label.text->gameObject().Path(), label.text->VisibleText(),
+                           toRect(label.rect), toRect(label.box),
+                           label.linesWidth, label.linesHeight, label.wordSplit});
+    }
+    return results;
+}
+
 std::size_t OffscreenRenderer::artRasterised() const { return _impl->canvas->artRasterised(); }
 
 Rgba32 OffscreenRenderer::PixelAt(int x, int y) const {

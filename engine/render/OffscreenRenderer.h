@@ -3,6 +3,7 @@
 #include "engine/formats/HtmlColour.h"
 #include "engine/render/RenderOptions.h"
 #include "engine/render/TextContrast.h"
+#include "engine/render/TextFit.h"
 
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ public:
     // Draws the frame without its texts and measures each visible text's contrast with what
     // lies beneath it. Leaves that frame (texts missing) as the last one.
     std::vector<TextContrast> MeasureTextContrast(World& world);
+    // Lays out each visible text's lines in full, as it is drawn, beside its rectangle. Leaves the
+    // frame as MeasureTextContrast does.
+    std::vector<TextFit> MeasureTextFit(World& world);
     // How many times vector art has been rasterised so far (once per art, size and colours).
     std::size_t artRasterised() const;
     // A pixel of the last frame, the row counted from the top as in the PNG; clear outside.

@@ -59,6 +59,16 @@ void AxisStops(Span dst, Span src, float textureSide, bool flip, int middleCuts,
     stops.swap(cut);
 }
 
+// The texels of part that land on shown, a piece of the whole patch to.
+SDL_Rect ShownPart(const SDL_Rect& part, const SDL_Rect& to, const SDL_Rect& shown) {
+    const double sx = to.w > 0 ? static_cast<double>(part.w) / to.w : 0;
+    const double sy = to.h > 0 ? static_cast<double>(part.h) / to.h : 0;
+    const int x = static_cast<int>(std::lround(part.x + (shown.x - to.x) * sx));
+    const int y = static_cast<int>(std::lround(part.y + (shown.y - to.y) * sy));
+    return {x, y, std::max(1, static_cast<int>(std::lround(shown.w * sx))),
+            std::max(1, static_cast<int>(std::lround(shown.h * sy)))};
+}
+
 }  // namespace
 
 Color GradientAt(const Gradient* gradient, const Rect& r, Vector2 p) {
@@ -116,6 +126,10 @@ void PatchPainter::DrawCopies(const PatchSource& source, const std::vector<Stop>
         SDL_SetTextureAlphaMod(source.texture, alpha);
     }
     const SDL_Color colour{Channel(c.r), Channel(c.g), Channel(c.b), alpha};
+    // Only what lands on the screen is copied: the renderer may stage a scaled copy at its full
+    // size, and a patch may be any size (a bubble around a long text).
+    SDL_Rect screen{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(_renderer, &screen.w, &screen.h);
     const auto screenX = [&](float x) { return Pixel(transform.a * x + transform.tx); };
     const auto screenY = [&](float y) { return Pixel(_height - (transform.d * y + transform.ty)); };
     for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
@@ -125,15 +139,17 @@ void PatchPainter::DrawCopies(const PatchSource& source, const std::vector<Stop>
             const int x0 = screenX(xs[i].at), x1 = screenX(xs[i + 1].at);
             if (x0 == x1) continue;
             const SDL_Rect to{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+            SDL_Rect shown = to;
+            if (screen.w > 0 && screen.h > 0 && !SDL_IntersectRect(&to, &screen, &shown)) continue;
             if (!source.texture) {
-                Fill(to, colour);
+                Fill(shown, colour);
                 continue;
             }
             const int u0 = Pixel(xs[i].uv * source.size.x), u1 = Pixel(xs[i + 1].uv * source.size.x);
             const int v0 = Pixel(ys[j].uv * source.size.y), v1 = Pixel(ys[j + 1].uv * source.size.y);
-            const SDL_Rect from{std::min(u0, u1), std::min(v0, v1), std::max(1, std::abs(u1 - u0)),
-                                std::max(1, std::abs(v1 - v0))};
-            SDL_RenderCopy(_renderer, source.texture, &from, &to);
+            SDL_Rect from{std::min(u0, u1), std::min(v0, v1), std::max(1, std::abs(u1 - u0)), std::max(1, std::abs(v1 - v0))};
+            if (!SDL_RectEquals(&shown, &to)) from = ShownPart(from, to, shown);
+            SDL_RenderCopy(_renderer, source.texture, &from, &shown);
         }
     }
 }

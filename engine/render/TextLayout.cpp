@@ -51,8 +51,13 @@ AtomKind KindOf(char c) { return c == '\n' ? AtomKind::Newline : c == ' ' ? Atom
 
 std::vector<Atom> Atoms(const std::vector<TextRun>& runs) {
     std::vector<Atom> atoms;
+    std::size_t budget = MAX_LAYOUT_BYTES;
     for (const TextRun& run : runs) {
-        const std::string text = Sanitized(run.text);
+        if (budget == 0) break;
+        const std::string_view whole = std::string_view(run.text).substr(0, budget);
+        const std::string_view taken = whole.substr(0, LayoutPrefixBytes(whole));
+        budget -= std::min(budget, std::max<std::size_t>(taken.size(), 1));
+        const std::string text = Sanitized(taken);
         for (std::size_t i = 0; i < text.size();) {
             const AtomKind kind = KindOf(text[i]);
             std::size_t end = i + 1;
@@ -133,6 +138,7 @@ public:
         EndLine(baseStyle);
         return std::move(_lines);
     }
+    bool splitAWord() const { return _split; }
 
 private:
     void Place(std::string text, const TextStyle& style, int width) {
@@ -142,6 +148,7 @@ private:
 
     // A word wider than the line: as much as fits, then on the next line.
     void PlaceSplitting(const Atom& atom) {
+        _split = true;
         std::string_view rest = atom.text;
         while (!rest.empty() && _lines.size() < _maxLines) {
             std::size_t fit = FitBytes(rest, *atom.style, *_wrap - _line.width, _metrics);
@@ -168,9 +175,17 @@ private:
     GlyphMetrics& _metrics;
     std::vector<Line> _lines;
     Line _line;
+    bool _split = false;
 };
 
 }  // namespace
+
+std::size_t LayoutPrefixBytes(std::string_view text) {
+    if (text.size() <= MAX_LAYOUT_BYTES) return text.size();
+    std::size_t end = MAX_LAYOUT_BYTES;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return end;
+}
 
 TextBlock LayoutText(const std::vector<TextRun>& runs, const TextLayoutOptions& layout, GlyphMetrics& metrics) {
     TextBlock block;
@@ -179,7 +194,9 @@ TextBlock LayoutText(const std::vector<TextRun>& runs, const TextLayoutOptions& 
     const std::optional<int> wrap = layout.wrapWidth ? std::optional<int>(std::max(1, *layout.wrapWidth)) : std::nullopt;
     // No block shows more lines than it is pixels tall.
     const auto maxLines = static_cast<std::size_t>(std::max(1, layout.maxSide));
-    const std::vector<Line> lines = LineBreaker(wrap, maxLines, metrics).Break(atoms, &runs.front().style);
+    LineBreaker breaker(wrap, maxLines, metrics);
+    const std::vector<Line> lines = breaker.Break(atoms, &runs.front().style);
+    block.wordSplit = breaker.splitAWord();
 
     // Lines that fit, each with its top and baseline.
     struct Placed {

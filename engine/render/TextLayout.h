@@ -39,11 +39,19 @@ struct TextBlock {
     std::vector<PlacedText> pieces;
     int width = 0;
     int height = 0;
+    bool wordSplit = false;  // a word too wide for the line was broken across lines
 };
+
+// No block lays out more than this much text: what follows is never shown (a block is at most
+// maxSide pixels each way), and the layout stays bounded whatever the input.
+constexpr std::size_t MAX_LAYOUT_BYTES = 1 << 16;
+
+// The length of text's first MAX_LAYOUT_BYTES bytes at most, ending between code points.
+std::size_t LayoutPrefixBytes(std::string_view text);
 
 // Breaks runs into lines (at '\n', and at spaces to fit wrapWidth, inside a word only when it
 // alone is too wide), aligns each line across the block and stacks them on shared baselines.
-// Malformed UTF-8 reads as U+FFFD.
+// Malformed UTF-8 reads as U+FFFD. Runs past MAX_LAYOUT_BYTES in all are cut there.
 TextBlock LayoutText(const std::vector<TextRun>& runs, const TextLayoutOptions& layout, GlyphMetrics& metrics);
 
 }  // namespace engine

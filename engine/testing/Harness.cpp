@@ -12,6 +12,7 @@
 #include "engine/testing/HarnessSight.h"
 #include "engine/tasks/WorkerPool.h"
 #include "engine/testing/ObjectDump.h"
+#include "engine/testing/ObjectPath.h"
 #include "engine/log/Log.h"
 
 #include <chrono>
@@ -104,23 +105,7 @@ bool Harness::StepUntil(const std::function<bool()>& predicate, double seconds) 
     return true;
 }
 
-GameObject* Harness::TryFind(const std::string& path) const {
-    const auto slash = path.find('/');
-    const std::string rootName = path.substr(0, slash);
-    GameObject* found = nullptr;
-    for (const auto& scene : _world->Scenes()) {
-        if (!scene->isLoaded() || found) continue;
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            if (root->name() != rootName || !root->activeInHierarchy()) continue;
-            GameObject* hit = slash == std::string::npos ? root : root->FindChild(path.substr(slash + 1));
-            if (hit && hit->activeInHierarchy()) {
-                found = hit;
-                break;
-            }
-        }
-    }
-    return found;
-}
+GameObject* Harness::TryFind(const std::string& path) const { return detail::FindActiveByPath(*_world, path); }
 
 GameObject* Harness::Find(const std::string& path) const {
     GameObject* go = TryFind(path);
@@ -241,7 +226,7 @@ std::string Harness::WhyNotTappable(GameObject& go) const { return detail::TapBl
 std::string Harness::Dump() const {
     std::string out;
     ForEachActive([&](GameObject& go) {
-        out += go.Path();
+        out += detail::IndexedPath(go);
         out += '\t';
         out += ComponentNames(go);
         out += '\t';

@@ -36,7 +36,8 @@ public:
     bool StepUntil(const std::function<bool()>& predicate, double seconds);
     double Now() const { return _world->clock().time; }
 
-    // An active object by path from its scene root ("Canvas/Panel/TitleText"); null when absent.
+    // An active object by path from its scene root ("Canvas/Panel/TitleText"); a step may name
+    // the n-th active sibling of that name, from 1 ("Content/ModuleCell[3]"). Null when absent.
     GameObject* TryFind(const std::string& path) const;
     // The same, reporting a miss on stderr.
     GameObject* Find(const std::string& path) const;
@@ -67,7 +68,8 @@ public:
     bool IsTappable(GameObject& go) const;
     // Why not; empty when it is tappable. Names what covers it.
     std::string WhyNotTappable(GameObject& go) const;
-    // One line per active object: PATH, COMPONENTS, TEXT, FLAGS, tab-separated.
+    // One line per active object: PATH (numbered where names repeat), COMPONENTS, TEXT, FLAGS,
+    // tab-separated.
     std::string Dump() const;
 
     // Writes a PNG of the current frame; set by the renderer.

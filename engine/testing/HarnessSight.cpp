@@ -9,6 +9,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/testing/DrawnCover.h"
+#include "engine/testing/ObjectPath.h"
 
 #include <algorithm>
 #include <vector>
@@ -59,12 +61,13 @@ bool DrawnOver(const GameObject& a, const GameObject& b) {
 
 bool IsFadedOut(const GameObject& go) { return !(CanvasGroup::EffectiveAlpha(go) > 0); }
 
-// A hit-test target that a person sees over go's centre.
+// A hit-test target that a person sees over go's centre: one that draws something there, not
+// only a box that is empty or clear at that point.
 const GameObject* CoverOf(const GameObject& go, Vector2 centre) {
     for (GameObject* hit : EventSystem::current().RaycastAll(centre)) {
         if (IsWithin(hit, go) || !DrawnOver(*hit, go) || IsFadedOut(*hit)) continue;
         const auto graphics = hit->GetComponents<Graphic>();
-        if (std::any_of(graphics.begin(), graphics.end(), [](const Graphic* g) { return g->color().a > 0; }))
+        if (std::any_of(graphics.begin(), graphics.end(), [&](const Graphic* g) { return DrawsAt(*g, centre); }))
             return hit;
     }
     return nullptr;
@@ -101,16 +104,16 @@ std::string TapBlocker(GameObject& go) {
     // What takes no click (a label, a backdrop) only needs the tap to land on it.
     if (!receiver) {
         const GameObject* cover = CoverOf(go, centre);
-        return cover ? "covered by " + cover->Path() : std::string();
+        return cover ? "covered by " + IndexedPath(*cover) : std::string();
     }
     auto& events = EventSystem::current();
     if (events.ClickTargetAt(centre) == receiver) return {};
     GameObject* top = events.RaycastTop(centre);
     if (!top) return "nothing at its centre takes a tap";
-    if (!IsWithin(top, *receiver)) return "covered by " + top->Path();
+    if (!IsWithin(top, *receiver)) return "covered by " + IndexedPath(*top);
     GameObject* handler = GetEventHandler<engine::IPointerClickHandler>(top);
     if (handler == receiver) return "it is not interactable";
-    return "a tap at its centre goes to " + (handler ? handler : top)->Path();
+    return "a tap at its centre goes to " + IndexedPath(handler ? *handler : *top);
 }
 
 }  // namespace engine::detail

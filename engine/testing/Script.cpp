@@ -1,5 +1,6 @@
 #include "engine/testing/Script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -55,6 +56,8 @@ std::optional<double> ReadNumber(const std::string& word) {
 
 bool IsTime(double seconds) { return std::isfinite(seconds) && seconds >= 0; }
 
+double Capped(double seconds) { return std::min(seconds, MAX_WAIT_SECONDS); }
+
 std::string BadTime(const std::string& verb, const std::string& word) {
     return verb + " needs a finite number of seconds, not negative: \"" + word + "\"";
 }
@@ -71,11 +74,12 @@ std::string Join(const std::vector<std::string>& words, size_t from, size_t to) 
 std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& c) {
     const std::string& verb = w[0];
     if (verb == "wait") {
-        auto s = w.size() == 2 ? ReadNumber(w[1]) : std::nullopt;
-        if (!s) return "wait needs one number of seconds";
+        if (w.size() != 2) return "wait needs one number of seconds";
+        auto s = ReadNumber(w[1]);
+        if (!s) return "wait needs a number of seconds, not \"" + w[1] + "\"";
         if (!IsTime(*s)) return BadTime(verb, w[1]);
         c.kind = ScriptCommand::Kind::Wait;
-        c.seconds = *s;
+        c.seconds = Capped(*s);
     } else if (verb == "waitfor") {
         if (w.size() < 2) return "waitfor needs a text";
         c.kind = ScriptCommand::Kind::WaitFor;
@@ -85,7 +89,7 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& c) {
         if (w.size() > 2)
             if (auto s = ReadNumber(w.back())) {
                 if (!IsTime(*s)) return BadTime(verb, w.back());
-                c.seconds = *s;
+                c.seconds = Capped(*s);
                 end = w.size() - 1;
             }
         c.target = Join(w, 1, end);

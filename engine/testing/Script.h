@@ -25,5 +25,7 @@ struct ScriptParseResult {
 ScriptParseResult ParseScript(const std::string& text);
 
 constexpr double DEFAULT_WAITFOR_SECONDS = 10;
+// The longest wait or waitfor: a longer time is cut to it, so no script waits without end.
+constexpr double MAX_WAIT_SECONDS = 86400;
 
 }  // namespace engine

@@ -17,6 +17,11 @@ public:
 
     const std::string& text() const { return _text; }
     void SetText(std::string text);
+    // Text from outside the app (other users, the network): shown as typed, rich text off.
+    void SetPlainText(std::string text) {
+        SetSupportRichText(false);
+        SetText(std::move(text));
+    }
     int fontSize() const { return _fontSize; }
     // At least 1.
     void SetFontSize(int size);

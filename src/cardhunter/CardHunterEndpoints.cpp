@@ -1,3 +1,5 @@
+#include "src/cardhunter/CardHunterAPI.h"
+
 #include "src/cardhunter/ComboDetail.h"
 #include "src/base/AppConfig.h"
 #include "src/net/APIHandler.h"
@@ -5,25 +7,21 @@
 
 #include "engine/core/Ref.h"
 #include "engine/formats/PercentEncoding.h"
-#include "engine/log/Log.h"
 
 #include <utility>
 
 namespace game {
 
-void APIHandler::GetStoreForCovers(
+void CardHunterAPI::GetStoreForCovers(
     const std::string& timeStamp,
     std::function<void(bool, int timestamp, int freeTime, std::vector<ComboDetail>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = AppConfig::Instance();
-    if (!config || !nativeAPIHandler) {
-        engine::Log::Error("APIHandler", "GetStoreForCovers: no configuration");
-        return callback(false, 0, 0, {});
-    }
-    nativeAPIHandler->Get(
-        config->storeUrl + "?p=" + engine::PercentEncode(timeStamp) + "&l=5&type=covers", "application/json",
-        GetHeaders(EHeaderType::Generic, ""),
-        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+    APIHandler* api = Client("GetStoreForCovers");
+    if (!api) return callback(false, 0, 0, {});
+    api->nativeAPIHandler->Get(
+        Config().storeUrl + "?p=" + engine::PercentEncode(timeStamp) + "&l=5&type=covers", APIHandler::JSON_CONTENT_TYPE,
+        api->GetHeaders(EHeaderType::Generic, ""),
+        [self = engine::Ref<APIHandler>(api), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, 0, 0, {});
             HandleReply<CoversStoreResponse>(*self, 
                 std::move(text), {},

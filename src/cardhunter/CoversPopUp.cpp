@@ -5,6 +5,7 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/net/APIHandler.h"
+#include "src/cardhunter/CardHunterAPI.h"
 
 #include "engine/ui/Text.h"
 
@@ -21,7 +22,7 @@ void CoversPopUp::Show(PackPopUpRequest request) {
     GameManager* hub = GameManager::GetInstance();
     if (!hub) return;
     if (!hub->apiHandler) return hub->StopLoadingSpinner();
-    hub->apiHandler->GetStoreForCovers(
+    CardHunterAPI(hub->apiHandler).GetStoreForCovers(
         "0", [self = engine::Ref(hub), drivenFrom = request.drivenFrom, coverType = request.coverType,
               callback = std::move(request.callback)](bool success, int, int, std::vector<ComboDetail> combos) {
             if (!self) return;

@@ -10,6 +10,7 @@
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
+#include "src/ui/TextLimits.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -204,6 +205,7 @@ void LayOutYearBar(engine::TemplateBuilder& b, engine::ScrollRect& scroll, engin
 }
 
 void StyleSearchField(engine::InputField& field) {
+    field.SetCharacterLimit(MAX_SEARCH_CHARACTERS);
     if (auto* face = field.gameObject().GetComponent<engine::Image>()) {
         face->SetColor(Theme::SurfaceRaised);
         face->SetCornerRadius(Theme::RadiusPill);

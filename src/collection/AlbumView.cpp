@@ -16,6 +16,7 @@
 #include "src/model/AlbumOrders.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
+#include "src/core/mediacache/CollectionTreeAPI.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/device/Preferences.h"
@@ -73,7 +74,7 @@ void AlbumView::Start() {
 void AlbumView::LoadAlbums() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return ShowEmptyAlbum(false);
-    api->GetAlbums("", "100", 0, [self = engine::Ref(this)](bool success, std::vector<Album> list, bool isTimeout) {
+    CollectionTreeAPI(api).GetAlbums("", "100", 0, [self = engine::Ref(this)](bool success, std::vector<Album> list, bool isTimeout) {
         if (self) self->OnAlbums(success, std::move(list), isTimeout);
     });
 }

@@ -2,11 +2,13 @@
 // unlocks and completion reports.
 #include "src/collection/AlbumView.h"
 
+#include "src/collection/GroupCounterMerge.h"
 #include "src/collection/GroupUnlockRules.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/net/APIHandler.h"
+#include "src/core/cards/CardsAPI.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,7 +17,7 @@ namespace game {
 void AlbumView::GetCounterForCollectionAndSubCollection() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetCollectionAndSubCollectionCounter(
+    CardsAPI(api).GetCollectionAndSubCollectionCounter(
         [self = engine::Ref(this)](bool success, std::vector<CollectionCounter>, std::vector<GroupCounter> groups) {
             if (!self || !success) return;
             self->groupCounter = std::move(groups);
@@ -25,26 +27,17 @@ void AlbumView::GetCounterForCollectionAndSubCollection() {
 
 void AlbumView::AddCountersInSubCollection() {
     if (groupCounter.empty()) return;
-    for (NewGroup& group : newGroups) {
-        for (const GroupCounter& counter : groupCounter) {
-            if (counter.cnt <= 0 || counter.group_id != group._id) continue;
-            group.user_group_count = counter.cnt;
-            break;
-        }
-    }
+    MergeGroupCounters(newGroups, groupCounter);
     // The tree's own records carry the counts too, for the screens that read them later.
-    if (GameManager* hub = GameManager::GetInstance(); hub && hub->collectionCache) {
-        for (NewGroup& shared : hub->collectionCache->allgroups)
-            for (const NewGroup& group : newGroups)
-                if (group._id == shared._id) shared.user_group_count = group.user_group_count;
-    }
+    if (GameManager* hub = GameManager::GetInstance(); hub && hub->collectionCache)
+        CopyGroupCounts(hub->collectionCache->allgroups, newGroups);
 }
 
 void AlbumView::GetCounterForDynamicCollectionAndSubCollection(const std::vector<UnlockedGroups>& groups,
                                                                const std::string& collID) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetCollectionAndSubCollectionCounter([self = engine::Ref(this), groups, collID](
+    CardsAPI(api).GetCollectionAndSubCollectionCounter([self = engine::Ref(this), groups, collID](
                                                   bool success, std::vector<CollectionCounter>, std::vector<GroupCounter> counters) {
         if (!self || !success) return;
         self->groupCounter = counters;
@@ -61,7 +54,7 @@ void AlbumView::GetCounterForDynamicCollectionAndSubCollection(const std::vector
             for (const std::string& id : ids)
                 if (!self->collectionView || self->collectionView->unlockGate.TryBegin(id)) body.attributes.groups.push_back(id);
             if (body.attributes.groups.empty()) continue;
-            client->UpdateSubCollectionLockStatus(true, body, [self, sent = body.attributes.groups](bool unlocked) {
+            CardsAPI(client).UpdateSubCollectionLockStatus(true, body, [self, sent = body.attributes.groups](bool unlocked) {
                 if (!self) return;
                 if (self->collectionView)
                     for (const std::string& id : sent) self->collectionView->unlockGate.End(id);
@@ -75,7 +68,7 @@ void AlbumView::SubColectionCompletionDone(const std::string& collID, const std:
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     nlohmann::ordered_json body = {{"attributes", {{"coll_id", collID}, {"group_id", groupID}}}};
-    api->ComplettionOfSubColelction(true, body.dump(), [self = engine::Ref(this)](bool success, std::optional<Reward>) {
+    CardsAPI(api).ComplettionOfSubColelction(true, body.dump(), [self = engine::Ref(this)](bool success, std::optional<Reward>) {
         if (!self || !success) return;
         if (GameManager* hub = GameManager::GetInstance()) hub->UpdateCollectionDataInLocal();
         self->GetCounterForCollectionAndSubCollection();

@@ -14,6 +14,8 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/net/APIHandler.h"
+#include "src/core/cards/CardsAPI.h"
+#include "src/collection/CollectionAPI.h"
 
 #include "engine/core/World.h"
 
@@ -58,7 +60,7 @@ void BigCardView::FlipToBack() {
     if (cardBackDetail) return;
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetCardBackDetail(item.card_meta_id, [self = engine::Ref(this)](bool success, std::optional<CardBackDetail> detail) {
+    CardsAPI(api).GetCardBackDetail(item.card_meta_id, [self = engine::Ref(this)](bool success, std::optional<CardBackDetail> detail) {
         MainThreadQueue::Enqueue([self, success, detail = std::move(detail)] {
             if (!self || !success || !detail) return;
             self->cardBackDetail = detail;
@@ -91,9 +93,9 @@ void BigCardView::BookMarkButtonAction() {
         if (GameManager* hub = Hub()) hub->WishListAction.Raise(!adding, self->item);
     };
     if (adding) {
-        api->WishlistUserCard(true, item.card_meta_id, std::move(onReply));
+        CollectionAPI(api).WishlistUserCard(true, item.card_meta_id, std::move(onReply));
     } else {
-        api->RemoveWishlistUserCard(item.card_meta_id.empty() ? item._id : item.card_meta_id, std::move(onReply));
+        CollectionAPI(api).RemoveWishlistUserCard(item.card_meta_id.empty() ? item._id : item.card_meta_id, std::move(onReply));
     }
 }
 
@@ -118,9 +120,9 @@ void BigCardView::SendInventoryChange(bool showcase) {
         });
     };
     if (showcase) {
-        on ? api->RemoveShowcaseUserCard(item.card_id, std::move(onReply)) : api->AddShowcaseUserCard(item.card_id, std::move(onReply));
+        on ? CollectionAPI(api).RemoveShowcaseUserCard(item.card_id, std::move(onReply)) : CollectionAPI(api).AddShowcaseUserCard(item.card_id, std::move(onReply));
     } else {
-        on ? api->RemoveKeepSafeUserCard(item.card_id, std::move(onReply)) : api->AddKeepSafeUserCard(item.card_id, std::move(onReply));
+        on ? CollectionAPI(api).RemoveKeepSafeUserCard(item.card_id, std::move(onReply)) : CollectionAPI(api).AddKeepSafeUserCard(item.card_id, std::move(onReply));
     }
 }
 

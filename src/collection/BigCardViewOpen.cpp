@@ -9,6 +9,7 @@
 #include "src/core/routing/BackKey.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/net/APIHandler.h"
+#include "src/collection/CollectionAPI.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/World.h"
@@ -134,7 +135,7 @@ void BigCardView::LookUpCopy() {
             self->SetView();
         });
     };
-    api->GetUserCardsFromMeta(CardPanels::CardMetaBody(item.card_meta_id), 0, 1, std::move(onCopy));
+    CollectionAPI(api).GetUserCardsFromMeta(CardPanels::CardMetaBody(item.card_meta_id), 0, 1, std::move(onCopy));
 }
 
 void BigCardView::SetView() {

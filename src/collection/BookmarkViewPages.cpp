@@ -10,6 +10,7 @@
 #include "src/core/GameServices.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
+#include "src/collection/CollectionAPI.h"
 
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/InputField.h"
@@ -51,7 +52,7 @@ void BookmarkView::CallAPI() {
         a.albumNames.clear();
     }
     if (_collectionName != ALL_CARDS && _collectionName != CARD_HUNTER) return CardPanels::StopSpinner();
-    api->GetAllUserCardMetas(*filterBody, pageNo, CardListRules::PAGE_SIZE,
+    CollectionAPI(api).GetAllUserCardMetas(*filterBody, pageNo, CardListRules::PAGE_SIZE,
                              [self = engine::Ref(this)](bool success, std::string, std::vector<Card> rows, bool isTimeout) {
                                  MainThreadQueue::Enqueue([=]() mutable {
                                      if (self) self->OnPage(success, std::move(rows), isTimeout);

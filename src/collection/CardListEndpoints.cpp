@@ -1,5 +1,7 @@
+#include "src/collection/CollectionAPI.h"
+
 #include "src/base/AppConfig.h"
-#include "src/collection/CardListReply.h"
+#include "src/core/cards/CardListReply.h"
 #include "src/model/FilterBody.h"
 #include "src/net/APIHandler.h"
 #include "src/net/StandardReply.h"
@@ -14,44 +16,45 @@ namespace {
 
 constexpr APIHandler::ReplyOptions NO_CLOCK{.setsClock = false};
 constexpr APIHandler::ReplyOptions CLOCK_FROM_EVERY_REPLY{.clockFromEveryReply = true};
+using detail::MarkDuplicates;
 
 std::string Wishlist(const AppConfig& config) { return config.remoteConfigURLForPurchaseWithCoin + "/user/wishlist"; }
 
-// The user-card lists send the duplicates sort as a filter too.
-void MarkDuplicates(FilterBody& filterBody) {
-    if (filterBody.attributes.sortBy == FilterBody::DUPLICATES_SORT) filterBody.attributes.filterBy = 1;
-}
-
 }  // namespace
 
-void APIHandler::WishlistUserCard(bool isAsync, const std::string& card_meta_id, BoolCallback callback) {
+void CollectionAPI::WishlistUserCard(bool isAsync, const std::string& card_meta_id, APIHandler::BoolCallback callback) {
     if (!callback) callback = [](bool) {};
-    const AppConfig* config = ConfigFor("WishlistUserCard");
-    if (!config || !nativeAPIHandler) return callback(false);
-    nativeAPIHandler->Post(Wishlist(*config) + "/" + engine::PercentEncode(card_meta_id), "", JSON_CONTENT_TYPE,
-                           GetHeaders(EHeaderType::Generic, ""), isAsync, BoolReply(NO_CLOCK, std::move(callback)));
+    APIHandler* api = Client("WishlistUserCard");
+    if (!api) return callback(false);
+    const auto card = PathSegment("WishlistUserCard", card_meta_id);
+    if (!card) return callback(false);
+    api->nativeAPIHandler->Post(Wishlist(Config()) + "/" + *card, "", APIHandler::JSON_CONTENT_TYPE,
+                           api->GetHeaders(EHeaderType::Generic, ""), isAsync, api->BoolReply(NO_CLOCK, std::move(callback)));
 }
 
-void APIHandler::RemoveWishlistUserCard(const std::string& _id, BoolCallback callback) {
+void CollectionAPI::RemoveWishlistUserCard(const std::string& _id, APIHandler::BoolCallback callback) {
     if (!callback) callback = [](bool) {};
-    const AppConfig* config = ConfigFor("RemoveWishlistUserCard");
-    if (!config || !nativeAPIHandler) return callback(false);
-    nativeAPIHandler->Delete(Wishlist(*config) + "/" + engine::PercentEncode(_id), "", JSON_CONTENT_TYPE,
-                             GetHeaders(EHeaderType::Generic, ""), BoolReply(NO_CLOCK, std::move(callback)));
+    APIHandler* api = Client("RemoveWishlistUserCard");
+    if (!api) return callback(false);
+    const auto wish = PathSegment("RemoveWishlistUserCard", _id);
+    if (!wish) return callback(false);
+    api->nativeAPIHandler->Delete(Wishlist(Config()) + "/" + *wish, "", APIHandler::JSON_CONTENT_TYPE,
+                             api->GetHeaders(EHeaderType::Generic, ""), api->BoolReply(NO_CLOCK, std::move(callback)));
 }
 
-void APIHandler::GetAllWishlistCard(int page, CardListCallback callback) {
+void CollectionAPI::GetAllWishlistCard(int page, CardListCallback callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetAllWishlistCard");
-    if (!config || !nativeAPIHandler) return callback(false, {}, false);
-    nativeAPIHandler->Get(Wishlist(*config) + "?t=&l=60&p=" + std::to_string(page), JSON_CONTENT_TYPE,
-                          GetHeaders(EHeaderType::Generic, ""), detail::CardListReply(*this, NO_CLOCK, std::move(callback)));
+    APIHandler* api = Client("GetAllWishlistCard");
+    if (!api) return callback(false, {}, false);
+    api->nativeAPIHandler->Get(Wishlist(Config()) + "?t=&l=60&p=" + std::to_string(page), APIHandler::JSON_CONTENT_TYPE,
+                          api->GetHeaders(EHeaderType::Generic, ""), detail::CardListReply(*api, NO_CLOCK, std::move(callback)));
 }
 
-void APIHandler::GetAllUserCardMetas(FilterBody& filterBody, int page, int limit, KeywordCardListCallback callback) {
+void CollectionAPI::GetAllUserCardMetas(FilterBody& filterBody, int page, int limit, KeywordCardListCallback callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetAllUserCardMetas");
-    if (!config || !nativeAPIHandler) return callback(false, "", {}, false);
+    APIHandler* api = Client("GetAllUserCardMetas");
+    if (!api) return callback(false, "", {}, false);
+    const AppConfig* config = &Config();
     MarkDuplicates(filterBody);
     if (!filterBody.attributes.collections.empty()) {
         filterBody.attributes.collectionIds = {filterBody.attributes.collections};
@@ -59,65 +62,36 @@ void APIHandler::GetAllUserCardMetas(FilterBody& filterBody, int page, int limit
     const std::string url =
         config->remoteConfigURLForUserCardMeta + "?p=" + std::to_string(page) + "&l=" + std::to_string(limit);
     const std::string body = ToJsonText(filterBody);
-    nativeAPIHandler->Post(url, body, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, body), true,
-                           detail::KeywordCardListReply(*this, NO_CLOCK, filterBody.attributes.keyword, std::move(callback)));
+    api->nativeAPIHandler->Post(url, body, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, body), true,
+                           detail::KeywordCardListReply(*api, NO_CLOCK, filterBody.attributes.keyword, std::move(callback)));
 }
 
-void APIHandler::GetAllUserCards(FilterBody& filterBody, bool isAsync, const std::string& timestamp,
+void CollectionAPI::GetAllUserCards(FilterBody& filterBody, bool isAsync, const std::string& timestamp,
                                  KeywordCardListCallback callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetAllUserCards");
-    if (!config || !nativeAPIHandler) return callback(false, "", {}, false);
+    APIHandler* api = Client("GetAllUserCards");
+    if (!api) return callback(false, "", {}, false);
+    const AppConfig* config = &Config();
     MarkDuplicates(filterBody);
     const std::string url =
         config->remoteConfigURLForPurchaseWithCoin + "/v6/user/cards?p=" + engine::PercentEncode(timestamp) + "&l=60";
     const std::string body = ToJsonText(filterBody);
-    nativeAPIHandler->Post(url, body, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, body), isAsync,
-                           detail::KeywordCardListReply(*this, NO_CLOCK, filterBody.attributes.keyword, std::move(callback)));
+    api->nativeAPIHandler->Post(url, body, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, body), isAsync,
+                           detail::KeywordCardListReply(*api, NO_CLOCK, filterBody.attributes.keyword, std::move(callback)));
 }
 
-void APIHandler::GetFriendAllWishlistCards(const std::string& friend_id, const std::string& timestamp,
-                                           CardListCallback callback) {
+void CollectionAPI::GetUserCardsFromMeta(const std::string& body, int page, int limit, CardListCallback callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetFriendAllWishlistCards");
-    if (!config || !nativeAPIHandler) return callback(false, {}, false);
-    const std::string url = config->remoteConfigURLForPurchaseWithCoin + "/wishlist/" + engine::PercentEncode(friend_id) +
-                            "?t=" + engine::PercentEncode(timestamp) + "&l=60";
-    nativeAPIHandler->Get(url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
-                          detail::CardListReply(*this, CLOCK_FROM_EVERY_REPLY, std::move(callback)));
-}
-
-void APIHandler::GetUserCardsFromMeta(const std::string& body, int page, int limit, CardListCallback callback) {
-    if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetUserCardsFromMeta");
-    if (!config || !nativeAPIHandler) return callback(false, {}, false);
+    APIHandler* api = Client("GetUserCardsFromMeta");
+    if (!api) return callback(false, {}, false);
+    const AppConfig* config = &Config();
     const std::string url = config->remoteConfigURLForPurchaseWithCoin + "/v7/user/cards?p=" + std::to_string(page) +
                             "&l=" + std::to_string(limit);
-    nativeAPIHandler->Post(url, body, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, body), true,
-                           detail::CardListReply(*this, CLOCK_FROM_EVERY_REPLY, std::move(callback)));
+    api->nativeAPIHandler->Post(url, body, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, body), true,
+                           detail::CardListReply(*api, CLOCK_FROM_EVERY_REPLY, std::move(callback)));
 }
 
-void APIHandler::GetFriendAllCards(bool isAsync, FilterBody& filterBody, const std::string& friend_id,
-                                   const std::string& timestamp,
-                                   std::function<void(bool, std::vector<Card>, std::string keyword, bool isTimeout)> callback) {
-    if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetFriendAllCards");
-    if (!config || !nativeAPIHandler) return callback(false, {}, "", false);
-    MarkDuplicates(filterBody);
-    filterBody.attributes.safe_cards = false;
-    const std::string url = config->remoteConfigURLForPurchaseWithCoin + "/v6/user/cards?u_id=" +
-                            engine::PercentEncode(friend_id) + "&p=" + engine::PercentEncode(timestamp) + "&l=60";
-    const std::string body = ToJsonText(filterBody);
-    nativeAPIHandler->Post(
-        url, body, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, body), isAsync,
-        detail::KeywordCardListReply(*this, CLOCK_FROM_EVERY_REPLY, filterBody.attributes.keyword,
-                                     [callback = std::move(callback)](bool ok, std::string keyword, std::vector<Card> cards,
-                                                                      bool isTimeout) {
-                                         callback(ok, std::move(cards), std::move(keyword), isTimeout);
-                                     }));
-}
-
-FilterBody APIHandler::GetFilterBody(const std::vector<std::string>& teamIds, const std::vector<std::string>& albumNames,
+FilterBody CollectionAPI::GetFilterBody(const std::vector<std::string>& teamIds, const std::vector<std::string>& albumNames,
                                      const std::string& collectionIds, const std::vector<std::string>& groupIds,
                                      const std::vector<std::string>& positions, int level, int sortBy, int sortOrder,
                                      const std::vector<std::string>& lockType, bool isFeatured) {

@@ -13,6 +13,7 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
+#include "src/collection/CollectionAPI.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Toggle.h"
@@ -110,7 +111,7 @@ void CardViewPanel::LoadWishList() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     CardPanels::StartSpinner();
-    api->GetAllWishlistCard(1, [self = engine::Ref(this)](bool success, std::vector<Card> wishes, bool isTimeout) {
+    CollectionAPI(api).GetAllWishlistCard(1, [self = engine::Ref(this)](bool success, std::vector<Card> wishes, bool isTimeout) {
         MainThreadQueue::Enqueue([self, success, wishes = std::move(wishes), isTimeout]() mutable {
             if (self) self->OnWishList(success, std::move(wishes), isTimeout);
         });

@@ -9,6 +9,7 @@
 #include "src/core/GameServices.h"
 #include "src/model/FilterBody.h"
 #include "src/net/APIHandler.h"
+#include "src/collection/CollectionAPI.h"
 
 #include <utility>
 
@@ -69,7 +70,7 @@ void CardViewPanel::FetchHave(GridExample& grid, bool forAll) {
     CardPanels::StartSpinner();
     FilterBody body = HaveBody(_collectionId, _groupId);
     if (forAll) body.attributes.usr_crds_cnt = 1;
-    api->GetAllUserCardMetas(body, paging.havePage, CardListRules::PAGE_SIZE,
+    CollectionAPI(api).GetAllUserCardMetas(body, paging.havePage, CardListRules::PAGE_SIZE,
                              [self = engine::Ref(this), gridRef = engine::Ref(&grid), forAll](
                                  bool success, std::string, std::vector<Card> rows, bool isTimeout) {
                                  MainThreadQueue::Enqueue([=]() mutable {
@@ -99,7 +100,7 @@ void CardViewPanel::FetchNeed(GridExample& grid, bool forAll) {
     APIHandler* api = GameServices::Current().api();
     if (paging.isNeedPageOver || !api) return EndFetch(grid);
     CardPanels::StartSpinner();
-    api->GetAllUserCardsWithMeta(NeedBody(_collectionId, _groupId), true, paging.timestampForNeedCards, "0",
+    CollectionAPI(api).GetAllUserCardsWithMeta(NeedBody(_collectionId, _groupId), true, paging.timestampForNeedCards, "0",
                                  [self = engine::Ref(this), gridRef = engine::Ref(&grid), forAll](
                                      bool success, std::vector<MetaCards> rows, std::string, bool isTimeout) {
                                      MainThreadQueue::Enqueue([=]() mutable {
@@ -156,7 +157,7 @@ void CardViewPanel::RefreshData() {
     APIHandler* api = GameServices::Current().api();
     if (!HasOpenCollection() || !api) return;
     CardPanels::StartSpinner();
-    api->GetAllUserCardsWithMeta(NeedBody(_collectionId, _groupId), true, "0", "0",
+    CollectionAPI(api).GetAllUserCardsWithMeta(NeedBody(_collectionId, _groupId), true, "0", "0",
                                  [self = engine::Ref(this)](bool success, std::vector<MetaCards> rows, std::string,
                                                             bool isTimeout) {
                                      MainThreadQueue::Enqueue([=] {
@@ -173,7 +174,7 @@ void CardViewPanel::CallAllUserAPI(const std::vector<MetaCards>& catalogue) {
     if (!api) return;
     CardPanels::StartSpinner();
     FilterBody body = HaveBody(_collectionId, _groupId);
-    api->GetAllUserCardMetas(body, 0, CardListRules::PAGE_SIZE,
+    CollectionAPI(api).GetAllUserCardMetas(body, 0, CardListRules::PAGE_SIZE,
                              [self = engine::Ref(this), catalogue](bool success, std::string, std::vector<Card> owned,
                                                                    bool isTimeout) {
                                  MainThreadQueue::Enqueue([=]() mutable {

@@ -8,6 +8,7 @@
 #include "src/net/APIHandler.h"
 #include "src/ui/Theme.h"
 #include "src/ui/art/CardArt.h"
+#include "src/collection/CollectionAPI.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -49,7 +50,7 @@ void CollectionCell::CallAPI() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     CardPanels::StartSpinner();
-    api->GetCollectionGroupForCollectionId(
+    CollectionAPI(api).GetCollectionGroupForCollectionId(
         id, "", "100", [self = engine::Ref(this)](bool success, std::vector<CollectionGroup> groups, bool isTimeout) {
             CardPanels::StopSpinner();
             if (!self) return;

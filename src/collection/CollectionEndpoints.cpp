@@ -1,3 +1,5 @@
+#include "src/collection/CollectionAPI.h"
+
 #include "src/base/AppConfig.h"
 #include "src/model/CollectionCounters.h"
 #include "src/model/CollectionLists.h"
@@ -23,17 +25,20 @@ std::string TimeAndLimit(const std::string& timeStamp, const std::string& limit)
 
 }  // namespace
 
-void APIHandler::GetAllCollectionForAlbumId(const std::string& albumId, const std::string& timeStamp,
+void CollectionAPI::GetAllCollectionForAlbumId(const std::string& albumId, const std::string& timeStamp,
                                             const std::string& limit,
                                             std::function<void(bool, std::vector<Collection>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetAllCollectionForAlbumId");
-    if (!config || !nativeAPIHandler) return callback(false, {});
-    const std::string url = config->remoteConfigURLForStaging + "/v2/albums/" + engine::PercentEncode(albumId) +
+    APIHandler* api = Client("GetAllCollectionForAlbumId");
+    if (!api) return callback(false, {});
+    const AppConfig* config = &Config();
+    const auto album = PathSegment("GetAllCollectionForAlbumId", albumId);
+    if (!album) return callback(false, {});
+    const std::string url = config->remoteConfigURLForStaging + "/v2/albums/" + *album +
                             "/collections" + TimeAndLimit(timeStamp, limit);
-    nativeAPIHandler->Get(
-        url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
-        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+    api->nativeAPIHandler->Get(
+        url, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, ""),
+        [self = engine::Ref<APIHandler>(api), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {});
             HandleReply<CollectionResponse>(*self, 
                 std::move(text), NO_CLOCK, [callback](CollectionResponse& reply) { callback(true, std::move(reply.data)); },
@@ -41,17 +46,20 @@ void APIHandler::GetAllCollectionForAlbumId(const std::string& albumId, const st
         });
 }
 
-void APIHandler::GetCollectionGroupForCollectionId(
+void CollectionAPI::GetCollectionGroupForCollectionId(
     const std::string& collectionParentId, const std::string& timeStamp, const std::string& limit,
     std::function<void(bool, std::vector<CollectionGroup>, bool isTimeout)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetCollectionGroupForCollectionId");
-    if (!config || !nativeAPIHandler) return callback(false, {}, false);
+    APIHandler* api = Client("GetCollectionGroupForCollectionId");
+    if (!api) return callback(false, {}, false);
+    const AppConfig* config = &Config();
+    const auto collection = PathSegment("GetCollectionGroupForCollectionId", collectionParentId);
+    if (!collection) return callback(false, {}, false);
     const std::string url = config->remoteConfigURLForStaging + "/v2/collections/" +
-                            engine::PercentEncode(collectionParentId) + TimeAndLimit(timeStamp, limit);
-    nativeAPIHandler->Get(
-        url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
-        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+                            *collection + TimeAndLimit(timeStamp, limit);
+    api->nativeAPIHandler->Get(
+        url, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, ""),
+        [self = engine::Ref<APIHandler>(api), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {}, true);
             HandleReply<SubSubCollectionResponse>(*self, 
                 std::move(text), NO_CLOCK,
@@ -60,37 +68,19 @@ void APIHandler::GetCollectionGroupForCollectionId(
         });
 }
 
-void APIHandler::GetCollectionAndSubCollectionCounter(
-    std::function<void(bool, std::vector<CollectionCounter>, std::vector<GroupCounter>)> callback) {
-    if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetCollectionAndSubCollectionCounter");
-    if (!config || !nativeAPIHandler) return callback(false, {}, {});
-    nativeAPIHandler->Get(
-        config->remoteConfigURLForPurchaseWithCoin + "/v5/user/collection/sub/stats", JSON_CONTENT_TYPE,
-        GetHeaders(EHeaderType::Generic, ""),
-        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
-            if (!self) return callback(false, {}, {});
-            HandleReply<CollectionCounterResponse>(*self, 
-                std::move(text), NO_CLOCK,
-                [callback](CollectionCounterResponse& reply) {
-                    callback(true, std::move(reply.data.collection_counters), std::move(reply.data.group_counters));
-                },
-                [callback](bool, const CollectionCounterResponse&) { callback(false, {}, {}); });
-        });
-}
-
-void APIHandler::GetAllUserCardsWithMeta(
+void CollectionAPI::GetAllUserCardsWithMeta(
     const CardBody& cardBody, bool isAsync, const std::string& timeStamp, const std::string& page,
     std::function<void(bool, std::vector<MetaCards>, std::string keyword, bool isTimeout)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetAllUserCardsWithMeta");
-    if (!config || !nativeAPIHandler) return callback(false, {}, "", false);
+    APIHandler* api = Client("GetAllUserCardsWithMeta");
+    if (!api) return callback(false, {}, "", false);
+    const AppConfig* config = &Config();
     const std::string url = config->remoteConfigURLForStaging + "/v3/fetchCardMetas" +
                             TimeAndLimit(timeStamp, CARD_META_PAGE_SIZE) + "&p=" + engine::PercentEncode(page);
     const std::string body = ToJsonText(cardBody);
-    nativeAPIHandler->Post(
-        url, body, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, body), isAsync,
-        [self = engine::Ref<APIHandler>(this), keyword = cardBody.attributes.keyword,
+    api->nativeAPIHandler->Post(
+        url, body, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, body), isAsync,
+        [self = engine::Ref<APIHandler>(api), keyword = cardBody.attributes.keyword,
          callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {}, "", true);
             HandleReply<CollectionCardResponse>(*self, 
@@ -102,42 +92,21 @@ void APIHandler::GetAllUserCardsWithMeta(
         });
 }
 
-void APIHandler::ComplettionOfSubColelction(bool isAsync, const std::string& body,
-                                            std::function<void(bool, std::optional<Reward>)> callback) {
-    if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("ComplettionOfSubColelction");
-    if (!config || !nativeAPIHandler) return callback(false, std::nullopt);
-    nativeAPIHandler->Put(
-        config->remoteConfigURLForStaging + "/v3/update-group-completion", body, JSON_CONTENT_TYPE,
-        GetHeaders(EHeaderType::Generic, body), isAsync,
-        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
-            if (!self) return callback(false, std::nullopt);
-            HandleReply<CollectionReward>(*self, 
-                std::move(text), NO_CLOCK, [callback](CollectionReward& reply) { callback(true, reply.reward); },
-                [callback](bool, const CollectionReward&) { callback(false, std::nullopt); });
-        });
-}
-
-void APIHandler::UpdateSubCollectionLockStatus(bool isAsync, const Unlockbody& body, BoolCallback callback) {
-    if (!callback) callback = [](bool) {};
-    const AppConfig* config = ConfigFor("UpdateSubCollectionLockStatus");
-    if (!config || !nativeAPIHandler) return callback(false);
-    const std::string text = ToJsonText(body);
-    nativeAPIHandler->Put(config->remoteConfigURLForStaging + "/v3/updateGroups", text, JSON_CONTENT_TYPE,
-                          GetHeaders(EHeaderType::Generic, text), isAsync, BoolReply(NO_CLOCK, std::move(callback)));
-}
-
-void APIHandler::ClaimSubCollectionCompletionReward(
+void CollectionAPI::ClaimSubCollectionCompletionReward(
     const std::string& group_id, const std::string& rule_id,
     std::function<void(bool, std::optional<CollectionRewardsRulesResponse>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("ClaimSubCollectionCompletionReward");
-    if (!config || !nativeAPIHandler) return callback(false, std::nullopt);
-    const std::string url = config->remoteConfigURLForStaging + "/group/" + engine::PercentEncode(group_id) + "/rule/" +
-                            engine::PercentEncode(rule_id) + "/claim";
-    nativeAPIHandler->Get(
-        url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
-        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+    APIHandler* api = Client("ClaimSubCollectionCompletionReward");
+    if (!api) return callback(false, std::nullopt);
+    const AppConfig* config = &Config();
+    const auto group = PathSegment("ClaimSubCollectionCompletionReward", group_id);
+    const auto rule = PathSegment("ClaimSubCollectionCompletionReward", rule_id);
+    if (!group || !rule) return callback(false, std::nullopt);
+    const std::string url = config->remoteConfigURLForStaging + "/group/" + *group + "/rule/" +
+                            *rule + "/claim";
+    api->nativeAPIHandler->Get(
+        url, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, ""),
+        [self = engine::Ref<APIHandler>(api), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt);
             HandleReply<CollectionRewardsRulesResponse>(*self, 
                 std::move(text), NO_CLOCK,

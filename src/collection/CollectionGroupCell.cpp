@@ -12,6 +12,7 @@
 #include "src/model/FilterBody.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
+#include "src/collection/CollectionAPI.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Image.h"
@@ -178,7 +179,7 @@ void CollectionGroupCell::OpenGroup() {
     body.attributes.collections = {Item->collection_id};
     body.attributes.groups = {Item->_id};
     body.attributes.usr_crds_cnt = Item->user_group_count;
-    api->GetAllUserCardsWithMeta(body, true, "0", "0",
+    CollectionAPI(api).GetAllUserCardsWithMeta(body, true, "0", "0",
                                  [self = engine::Ref(this)](bool success, std::vector<MetaCards> need, std::string,
                                                             bool isTimeout) {
                                      if (!self) return;
@@ -201,7 +202,7 @@ void CollectionGroupCell::CallAllUserAPI(std::vector<MetaCards> needCards) {
     filter.attributes.groups = {Item->_id};
     filter.attributes.is_L_N = false;
     CardPanels::StartSpinner();
-    api->GetAllUserCardMetas(filter, 0, 60,
+    CollectionAPI(api).GetAllUserCardMetas(filter, 0, 60,
                              [self = engine::Ref(this), needCards](bool success, std::string, std::vector<Card> owned,
                                                                    bool isTimeout) mutable {
                                  CardPanels::StopSpinner();

@@ -8,6 +8,7 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
+#include "src/core/cards/CardsAPI.h"
 
 #include "engine/core/RectTransform.h"
 #include "engine/resources/Resources.h"
@@ -32,7 +33,7 @@ void CollectionGroupCell::UnlockSubCollection() {
     Unlockbody body;
     body.attributes.groups = {id};
     body.attributes.coll_id = {Item->collection_id};
-    api->UpdateSubCollectionLockStatus(true, body, [self = engine::Ref(this), view = m_CollectionView, id](bool success) {
+    CardsAPI(api).UpdateSubCollectionLockStatus(true, body, [self = engine::Ref(this), view = m_CollectionView, id](bool success) {
         if (view) view->unlockGate.End(id);
         if (!self) return;
         if (!self->Item || self->Item->_id != id) return;  // the tile shows another group now

@@ -9,7 +9,10 @@
 #include "src/collection/CardViewTemplates.h"
 #include "src/collection/StreamVideo.h"
 #include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/BigCardOpener.h"
 #include "src/core/seams/CardViews.h"
+
+#include "engine/resources/Resources.h"
 
 #include "engine/resources/TemplateBuilder.h"
 
@@ -74,13 +77,27 @@ public:
     }
 };
 
+// The full card, shown as a card in a trade.
+class AlbumBigCardOpener final : public BigCardOpener {
+public:
+    bool OpenBigCard(engine::GameObject& parent, const Card& card) override {
+        engine::GameObject* panel = engine::Resources::Instantiate(BigCardView::TEMPLATE_PATH, &parent);
+        auto* view = panel ? panel->GetComponent<BigCardView>() : nullptr;
+        if (!view) return false;
+        view->SetData(card, true, true, false);
+        return true;
+    }
+};
+
 }  // namespace
 
 void OfferCollection(FeatureRegistry& registry) {
     static AlbumCardViews cards;
     static OpenAlbumCounters album;
+    static AlbumBigCardOpener bigCard;
     registry.Offer<CardViews>(cards, "collection");
     registry.Offer<OpenAlbum>(album, "collection");
+    registry.Offer<BigCardOpener>(bigCard, "collection");
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
+#include "src/core/cards/CardsAPI.h"
 
 #include "engine/device/DeviceFolders.h"
 #include "engine/resources/Resources.h"
@@ -53,7 +54,7 @@ void CollectionRewardItem::GetUpdatedCounters() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     const std::string counterId = mGroupCounter ? mGroupCounter->_id : "";
-    api->GetCollectionAndSubCollectionCounter(
+    CardsAPI(api).GetCollectionAndSubCollectionCounter(
         [view = mCollectionView, refresh = mUpdateGroupCounter, counterId](bool success, std::vector<CollectionCounter>,
                                                                           std::vector<GroupCounter> groups) {
             if (!success || !view) return;

@@ -6,6 +6,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
+#include "src/collection/CollectionAPI.h"
 
 #include "engine/device/AppLifecycle.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -131,7 +132,7 @@ void CollectionRewardItem::OnClaimButtonClicked() {
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
     isClicked = true;
     CardPanels::StartSpinner();
-    api->ClaimSubCollectionCompletionReward(
+    CollectionAPI(api).ClaimSubCollectionCompletionReward(
         mItem._id, mRewardRules.rule_id,
         [self = engine::Ref(this)](bool success, std::optional<CollectionRewardsRulesResponse> reply) {
             if (!self) return CardPanels::StopSpinner();

@@ -8,6 +8,7 @@
 #include "src/core/seams/ScreenOffers.h"
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
+#include "src/collection/CollectionAPI.h"
 
 #include "engine/ui/Canvas.h"
 
@@ -82,7 +83,7 @@ void CommonFilterAndSort::LoadCollections() {
     if (!api || _selection.selectedAlbumId.empty()) return;
     const bool spinner = isShowing;
     if (spinner) SpinnerOn();
-    api->GetAllCollectionForAlbumId(
+    CollectionAPI(api).GetAllCollectionForAlbumId(
         _selection.selectedAlbumId, "", COLLECTION_LIMIT,
         [self = engine::Ref<CommonFilterAndSort>(this), spinner](bool ok, std::vector<Collection> list) {
             MainThreadQueue::Enqueue([self, ok, spinner, list = std::move(list)]() mutable {
@@ -101,7 +102,7 @@ void CommonFilterAndSort::LoadSubCollections() {
     if (!api || !_selection.StartSubCollectionFetch()) return;
     filterpanel::Show(subCollectionSelectAllObject, false);
     SpinnerOn();
-    api->GetCollectionGroupForCollectionId(
+    CollectionAPI(api).GetCollectionGroupForCollectionId(
         _selection.selectedCollectionId, "", COLLECTION_LIMIT,
         [self = engine::Ref<CommonFilterAndSort>(this)](bool ok, std::vector<CollectionGroup> list, bool) {
             MainThreadQueue::Enqueue([self, ok, list = std::move(list)]() mutable {

@@ -1,5 +1,6 @@
 #include "src/collection/FilterSelection.h"
 
+#include "src/collection/CollectionAPI.h"
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
 
@@ -261,7 +262,7 @@ FilterBody FilterSelection::Body() const {
         if (row.title == "TRADE") locks.push_back("bid");
         locks.push_back(Lower(row.title));
     }
-    return APIHandler::GetFilterBody(teamIds, albumNames, collectionId, groupIds, positions, level, sortBy, sortOrder,
+    return CollectionAPI::GetFilterBody(teamIds, albumNames, collectionId, groupIds, positions, level, sortBy, sortOrder,
                                      locks, false);
 }
 

@@ -6,6 +6,7 @@
 #include "src/core/hub/GameManager.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/net/APIHandler.h"
+#include "src/core/cards/CardsAPI.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/tasks/Task.h"
@@ -77,7 +78,7 @@ void ShowcaseTableView::OnAPICall() {
     ++page;
     _pageInFlight = true;
     CardPanels::StartSpinner();
-    api->GetAllShowcaseCards(page, "", [self = engine::Ref(this)](bool success, std::vector<Card> cards, bool) {
+    CardsAPI(api).GetAllShowcaseCards(page, "", [self = engine::Ref(this)](bool success, std::vector<Card> cards, bool) {
         CardPanels::StopSpinner();
         MainThreadQueue::Enqueue([self, success, cards = std::move(cards)]() mutable {
             if (self) self->OnPage(success, std::move(cards));

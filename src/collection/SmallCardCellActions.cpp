@@ -13,6 +13,7 @@
 #include "src/core/seams/ScreenOffers.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/net/APIHandler.h"
+#include "src/collection/CollectionAPI.h"
 
 namespace game {
 
@@ -54,7 +55,7 @@ void SmallCardCell::OpenCopiesFromServer() {
     if (!api) return;
     CardPanels::StartSpinner();
     const int count = Item.CardCount();
-    api->GetUserCardsFromMeta(CardPanels::CardMetaBody(Item.card_meta_id), 0, count,
+    CollectionAPI(api).GetUserCardsFromMeta(CardPanels::CardMetaBody(Item.card_meta_id), 0, count,
                               [count](bool success, std::vector<Card> copies, bool) {
                                   MainThreadQueue::Enqueue([success, count, copies = std::move(copies)]() mutable {
                                       CardPanels::StopSpinner();

@@ -9,6 +9,7 @@
 #include "src/core/hub/GameManager.h"
 #include "src/model/FilterBody.h"
 #include "src/net/APIHandler.h"
+#include "src/collection/CollectionAPI.h"
 
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Text.h"
@@ -74,7 +75,7 @@ void SmallCardView::DelayedSearch() {
     body.attributes.usr_crds_cnt = 1;
     body.attributes.keyword = keyword;
     CardPanels::StartSpinner();
-    api->GetAllUserCardsWithMeta(body, true, "0", "0",
+    CollectionAPI(api).GetAllUserCardsWithMeta(body, true, "0", "0",
                                  [self = engine::Ref(this), asked = keyword](bool success, std::vector<MetaCards> rows,
                                                                              std::string, bool isTimeout) {
                                      MainThreadQueue::Enqueue([=] {
@@ -120,7 +121,7 @@ void SmallCardView::SearchOwned(const std::string& asked) {
     body.attributes.sortOrder = 0;
     body.attributes.usr_crds_cnt = 1;
     body.attributes.keyword = asked;
-    api->GetAllUserCardMetas(body, 0, CardListRules::PAGE_SIZE,
+    CollectionAPI(api).GetAllUserCardMetas(body, 0, CardListRules::PAGE_SIZE,
                              [self = engine::Ref(this), asked](bool success, std::string, std::vector<Card> rows,
                                                                bool isTimeout) {
                                  MainThreadQueue::Enqueue([=]() mutable {

@@ -10,6 +10,7 @@
 #include "src/core/hub/GameManager.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
+#include "src/collection/CollectionAPI.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -97,7 +98,7 @@ void SmallHaveCardView::Search() {
     std::vector<std::string>& groups = filterBody.attributes.groups;
     if (std::find(groups.begin(), groups.end(), _groupId) == groups.end()) groups.push_back(_groupId);
     filterBody.attributes.is_L_N = false;
-    api->GetAllUserCardMetas(filterBody, 0, CardListRules::PAGE_SIZE,
+    CollectionAPI(api).GetAllUserCardMetas(filterBody, 0, CardListRules::PAGE_SIZE,
                              [self = engine::Ref(this)](bool success, std::string, std::vector<Card> rows, bool isTimeout) {
                                  MainThreadQueue::Enqueue([=]() mutable {
                                      if (!self) return;

@@ -9,6 +9,8 @@
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
+#include "src/core/cards/CardsAPI.h"
+#include "src/collection/CollectionAPI.h"
 
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/InputField.h"
@@ -104,8 +106,8 @@ void StarredCardsTableView::CallAPI() {
             if (self) self->OnPage(success, firstPage, std::move(rows), isTimeout);
         });
     };
-    if (keepSafe) api->GetAllKeepsafeCards(keepsafePage, keyword, std::move(onPage));
-    else api->GetAllWishlistCard(wish_page, std::move(onPage));
+    if (keepSafe) CardsAPI(api).GetAllKeepsafeCards(keepsafePage, keyword, std::move(onPage));
+    else CollectionAPI(api).GetAllWishlistCard(wish_page, std::move(onPage));
 }
 
 void StarredCardsTableView::OnPage(bool success, bool firstPage, std::vector<Card> rows, bool isTimeout) {

@@ -6,6 +6,8 @@
 #include "src/collection/StarredCardsTableView.h"
 #include "src/core/GameServices.h"
 #include "src/net/APIHandler.h"
+#include "src/core/cards/CardsAPI.h"
+#include "src/collection/CollectionAPI.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/resources/Resources.h"
@@ -43,7 +45,7 @@ void StarredPanel::WishListAPI() {
     ShowTab(StarredCardsTableView::KEEP_SAFE, false);
     if (!api) return;
     CardPanels::StartSpinner();
-    api->GetAllWishlistCard(1, [self = engine::Ref(this)](bool success, std::vector<Card> rows, bool isTimeout) {
+    CollectionAPI(api).GetAllWishlistCard(1, [self = engine::Ref(this)](bool success, std::vector<Card> rows, bool isTimeout) {
         MainThreadQueue::Enqueue([=]() mutable {
             if (!self) return;
             CardPanels::StopSpinner();
@@ -65,7 +67,7 @@ void StarredPanel::KeepsafeAPI() {
     ShowTab(StarredCardsTableView::KEEP_SAFE, false);
     if (!api) return;
     CardPanels::StartSpinner();
-    api->GetAllKeepsafeCards(0, "", [self = engine::Ref(this)](bool success, std::vector<Card> rows, bool isTimeout) {
+    CardsAPI(api).GetAllKeepsafeCards(0, "", [self = engine::Ref(this)](bool success, std::vector<Card> rows, bool isTimeout) {
         MainThreadQueue::Enqueue([=]() mutable {
             if (!self) return;
             CardPanels::StopSpinner();

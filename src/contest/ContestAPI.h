@@ -60,8 +60,6 @@ private:
     void Fetch(APIHandler& api, const std::string& url, std::function<void(bool, Data, bool isTimeout)> callback) const;
     // The options every contest reply is read with.
     static APIHandler::ReplyOptions Options();
-    // An id for a path segment, percent-encoded; nothing (logged) for "", "." and "..".
-    static std::optional<std::string> Segment(const char* operation, const std::string& id);
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "src/base/AppConfig.h"
 
 #include "engine/formats/PercentEncoding.h"
-#include "engine/log/Log.h"
 
 #include <string>
 #include <utility>
@@ -31,14 +30,6 @@ APIHandler::ReplyOptions ContestAPI::Options() {
     options.setsClock = false;
     options.updateLinkOn426 = false;
     return options;
-}
-
-std::optional<std::string> ContestAPI::Segment(const char* operation, const std::string& id) {
-    if (id.empty() || id == "." || id == "..") {
-        engine::Log::Error("ContestAPI", std::string(operation) + ": no usable id for the path");
-        return std::nullopt;
-    }
-    return engine::PercentEncode(id);
 }
 
 void ContestAPI::GetAllSeasonMetas(std::function<void(bool, std::vector<SeasonMetaData>, bool)> callback) const {
@@ -74,7 +65,7 @@ void ContestAPI::GetContestTeams(const std::string& contest_id,
                                  std::function<void(bool, TeamDataList, bool)> callback) const {
     if (!callback) callback = [](auto&&...) {};
     APIHandler* api = Client("GetContestTeams");
-    const auto id = Segment("GetContestTeams", contest_id);
+    const auto id = PathSegment("GetContestTeams", contest_id);
     if (!api || !id) return callback(false, {}, api == nullptr);
     Fetch<ContestTeamResponse>(*api, Config().remoteContestsDataURL + "/contest/" + *id + "/teams", std::move(callback));
 }
@@ -83,7 +74,7 @@ void ContestAPI::GetContestTeamDetailsWithPoints(const std::string& team_id,
                                                  std::function<void(bool, ContestTeamDetail, bool)> callback) const {
     if (!callback) callback = [](auto&&...) {};
     APIHandler* api = Client("GetContestTeamDetailsWithPoints");
-    const auto id = Segment("GetContestTeamDetailsWithPoints", team_id);
+    const auto id = PathSegment("GetContestTeamDetailsWithPoints", team_id);
     if (!api || !id) return callback(false, {}, api == nullptr);
     Fetch<ContestTeamDetailResponse>(*api, Config().remoteContestsDataURL + "/team/" + *id + "?points_required=true", std::move(callback));
 }
@@ -92,7 +83,7 @@ void ContestAPI::GetContestGamesDetail(const std::string& contest_id,
                                        std::function<void(bool, std::vector<ContestGame>, bool)> callback) const {
     if (!callback) callback = [](auto&&...) {};
     APIHandler* api = Client("GetContestGamesDetail");
-    const auto id = Segment("GetContestGamesDetail", contest_id);
+    const auto id = PathSegment("GetContestGamesDetail", contest_id);
     if (!api || !id) return callback(false, {}, api == nullptr);
     Fetch<GamesDetailResponse>(*api, Config().remoteContestsDataURL + "/contest/" + *id + "/games", std::move(callback));
 }
@@ -101,7 +92,7 @@ void ContestAPI::GetLeaderBoard(const std::string& contest_id, const std::string
                                 std::function<void(bool, LeaderBoardData, bool)> callback) const {
     if (!callback) callback = [](auto&&...) {};
     APIHandler* api = Client("GetLeaderBoard");
-    const auto id = Segment("GetLeaderBoard", contest_id);
+    const auto id = PathSegment("GetLeaderBoard", contest_id);
     if (!api || !id) return callback(false, {}, api == nullptr);
     Fetch<LeaderBoardResponse>(*api,
         Config().remoteContestsDataURL + "/leaderboard/contest/" + *id + "?user_id=" + Query(user_id) +
@@ -112,7 +103,7 @@ void ContestAPI::GetContestLeaderBoardCardWiseDetail(const std::string& team_id,
                                                      std::function<void(bool, CardWiseDetail, bool)> callback) const {
     if (!callback) callback = [](auto&&...) {};
     APIHandler* api = Client("GetContestLeaderBoardCardWiseDetail");
-    const auto id = Segment("GetContestLeaderBoardCardWiseDetail", team_id);
+    const auto id = PathSegment("GetContestLeaderBoardCardWiseDetail", team_id);
     if (!api || !id) return callback(false, {}, api == nullptr);
     Fetch<CardWiseDetailResponse>(*api,
         Config().remoteContestsDataURL + "/leaderboard/team/" + *id + "/cards?user_id=" + Query(user_id), std::move(callback));
@@ -123,8 +114,8 @@ void ContestAPI::GetContestUserRewards(const std::string& contest_id, const std:
                                        std::function<void(bool, UserRewardsData, bool)> callback) const {
     if (!callback) callback = [](auto&&...) {};
     APIHandler* api = Client("GetContestUserRewards");
-    const auto contest = Segment("GetContestUserRewards", contest_id);
-    const auto team = Segment("GetContestUserRewards", team_id);
+    const auto contest = PathSegment("GetContestUserRewards", contest_id);
+    const auto team = PathSegment("GetContestUserRewards", team_id);
     if (!api || !contest || !team) return callback(false, {}, api == nullptr);
     Fetch<UserRewardsResponse>(*api,
         Config().remoteContestsDataURL + "/contest/" + *contest + "/team/" + *team + "/rewards?user_id=" +

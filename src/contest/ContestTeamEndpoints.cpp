@@ -55,7 +55,7 @@ void ContestAPI::ContestTeamUpdate(const std::string& body, std::function<void(b
 void ContestAPI::ReserveContest(const std::string& seasonId, std::function<void(bool)> callback) const {
     if (!callback) callback = [](bool) {};
     APIHandler* api = Client("ReserveContest");
-    const auto season = Segment("ReserveContest", seasonId);
+    const auto season = PathSegment("ReserveContest", seasonId);
     if (!api || !season) return callback(false);
     const bool vip = ContestUserIsVIP();
     // The refusal's title depends on its status: 400 is "Alert"; the shared handling shows 401 itself.
@@ -75,7 +75,7 @@ void ContestAPI::ReserveContest(const std::string& seasonId, std::function<void(
 void ContestAPI::UnReserveContest(const std::string& seasonId, std::function<void(bool)> callback) const {
     if (!callback) callback = [](bool) {};
     APIHandler* api = Client("UnReserveContest");
-    const auto season = Segment("UnReserveContest", seasonId);
+    const auto season = PathSegment("UnReserveContest", seasonId);
     if (!api || !season) return callback(false);
     Send<BaseResponse>(*api, Verb::Delete, Config().remoteContestsDataURL + "/season/" + *season + "/unreserve", "",
                        Options(), [callback](BaseResponse&) { callback(true); },
@@ -86,7 +86,7 @@ void ContestAPI::ContestPayment(const std::string& jsonObject, const std::string
                                 std::function<void(bool)> callback) const {
     if (!callback) callback = [](bool) {};
     APIHandler* api = Client("ContestPayment");
-    const auto season = Segment("ContestPayment", seasonId);
+    const auto season = PathSegment("ContestPayment", seasonId);
     if (!api || !season) return callback(false);
     Send<BaseResponse>(*api, Verb::Put, Config().remoteContestsDataURL + "/season/" + *season + "/coin-payment",
                        jsonObject, Options(), [callback](BaseResponse&) { callback(true); },

@@ -30,4 +30,14 @@ std::string ContestUserFavouriteTeam() {
     return user ? user->team_id : std::string();
 }
 
+std::string ContestUserNickName() {
+    const UserDetailsResponseModel* user = GameServices::Current().user();
+    return user ? user->nick_name : std::string();
+}
+
+std::string ContestUserPicture() {
+    const UserDetailsResponseModel* user = GameServices::Current().user();
+    return user ? user->profile_picture : std::string();
+}
+
 }  // namespace game

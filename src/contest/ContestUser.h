@@ -10,5 +10,7 @@ int ContestUserCoins();
 int ContestUserLevel();
 std::string ContestUserId();
 std::string ContestUserFavouriteTeam();
+std::string ContestUserNickName();
+std::string ContestUserPicture();
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "src/base/SourceTypes.h"
 #include "src/net/APIHandler.h"
 #include "src/net/AccountModels.h"
+#include "src/core/UserAPI.h"
 
 #include "engine/device/Preferences.h"
 #include "engine/formats/HtmlColour.h"
@@ -137,7 +138,7 @@ void DataHandler::GetLevelDetails(int level, LevelCallback callback) {
     }
     APIHandler* api = gameManager->GetAPIHandler();
     if (!api) return;
-    api->GetLevelsInfo([this, alive = Alive(), level, callback = std::move(callback)](
+    UserAPI(api).GetLevelsInfo([this, alive = Alive(), level, callback = std::move(callback)](
                            bool success, std::vector<LevelsDetail> levels) {
         if (alive.expired() || !success || levels.empty()) return;
         std::stable_sort(levels.begin(), levels.end(), [](const LevelsDetail& a, const LevelsDetail& b) {
@@ -154,7 +155,7 @@ void DataHandler::GetModules(ModulesCallback callback, std::function<void()> onF
         if (onFailure) onFailure();
         return;
     }
-    api->GetUnlockedModules([this, alive = Alive(), callback = std::move(callback), onFailure = std::move(onFailure)](
+    UserAPI(api).GetUnlockedModules([this, alive = Alive(), callback = std::move(callback), onFailure = std::move(onFailure)](
                                 bool success, std::vector<Modules> modules, std::vector<UnlockedModule> available) {
         if (alive.expired()) return;
         gameManager->PostToMainThread([this, alive, success, modules = std::move(modules),
@@ -214,7 +215,7 @@ void DataHandler::OnStreakRewardAPI(StreakRewardsCallback callback) {
     streakRewards.emplace();
     APIHandler* api = gameManager->GetAPIHandler();
     if (!api) return;
-    api->GetStreakRewards([this, alive = Alive(), callback = std::move(callback)](
+    UserAPI(api).GetStreakRewards([this, alive = Alive(), callback = std::move(callback)](
                               bool success, std::vector<StreakDailyRewardModel> days) {
         if (alive.expired() || !success) return;
         std::stable_sort(days.begin(), days.end(), [](const StreakDailyRewardModel& a, const StreakDailyRewardModel& b) {

@@ -1,3 +1,5 @@
+#include "src/core/HubAPI.h"
+
 #include "src/base/AppConfig.h"
 #include "src/base/JsonRecord.h"
 #include "src/core/DataHandler.h"
@@ -16,16 +18,17 @@
 // a private chat's history.
 namespace game {
 
-void APIHandler::GetBannersData(const std::string& type,
+void HubAPI::GetBannersData(const std::string& type,
                                 std::function<void(bool, std::vector<BannerDetailsModel>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetBannersData");
-    if (!config || !nativeAPIHandler) return callback(false, {});
+    APIHandler* api = Client("GetBannersData");
+    if (!api) return callback(false, {});
+    const AppConfig* config = &Config();
     // The login banners are fetched before any login token exists.
     const EHeaderType headers = type == "login" ? EHeaderType::Basic : EHeaderType::Generic;
-    nativeAPIHandler->Get(
-        config->remoteConfigURLForBanners + "?type=" + engine::PercentEncode(type), JSON_CONTENT_TYPE,
-        GetHeaders(headers, ""), [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+    api->nativeAPIHandler->Get(
+        config->remoteConfigURLForBanners + "?type=" + engine::PercentEncode(type), APIHandler::JSON_CONTENT_TYPE,
+        api->GetHeaders(headers, ""), [self = engine::Ref<APIHandler>(api), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {});
             HandleReply<BannersResponseModel>(*self, 
                 std::move(text), {}, [callback](BannersResponseModel& reply) { callback(true, std::move(reply.data)); },
@@ -33,22 +36,27 @@ void APIHandler::GetBannersData(const std::string& type,
         });
 }
 
-void APIHandler::DeleteUserhistory(const std::string& userId, BoolCallback callback) {
-    const AppConfig* config = AppConfig::Instance();
+void HubAPI::DeleteUserhistory(const std::string& userId, APIHandler::BoolCallback callback) {
+    APIHandler* api = Client("DeleteUserhistory");
     const UserDetailsResponseModel* user = GameServices::Current().user();
-    if (!config || !nativeAPIHandler || !user) {
+    if (!api || !user) {
         engine::Log::Error("APIHandler", "DeleteUserhistory: no configuration or user");
         if (callback) callback(false);
         return;
     }
-    const std::string url = config->GetChatHistoryPrivate + engine::PercentEncode(user->user_id) +
-                            "/" + engine::PercentEncode(userId);
-    if (!callback) {
-        nativeAPIHandler->Delete(url, "", "application/json", GetHeaders(EHeaderType::Generic, ""), [](std::string) {});
+    const auto own = PathSegment("DeleteUserhistory", user->user_id);
+    const auto partner = PathSegment("DeleteUserhistory", userId);
+    if (!own || !partner) {
+        if (callback) callback(false);
         return;
     }
-    nativeAPIHandler->Delete(url, "", "application/json", GetHeaders(EHeaderType::Generic, ""),
-                             BoolReply({}, std::move(callback)));
+    const std::string url = Config().GetChatHistoryPrivate + *own + "/" + *partner;
+    const auto headers = api->GetHeaders(EHeaderType::Generic, "");
+    if (!callback) {
+        api->nativeAPIHandler->Delete(url, "", APIHandler::JSON_CONTENT_TYPE, headers, [](std::string) {});
+        return;
+    }
+    api->nativeAPIHandler->Delete(url, "", APIHandler::JSON_CONTENT_TYPE, headers, api->BoolReply({}, std::move(callback)));
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "src/base/JsonRecord.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/net/TeamsZipModel.h"
+#include "src/core/HubAPI.h"
 
 #include "engine/device/DeviceFolders.h"
 #include "engine/device/FolderBounds.h"
@@ -152,7 +153,7 @@ void TimeStamps::DownloadLoginBanners() {
         });
     };
     if (!api) return answer(false, {});
-    api->GetBannersData("login", std::move(answer));
+    HubAPI(api).GetBannersData("login", std::move(answer));
 }
 
 void TimeStamps::OnLoginBanners(bool success, std::vector<BannerDetailsModel> banners) {

@@ -1,3 +1,5 @@
+#include "src/core/UserAPI.h"
+
 #include "src/base/AppConfig.h"
 #include "src/model/ModuleUnlockedAttributes.h"
 #include "src/core/UserStateResponses.h"
@@ -11,15 +13,16 @@
 
 namespace game {
 
-void APIHandler::GetLevelsInfo(std::function<void(bool, std::vector<LevelsDetail>)> callback) {
-    const AppConfig* config = ConfigFor("GetLevelsInfo");
-    if (!config || !nativeAPIHandler) {
+void UserAPI::GetLevelsInfo(std::function<void(bool, std::vector<LevelsDetail>)> callback) {
+    APIHandler* api = Client("GetLevelsInfo");
+    if (!api) {
         if (callback) callback(false, {});
         return;
     }
-    nativeAPIHandler->Get(
-        config->remoteConfigURLForStaging + "/v2/levels", JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
-        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+    const AppConfig* config = &Config();
+    api->nativeAPIHandler->Get(
+        config->remoteConfigURLForStaging + "/v2/levels", APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, ""),
+        [self = engine::Ref<APIHandler>(api), callback = std::move(callback)](std::string text) {
             if (!self) {
                 if (callback) callback(false, {});
                 return;
@@ -35,16 +38,17 @@ void APIHandler::GetLevelsInfo(std::function<void(bool, std::vector<LevelsDetail
         });
 }
 
-void APIHandler::GetUnlockedModules(
+void UserAPI::GetUnlockedModules(
     std::function<void(bool, std::vector<Modules>, std::vector<UnlockedModule>)> callback) {
-    const AppConfig* config = ConfigFor("GetUnlockedModules");
-    if (!config || !nativeAPIHandler) {
+    APIHandler* api = Client("GetUnlockedModules");
+    if (!api) {
         if (callback) callback(false, {}, {});
         return;
     }
-    nativeAPIHandler->Get(
-        config->GetUnlockedModules, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
-        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+    const AppConfig* config = &Config();
+    api->nativeAPIHandler->Get(
+        config->GetUnlockedModules, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, ""),
+        [self = engine::Ref<APIHandler>(api), callback = std::move(callback)](std::string text) {
             if (!self) {
                 if (callback) callback(false, {}, {});
                 return;
@@ -60,18 +64,19 @@ void APIHandler::GetUnlockedModules(
         });
 }
 
-void APIHandler::UpdateModuleInfo(bool isAsync, int moduleId, BoolCallback callback) {
-    const AppConfig* config = ConfigFor("UpdateModuleInfo");
-    if (!config || !nativeAPIHandler) {
+void UserAPI::UpdateModuleInfo(bool isAsync, int moduleId, APIHandler::BoolCallback callback) {
+    APIHandler* api = Client("UpdateModuleInfo");
+    if (!api) {
         if (callback) callback(false);
         return;
     }
+    const AppConfig* config = &Config();
     ModuleUnlockedAttributes body;
     body.attributes.module_locked = moduleId;
     const std::string bodyText = ToJsonText(body);
-    nativeAPIHandler->Put(
-        config->GetUserDetails + "/updateInfo", bodyText, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, bodyText),
-        isAsync, [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+    api->nativeAPIHandler->Put(
+        config->GetUserDetails + "/updateInfo", bodyText, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, bodyText),
+        isAsync, [self = engine::Ref<APIHandler>(api), callback = std::move(callback)](std::string text) {
             if (!self) {
                 if (callback) callback(false);
                 return;
@@ -87,15 +92,16 @@ void APIHandler::UpdateModuleInfo(bool isAsync, int moduleId, BoolCallback callb
         });
 }
 
-void APIHandler::GetStreakRewards(std::function<void(bool, std::vector<StreakDailyRewardModel>)> callback) {
-    const AppConfig* config = ConfigFor("GetStreakRewards");
-    if (!config || !nativeAPIHandler) {
+void UserAPI::GetStreakRewards(std::function<void(bool, std::vector<StreakDailyRewardModel>)> callback) {
+    APIHandler* api = Client("GetStreakRewards");
+    if (!api) {
         if (callback) callback(false, {});
         return;
     }
-    nativeAPIHandler->Get(
-        config->GetStreakRewards, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
-        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+    const AppConfig* config = &Config();
+    api->nativeAPIHandler->Get(
+        config->GetStreakRewards, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, ""),
+        [self = engine::Ref<APIHandler>(api), callback = std::move(callback)](std::string text) {
             if (!self) {
                 if (callback) callback(false, {});
                 return;

@@ -9,6 +9,7 @@
 #include "src/net/APIHandler.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
+#include "src/home/HomeAPI.h"
 
 #include "engine/resources/Resources.h"
 
@@ -92,7 +93,7 @@ const AchievementTier* AchievementController::FirstClaimableTier(const std::vect
 void AchievementController::CheckIfAchievementIsUnlocked() const {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetAchievementsList([](bool success, std::vector<Achievement> list, bool) { OnListForHome(success, list); });
+    HomeAPI(api).GetAchievementsList([](bool success, std::vector<Achievement> list, bool) { OnListForHome(success, list); });
 }
 
 void AchievementController::OnListForHome(bool success, const std::vector<Achievement>& list) {

@@ -13,6 +13,7 @@
 #include "src/home/HomeBannersView.h"
 #include "src/home/HomeView.h"
 #include "src/net/APIHandler.h"
+#include "src/home/HomeAPI.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ void DailyBonus::FetchStatus(std::function<void(const DailyRewardsStatus*)> then
         if (then) then(nullptr);
         return;
     }
-    hub->apiHandler->GetDailyRewardsRemainingTime([self = engine::Ref(hub), then = std::move(then)](
+    HomeAPI(hub->apiHandler).GetDailyRewardsRemainingTime([self = engine::Ref(hub), then = std::move(then)](
                                                       bool success, std::optional<DailyRewardsResponseData> data,
                                                       std::string timestamp) {
         MainThreadQueue::Enqueue([self, then, success, data = std::move(data), timestamp = std::move(timestamp)]() mutable {
@@ -65,7 +66,7 @@ void DailyBonus::CallDailyBonusUpdateAPI(StatusCallback callback) {
     SceneHandler* scene = hub->GetSceneHandler();
     if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
     if (!hub->apiHandler) return hub->StopLoadingSpinner();
-    hub->apiHandler->UpdateDailyRewards(true, [self = engine::Ref(hub), callback = std::move(callback)](
+    HomeAPI(hub->apiHandler).UpdateDailyRewards(true, [self = engine::Ref(hub), callback = std::move(callback)](
                                                   bool success, std::optional<RemainingHours> next, int rewards,
                                                   bool isTimeout) {
         MainThreadQueue::Enqueue([self, callback, success, next, rewards, isTimeout] {

@@ -7,6 +7,7 @@
 #include "src/home/AdsInfinitePageScroll.h"
 #include "src/home/BannerItem.h"
 #include "src/net/APIHandler.h"
+#include "src/core/HubAPI.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
@@ -17,7 +18,7 @@ void HomeBannersView::OnEnableBannerScroll() {
     EnableVIPItem();
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetBannersData("ads", [self = engine::Ref<HomeBannersView>(this)](bool ok, std::vector<BannerDetailsModel> list) {
+    HubAPI(api).GetBannersData("ads", [self = engine::Ref<HomeBannersView>(this)](bool ok, std::vector<BannerDetailsModel> list) {
         MainThreadQueue::Enqueue([self, ok, list = std::move(list)] {
             if (!self || !ok) return;
             self->item = BannerItem::TEMPLATE_PATH;

@@ -1,3 +1,5 @@
+#include "src/home/HomeAPI.h"
+
 #include "src/base/AppConfig.h"
 #include "src/home/DailyRewardsResponseData.h"
 #include "src/net/APIHandler.h"
@@ -30,15 +32,16 @@ std::string UtcOffsetText() {
 
 }  // namespace
 
-void APIHandler::GetDailyRewardsRemainingTime(
+void HomeAPI::GetDailyRewardsRemainingTime(
     std::function<void(bool, std::optional<DailyRewardsResponseData>, std::string timestamp)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetDailyRewardsRemainingTime");
-    if (!config || !nativeAPIHandler) return callback(false, std::nullopt, "");
-    nativeAPIHandler->Get(
-        config->remoteConfigURLForPurchaseWithCoin + "/v6/user/rewards", JSON_CONTENT_TYPE,
-        GetHeaders(EHeaderType::Generic, ""),
-        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+    APIHandler* api = Client("GetDailyRewardsRemainingTime");
+    if (!api) return callback(false, std::nullopt, "");
+    const AppConfig* config = &Config();
+    api->nativeAPIHandler->Get(
+        config->remoteConfigURLForPurchaseWithCoin + "/v6/user/rewards", APIHandler::JSON_CONTENT_TYPE,
+        api->GetHeaders(EHeaderType::Generic, ""),
+        [self = engine::Ref<APIHandler>(api), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt, "");
             HandleReply<DailyRewardsResponseModel>(*self, 
                 std::move(text), {},
@@ -47,19 +50,20 @@ void APIHandler::GetDailyRewardsRemainingTime(
         });
 }
 
-void APIHandler::UpdateDailyRewards(
+void HomeAPI::UpdateDailyRewards(
     bool isAsync, std::function<void(bool, std::optional<RemainingHours>, int rewards, bool isTimeout)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("UpdateDailyRewards");
-    if (!config || !nativeAPIHandler) return callback(false, std::nullopt, 0, true);
+    APIHandler* api = Client("UpdateDailyRewards");
+    if (!api) return callback(false, std::nullopt, 0, true);
+    const AppConfig* config = &Config();
     DailyRewardsClaimBody body;
     body.attributes.timeZone = UtcOffsetText();
     body.attributes.d_id = PushNotifications::Token();
     const std::string bodyText = ToJsonText(body);
-    nativeAPIHandler->Post(
-        config->remoteConfigURLForPurchaseWithCoin + "/v6/user/rewards", bodyText, JSON_CONTENT_TYPE,
-        GetHeaders(EHeaderType::Generic, bodyText), isAsync,
-        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+    api->nativeAPIHandler->Post(
+        config->remoteConfigURLForPurchaseWithCoin + "/v6/user/rewards", bodyText, APIHandler::JSON_CONTENT_TYPE,
+        api->GetHeaders(EHeaderType::Generic, bodyText), isAsync,
+        [self = engine::Ref<APIHandler>(api), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt, 0, true);
             HandleReply<DailyRewardsResponseModel>(*self, 
                 std::move(text), {},
@@ -72,5 +76,4 @@ void APIHandler::UpdateDailyRewards(
                 });
         });
 }
-
 }  // namespace game

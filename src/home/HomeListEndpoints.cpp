@@ -1,3 +1,5 @@
+#include "src/home/HomeAPI.h"
+
 #include "src/base/AppConfig.h"
 #include "src/home/Achievement.h"
 #include "src/home/HomeReplies.h"
@@ -9,48 +11,37 @@
 
 namespace game {
 
-void APIHandler::GetAchievementsList(std::function<void(bool, std::vector<Achievement>, bool isTimeout)> callback) {
+void HomeAPI::GetAchievementsList(std::function<void(bool, std::vector<Achievement>, bool isTimeout)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetAchievementsList");
-    if (!config) return callback(false, {}, true);
+    APIHandler* api = Client("GetAchievementsList");
+    if (!api) return callback(false, {}, true);
+    const AppConfig* config = &Config();
     SendHomeRequest<AchievementResponseModel>(
-        *this, {HomeRequest::Verb::Get, config->remoteConfigURLForAchievements, "", QueuedReplyWithoutClock()},
+        *api, {HomeRequest::Verb::Get, config->remoteConfigURLForAchievements, "", QueuedReplyWithoutClock()},
         [callback](AchievementResponseModel& reply) { callback(true, std::move(reply.data.achievements), false); },
         [callback](bool isTimeout) { callback(false, {}, isTimeout); });
 }
 
-void APIHandler::GetQuestList(std::function<void(bool, std::vector<QuestData>, bool isTimeout)> callback) {
+void HomeAPI::GetQuestList(std::function<void(bool, std::vector<QuestData>, bool isTimeout)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetQuestList");
-    if (!config) return callback(false, {}, true);
+    APIHandler* api = Client("GetQuestList");
+    if (!api) return callback(false, {}, true);
+    const AppConfig* config = &Config();
     SendHomeRequest<QuestResponseModel>(
-        *this, {HomeRequest::Verb::Get, config->remoteConfigURLForQuest, "", QueuedReplyWithoutClock()},
+        *api, {HomeRequest::Verb::Get, config->remoteConfigURLForQuest, "", QueuedReplyWithoutClock()},
         [callback](QuestResponseModel& reply) { callback(true, std::move(reply.data), false); },
         [callback](bool isTimeout) { callback(false, {}, isTimeout); });
 }
 
-// Both envelopes carry the server time as whole seconds, which the standard handling takes
-// when it is above 0.
-
-void APIHandler::GetFreePackRemainingTime(std::function<void(bool, std::optional<RemainingTimerModel>)> callback) {
+void HomeAPI::GetXPInfo(std::function<void(bool, std::vector<XPInfoModel>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetFreePackRemainingTime");
-    if (!config) return callback(false, std::nullopt);
-    SendHomeRequest<FreePackResponseModel>(
-        *this, {HomeRequest::Verb::Get, config->remoteConfigURLForUser + "/v3/reward-pack", "", {}},
-        [callback](FreePackResponseModel& reply) { callback(true, std::move(reply.data)); },
-        [callback](bool) { callback(false, std::nullopt); });
-}
-
-void APIHandler::GetXPInfo(std::function<void(bool, std::vector<XPInfoModel>)> callback) {
-    if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetXPInfo");
-    if (!config) return callback(false, {});
+    APIHandler* api = Client("GetXPInfo");
+    if (!api) return callback(false, {});
+    const AppConfig* config = &Config();
     HomeRequest request{HomeRequest::Verb::Get, config->remoteXPInfoURL, "", {}};
     request.options.mainThreadHop = true;
     SendHomeRequest<XPInfoModelResponse>(
-        *this, std::move(request), [callback](XPInfoModelResponse& reply) { callback(true, std::move(reply.data)); },
+        *api, std::move(request), [callback](XPInfoModelResponse& reply) { callback(true, std::move(reply.data)); },
         [callback](bool) { callback(false, {}); });
 }
-
 }  // namespace game

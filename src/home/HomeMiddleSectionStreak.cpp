@@ -16,6 +16,8 @@
 #include "src/home/StreakRewardCell.h"
 #include "src/home/StreakRewardPopUpView.h"
 #include "src/net/APIHandler.h"
+#include "src/home/HomeAPI.h"
+#include "src/core/UserAPI.h"
 
 #include "engine/resources/Resources.h"
 
@@ -101,7 +103,7 @@ void HomeMiddleSectionView::OnRewardClaim(int order) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     StartSpinner();
-    api->UpdateStreakReward(order, [self = engine::Ref<HomeMiddleSectionView>(this), order](
+    HomeAPI(api).UpdateStreakReward(order, [self = engine::Ref<HomeMiddleSectionView>(this), order](
                                        bool ok, std::optional<PackDetail> pack,
                                        std::optional<std::vector<Card>> cards, bool isTimeout) {
         if (self) return self->OnClaimReply(order, ok, std::move(pack), std::move(cards), isTimeout);
@@ -148,7 +150,7 @@ void HomeMiddleSectionView::ReloadClaim(int order) {
     if (!api) return;
     StartSpinner();
     // The days again, before the claim: a claim whose reply was lost may have gone through.
-    api->GetStreakRewards([self = engine::Ref<HomeMiddleSectionView>(this), order](
+    UserAPI(api).GetStreakRewards([self = engine::Ref<HomeMiddleSectionView>(this), order](
                               bool ok, std::vector<StreakDailyRewardModel> fresh) {
         StopSpinner();
         if (!self || !ok) return;

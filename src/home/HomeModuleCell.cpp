@@ -8,6 +8,7 @@
 #include "src/home/HomeModuleRules.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
+#include "src/core/UserAPI.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/device/Preferences.h"
@@ -112,7 +113,7 @@ void HomeModuleCell::OnModuleUpdate() {
 void HomeModuleCell::SendModuleUpdate() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->UpdateModuleInfo(true, model.mod_id, [self = engine::Ref<HomeModuleCell>(this)](bool success) {
+    UserAPI(api).UpdateModuleInfo(true, model.mod_id, [self = engine::Ref<HomeModuleCell>(this)](bool success) {
         // A failure leaves the key absent: the next load tries again.
         if (!self || !success) return;
         GameServices::Current().PlaySound(ESoundEffect::module_unlock);

@@ -1,9 +1,11 @@
 #include "src/home/HomeOffers.h"
 
+#include "src/core/GameServices.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
 #include "src/home/AchievementController.h"
 #include "src/home/DailyBonus.h"
+#include "src/home/HomeAPI.h"
 #include "src/home/HomeMiddleSectionView.h"
 #include "src/home/HomeView.h"
 #include "src/home/OnBoardingView.h"
@@ -32,6 +34,15 @@ public:
     void NextOnBoardingStep() override { OnBoardingView::NextStep(); }
 };
 
+class HomeOfferWallCurrency final : public OfferWallCurrency {
+public:
+    void ClaimOfferWallCurrency(std::function<void(bool ok, std::optional<Score> score)> done) override {
+        APIHandler* api = GameServices::Current().api();
+        if (!api) return done(false, std::nullopt);
+        HomeAPI(api).ClaimOfferWallCurrency(std::move(done));
+    }
+};
+
 // The tour's reward steps show the home's Rewards tab.
 void LendMiddleSectionToTour() {
     OnBoardingView::RewardsAnimation = [] {
@@ -45,8 +56,10 @@ void LendMiddleSectionToTour() {
 void OfferHome(FeatureRegistry& registry) {
     static HomeDailyBonus dailyBonus;
     static HomeScreenBanners banners;
+    static HomeOfferWallCurrency offerWall;
     registry.Offer<DailyBonusService>(dailyBonus, "home");
     registry.Offer<HomeBanners>(banners, "home");
+    registry.Offer<OfferWallCurrency>(offerWall, "home");
     LendMiddleSectionToTour();
 }
 

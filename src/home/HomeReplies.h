@@ -57,16 +57,6 @@ struct OfferWallClaimModel : BaseResponse {
 };
 JSON_RECORD(OfferWallClaimModel, status, message, timestamp, data)
 
-// Its own envelope, with the server time as whole epoch seconds.
-struct FreePackResponseModel {
-    int status = 0;
-    std::string message;
-    int timestamp = 0;
-    std::int64_t ts = 0;
-    RemainingTimerModel data;
-};
-JSON_RECORD(FreePackResponseModel, status, message, timestamp, ts, data)
-
 // One line of the XP list: what an action earns.
 struct XPInfoModel {
     std::string a_name;
@@ -82,12 +72,6 @@ struct XPInfoModelResponse {
     std::vector<XPInfoModel> data;
 };
 JSON_RECORD(XPInfoModelResponse, status, message, timestamp, ts, data)
-
-struct FreePackModelResponse : BaseResponse {
-    std::int64_t ts = 0;
-    FreePackModel data;
-};
-JSON_RECORD(FreePackModelResponse, status, message, timestamp, ts, data)
 
 // A claimed streak day's pack and its cards.
 struct StreakPacks {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "src/net/APIHandler.h"
-#include "src/net/StandardReply.h"
-
-#include "engine/core/Ref.h"
+#include "src/net/SignedRequest.h"
 
 #include <functional>
 #include <string>
@@ -14,7 +12,7 @@ namespace game {
 // One request of the home family: its verb, address, body text (signed; "" for none) and its
 // departures from the standard reply handling.
 struct HomeRequest {
-    enum class Verb { Get, Post, Put };
+    using Verb = detail::RequestVerb;
     Verb verb = Verb::Get;
     std::string url;
     std::string body;
@@ -41,26 +39,8 @@ template <typename Reply>
 void SendHomeRequest(APIHandler& api, HomeRequest request, std::function<void(Reply&)> onSuccess,
                      std::function<void(bool isTimeout)> onFailure) {
     if (!api.nativeAPIHandler) return onFailure(true);
-    auto onReply = [self = engine::Ref<APIHandler>(&api), options = request.options, onSuccess = std::move(onSuccess),
-                    onFailure](std::string text) {
-        if (!self) return onFailure(true);
-        HandleReply<Reply>(*self, std::move(text), options, onSuccess,
-                                 [onFailure](bool isTimeout, const Reply&) { onFailure(isTimeout); });
-    };
-    const auto headers = api.GetHeaders(EHeaderType::Generic, request.body);
-    switch (request.verb) {
-        case HomeRequest::Verb::Get:
-            api.nativeAPIHandler->Get(request.url, APIHandler::JSON_CONTENT_TYPE, headers, std::move(onReply));
-            break;
-        case HomeRequest::Verb::Post:
-            api.nativeAPIHandler->Post(request.url, request.body, APIHandler::JSON_CONTENT_TYPE, headers, true,
-                                       std::move(onReply));
-            break;
-        case HomeRequest::Verb::Put:
-            api.nativeAPIHandler->Put(request.url, request.body, APIHandler::JSON_CONTENT_TYPE, headers, true,
-                                      std::move(onReply));
-            break;
-    }
+    detail::SendSignedRequest<Reply>(api, request.verb, request.url, request.body, request.options, std::move(onSuccess),
+                                     [onFailure](bool isTimeout, const Reply&) { onFailure(isTimeout); });
 }
 
 }  // namespace game

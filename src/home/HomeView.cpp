@@ -23,6 +23,7 @@
 #include "src/home/RewardData.h"
 #include "src/model/CardBackDetail.h"
 #include "src/net/APIHandler.h"
+#include "src/core/cards/CardsAPI.h"
 
 #include "engine/device/Preferences.h"
 #include "engine/services/AttributionService.h"
@@ -114,7 +115,7 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
         SceneHandler->topPanel->SetLevelFill();
     }
     if (APIHandler* api = GameServices::Current().api()) {
-        api->GetUserShowcaseKeepsafeCount([](bool ok, std::optional<ShowCaseKeepSafeData> counts) {
+        CardsAPI(api).GetUserShowcaseKeepsafeCount([](bool ok, std::optional<ShowCaseKeepSafeData> counts) {
             const UserDetailsResponseModel* current = GameServices::Current().user();
             GameManager* gm = GameManager::GetInstance();
             if (!current) return;

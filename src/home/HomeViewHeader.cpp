@@ -8,6 +8,7 @@
 #include "src/core/navigation/TopPanel.h"
 #include "src/home/HomeCollectionPercentage.h"
 #include "src/net/APIHandler.h"
+#include "src/core/cards/CardsAPI.h"
 
 #include <cctype>
 
@@ -61,7 +62,7 @@ void HomeView::GetCollectionAndSubCollectionCounters() {
     if (!api) return;
     engine::GameObject* bar = SceneHandler && SceneHandler->topPanel ? &SceneHandler->topPanel->gameObject() : nullptr;
     _spinner.Start(bar);
-    api->GetCollectionAndSubCollectionCounter(
+    CardsAPI(api).GetCollectionAndSubCollectionCounter(
         [self = engine::Ref<HomeView>(this)](bool ok, std::vector<CollectionCounter>, std::vector<GroupCounter> groups) {
             MainThreadQueue::Enqueue([self, ok, groups = std::move(groups)]() mutable {
                 if (!self) return;

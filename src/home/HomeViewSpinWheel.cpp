@@ -7,6 +7,7 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/home/SpinWheelPanel.h"
 #include "src/net/APIHandler.h"
+#include "src/home/HomeAPI.h"
 
 #include "engine/device/DeviceFolders.h"
 
@@ -31,7 +32,7 @@ void HomeView::FetchWheelData(WheelFetch purpose) {
     if (!api) return;
     const bool spinner = purpose != WheelFetch::AtStart;
     if (spinner) _spinner.Start(TopCanvas());
-    api->GetSpinWheelData([self = engine::Ref<HomeView>(this), purpose, spinner](bool ok, std::optional<WheelsData> data) {
+    HomeAPI(api).GetSpinWheelData([self = engine::Ref<HomeView>(this), purpose, spinner](bool ok, std::optional<WheelsData> data) {
         MainThreadQueue::Enqueue([self, ok, purpose, spinner, data = std::move(data)]() mutable {
             if (!self) return;
             if (spinner) self->_spinner.Stop();

@@ -13,6 +13,7 @@
 #include "src/home/HomeMiddleSectionView.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/art/Art.h"
+#include "src/home/HomeAPI.h"
 
 #include "engine/tasks/TaskScheduler.h"
 
@@ -105,7 +106,7 @@ void HomeWatchVideoHandler::OnUserRecord(std::optional<UserDetailsResponseModel>
     }
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->ClaimOfferWallCurrency([self = engine::Ref<HomeWatchVideoHandler>(this), amount, record = *user](
+    HomeAPI(api).ClaimOfferWallCurrency([self = engine::Ref<HomeWatchVideoHandler>(this), amount, record = *user](
                                     bool ok, std::optional<Score> score) mutable {
         StopSpinner();
         if (!ok || !score) return;

@@ -5,6 +5,7 @@
 #include "src/core/hub/GameManager.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
+#include "src/home/HomeAPI.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -27,7 +28,7 @@ void LevelInfoView::Start() {
     _spinner.Start(hub ? hub->PopUpParent() : nullptr);
     APIHandler* api = GameServices::Current().api();
     if (!api) return _spinner.Stop();
-    api->GetXPInfo([self = engine::Ref<LevelInfoView>(this)](bool ok, std::vector<XPInfoModel> list) {
+    HomeAPI(api).GetXPInfo([self = engine::Ref<LevelInfoView>(this)](bool ok, std::vector<XPInfoModel> list) {
         if (!self) return;
         if (ok) self->SetXPInfoView(list);
         self->_spinner.Stop();

@@ -13,6 +13,8 @@
 #include "src/home/ProfileRows.h"
 #include "src/home/ProfileTeamEditPanel.h"
 #include "src/net/APIHandler.h"
+#include "src/core/cards/CardsAPI.h"
+#include "src/home/HomeAPI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -157,7 +159,7 @@ void ProfileView::CreateAchievement() {
     if (!api) return;
     // Only the latest request's rows are built.
     const int request = ++_achievementRequests;
-    api->GetAchievementsList([self = engine::Ref(this), request](bool ok, std::vector<Achievement> list, bool isTimeout) {
+    HomeAPI(api).GetAchievementsList([self = engine::Ref(this), request](bool ok, std::vector<Achievement> list, bool isTimeout) {
         MainThreadQueue::Enqueue([self, request, ok, list = std::move(list), isTimeout] {
             if (self && request == self->_achievementRequests) self->OnAchievements(ok, list, isTimeout);
         });
@@ -213,7 +215,7 @@ void ProfileView::ShowcaseAPI() {
     GameManager* hub = GameManager::GetInstance();
     if (!api) return;
     if (hub) hub->StartLoadingSpinner(*TopCanvas());
-    api->GetAllShowcaseCards(0, "", [self = engine::Ref(this)](bool ok, std::vector<Card> cards, bool) {
+    CardsAPI(api).GetAllShowcaseCards(0, "", [self = engine::Ref(this)](bool ok, std::vector<Card> cards, bool) {
         if (!self) return;
         if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
         if (!ok) return;

@@ -5,6 +5,7 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
+#include "src/home/HomeAPI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -58,7 +59,7 @@ void PromoCodeView::OnRedeemAction() {
     if (!api) return;
     _sending = true;
     if (GameManager* hub = GameManager::GetInstance()) hub->StartLoadingSpinner(gameObject());
-    api->ClaimPromoCodeRewards(true, promoCodeField->text(), user ? user->nick_name : "",
+    HomeAPI(api).ClaimPromoCodeRewards(true, promoCodeField->text(), user ? user->nick_name : "",
                                [self = engine::Ref(this)](bool ok, const std::string& message) {
                                    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
                                    if (self) self->OnRedeemed(ok, message);

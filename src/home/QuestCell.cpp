@@ -10,6 +10,7 @@
 #include "src/core/routing/DeepLinkManager.h"
 #include "src/core/routing/Others.h"
 #include "src/net/APIHandler.h"
+#include "src/home/HomeAPI.h"
 
 #include "engine/device/AppLifecycle.h"
 #include "engine/resources/Resources.h"
@@ -151,7 +152,7 @@ void QuestCell::ClaimButtonAction() {
     GameManager* hub = GameManager::GetInstance();
     if (hub && CurrentTopCanvas()) hub->StartLoadingSpinner(*CurrentTopCanvas());
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
-    api->UpdateQuestClaim(quest_data.quest_id, [self = engine::Ref<QuestCell>(this)](bool success, bool) {
+    HomeAPI(api).UpdateQuestClaim(quest_data.quest_id, [self = engine::Ref<QuestCell>(this)](bool success, bool) {
         if (GameManager* current = GameManager::GetInstance()) current->StopLoadingSpinner();
         if (self) self->OnClaimReply(success);
     });

@@ -5,6 +5,7 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/net/APIHandler.h"
+#include "src/home/HomeAPI.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -17,7 +18,7 @@ void QuestMainView::Start() {
     MosvalBase::Start();
     APIHandler* api = GameServices::Current().api();
     if (api) {
-        api->GetQuestList([self = engine::Ref<QuestMainView>(this)](bool success, std::vector<QuestData> list, bool) {
+        HomeAPI(api).GetQuestList([self = engine::Ref<QuestMainView>(this)](bool success, std::vector<QuestData> list, bool) {
             if (!self) return;
             if (success) self->SetQuestView(std::move(list));
             if (self->SceneHandler) self->SceneHandler->OnSceneLoaded();

@@ -13,6 +13,7 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/core/share/SocialShare.h"
 #include "src/net/APIHandler.h"
+#include "src/home/HomeAPI.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -79,7 +80,7 @@ void SingleTierPopup::ClaimApi() {
     if (hub && CurrentTopCanvas()) hub->StartLoadingSpinner(*CurrentTopCanvas());
     // No second claim while this one is out.
     if (ClaimButton) ClaimButton->SetInteractable(false);
-    api->ClaimAchievement(true, achievement_id, badgeData.tier_type,
+    HomeAPI(api).ClaimAchievement(true, achievement_id, badgeData.tier_type,
                           [self = engine::Ref<SingleTierPopup>(this)](bool success, bool) {
                               if (GameManager* current = GameManager::GetInstance()) current->StopLoadingSpinner();
                               if (self) self->OnClaimReply(success);

@@ -16,6 +16,8 @@
 #include "src/home/SpinwheelPackAndCardsRewards.h"
 #include "src/home/SpinwheelRewardsPopUp.h"
 #include "src/net/APIHandler.h"
+#include "src/home/HomeAPI.h"
+#include "src/core/packs/PacksAPI.h"
 
 #include "engine/device/DeviceFolders.h"
 #include "engine/resources/Resources.h"
@@ -64,7 +66,7 @@ void SpinController::ClaimReward() {
     APIHandler* api = GameServices::Current().api();
     const auto& segments = mWheelData.spin_wheel_data;
     if (!api || mIndexAt < 0 || mIndexAt >= static_cast<int>(segments.size())) return IS_SPINNING(false);
-    api->ClaimSpinReward(true, segments[static_cast<std::size_t>(mIndexAt)].section_no, mWheelData.vip,
+    HomeAPI(api).ClaimSpinReward(true, segments[static_cast<std::size_t>(mIndexAt)].section_no, mWheelData.vip,
                          mWheelData.spin_wheel_id,
                          [self = engine::Ref<SpinController>(this)](bool ok, std::optional<WheelRewardsData> reply, bool isTimeout) {
                              MainThreadQueue::Enqueue([self, ok, reply = std::move(reply), isTimeout]() mutable {
@@ -101,7 +103,7 @@ void SpinController::HandOut(const WheelRewardsData& landed, const WheelRewardsD
             if (packs.empty()) break;
             ShowPackAnimation(packs.front().cards, packs.front().pack_info);
             if (APIHandler* api = GameServices::Current().api())
-                api->UpdatePackStatusForPackId(packs.front().pack_info.is_fotl, packs.front().pack_ids,
+                PacksAPI(api).UpdatePackStatusForPackId(packs.front().pack_info.is_fotl, packs.front().pack_ids,
                                                packs.front().pack_info, [](bool, std::vector<Card>) {});
             AddScore(CommonRewardType::Cards, static_cast<int>(packs.front().cards.size()));
             return;

@@ -12,6 +12,7 @@
 #include "src/home/SpinWheelPanel.h"
 #include "src/home/SpinWheelRules.h"
 #include "src/net/APIHandler.h"
+#include "src/home/HomeAPI.h"
 
 #include "engine/tasks/TaskScheduler.h"
 
@@ -55,7 +56,7 @@ void SpinController::CallPurchaseAPI() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     _spinner.Start(TopCanvas());
-    api->PurchaseSpin(true, mWheelData.spin_wheel_id, [self = engine::Ref<SpinController>(this)](bool ok, int spins, bool isTimeout) {
+    HomeAPI(api).PurchaseSpin(true, mWheelData.spin_wheel_id, [self = engine::Ref<SpinController>(this)](bool ok, int spins, bool isTimeout) {
         MainThreadQueue::Enqueue([self, ok, spins, isTimeout] {
             if (self) self->OnPurchaseReply(ok, spins, isTimeout);
         });

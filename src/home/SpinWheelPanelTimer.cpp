@@ -7,6 +7,7 @@
 #include "src/home/SpinController.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/Timer.h"
+#include "src/home/HomeAPI.h"
 
 #include "engine/time/Time.h"
 
@@ -52,7 +53,7 @@ void SpinWheelPanel::OnTimerComplete() {
     if (mTimer) mTimer->SetActive(false);
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->ClaimFreeSpin(true, [self = engine::Ref<SpinWheelPanel>(this)](bool ok, int spins) {
+    HomeAPI(api).ClaimFreeSpin(true, [self = engine::Ref<SpinWheelPanel>(this)](bool ok, int spins) {
         MainThreadQueue::Enqueue([self, ok, spins] {
             if (!self || !ok) return;
             self->mSpinsRemaining = spins;

@@ -5,6 +5,7 @@
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
+#include "src/ui/TextLimits.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -24,7 +25,9 @@ constexpr float TOPIC_ROW = 96;
 
 engine::InputField& Field(engine::TemplateBuilder& b, engine::GameObject& root, const std::string& name, const std::string& hint,
                           float top, float height) {
-    return b.InputField(root, name, hint, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * Theme::SpaceL, height}));
+    auto& field = b.InputField(root, name, hint, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * Theme::SpaceL, height}));
+    field.SetCharacterLimit(MAX_TICKET_CHARACTERS);
+    return field;
 }
 
 // The topics, one button each, over the form while open.

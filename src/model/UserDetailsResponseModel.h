@@ -74,6 +74,9 @@ struct UserDetailsResponseModel : BaseUserDetails {
     std::string referred_user;
     bool enable_promocode = false;
     int badge_count = 0;
+    // The user's password on the chat broker (the user name is user_id); only the own record
+    // carries it. Never logged or shown.
+    std::string chat_password;
 };
 
 JSON_RECORD(UserDetailsResponseModel, user_id, nick_name, profile_picture, _id, first_name,
@@ -83,6 +86,6 @@ JSON_RECORD(UserDetailsResponseModel, user_id, nick_name, profile_picture, _id, 
                    modules_claimed, is_chat_blocked, battle_cnt, battle_wins, battle_pnt,
                    battle_wp, inv_cards_updated, update_time, isSubScrollTutorialDone, device,
                    is_pack_battle, reg_coins, auctionBaseData, restricted, referred_user,
-                   enable_promocode, badge_count)
+                   enable_promocode, badge_count, chat_password)
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "src/base/AppConfig.h"
 #include "src/net/APIHandlerNativeAndroid.h"
 
+#include "engine/formats/PercentEncoding.h"
 #include "engine/log/Log.h"
 
 #include <string>
@@ -16,6 +17,14 @@ APIHandler* EndpointGroup::Client(const char* operation) const {
         return nullptr;
     }
     return api;
+}
+
+std::optional<std::string> EndpointGroup::PathSegment(const char* operation, std::string_view text) {
+    if (text.empty() || text == "." || text == "..") {
+        engine::Log::Error("APIHandler", std::string(operation) + ": an empty, \".\" or \"..\" path segment");
+        return std::nullopt;
+    }
+    return engine::PercentEncode(text);
 }
 
 const AppConfig& EndpointGroup::Config() { return *AppConfig::Instance(); }

@@ -4,6 +4,11 @@
 
 #include "engine/core/Ref.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace game {
 
 struct AppConfig;
@@ -14,6 +19,12 @@ struct AppConfig;
 class EndpointGroup {
 public:
     explicit EndpointGroup(APIHandler* api) : _api(api) {}
+    explicit EndpointGroup(engine::Ref<APIHandler> api) : _api(std::move(api)) {}
+
+    // text percent-encoded as one path segment; nothing for "", "." and "..", which name no
+    // segment, this folder or the one above once the URL is resolved. The operation then fails
+    // its callback without a request; the refusal is logged once, naming operation.
+    static std::optional<std::string> PathSegment(const char* operation, std::string_view text);
 
 protected:
     // The client, else null: the caller fails its callback. Logs one line naming operation

@@ -8,6 +8,7 @@
 #include "src/core/seams/PushNotifications.h"
 #include "src/net/APIHandler.h"
 #include "src/social/chat/SocialChatSession.h"
+#include "src/social/notifications/NotificationAPI.h"
 #include "src/social/notifications/NotificationManager.h"
 #include "src/social/notifications/NotificationPopUpController.h"
 
@@ -30,7 +31,7 @@ public:
     void GetNotificationsCount(const std::string& userId, std::function<void(bool ok, int count)> done) override {
         APIHandler* api = GameServices::Current().api();
         if (!api) return done(false, 0);
-        api->GetNotificationsCount(userId, std::move(done));
+        NotificationAPI(api).GetNotificationsCount(userId, std::move(done));
     }
 };
 

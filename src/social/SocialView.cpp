@@ -8,6 +8,7 @@
 #include "src/core/navigation/SceneHandler.h"
 #include "src/net/APIHandler.h"
 #include "src/social/chat/SocialChatSession.h"
+#include "src/social/net/SocialAPI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -124,7 +125,7 @@ void SocialView::RetryForumDownload() {
 void SocialView::GetBlockedUsers(int page) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetBlockedUsers("", BLOCKED_PAGE, page, [self = engine::Ref(this), page](bool ok, std::vector<BlockedUserDetails> list) {
+    SocialAPI(api).GetBlockedUsers("", BLOCKED_PAGE, page, [self = engine::Ref(this), page](bool ok, std::vector<BlockedUserDetails> list) {
         MainThreadQueue::Enqueue([self, page, ok, list = std::move(list)] {
             if (!self || !ok) return;
             bool added = false;

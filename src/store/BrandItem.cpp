@@ -14,6 +14,7 @@
 #include "src/store/StoreListPanels.h"
 #include "src/store/StorePackScrollView.h"
 #include "src/store/StoreView.h"
+#include "src/store/StoreAPI.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -100,7 +101,7 @@ void BrandItem::CallPackListAPI() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     StartSpinner();
-    api->GetPacks(true, BrandBody(detail), "0", detail._id, BRAND_LIMIT, "false",
+    StoreAPI(api).GetPacks(true, BrandBody(detail), "0", detail._id, BRAND_LIMIT, "false",
                   [self = engine::Ref(this)](bool success, std::vector<PackDetail> packs, bool isTimeout) {
                       MainThreadQueue::Enqueue([self, success, packs = std::move(packs), isTimeout]() mutable {
                           StopSpinner();
@@ -126,7 +127,7 @@ void BrandItem::CallBoxListAPI() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     StartSpinner();
-    api->GetBoxList("0", detail._id, BRAND_LIMIT, false,
+    StoreAPI(api).GetBoxList("0", detail._id, BRAND_LIMIT, false,
                     [self = engine::Ref(this)](bool success, std::vector<BoxData> boxes, bool isTimeout) {
                         MainThreadQueue::Enqueue([self, success, boxes = std::move(boxes), isTimeout]() mutable {
                             StopSpinner();
@@ -149,7 +150,7 @@ void BrandItem::CallPackListVIPAPI(std::function<void(bool)> OnSuccess) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     StartSpinner();
-    api->GetPacks(true, BrandBody(detail), "0", detail._id, BRAND_LIMIT, "true",
+    StoreAPI(api).GetPacks(true, BrandBody(detail), "0", detail._id, BRAND_LIMIT, "true",
                   [self = engine::Ref(this), OnSuccess](bool success, std::vector<PackDetail> packs, bool isTimeout) {
                       MainThreadQueue::Enqueue([self, OnSuccess, success, packs = std::move(packs), isTimeout] {
                           StopSpinner();
@@ -169,7 +170,7 @@ void BrandItem::CallBoxListVIPAPI(std::function<void(bool)> OnSuccess) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     StartSpinner();
-    api->GetBoxList("0", detail._id, BRAND_LIMIT, true,
+    StoreAPI(api).GetBoxList("0", detail._id, BRAND_LIMIT, true,
                     [self = engine::Ref(this), OnSuccess](bool success, std::vector<BoxData> boxes, bool isTimeout) {
                         MainThreadQueue::Enqueue([self, OnSuccess, success, boxes = std::move(boxes), isTimeout] {
                             StopSpinner();

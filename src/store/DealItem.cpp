@@ -7,6 +7,7 @@
 #include "src/net/APIHandler.h"
 #include "src/store/DealStock.h"
 #include "src/store/DealTexts.h"
+#include "src/store/StoreAPI.h"
 
 #include "engine/resources/Resources.h"
 
@@ -15,7 +16,7 @@ namespace game {
 void DealItem::FetchHomeDeal(std::function<void(bool, const std::string&, std::int64_t)> done) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return done(false, "", 0);
-    api->GetDealsData([done = std::move(done)](bool ok, std::optional<DealsData> deal) {
+    StoreAPI(api).GetDealsData([done = std::move(done)](bool ok, std::optional<DealsData> deal) {
         if (!ok || !deal) {
             _homeDeal.reset();
             return done(false, "", 0);

@@ -8,6 +8,7 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
 #include "src/store/DealTexts.h"
+#include "src/store/StoreAPI.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void DealStock::Check(const std::string& dealId) {
     if (!api) return;
     SceneHandler* handler = NavigationServices::Current().GetSceneHandler();
     if (hub && handler && handler->topCanvas) hub->StartLoadingSpinner(*handler->topCanvas);
-    api->GetDealAvailableCount(dealId, [](bool ok, int available) {
+    StoreAPI(api).GetDealAvailableCount(dealId, [](bool ok, int available) {
         // The spinner goes on every answer: a refused check would leave it for good.
         if (GameManager* current = GameManager::GetInstance()) current->StopLoadingSpinner();
         if (!ok || available > 0) return;

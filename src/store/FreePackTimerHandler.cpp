@@ -12,6 +12,7 @@
 #include "src/store/InventoryPackReveal.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/ui/EasingEquations.h"
+#include "src/store/StoreAPI.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/device/AppLifecycle.h"
@@ -76,7 +77,7 @@ void FreePackTimerHandler::SetFreePackTimer(FreePackTileHost host) {
     if (claimObject) claimObject->gameObject().SetActive(false);
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetFreePackRemainingTime([self = engine::Ref<FreePackTimerHandler>(this)](
+    StoreAPI(api).GetFreePackRemainingTime([self = engine::Ref<FreePackTimerHandler>(this)](
                                       bool ok, std::optional<RemainingTimerModel> timer) {
         if (self && ok && timer) self->OnTimer(std::move(*timer));
     });
@@ -119,7 +120,7 @@ void FreePackTimerHandler::OnFreePackClaimed() {
     Pulse(transform());
     GameManager* hub = GameManager::GetInstance();
     if (engine::GameObject* bar = TopBar(); hub && bar) hub->StartLoadingSpinner(*bar);
-    api->UpdateFreePackStatus(true, [self = engine::Ref<FreePackTimerHandler>(this)](
+    StoreAPI(api).UpdateFreePackStatus(true, [self = engine::Ref<FreePackTimerHandler>(this)](
                                         bool ok, std::optional<FreePackModel> pack, bool isTimeout) {
         if (self) return self->OnClaimReply(ok, std::move(pack), isTimeout);
         StopSpinner();
@@ -159,7 +160,7 @@ void FreePackTimerHandler::OnClaimReply(bool success, std::optional<FreePackMode
 void FreePackTimerHandler::ReloadClaim() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetFreePackRemainingTime([self = engine::Ref<FreePackTimerHandler>(this)](
+    StoreAPI(api).GetFreePackRemainingTime([self = engine::Ref<FreePackTimerHandler>(this)](
                                       bool ok, std::optional<RemainingTimerModel> timer) {
         if (!self || !ok || !timer) return;
         if (timer->t <= 0) return self->OnFreePackClaimed();

@@ -11,6 +11,7 @@
 #include "src/store/InventoryPackReveal.h"
 #include "src/store/InventoryPackTableView.h"
 #include "src/store/StorePackAnimationHandler.h"
+#include "src/core/packs/PacksAPI.h"
 
 namespace game {
 
@@ -53,7 +54,7 @@ void InventoryPackItem::TapAction() {
     GameManager* hub = GameManager::GetInstance();
     if (engine::GameObject* canvas = TopCanvas(); hub && canvas) hub->StartLoadingSpinner(*canvas);
     if (pack_ids.size() > 1) pack_ids = {Item.pack_id};
-    api->UpdatePackStatusForPackId(Item.is_fotl, pack_ids, Item,
+    PacksAPI(api).UpdatePackStatusForPackId(Item.is_fotl, pack_ids, Item,
                                    [self = engine::Ref<InventoryPackItem>(this)](bool ok, std::vector<Card> cards) {
                                        MainThreadQueue::Enqueue([self, ok, cards = std::move(cards)]() mutable {
                                            if (self) return self->OnOpened(ok, std::move(cards));

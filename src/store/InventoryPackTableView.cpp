@@ -9,6 +9,7 @@
 #include "src/core/routing/Others.h"
 #include "src/net/APIHandler.h"
 #include "src/core/navigation/TimeoutAlert.h"
+#include "src/store/StoreAPI.h"
 
 #include "engine/tasks/TaskScheduler.h"
 
@@ -55,7 +56,7 @@ void InventoryPackTableView::OnAPICall() {
     if (!api) return;
     isFatching = true;
     StartSpinner();
-    api->GetUserPacks(timestamp, limit, [self = engine::Ref<InventoryPackTableView>(this)](
+    StoreAPI(api).GetUserPacks(timestamp, limit, [self = engine::Ref<InventoryPackTableView>(this)](
                                             bool ok, std::vector<PackDetail> page, int, bool isTimeout) {
         MainThreadQueue::Enqueue([self, ok, page = std::move(page), isTimeout]() mutable {
             StopSpinner();

@@ -8,6 +8,7 @@
 #include "src/net/APIHandler.h"
 #include "src/store/InventoryPackTableView.h"
 #include "src/core/navigation/TimeoutAlert.h"
+#include "src/store/StoreAPI.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void InventoryPackView::OnAPICall() {
     GameManager* hub = GameManager::GetInstance();
     game::SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
     if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
-    api->GetUserPacks("0", 100, [self = engine::Ref<InventoryPackView>(this)](bool ok, std::vector<PackDetail> list, int,
+    StoreAPI(api).GetUserPacks("0", 100, [self = engine::Ref<InventoryPackView>(this)](bool ok, std::vector<PackDetail> list, int,
                                                                               bool isTimeout) {
         MainThreadQueue::Enqueue([self, ok, list = std::move(list), isTimeout]() mutable {
             if (GameManager* later = GameManager::GetInstance()) later->StopLoadingSpinner();

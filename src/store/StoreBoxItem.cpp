@@ -14,6 +14,7 @@
 #include "src/store/Box.h"
 #include "src/store/BoxPurchaseRules.h"
 #include "src/store/BrandItem.h"
+#include "src/store/StoreAPI.h"
 
 #include "engine/device/DeviceFolders.h"
 #include "engine/resources/Resources.h"
@@ -166,7 +167,7 @@ void StoreBoxItem::CallBoxPurchaseWithCoinAPI() {
     if (!api || !hub) return;
     if (SceneHandler* scene = hub->GetSceneHandler(); scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
     const int bought = quantity;
-    api->PurchaseBoxWithCoins(
+    StoreAPI(api).PurchaseBoxWithCoins(
         true, BoxPurchaseRules::PurchaseBody(_boxData, quantity),
         [self = engine::Ref(this), bought](bool ok, std::vector<PackDetail> packs, std::optional<BoxPurchaseResponse>,
                                            bool isTimeout) {

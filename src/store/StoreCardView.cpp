@@ -7,6 +7,7 @@
 #include "src/net/APIHandler.h"
 #include "src/store/RevealStack.h"
 #include "src/store/StorePackAnimationHandler.h"
+#include "src/core/cards/CardsAPI.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -113,7 +114,7 @@ void StoreCardView::SetCardFlipView() {
         if (CardViews* views = cardBack ? Offered<CardViews>() : nullptr) views->ShowCardBack(*cardBack, *Item);
         APIHandler* api = GameServices::Current().api();
         if (!cardBackDetail && api) {
-            api->GetCardBackDetail(Item->card_meta_id, [self = engine::Ref(this)](bool ok, std::optional<CardBackDetail> detail) {
+            CardsAPI(api).GetCardBackDetail(Item->card_meta_id, [self = engine::Ref(this)](bool ok, std::optional<CardBackDetail> detail) {
                 if (!ok || !detail) return;
                 MainThreadQueue::Enqueue([self, detail = std::move(*detail)]() mutable {
                     if (self) self->OnCardBackDetail(std::move(detail));

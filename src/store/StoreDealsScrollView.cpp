@@ -11,6 +11,7 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
 #include "src/store/DealTexts.h"
+#include "src/store/StoreAPI.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ void StoreDealsScrollView::CallAPI() {
     SceneHandler* handler = NavigationServices::Current().GetSceneHandler();
     if (GameManager* hub = GameManager::GetInstance(); hub && handler && handler->topCanvas)
         hub->StartLoadingSpinner(*handler->topCanvas);
-    api->GetStoreDealsData(LIMIT, [self = engine::Ref<StoreDealsScrollView>(this)](bool ok, std::vector<StoreDealData> deals,
+    StoreAPI(api).GetStoreDealsData(LIMIT, [self = engine::Ref<StoreDealsScrollView>(this)](bool ok, std::vector<StoreDealData> deals,
                                                                                   bool isTimeout) {
         MainThreadQueue::Enqueue([self, ok, deals = std::move(deals), isTimeout]() mutable {
             if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();

@@ -1,10 +1,12 @@
+#include "src/store/StoreAPI.h"
+
 #include "src/base/AppConfig.h"
 #include "src/model/PackDetail.h"
 #include "src/net/APIHandler.h"
 #include "src/model/BoxData.h"
 #include "src/store/BrandRecords.h"
 #include "src/model/CoinsBundle.h"
-#include "src/store/StoreRequest.h"
+#include "src/net/SignedRequest.h"
 
 #include "engine/formats/PercentEncoding.h"
 
@@ -13,36 +15,38 @@
 // The store's catalogue: brands, packs, boxes, coin bundles and the user's unopened packs.
 namespace game {
 
-using detail::SendStoreRequest;
-using detail::StoreVerb;
+using detail::SendSignedRequest;
+using detail::RequestVerb;
 using engine::PercentEncode;
 
-void APIHandler::GetUserPacks(const std::string& timeStamp, int limit,
+void StoreAPI::GetUserPacks(const std::string& timeStamp, int limit,
                               std::function<void(bool, std::vector<PackDetail>, int count, bool isTimeout)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetUserPacks");
-    if (!config || !nativeAPIHandler) return callback(false, {}, 0, true);
+    APIHandler* api = Client("GetUserPacks");
+    if (!api) return callback(false, {}, 0, true);
+    const AppConfig* config = &Config();
     const std::string url = config->remoteConfigURLForPurchaseWithCoin + "/v2/user/packs?t=" + PercentEncode(timeStamp) +
                             "&l=" + std::to_string(limit);
-    ReplyOptions options;
+    APIHandler::ReplyOptions options;
     options.clockFromEveryReply = true;
-    SendStoreRequest<PackResponse>(
-        *this, StoreVerb::Get, url, "", options,
+    SendSignedRequest<PackResponse>(
+        *api, RequestVerb::Get, url, "", options,
         [callback](PackResponse& reply) { callback(true, std::move(reply.data), reply.count, false); },
         [callback](bool isTimeout, const PackResponse&) { callback(false, {}, 0, isTimeout); });
 }
 
-void APIHandler::GetAllBrands(const std::string& timeStamp, const std::string& limit,
+void StoreAPI::GetAllBrands(const std::string& timeStamp, const std::string& limit,
                               std::function<void(bool, int status, std::optional<BrandData>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetAllBrands");
-    if (!config || !nativeAPIHandler) return callback(false, 400, std::nullopt);
+    APIHandler* api = Client("GetAllBrands");
+    if (!api) return callback(false, 400, std::nullopt);
+    const AppConfig* config = &Config();
     const std::string url = config->remoteConfigURLForStoreBrand + "/latestBrands?t=" + PercentEncode(timeStamp) +
                             "&l=" + PercentEncode(limit) + "&dynamic=1";
-    ReplyOptions options;
+    APIHandler::ReplyOptions options;
     options.emptyIsTimeout = false;
-    SendStoreRequest<BrandResponse>(
-        *this, StoreVerb::Get, url, "", options,
+    SendSignedRequest<BrandResponse>(
+        *api, RequestVerb::Get, url, "", options,
         [callback](BrandResponse& reply) { callback(true, reply.status, std::move(reply.data)); },
         // An unreadable reply has no status of its own.
         [callback](bool isTimeout, const BrandResponse& reply) {
@@ -50,52 +54,56 @@ void APIHandler::GetAllBrands(const std::string& timeStamp, const std::string& l
         });
 }
 
-void APIHandler::GetPacks(bool /*isAsync*/, const PackCollectionBody& packBody, const std::string& timeStamp,
+void StoreAPI::GetPacks(bool /*isAsync*/, const PackCollectionBody& packBody, const std::string& timeStamp,
                           const std::string& brandId, const std::string& limit, const std::string& isVIP,
                           std::function<void(bool, std::vector<PackDetail>, bool isTimeout)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetPacks");
-    if (!config || !nativeAPIHandler) return callback(false, {}, true);
+    APIHandler* api = Client("GetPacks");
+    if (!api) return callback(false, {}, true);
+    const AppConfig* config = &Config();
     const std::string url = config->remoteConfigURLForStoreBrandv4 + "/unLockedPacks?t=" + PercentEncode(timeStamp) +
                             "&brandId=" + PercentEncode(brandId) + "&l=" + PercentEncode(limit) +
                             "&vip=" + PercentEncode(isVIP);
-    SendStoreRequest<PackResponse>(
-        *this, StoreVerb::Post, url, ToJsonText(packBody), {},
+    SendSignedRequest<PackResponse>(
+        *api, RequestVerb::Post, url, ToJsonText(packBody), {},
         [callback](PackResponse& reply) { callback(true, std::move(reply.data), false); },
         [callback](bool isTimeout, const PackResponse&) { callback(false, {}, isTimeout); });
 }
 
-void APIHandler::GetBoxList(const std::string& timeStamp, const std::string& brandId, const std::string& limit,
+void StoreAPI::GetBoxList(const std::string& timeStamp, const std::string& brandId, const std::string& limit,
                             bool isVIP, std::function<void(bool, std::vector<BoxData>, bool isTimeout)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetBoxList");
-    if (!config || !nativeAPIHandler) return callback(false, {}, true);
+    APIHandler* api = Client("GetBoxList");
+    if (!api) return callback(false, {}, true);
+    const AppConfig* config = &Config();
     const std::string url = config->remoteConfigURLForStaging + "/v2/box?t=" + PercentEncode(timeStamp) +
                             "&brandId=" + PercentEncode(brandId) + "&l=" + PercentEncode(limit) +
                             "&vip=" + (isVIP ? "True" : "False");
-    SendStoreRequest<BoxResponse>(
-        *this, StoreVerb::Get, url, "", {},
+    SendSignedRequest<BoxResponse>(
+        *api, RequestVerb::Get, url, "", {},
         [callback](BoxResponse& reply) { callback(true, std::move(reply.data), false); },
         [callback](bool isTimeout, const BoxResponse&) { callback(false, {}, isTimeout); });
 }
 
-void APIHandler::GetStoreCoinsList(std::function<void(bool, int status, std::vector<CoinsBundle>)> callback) {
+void StoreAPI::GetStoreCoinsList(std::function<void(bool, int status, std::vector<CoinsBundle>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetStoreCoinsList");
-    if (!config || !nativeAPIHandler) return callback(false, 0, {});
-    SendStoreRequest<CoinsBundleResponse>(
-        *this, StoreVerb::Get, config->remoteConfigURLForStaging + "/v2/coinBundle", "", {},
+    APIHandler* api = Client("GetStoreCoinsList");
+    if (!api) return callback(false, 0, {});
+    const AppConfig* config = &Config();
+    SendSignedRequest<CoinsBundleResponse>(
+        *api, RequestVerb::Get, config->remoteConfigURLForStaging + "/v2/coinBundle", "", {},
         [callback](CoinsBundleResponse& reply) { callback(true, reply.status, std::move(reply.data)); },
         [callback](bool, const CoinsBundleResponse& reply) { callback(false, reply.status, {}); });
 }
 
-void APIHandler::GetChaseCardPacks(bool /*isAsync*/, const PackCollectionBody& body, const std::string& timeStamp,
+void StoreAPI::GetChaseCardPacks(bool /*isAsync*/, const PackCollectionBody& body, const std::string& timeStamp,
                                    const std::string& collectionId, const std::string& limit, bool isVIP,
                                    bool isChaseCard, bool isDynamic, bool isGuestPack,
                                    std::function<void(bool, std::vector<PackDetail>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetChaseCardPacks");
-    if (!config || !nativeAPIHandler) return callback(false, {});
+    APIHandler* api = Client("GetChaseCardPacks");
+    if (!api) return callback(false, {});
+    const AppConfig* config = &Config();
     std::string url = config->remoteConfigURLForStoreBrandv4 + "/unLockedPacks?t=" + PercentEncode(timeStamp);
     if (isChaseCard) {
         url += "&col_id=" + PercentEncode(collectionId) + "&l=" + PercentEncode(limit);
@@ -105,11 +113,11 @@ void APIHandler::GetChaseCardPacks(bool /*isAsync*/, const PackCollectionBody& b
     } else {
         url += "&type=contest&l=" + PercentEncode(limit) + "&vip=" + (isVIP ? "True" : "False");
     }
-    ReplyOptions options;
+    APIHandler::ReplyOptions options;
     options.emptyIsTimeout = false;
     options.clockFromEveryReply = true;
-    SendStoreRequest<PackResponse>(
-        *this, StoreVerb::Post, url, ToJsonText(body), options,
+    SendSignedRequest<PackResponse>(
+        *api, RequestVerb::Post, url, ToJsonText(body), options,
         [callback](PackResponse& reply) { callback(true, std::move(reply.data)); },
         [callback](bool, const PackResponse&) { callback(false, {}); });
 }

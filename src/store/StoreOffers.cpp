@@ -16,6 +16,7 @@
 #include "src/store/InventoryPackReveal.h"
 #include "src/store/OfferWallView.h"
 #include "src/store/StoreDealTemplates.h"
+#include "src/store/StoreAPI.h"
 #include "src/store/StorePackAnimationHandler.h"
 #include "src/store/StorePanelTemplates.h"
 #include "src/store/StorePopUpTemplates.h"
@@ -98,21 +99,12 @@ public:
     engine::GameObject* CreateHomeDealItem(engine::GameObject& parent) override { return DealItem::Create(parent); }
 };
 
-class StoreOfferWallCurrency final : public OfferWallCurrency {
-public:
-    void ClaimOfferWallCurrency(std::function<void(bool ok, std::optional<Score> score)> done) override {
-        APIHandler* api = GameServices::Current().api();
-        if (!api) return done(false, std::nullopt);
-        api->ClaimOfferWallCurrency(std::move(done));
-    }
-};
-
 class StoreOwnedPacks final : public OwnedPacks {
 public:
     void CountOwnedPacks(std::function<void(bool success, int count)> done) override {
         APIHandler* api = GameServices::Current().api();
         if (!api) return done(false, 0);
-        api->GetUserPacks("0", 100, [done](bool ok, std::vector<PackDetail>, int count, bool) { done(ok, count); });
+        StoreAPI(api).GetUserPacks("0", 100, [done](bool ok, std::vector<PackDetail>, int count, bool) { done(ok, count); });
     }
 };
 
@@ -129,7 +121,6 @@ void OfferStore(FeatureRegistry& registry) {
     static StorePackReveal reveal;
     static StoreFreePackTile freePack;
     static StoreHomeDeal deal;
-    static StoreOfferWallCurrency offerWall;
     static StoreVisitsOffer visits;
     static StoreOwnedPacks ownedPacks;
     registry.Offer<VipStatus>(vip, "store");
@@ -137,7 +128,6 @@ void OfferStore(FeatureRegistry& registry) {
     registry.Offer<PackReveal>(reveal, "store");
     registry.Offer<FreePackTile>(freePack, "store");
     registry.Offer<HomeDeal>(deal, "store");
-    registry.Offer<OfferWallCurrency>(offerWall, "store");
     registry.Offer<StoreVisits>(visits, "store");
     registry.Offer<OwnedPacks>(ownedPacks, "store");
 }

@@ -7,6 +7,7 @@
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/net/APIHandler.h"
 #include "src/store/StoreView.h"
+#include "src/core/cards/CardsAPI.h"
 
 #include <algorithm>
 #include <map>
@@ -27,7 +28,7 @@ std::map<std::string, int>& LastPercent() {
 void StorePackItem::GetAllCounters() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetCollectionAndSubCollectionCounter([self = engine::Ref(this)](bool ok, std::vector<CollectionCounter>,
+    CardsAPI(api).GetCollectionAndSubCollectionCounter([self = engine::Ref(this)](bool ok, std::vector<CollectionCounter>,
                                                                           std::vector<GroupCounter> groups) {
         if (!ok) return;
         MainThreadQueue::Enqueue([self, groups = std::move(groups)] {

@@ -15,6 +15,8 @@
 #include "src/net/APIHandler.h"
 #include "src/store/PackPurchaseRules.h"
 #include "src/store/PackRevealStart.h"
+#include "src/core/packs/PacksAPI.h"
+#include "src/store/StoreAPI.h"
 
 #include "engine/services/AttributionService.h"
 
@@ -73,7 +75,7 @@ void StorePackItem::OnBuyConfirmed() {
         return;
     }
     const std::string body = PackPurchaseRules::PurchaseBody(_packData, quantity(), _remaingCount, percent);
-    api->PurchasePackWithCoins(true, body, [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply, bool) {
+    StoreAPI(api).PurchasePackWithCoins(true, body, [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply, bool) {
         MainThreadQueue::Enqueue([self, ok, reply = std::move(reply)] {
             if (!ok || !reply) {
                 if (self) self->PackPurchaseAnalytics("Fail");
@@ -94,7 +96,7 @@ void StorePackItem::PurchaseSuccess(const PackDetail& purchasedPack, const std::
     APIHandler* api = GameServices::Current().api();
     const int bought = quantity();
     if (api) {
-        api->UpdatePackStatusForPackId(
+        PacksAPI(api).UpdatePackStatusForPackId(
             _packData.is_fotl, pack_ids, purchasedPack,
             [self = engine::Ref(this), purchasedPack, bought](bool ok, std::vector<Card> cards) {
                 MainThreadQueue::Enqueue([self, ok, purchasedPack, bought, cards = std::move(cards)]() mutable {

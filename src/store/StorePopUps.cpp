@@ -10,6 +10,7 @@
 #include "src/store/StoreCoinsScrollView.h"
 #include "src/store/StorePackScrollView.h"
 #include "src/store/VIPManager.h"
+#include "src/store/StoreAPI.h"
 
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Text.h"
@@ -38,7 +39,7 @@ void GetStoreCoinsList(engine::GameObject& popUp, const std::string& drivenFrom,
     GameManager* hub = GameManager::GetInstance();
     if (!hub) return;
     if (!hub->apiHandler) return hub->StopLoadingSpinner();
-    hub->apiHandler->GetStoreCoinsList([self = engine::Ref(hub), popUp = engine::Ref(&popUp), drivenFrom,
+    StoreAPI(hub->apiHandler).GetStoreCoinsList([self = engine::Ref(hub), popUp = engine::Ref(&popUp), drivenFrom,
                                         callback = std::move(callback)](bool success, int,
                                                                         std::vector<CoinsBundle> bundles) {
         if (self) self->StopLoadingSpinner();
@@ -63,7 +64,7 @@ void StorePopUps::ShowPackPopUp(PackPopUpRequest request) {
     body.attributes.coll_ids = {request.collection_id};
     body.attributes.group_id = request.groupId;
     const bool isVIP = VIPManager::IsUserVIPEnabled();
-    hub->apiHandler->GetChaseCardPacks(
+    StoreAPI(hub->apiHandler).GetChaseCardPacks(
         true, body, "0", request.collection_id, "100", isVIP, request.isChaseCard,
         request.packType == EPackType::Dynamic, request.isGuestPack,
         [self = engine::Ref(hub), drivenFrom = request.drivenFrom, callback = std::move(request.callback)](

@@ -9,6 +9,7 @@
 #include "src/model/Reward.h"
 #include "src/net/APIHandler.h"
 #include "src/store/VIPPurchaseRules.h"
+#include "src/core/cards/CardsAPI.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ const std::vector<NewGroup>& CachedGroups() {
 void StoreVIPItem::CountGroups(bool withTotals, std::function<void()> done) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetCollectionAndSubCollectionCounter([self = engine::Ref(this), withTotals, done = std::move(done)](
+    CardsAPI(api).GetCollectionAndSubCollectionCounter([self = engine::Ref(this), withTotals, done = std::move(done)](
                                                   bool ok, std::vector<CollectionCounter>, std::vector<GroupCounter> groups) {
         if (!ok) return;  // the progress stays as it was
         MainThreadQueue::Enqueue([self, withTotals, done, groups = std::move(groups)] {
@@ -73,7 +74,7 @@ void StoreVIPItem::CalculateTheRemaingCardsInGroup() {
                 const std::string body = VIPPurchaseRules::CompletionBody(self->_vipData, group.group_id);
                 MainThreadQueue::Enqueue([body, recount] {
                     if (APIHandler* later = GameServices::Current().api())
-                        later->ComplettionOfSubColelction(true, body, [recount](bool ok, std::optional<Reward>) {
+                        CardsAPI(later).ComplettionOfSubColelction(true, body, [recount](bool ok, std::optional<Reward>) {
                             if (ok) recount();
                         });
                 });
@@ -84,7 +85,7 @@ void StoreVIPItem::CalculateTheRemaingCardsInGroup() {
             Unlockbody body;
             body.attributes.groups = unlock;
             body.attributes.coll_id = {collection};
-            api->UpdateSubCollectionLockStatus(true, body, recount);
+            CardsAPI(api).UpdateSubCollectionLockStatus(true, body, recount);
         }
     });
 }

@@ -17,6 +17,8 @@
 #include "src/store/BrandItem.h"
 #include "src/store/PackRevealStart.h"
 #include "src/store/VIPPurchaseRules.h"
+#include "src/core/packs/PacksAPI.h"
+#include "src/store/StoreAPI.h"
 
 #include "engine/device/DeviceFolders.h"
 #include "engine/resources/Resources.h"
@@ -55,7 +57,7 @@ void StoreVIPItem::CallBoxPurchaseWithCoinAPI() {
     if (!api) return;
     StartSpinner();
     const int bought = quantity;
-    api->PurchaseBoxWithCoins(true, VIPPurchaseRules::BoxBody(_vipData, bought),
+    StoreAPI(api).PurchaseBoxWithCoins(true, VIPPurchaseRules::BoxBody(_vipData, bought),
                               [self = engine::Ref(this), bought](bool ok, std::vector<PackDetail> packs,
                                                                  std::optional<BoxPurchaseResponse>, bool isTimeout) {
                                   MainThreadQueue::Enqueue([self, ok, bought, isTimeout, packs = std::move(packs)] {
@@ -78,7 +80,7 @@ void StoreVIPItem::CallDynamicPackPurchaseAPI() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     StartSpinner();
-    api->PurchaseDynamicPackWithCoins(true, VIPPurchaseRules::DynamicBody(_vipData, quantity, _unlockedGroups),
+    StoreAPI(api).PurchaseDynamicPackWithCoins(true, VIPPurchaseRules::DynamicBody(_vipData, quantity, _unlockedGroups),
                                       [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply, bool isTimeout) {
                                           if (self) self->OnPackPurchased(ok, reply, isTimeout, VIP_SOURCE, [self] {
                                               if (self) self->CallDynamicPackPurchaseAPI();
@@ -90,7 +92,7 @@ void StoreVIPItem::CallPackPurchaseWithCoinDynamicAPI() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     StartSpinner();
-    api->PurchasePackWithCoins(true, VIPPurchaseRules::GroupBody(_vipData, quantity, _remaingCount, percent),
+    StoreAPI(api).PurchasePackWithCoins(true, VIPPurchaseRules::GroupBody(_vipData, quantity, _remaingCount, percent),
                                [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply, bool isTimeout) {
                                    if (self) self->OnPackPurchased(ok, reply, isTimeout, PACKS_SOURCE, [self] {
                                        if (self) self->CallPackPurchaseWithCoinDynamicAPI();
@@ -102,7 +104,7 @@ void StoreVIPItem::CallPackPurchaseWithCoinElseAPI() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     StartSpinner();
-    api->PurchasePackWithCoins(true, VIPPurchaseRules::RegularBody(_vipData, quantity),
+    StoreAPI(api).PurchasePackWithCoins(true, VIPPurchaseRules::RegularBody(_vipData, quantity),
                                [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply, bool isTimeout) {
                                    if (self) self->OnPackPurchased(ok, reply, isTimeout, PACKS_SOURCE, [self] {
                                        if (self) self->CallPackPurchaseWithCoinElseAPI();
@@ -133,7 +135,7 @@ void StoreVIPItem::PurchaseSuccess(const PackDetail& purchasedPack, const std::v
     if (!api) return;
     StartSpinner();
     const int bought = quantity;
-    api->UpdatePackStatusForPackId(_vipData.is_fotl, pack_ids, purchasedPack,
+    PacksAPI(api).UpdatePackStatusForPackId(_vipData.is_fotl, pack_ids, purchasedPack,
                                    [self = engine::Ref(this), purchasedPack, bought](bool ok, std::vector<Card> cards) {
                                        MainThreadQueue::Enqueue([self, ok, purchasedPack, bought, cards = std::move(cards)]() mutable {
                                            // A failed opening leaves the packs with the owned ones and no spinner behind.

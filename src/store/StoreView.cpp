@@ -18,6 +18,7 @@
 #include "src/store/StoreCoinsScrollView.h"
 #include "src/store/StoreListPanels.h"
 #include "src/store/VIPManager.h"
+#include "src/store/StoreAPI.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/World.h"
@@ -96,7 +97,7 @@ void StoreView::Start() {
 void StoreView::RequestBrands() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return OnBrandsReply(false, 0, std::nullopt);
-    api->GetAllBrands("0", "100", [self = engine::Ref(this)](bool success, int status, std::optional<BrandData> data) {
+    StoreAPI(api).GetAllBrands("0", "100", [self = engine::Ref(this)](bool success, int status, std::optional<BrandData> data) {
         MainThreadQueue::Enqueue([self, success, status, data = std::move(data)]() mutable {
             if (self) self->OnBrandsReply(success, status, std::move(data));
         });
@@ -106,7 +107,7 @@ void StoreView::RequestBrands() {
 void StoreView::RequestCoins() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return OnCoinsReply(false, 0, {});
-    api->GetStoreCoinsList([self = engine::Ref(this)](bool success, int status, std::vector<CoinsBundle> bundles) {
+    StoreAPI(api).GetStoreCoinsList([self = engine::Ref(this)](bool success, int status, std::vector<CoinsBundle> bundles) {
         MainThreadQueue::Enqueue([self, success, status, bundles = std::move(bundles)]() mutable {
             if (self) self->OnCoinsReply(success, status, std::move(bundles));
         });

@@ -1,3 +1,5 @@
+#include "src/store/StoreAPI.h"
+
 #include "src/base/AppConfig.h"
 #include "src/net/APIHandler.h"
 #include "src/net/StandardReply.h"
@@ -18,14 +20,15 @@ RemainingTime UserVIPResponseData::GetRemainingTime(std::int64_t currentTimestam
     return remainingTime;
 }
 
-void APIHandler::GetUserVIPStatus(std::function<void(bool, std::optional<UserVIPResponseData>)> callback) {
+void StoreAPI::GetUserVIPStatus(std::function<void(bool, std::optional<UserVIPResponseData>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetUserVIPStatus");
-    if (!config || !nativeAPIHandler) return callback(false, std::nullopt);
-    nativeAPIHandler->Get(
-        config->remoteConfigURLForPurchaseWithCoin + "/user_role", JSON_CONTENT_TYPE,
-        GetHeaders(EHeaderType::Generic, ""),
-        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+    APIHandler* api = Client("GetUserVIPStatus");
+    if (!api) return callback(false, std::nullopt);
+    const AppConfig* config = &Config();
+    api->nativeAPIHandler->Get(
+        config->remoteConfigURLForPurchaseWithCoin + "/user_role", APIHandler::JSON_CONTENT_TYPE,
+        api->GetHeaders(EHeaderType::Generic, ""),
+        [self = engine::Ref<APIHandler>(api), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, std::nullopt);
             HandleReply<UserVIPResponseModel>(*self, 
                 std::move(text), {},

@@ -9,6 +9,7 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/net/APIHandler.h"
 #include "src/store/UserVIPResponseData.h"
+#include "src/store/StoreAPI.h"
 
 #include "engine/device/AppLifecycle.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -51,7 +52,7 @@ void VIPManager::WatchLogout(GameManager& hub) {
 
 void VIPManager::CheckUserVIP() {
     if (!_api) return;
-    _api->GetUserVIPStatus([self = engine::Ref(this)](bool ok, std::optional<UserVIPResponseData> row) {
+    StoreAPI(_api).GetUserVIPStatus([self = engine::Ref(this)](bool ok, std::optional<UserVIPResponseData> row) {
         MainThreadQueue::Enqueue([self, ok, row = std::move(row)]() mutable {
             if (!self || !ok || !row) return;
             static_cast<VIPCountdown&>(*self) = {};

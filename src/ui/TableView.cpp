@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/ui/LayoutIntent.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -83,6 +84,11 @@ bool TableView::BuildLayout() {
         else _container = std::make_shared<VerticalContainer>(_scrollView, _spacer);
     }
     _container->AutoSize();
+    if (auto* content = Content()) {
+        using Role = engine::LayoutIntent::Role;
+        const Role role = isGridLayOutRequired ? Role::Cells : _scrollView->horizontal ? Role::Columns : Role::Rows;
+        engine::DeclareLayoutRole(content->gameObject(), role);
+    }
     return true;
 }
 

@@ -16,6 +16,7 @@ const std::set<std::string> TAP_AREAS = {
     "TopPanel/TopPanelinfo/Level_group/LevelButton",  // over the level ring and its number
     "TopPanel/BlackBg",                               // the dim beside the open drawer closes it
     "StorePackAnimSet/CardTapArea",                   // over the revealed card it flips
+    "MysteryBoxPanel/GamePage/TopPanel/RewardButton",  // over the reward counters it totals
 };
 
 // Every button and toggle of the app's templates shows a label, an icon or a picture.

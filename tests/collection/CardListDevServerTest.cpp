@@ -12,6 +12,8 @@
 #include "engine/core/World.h"
 #include "engine/device/DeviceFolders.h"
 #include "engine/device/ScratchFolder.h"
+#include "src/core/cards/CardsAPI.h"
+#include "src/collection/CollectionAPI.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +59,7 @@ protected:
     }
     std::vector<MetaCards> NeedPage(const std::string& cursor) {
         std::optional<std::vector<MetaCards>> page;
-        api.GetAllUserCardsWithMeta(CardBody{}, true, cursor, "0", [&](bool ok, std::vector<MetaCards> rows, std::string, bool) {
+        CollectionAPI(&api).GetAllUserCardsWithMeta(CardBody{}, true, cursor, "0", [&](bool ok, std::vector<MetaCards> rows, std::string, bool) {
             EXPECT_TRUE(ok);
             page = std::move(rows);
         });
@@ -66,7 +68,7 @@ protected:
     }
     std::vector<Card> VaultPage(int page, const std::string& keyword) {
         std::optional<std::vector<Card>> rows;
-        api.GetAllKeepsafeCards(page, keyword, [&](bool ok, std::vector<Card> cards, bool) {
+        CardsAPI(&api).GetAllKeepsafeCards(page, keyword, [&](bool ok, std::vector<Card> cards, bool) {
             EXPECT_TRUE(ok);
             rows = std::move(cards);
         });
@@ -97,7 +99,7 @@ TEST_F(CardListDevServerTest, VaultPagesAndFiltersByKeyword) {
     ASSERT_TRUE(started);
     int written = 0;
     for (const char* id : {"m1-copy1", "m2-copy1", "m3-copy1"})
-        api.AddKeepSafeUserCard(id, [&](bool ok) { written += ok ? 1 : 0; });
+        CollectionAPI(&api).AddKeepSafeUserCard(id, [&](bool ok) { written += ok ? 1 : 0; });
     ASSERT_TRUE(StepUntil([&] { return written == 3; }));
     EXPECT_EQ(VaultPage(0, "").size(), 3u);
     EXPECT_TRUE(VaultPage(2, "").empty());

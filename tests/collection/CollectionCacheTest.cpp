@@ -3,6 +3,7 @@
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/mediacache/MediaCacheHub.h"
 #include "src/model/AlbumOrders.h"
+#include "src/core/mediacache/CollectionTreeAPI.h"
 
 #include <filesystem>
 #include <fstream>
@@ -26,14 +27,14 @@ public:
     void PostToMainThread(std::function<void()> action) override { MainThreadQueue::Enqueue(std::move(action)); }
     void RaiseCounterPercentage() override { ++raised; }
     void GetAllCollectionAndGroupForAlbumId(const std::string& albumId, CollectionTreeCallback callback) override {
-        _api.GetAllCollectionAndGroupForAlbumId(albumId, std::move(callback));
+        CollectionTreeAPI(&_api).GetAllCollectionAndGroupForAlbumId(albumId, std::move(callback));
     }
     void ReadCollectionAndGroupDataFromLocal(const std::string& albumId, CollectionTreeReader callback) override {
-        APIHandler::ReadCollectionAndGroupDataFromLocal(albumId, callback);
+        CollectionTreeAPI::ReadCollectionAndGroupDataFromLocal(albumId, callback);
     }
     void GetAlbums(const std::string& timeStamp, const std::string& limit, int albumFilter,
                    AlbumsCallback callback) override {
-        _api.GetAlbums(timeStamp, limit, albumFilter, std::move(callback));
+        CollectionTreeAPI(&_api).GetAlbums(timeStamp, limit, albumFilter, std::move(callback));
     }
 
     UserDetailsResponseModel user;
@@ -89,7 +90,7 @@ TEST_F(CollectionCacheTest, TheFirstReplyIsStoredByteForByteAndNeverOverwritten)
     // A second fetch while the file is there delivers the new tree and leaves the file alone.
     http->Script(engine::HttpMethod::Get, TREE_URL, engine::FakeReply::Text(Tree(200, "Veterans")));
     std::vector<std::string> names;
-    api.GetAllCollectionAndGroupForAlbumId("all", [&](bool ok, int, std::vector<NewCollection>, std::vector<NewGroup> groups) {
+    CollectionTreeAPI(&api).GetAllCollectionAndGroupForAlbumId("all", [&](bool ok, int, std::vector<NewCollection>, std::vector<NewGroup> groups) {
         if (ok) names.push_back(groups.at(0).group_name);
     });
     Frames();
@@ -149,11 +150,11 @@ TEST_F(CollectionCacheTest, AFailedFetchWritesNothingAndAnUnwritableFolderFailsT
     std::ofstream(HubCollectionCache::CollectionFolder()) << "a file, not a folder";
     http->Script(engine::HttpMethod::Get, TREE_URL, engine::FakeReply::Text(Tree(1, "X")));
     std::vector<bool> outcomes;
-    api.GetAllCollectionAndGroupForAlbumId(
+    CollectionTreeAPI(&api).GetAllCollectionAndGroupForAlbumId(
         "all", [&](bool ok, int, std::vector<NewCollection>, std::vector<NewGroup>) { outcomes.push_back(ok); });
     Frames();
     EXPECT_EQ(outcomes, std::vector<bool>{false});
-    EXPECT_THROW(APIHandler::SaveAllCollectionData("{}", "../escape"), std::exception);
+    EXPECT_THROW(CollectionTreeAPI::SaveAllCollectionData("{}", "../escape"), std::exception);
 }
 
 TEST_F(CollectionCacheTest, AlbumsComeNewestFirstAndTheTreeHasItsOrders) {

@@ -16,6 +16,9 @@
 #include "engine/core/World.h"
 #include "engine/device/DeviceFolders.h"
 #include "engine/device/ScratchFolder.h"
+#include "src/core/cards/CardsAPI.h"
+#include "src/collection/CollectionAPI.h"
+#include "src/core/mediacache/CollectionTreeAPI.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +76,7 @@ protected:
 TEST_F(CollectionDevServerTest, TheTreeLoadsCachesAndPagesOfCardsFilter) {
     ASSERT_TRUE(started);
     std::optional<std::pair<std::vector<NewCollection>, std::vector<NewGroup>>> tree;
-    api.GetAllCollectionAndGroupForAlbumId("all", [&](bool ok, int, std::vector<NewCollection> c, std::vector<NewGroup> g) {
+    CollectionTreeAPI(&api).GetAllCollectionAndGroupForAlbumId("all", [&](bool ok, int, std::vector<NewCollection> c, std::vector<NewGroup> g) {
         ASSERT_TRUE(ok);
         tree.emplace(std::move(c), std::move(g));
     });
@@ -82,7 +85,7 @@ TEST_F(CollectionDevServerTest, TheTreeLoadsCachesAndPagesOfCardsFilter) {
     EXPECT_EQ(tree->second.size(), 36u);
     EXPECT_TRUE(std::filesystem::exists(HubCollectionCache::CollectionFolder() + "/all"));
     int read = 0;
-    APIHandler::ReadCollectionAndGroupDataFromLocal("all", [&](int, std::vector<NewCollection>, std::vector<NewGroup> g) {
+    CollectionTreeAPI::ReadCollectionAndGroupDataFromLocal("all", [&](int, std::vector<NewCollection>, std::vector<NewGroup> g) {
         read = static_cast<int>(g.size());
     });
     EXPECT_EQ(read, 36);
@@ -90,7 +93,7 @@ TEST_F(CollectionDevServerTest, TheTreeLoadsCachesAndPagesOfCardsFilter) {
     std::vector<std::vector<Card>> pages;
     FilterBody all;
     for (int page = 1; page <= 6; ++page) {
-        api.GetAllUserCards(all, true, std::to_string(page), [&](bool ok, std::string, std::vector<Card> cards, bool) {
+        CollectionAPI(&api).GetAllUserCards(all, true, std::to_string(page), [&](bool ok, std::string, std::vector<Card> cards, bool) {
             EXPECT_TRUE(ok);
             pages.push_back(std::move(cards));
         });
@@ -111,10 +114,10 @@ TEST_F(CollectionDevServerTest, TheTreeLoadsCachesAndPagesOfCardsFilter) {
     EXPECT_EQ(teams.size(), 3u);
     EXPECT_EQ(kinds.size(), 4u);
 
-    FilterBody qbs = APIHandler::GetFilterBody({"1"}, {}, "", {}, {"QB"}, 1, 1, 2, {}, false);
+    FilterBody qbs = CollectionAPI::GetFilterBody({"1"}, {}, "", {}, {"QB"}, 1, 1, 2, {}, false);
     std::vector<Card> filtered;
     bool answered = false;
-    api.GetAllUserCardMetas(qbs, 1, 60, [&](bool ok, std::string, std::vector<Card> cards, bool) {
+    CollectionAPI(&api).GetAllUserCardMetas(qbs, 1, 60, [&](bool ok, std::string, std::vector<Card> cards, bool) {
         answered = ok;
         filtered = std::move(cards);
     });
@@ -131,17 +134,17 @@ TEST_F(CollectionDevServerTest, TheTreeLoadsCachesAndPagesOfCardsFilter) {
 TEST_F(CollectionDevServerTest, WishListVaultAndShowcaseRemember) {
     ASSERT_TRUE(started);
     int writes = 0;
-    api.WishlistUserCard(true, "m2", [&](bool ok) { writes += ok; });
-    api.AddKeepSafeUserCard("m1-copy1", [&](bool ok) { writes += ok; });
-    api.AddShowcaseUserCard("m6-copy2", [&](bool ok) { writes += ok; });
+    CollectionAPI(&api).WishlistUserCard(true, "m2", [&](bool ok) { writes += ok; });
+    CollectionAPI(&api).AddKeepSafeUserCard("m1-copy1", [&](bool ok) { writes += ok; });
+    CollectionAPI(&api).AddShowcaseUserCard("m6-copy2", [&](bool ok) { writes += ok; });
     ASSERT_TRUE(StepUntil([&] { return writes == 3; }));
     std::vector<std::string> seen;
-    api.GetAllWishlistCard(1, [&](bool, std::vector<Card> cards, bool) { seen.push_back("wish " + std::to_string(cards.size())); });
-    api.GetAllKeepsafeCards(0, "", [&](bool, std::vector<Card> cards, bool) {  // the vault counts pages from 0
+    CollectionAPI(&api).GetAllWishlistCard(1, [&](bool, std::vector<Card> cards, bool) { seen.push_back("wish " + std::to_string(cards.size())); });
+    CardsAPI(&api).GetAllKeepsafeCards(0, "", [&](bool, std::vector<Card> cards, bool) {  // the vault counts pages from 0
         seen.push_back("vault " + (cards.empty() ? std::string() : cards[0].card_id));
     });
     int counted = -1;
-    api.GetUserShowcaseKeepsafeCount([&](bool ok, std::optional<ShowCaseKeepSafeData> data) {
+    CardsAPI(&api).GetUserShowcaseKeepsafeCount([&](bool ok, std::optional<ShowCaseKeepSafeData> data) {
         counted = ok && data ? data->show_case_count + data->keep_safe_count : 0;
     });
     ASSERT_TRUE(StepUntil([&] { return seen.size() == 2 && counted >= 0; }));

@@ -11,9 +11,9 @@
 namespace testing_support {
 
 // The devserver with its sample data and every endpoint, started on a free loopback port;
-// started tells whether it listens.
-inline std::unique_ptr<devserver::DevServer> StartSampleDevServer(bool& started) {
-    devserver::DevServerOptions options;
+// started tells whether it listens. The options' data folder is set here.
+inline std::unique_ptr<devserver::DevServer> StartSampleDevServer(bool& started,
+                                                                  devserver::DevServerOptions options = {}) {
     options.dataDir = std::filesystem::path(HUDDLE_TEST_DATA).parent_path().parent_path() / "devserver" / "data";
     auto server = std::make_unique<devserver::DevServer>(options);
     devserver::InstallEndpoints(*server);

@@ -1,4 +1,5 @@
 #include "DataHandlerFixture.h"
+#include "src/core/UserAPI.h"
 
 #include <string>
 #include <vector>
@@ -13,13 +14,13 @@ TEST_F(UserEndpointsTest, EachOperationGoesToItsConfiguredAddressAndAnswersOnce)
         return engine::FakeReply::Text(R"({"status":200,"message":"ok","timestamp":"1700000000","ts":1,"data":[]})");
     });
     std::vector<std::string> answered;
-    api.GetLevelsInfo([&](bool ok, std::vector<LevelsDetail>) { answered.push_back(ok ? "levels" : "levels failed"); });
-    api.GetStreakRewards(
+    UserAPI(&api).GetLevelsInfo([&](bool ok, std::vector<LevelsDetail>) { answered.push_back(ok ? "levels" : "levels failed"); });
+    UserAPI(&api).GetStreakRewards(
         [&](bool ok, std::vector<StreakDailyRewardModel>) { answered.push_back(ok ? "streaks" : "streaks failed"); });
-    api.UpdateModuleInfo(true, 7, [&](bool ok) { answered.push_back(ok ? "module" : "module failed"); });
+    UserAPI(&api).UpdateModuleInfo(true, 7, [&](bool ok) { answered.push_back(ok ? "module" : "module failed"); });
     Frames();
     // The modules reply carries an object as its data, so this reply does not fit it.
-    api.GetUnlockedModules([&](bool ok, std::vector<Modules>, std::vector<UnlockedModule>) {
+    UserAPI(&api).GetUnlockedModules([&](bool ok, std::vector<Modules>, std::vector<UnlockedModule>) {
         answered.push_back(ok ? "modules" : "modules failed");
     });
     Frames();
@@ -44,10 +45,10 @@ TEST_F(UserEndpointsTest, EachOperationGoesToItsConfiguredAddressAndAnswersOnce)
 TEST_F(UserEndpointsTest, WithoutSettingsNothingIsSentAndTheCallerHearsFalse) {
     AppConfig::SetInstance(std::nullopt);
     std::vector<bool> answers;
-    api.GetLevelsInfo([&](bool ok, std::vector<LevelsDetail>) { answers.push_back(ok); });
-    api.GetUnlockedModules([&](bool ok, std::vector<Modules>, std::vector<UnlockedModule>) { answers.push_back(ok); });
-    api.UpdateModuleInfo(false, 1, [&](bool ok) { answers.push_back(ok); });
-    api.GetStreakRewards([&](bool ok, std::vector<StreakDailyRewardModel>) { answers.push_back(ok); });
+    UserAPI(&api).GetLevelsInfo([&](bool ok, std::vector<LevelsDetail>) { answers.push_back(ok); });
+    UserAPI(&api).GetUnlockedModules([&](bool ok, std::vector<Modules>, std::vector<UnlockedModule>) { answers.push_back(ok); });
+    UserAPI(&api).UpdateModuleInfo(false, 1, [&](bool ok) { answers.push_back(ok); });
+    UserAPI(&api).GetStreakRewards([&](bool ok, std::vector<StreakDailyRewardModel>) { answers.push_back(ok); });
     EXPECT_EQ(answers, std::vector<bool>(4, false));
     EXPECT_EQ(RequestCount(), 0u);
 }

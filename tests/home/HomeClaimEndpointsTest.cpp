@@ -3,6 +3,7 @@
 #include "src/home/Achievement.h"
 #include "src/home/QuestData.h"
 #include "src/model/Score.h"
+#include "src/home/HomeAPI.h"
 
 #include <string>
 #include <vector>
@@ -15,10 +16,10 @@ using HomeClaimEndpointsTest = HomeEndpointTest;
 TEST_F(HomeClaimEndpointsTest, EachClaimGoesToItsAddressWithItsVerbAndBody) {
     AnswerAll(R"({"status":200,"message":"Applied","timestamp":"1700000000","ts":1,"data":3})");
     std::vector<std::string> answers;
-    api.ClaimAchievement(true, "a7", "gold", [&](bool ok, bool) { answers.push_back(ok ? "achievement" : "-"); });
-    api.UpdateQuestClaim("q9", [&](bool ok, bool) { answers.push_back(ok ? "quest" : "-"); });
-    api.PurchaseSpin(true, "abc", [&](bool ok, int spins, bool) { answers.push_back(ok ? std::to_string(spins) : "-"); });
-    api.ClaimPromoCodeRewards(true, "SUMMER", "Joe", [&](bool ok, std::string message) {
+    HomeAPI(&api).ClaimAchievement(true, "a7", "gold", [&](bool ok, bool) { answers.push_back(ok ? "achievement" : "-"); });
+    HomeAPI(&api).UpdateQuestClaim("q9", [&](bool ok, bool) { answers.push_back(ok ? "quest" : "-"); });
+    HomeAPI(&api).PurchaseSpin(true, "abc", [&](bool ok, int spins, bool) { answers.push_back(ok ? std::to_string(spins) : "-"); });
+    HomeAPI(&api).ClaimPromoCodeRewards(true, "SUMMER", "Joe", [&](bool ok, std::string message) {
         answers.push_back(ok ? message : "-");
     });
     Frames();
@@ -48,11 +49,11 @@ TEST_F(HomeClaimEndpointsTest, EachClaimGoesToItsAddressWithItsVerbAndBody) {
 TEST_F(HomeClaimEndpointsTest, EmptyRepliesFailAsTheirOperationsSay) {
     AnswerAll("");
     std::vector<std::string> answers;
-    api.PurchaseSpin(true, "abc", [&](bool ok, int spins, bool isTimeout) {
+    HomeAPI(&api).PurchaseSpin(true, "abc", [&](bool ok, int spins, bool isTimeout) {
         answers.push_back(std::to_string(ok) + std::to_string(spins) + std::to_string(isTimeout));
     });
-    api.ClaimFreeSpin(true, [&](bool ok, int spins) { answers.push_back(std::to_string(ok) + std::to_string(spins)); });
-    api.ClaimOfferWallCurrency([&](bool ok, std::optional<Score> score) {
+    HomeAPI(&api).ClaimFreeSpin(true, [&](bool ok, int spins) { answers.push_back(std::to_string(ok) + std::to_string(spins)); });
+    HomeAPI(&api).ClaimOfferWallCurrency([&](bool ok, std::optional<Score> score) {
         answers.push_back(std::to_string(ok) + (score ? "score" : "none"));
     });
     Frames();
@@ -65,12 +66,12 @@ TEST_F(HomeClaimEndpointsTest, QueuedRepliesWaitForTheDrainAndClaimsLeaveTheCloc
     http->Script(engine::HttpMethod::Get, "http://test/quests",
                  engine::FakeReply::Text(R"({"status":200,"message":"m","timestamp":"1800000000","data":[{"quest_id":"q"}]})"));
     std::vector<std::string> answers;
-    api.UpdateQuestClaim("q1", [&](bool ok, bool) { answers.push_back(ok ? "quest" : "-"); });
-    api.ClaimAchievement(true, "a", "t", [&](bool ok, bool) { answers.push_back(ok ? "achievement" : "-"); });
-    api.GetQuestList([&](bool ok, std::vector<QuestData> list, bool) {
+    HomeAPI(&api).UpdateQuestClaim("q1", [&](bool ok, bool) { answers.push_back(ok ? "quest" : "-"); });
+    HomeAPI(&api).ClaimAchievement(true, "a", "t", [&](bool ok, bool) { answers.push_back(ok ? "achievement" : "-"); });
+    HomeAPI(&api).GetQuestList([&](bool ok, std::vector<QuestData> list, bool) {
         answers.push_back(ok && list.size() == 1 ? "quests" : "-");
     });
-    api.GetAchievementsList([&](bool ok, std::vector<Achievement> list, bool) {
+    HomeAPI(&api).GetAchievementsList([&](bool ok, std::vector<Achievement> list, bool) {
         answers.push_back(ok && list.size() == 1 ? "achievements" : "-");
     });
     Frames();
@@ -79,7 +80,7 @@ TEST_F(HomeClaimEndpointsTest, QueuedRepliesWaitForTheDrainAndClaimsLeaveTheCloc
 
     AnswerAll(R"({"status":200,"message":"m","timestamp":"1800000000","data":{"score":{"coins":1250}}})");
     std::optional<Score> score;
-    api.ClaimOfferWallCurrency([&](bool ok, std::optional<Score> s) {
+    HomeAPI(&api).ClaimOfferWallCurrency([&](bool ok, std::optional<Score> s) {
         if (ok) score = s;
     });
     Frames();
@@ -91,7 +92,7 @@ TEST_F(HomeClaimEndpointsTest, QueuedRepliesWaitForTheDrainAndClaimsLeaveTheCloc
 TEST_F(HomeClaimEndpointsTest, ARefusedPromoCodeGivesNoMessage) {
     AnswerAll(R"({"status":400,"message":"Invalid code","timestamp":"1"})");
     std::optional<std::pair<bool, std::string>> answer;
-    api.ClaimPromoCodeRewards(true, "BAD", "Joe", [&](bool ok, std::string message) { answer.emplace(ok, message); });
+    HomeAPI(&api).ClaimPromoCodeRewards(true, "BAD", "Joe", [&](bool ok, std::string message) { answer.emplace(ok, message); });
     Frames();
     ASSERT_TRUE(answer);
     EXPECT_FALSE(answer->first);

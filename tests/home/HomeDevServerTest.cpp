@@ -4,9 +4,9 @@
 #include "src/home/QuestData.h"
 #include "src/model/Score.h"
 #include "src/net/APIHandler.h"
-#include "src/store/UserVIPResponseData.h"
 
 #include "common/DevServerApiFixture.h"
+#include "src/home/HomeAPI.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 namespace game::testing {
 namespace {
 
-// The home and VIP requests on libcurl against the devserver's sample replies on loopback.
+// The home requests on libcurl against the devserver's sample replies on loopback.
 class HomeDevServerTest : public testing_support::DevServerApiTest {
 protected:
     HomeDevServerTest() {
@@ -38,38 +38,32 @@ protected:
 TEST_F(HomeDevServerTest, EachRequestIsAnsweredFromTheSampleReplies) {
     ASSERT_TRUE(started);
     std::vector<std::string> answers;
-    api.GetUserVIPStatus([&](bool ok, std::optional<UserVIPResponseData> row) {
-        answers.push_back(ok && row ? "vip " + std::to_string(row->expires_at) : "vip failed");
-    });
-    api.ClaimAchievement(true, "a1", "gold", [&](bool ok, bool) { answers.push_back(ok ? "achievement" : "achievement failed"); });
-    api.UpdateQuestClaim("q1", [&](bool ok, bool) { answers.push_back(ok ? "quest" : "quest failed"); });
-    api.ClaimFreeSpin(true, [&](bool ok, int spins) { answers.push_back(ok ? "free " + std::to_string(spins) : "free failed"); });
-    api.PurchaseSpin(true, "w1", [&](bool ok, int spins, bool) {
+    HomeAPI(&api).ClaimAchievement(true, "a1", "gold", [&](bool ok, bool) { answers.push_back(ok ? "achievement" : "achievement failed"); });
+    HomeAPI(&api).UpdateQuestClaim("q1", [&](bool ok, bool) { answers.push_back(ok ? "quest" : "quest failed"); });
+    HomeAPI(&api).ClaimFreeSpin(true, [&](bool ok, int spins) { answers.push_back(ok ? "free " + std::to_string(spins) : "free failed"); });
+    HomeAPI(&api).PurchaseSpin(true, "w1", [&](bool ok, int spins, bool) {
         answers.push_back(ok ? "bought " + std::to_string(spins) : "bought failed");
     });
-    api.ClaimOfferWallCurrency([&](bool ok, std::optional<Score> score) {
+    HomeAPI(&api).ClaimOfferWallCurrency([&](bool ok, std::optional<Score> score) {
         answers.push_back(ok && score ? "coins " + std::to_string(score->coins) : "coins failed");
     });
-    api.ClaimPromoCodeRewards(true, "SUMMER", "Joe", [&](bool ok, std::string message) {
+    HomeAPI(&api).ClaimPromoCodeRewards(true, "SUMMER", "Joe", [&](bool ok, std::string message) {
         answers.push_back(ok ? message : "promo failed");
     });
-    api.GetFreePackRemainingTime([&](bool ok, std::optional<RemainingTimerModel> timer) {
-        answers.push_back(ok && timer ? "free pack " + std::to_string(timer->t) : "free pack failed");
-    });
-    api.GetXPInfo([&](bool ok, std::vector<XPInfoModel> lines) {
+    HomeAPI(&api).GetXPInfo([&](bool ok, std::vector<XPInfoModel> lines) {
         answers.push_back(ok ? "xp " + std::to_string(lines.size()) : "xp failed");
     });
-    api.GetAchievementsList([&](bool ok, std::vector<Achievement> list, bool) {
+    HomeAPI(&api).GetAchievementsList([&](bool ok, std::vector<Achievement> list, bool) {
         answers.push_back(ok && !list.empty() ? "tiers " + std::to_string(list[0].tiers.size()) : "tiers failed");
     });
-    api.GetQuestList([&](bool ok, std::vector<QuestData> list, bool) {
+    HomeAPI(&api).GetQuestList([&](bool ok, std::vector<QuestData> list, bool) {
         answers.push_back(ok && !list.empty() ? "quest id " + list[0].quest_id : "quests failed");
     });
-    ASSERT_TRUE(WaitFor([&] { return answers.size() == 11; }));
+    ASSERT_TRUE(WaitFor([&] { return answers.size() == 9; }));
     std::sort(answers.begin(), answers.end());
     EXPECT_EQ(answers, (std::vector<std::string>{"Promo code applied: 500 coins", "achievement", "bought 3",
-                                                 "coins 1250", "free 1", "free pack 3600", "quest",
-                                                 "quest id open-packs", "tiers 2", "vip 1700090000", "xp 2"}));
+                                                 "coins 1250", "free 1", "quest", "quest id open-packs",
+                                                 "tiers 2", "xp 2"}));
 }
 
 }  // namespace

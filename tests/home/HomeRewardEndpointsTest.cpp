@@ -2,6 +2,7 @@
 
 #include "src/home/HomeReplies.h"
 #include "src/home/SpinWheelRecords.h"
+#include "src/home/HomeAPI.h"
 
 #include <string>
 #include <vector>
@@ -13,13 +14,12 @@ using HomeRewardEndpointsTest = HomeEndpointTest;
 
 TEST_F(HomeRewardEndpointsTest, EachRewardRequestGoesToItsAddressWithItsVerbAndBody) {
     AnswerAll(Envelope("{}"));
-    api.GetSpinWheelData({});
-    api.ClaimSpinReward(true, 3, 1, "abc", {});
-    api.UpdateFreePackStatus(true, {});
-    api.UpdateStreakReward(4, {});
+    HomeAPI(&api).GetSpinWheelData({});
+    HomeAPI(&api).ClaimSpinReward(true, 3, 1, "abc", {});
+    HomeAPI(&api).UpdateStreakReward(4, {});
 
     const auto& requests = http->Requests();
-    ASSERT_EQ(requests.size(), 4u);
+    ASSERT_EQ(requests.size(), 3u);
     const struct {
         engine::HttpMethod method;
         const char* url;
@@ -27,16 +27,15 @@ TEST_F(HomeRewardEndpointsTest, EachRewardRequestGoesToItsAddressWithItsVerbAndB
     } expected[] = {
         {engine::HttpMethod::Get, "http://test/spin", ""},
         {engine::HttpMethod::Post, "http://test/spin", R"({"attributes":{"section_no":3,"vip":1,"spin_wheel_id":"abc"}})"},
-        {engine::HttpMethod::Post, "http://test/user/v4/reward-pack", ""},
         {engine::HttpMethod::Get, "http://test/streaks/4/claim", ""},
     };
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(requests[i].method, expected[i].method) << i;
         EXPECT_EQ(requests[i].url, expected[i].url) << i;
         EXPECT_EQ(Body(i), expected[i].body) << i;
         EXPECT_NE(engine::FindHeader(requests[i].headers, "signature"), nullptr) << i;
     }
-    // The signature covers the text sent: the claim's differs from that of the bodiless posts.
+    // The signature covers the text sent: the claim's differs from that of the bodiless request.
     EXPECT_NE(*engine::FindHeader(requests[1].headers, "signature"), *engine::FindHeader(requests[2].headers, "signature"));
 }
 
@@ -46,7 +45,7 @@ TEST_F(HomeRewardEndpointsTest, ASpinClaimHandsOverTheLandedSegmentAndItsPack) {
         "cards":[{"_id":"c1"},{"_id":"c2"}],"pack_ids":["o1"]}]}})"));
     std::optional<WheelRewardsData> segment;
     bool answered = false;
-    api.ClaimSpinReward(true, 5, 0, "w1", [&](bool ok, std::optional<WheelRewardsData> data, bool isTimeout) {
+    HomeAPI(&api).ClaimSpinReward(true, 5, 0, "w1", [&](bool ok, std::optional<WheelRewardsData> data, bool isTimeout) {
         answered = ok && !isTimeout;
         segment = std::move(data);
     });
@@ -81,7 +80,7 @@ TEST_F(HomeRewardEndpointsTest, AStreakClaimGivesTheFirstPackOrNeitherWhenNoneCa
         std::optional<bool> ok;
         std::optional<PackDetail> pack;
         std::optional<std::vector<Card>> cards;
-        api.UpdateStreakReward(2, [&](bool success, std::optional<PackDetail> p, std::optional<std::vector<Card>> list, bool) {
+        HomeAPI(&api).UpdateStreakReward(2, [&](bool success, std::optional<PackDetail> p, std::optional<std::vector<Card>> list, bool) {
             ok = success;
             pack = std::move(p);
             cards = std::move(list);
@@ -100,12 +99,14 @@ TEST_F(HomeRewardEndpointsTest, AStreakClaimGivesTheFirstPackOrNeitherWhenNoneCa
 TEST_F(HomeRewardEndpointsTest, TheStreakClaimAnswersAtTheNextDrainTheOthersAtOnce) {
     AnswerAll(Envelope(R"({"pack":[]})"));
     std::vector<std::string> order;
-    api.UpdateStreakReward(1, [&](bool, std::optional<PackDetail>, std::optional<std::vector<Card>>, bool) {
+    HomeAPI(&api).UpdateStreakReward(1, [&](bool, std::optional<PackDetail>, std::optional<std::vector<Card>>, bool) {
         order.push_back("streak");
     });
-    api.UpdateFreePackStatus(true, [&](bool, std::optional<FreePackModel>, bool) { order.push_back("free pack"); });
+    HomeAPI(&api).ClaimSpinReward(true, 1, 0, "w", [&](bool, std::optional<WheelRewardsData>, bool) {
+        order.push_back("spin");
+    });
     Frames();
-    EXPECT_EQ(order, (std::vector<std::string>{"free pack", "streak"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"spin", "streak"}));
 }
 
 TEST_F(HomeRewardEndpointsTest, EmptyOrRefusedRepliesFailWithEmptyPayloads) {
@@ -121,20 +122,17 @@ TEST_F(HomeRewardEndpointsTest, EmptyOrRefusedRepliesFailWithEmptyPayloads) {
         SCOPED_TRACE(c.reply);
         AnswerAll(c.reply);
         std::vector<std::string> answers;
-        api.GetSpinWheelData([&](bool ok, std::optional<WheelsData> data) {
+        HomeAPI(&api).GetSpinWheelData([&](bool ok, std::optional<WheelsData> data) {
             answers.push_back(std::to_string(ok) + (data ? "data" : "none"));
         });
-        api.ClaimSpinReward(true, 1, 0, "w", [&](bool ok, std::optional<WheelRewardsData> data, bool isTimeout) {
+        HomeAPI(&api).ClaimSpinReward(true, 1, 0, "w", [&](bool ok, std::optional<WheelRewardsData> data, bool isTimeout) {
             answers.push_back(std::to_string(ok) + (data ? "data" : "none") + std::to_string(isTimeout));
         });
-        api.UpdateFreePackStatus(true, [&](bool ok, std::optional<FreePackModel> data, bool) {
-            answers.push_back(std::to_string(ok) + (data ? "data" : "none"));
-        });
-        api.UpdateStreakReward(1, [&](bool ok, std::optional<PackDetail> pack, std::optional<std::vector<Card>> cards, bool) {
+        HomeAPI(&api).UpdateStreakReward(1, [&](bool ok, std::optional<PackDetail> pack, std::optional<std::vector<Card>> cards, bool) {
             answers.push_back(std::to_string(ok) + (pack || cards ? "data" : "none"));
         });
         Frames();
-        EXPECT_EQ(answers, (std::vector<std::string>{"0none", c.claimAnswer, "0none", "0none"}));
+        EXPECT_EQ(answers, (std::vector<std::string>{"0none", c.claimAnswer, "0none"}));
     }
 }
 
@@ -144,7 +142,7 @@ TEST_F(HomeRewardEndpointsTest, TheWheelDataCarriesBothWheelsAndTheUsersSpins) {
         "vip":{"spin_wheel_id":"v","vip":1,"spin_wheel_data":[{"section_no":1,"type":"vip","value":24}]},
         "userSpinInfo":{"available_spins":2,"next_spin_time":0},"buy_price":100,"no_of_spins":5})"));
     std::optional<WheelsData> wheels;
-    api.GetSpinWheelData([&](bool ok, std::optional<WheelsData> data) {
+    HomeAPI(&api).GetSpinWheelData([&](bool ok, std::optional<WheelsData> data) {
         if (ok) wheels = std::move(data);
     });
     Frames();

@@ -1,6 +1,7 @@
 #include "home/HomeEndpointFixture.h"
 
 #include "src/home/HomeReplies.h"
+#include "src/home/HomeAPI.h"
 
 #include <cstdlib>
 #include <string>
@@ -29,7 +30,7 @@ TEST_F(HomeTimedEndpointsTest, TheDailyClaimReadsItsTimeStampAsTheServerClockDoe
         AnswerAll(std::string(R"({"status":200,"message":"m","timestamp":")") + c.timestamp +
                   R"(","data":{"expires_at":)" + c.expiresAt + R"(,"coins":"250","rewards":100}})");
         std::optional<std::tuple<bool, int, int, int, int>> answer;
-        api.UpdateDailyRewards(true, [&](bool ok, std::optional<RemainingHours> next, int coins, bool) {
+        HomeAPI(&api).UpdateDailyRewards(true, [&](bool ok, std::optional<RemainingHours> next, int coins, bool) {
             answer.emplace(ok, next ? next->h : -1, next ? next->m : -1, next ? next->s : -1, coins);
         });
         Frames();
@@ -42,7 +43,7 @@ TEST_F(HomeTimedEndpointsTest, TheDailyClaimSendsTheSignedOffsetAndTheDeviceToke
     AnswerAll(R"({"status":200,"message":"m","timestamp":"1","data":{}})");
     ::setenv("TZ", "EST5", 1);
     ::tzset();
-    api.UpdateDailyRewards(true, {});
+    HomeAPI(&api).UpdateDailyRewards(true, {});
     ::unsetenv("TZ");
     ::tzset();
     ASSERT_EQ(RequestCount(), 1u);
@@ -53,22 +54,15 @@ TEST_F(HomeTimedEndpointsTest, TheDailyClaimSendsTheSignedOffsetAndTheDeviceToke
               R"({"attributes":{"timeZone":"-05:00:00","d_id":""}})");
 }
 
-TEST_F(HomeTimedEndpointsTest, FreePackAndXPRepliesSetTheClockFromTheirWholeSecondStamp) {
-    AnswerAll(R"({"status":200,"message":"m","timestamp":1700000000,"ts":1,"data":{"p":"x","t":3600,"remaining_hours":{"h":1}}})");
-    std::optional<RemainingTimerModel> timer;
-    api.GetFreePackRemainingTime([&](bool ok, std::optional<RemainingTimerModel> t) {
-        if (ok) timer = t;
-    });
+TEST_F(HomeTimedEndpointsTest, XPRepliesSetTheClockFromTheirWholeSecondStamp) {
+    AnswerAll(R"({"status":200,"message":"m","timestamp":1700000000,"ts":1,"data":[]})");
+    HomeAPI(&api).GetXPInfo({});
     Frames();
-    ASSERT_TRUE(timer);
-    EXPECT_EQ(timer->t, 3600);
-    EXPECT_EQ(timer->remaining_hours.h, 1);
     EXPECT_EQ(api.GetCurrentTimeStamp(), 1700000000);
-    EXPECT_EQ(http->Requests().back().url, "http://test/user/v3/reward-pack");
 
     AnswerAll(R"({"status":200,"message":"m","timestamp":0,"ts":1,"data":[{"a_name":"Trade","count":25}]})");
     std::vector<XPInfoModel> lines;
-    api.GetXPInfo([&](bool ok, std::vector<XPInfoModel> l) {
+    HomeAPI(&api).GetXPInfo([&](bool ok, std::vector<XPInfoModel> l) {
         if (ok) lines = std::move(l);
     });
     Frames();

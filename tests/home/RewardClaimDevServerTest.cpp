@@ -4,6 +4,7 @@
 #include "src/net/APIHandler.h"
 
 #include "common/DevServerApiFixture.h"
+#include "src/home/HomeAPI.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +27,13 @@ protected:
     // The outcome of one claim: whether it was granted.
     std::optional<bool> ClaimQuest(const std::string& id) {
         std::optional<bool> granted;
-        api.UpdateQuestClaim(id, [&](bool ok, bool) { granted = ok; });
+        HomeAPI(&api).UpdateQuestClaim(id, [&](bool ok, bool) { granted = ok; });
         WaitFor([&] { return granted.has_value(); });
         return granted;
     }
     std::optional<bool> ClaimTier(const std::string& id, const std::string& tier) {
         std::optional<bool> granted;
-        api.ClaimAchievement(true, id, tier, [&](bool ok, bool) { granted = ok; });
+        HomeAPI(&api).ClaimAchievement(true, id, tier, [&](bool ok, bool) { granted = ok; });
         WaitFor([&] { return granted.has_value(); });
         return granted;
     }
@@ -45,7 +46,7 @@ TEST_F(RewardClaimDevServerTest, AReadyQuestIsClaimedOnceAndStaysClaimed) {
     EXPECT_EQ(ClaimQuest("open-packs"), false);   // not done yet
     std::vector<QuestData> quests;
     bool listed = false;
-    api.GetQuestList([&](bool ok, std::vector<QuestData> list, bool) {
+    HomeAPI(&api).GetQuestList([&](bool ok, std::vector<QuestData> list, bool) {
         listed = ok;
         quests = std::move(list);
     });
@@ -69,7 +70,7 @@ TEST_F(RewardClaimDevServerTest, AReachedTierIsClaimedOnceWithAnEmptyPut) {
     EXPECT_TRUE(sawEmptyPut);
     std::vector<Achievement> list;
     bool listed = false;
-    api.GetAchievementsList([&](bool ok, std::vector<Achievement> got, bool) {
+    HomeAPI(&api).GetAchievementsList([&](bool ok, std::vector<Achievement> got, bool) {
         listed = ok;
         list = std::move(got);
     });

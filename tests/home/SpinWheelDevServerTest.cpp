@@ -8,6 +8,7 @@
 #include "engine/device/ScratchFolder.h"
 
 #include "engine/device/DeviceFolders.h"
+#include "src/home/HomeAPI.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -45,7 +46,7 @@ protected:
     std::optional<WheelsData> Wheels() {
         std::optional<WheelsData> wheels;
         bool done = false;
-        api.GetSpinWheelData([&](bool ok, std::optional<WheelsData> data) {
+        HomeAPI(&api).GetSpinWheelData([&](bool ok, std::optional<WheelsData> data) {
             if (ok) wheels = std::move(data);
             done = true;
         });
@@ -59,7 +60,7 @@ protected:
     Claimed Claim(int section, int vip, const std::string& id) {
         Claimed claimed;
         bool done = false;
-        api.ClaimSpinReward(true, section, vip, id, [&](bool ok, std::optional<WheelRewardsData> reply, bool) {
+        HomeAPI(&api).ClaimSpinReward(true, section, vip, id, [&](bool ok, std::optional<WheelRewardsData> reply, bool) {
             claimed = {ok, std::move(reply)};
             done = true;
         });
@@ -125,7 +126,7 @@ TEST_F(SpinWheelDevServerTest, BuyingSpinsSpendsTheirPriceAndFreeSpinsWaitForThe
     const int coins = Coins();
     int spins = -1;
     bool done = false;
-    api.PurchaseSpin(true, wheels->vip.spin_wheel_id, [&](bool ok, int held, bool) {
+    HomeAPI(&api).PurchaseSpin(true, wheels->vip.spin_wheel_id, [&](bool ok, int held, bool) {
         spins = ok ? held : -1;
         done = true;
     });
@@ -134,7 +135,7 @@ TEST_F(SpinWheelDevServerTest, BuyingSpinsSpendsTheirPriceAndFreeSpinsWaitForThe
     EXPECT_EQ(Coins(), coins - wheels->buy_price);
     done = false;
     bool freeOk = true;
-    api.ClaimFreeSpin(true, [&](bool ok, int) {
+    HomeAPI(&api).ClaimFreeSpin(true, [&](bool ok, int) {
         freeOk = ok;
         done = true;
     });

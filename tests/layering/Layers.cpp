@@ -5,102 +5,113 @@
 
 namespace layering {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-const std::vector<std::string> FEATURES = {"signin", "home",      "store",    "collection", "social",
-                                           "market", "contest",   "minigames", "packwars",  "cardhunter"};
+// The tree's own top folders: an include starting with one of them is a project file.
+const std::set<std::string> PROJECT_ROOTS = {"src", "engine", "app", "devserver", "tests"};
 
-// Engine folders that build as one library.
-const std::map<std::string, std::string> ENGINE_FOLDERS = {
-    {"formats", "engine/formats"}, {"core", "engine/core"},   {"time", "engine/core"},
-    {"tasks", "engine/core"},      {"scene", "engine/core"},  {"resources", "engine/core"},
-    {"log", "engine/log"},         {"media", "engine/media"}, {"net", "engine/net"},
-    {"device", "engine/device"},   {"ui", "engine/ui"},       {"anim", "engine/ui"},
-    {"render", "engine/render"},   {"services", "engine/services"}, {"testing", "engine/testing"},
-};
-
-std::map<std::string, std::set<std::string>> BuildEdges() {
-    std::map<std::string, std::set<std::string>> edges = {
-        {"engine/log", {}},
-        {"engine/formats", {}},
-        {"engine/core", {"engine/formats", "engine/log"}},
-        {"engine/media", {"engine/core", "engine/log"}},
-        {"engine/net", {"engine/formats", "engine/log"}},
-        {"engine/device", {"engine/media"}},
-        {"engine/ui", {"engine/device"}},
-        {"engine/render", {"engine/ui"}},
-        {"engine/services", {"engine/core"}},
-        {"engine/testing", {"engine/render", "engine/net", "engine/services"}},
-        // The system sees the whole engine but its harness.
-        {"base", {"engine/render", "engine/net", "engine/services"}},
-        {"platform", {"base"}},
-        {"model", {"base"}},
-        {"net", {"model", "platform"}},
-        {"ui", {"model", "platform"}},
-        {"core", {"net", "ui"}},
-        {"content", {}},
-    };
-    for (const std::string& feature : FEATURES) {
-        edges[feature] = {"core"};
-        edges["content"].insert(feature);
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::stringstream stream(text);
+    for (std::string part; std::getline(stream, part, separator);) {
+        if (!part.empty()) parts.push_back(part);
     }
-    return edges;
+    return parts;
 }
 
-void Reach(const std::string& layer, std::set<std::string>& seen) {
-    const auto& edges = AllowedEdges();
-    auto found = edges.find(layer);
-    if (found == edges.end()) return;
-    for (const std::string& below : found->second) {
-        if (seen.insert(below).second) Reach(below, seen);
-    }
+// The path without "." and ".." steps, or nothing when it climbs out of the top.
+std::optional<std::string> Normal(const fs::path& path) {
+    const std::string text = path.lexically_normal().generic_string();
+    if (text.empty() || text == "." || text.rfind("..", 0) == 0 || path.is_absolute()) return std::nullopt;
+    return text;
+}
+
+bool UnderProjectRoot(const std::string& path) {
+    const auto slash = path.find('/');
+    return slash != std::string::npos && PROJECT_ROOTS.count(path.substr(0, slash)) > 0;
 }
 
 }  // namespace
 
-const std::map<std::string, std::set<std::string>>& AllowedEdges() {
-    static const auto edges = BuildEdges();
-    return edges;
-}
-
-std::optional<std::string> LayerOf(const std::string& path) {
-    std::vector<std::string> parts;
-    std::stringstream stream(path);
-    for (std::string part; std::getline(stream, part, '/');) parts.push_back(part);
-    if (parts.size() < 2) return std::nullopt;
-    if (parts[0] == "engine") {
-        if (parts.size() < 3) return std::nullopt;
-        auto folder = ENGINE_FOLDERS.find(parts[1]);
-        if (folder == ENGINE_FOLDERS.end()) return "engine/" + parts[1];  // a folder the table lacks
-        return folder->second;
+std::optional<LayerMap> LayerMap::Parse(const std::string& text) {
+    std::map<std::string, std::vector<std::string>> links;
+    LayerMap map;
+    std::stringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.empty()) continue;
+        std::vector<std::string> fields;
+        std::stringstream columns(line);
+        for (std::string field; std::getline(columns, field, '\t');) fields.push_back(field);
+        if (fields.empty() || fields[0].empty()) return std::nullopt;
+        fields.resize(3);
+        for (const std::string& folder : Split(fields[1], ',')) map._folderTargets[folder] = fields[0];
+        links[fields[0]] = Split(fields[2], ',');
     }
-    if (parts[0] != "src") return std::nullopt;
-    if (parts.size() == 2) return "content";
-    return parts[1];
+    for (const auto& [target, direct] : links) {
+        std::set<std::string>& seen = map._reaches[target];
+        seen.insert(target);
+        std::vector<std::string> open = direct;
+        while (!open.empty()) {
+            const std::string next = open.back();
+            open.pop_back();
+            if (!links.count(next) || !seen.insert(next).second) continue;
+            open.insert(open.end(), links[next].begin(), links[next].end());
+        }
+    }
+    return map;
 }
 
-bool MayInclude(const std::string& from, const std::string& to) {
-    if (from == to) return true;
-    std::set<std::string> reachable;
-    Reach(from, reachable);
-    return reachable.count(to) > 0;
+std::optional<std::string> LayerMap::TargetOf(const std::string& path) const {
+    std::optional<std::string> found;
+    std::size_t depth = 0;
+    for (const auto& [folder, target] : _folderTargets) {
+        if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/' &&
+            folder.size() >= depth) {
+            found = target;
+            depth = folder.size();
+        }
+    }
+    return found;
 }
 
-std::vector<Violation> CheckFile(const std::string& path, const std::string& text) {
-    static const std::regex INCLUDE(R"re(^\s*#\s*include\s*"([^"]+)")re");
+bool LayerMap::MayInclude(const std::string& from, const std::string& to) const {
+    auto reach = _reaches.find(from);
+    return reach != _reaches.end() && reach->second.count(to) > 0;
+}
+
+std::optional<std::string> ResolveInclude(const fs::path& top, const std::string& includer, const std::string& include,
+                                          bool quoted) {
+    std::vector<fs::path> candidates;
+    if (quoted) candidates.push_back(fs::path(includer).parent_path() / include);
+    candidates.push_back(fs::path(include));
+    for (const fs::path& candidate : candidates) {
+        const auto normal = Normal(candidate);
+        if (normal && fs::is_regular_file(top / *normal)) return normal;
+    }
+    const auto normal = Normal(include);
+    if (normal && UnderProjectRoot(*normal)) return normal;
+    return std::nullopt;
+}
+
+std::vector<Violation> CheckFile(const LayerMap& layers, const fs::path& top, const std::string& path,
+                                 const std::string& text) {
+    static const std::regex INCLUDE(R"re(^\s*#\s*include\s*([<"])([^>"]+)[>"])re");
     std::vector<Violation> found;
-    const auto from = LayerOf(path);
-    if (!from) return found;
+    const auto from = layers.TargetOf(path);
     std::stringstream stream(text);
     int number = 0;
     for (std::string line; std::getline(stream, line);) {
         ++number;
         std::smatch match;
         if (!std::regex_search(line, match, INCLUDE)) continue;
-        const std::string include = match[1];
-        const auto to = LayerOf(include);
-        if (!to || MayInclude(*from, *to)) continue;
-        found.push_back({path, number, include, *from, *to});
+        const std::string include = match[2];
+        const auto file = ResolveInclude(top, path, include, match[1] == "\"");
+        if (!file) continue;
+        const auto to = layers.TargetOf(*file);
+        if (from && to && layers.MayInclude(*from, *to)) continue;
+        found.push_back({path, number, include, from.value_or("(no target)"), to.value_or("(no target)")});
     }
     return found;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -8,16 +9,25 @@
 
 namespace layering {
 
-// The picture of the architecture: each layer and the layers directly beneath it. A file may
-// include its own layer and anything reachable downward from it; nothing else.
-const std::map<std::string, std::set<std::string>>& AllowedEdges();
+// The project's libraries as the build has them: each target, the folders it builds (relative to
+// the tree's top, "src/store") and the targets it links. A file may include a file of its own
+// target or of any target its target reaches through links; nothing else of the project.
+class LayerMap {
+public:
+    // Reads the file the build writes: one line per target, "target<TAB>folders<TAB>links", the
+    // folders and links separated by commas. Links that name no target of the file (system
+    // libraries) are dropped. Nothing when a line has no target name.
+    static std::optional<LayerMap> Parse(const std::string& text);
 
-// The layer a source path (relative to the tree's top, "src/core/hub/GameManager.h") lives in,
-// or nothing for a path outside engine/ and src/.
-std::optional<std::string> LayerOf(const std::string& path);
+    // The target whose folder holds path (relative to the top), the deepest folder winning.
+    std::optional<std::string> TargetOf(const std::string& path) const;
+    // Whether a file of target from may include one of target to.
+    bool MayInclude(const std::string& from, const std::string& to) const;
 
-// Whether a file of layer from may include one of layer to.
-bool MayInclude(const std::string& from, const std::string& to);
+private:
+    std::map<std::string, std::string> _folderTargets;      // folder -> target
+    std::map<std::string, std::set<std::string>> _reaches;  // target -> itself and all it links
+};
 
 struct Violation {
     std::string file;
@@ -26,7 +36,16 @@ struct Violation {
     std::string from, to;
 };
 
-// The includes of text (a file at path) that break the table.
-std::vector<Violation> CheckFile(const std::string& path, const std::string& text);
+// The file an include names, as the compiler finds it, relative to top: a quoted include first
+// beside the including file, then at the top (the project's include folder); an angle-bracket
+// include at the top. Nothing for a file outside the tree (a library's header). An include that
+// names a missing file under one of the tree's own folders still counts as that path.
+std::optional<std::string> ResolveInclude(const std::filesystem::path& top, const std::string& includer,
+                                          const std::string& include, bool quoted);
+
+// The includes of text (the file at path, relative to top) that the layers forbid. A file of the
+// tree that no target builds may include nothing of the project.
+std::vector<Violation> CheckFile(const LayerMap& layers, const std::filesystem::path& top, const std::string& path,
+                                 const std::string& text);
 
 }  // namespace layering

@@ -49,15 +49,15 @@ TEST_F(ChatControllerTest, ForumMessagesRaiseThenStoreAndOtherChannelsAreNotStor
         const auto* store = bob->ForumHistory(channel);
         seen.push_back(channel + " " + sender + " stored:" + std::to_string(store ? store->data.size() : 0));
     });
-    ann->SendGroupMessage("zarvoTradeGroup", R"({"message":"a"})");
-    ann->SendGroupMessage("contest-77", R"({"message":"b"})");
+    ann->SendGroupMessage("zarvoTradeGroup", R"({"message":"a","otheruserId":"101"})");
+    ann->SendGroupMessage("contest-77", R"({"message":"b","otheruserId":"101"})");
     bob->Subscribe({"contest-77"});
-    ann->SendGroupMessage("contest-77", R"({"message":"c"})");
+    ann->SendGroupMessage("contest-77", R"({"message":"c","otheruserId":"101"})");
     Pump({ann.get(), bob.get()});
 
     EXPECT_EQ(seen, (std::vector<std::string>{"zarvoTradeGroup 101 stored:0", "contest-77 101 stored:0"}));
     ASSERT_TRUE(bob->ForumTradeHistory);
-    EXPECT_EQ(bob->ForumTradeHistory->data, (std::vector<std::string>{R"({"message":"a"})"}));
+    EXPECT_EQ(bob->ForumTradeHistory->data, (std::vector<std::string>{R"({"message":"a","otheruserId":"101"})"}));
     EXPECT_EQ(bob->ForumHistory("contest-77"), nullptr);
     ASSERT_TRUE(ann->ForumTradeHistory);  // the publisher's own message comes back to it
     EXPECT_FALSE(ann->ForumGeneralHistory);
@@ -69,16 +69,17 @@ TEST_F(ChatControllerTest, PrivateMessagesAreRecordedOnceAndTheEchoOnlyRaises) {
     Pump({ann.get(), bob.get()});
     int annEvents = 0;
     auto listening = ann->privateMessgeRecived.Subscribe([&](std::string, std::string, std::string) { ++annEvents; });
-    ann->SendPrivateMessage("202", "hello", true);
+    const std::string hello = R"({"message":"hello","otheruserId":"101"})";
+    ann->SendPrivateMessage("202", hello, true);
     Pump({ann.get(), bob.get()});
 
     EXPECT_EQ(annEvents, 1);  // the echo
     EXPECT_TRUE(ann->privateChatHistory.empty());
     EXPECT_FALSE(ann->recentchat);
-    EXPECT_EQ(bob->privateChatHistory["101"], (std::vector<std::string>{"hello"}));
+    EXPECT_EQ(bob->privateChatHistory["101"], (std::vector<std::string>{hello}));
     ASSERT_TRUE(bob->recentchat);
     ASSERT_EQ(bob->recentchat->data.content.size(), 1u);
-    EXPECT_EQ(bob->recentchat->data.content[0].last_msg, "hello");
+    EXPECT_EQ(bob->recentchat->data.content[0].last_msg, hello);
     ASSERT_EQ(network->Sent().size(), 1u);
     EXPECT_TRUE(network->Sent()[0].forwardToWebhook);
 

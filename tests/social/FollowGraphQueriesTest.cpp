@@ -4,6 +4,7 @@
 #include "src/social/net/SocialReplies.h"
 
 #include "engine/formats/Md5.h"
+#include "src/social/net/SocialAPI.h"
 
 #include <string>
 
@@ -23,17 +24,17 @@ std::string HeaderOf(const engine::HttpRequest& request, const std::string& name
 // signature over the empty text.
 TEST_F(FollowGraphQueriesTest, EachCallSendsItsExactQuerySignedOverTheEmptyText) {
     AnswerAll(Envelope("[]"));
-    api.GetAllUsers(true, "0", 300, "", {});
-    api.GetAllUsers(true, "2024-01-02T03:04:05.000Z", 300, "abc", {});
-    api.GetFriendsList(0, 300, "", APIHandler::UserListCallback{});
-    api.GetFollowersList(1, 300, "a&b=c", {});
-    api.GetFollowingList(2, 300, "ab c", {});
-    api.GetBlockedUsers("", 100, 0, {});
-    api.FollowUser("u7", true, {});
-    api.UnfollowUser("u7", true, {});
-    api.BlockUser("u/7", true, {});
-    api.UnBlockUser("u7?x", {});
-    api.GetUserForId("u7&id=u8", {});
+    SocialAPI(&api).GetAllUsers(true, "0", 300, "", {});
+    SocialAPI(&api).GetAllUsers(true, "2024-01-02T03:04:05.000Z", 300, "abc", {});
+    SocialAPI(&api).GetFriendsList(0, 300, "", SocialAPI::UserListCallback{});
+    SocialAPI(&api).GetFollowersList(1, 300, "a&b=c", {});
+    SocialAPI(&api).GetFollowingList(2, 300, "ab c", {});
+    SocialAPI(&api).GetBlockedUsers("", 100, 0, {});
+    SocialAPI(&api).FollowUser("u7", true, {});
+    SocialAPI(&api).UnfollowUser("u7", true, {});
+    SocialAPI(&api).BlockUser("u/7", true, {});
+    SocialAPI(&api).UnBlockUser("u7?x", {});
+    SocialAPI(&api).GetUserForId("u7&id=u8", {});
     Frames();
 
     struct Expected {
@@ -71,7 +72,7 @@ TEST_F(FollowGraphQueriesTest, EachCallSendsItsExactQuerySignedOverTheEmptyText)
 TEST_F(FollowGraphQueriesTest, ARefusedFollowWarnsWithTheServersMessageAndFails) {
     AnswerAll(R"({"status":400,"message":"already following","timestamp":"1"})");
     std::vector<bool> answers;
-    api.FollowUser("u7", true, [&](bool ok) { answers.push_back(ok); });
+    SocialAPI(&api).FollowUser("u7", true, [&](bool ok) { answers.push_back(ok); });
     Frames();
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(alerts, std::vector<std::string>{"Warning: already following"});

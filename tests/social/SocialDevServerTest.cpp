@@ -3,6 +3,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/SocialEndpoints.h"
 #include "src/social/net/SocialReplies.h"
+#include "src/social/net/SocialAPI.h"
 
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ protected:
     }
     std::vector<UserDetailsResponseModel> AllUsersPage(const std::string& cursor, const std::string& key = "") {
         std::vector<UserDetailsResponseModel> page;
-        api.GetAllUsers(true, cursor, 300, key, [&](bool, std::optional<UserCountResponseModel> data, std::string, std::string) {
+        SocialAPI(&api).GetAllUsers(true, cursor, 300, key, [&](bool, std::optional<UserCountResponseModel> data, std::string, std::string) {
             if (data) page = data->list;
         });
         Frames();
@@ -40,7 +41,7 @@ protected:
     }
     std::vector<UserDetailsResponseModel> Followings(int pageNo, const std::string& key = "") {
         std::vector<UserDetailsResponseModel> page;
-        api.GetFollowingList(pageNo, 300, key, [&](bool, std::vector<UserDetailsResponseModel> users, int, std::string) {
+        SocialAPI(&api).GetFollowingList(pageNo, 300, key, [&](bool, std::vector<UserDetailsResponseModel> users, int, std::string) {
             page = std::move(users);
         });
         Frames();
@@ -64,25 +65,25 @@ TEST_F(SocialDevServerTest, AllUsersPageByTheLastUsersTimeUntilAnEmptyPage) {
 TEST_F(SocialDevServerTest, FollowingAndBlockingChangeTheLists) {
     EXPECT_EQ(Followings(0).size(), 78u) << "every fifth user, less the blocked p395 and p400";
     bool ok = false;
-    api.FollowUser("p001", true, [&](bool done) { ok = done; });
+    SocialAPI(&api).FollowUser("p001", true, [&](bool done) { ok = done; });
     Frames();
     EXPECT_TRUE(ok);
     const auto found = Followings(0, "player 001");
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].relation, 3);
-    api.UnfollowUser("p001", true, {});
-    api.BlockUser("p005", true, {});
+    SocialAPI(&api).UnfollowUser("p001", true, {});
+    SocialAPI(&api).BlockUser("p005", true, {});
     Frames();
     EXPECT_TRUE(Followings(0, "player 001").empty());
     EXPECT_EQ(Followings(0).size(), 77u);
 
     std::vector<std::string> blocked;
-    api.GetBlockedUsers("", 100, 0, [&](bool, std::vector<BlockedUserDetails> list) {
+    SocialAPI(&api).GetBlockedUsers("", 100, 0, [&](bool, std::vector<BlockedUserDetails> list) {
         for (const auto& user : list) blocked.push_back(user.user_id);
     });
     Frames();
     EXPECT_EQ(blocked.size(), 11u);
-    api.FollowUser("nobody", true, [&](bool done) { ok = done; });
+    SocialAPI(&api).FollowUser("nobody", true, [&](bool done) { ok = done; });
     Frames();
     EXPECT_FALSE(ok);
 }

@@ -5,6 +5,10 @@
 #include "src/social/chat/PushNotificationModel.h"
 #include "src/social/net/SocialReplies.h"
 #include "src/social/notifications/NotificationRecords.h"
+#include "src/social/chat/ChatAPI.h"
+#include "src/core/HubAPI.h"
+#include "src/social/notifications/NotificationAPI.h"
+#include "src/social/net/SocialAPI.h"
 
 #include <string>
 #include <vector>
@@ -22,27 +26,27 @@ TEST_F(SocialEndpointsTest, EachOperationGoesToItsAddressWithItsVerbAndBody) {
     ChatFlagBody flag;
     flag.report_uid = "22";
     flag.reported_by_uid = "11";
-    api.GetPrivateChatHistory("u1/u 2", {});
-    api.GetForumChatHistory("zarvoGroup", {});
-    api.GetFriendsList("u1", std::function<void(bool, std::optional<Friendshistory>)>{});
-    api.SendpushTouser(true, PushNotificationModel("u1", partner, "hi"));
-    api.GetFlaggedMessagesList("contest 7", {});
-    api.FlagMessage(true, flag, {});
-    api.UpdateNotificationDetails(true, "n1", "u1", {});
-    api.GetAllUnreadNotifications("u1", 0, {});
-    api.GetNotificationsCount("u1", {});
-    api.DeleteUserhistory("u2");
-    api.GetAllUsers(true, "", 30, "joe b", {});
-    api.GetFriendsList(2, 20, "", APIHandler::UserListCallback{});
-    api.GetFollowersList(0, 20, "al", {});
-    api.GetFollowingList(1, 20, "", {});
-    api.GetBlockedUsers("", 100, 0, {});
-    api.FollowUser("u 9", true, {});
-    api.UnfollowUser("u9", true, {});
-    api.BlockUser("u9", true, {});
-    api.UnBlockUser("u9", {});
-    api.GetUserForId("u9", {});
-    api.GetReferralSettings({});
+    ChatAPI(&api).GetPrivateChatHistory("u1/u 2", {});
+    ChatAPI(&api).GetForumChatHistory("zarvoGroup", {});
+    ChatAPI(&api).GetFriendsList("u1", std::function<void(bool, std::optional<Friendshistory>)>{});
+    ChatAPI(&api).SendpushTouser(true, PushNotificationModel("u1", partner, "hi"));
+    ChatAPI(&api).GetFlaggedMessagesList("contest 7", {});
+    ChatAPI(&api).FlagMessage(true, flag, {});
+    NotificationAPI(&api).UpdateNotificationDetails(true, "n1", "u1", {});
+    NotificationAPI(&api).GetAllUnreadNotifications("u1", 0, {});
+    NotificationAPI(&api).GetNotificationsCount("u1", {});
+    HubAPI(&api).DeleteUserhistory("u2");
+    SocialAPI(&api).GetAllUsers(true, "", 30, "joe b", {});
+    SocialAPI(&api).GetFriendsList(2, 20, "", SocialAPI::UserListCallback{});
+    SocialAPI(&api).GetFollowersList(0, 20, "al", {});
+    SocialAPI(&api).GetFollowingList(1, 20, "", {});
+    SocialAPI(&api).GetBlockedUsers("", 100, 0, {});
+    SocialAPI(&api).FollowUser("u 9", true, {});
+    SocialAPI(&api).UnfollowUser("u9", true, {});
+    SocialAPI(&api).BlockUser("u9", true, {});
+    SocialAPI(&api).UnBlockUser("u9", {});
+    SocialAPI(&api).GetUserForId("u9", {});
+    SocialAPI(&api).GetReferralSettings({});
     Frames();
 
     struct Expected {
@@ -87,11 +91,11 @@ TEST_F(SocialEndpointsTest, EachOperationGoesToItsAddressWithItsVerbAndBody) {
 TEST_F(SocialEndpointsTest, WithoutADeviceTokenTheNotificationOperationsFailAtOnce) {
     dataHandler.userDataModel->device.device_token.clear();
     std::vector<std::string> answers;
-    api.UpdateNotificationDetails(true, "n1", "u1", [&](bool ok) { answers.push_back(ok ? "read" : "no-read"); });
-    api.GetAllUnreadNotifications("u1", 0, [&](bool ok, std::vector<Notification>) {
+    NotificationAPI(&api).UpdateNotificationDetails(true, "n1", "u1", [&](bool ok) { answers.push_back(ok ? "read" : "no-read"); });
+    NotificationAPI(&api).GetAllUnreadNotifications("u1", 0, [&](bool ok, std::vector<Notification>) {
         answers.push_back(ok ? "list" : "no-list");
     });
-    api.GetNotificationsCount("u1", [&](bool ok, int count) { answers.push_back(std::to_string(ok) + std::to_string(count)); });
+    NotificationAPI(&api).GetNotificationsCount("u1", [&](bool ok, int count) { answers.push_back(std::to_string(ok) + std::to_string(count)); });
     EXPECT_EQ(answers, (std::vector<std::string>{"no-read", "no-list", "00"}));
     Frames();
     EXPECT_TRUE(http->Requests().empty());
@@ -107,33 +111,33 @@ TEST_F(SocialEndpointsTest, RepliesAreJudgedAsEachOperationSays) {
         int clock;  // the server clock afterwards
     };
     const Case cases[] = {
-        {"history 200", [&](auto& out) { api.GetPrivateChatHistory("u1/u2", [&out](bool ok, std::optional<ChatChistory> h) { out.push_back(std::to_string(ok) + (h ? std::to_string(h->data.size()) : "-")); }); },
+        {"history 200", [&](auto& out) { ChatAPI(&api).GetPrivateChatHistory("u1/u2", [&out](bool ok, std::optional<ChatChistory> h) { out.push_back(std::to_string(ok) + (h ? std::to_string(h->data.size()) : "-")); }); },
          R"({"status":200,"message":"","data":["a","b"],"timestamp":1700000001})", "12", false, 1700000001},
-        {"history 500 moves the clock", [&](auto& out) { api.GetForumChatHistory("g", [&out](bool ok, std::optional<ChatChistory> h) { out.push_back(std::to_string(ok) + (h ? "h" : "-")); }); },
+        {"history 500 moves the clock", [&](auto& out) { ChatAPI(&api).GetForumChatHistory("g", [&out](bool ok, std::optional<ChatChistory> h) { out.push_back(std::to_string(ok) + (h ? "h" : "-")); }); },
          R"({"status":500,"message":"down","timestamp":1700000002})", "0-", true, 1700000002},
-        {"history not json", [&](auto& out) { api.GetForumChatHistory("g", [&out](bool ok, std::optional<ChatChistory> h) { out.push_back(std::to_string(ok) + (h ? "h" : "-")); }); },
+        {"history not json", [&](auto& out) { ChatAPI(&api).GetForumChatHistory("g", [&out](bool ok, std::optional<ChatChistory> h) { out.push_back(std::to_string(ok) + (h ? "h" : "-")); }); },
          "<html>", "0-", false, 0},
-        {"flag 200 leaves the clock", [&](auto& out) { api.FlagMessage(true, {}, [&out](bool ok) { out.push_back(std::to_string(ok)); }); },
+        {"flag 200 leaves the clock", [&](auto& out) { ChatAPI(&api).FlagMessage(true, {}, [&out](bool ok) { out.push_back(std::to_string(ok)); }); },
          R"({"status":200,"message":"","timestamp":"1700000003"})", "1", false, 0},
-        {"flag empty", [&](auto& out) { api.FlagMessage(true, {}, [&out](bool ok) { out.push_back(std::to_string(ok)); }); },
+        {"flag empty", [&](auto& out) { ChatAPI(&api).FlagMessage(true, {}, [&out](bool ok) { out.push_back(std::to_string(ok)); }); },
          "", "0", false, 0},
-        {"count 200 leaves the clock", [&](auto& out) { api.GetNotificationsCount("u1", [&out](bool ok, int n) { out.push_back(std::to_string(ok) + std::to_string(n)); }); },
+        {"count 200 leaves the clock", [&](auto& out) { NotificationAPI(&api).GetNotificationsCount("u1", [&out](bool ok, int n) { out.push_back(std::to_string(ok) + std::to_string(n)); }); },
          R"({"status":200,"message":"","timestamp":"1700000004","data":7})", "17", false, 0},
-        {"count refused", [&](auto& out) { api.GetNotificationsCount("u1", [&out](bool ok, int n) { out.push_back(std::to_string(ok) + std::to_string(n)); }); },
+        {"count refused", [&](auto& out) { NotificationAPI(&api).GetNotificationsCount("u1", [&out](bool ok, int n) { out.push_back(std::to_string(ok) + std::to_string(n)); }); },
          R"({"status":403,"message":"no","timestamp":"1700000004"})", "00", true, 0},
-        {"all users 200", [&](auto& out) { api.GetAllUsers(true, "", 30, "jo", [&out](bool ok, std::optional<UserCountResponseModel> d, std::string t, std::string k) { out.push_back(std::to_string(ok) + (d ? std::to_string(d->count) : "-") + t + k); }); },
+        {"all users 200", [&](auto& out) { SocialAPI(&api).GetAllUsers(true, "", 30, "jo", [&out](bool ok, std::optional<UserCountResponseModel> d, std::string t, std::string k) { out.push_back(std::to_string(ok) + (d ? std::to_string(d->count) : "-") + t + k); }); },
          R"({"status":200,"message":"","timestamp":"1700000005","data":{"list":[{"user_id":"u3"}],"count":41}})", "1411700000005jo", false, 1700000005},
-        {"all users refused", [&](auto& out) { api.GetAllUsers(true, "", 30, "jo", [&out](bool ok, std::optional<UserCountResponseModel> d, std::string t, std::string k) { out.push_back(std::to_string(ok) + (d ? "d" : "-") + t + k); }); },
+        {"all users refused", [&](auto& out) { SocialAPI(&api).GetAllUsers(true, "", 30, "jo", [&out](bool ok, std::optional<UserCountResponseModel> d, std::string t, std::string k) { out.push_back(std::to_string(ok) + (d ? "d" : "-") + t + k); }); },
          R"({"status":400,"message":"bad","timestamp":"1700000005"})", "0-0", true, 0},
-        {"user for id with no data", [&](auto& out) { api.GetUserForId("u9", [&out](std::optional<UserDetailsResponseModel> u) { out.push_back(u ? u->user_id : "none"); }); },
+        {"user for id with no data", [&](auto& out) { SocialAPI(&api).GetUserForId("u9", [&out](std::optional<UserDetailsResponseModel> u) { out.push_back(u ? u->user_id : "none"); }); },
          R"({"status":200,"message":"","timestamp":"1700000006","data":[]})", "none", false, 1700000006},
-        {"user for id", [&](auto& out) { api.GetUserForId("u9", [&out](std::optional<UserDetailsResponseModel> u) { out.push_back(u ? u->user_id : "none"); }); },
+        {"user for id", [&](auto& out) { SocialAPI(&api).GetUserForId("u9", [&out](std::optional<UserDetailsResponseModel> u) { out.push_back(u ? u->user_id : "none"); }); },
          R"({"status":200,"message":"","timestamp":"1700000006","data":[{"user_id":"u9"}]})", "u9", false, 1700000006},
-        {"follow without a connection", [&](auto& out) { api.FollowUser("u9", true, [&out](bool ok) { out.push_back(std::to_string(ok)); }); },
+        {"follow without a connection", [&](auto& out) { SocialAPI(&api).FollowUser("u9", true, [&out](bool ok) { out.push_back(std::to_string(ok)); }); },
          "", "0", false, 0},
-        {"referral with no bonus", [&](auto& out) { api.GetReferralSettings([&out](bool ok, std::optional<ReferralBonus> b, std::string d, double p) { out.push_back(std::to_string(ok) + (b ? "b" : "-") + d + std::to_string(static_cast<int>(p))); }); },
+        {"referral with no bonus", [&](auto& out) { SocialAPI(&api).GetReferralSettings([&out](bool ok, std::optional<ReferralBonus> b, std::string d, double p) { out.push_back(std::to_string(ok) + (b ? "b" : "-") + d + std::to_string(static_cast<int>(p))); }); },
          R"({"status":200,"message":"","timestamp":"1","data":[{"desc":"x","price_from":5,"bonus":[]}]})", "0-0", false, 1},
-        {"referral", [&](auto& out) { api.GetReferralSettings([&out](bool ok, std::optional<ReferralBonus> b, std::string d, double p) { out.push_back(std::to_string(ok) + (b ? std::to_string(b->ref_coins) : "-") + d + std::to_string(static_cast<int>(p))); }); },
+        {"referral", [&](auto& out) { SocialAPI(&api).GetReferralSettings([&out](bool ok, std::optional<ReferralBonus> b, std::string d, double p) { out.push_back(std::to_string(ok) + (b ? std::to_string(b->ref_coins) : "-") + d + std::to_string(static_cast<int>(p))); }); },
          R"({"status":200,"message":"","timestamp":"1","data":[{"desc":"x","price_from":5,"bonus":[{"ref_coins":50}]}]})", "150x5", false, 1},
     };
     for (const Case& c : cases) {
@@ -154,8 +158,8 @@ TEST_F(SocialEndpointsTest, IgnoredRepliesNeverAlertNorLogOut) {
     AnswerAll(R"({"status":401,"message":"expired","timestamp":"1"})");
     UserDetailsResponseModel partner;
     partner.user_id = "u2";
-    api.DeleteUserhistory("u2");
-    api.SendpushTouser(true, PushNotificationModel("u1", partner, "hi"));
+    HubAPI(&api).DeleteUserhistory("u2");
+    ChatAPI(&api).SendpushTouser(true, PushNotificationModel("u1", partner, "hi"));
     Frames();
     EXPECT_EQ(http->Requests().size(), 2u);
     EXPECT_TRUE(alerts.empty());

@@ -37,7 +37,11 @@ protected:
         if (problem.find("not installed") != std::string::npos) GTEST_SKIP() << problem;
         ASSERT_TRUE(problem.empty()) << problem;
         bool started = false;
-        server = testing_support::StartSampleDevServer(started);
+        // The devserver issues each user's broker password into the broker's password file.
+        devserver::DevServerOptions options;
+        options.chatPasswordFile = broker.PasswordFile();
+        options.chatBrokerPid = broker.Pid();
+        server = testing_support::StartSampleDevServer(started, options);
         ASSERT_TRUE(started);
         fs::remove_all(dir);
         fs::create_directories(dir);

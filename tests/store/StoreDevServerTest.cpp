@@ -5,8 +5,11 @@
 #include "src/model/BoxData.h"
 #include "src/store/BrandRecords.h"
 #include "src/model/CoinsBundle.h"
+#include "src/model/FreePackRecords.h"
+#include "src/store/UserVIPResponseData.h"
 
 #include "common/DevServerApiFixture.h"
+#include "src/store/StoreAPI.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +30,7 @@ protected:
         config.remoteConfigURLForStaging = base + "/catalogue-service";
         config.remoteConfigURLForPurchaseWithCoin = base + "/inventory-service";
         config.remoteConfigURLForStoreDeals = base + "/store-deals";
+        config.remoteConfigURLForUser = base + "/user-service";
         Use(config);
     }
 };
@@ -35,37 +39,51 @@ TEST_F(StoreDevServerTest, EveryTabsListIsServedWithPictures) {
     ASSERT_TRUE(started);
     std::vector<std::string> answers;
     std::string brand;
-    api.GetAllBrands("0", "100", [&](bool ok, int, std::optional<BrandData> data) {
+    StoreAPI(&api).GetAllBrands("0", "100", [&](bool ok, int, std::optional<BrandData> data) {
         answers.push_back(ok && data && !data->brands.empty() ? "brands" : "brands failed");
         if (data && !data->pack_brand_ids.empty()) brand = data->pack_brand_ids.front();
     });
     ASSERT_TRUE(WaitFor([&] { return answers.size() == 1; }));
     ASSERT_FALSE(brand.empty());
-    api.GetPacks(true, {}, "0", brand, "100", "false", [&](bool ok, std::vector<PackDetail> packs, bool) {
+    StoreAPI(&api).GetPacks(true, {}, "0", brand, "100", "false", [&](bool ok, std::vector<PackDetail> packs, bool) {
         answers.push_back(ok && !packs.empty() && !packs[0].abs_shop_banner_image_url.empty() ? "packs" : "packs failed");
     });
-    api.GetPacks(true, {}, "0", brand, "100", "true", [&](bool ok, std::vector<PackDetail> packs, bool) {
+    StoreAPI(&api).GetPacks(true, {}, "0", brand, "100", "true", [&](bool ok, std::vector<PackDetail> packs, bool) {
         answers.push_back(ok && !packs.empty() ? "VIP packs" : "VIP packs failed");
     });
-    api.GetBoxList("0", brand, "100", false, [&](bool ok, std::vector<BoxData> boxes, bool) {
+    StoreAPI(&api).GetBoxList("0", brand, "100", false, [&](bool ok, std::vector<BoxData> boxes, bool) {
         answers.push_back(ok && !boxes.empty() && !boxes[0].abs_side1_image_url.empty() ? "boxes" : "boxes failed");
     });
-    api.GetStoreCoinsList([&](bool ok, int, std::vector<CoinsBundle> bundles) {
+    StoreAPI(&api).GetStoreCoinsList([&](bool ok, int, std::vector<CoinsBundle> bundles) {
         answers.push_back(ok && !bundles.empty() && !bundles[0].abs_coin_image_url.empty() ? "coins" : "coins failed");
     });
-    api.GetStoreDealsData(20, [&](bool ok, std::vector<StoreDealData> deals, bool) {
+    StoreAPI(&api).GetStoreDealsData(20, [&](bool ok, std::vector<StoreDealData> deals, bool) {
         answers.push_back(ok && !deals.empty() ? "deals" : "deals failed");
     });
-    api.GetDealAvailableCount("d-starter", [&](bool ok, int left) {
+    StoreAPI(&api).GetDealAvailableCount("d-starter", [&](bool ok, int left) {
         answers.push_back(ok && left > 0 ? "deal count" : "deal count failed");
     });
-    api.GetUserPacks("0", 100, [&](bool ok, std::vector<PackDetail>, int, bool) {
+    StoreAPI(&api).GetUserPacks("0", 100, [&](bool ok, std::vector<PackDetail>, int, bool) {
         answers.push_back(ok ? "owned packs" : "owned packs failed");
     });
     ASSERT_TRUE(WaitFor([&] { return answers.size() == 8; }));
     std::sort(answers.begin() + 1, answers.end());
     EXPECT_EQ(answers, (std::vector<std::string>{"brands", "VIP packs", "boxes", "coins", "deal count", "deals",
                                                  "owned packs", "packs"}));
+}
+
+TEST_F(StoreDevServerTest, TheVIPRowAndTheFreePackTimerAreServed) {
+    ASSERT_TRUE(started);
+    std::vector<std::string> answers;
+    StoreAPI(&api).GetUserVIPStatus([&](bool ok, std::optional<UserVIPResponseData> row) {
+        answers.push_back(ok && row ? "vip " + std::to_string(row->expires_at) : "vip failed");
+    });
+    StoreAPI(&api).GetFreePackRemainingTime([&](bool ok, std::optional<RemainingTimerModel> timer) {
+        answers.push_back(ok && timer ? "free pack " + std::to_string(timer->t) : "free pack failed");
+    });
+    ASSERT_TRUE(WaitFor([&] { return answers.size() == 2; }));
+    std::sort(answers.begin(), answers.end());
+    EXPECT_EQ(answers, (std::vector<std::string>{"free pack 3600", "vip 1700090000"}));
 }
 
 }  // namespace

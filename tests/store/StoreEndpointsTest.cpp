@@ -5,6 +5,9 @@
 #include "src/model/BoxData.h"
 #include "src/store/BrandRecords.h"
 #include "src/model/CoinsBundle.h"
+#include "src/core/HubAPI.h"
+#include "src/core/packs/PacksAPI.h"
+#include "src/store/StoreAPI.h"
 
 #include <functional>
 #include <optional>
@@ -36,40 +39,40 @@ TEST_F(StoreEndpointTest, EachOperationAsksItsOwnUrlWithItsArgumentsEncoded) {
     PackCollectionBody body;
     body.attributes.coll_ids = {"c1"};
     const std::vector<Sent> cases = {
-        {"banners", [](APIHandler& a) { a.GetBannersData("ads", nullptr); }, HttpMethod::Get, "http://banners.test/b?type=ads"},
-        {"home deal", [](APIHandler& a) { a.GetDealsData(nullptr); }, HttpMethod::Get, "http://deals.test/home"},
-        {"owned packs", [](APIHandler& a) { a.GetUserPacks("2024-01-02 10:00", 20, nullptr); }, HttpMethod::Get,
+        {"banners", [](APIHandler& a) { HubAPI(&a).GetBannersData("ads", nullptr); }, HttpMethod::Get, "http://banners.test/b?type=ads"},
+        {"home deal", [](APIHandler& a) { StoreAPI(&a).GetDealsData(nullptr); }, HttpMethod::Get, "http://deals.test/home"},
+        {"owned packs", [](APIHandler& a) { StoreAPI(&a).GetUserPacks("2024-01-02 10:00", 20, nullptr); }, HttpMethod::Get,
          "http://shop.test/v2/user/packs?t=2024-01-02%2010%3A00&l=20"},
-        {"brands", [](APIHandler& a) { a.GetAllBrands("0", "100", nullptr); }, HttpMethod::Get,
+        {"brands", [](APIHandler& a) { StoreAPI(&a).GetAllBrands("0", "100", nullptr); }, HttpMethod::Get,
          "http://brand.test/latestBrands?t=0&l=100&dynamic=1"},
-        {"packs", [body](APIHandler& a) { a.GetPacks(true, body, "0", "b&1", "100", "false", nullptr); }, HttpMethod::Post,
+        {"packs", [body](APIHandler& a) { StoreAPI(&a).GetPacks(true, body, "0", "b&1", "100", "false", nullptr); }, HttpMethod::Post,
          "http://brand.test/v4/unLockedPacks?t=0&brandId=b%261&l=100&vip=false"},
-        {"VIP packs", [body](APIHandler& a) { a.GetPacks(true, body, "0", "b1", "100", "true", nullptr); }, HttpMethod::Post,
+        {"VIP packs", [body](APIHandler& a) { StoreAPI(&a).GetPacks(true, body, "0", "b1", "100", "true", nullptr); }, HttpMethod::Post,
          "http://brand.test/v4/unLockedPacks?t=0&brandId=b1&l=100&vip=true"},
-        {"boxes", [](APIHandler& a) { a.GetBoxList("0", "b1", "100", false, nullptr); }, HttpMethod::Get,
+        {"boxes", [](APIHandler& a) { StoreAPI(&a).GetBoxList("0", "b1", "100", false, nullptr); }, HttpMethod::Get,
          "http://stage.test/v2/box?t=0&brandId=b1&l=100&vip=False"},
-        {"VIP boxes", [](APIHandler& a) { a.GetBoxList("0", "b1", "100", true, nullptr); }, HttpMethod::Get,
+        {"VIP boxes", [](APIHandler& a) { StoreAPI(&a).GetBoxList("0", "b1", "100", true, nullptr); }, HttpMethod::Get,
          "http://stage.test/v2/box?t=0&brandId=b1&l=100&vip=True"},
-        {"coins", [](APIHandler& a) { a.GetStoreCoinsList(nullptr); }, HttpMethod::Get, "http://stage.test/v2/coinBundle"},
-        {"dynamic purchase", [](APIHandler& a) { a.PurchaseDynamicPackWithCoins(true, {}, nullptr); }, HttpMethod::Post,
+        {"coins", [](APIHandler& a) { StoreAPI(&a).GetStoreCoinsList(nullptr); }, HttpMethod::Get, "http://stage.test/v2/coinBundle"},
+        {"dynamic purchase", [](APIHandler& a) { StoreAPI(&a).PurchaseDynamicPackWithCoins(true, {}, nullptr); }, HttpMethod::Post,
          "http://shop.test/v4/buy/with/coin"},
-        {"pack purchase", [](APIHandler& a) { a.PurchasePackWithCoins(true, "{}", nullptr); }, HttpMethod::Post,
+        {"pack purchase", [](APIHandler& a) { StoreAPI(&a).PurchasePackWithCoins(true, "{}", nullptr); }, HttpMethod::Post,
          "http://shop.test/v3/buy/with/coin"},
-        {"box purchase", [](APIHandler& a) { a.PurchaseBoxWithCoins(true, "{}", nullptr); }, HttpMethod::Post,
+        {"box purchase", [](APIHandler& a) { StoreAPI(&a).PurchaseBoxWithCoins(true, "{}", nullptr); }, HttpMethod::Post,
          "http://shop.test/v3/buy/with/coin"},
-        {"opening", [](APIHandler& a) { a.UpdatePackStatusForPackId(false, {"a"}, {}, nullptr); }, HttpMethod::Put,
+        {"opening", [](APIHandler& a) { PacksAPI(&a).UpdatePackStatusForPackId(false, {"a"}, {}, nullptr); }, HttpMethod::Put,
          "http://shop.test/v3/user/packs"},
-        {"dynamic opening", [](APIHandler& a) { a.UpdatePackStatusForPackId(false, {}, DynamicPack(), nullptr); },
+        {"dynamic opening", [](APIHandler& a) { PacksAPI(&a).UpdatePackStatusForPackId(false, {}, DynamicPack(), nullptr); },
          HttpMethod::Put, "http://shop.test/v4/user/packs"},
-        {"chase packs", [body](APIHandler& a) { a.GetChaseCardPacks(true, body, "0", "c", "100", false, true, true, true, nullptr); },
+        {"chase packs", [body](APIHandler& a) { StoreAPI(&a).GetChaseCardPacks(true, body, "0", "c", "100", false, true, true, true, nullptr); },
          HttpMethod::Post, "http://brand.test/v4/unLockedPacks?t=0&col_id=c&l=100&vip=false&type=onboarding_pack&type=dynamic"},
-        {"VIP chase packs", [body](APIHandler& a) { a.GetChaseCardPacks(true, body, "0", "c", "100", true, true, false, false, nullptr); },
+        {"VIP chase packs", [body](APIHandler& a) { StoreAPI(&a).GetChaseCardPacks(true, body, "0", "c", "100", true, true, false, false, nullptr); },
          HttpMethod::Post, "http://brand.test/v4/unLockedPacks?t=0&col_id=c&l=100"},
-        {"contest packs", [body](APIHandler& a) { a.GetChaseCardPacks(true, body, "0", "c", "100", true, false, false, false, nullptr); },
+        {"contest packs", [body](APIHandler& a) { StoreAPI(&a).GetChaseCardPacks(true, body, "0", "c", "100", true, false, false, false, nullptr); },
          HttpMethod::Post, "http://brand.test/v4/unLockedPacks?t=0&type=contest&l=100&vip=True"},
-        {"store deals", [](APIHandler& a) { a.GetStoreDealsData(20, nullptr); }, HttpMethod::Get,
+        {"store deals", [](APIHandler& a) { StoreAPI(&a).GetStoreDealsData(20, nullptr); }, HttpMethod::Get,
          "http://deals.test/store?deal_type=2&limit=20"},
-        {"deal count", [](APIHandler& a) { a.GetDealAvailableCount("d/1", nullptr); }, HttpMethod::Get,
+        {"deal count", [](APIHandler& a) { StoreAPI(&a).GetDealAvailableCount("d/1", nullptr); }, HttpMethod::Get,
          "http://stage.test/getDealCnt/d%2F1"},
     };
     for (const Sent& c : cases) {
@@ -97,18 +100,18 @@ TEST_F(StoreEndpointTest, BodiesAreWrittenWithTheirKeysInOrder) {
     PackDetail regular;
     regular.collection_ids = {"ignored"};
     const std::vector<Case> cases = {
-        {"two owned packs", [regular](APIHandler& a) { a.UpdatePackStatusForPackId(false, {"a", "b"}, regular, nullptr); },
+        {"two owned packs", [regular](APIHandler& a) { PacksAPI(&a).UpdatePackStatusForPackId(false, {"a", "b"}, regular, nullptr); },
          R"({"attributes":{"pack_ids":["a","b"],"is_opened":1}})"},
-        {"no owned packs", [](APIHandler& a) { a.UpdatePackStatusForPackId(false, {}, {}, nullptr); },
+        {"no owned packs", [](APIHandler& a) { PacksAPI(&a).UpdatePackStatusForPackId(false, {}, {}, nullptr); },
          R"({"attributes":{"pack_ids":null,"is_opened":1}})"},
-        {"a dynamic pack for the fotl", [fotl](APIHandler& a) { a.UpdatePackStatusForPackId(true, {"unused"}, fotl, nullptr); },
+        {"a dynamic pack for the fotl", [fotl](APIHandler& a) { PacksAPI(&a).UpdatePackStatusForPackId(true, {"unused"}, fotl, nullptr); },
          R"({"attributes":{"dynamic_no_of_cards":"5","collection_ids":["c1","c2"],"pack_id":"p","is_opened":1,"is_fotl":true}})"},
-        {"a dynamic purchase", [dynamic](APIHandler& a) { a.PurchaseDynamicPackWithCoins(true, dynamic, nullptr); },
+        {"a dynamic purchase", [dynamic](APIHandler& a) { StoreAPI(&a).PurchaseDynamicPackWithCoins(true, dynamic, nullptr); },
          R"({"dynamic_no_of_cards":3,"item_id":"i1","type":"pack","quantity":2,"remaining_count":0,"com_per":0,)"
          R"("is_dynamic":1,"unlockedGroups":[],"collection_ids":["c1"],"group_ids":[]})"},
-        {"an unfilled pack query", [](APIHandler& a) { a.GetPacks(true, {}, "0", "b", "100", "false", nullptr); },
+        {"an unfilled pack query", [](APIHandler& a) { StoreAPI(&a).GetPacks(true, {}, "0", "b", "100", "false", nullptr); },
          R"({"attributes":{"coll_ids":[],"group_id":""}})"},
-        {"the caller's purchase text", [](APIHandler& a) { a.PurchasePackWithCoins(true, R"({"attributes":{"q":1}})", nullptr); },
+        {"the caller's purchase text", [](APIHandler& a) { StoreAPI(&a).PurchasePackWithCoins(true, R"({"attributes":{"q":1}})", nullptr); },
          R"({"attributes":{"q":1}})"},
     };
     for (const Case& c : cases) {
@@ -120,17 +123,17 @@ TEST_F(StoreEndpointTest, BodiesAreWrittenWithTheirKeysInOrder) {
 TEST_F(StoreEndpointTest, EmptyRepliesFailEachOperationItsOwnWay) {
     AnswerAll("");
     std::vector<std::string> got;
-    api.GetAllBrands("0", "100", [&](bool ok, int status, std::optional<BrandData> data) {
+    StoreAPI(&api).GetAllBrands("0", "100", [&](bool ok, int status, std::optional<BrandData> data) {
         got.push_back("brands " + std::to_string(ok) + " " + std::to_string(status) + " " + std::to_string(data.has_value()));
     });
-    api.GetStoreCoinsList([&](bool ok, int status, std::vector<CoinsBundle> list) {
+    StoreAPI(&api).GetStoreCoinsList([&](bool ok, int status, std::vector<CoinsBundle> list) {
         got.push_back("coins " + std::to_string(ok) + " " + std::to_string(status) + " " + std::to_string(list.size()));
     });
-    api.GetUserPacks("0", 100, [&](bool ok, std::vector<PackDetail> list, int count, bool isTimeout) {
+    StoreAPI(&api).GetUserPacks("0", 100, [&](bool ok, std::vector<PackDetail> list, int count, bool isTimeout) {
         got.push_back("owned " + std::to_string(ok) + " " + std::to_string(list.size()) + " " + std::to_string(count) + " " +
                       std::to_string(isTimeout));
     });
-    api.UpdatePackStatusForPackId(false, {"a"}, {}, [&](bool ok, std::vector<Card> cards) {
+    PacksAPI(&api).UpdatePackStatusForPackId(false, {"a"}, {}, [&](bool ok, std::vector<Card> cards) {
         got.push_back("opening " + std::to_string(ok) + " " + std::to_string(cards.size()));
     });
     Frames();
@@ -143,13 +146,13 @@ TEST_F(StoreEndpointTest, ARefusedPackPurchaseWarnsAndARefusedBoxPurchaseHandsOn
               R"("error_object":{"pack_count":5,"box_created_count":9,"box_sold_count":9}})");
     std::optional<bool> packTimeout;
     bool packReply = true;
-    api.PurchasePackWithCoins(true, "{}", [&](bool ok, std::optional<PackPurchaseResponse> reply, bool isTimeout) {
+    StoreAPI(&api).PurchasePackWithCoins(true, "{}", [&](bool ok, std::optional<PackPurchaseResponse> reply, bool isTimeout) {
         EXPECT_FALSE(ok);
         packReply = reply.has_value();
         packTimeout = isTimeout;
     });
     std::optional<BoxPurchaseResponse> boxReply;
-    api.PurchaseBoxWithCoins(true, "{}", [&](bool ok, std::vector<PackDetail> packs, std::optional<BoxPurchaseResponse> reply, bool) {
+    StoreAPI(&api).PurchaseBoxWithCoins(true, "{}", [&](bool ok, std::vector<PackDetail> packs, std::optional<BoxPurchaseResponse> reply, bool) {
         EXPECT_FALSE(ok);
         EXPECT_TRUE(packs.empty());
         boxReply = std::move(reply);
@@ -166,17 +169,17 @@ TEST_F(StoreEndpointTest, ARefusedPackPurchaseWarnsAndARefusedBoxPurchaseHandsOn
 
 TEST_F(StoreEndpointTest, TheServerClockFollowsOnlyTheRepliesThatFeedIt) {
     AnswerAll(R"({"status":200,"message":"","timestamp":1800000000,"ts":1800000000000,"data":[]})");
-    api.GetStoreDealsData(20, nullptr);
+    StoreAPI(&api).GetStoreDealsData(20, nullptr);
     Frames();
     EXPECT_NE(api.GetCurrentTimeStamp(), 1800000000);
 
     AnswerAll(R"({"status":500,"message":"Busy","timestamp":1700000500,"data":[]})");
-    api.GetUserPacks("0", 100, nullptr);
+    StoreAPI(&api).GetUserPacks("0", 100, nullptr);
     Frames();
     EXPECT_EQ(api.GetCurrentTimeStamp(), 1700000500);
 
     AnswerAll(R"({"status":200,"message":"","timestamp":0,"data":{"brands":[]}})");
-    api.GetAllBrands("0", "100", nullptr);
+    StoreAPI(&api).GetAllBrands("0", "100", nullptr);
     Frames();
     EXPECT_EQ(api.GetCurrentTimeStamp(), 1700000500);  // a zero time stamp is none
 }
@@ -191,20 +194,20 @@ TEST_F(StoreEndpointTest, RepliesReachTheirCallbacksWithTheirPayloads) {
         return engine::FakeReply::Text(R"({"status":200,"message":"","timestamp":1700000000,"data":)" + data + "}");
     });
     std::optional<BrandData> brands;
-    api.GetAllBrands("0", "100", [&](bool ok, int status, std::optional<BrandData> data) {
+    StoreAPI(&api).GetAllBrands("0", "100", [&](bool ok, int status, std::optional<BrandData> data) {
         EXPECT_TRUE(ok);
         EXPECT_EQ(status, 200);
         brands = std::move(data);
     });
     int owned = -1;
-    api.GetUserPacks("0", 100, [&](bool ok, std::vector<PackDetail> packs, int count, bool) {
+    StoreAPI(&api).GetUserPacks("0", 100, [&](bool ok, std::vector<PackDetail> packs, int count, bool) {
         EXPECT_TRUE(ok);
         ASSERT_EQ(packs.size(), 1u);
         EXPECT_EQ(packs[0].pack_id, "o1");
         owned = count;
     });
     int available = -1;
-    api.GetDealAvailableCount("d", [&](bool ok, int count) {
+    StoreAPI(&api).GetDealAvailableCount("d", [&](bool ok, int count) {
         EXPECT_TRUE(ok);
         available = count;
     });
@@ -215,6 +218,20 @@ TEST_F(StoreEndpointTest, RepliesReachTheirCallbacksWithTheirPayloads) {
     EXPECT_EQ(brands->pack_brand_ids, std::vector<std::string>{"b1"});
     EXPECT_EQ(owned, 7);
     EXPECT_EQ(available, 4);
+}
+
+// A deal id of "", "." or ".." is refused at once, exactly once, and nothing is sent.
+TEST_F(StoreEndpointTest, ADealIdThatNamesNoSegmentIsRefusedBeforeAnyRequest) {
+    AnswerAll(R"({"status":200,"data":{"deal_avail_cnt":3}})");
+    for (const char* id : {"", ".", ".."}) {
+        std::vector<std::string> answers;
+        StoreAPI(&api).GetDealAvailableCount(id, [&](bool ok, int left) {
+            answers.push_back(std::to_string(ok) + std::to_string(left));
+        });
+        Frames();
+        EXPECT_EQ(answers, std::vector<std::string>{"00"}) << '"' << id << '"';
+    }
+    EXPECT_TRUE(http->Requests().empty());
 }
 
 }  // namespace

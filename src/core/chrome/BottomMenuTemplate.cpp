@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/LayoutIntent.h"
 
 #include <array>
 #include <string>
@@ -72,6 +73,7 @@ BottomMenuView& BuildBottomMenu(engine::TemplateBuilder& b, engine::GameObject& 
     auto& bar = b.Image(parent, "BottomMenu", Theme::Surface, engine::BottomBand(Theme::BottomBarHeight));
     bar.SetShadow({Theme::ShadowColour, {0, Theme::ShadowDrop}, Theme::ShadowBlur});
     auto& menu = bar.gameObject();
+    engine::DeclareLayoutRole(menu, engine::LayoutIntent::Role::Chrome);
     auto& view = menu.AddComponent<BottomMenuView>();
     auto& highlight = menu.AddComponent<TabHighlight>();
     const engine::Ref<BottomMenuView> self(&view);

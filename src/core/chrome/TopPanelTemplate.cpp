@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/LayoutIntent.h"
 
 #include <array>
 #include <string>
@@ -195,6 +196,7 @@ engine::GameObject& BuildTopPanel(engine::TemplateBuilder& b) {
     auto& infoImage = b.Image(root, "TopPanelinfo", Theme::Surface, engine::TopBand(BAR_HEIGHT));
     infoImage.SetShadow({Theme::ShadowColour, {0, -Theme::ShadowDrop}, Theme::ShadowBlur});
     auto& info = infoImage.gameObject();
+    engine::DeclareLayoutRole(info, engine::LayoutIntent::Role::Chrome);
     // The VIP skin cross-fades the bar's background with its gold one.
     auto& vipBackground = b.Image(info, "VipBg", Theme::Vip, engine::Stretch());
     vipBackground.SetRaycastTarget(false);

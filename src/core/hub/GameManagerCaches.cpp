@@ -5,6 +5,7 @@
 #include "src/core/mediacache/HubMediaCache.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/net/APIHandler.h"
+#include "src/core/mediacache/CollectionTreeAPI.h"
 
 #include "engine/log/Log.h"
 
@@ -88,11 +89,11 @@ void GameManager::GetAllCollectionAndGroupForAlbumId(const std::string& albumId,
         engine::Log::Warning("GameManager", "no REST client for the collection tree");
         return answer(false, 0, {}, {});
     }
-    apiHandler->GetAllCollectionAndGroupForAlbumId(albumId, std::move(answer));
+    CollectionTreeAPI(apiHandler).GetAllCollectionAndGroupForAlbumId(albumId, std::move(answer));
 }
 
 void GameManager::ReadCollectionAndGroupDataFromLocal(const std::string& albumId, CollectionTreeReader callback) {
-    APIHandler::ReadCollectionAndGroupDataFromLocal(albumId, callback);
+    CollectionTreeAPI::ReadCollectionAndGroupDataFromLocal(albumId, callback);
 }
 
 void GameManager::GetAlbums(const std::string& timeStamp, const std::string& limit, int albumFilter,
@@ -106,7 +107,7 @@ void GameManager::GetAlbums(const std::string& timeStamp, const std::string& lim
         engine::Log::Warning("GameManager", "no REST client for the albums");
         return answer(false, {}, true);
     }
-    apiHandler->GetAlbums(timeStamp, limit, albumFilter, std::move(answer));
+    CollectionTreeAPI(apiHandler).GetAlbums(timeStamp, limit, albumFilter, std::move(answer));
 }
 
 }  // namespace game

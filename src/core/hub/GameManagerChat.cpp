@@ -6,6 +6,7 @@
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/PushNotifications.h"
 #include "src/net/APIHandler.h"
+#include "src/core/HubAPI.h"
 
 namespace game {
 
@@ -56,7 +57,7 @@ void GameManager::Blockuser(const std::string& id) {
 void GameManager::DeleteChatHistory(const std::string& id) {
     if (chatSession) chatSession->Deleteuser(id);
     Blockuser(id);
-    if (apiHandler) apiHandler->DeleteUserhistory(id);
+    if (apiHandler) HubAPI(apiHandler).DeleteUserhistory(id);
 }
 
 void GameManager::SendChatAnalytics() {

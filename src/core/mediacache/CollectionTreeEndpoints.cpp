@@ -1,3 +1,5 @@
+#include "src/core/mediacache/CollectionTreeAPI.h"
+
 #include "src/base/AppConfig.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/model/Album.h"
@@ -27,16 +29,17 @@ bool IsPlainFileName(const std::string& name) {
 
 }  // namespace
 
-void APIHandler::GetAlbums(const std::string& timeStamp, const std::string& limit, int albumFilter,
+void CollectionTreeAPI::GetAlbums(const std::string& timeStamp, const std::string& limit, int albumFilter,
                            std::function<void(bool, std::vector<Album>, bool isTimeout)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetAlbums");
-    if (!config || !nativeAPIHandler) return callback(false, {}, false);
+    APIHandler* api = Client("GetAlbums");
+    if (!api) return callback(false, {}, false);
+    const AppConfig* config = &Config();
     const std::string url = config->remoteConfigURLForStaging + "/v3/latestAlbums?t=" + engine::PercentEncode(timeStamp) +
                             "&l=" + engine::PercentEncode(limit) + "&filter=" + std::to_string(albumFilter);
-    nativeAPIHandler->Get(
-        url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
-        [self = engine::Ref<APIHandler>(this), callback = std::move(callback)](std::string text) {
+    api->nativeAPIHandler->Get(
+        url, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, ""),
+        [self = engine::Ref<APIHandler>(api), callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, {}, true);
             HandleReply<AlbumResponse>(*self, 
                 std::move(text), {.setsClock = false},
@@ -45,15 +48,16 @@ void APIHandler::GetAlbums(const std::string& timeStamp, const std::string& limi
         });
 }
 
-void APIHandler::GetAllCollectionAndGroupForAlbumId(const std::string& albumId, CollectionTreeCallback callback) {
+void CollectionTreeAPI::GetAllCollectionAndGroupForAlbumId(const std::string& albumId, CollectionTreeCallback callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetAllCollectionAndGroupForAlbumId");
-    if (!config || !nativeAPIHandler) return callback(false, 0, {}, {});
+    APIHandler* api = Client("GetAllCollectionAndGroupForAlbumId");
+    if (!api) return callback(false, 0, {}, {});
+    const AppConfig* config = &Config();
     const std::string url =
         config->remoteConfigURLForStaging + "/v5/getAllCollections?album_id=" + engine::PercentEncode(albumId) + "&dynamic=1";
-    nativeAPIHandler->Get(
-        url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
-        [self = engine::Ref<APIHandler>(this), albumId, callback = std::move(callback)](std::string text) {
+    api->nativeAPIHandler->Get(
+        url, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, ""),
+        [self = engine::Ref<APIHandler>(api), albumId, callback = std::move(callback)](std::string text) {
             if (!self) return callback(false, 0, {}, {});
             std::string raw = text;
             HandleReply<NewCollectionResponse>(*self, 
@@ -63,7 +67,7 @@ void APIHandler::GetAllCollectionAndGroupForAlbumId(const std::string& albumId, 
                     try {
                         SaveAllCollectionData(raw, albumId);
                     } catch (const std::exception& error) {
-                        MosvalDebug(error);
+                        APIHandler::MosvalDebug(error);
                         return callback(false, 0, {}, {});
                     }
                     callback(true, reply.timestamp, std::move(reply.data.collections), std::move(reply.data.groups));
@@ -72,7 +76,7 @@ void APIHandler::GetAllCollectionAndGroupForAlbumId(const std::string& albumId, 
         });
 }
 
-void APIHandler::SaveAllCollectionData(const std::string& _serverResponce, const std::string& _albumId) {
+void CollectionTreeAPI::SaveAllCollectionData(const std::string& _serverResponce, const std::string& _albumId) {
     if (!IsPlainFileName(_albumId)) throw std::invalid_argument("an album id is no file name");
     const std::filesystem::path folder = HubCollectionCache::CollectionFolder();
     std::filesystem::create_directories(folder);
@@ -88,7 +92,7 @@ void APIHandler::SaveAllCollectionData(const std::string& _serverResponce, const
     std::filesystem::rename(partial, file);
 }
 
-void APIHandler::ReadCollectionAndGroupDataFromLocal(
+void CollectionTreeAPI::ReadCollectionAndGroupDataFromLocal(
     const std::string& _albumId,
     const std::function<void(int timestamp, std::vector<NewCollection>, std::vector<NewGroup>)>& callback) {
     if (!IsPlainFileName(_albumId)) return;

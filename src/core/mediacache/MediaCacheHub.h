@@ -41,7 +41,7 @@ public:
     // APIHandler::GetAllCollectionAndGroupForAlbumId: fetches the tree and stores the reply as
     // the cache file; the callback runs once.
     virtual void GetAllCollectionAndGroupForAlbumId(const std::string& albumId, CollectionTreeCallback callback) = 0;
-    // APIHandler::ReadCollectionAndGroupDataFromLocal: reads the cache file and calls back
+    // CollectionTreeAPI::ReadCollectionAndGroupDataFromLocal: reads the cache file and calls back
     // before returning; a file that cannot be read or parsed calls nothing.
     virtual void ReadCollectionAndGroupDataFromLocal(const std::string& albumId, CollectionTreeReader callback) = 0;
     // APIHandler::GetAlbums.

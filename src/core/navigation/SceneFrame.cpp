@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/LayoutIntent.h"
 
 namespace game {
 
@@ -24,6 +25,9 @@ SceneHandler& BuildSceneFrame(engine::TemplateBuilder& b) {
     handler.mainCanvas = &b.Canvas("MainCanvas", MAIN_SORTING_ORDER);
     handler.topCanvas = &b.Canvas("TopCanvas", TOP_SORTING_ORDER);
     handler.alertCanvas = &b.Canvas("AlertCanvas", ALERT_SORTING_ORDER);
+    // Pop-ups open on the top and alert canvases (the top bar on the top canvas is chrome).
+    engine::DeclareLayoutRole(*handler.topCanvas, engine::LayoutIntent::Role::PopUpLayer);
+    engine::DeclareLayoutRole(*handler.alertCanvas, engine::LayoutIntent::Role::PopUpLayer);
     return handler;
 }
 

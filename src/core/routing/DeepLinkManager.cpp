@@ -16,6 +16,7 @@
 #include "src/model/TradeResponse.h"
 #include "src/net/APIHandler.h"
 #include "src/net/TokenStore.h"
+#include "src/core/UserAPI.h"
 
 #include "engine/device/UrlOpener.h"
 #include "engine/formats/BoundedJson.h"
@@ -56,8 +57,16 @@ std::any RouteDataOf(RouteData kind, const Others& payload) {
         case RouteData::TypeString: return payload.t;
         case RouteData::FollowingId: return payload.following_id;
         case RouteData::FriendId: return payload.friend_id;
-        case RouteData::Trade: return TradeResponse{payload.tradeId};
-        case RouteData::Auction: return AuctionData{payload.auctionId};
+        case RouteData::Trade: {
+            TradeResponse trade;
+            trade._id = payload.tradeId;
+            return trade;
+        }
+        case RouteData::Auction: {
+            AuctionData auction;
+            auction._id = payload.auctionId;
+            return auction;
+        }
     }
     return {};
 }
@@ -123,7 +132,7 @@ void DeepLinkManager::CheckLock(std::any data, int tabNumber, int mod_Id) {
     if (!api) return Report(false);
     // Fetched as the user state does, with the failure answered as well: a launch waiting on
     // this routing must not stay on its loading screen.
-    api->GetUnlockedModules([data = std::move(data), tabNumber, mod_Id, routed = type,
+    UserAPI(api).GetUnlockedModules([data = std::move(data), tabNumber, mod_Id, routed = type,
                              scene = sceneType](bool success, std::vector<Modules> fetched,
                                                 std::vector<UnlockedModule> available) {
         DataHandler* held = GameServices::Current().data();

@@ -68,6 +68,8 @@ engine::GameObject& BuildMysteryCard(engine::TemplateBuilder& b) {
     auto& tap = b.Button(root, "TapButton", "", engine::Stretch());
     tap.gameObject().GetComponent<engine::Image>()->SetColor(Theme::SurfaceRaised);
     tap.onClick.Add([self = engine::Ref<MysteryCard>(&tile)] { if (self) self->TapAction(); });
+    // The card's sign until its face is drawn over it.
+    Label(b, tap.gameObject(), "CardIcon", icon::Cards, engine::Stretch(), FontRole::Icon).SetRaycastTarget(false);
     auto& shine = b.Image(root, "Shine", Theme::Line, engine::Stretch());
     shine.SetRaycastTarget(false);
     tile.shineObject = engine::Ref<engine::GameObject>(&shine.gameObject());

@@ -40,8 +40,8 @@ void ChatCellSizeController::SetView(const ChatModel& model, const std::string& 
                                if (auto* icon = image->gameObject().FindChild("PersonIcon")) icon->SetActive(false);
                            });
     }
-    if (nickNameText) nickNameText->SetText(nickName);
-    if (descriptionText) descriptionText->SetText(model.message);
+    if (nickNameText) nickNameText->SetPlainText(nickName);
+    if (descriptionText) descriptionText->SetPlainText(model.message);
     StartSizing();
     if (timeText) timeText->SetText(timeStr);
     if (flagObj) flagObj->SetActive(publicChat);

@@ -1,6 +1,7 @@
 #include "src/social/chat/ChatController.h"
 
 #include "src/core/navigation/ScreenId.h"
+#include "src/social/chat/ReceivedMessageRule.h"
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -75,9 +76,15 @@ void ChatController::OnDisconnected() {
     connectionChanged.Raise(false);
 }
 
+// What others send is kept only within the sizes anyone may send, and only when its body names
+// the user who published it as the sender.
 void ChatController::OnGetMessages(const std::string& channelName, const std::vector<std::string>& senders,
                                    const std::vector<std::string>& messages) {
     for (std::size_t i = 0; i < senders.size() && i < messages.size(); ++i) {
+        if (!AcceptedChatMessage(messages[i], senders[i])) {
+            engine::Log::Info("Chat", "a forum message was dropped: too long, or not from its publisher");
+            continue;
+        }
         ChannelMessgeRecived.Raise(channelName, senders[i], messages[i]);
         UpdateForumHistory(messages[i], channelName);
     }
@@ -85,6 +92,10 @@ void ChatController::OnGetMessages(const std::string& channelName, const std::ve
 
 void ChatController::OnPrivateMessage(const std::string& sender, const std::string& message,
                                       const std::string& channelName) {
+    if (!AcceptedChatMessage(message, sender)) {
+        engine::Log::Info("Chat", "a private message was dropped: too long, or not from its publisher");
+        return;
+    }
     privateMessgeRecived.Raise(channelName, sender, message);
     if (sender == userid) return;  // the echo of an own message, recorded when it was sent
     UpdateRecenData(sender, message);

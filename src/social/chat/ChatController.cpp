@@ -2,6 +2,7 @@
 
 #include "src/core/GameServices.h"
 #include "src/net/APIHandler.h"
+#include "src/social/chat/ChatAPI.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -34,7 +35,7 @@ void ChatController::Disconnect(const std::string& cause) {
 void ChatController::GetFriendsList() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetFriendsList(userid, [this, life = std::weak_ptr<int>(_life)](bool ok, std::optional<Friendshistory> reply) {
+    ChatAPI(api).GetFriendsList(userid, [this, life = std::weak_ptr<int>(_life)](bool ok, std::optional<Friendshistory> reply) {
         if (!life.lock() || !ok || !reply) return;
         recentchat = std::move(reply);
         // Copied first: a history reply may come back before this loop ends.
@@ -47,7 +48,7 @@ void ChatController::GetFriendsList() {
 void ChatController::GetChatHistory(const std::string& partnerId) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetPrivateChatHistory(userid + "/" + partnerId, [this, partnerId, life = std::weak_ptr<int>(_life)](
+    ChatAPI(api).GetPrivateChatHistory(userid + "/" + partnerId, [this, partnerId, life = std::weak_ptr<int>(_life)](
                                                               bool ok, std::optional<ChatChistory> reply) {
         if (!life.lock() || !ok || !reply) return;
         privateChatHistory[partnerId] = std::move(reply->data);
@@ -57,7 +58,7 @@ void ChatController::GetChatHistory(const std::string& partnerId) {
 void ChatController::GetForumHistory(const std::string& channelName) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetForumChatHistory(channelName, [this, channelName, life = std::weak_ptr<int>(_life)](
+    ChatAPI(api).GetForumChatHistory(channelName, [this, channelName, life = std::weak_ptr<int>(_life)](
                                               bool ok, std::optional<ChatChistory> reply) {
         if (!life.lock()) return;
         if (!ok || !reply) return dataChatDownloadFailed.Raise();

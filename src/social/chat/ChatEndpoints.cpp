@@ -1,3 +1,5 @@
+#include "src/social/chat/ChatAPI.h"
+
 #include "src/base/AppConfig.h"
 #include "src/core/GameServices.h"
 #include "src/net/APIHandler.h"
@@ -15,79 +17,96 @@ namespace game {
 
 namespace {
 
-// "own/partner" with each id encoded on its own; any other text encoded whole.
-std::string PairPath(const std::string& usersId) {
+// "own/partner" with each id encoded on its own; any other text encoded whole. Nothing when a
+// segment is refused.
+std::optional<std::string> PairPath(const std::string& usersId) {
     const auto slash = usersId.find('/');
-    if (slash == std::string::npos) return engine::PercentEncode(usersId);
-    return engine::PercentEncode(usersId.substr(0, slash)) + "/" + engine::PercentEncode(usersId.substr(slash + 1));
+    if (slash == std::string::npos) return EndpointGroup::PathSegment("GetPrivateChatHistory", usersId);
+    const auto own = EndpointGroup::PathSegment("GetPrivateChatHistory", usersId.substr(0, slash));
+    const auto partner = EndpointGroup::PathSegment("GetPrivateChatHistory", usersId.substr(slash + 1));
+    if (!own || !partner) return std::nullopt;
+    return *own + "/" + *partner;
 }
 
 constexpr APIHandler::ReplyOptions HISTORY_OPTIONS{.clockFromEveryReply = true};
 
 }  // namespace
 
-void APIHandler::GetPrivateChatHistory(const std::string& usersId, ChatHistoryCallback callback) {
+void ChatAPI::GetPrivateChatHistory(const std::string& usersId, ChatHistoryCallback callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetPrivateChatHistory");
-    if (!config || !nativeAPIHandler) return callback(false, std::nullopt);
-    nativeAPIHandler->Get(config->GetChatHistoryPrivate + PairPath(usersId), JSON_CONTENT_TYPE,
-                          GetHeaders(EHeaderType::Generic, ""),
+    APIHandler* api = Client("GetPrivateChatHistory");
+    if (!api) return callback(false, std::nullopt);
+    const auto pair = PairPath(usersId);
+    if (!pair) return callback(false, std::nullopt);
+    api->nativeAPIHandler->Get(Config().GetChatHistoryPrivate + *pair, APIHandler::JSON_CONTENT_TYPE,
+                          api->GetHeaders(EHeaderType::Generic, ""),
                           social::ReplyTo<ChatChistory>(
-                              *this, HISTORY_OPTIONS, [callback](ChatChistory& reply) { callback(true, std::move(reply)); },
+                              *api, HISTORY_OPTIONS, [callback](ChatChistory& reply) { callback(true, std::move(reply)); },
                               [callback] { callback(false, std::nullopt); }));
 }
 
-void APIHandler::GetForumChatHistory(const std::string& groupId, ChatHistoryCallback callback) {
+void ChatAPI::GetForumChatHistory(const std::string& groupId, ChatHistoryCallback callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetForumChatHistory");
-    if (!config || !nativeAPIHandler) return callback(false, std::nullopt);
-    nativeAPIHandler->Get(config->GetChatHistoryPublic + engine::PercentEncode(groupId), JSON_CONTENT_TYPE,
-                          GetHeaders(EHeaderType::Generic, ""),
+    APIHandler* api = Client("GetForumChatHistory");
+    if (!api) return callback(false, std::nullopt);
+    const AppConfig* config = &Config();
+    const auto group = PathSegment("GetForumChatHistory", groupId);
+    if (!group) return callback(false, std::nullopt);
+    api->nativeAPIHandler->Get(config->GetChatHistoryPublic + *group, APIHandler::JSON_CONTENT_TYPE,
+                          api->GetHeaders(EHeaderType::Generic, ""),
                           social::ReplyTo<ChatChistory>(
-                              *this, HISTORY_OPTIONS, [callback](ChatChistory& reply) { callback(true, std::move(reply)); },
+                              *api, HISTORY_OPTIONS, [callback](ChatChistory& reply) { callback(true, std::move(reply)); },
                               [callback] { callback(false, std::nullopt); }));
 }
 
-void APIHandler::GetFriendsList(const std::string& groupId,
+void ChatAPI::GetFriendsList(const std::string& groupId,
                                 std::function<void(bool, std::optional<Friendshistory>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetFriendsList");
-    if (!config || !nativeAPIHandler) return callback(false, std::nullopt);
-    nativeAPIHandler->Get(
-        config->GetFriendsList + engine::PercentEncode(groupId), JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
+    APIHandler* api = Client("GetFriendsList");
+    if (!api) return callback(false, std::nullopt);
+    const AppConfig* config = &Config();
+    const auto group = PathSegment("GetFriendsList", groupId);
+    if (!group) return callback(false, std::nullopt);
+    api->nativeAPIHandler->Get(
+        config->GetFriendsList + *group, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, ""),
         social::ReplyTo<Friendshistory>(
-            *this, HISTORY_OPTIONS, [callback](Friendshistory& reply) { callback(true, std::move(reply)); },
+            *api, HISTORY_OPTIONS, [callback](Friendshistory& reply) { callback(true, std::move(reply)); },
             [callback] { callback(false, std::nullopt); }));
 }
 
-void APIHandler::SendpushTouser(bool isAsync, const PushNotificationModel& model) {
-    const AppConfig* config = ConfigFor("SendpushTouser");
-    if (!config || !nativeAPIHandler) return;
+void ChatAPI::SendpushTouser(bool isAsync, const PushNotificationModel& model) {
+    APIHandler* api = Client("SendpushTouser");
+    if (!api) return;
+    const AppConfig* config = &Config();
     const std::string body = ToJsonText(model);
-    nativeAPIHandler->Post(config->SendPushNotification, body, JSON_CONTENT_TYPE,
-                           GetHeaders(EHeaderType::Generic, body), isAsync, [](std::string) {});
+    api->nativeAPIHandler->Post(config->SendPushNotification, body, APIHandler::JSON_CONTENT_TYPE,
+                           api->GetHeaders(EHeaderType::Generic, body), isAsync, [](std::string) {});
 }
 
-void APIHandler::GetFlaggedMessagesList(const std::string& channel_name,
+void ChatAPI::GetFlaggedMessagesList(const std::string& channel_name,
                                         std::function<void(bool, std::vector<ChatFlagBody>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetFlaggedMessagesList");
-    if (!config || !nativeAPIHandler) return callback(false, {});
-    nativeAPIHandler->Get(config->GetFlaggedMessages + engine::PercentEncode(channel_name), JSON_CONTENT_TYPE,
-                          GetHeaders(EHeaderType::Generic, ""),
+    APIHandler* api = Client("GetFlaggedMessagesList");
+    if (!api) return callback(false, {});
+    const AppConfig* config = &Config();
+    const auto channel = PathSegment("GetFlaggedMessagesList", channel_name);
+    if (!channel) return callback(false, {});
+    api->nativeAPIHandler->Get(config->GetFlaggedMessages + *channel, APIHandler::JSON_CONTENT_TYPE,
+                          api->GetHeaders(EHeaderType::Generic, ""),
                           social::ReplyTo<FlaggedMessageResponse>(
-                              *this, {},
+                              *api, {},
                               [callback](FlaggedMessageResponse& reply) { callback(true, std::move(reply.data)); },
                               [callback] { callback(false, {}); }));
 }
 
-void APIHandler::FlagMessage(bool isAsync, const ChatFlagBody& flagBody, BoolCallback callback) {
+void ChatAPI::FlagMessage(bool isAsync, const ChatFlagBody& flagBody, APIHandler::BoolCallback callback) {
     if (!callback) callback = [](bool) {};
-    const AppConfig* config = ConfigFor("FlagMessage");
-    if (!config || !nativeAPIHandler) return callback(false);
+    APIHandler* api = Client("FlagMessage");
+    if (!api) return callback(false);
+    const AppConfig* config = &Config();
     const std::string body = ToJsonText(flagBody);
-    nativeAPIHandler->Post(config->PostChatFlag, body, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, body),
-                           isAsync, BoolReply({.setsClock = false}, std::move(callback)));
+    api->nativeAPIHandler->Post(config->PostChatFlag, body, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, body),
+                           isAsync, api->BoolReply({.setsClock = false}, std::move(callback)));
 }
 
 }  // namespace game

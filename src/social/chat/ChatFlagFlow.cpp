@@ -7,6 +7,7 @@
 #include "src/net/APIHandler.h"
 #include "src/social/chat/ChatFlagBody.h"
 #include "src/social/chat/FlagSheets.h"
+#include "src/social/chat/ChatAPI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -73,7 +74,7 @@ void ChatCellSizeController::CallChatFlagAPI(bool isReported, int option, const 
     body.full_message = chat_message;
     GameManager* hub = GameManager::GetInstance();
     if (hub && hub->PopUpParent()) hub->StartLoadingSpinner(*hub->PopUpParent());
-    api->FlagMessage(true, body, [self = engine::Ref(this)](bool ok) {
+    ChatAPI(api).FlagMessage(true, body, [self = engine::Ref(this)](bool ok) {
         MainThreadQueue::Enqueue([self, ok] {
             if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
             if (ok && self) engine::Destroy(&self->gameObject());

@@ -10,6 +10,7 @@
 #include "src/social/chat/ChatController.h"
 #include "src/social/chat/ChatListViewController.h"
 #include "src/social/chat/SocialChatSession.h"
+#include "src/core/HubAPI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -55,7 +56,7 @@ void ChatListCell::DeleteButtonAction() {
                             APIHandler* api = GameServices::Current().api();
                             if (!confirmed || !self || !api || self->_deleting) return;
                             self->_deleting = true;
-                            api->DeleteUserhistory(self->userId, [self](bool ok) {
+                            HubAPI(api).DeleteUserhistory(self->userId, [self](bool ok) {
                                 MainThreadQueue::Enqueue([self, ok] {
                                     if (!self) return;
                                     self->_deleting = false;

@@ -6,6 +6,7 @@
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
+#include "src/ui/TextLimits.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -101,6 +102,7 @@ engine::GameObject& BuildChatList(engine::TemplateBuilder& b, engine::GameObject
     // Clear of the guidelines button at its right.
     list.searchInputField = &b.InputField(panel, "SearchField", "SEARCH",
                                            engine::Anchored({0, 1}, {1, 1}, {0, 1}, {0, 0}, {-(Theme::IconButtonSide + 2 * Theme::SpaceS), SEARCH_HEIGHT}));
+    list.searchInputField->SetCharacterLimit(MAX_SEARCH_CHARACTERS);
     auto& scroll = b.ScrollList(panel, "List", engine::BelowTop(SEARCH_HEIGHT + Theme::SpaceM));
     auto& content = scroll.content->gameObject();
     content.SetName("RecentChatContent");

@@ -77,10 +77,10 @@ void ChatListViewController::AddRow(const std::string& fr_id, const std::string&
     // The partner is the sender, unless the user sent it: then the recipient.
     row->UpdateCount(model->otheruserId == ownId ? model->userid : model->otheruserId, socialView.get(), this);
     const APIHandler* api = GameServices::Current().api();
-    if (row->lastMsg) row->lastMsg->SetText(model->message);
+    if (row->lastMsg) row->lastMsg->SetPlainText(model->message);
     if (row->time) row->time->SetText(ChatTimeLabel(model->Time, api ? api->GetCurrentTimeStamp() : 0));
     const bool ownIsRecipient = ownNick == model->userNickName;
-    if (row->userName) row->userName->SetText(ownIsRecipient ? model->friendNickName : model->userNickName);
+    if (row->userName) row->userName->SetPlainText(ownIsRecipient ? model->friendNickName : model->userNickName);
     const std::string picture = ownIsRecipient ? model->friendProfilePicture : model->userProfilePicture;
     if (GameManager* hub = GameManager::GetInstance(); hub && row->proficPic) {
         hub->GetProfilePic(picture, false, [self = engine::Ref(this), image = row->proficPic](std::shared_ptr<engine::Sprite> sprite) {

@@ -9,6 +9,7 @@
 #include "src/social/chat/ChatCellSizeController.h"
 #include "src/social/chat/ChatController.h"
 #include "src/social/chat/SocialChatSession.h"
+#include "src/social/chat/ChatAPI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -88,7 +89,7 @@ SocialView* Chathandler::View() {
 
 void Chathandler::SetDetals(const UserDetailsResponseModel& partner) {
     userDetails = partner;
-    if (titleText) titleText->SetText(partner.nick_name);
+    if (titleText) titleText->SetPlainText(partner.nick_name);
     if (SocialView* view = View()) view->AddreadMessageofUser(partner.user_id, true);
     ChatController* chat = Chat();
     if (!chat || !privateChatContent) return;
@@ -117,7 +118,7 @@ void Chathandler::LoadForumChat() {
         return;
     }
     if (hub && hub->PopUpParent()) hub->StartLoadingSpinner(*hub->PopUpParent());
-    api->GetFlaggedMessagesList(channel, [self = engine::Ref(this)](bool ok, std::vector<ChatFlagBody> flagged) {
+    ChatAPI(api).GetFlaggedMessagesList(channel, [self = engine::Ref(this)](bool ok, std::vector<ChatFlagBody> flagged) {
         MainThreadQueue::Enqueue([self, ok, flagged = std::move(flagged)]() mutable {
             GameManager* hub = GameManager::GetInstance();
             if (hub) hub->StopLoadingSpinner();
@@ -182,7 +183,8 @@ void Chathandler::ResetView() {
 void Chathandler::CreateMessage(const std::string& message, engine::GameObject& content, bool isForumChat,
                                 const std::string& channel_name) {
     auto model = ChatController::GetChatModel(message);
-    if (!model || model->userBlocked) return;
+    // A stored message may be anyone's: it is drawn only within the sizes anyone may send.
+    if (!model || model->userBlocked || !IsWithinMessageLimits(message, *model)) return;
     const auto cells = ShownCells(content);
     if (static_cast<int>(cells.size()) >= MAX_CELLS) Remove(*cells.front());
     const UserDetailsResponseModel* own = GameServices::Current().user();

@@ -2,6 +2,7 @@
 
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/social/chat/ChatFlagBody.h"
+#include "src/social/chat/ReceivedMessageRule.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -32,7 +33,7 @@ public:
     static constexpr const char* FORUM_TEMPLATE = "Prefabs/Social/ForumChat";
     static constexpr const char* PRIVATE_TEMPLATE = "Prefabs/Social/Chat";
     static constexpr int MAX_CELLS = 200;
-    static constexpr int MAX_CHARACTERS = 500;
+    static constexpr int MAX_CHARACTERS = MAX_MESSAGE_CHARACTERS;
 
     // -- Chathandler.cpp: drawing and loading
     // The private chat's partner: marks the chat read and draws the stored conversation.

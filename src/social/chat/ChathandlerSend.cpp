@@ -8,6 +8,7 @@
 #include "src/social/SocialView.h"
 #include "src/social/chat/ChatModel.h"
 #include "src/social/chat/PushNotificationModel.h"
+#include "src/social/chat/ChatAPI.h"
 
 #include "engine/ui/InputField.h"
 
@@ -81,7 +82,7 @@ void Chathandler::SendLeavingPush() const {
     APIHandler* api = GameServices::Current().api();
     const UserDetailsResponseModel* own = GameServices::Current().user();
     if (!api || !own) return;
-    api->SendpushTouser(true, PushNotificationModel(own->user_id, userDetails, lastMessage));
+    ChatAPI(api).SendpushTouser(true, PushNotificationModel(own->user_id, userDetails, lastMessage));
 }
 
 }  // namespace game

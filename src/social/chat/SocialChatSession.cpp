@@ -1,6 +1,7 @@
 #include "src/social/chat/SocialChatSession.h"
 
 #include "src/base/AppConfig.h"
+#include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/ScreenId.h"
 #include "src/core/navigation/UIManager.h"
@@ -27,6 +28,13 @@ ChatController::Options SocialChatSession::OptionsFor(const std::string& userId,
         options.connect.password = config->chatPassword;
     }
     options.connect.userId = userId;
+    // The servers issue each user a broker login of its own; the settings' one is for brokers
+    // that ask for none per user.
+    if (const UserDetailsResponseModel* user = GameServices::Current().user();
+        user && user->user_id == userId && !user->chat_password.empty()) {
+        options.connect.userName = userId;
+        options.connect.password = user->chat_password;
+    }
     if (hub) options.channels = ChannelsOf(*hub);
     options.currentScreen = [] {
         const UIManager* ui = UIManager::Instance();
@@ -62,6 +70,7 @@ void SocialChatSession::SendPrivateMessage(const UserDetailsResponseModel& toUse
 void SocialChatSession::Blockuser(const std::string& id) {
     ChatModel blocked;
     blocked.userBlocked = true;
+    blocked.otheruserId = chatController.userid;  // a receiver keeps only what names its publisher
     chatController.SendPrivateMessage(id, ToJsonText(blocked), false);
 }
 

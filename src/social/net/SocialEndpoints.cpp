@@ -1,3 +1,5 @@
+#include "src/social/net/SocialAPI.h"
+
 #include "src/base/AppConfig.h"
 #include "src/net/APIHandler.h"
 #include "src/social/net/SocialReplies.h"
@@ -18,17 +20,18 @@ std::string KeywordQuery(const std::string& searchKey) {
 
 }  // namespace
 
-void APIHandler::GetAllUsers(
+void SocialAPI::GetAllUsers(
     bool /*isAsync*/, const std::string& timeStamp, int limit, const std::string& searchKey,
     std::function<void(bool, std::optional<UserCountResponseModel>, std::string, std::string)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetAllUsers");
-    if (!config || !nativeAPIHandler) return callback(false, std::nullopt, "0", "");
+    APIHandler* api = Client("GetAllUsers");
+    if (!api) return callback(false, std::nullopt, "0", "");
+    const AppConfig* config = &Config();
     const std::string url = config->remoteConfigURLForUser + "/v2/users?t=" + engine::PercentEncode(timeStamp) +
                             "&l=" + std::to_string(limit) + KeywordQuery(searchKey);
-    nativeAPIHandler->Get(url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
+    api->nativeAPIHandler->Get(url, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, ""),
                           social::ReplyTo<AllUsersResponseModel>(
-                              *this, {},
+                              *api, {},
                               [callback, searchKey](AllUsersResponseModel& reply) {
                                   callback(true, std::move(reply.data), reply.timestamp, searchKey);
                               },
@@ -38,16 +41,16 @@ void APIHandler::GetAllUsers(
 namespace {
 
 // The three paged user lists share their request and reply.
-void GetUserList(APIHandler& api, const char* operation, const std::string& path, int pageno, int limit,
-                 const std::string& searchKey, APIHandler::UserListCallback callback) {
+// api is the checked client.
+void GetUserList(APIHandler* api, const std::string& path, int pageno, int limit, const std::string& searchKey,
+                 SocialAPI::UserListCallback callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = APIHandler::ConfigFor(operation);
-    if (!config || !api.nativeAPIHandler) return callback(false, {}, 0, "");
-    const std::string url = config->remoteConfigURLForUser + path + std::to_string(pageno) +
+    if (!api) return callback(false, {}, 0, "");
+    const std::string url = AppConfig::Instance()->remoteConfigURLForUser + path + std::to_string(pageno) +
                             "&l=" + std::to_string(limit) + KeywordQuery(searchKey);
-    api.nativeAPIHandler->Get(url, APIHandler::JSON_CONTENT_TYPE, api.GetHeaders(EHeaderType::Generic, ""),
+    api->nativeAPIHandler->Get(url, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, ""),
                               social::ReplyTo<AllUsersResponseModel>(
-                                  api, {},
+                                  *api, {},
                                   [callback, searchKey](AllUsersResponseModel& reply) {
                                       callback(true, std::move(reply.data.list), reply.data.count, searchKey);
                                   },
@@ -56,77 +59,78 @@ void GetUserList(APIHandler& api, const char* operation, const std::string& path
 
 }  // namespace
 
-void APIHandler::GetFriendsList(int pageno, int limit, const std::string& searchKey, UserListCallback callback) {
-    GetUserList(*this, "GetFriendsList", "/v2/user/friends?p=", pageno, limit, searchKey, std::move(callback));
+void SocialAPI::GetFriendsList(int pageno, int limit, const std::string& searchKey, UserListCallback callback) {
+    GetUserList(Client("GetFriendsList"), "/v2/user/friends?p=", pageno, limit, searchKey, std::move(callback));
 }
 
-void APIHandler::GetFollowersList(int pageno, int limit, const std::string& searchKey, UserListCallback callback) {
-    GetUserList(*this, "GetFollowersList", "/v2/user/followers?p=", pageno, limit, searchKey, std::move(callback));
+void SocialAPI::GetFollowersList(int pageno, int limit, const std::string& searchKey, UserListCallback callback) {
+    GetUserList(Client("GetFollowersList"), "/v2/user/followers?p=", pageno, limit, searchKey, std::move(callback));
 }
 
-void APIHandler::GetFollowingList(int pageno, int limit, const std::string& searchKey, UserListCallback callback) {
-    GetUserList(*this, "GetFollowingList", "/v2/user/followings?p=", pageno, limit, searchKey, std::move(callback));
+void SocialAPI::GetFollowingList(int pageno, int limit, const std::string& searchKey, UserListCallback callback) {
+    GetUserList(Client("GetFollowingList"), "/v2/user/followings?p=", pageno, limit, searchKey, std::move(callback));
 }
 
-void APIHandler::GetBlockedUsers(const std::string& timeStamp, int limit, int page,
+void SocialAPI::GetBlockedUsers(const std::string& timeStamp, int limit, int page,
                                  std::function<void(bool, std::vector<BlockedUserDetails>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetBlockedUsers");
-    if (!config || !nativeAPIHandler) return callback(false, {});
+    APIHandler* api = Client("GetBlockedUsers");
+    if (!api) return callback(false, {});
+    const AppConfig* config = &Config();
     const std::string url = config->remoteConfigURLForUser + "/v2/user/blocked-list?t=" +
                             engine::PercentEncode(timeStamp) + "&l=" + std::to_string(limit) +
                             "&p=" + std::to_string(page);
-    nativeAPIHandler->Get(url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
+    api->nativeAPIHandler->Get(url, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, ""),
                           social::ReplyTo<BlockedUserResponseModel>(
-                              *this, {},
+                              *api, {},
                               [callback](BlockedUserResponseModel& reply) { callback(true, std::move(reply.data.list)); },
                               [callback] { callback(false, {}); }));
 }
 
-void APIHandler::FollowUser(const std::string& id, bool isAsync, BoolCallback callback) {
-    if (!callback) callback = [](bool) {};
-    const AppConfig* config = ConfigFor("FollowUser");
-    if (!config || !nativeAPIHandler) return callback(false);
-    nativeAPIHandler->Post(config->remoteConfigURLForUser + "/v3/user/" + engine::PercentEncode(id) + "/follow", "",
-                           JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""), isAsync,
-                           BoolReply({}, std::move(callback)));
+void SocialAPI::FollowUser(const std::string& id, bool isAsync, APIHandler::BoolCallback callback) {
+    UserAction("FollowUser", UserVerb::Post, "/v3/user/", id, "/follow", isAsync, std::move(callback));
 }
 
-void APIHandler::UnfollowUser(const std::string& id, bool isAsync, BoolCallback callback) {
-    if (!callback) callback = [](bool) {};
-    const AppConfig* config = ConfigFor("UnfollowUser");
-    if (!config || !nativeAPIHandler) return callback(false);
-    nativeAPIHandler->Put(config->remoteConfigURLForUser + "/v2/user/" + engine::PercentEncode(id) + "/unFollow", "",
-                          JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""), isAsync,
-                          BoolReply({}, std::move(callback)));
+void SocialAPI::UnfollowUser(const std::string& id, bool isAsync, APIHandler::BoolCallback callback) {
+    UserAction("UnfollowUser", UserVerb::Put, "/v2/user/", id, "/unFollow", isAsync, std::move(callback));
 }
 
-void APIHandler::BlockUser(const std::string& id, bool isAsync, BoolCallback callback) {
-    if (!callback) callback = [](bool) {};
-    const AppConfig* config = ConfigFor("BlockUser");
-    if (!config || !nativeAPIHandler) return callback(false);
-    nativeAPIHandler->Post(config->remoteConfigURLForUser + "/v2/user/" + engine::PercentEncode(id) + "/block", "",
-                           JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""), isAsync,
-                           BoolReply({}, std::move(callback)));
+void SocialAPI::BlockUser(const std::string& id, bool isAsync, APIHandler::BoolCallback callback) {
+    UserAction("BlockUser", UserVerb::Post, "/v2/user/", id, "/block", isAsync, std::move(callback));
 }
 
-void APIHandler::UnBlockUser(const std::string& id, BoolCallback callback) {
-    if (!callback) callback = [](bool) {};
-    const AppConfig* config = ConfigFor("UnBlockUser");
-    if (!config || !nativeAPIHandler) return callback(false);
-    nativeAPIHandler->Delete(config->remoteConfigURLForUser + "/v2/user/" + engine::PercentEncode(id) + "/unblock", "",
-                             JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""), BoolReply({}, std::move(callback)));
+void SocialAPI::UnBlockUser(const std::string& id, APIHandler::BoolCallback callback) {
+    UserAction("UnBlockUser", UserVerb::Delete, "/v2/user/", id, "/unblock", true, std::move(callback));
 }
 
-void APIHandler::GetUserForId(const std::string& id,
+void SocialAPI::UserAction(const char* operation, UserVerb verb, const char* prefix,
+                           const std::string& id, const char* action, bool isAsync, APIHandler::BoolCallback callback) {
+    if (!callback) callback = [](bool) {};
+    APIHandler* api = Client(operation);
+    if (!api) return callback(false);
+    const auto user = PathSegment(operation, id);
+    if (!user) return callback(false);
+    const std::string url = Config().remoteConfigURLForUser + prefix + *user + action;
+    const auto headers = api->GetHeaders(EHeaderType::Generic, "");
+    auto reply = api->BoolReply({}, std::move(callback));
+    auto& transport = *api->nativeAPIHandler;
+    switch (verb) {
+        case UserVerb::Post: return transport.Post(url, "", APIHandler::JSON_CONTENT_TYPE, headers, isAsync, std::move(reply));
+        case UserVerb::Put: return transport.Put(url, "", APIHandler::JSON_CONTENT_TYPE, headers, isAsync, std::move(reply));
+        case UserVerb::Delete: return transport.Delete(url, "", APIHandler::JSON_CONTENT_TYPE, headers, std::move(reply));
+    }
+}
+
+void SocialAPI::GetUserForId(const std::string& id,
                               std::function<void(std::optional<UserDetailsResponseModel>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetUserForId");
-    if (!config || !nativeAPIHandler) return callback(std::nullopt);
-    nativeAPIHandler->Get(config->remoteConfigURLForUser + "/v2/user/details?id=" + engine::PercentEncode(id),
-                          JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
+    APIHandler* api = Client("GetUserForId");
+    if (!api) return callback(std::nullopt);
+    const AppConfig* config = &Config();
+    api->nativeAPIHandler->Get(config->remoteConfigURLForUser + "/v2/user/details?id=" + engine::PercentEncode(id),
+                          APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, ""),
                           social::ReplyTo<OtherUserResponseModel>(
-                              *this, {},
+                              *api, {},
                               [callback](OtherUserResponseModel& reply) {
                                   if (reply.data.empty()) return callback(std::nullopt);
                                   callback(std::move(reply.data.front()));
@@ -134,16 +138,17 @@ void APIHandler::GetUserForId(const std::string& id,
                               [callback] { callback(std::nullopt); }));
 }
 
-void APIHandler::GetReferralSettings(
+void SocialAPI::GetReferralSettings(
     std::function<void(bool, std::optional<ReferralBonus>, std::string, double)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetReferralSettings");
-    if (!config || !nativeAPIHandler) return callback(false, std::nullopt, "", 0);
-    nativeAPIHandler->Get(
-        config->remoteConfigURLForUser + "/v4/dashboard/referral", JSON_CONTENT_TYPE,
-        GetHeaders(EHeaderType::Generic, ""),
+    APIHandler* api = Client("GetReferralSettings");
+    if (!api) return callback(false, std::nullopt, "", 0);
+    const AppConfig* config = &Config();
+    api->nativeAPIHandler->Get(
+        config->remoteConfigURLForUser + "/v4/dashboard/referral", APIHandler::JSON_CONTENT_TYPE,
+        api->GetHeaders(EHeaderType::Generic, ""),
         social::ReplyTo<ReferralSettingsResponse>(
-            *this, {},
+            *api, {},
             [callback](ReferralSettingsResponse& reply) {
                 if (reply.data.empty() || reply.data.front().bonus.empty()) return callback(false, std::nullopt, "", 0);
                 const ReferralSettingsData& first = reply.data.front();

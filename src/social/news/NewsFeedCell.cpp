@@ -20,7 +20,7 @@ std::string NewsFeedCell::DateText(const std::optional<std::string>& pubDate) {
 void NewsFeedCell::Load(const RssParser::items& item, engine::GameObject* webViewnews) {
     rssFeedItem = item;
     _webViewnews = webViewnews;
-    if (headLine) headLine->SetText(item.title.value_or(""));
+    if (headLine) headLine->SetPlainText(item.title.value_or(""));
     if (date) date->SetText(DateText(item.pubDate));
     if (iconRemoteImageBehaviour) iconRemoteImageBehaviour->Load(item.matchString.value_or(""), true);
 }

@@ -1,3 +1,5 @@
+#include "src/social/notifications/NotificationAPI.h"
+
 #include "src/base/AppConfig.h"
 #include "src/core/GameServices.h"
 #include "src/net/APIHandler.h"
@@ -20,42 +22,49 @@ bool HasDeviceToken() {
 
 }  // namespace
 
-void APIHandler::UpdateNotificationDetails(bool isAsync, const std::string& notificationId, const std::string& userId,
-                                           BoolCallback callback) {
+void NotificationAPI::UpdateNotificationDetails(bool isAsync, const std::string& notificationId, const std::string& userId,
+                                           APIHandler::BoolCallback callback) {
     if (!callback) callback = [](bool) {};
-    const AppConfig* config = ConfigFor("UpdateNotificationDetails");
-    if (!config || !nativeAPIHandler || !HasDeviceToken()) return callback(false);
+    APIHandler* api = Client("UpdateNotificationDetails");
+    if (!api || !HasDeviceToken()) return callback(false);
+    const AppConfig* config = &Config();
     const std::string body = ToJsonText(NotificationBody{notificationId, userId});
-    nativeAPIHandler->Put(config->remoteNotificationURL + "mosval/notification/update", body, JSON_CONTENT_TYPE,
-                          GetHeaders(EHeaderType::Generic, body), isAsync,
+    api->nativeAPIHandler->Put(config->remoteNotificationURL + "mosval/notification/update", body, APIHandler::JSON_CONTENT_TYPE,
+                          api->GetHeaders(EHeaderType::Generic, body), isAsync,
                           social::ReplyTo<NotificationResponse>(
-                              *this, {.clockFromEveryReply = true}, [callback](NotificationResponse&) { callback(true); },
+                              *api, {.clockFromEveryReply = true}, [callback](NotificationResponse&) { callback(true); },
                               [callback] { callback(false); }));
 }
 
-void APIHandler::GetAllUnreadNotifications(const std::string& userId, int pageNo,
+void NotificationAPI::GetAllUnreadNotifications(const std::string& userId, int pageNo,
                                            std::function<void(bool, std::vector<Notification>)> callback) {
     if (!callback) callback = [](auto&&...) {};
-    const AppConfig* config = ConfigFor("GetAllUnreadNotifications");
-    if (!config || !nativeAPIHandler || !HasDeviceToken()) return callback(false, {});
+    APIHandler* api = Client("GetAllUnreadNotifications");
+    if (!api || !HasDeviceToken()) return callback(false, {});
+    const AppConfig* config = &Config();
+    const auto user = PathSegment("GetAllUnreadNotifications", userId);
+    if (!user) return callback(false, {});
     const std::string url = config->remoteNotificationURL + "mosval_zarvo/notification/" +
-                            engine::PercentEncode(userId) + "/page/" + std::to_string(pageNo) + "/limit/49";
-    nativeAPIHandler->Get(url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
+                            *user + "/page/" + std::to_string(pageNo) + "/limit/49";
+    api->nativeAPIHandler->Get(url, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, ""),
                           social::ReplyTo<NotificationResponseModel>(
-                              *this, {.clockFromEveryReply = true},
+                              *api, {.clockFromEveryReply = true},
                               [callback](NotificationResponseModel& reply) { callback(true, std::move(reply.data)); },
                               [callback] { callback(false, {}); }));
 }
 
-void APIHandler::GetNotificationsCount(const std::string& userId, std::function<void(bool, int)> callback) {
+void NotificationAPI::GetNotificationsCount(const std::string& userId, std::function<void(bool, int)> callback) {
     if (!callback) callback = [](bool, int) {};
-    const AppConfig* config = ConfigFor("GetNotificationsCount");
-    if (!config || !nativeAPIHandler || !HasDeviceToken()) return callback(false, 0);
+    APIHandler* api = Client("GetNotificationsCount");
+    if (!api || !HasDeviceToken()) return callback(false, 0);
+    const AppConfig* config = &Config();
+    const auto user = PathSegment("GetNotificationsCount", userId);
+    if (!user) return callback(false, 0);
     const std::string url =
-        config->remoteNotificationURL + "mosval/notification/" + engine::PercentEncode(userId) + "/count";
-    nativeAPIHandler->Get(url, JSON_CONTENT_TYPE, GetHeaders(EHeaderType::Generic, ""),
+        config->remoteNotificationURL + "mosval/notification/" + *user + "/count";
+    api->nativeAPIHandler->Get(url, APIHandler::JSON_CONTENT_TYPE, api->GetHeaders(EHeaderType::Generic, ""),
                           social::ReplyTo<NotificationCountModel>(
-                              *this, {.setsClock = false},
+                              *api, {.setsClock = false},
                               [callback](NotificationCountModel& reply) { callback(true, reply.data); },
                               [callback] { callback(false, 0); }));
 }

@@ -6,6 +6,7 @@
 #include "src/core/navigation/SceneController.h"
 #include "src/net/APIHandler.h"
 #include "src/social/notifications/NotificationTableView.h"
+#include "src/social/notifications/NotificationAPI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -39,7 +40,7 @@ void NotificationPopUpController::OnAPICall() {
     APIHandler* api = GameServices::Current().api();
     const UserDetailsResponseModel* user = GameServices::Current().user();
     if (!api || !user) return;
-    api->GetAllUnreadNotifications(user->user_id, 0, [self = engine::Ref(this)](bool ok, std::vector<Notification> list) {
+    NotificationAPI(api).GetAllUnreadNotifications(user->user_id, 0, [self = engine::Ref(this)](bool ok, std::vector<Notification> list) {
         MainThreadQueue::Enqueue([self, ok, list = std::move(list)]() mutable {
             if (self) self->ShowList(ok, std::move(list));
         });

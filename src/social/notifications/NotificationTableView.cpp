@@ -7,6 +7,7 @@
 #include "src/social/TimeLabels.h"
 #include "src/social/SocialIcons.h"
 #include "src/ui/Icons.h"
+#include "src/social/notifications/NotificationAPI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -52,7 +53,7 @@ void NotificationCellView::SetView() {
         colour.a = opacity;
         text->SetColor(colour);
     }
-    if (descriptionText) descriptionText->SetText(notificationData.message);
+    if (descriptionText) descriptionText->SetPlainText(notificationData.message);
     if (sentTimeText) sentTimeText->SetText(NotificationTimeLabel(notificationData.sent_time, now));
     if (leftIcon) leftIcon->SetText(notificationData.others.t == "Chat" ? icon::Mail : icon::Notifications);
 }
@@ -64,7 +65,7 @@ void NotificationCellView::OnButtonAction() {
     GameManager* hub = GameManager::GetInstance();
     if (!api || !user) return;
     if (hub && hub->PopUpParent()) hub->StartLoadingSpinner(*hub->PopUpParent());
-    api->UpdateNotificationDetails(true, notificationData.id, user->user_id, [self = engine::Ref(this)](bool ok) {
+    NotificationAPI(api).UpdateNotificationDetails(true, notificationData.id, user->user_id, [self = engine::Ref(this)](bool ok) {
         GameManager* hub = GameManager::GetInstance();
         if (hub) hub->StopLoadingSpinner();
         if (!ok || !self) return;

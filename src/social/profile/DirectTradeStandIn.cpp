@@ -7,7 +7,7 @@ namespace game {
 void DirectTradeStandIn::Initialize(const BidUserDetails& user, ETradeType type) {
     counterpart = user;
     tradeType = type;
-    if (counterpartText) counterpartText->SetText("WITH " + user.user_info.nick_name);
+    if (counterpartText) counterpartText->SetPlainText("WITH " + user.user_info.nick_name);
 }
 
 }  // namespace game

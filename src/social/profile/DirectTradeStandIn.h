@@ -18,7 +18,7 @@ public:
     void Initialize(const BidUserDetails& counterpart, ETradeType tradeType);
 
     BidUserDetails counterpart;
-    ETradeType tradeType = ETradeType::Direct;
+    ETradeType tradeType = ETradeType::direct;
     engine::Ref<engine::Text> counterpartText;  // set by the template
 };
 

@@ -52,7 +52,7 @@ void OtherUserProfileView::OnTradeButtonAction() {
     engine::GameObject* trade = ui ? ui->CreateSubScreen(TRADE_TEMPLATE, 0, true) : nullptr;
     if (!trade) return;
     if (auto* standIn = trade->GetComponentInChildren<DirectTradeStandIn>()) {
-        standIn->Initialize(directTradeUserInfo, ETradeType::Direct);
+        standIn->Initialize(directTradeUserInfo, ETradeType::direct);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "src/net/APIHandler.h"
 #include "src/social/profile/CardTile.h"
 #include "src/ui/Theme.h"
+#include "src/social/profile/FriendCardsAPI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -53,7 +54,7 @@ void OtherUserProfileView::ShowcaseButtonAction() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     StartSpinner();
-    api->GetOtherUserShowcaseCards(user_id, [self = engine::Ref(this)](bool ok, std::vector<Card> cards, bool) {
+    FriendCardsAPI(api).GetOtherUserShowcaseCards(user_id, [self = engine::Ref(this)](bool ok, std::vector<Card> cards, bool) {
         StopSpinner();
         MainThreadQueue::Enqueue([self, ok, cards = std::move(cards)] {
             if (self && ok) self->SetShowcase(cards);
@@ -116,12 +117,12 @@ void OtherUserProfileView::RequestPage() {
         });
     };
     if (_paging.currentIndex == FriendCardPaging::WishList) {
-        api->GetFriendAllWishlistCards(user_id, _paging.wishCardTimeStamp, std::move(onPage));
+        FriendCardsAPI(api).GetFriendAllWishlistCards(user_id, _paging.wishCardTimeStamp, std::move(onPage));
         return;
     }
     FilterBody filter;
     filter.attributes.is_L_N = false;
-    api->GetFriendAllCards(true, filter, user_id, std::to_string(_paging.pageNo),
+    FriendCardsAPI(api).GetFriendAllCards(true, filter, user_id, std::to_string(_paging.pageNo),
                            [onPage = std::move(onPage)](bool ok, std::vector<Card> cards, std::string, bool isTimeout) {
                                onPage(ok, std::move(cards), isTimeout);
                            });

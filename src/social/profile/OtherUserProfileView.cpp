@@ -9,6 +9,7 @@
 #include "src/net/APIHandler.h"
 #include "src/social/profile/CardTile.h"
 #include "src/ui/TableViewCell.h"
+#include "src/social/net/SocialAPI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -77,7 +78,7 @@ void OtherUserProfileView::Open() {
 void OtherUserProfileView::RequestDetails() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    api->GetUserForId(user_id, [self = engine::Ref(this)](std::optional<UserDetailsResponseModel> record) {
+    SocialAPI(api).GetUserForId(user_id, [self = engine::Ref(this)](std::optional<UserDetailsResponseModel> record) {
         MainThreadQueue::Enqueue([self, record = std::move(record)] {
             if (!self || !record) return;
             self->_model = *record;
@@ -88,7 +89,7 @@ void OtherUserProfileView::RequestDetails() {
 
 void OtherUserProfileView::UpdateUserDetails(const UserDetailsResponseModel& record) {
     SetStatus(static_cast<SocialFriendType>(record.relation));
-    if (playerNameText) playerNameText->SetText(record.nick_name);
+    if (playerNameText) playerNameText->SetPlainText(record.nick_name);
     SetNumber(levelNumber, record.score.level);
     SetNumber(cardsCountText, record.score.cards);
     if (teamNameText) teamNameText->SetText(record.fav_team);
@@ -137,7 +138,7 @@ void OtherUserProfileView::FollowAction() {
     if (!api) return;
     // One request a relation change: a second tap before the answer sends nothing.
     _followInFlight = true;
-    api->FollowUser(user_id, true, [self = engine::Ref(this)](bool ok) {
+    SocialAPI(api).FollowUser(user_id, true, [self = engine::Ref(this)](bool ok) {
         MainThreadQueue::Enqueue([self, ok] {
             if (!self) return;
             self->_followInFlight = false;
@@ -160,7 +161,7 @@ void OtherUserProfileView::UnFollowAction() {
                             APIHandler* api = GameServices::Current().api();
                             if (!confirmed || !self || !api || self->_followInFlight) return;
                             self->_followInFlight = true;
-                            api->UnfollowUser(self->user_id, true, [self](bool ok) {
+                            SocialAPI(api).UnfollowUser(self->user_id, true, [self](bool ok) {
                                 MainThreadQueue::Enqueue([self, ok] {
                                     if (!self) return;
                                     self->_followInFlight = false;

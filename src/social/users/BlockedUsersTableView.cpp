@@ -5,6 +5,7 @@
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/TableView.h"
+#include "src/social/net/SocialAPI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -46,7 +47,7 @@ void BlockedUsersTableView::GetPage(int page) {
     if (!api) return;
     GameManager* hub = GameManager::GetInstance();
     if (hub && page == 0) hub->StartLoadingSpinner(gameObject());
-    api->GetBlockedUsers("", PAGE, page, [self = engine::Ref(this), page](bool ok, std::vector<BlockedUserDetails> list) {
+    SocialAPI(api).GetBlockedUsers("", PAGE, page, [self = engine::Ref(this), page](bool ok, std::vector<BlockedUserDetails> list) {
         MainThreadQueue::Enqueue([self, page, ok, list = std::move(list)] {
             if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
             if (!self || !ok) return;
@@ -85,7 +86,7 @@ void BlockedUserItem::Load(const BlockedUserDetails& userDetails, BlockedUsersTa
 }
 
 void BlockedUserItem::SetView() {
-    if (nickNameText) nickNameText->SetText(details.nick_name);
+    if (nickNameText) nickNameText->SetPlainText(details.nick_name);
     if (profile_Pic) profile_Pic->SetSprite(nullptr);
     GameManager* hub = GameManager::GetInstance();
     if (!hub || details.profile_picture.empty()) return;
@@ -100,7 +101,7 @@ void BlockedUserItem::OnUnBlockTapAction() {
     APIHandler* api = GameServices::Current().api();
     if (!api || (unblockButton && !unblockButton->interactable())) return;
     if (unblockButton) unblockButton->SetInteractable(false);
-    api->UnBlockUser(details.user_id, [self = engine::Ref(this), user = details](bool ok) {
+    SocialAPI(api).UnBlockUser(details.user_id, [self = engine::Ref(this), user = details](bool ok) {
         MainThreadQueue::Enqueue([self, ok, user] {
             if (!self) return;
             if (self->unblockButton) self->unblockButton->SetInteractable(true);

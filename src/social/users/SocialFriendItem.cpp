@@ -9,6 +9,7 @@
 #include "src/social/chat/Chathandler.h"
 #include "src/social/profile/OtherUserProfileView.h"
 #include "src/social/users/SocialUserTableView.h"
+#include "src/social/net/SocialAPI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -36,7 +37,7 @@ void SocialFriendItem::Load(const UserDetailsResponseModel& model, SocialUserTab
     _model = model;
     _owner = currentItem;
     _userId = model.user_id;
-    if (nickText) nickText->SetText(model.nick_name);
+    if (nickText) nickText->SetPlainText(model.nick_name);
     SetStatus(static_cast<SocialFriendType>(model.relation));
     DisableBlockButton();
     GameManager* hub = GameManager::GetInstance();
@@ -80,7 +81,7 @@ void SocialFriendItem::FollowButtonAction() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     if (followButton) followButton->SetInteractable(false);
-    api->FollowUser(_userId, true, [self = engine::Ref(this), nick = _model->nick_name](bool ok) {
+    SocialAPI(api).FollowUser(_userId, true, [self = engine::Ref(this), nick = _model->nick_name](bool ok) {
         MainThreadQueue::Enqueue([self, ok, nick] {
             if (!self) return;
             if (self->followButton) self->followButton->SetInteractable(true);
@@ -102,7 +103,7 @@ void SocialFriendItem::UnFollowButtonAction() {
                         AlertType::Confirmation, {"CANCEL", "CONFIRM"}, [self = engine::Ref(this)](bool confirmed) {
                             APIHandler* api = GameServices::Current().api();
                             if (!confirmed || !self || !api) return;
-                            api->UnfollowUser(self->_userId, true, [self](bool ok) {
+                            SocialAPI(api).UnfollowUser(self->_userId, true, [self](bool ok) {
                                 MainThreadQueue::Enqueue([self, ok] {
                                     if (!self || !ok) return;
                                     self->DisableBlockButton();
@@ -120,7 +121,7 @@ void SocialFriendItem::BlockButtonAction() {
                         AlertType::Confirmation, {"CANCEL", "OK"}, [self = engine::Ref(this)](bool confirmed) {
                             APIHandler* api = GameServices::Current().api();
                             if (!confirmed || !self || !api) return;
-                            api->BlockUser(self->_userId, true, [self](bool ok) {
+                            SocialAPI(api).BlockUser(self->_userId, true, [self](bool ok) {
                                 MainThreadQueue::Enqueue([self, ok] {
                                     if (!self || !ok) return;
                                     const std::string id = self->_userId;

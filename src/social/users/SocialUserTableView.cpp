@@ -7,6 +7,7 @@
 #include "src/net/APIHandler.h"
 #include "src/social/SocialView.h"
 #include "src/social/users/SocialFriendItem.h"
+#include "src/social/net/SocialAPI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -132,15 +133,15 @@ void SocialUserTableView::Request(bool fromSearch, bool toTop) {
     const std::string& key = _paging.searchString;
     switch (currentTab) {
         case SocialTab::AllUsers:
-            api->GetAllUsers(true, _paging.timeStamp, limit, key,
+            SocialAPI(api).GetAllUsers(true, _paging.timeStamp, limit, key,
                              [reply](bool ok, std::optional<UserCountResponseModel> data, std::string, std::string k) {
                                  if (!data) return reply(false, {}, 0, k);
                                  reply(ok, std::move(data->list), data->count, k);
                              });
             break;
-        case SocialTab::Friends: api->GetFriendsList(_paging.pageNo, limit, key, reply); break;
-        case SocialTab::Followers: api->GetFollowersList(_paging.pageNo, limit, key, reply); break;
-        case SocialTab::Following: api->GetFollowingList(_paging.pageNo, limit, key, reply); break;
+        case SocialTab::Friends: SocialAPI(api).GetFriendsList(_paging.pageNo, limit, key, reply); break;
+        case SocialTab::Followers: SocialAPI(api).GetFollowersList(_paging.pageNo, limit, key, reply); break;
+        case SocialTab::Following: SocialAPI(api).GetFollowingList(_paging.pageNo, limit, key, reply); break;
         default:
             StopSpinner();
             _pageInFlight = false;

@@ -10,6 +10,7 @@
 #include "src/ui/TableViewCell.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
+#include "src/ui/TextLimits.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -98,6 +99,7 @@ engine::GameObject& BuildUserList(engine::TemplateBuilder& b, engine::GameObject
     auto& row = BuildRow(b, templates);
 
     view.searchField = &b.InputField(root, "SearchField", "SEARCH", engine::TopBand(SEARCH_HEIGHT));
+    view.searchField->SetCharacterLimit(MAX_SEARCH_CHARACTERS);
     auto& empty = b.Text(root, "EmptyState", "NO USERS YET", engine::BelowTop(SEARCH_HEIGHT + Theme::SpaceM));
     style::Label(empty, FontRole::Body);
     view.emptyState = &empty.gameObject();

@@ -251,6 +251,32 @@ TEST_F(ZipExtractionTest, ExpansionStopsAtEachBound) {
     }
 }
 
+// Many tiny entries pack small but would flood the folder: the ten-thousandth entry is the
+// last one written, and the extraction stops at the next.
+TEST_F(ZipExtractionTest, ExtractionStopsPastTenThousandEntries) {
+    std::vector<ZipItem> items;
+    for (int i = 1; i <= 10002; ++i) items.push_back(File("e" + std::to_string(i), "x"));
+    WriteZip(_zip, items);
+    const ZipExtractResult result = ExtractZipFile(_zip, _target);
+    EXPECT_TRUE(result.limitReached);
+    EXPECT_FALSE(result.readWhole);
+    EXPECT_EQ(result.extracted, 10000);
+    EXPECT_EQ(result.error, "the archive holds more than 10000 entries");
+    EXPECT_TRUE(fs::exists(_target / "e10000"));
+    EXPECT_FALSE(fs::exists(_target / "e10001"));
+    EXPECT_EQ(Tree(_target).size(), 10000u);
+}
+
+TEST_F(ZipExtractionTest, RefusedEntriesCountTowardsTheEntryBound) {
+    WriteZip(_zip, {File("../out1", "x"), File("../out2", "x"), File("in.txt", "x")});
+    ZipLimits limits;
+    limits.maxEntries = 2;
+    const ZipExtractResult result = ExtractZipFile(_zip, _target, limits);
+    EXPECT_TRUE(result.limitReached);
+    EXPECT_EQ(result.skipped.size(), 2u);
+    EXPECT_FALSE(fs::exists(_target / "in.txt"));
+}
+
 TEST_F(ZipExtractionTest, MissingArchiveFileIsAnError) {
     ZipExtractResult result = ExtractZipFile(_root / "absent.zip", _target);
     EXPECT_FALSE(result.readWhole);

@@ -48,6 +48,19 @@ TEST_F(RenderTest, ASlicedImageKeepsItsEdgesAndStretchesTheMiddle) {
     }
 }
 
+// A bubble around an endless text: a sliced, half-transparent patch millions of pixels tall is
+// drawn through the part on screen only (the renderer would stage a scaled copy at full size).
+TEST_F(RenderTest, AHugeSlicedPatchDrawsOnlyWhatIsOnScreen) {
+    auto& image = Box(canvas, "Bubble", {10, -5000000, 40, 10000000}, Color{1, 1, 1, 0.5f});
+    image.SetSprite(Framed(6, 2));
+    image.SetType(Image::Type::Sliced);
+    image.SetSliceBorder({2, 2, 2, 2});
+    Draw();
+    EXPECT_TRUE(Near(At(30, 50), {0, 128, 0, 255}, 8)) << Show(At(30, 50));  // the middle, green
+    EXPECT_TRUE(Near(At(11, 50), {128, 0, 0, 255}, 8)) << Show(At(11, 50));  // its left edge, red
+    EXPECT_TRUE(Near(At(60, 50), BLACK)) << Show(At(60, 50));
+}
+
 TEST_F(RenderTest, ATurnedNodeTurnsItsChildrenAboutItsPivot) {
     auto& bar = Box(canvas, "Bar", {80, 45, 40, 10}, Color{1, 0, 0, 1});
     Box(bar.gameObject(), "Tip", {30, 0, 10, 10}, Color{0, 1, 0, 1});

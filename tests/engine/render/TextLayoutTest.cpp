@@ -99,6 +99,31 @@ TEST(RenderTextLayout, HugeTextsAreCutToTheLargestSide) {
     }
 }
 
+// What a layout measures stays bounded however long the text: ten megabytes of one-letter
+// words (a word each two bytes) are measured no further than the layout's byte bound.
+TEST(RenderTextLayout, OnlyTheFirst64KiBOfAnEndlessTextAreLaidOut) {
+    class CountingMetrics : public EvenMetrics {
+    public:
+        int Width(std::string_view utf8, const TextStyle& style) override {
+            measured += utf8.size();
+            return EvenMetrics::Width(utf8, style);
+        }
+        std::size_t measured = 0;
+    };
+    CountingMetrics metrics;
+    TextStyle style;
+    style.size = 30;
+    std::string text;
+    for (int i = 0; i < 5 << 20; ++i) text += "a ";
+    const TextBlock block = LayoutText({{text, style}}, {}, metrics);
+    EXPECT_LE(metrics.measured, 2 * MAX_LAYOUT_BYTES);
+    EXPECT_GT(block.width, 0);
+    std::string accented = "x";
+    for (std::size_t i = 0; i < MAX_LAYOUT_BYTES / 2; ++i) accented += "\xC3\xA9";
+    EXPECT_EQ(LayoutPrefixBytes(accented), MAX_LAYOUT_BYTES - 1) << "cut between code points";
+    EXPECT_EQ(LayoutPrefixBytes("short"), 5u);
+}
+
 TEST(RenderTextLayout, MixedSizesShareABaseline) {
     EvenMetrics metrics;
     TextStyle base;

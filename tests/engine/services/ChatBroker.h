@@ -21,12 +21,19 @@ extern char** environ;
 
 namespace engine::testing {
 
-// A Mosquitto broker of the test's own on a free loopback port, with the app's access list,
-// stopped (and its files removed) when the object goes. Start reports a missing broker or one
-// that does not listen within five seconds; it never waits longer.
+// A Mosquitto broker of the test's own on a free loopback port, configured as scripts/run.sh
+// configures it: the app's access list, a password for every user (the user name is the client
+// id), payloads up to MESSAGE_SIZE_LIMIT bytes. Stopped (and its files removed) when the object
+// goes. Start reports a missing broker or one that does not listen within five seconds.
 class ChatBroker {
 public:
-    ChatBroker() = default;
+    static constexpr int MESSAGE_SIZE_LIMIT = 16384;
+
+    // The broker reads its password file after giving up root: the folder must be readable.
+    ChatBroker() {
+        std::filesystem::permissions(_folder.path(), std::filesystem::perms(0755));
+        _folder.Write("passwords", "");
+    }
     ~ChatBroker() { Stop(); }
     ChatBroker(const ChatBroker&) = delete;
     ChatBroker& operator=(const ChatBroker&) = delete;
@@ -40,7 +47,9 @@ public:
         if (_port == 0) return "no free loopback port";
         const std::string acl = std::string(HUDDLE_SOURCE_DIR) + "/config/chat-broker.acl";
         const std::string config = _folder.Write(
-            "broker.conf", "listener " + std::to_string(_port) + " 127.0.0.1\nallow_anonymous true\nacl_file " + acl +
+            "broker.conf", "listener " + std::to_string(_port) + " 127.0.0.1\nallow_anonymous false\npassword_file " +
+                               PasswordFile() + "\nuse_username_as_clientid true\nmessage_size_limit " +
+                               std::to_string(MESSAGE_SIZE_LIMIT) + "\nacl_file " + acl +
                                "\npersistence false\nlog_dest stderr\n");
         char* argv[] = {const_cast<char*>(binary.c_str()), const_cast<char*>("-c"), const_cast<char*>(config.c_str()),
                         nullptr};
@@ -77,6 +86,31 @@ public:
         _pid = 0;
     }
 
+    // Adds or replaces the user's password (with the broker's own tool) and has a running
+    // broker read the file again; empty when done, else why not.
+    std::string AddUser(const std::string& name, const std::string& password) {
+        const char* tool = "/usr/bin/mosquitto_passwd";
+        const std::string file = PasswordFile();
+        char* argv[] = {const_cast<char*>(tool), const_cast<char*>("-b"), const_cast<char*>(file.c_str()),
+                        const_cast<char*>(name.c_str()), const_cast<char*>(password.c_str()), nullptr};
+        pid_t pid = 0;
+        if (posix_spawn(&pid, tool, nullptr, nullptr, argv, environ) != 0) return "cannot run mosquitto_passwd";
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "mosquitto_passwd failed";
+        Reload();
+        return "";
+    }
+
+    // Has a running broker read its password file again, and gives it a moment to.
+    void Reload() const {
+        if (_pid <= 0) return;
+        kill(_pid, SIGHUP);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+
+    std::string PasswordFile() const { return _folder.File("passwords"); }
+    pid_t Pid() const { return _pid; }
     int Port() const { return _port; }
     std::string Address() const { return "127.0.0.1:" + std::to_string(_port); }
 

@@ -17,19 +17,65 @@ namespace {
 
 constexpr char APP[] = "test-app";
 
+// Each user logs in as the user id with a password of its own.
+std::string PasswordOf(const std::string& userId) { return "pw-" + userId; }
+
 ChatConnectOptions Options(std::string address, std::string appId, std::string userId) {
     ChatConnectOptions options;
     options.address = std::move(address);
     options.appId = std::move(appId);
     options.appVersion = "2.0";
+    options.userName = userId;
+    options.password = PasswordOf(userId);
     options.userId = std::move(userId);
     return options;
 }
+
+// A third-party client made with libmosquitto, as an outsider would run one.
+class RawClient {
+public:
+    RawClient(const char* clientId, const char* userName, const char* password) {
+        mosquitto_lib_init();
+        _client = mosquitto_new(clientId, true, this);
+        if (userName) mosquitto_username_pw_set(_client, userName, password);
+        mosquitto_connect_callback_set(_client, [](mosquitto*, void* self, int code) {
+            static_cast<RawClient*>(self)->refused = code != 0;
+            static_cast<RawClient*>(self)->answered = true;
+        });
+        mosquitto_message_callback_set(_client, [](mosquitto*, void* self, const mosquitto_message*) {
+            ++static_cast<RawClient*>(self)->received;
+        });
+    }
+    ~RawClient() {
+        mosquitto_disconnect(_client);
+        mosquitto_destroy(_client);
+    }
+    bool Connect(int port) {
+        if (mosquitto_connect(_client, "127.0.0.1", port, 30) != MOSQ_ERR_SUCCESS) return false;
+        for (int i = 0; i < 50 && !answered; ++i) mosquitto_loop(_client, 10, 1);
+        return answered && !refused;
+    }
+    void Subscribe(const char* topic) { mosquitto_subscribe(_client, nullptr, topic, 1); }
+    void Publish(const std::string& topic, const std::string& payload) {
+        mosquitto_publish(_client, nullptr, topic.c_str(), static_cast<int>(payload.size()), payload.data(), 1, false);
+    }
+    void Loop(int turns = 20) {
+        for (int i = 0; i < turns; ++i) mosquitto_loop(_client, 10, 1);
+    }
+
+    bool answered = false;
+    bool refused = false;
+    int received = 0;
+
+private:
+    mosquitto* _client = nullptr;
+};
 
 // Clients on a broker of the test's own, serviced together as frames would.
 class MqttChatTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        for (const char* user : {"101", "202", "303", "666"}) ASSERT_EQ(broker.AddUser(user, PasswordOf(user)), "");
         const std::string problem = broker.Start();
         ASSERT_TRUE(problem.empty()) << problem;
     }
@@ -102,42 +148,61 @@ TEST_F(MqttChatTest, PrivateMessagesReachTheRecipientAndEchoToTheSenderOnly) {
     EXPECT_EQ(cal.listener.events, (std::vector<std::string>{"connected"}));
 }
 
-// A raw client that tries what the access list forbids: reading another user's private topic
-// and writing a channel message in another user's name.
+// Outsiders: without a password nobody gets in, not even with a user's client id, and a user's
+// own login reads none of another's private topics, writes in nobody else's name and knocks
+// nobody off.
 TEST_F(MqttChatTest, TheBrokerKeepsPrivateTopicsPrivateAndSendersTrue) {
     Client& ann = Connect("101");
     Client& bob = Connect("202");
     ASSERT_TRUE(bob.chat->Subscribe({"zarvoGroup"}));
 
-    int intercepted = 0;
-    mosquitto_lib_init();
-    mosquitto* mallory = mosquitto_new("666", true, &intercepted);
-    ASSERT_NE(mallory, nullptr);
-    mosquitto_message_callback_set(mallory, [](mosquitto*, void* count, const mosquitto_message*) {
-        ++*static_cast<int*>(count);
-    });
-    ASSERT_EQ(mosquitto_connect(mallory, "127.0.0.1", broker.Port(), 30), MOSQ_ERR_SUCCESS);
-    mosquitto_subscribe(mallory, nullptr, "huddle/test-app/private/202/#", 1);
-    mosquitto_subscribe(mallory, nullptr, "huddle/#", 1);
-    for (int i = 0; i < 20; ++i) mosquitto_loop(mallory, 10, 1);
-    const std::string forged = "forged";
-    mosquitto_publish(mallory, nullptr, "huddle/test-app/channel/zarvoGroup/101", static_cast<int>(forged.size()),
-                      forged.data(), 1, false);
-    mosquitto_publish(mallory, nullptr, "huddle/test-app/private/202/101/202", static_cast<int>(forged.size()),
-                      forged.data(), 1, false);
-    for (int i = 0; i < 20; ++i) mosquitto_loop(mallory, 10, 1);
+    struct Intruder {
+        const char* clientId;
+        const char* userName;
+        const char* password;
+    };
+    const Intruder strangers[] = {{"202", nullptr, nullptr}, {"202", "202", "guess"}, {"x", "202", ""}};
+    for (const Intruder& stranger : strangers) {
+        RawClient client(stranger.clientId, stranger.userName, stranger.password);
+        EXPECT_FALSE(client.Connect(broker.Port())) << stranger.clientId << " as " << (stranger.userName ? stranger.userName : "nobody");
+    }
+
+    // The client id asked for is ignored: the user name is the client id.
+    RawClient mallory("202", "666", "pw-666");
+    ASSERT_TRUE(mallory.Connect(broker.Port()));
+    mallory.Subscribe("huddle/test-app/private/202/#");
+    mallory.Subscribe("huddle/test-app/private/+/101/202");
+    mallory.Loop();
+    mallory.Publish("huddle/test-app/channel/zarvoGroup/101", "forged");
+    mallory.Publish("huddle/test-app/private/202/101/202", "forged");
+    mallory.Loop();
 
     ASSERT_TRUE(ann.chat->SendPrivateMessage("202", "secret", false));
     ASSERT_TRUE(ServiceUntil([&] { return Has(bob, "private 101 101:202 secret"); }));
-    for (int i = 0; i < 20; ++i) mosquitto_loop(mallory, 10, 1);
+    mallory.Loop();
     Settle();
 
-    EXPECT_EQ(intercepted, 0);
+    EXPECT_EQ(mallory.received, 0);
     EXPECT_EQ(std::count_if(bob.listener.events.begin(), bob.listener.events.end(),
                             [](const std::string& e) { return e.find("forged") != std::string::npos; }),
               0);
-    mosquitto_disconnect(mallory);
-    mosquitto_destroy(mallory);
+    EXPECT_FALSE(Has(bob, "disconnected"));
+    EXPECT_EQ(bob.chat->GetState(), ChatService::State::Connected);
+}
+
+// The broker drops a payload over its limit before anyone receives it.
+TEST_F(MqttChatTest, TheBrokerRefusesOversizedPayloads) {
+    Client& bob = Connect("202");
+    ASSERT_TRUE(bob.chat->Subscribe({"zarvoGroup"}));
+    Settle();
+    RawClient sender("666", "666", "pw-666");
+    ASSERT_TRUE(sender.Connect(broker.Port()));
+    sender.Publish("huddle/test-app/channel/zarvoGroup/666", std::string(10 << 20, 'x'));
+    sender.Publish("huddle/test-app/channel/zarvoGroup/666", std::string(ChatBroker::MESSAGE_SIZE_LIMIT + 1, 'y'));
+    sender.Publish("huddle/test-app/channel/zarvoGroup/666", "small");
+    sender.Loop(200);
+    ASSERT_TRUE(ServiceUntil([&] { return Has(bob, "channel zarvoGroup 666 small"); }));
+    EXPECT_EQ(bob.listener.events, (std::vector<std::string>{"connected", "channel zarvoGroup 666 small"}));
 }
 
 TEST_F(MqttChatTest, ALostBrokerIsReportedOnceAndAReconnectWorksWhenItIsBack) {

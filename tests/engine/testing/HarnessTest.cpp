@@ -129,4 +129,25 @@ TEST(ScriptParseTest, QuotesSecondsAndErrors) {
         EXPECT_FALSE(engine::ParseScript(bad).error.empty()) << bad;
 }
 
+// No wait outlasts a day, however long the script asks for; a time that is no number says so.
+TEST(ScriptParseTest, WaitsAreCappedAtADay) {
+    const struct {
+        const char* line;
+        double seconds;
+    } cases[] = {
+        {"wait 1e308", 86400},          {"wait 86400.5", 86400},      {"wait 86400", 86400},
+        {"wait 86399.5", 86399.5},      {"wait 0", 0},                {"waitfor READY 1e308", 86400},
+        {"waitfor READY 90000", 86400}, {"waitfor READY 0.25", 0.25},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = engine::ParseScript(c.line);
+        ASSERT_TRUE(parsed.error.empty()) << c.line << ": " << parsed.error;
+        ASSERT_EQ(parsed.commands.size(), 1u) << c.line;
+        EXPECT_DOUBLE_EQ(parsed.commands[0].seconds, c.seconds) << c.line;
+    }
+    EXPECT_EQ(engine::ParseScript("wait soon").error, "line 1: wait needs a number of seconds, not \"soon\"");
+    EXPECT_EQ(engine::ParseScript("\nwait -0.5").error,
+              "line 2: wait needs a finite number of seconds, not negative: \"-0.5\"");
+}
+
 }  // namespace

@@ -1,0 +1,256 @@
+#include "devserver/MarketData.h"
+#include "devserver/MarketEndpoints.h"
+
+#include "devserver/DevServer.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+namespace {
+
+using namespace market;
+
+constexpr char BASE[] = "/auction-service/";
+constexpr int LISTING_FEE = 50;
+constexpr int FEATURE_FEE = 100;
+
+ordered_json Person(const ordered_json& user) {
+    return {{"user_id", user.value("user_id", "")}, {"nick_name", user.value("nick_name", "")},
+            {"profile_picture", user.value("profile_picture", "")}};
+}
+
+ordered_json NewAuction(const std::string& id, const ordered_json& seller, const ordered_json& card, int price,
+                        std::int64_t now, std::int64_t expiresAt, bool featured) {
+    return {{"_id", id},         {"created_by", seller.value("user_id", "")},
+            {"b_price", price},  {"cur_bid_coins", 0},
+            {"buy_now_coins", price * 3}, {"expires_in", 86400},
+            {"created_at", now}, {"updated_at", now},
+            {"expires_at", expiresAt}, {"status", "waiting"},
+            {"auctioned_cards_count", 1}, {"user_info", Person(seller)},
+            {"bids_count", 0},   {"is_featured", featured},
+            {"card", card},      {"bids", ordered_json::array()},
+            {"sale_fees", 0},    {"final_coins_trnsfr", 0}};
+}
+
+void AddBid(ordered_json& auction, const ordered_json& bidder, int coins, const std::string& status) {
+    auction["bids"].push_back({{"_id", auction["_id"].get<std::string>() + "-b" + std::to_string(auction["bids"].size())},
+                               {"bid_coins", coins}, {"status", status}, {"user_info", Person(bidder)}});
+    auction["bids_count"] = auction["bids"].size();
+    auction["cur_bid_coins"] = std::max(auction["cur_bid_coins"].get<int>(), coins);
+}
+
+// The sample auctions of other users, made once; every fifth featured, every third with a bid.
+ordered_json& Auctions(ordered_json& state) {
+    ordered_json& market = state["market"];
+    if (!market.contains("auctions")) {
+        const std::int64_t now = NowSeconds();
+        ordered_json auctions = ordered_json::array();
+        for (int i = 0; i < SAMPLE_COUNT; ++i) {
+            const std::string id = "a" + std::to_string(i);
+            ordered_json auction = NewAuction(id, SampleUser(i % 40), SampleCard(i, id + "-c"), 50 + i % 20 * 10,
+                                              now - 600, now + 1800 + i * 300, i % 5 == 0);
+            if (i % 3 == 0) AddBid(auction, SampleUser(i % 40 + 1), auction["b_price"].get<int>() + 10, "waiting");
+            auctions.push_back(std::move(auction));
+        }
+        market["auctions"] = std::move(auctions);
+        market["auctionSeeded"] = ordered_json::object();
+        market["auctionNext"] = SAMPLE_COUNT;
+    }
+    return market["auctions"];
+}
+
+// The viewer's fees and limits in their record, and a few auctions of their own on first visit.
+void Seed(ordered_json& state, ordered_json& viewer) {
+    ordered_json& auctions = Auctions(state);
+    if (!viewer.contains("auctionBaseData")) {
+        viewer["auctionBaseData"] = {{"feature_fees", FEATURE_FEE}, {"listing_fees", LISTING_FEE}, {"deduction_per", 10},
+                                     {"no_bid_refund_per", 50},     {"per_day_limit", 3},          {"todays_count", 0}};
+    }
+    const std::string me = viewer.value("user_id", "");
+    if (state["market"]["auctionSeeded"].contains(me)) return;
+    state["market"]["auctionSeeded"][me] = true;
+    const std::int64_t now = NowSeconds();
+    for (int i = 0; i < 4; ++i) {
+        const std::string id = "a" + me + "-" + std::to_string(i);
+        ordered_json auction = NewAuction(id, viewer, SampleCard(200 + i, id + "-c"), 80, now - 7200, now + 3600 * (i + 1), i == 0);
+        auction["updated_at"] = now - i * 60;
+        if (i == 2) {
+            AddBid(auction, SampleUser(3), 150, "buyer");
+            auction["status"] = "completed";
+            auction["sale_fees"] = 15;
+            auction["final_coins_trnsfr"] = 135;
+        }
+        if (i == 3) auction["status"] = "expired";
+        auctions.push_back(std::move(auction));
+    }
+}
+
+std::int64_t CoinsOf(const ordered_json& viewer) {
+    const auto score = viewer.find("score");
+    if (score == viewer.end() || !score->is_object()) return 0;
+    const auto coins = score->find("coins");
+    return coins != score->end() && coins->is_number_integer() ? coins->get<std::int64_t>() : 0;
+}
+
+void Spend(ordered_json& viewer, std::int64_t coins) { viewer["score"]["coins"] = CoinsOf(viewer) - coins; }
+
+ordered_json* FindAuction(ordered_json& state, const std::string& id) {
+    for (auto& auction : Auctions(state)) {
+        if (auction["_id"] == id) return &auction;
+    }
+    return nullptr;
+}
+
+bool Running(const ordered_json& auction) {
+    return auction["status"] != "completed" && auction["status"] != "expired" &&
+           auction["expires_at"].get<std::int64_t>() > NowSeconds();
+}
+
+bool Mine(const ordered_json& auction, const std::string& me) { return auction["user_info"].value("user_id", "") == me; }
+
+bool BidOn(const ordered_json& auction, const std::string& me) {
+    return std::any_of(auction["bids"].begin(), auction["bids"].end(),
+                       [&](const ordered_json& bid) { return bid["user_info"].value("user_id", "") == me; });
+}
+
+bool Matches(const ordered_json& auction, const std::string& keyword) {
+    if (keyword.empty()) return true;
+    std::string name = auction["card"].value("card_name", "");
+    std::string word = keyword;
+    for (auto* text : {&name, &word}) std::transform(text->begin(), text->end(), text->begin(), ::tolower);
+    return name.find(word) != std::string::npos;
+}
+
+// Running auctions by expires_at ascending after the cursor; featured ones alone when asked.
+DevReply List(const DevRequest& request, ordered_json& state) {
+    auto session = SignedIn(request, state, Seed);
+    if (!session) return NoSession();
+    const bool featured = request.QueryValue("featured").value_or("false") == "true";
+    const std::int64_t cursor = QueryNumber(request, "t", 0);
+    const auto limit = static_cast<std::size_t>(std::clamp<std::int64_t>(QueryNumber(request, "l", 30), 1, 100));
+    const std::string keyword = Attributes(request).value("keyword", "");
+    std::vector<ordered_json> rows;
+    for (const auto& auction : Auctions(state)) {
+        if (!Running(auction) || (featured && !auction["is_featured"].get<bool>())) continue;
+        if (auction["expires_at"].get<std::int64_t>() > cursor && Matches(auction, keyword)) rows.push_back(auction);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const ordered_json& a, const ordered_json& b) { return a["expires_at"] < b["expires_at"]; });
+    if (rows.size() > limit) rows.resize(limit);
+    return Success(request, rows);
+}
+
+// The viewer's auctions and those they bid on, by updated_at descending before the cursor.
+DevReply ListMine(const DevRequest& request, ordered_json& state) {
+    auto session = SignedIn(request, state, Seed);
+    if (!session) return NoSession();
+    const std::int64_t cursor = QueryNumber(request, "t", 0);
+    const auto limit = static_cast<std::size_t>(std::clamp<std::int64_t>(QueryNumber(request, "l", 30), 1, 100));
+    std::vector<ordered_json> rows;
+    for (const auto& auction : Auctions(state)) {
+        const bool before = cursor == 0 || auction["updated_at"].get<std::int64_t>() < cursor;
+        if (before && (Mine(auction, session->me) || BidOn(auction, session->me))) rows.push_back(auction);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const ordered_json& a, const ordered_json& b) { return a["updated_at"] > b["updated_at"]; });
+    if (rows.size() > limit) rows.resize(limit);
+    return Success(request, rows);
+}
+
+DevReply Create(const DevRequest& request, ordered_json& state) {
+    auto session = SignedIn(request, state, Seed);
+    if (!session) return NoSession();
+    ordered_json& viewer = *session->viewer;
+    const ordered_json a = Attributes(request);
+    const ordered_json cards = a.value("auctioned_cards", ordered_json::array());
+    if (!cards.is_array() || cards.size() != 1 || !cards[0].is_object()) return Refusal("Please select one card");
+    const int price = a.value("b_price", 0);
+    if (price <= 0 || a.value("sn_price", 0) <= price) return Refusal("Buy now price should be greater than the minimum price");
+    const bool featured = a.value("is_featured", false);
+    const int fee = LISTING_FEE + (featured ? FEATURE_FEE : 0);
+    if (CoinsOf(viewer) < fee) return Refusal("You do not have enough coins");
+    Spend(viewer, fee);
+    viewer["auctionBaseData"]["todays_count"] = viewer["auctionBaseData"].value("todays_count", 0) + 1;
+    const int next = state["market"]["auctionNext"].get<int>();
+    state["market"]["auctionNext"] = next + 1;
+    const std::int64_t now = NowSeconds();
+    ordered_json auction = NewAuction("a" + std::to_string(next), viewer, cards[0], price, now, now + 24 * 3600, featured);
+    auction["buy_now_coins"] = a["sn_price"];
+    Auctions(state).push_back(auction);
+    return Success(request, auction, "Your auction has been created");
+}
+
+DevReply Details(const DevRequest& request, ordered_json& state) {
+    if (!SignedIn(request, state, Seed)) return NoSession();
+    ordered_json* auction = FindAuction(state, request.params.at("id"));
+    if (!auction) return Refusal("This auction no longer exists");
+    return Success(request, *auction);
+}
+
+DevReply Bid(const DevRequest& request, ordered_json& state) {
+    auto session = SignedIn(request, state, Seed);
+    if (!session) return NoSession();
+    ordered_json* auction = FindAuction(state, request.params.at("id"));
+    if (!auction || !Running(*auction)) return Refusal("This auction is over");
+    if (Mine(*auction, session->me)) return Refusal("You cannot bid on your own auction");
+    const int coins = Attributes(request).value("bid_coins", 0);
+    const bool none = (*auction)["bids"].empty();
+    if (none ? coins < (*auction)["b_price"].get<int>() : coins <= (*auction)["cur_bid_coins"].get<int>()) {
+        return Refusal("Your bid is too low");
+    }
+    if (coins >= (*auction)["buy_now_coins"].get<int>()) return Refusal("Please buy the card now instead");
+    if (CoinsOf(*session->viewer) < coins) return Refusal("You do not have enough coins");
+    Spend(*session->viewer, coins);
+    AddBid(*auction, *session->viewer, coins, "waiting");
+    (*auction)["updated_at"] = NowSeconds();
+    return Success(request, nullptr, "Your bid has been placed");
+}
+
+DevReply BuyNow(const DevRequest& request, ordered_json& state) {
+    auto session = SignedIn(request, state, Seed);
+    if (!session) return NoSession();
+    ordered_json* auction = FindAuction(state, request.params.at("id"));
+    if (!auction || !Running(*auction)) return Refusal("This auction is over");
+    if (Mine(*auction, session->me)) return Refusal("You cannot buy your own card");
+    const int price = (*auction)["buy_now_coins"].get<int>();
+    if (Attributes(request).value("buy_now_price", 0) != price) return Refusal("The buy now price has changed");
+    if (CoinsOf(*session->viewer) < price) return Refusal("You do not have enough coins");
+    Spend(*session->viewer, price);
+    AddBid(*auction, *session->viewer, price, "buyer");
+    (*auction)["status"] = "completed";
+    (*auction)["sale_fees"] = price / 10;
+    (*auction)["final_coins_trnsfr"] = price - price / 10;
+    (*auction)["updated_at"] = NowSeconds();
+    return Success(request, nullptr, "The card is yours");
+}
+
+DevReply Delete(const DevRequest& request, ordered_json& state) {
+    auto session = SignedIn(request, state, Seed);
+    if (!session) return NoSession();
+    ordered_json& auctions = Auctions(state);
+    for (auto it = auctions.begin(); it != auctions.end(); ++it) {
+        if ((*it)["_id"] != request.params.at("id")) continue;
+        if (!Mine(*it, session->me)) return Refusal("Only the seller can delete an auction");
+        if (!(*it)["bids"].empty()) return Refusal("An auction with bids cannot be deleted");
+        auctions.erase(it);
+        return Success(request, nullptr, "Your auction has been deleted");
+    }
+    return Refusal("This auction no longer exists");
+}
+
+}  // namespace
+
+void InstallAuctionEndpoints(DevServer& server) {
+    const std::string b = BASE;
+    server.Handle("POST", b + "create", Create);
+    server.Handle("PUT", b + "auctions", List);
+    server.Handle("PUT", b + "my-auctions", ListMine);
+    server.Handle("GET", b + "auctions/{id}", Details);
+    server.Handle("POST", b + "auctions/{id}/bid", Bid);
+    server.Handle("POST", b + "auctions/{id}/buyNow", BuyNow);
+    server.Handle("DELETE", b + "auctions/{id}/delete", Delete);
+}
+
+}  // namespace devserver

@@ -1,0 +1,78 @@
+#include "devserver/MarketData.h"
+
+#include "devserver/CollectionCatalogue.h"
+#include "devserver/Endpoints.h"
+
+#include <chrono>
+#include <exception>
+
+namespace devserver::market {
+
+std::int64_t NowSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+DevReply Success(const DevRequest& request, const ordered_json& data, const std::string& message) {
+    ordered_json body = {{"status", 200}, {"message", message}};
+    if (!data.is_null()) body["data"] = data;
+    body["timestamp"] = NowSeconds();
+    DevReply reply = DevReply::Json(200, body);
+    const std::string address = "http://" + request.Header("Host").value_or("127.0.0.1");
+    const std::string placeholder = "{{server}}";
+    for (auto at = reply.body.find(placeholder); at != std::string::npos; at = reply.body.find(placeholder, at)) {
+        reply.body.replace(at, placeholder.size(), address);
+        at += address.size();
+    }
+    return reply;
+}
+
+ordered_json* Viewer(const DevRequest& request, ordered_json& state) { return AccountOf(request, state); }
+
+std::optional<Session> SignedIn(const DevRequest& request, ordered_json& state,
+                                void (*seed)(ordered_json& state, ordered_json& viewer)) {
+    ordered_json* viewer = Viewer(request, state);
+    if (!viewer) return std::nullopt;
+    seed(state, *viewer);
+    return Session{viewer, viewer->value("user_id", "")};
+}
+
+DevReply NoSession() { return DevReply::Error(401, "Your session has expired. Please log in again."); }
+DevReply Refusal(const std::string& message) { return DevReply::Error(400, message); }
+
+ordered_json Attributes(const DevRequest& request) {
+    try {
+        const ordered_json body = ordered_json::parse(request.body);
+        if (body.is_object() && body.contains("attributes") && body["attributes"].is_object()) return body["attributes"];
+    } catch (const std::exception&) {
+    }
+    return ordered_json::object();
+}
+
+ordered_json SampleCard(int n, const std::string& copyId) {
+    const auto& cards = CollectionCatalogue::Instance().cards;
+    ordered_json card = cards[static_cast<std::size_t>(n) % cards.size()];
+    card["card_id"] = copyId;
+    card["_id"] = copyId;
+    card["card_count"] = 1;
+    return card;
+}
+
+ordered_json SampleUser(int n) {
+    const std::string id = "trader-" + std::to_string(n);
+    return {{"user_id", id},
+            {"nick_name", "TRADER" + std::to_string(n)},
+            {"profile_picture", ""},
+            {"cards_count", 40 + n % 60},
+            {"scores", {{"level", 1 + n % 30}, {"coins", 1000}}}};
+}
+
+std::int64_t QueryNumber(const DevRequest& request, const std::string& name, std::int64_t fallback) {
+    try {
+        return std::stoll(request.QueryValue(name).value_or(""));
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+}  // namespace devserver::market

@@ -1,0 +1,121 @@
+#include "devserver/PackWarsEndpoints.h"
+
+#include "devserver/CollectionCatalogue.h"
+#include "devserver/DevRequest.h"
+#include "devserver/DevReply.h"
+#include "devserver/DevServer.h"
+
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace devserver {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr int HAND = 5;
+
+std::int64_t NowSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The card pictures name this server by the address the client used.
+DevReply Answer(const DevRequest& request, const ordered_json& body) {
+    DevReply reply = DevReply::Json(200, body);
+    reply.body = request.WithServerAddress(std::move(reply.body));
+    return reply;
+}
+
+ordered_json Envelope(ordered_json data) {
+    return {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()}, {"data", std::move(data)}};
+}
+
+ordered_json& Battles(ordered_json& state) {
+    if (!state.contains("packwars") || !state["packwars"].is_object()) state["packwars"] = {{"battles", ordered_json::object()}};
+    return state["packwars"]["battles"];
+}
+
+// Five designs for a side, picked apart by the battle's number, dealt as that user's copies.
+ordered_json Hand(int battle, int side, const std::string& userId) {
+    const auto& cards = CollectionCatalogue::Instance().cards;
+    ordered_json hand = ordered_json::array();
+    if (cards.empty()) return hand;
+    for (int i = 0; i < HAND; ++i) {
+        const std::size_t at = static_cast<std::size_t>((battle * 11 + side * 5 + i) * 7) % cards.size();
+        ordered_json card = cards[at];
+        const std::string id = "pw" + std::to_string(battle) + "-" + std::to_string(side) + "-" + std::to_string(i);
+        card["card_id"] = id;
+        card["_id"] = id;
+        card["user_id"] = userId;
+        hand.push_back(std::move(card));
+    }
+    return hand;
+}
+
+DevReply CreateBattle(const DevRequest& request, ordered_json& state) {
+    ordered_json body;
+    try {
+        body = ordered_json::parse(request.body);
+    } catch (const std::exception&) {
+        return DevReply::Error(400, "The body is not JSON");
+    }
+    if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object())
+        return DevReply::Error(400, "attributes missing");
+    const ordered_json& a = body["attributes"];
+    const std::string userOne = a.value("uoid", std::string());
+    const bool bot = a.contains("bot");
+    const std::string userTwo = bot ? std::string("bot") : a.value("utid", std::string());
+    auto& battles = Battles(state);
+    const int number = static_cast<int>(battles.size()) + 1;
+    const std::string id = "battle-" + std::to_string(number);
+    battles[id] = {{"_id", id}, {"uoid", userOne}, {"utid", userTwo}, {"pmid", a.value("pmid", std::string())},
+                   {"status", "running"}, {"created_at", NowSeconds()},
+                   {"cards", {{"user_one_cards", Hand(number, 0, userOne)}, {"user_two_cards", Hand(number, 1, userTwo)}}},
+                   {"rounds", ordered_json::array()}};
+    const ordered_json info = {{"user_id", userOne}, {"nick_name", ""}, {"profile_picture", ""}, {"cards_count", HAND}};
+    return DevReply::Json(200, Envelope({{"user_one_info", info}, {"user_two_info", info},
+                                         {"battle_info", {{"_id", id}, {"uoid", userOne}, {"utid", userTwo}}}}));
+}
+
+DevReply BattleCards(const DevRequest& request, ordered_json& state) {
+    auto& battles = Battles(state);
+    const std::string id = request.params.at("id");
+    if (!battles.contains(id)) return DevReply::Error(404, "No such battle");
+    const ordered_json& battle = battles[id];
+    return Answer(request, Envelope({{"battle_info", ordered_json::array({{{"_id", id}}})},
+                                     {"user_one_info", {{"user_id", battle["uoid"]}}},
+                                     {"user_two_info", {{"user_id", battle["utid"]}}},
+                                     {"cards", battle["cards"]}}));
+}
+
+DevReply ExchangeCards(const DevRequest& request, ordered_json& state) {
+    auto& battles = Battles(state);
+    const std::string id = request.params.at("id");
+    if (!battles.contains(id)) return DevReply::Error(404, "No such battle");
+    ordered_json body;
+    try {
+        body = ordered_json::parse(request.body);
+    } catch (const std::exception&) {
+        return DevReply::Error(400, "The body is not JSON");
+    }
+    if (!body.is_object() || !body.contains("attributes")) return DevReply::Error(400, "attributes missing");
+    auto& rounds = battles[id]["rounds"];
+    rounds.push_back(body["attributes"]);
+    if (rounds.size() >= HAND) battles[id]["status"] = "ended";
+    return DevReply::Json(200, {{"status", 200}, {"message", "Cards exchanged"}, {"timestamp", std::to_string(NowSeconds())}});
+}
+
+}  // namespace
+
+void InstallPackWarsEndpoints(DevServer& server) {
+    server.Handle("POST", "/packwars/create-battle", CreateBattle);
+    server.Handle("GET", "/packwars/battle-cards/{id}", BattleCards);
+    server.Handle("PUT", "/packwars/exchange-cards/{id}", ExchangeCards);
+}
+
+}  // namespace devserver

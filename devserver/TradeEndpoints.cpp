@@ -1,0 +1,231 @@
+#include "devserver/MarketData.h"
+#include "devserver/MarketEndpoints.h"
+
+#include "devserver/DevServer.h"
+
+#include "devserver/TradeSamples.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace devserver {
+
+namespace {
+
+using namespace market;
+using namespace trades;
+
+constexpr char BASE[] = "/trade-service/";
+
+void SeedTrades(ordered_json& state, ordered_json& viewer) { Seed(state, viewer); }
+
+DevReply ListAll(const DevRequest& request, ordered_json& state) {
+    auto session = SignedIn(request, state, SeedTrades);
+    if (!session) return NoSession();
+    const std::string& me = session->me;
+    return Success(request, Page(Trades(state), request, "expires_at", [&](const ordered_json& trade) {
+        return trade["type"] == "open" && !Owns(trade, me) && (trade["status"] == "pending" || trade["status"] == "closed");
+    }));
+}
+
+DevReply ListActive(const DevRequest& request, ordered_json& state) {
+    auto session = SignedIn(request, state, SeedTrades);
+    if (!session) return NoSession();
+    const std::string& me = session->me;
+    return Success(request, Page(Trades(state), request, "updated_at", [&](const ordered_json& trade) {
+        return Involves(trade, me) && (trade["status"] == "pending" || trade["status"] == "waiting");
+    }));
+}
+
+DevReply ListDone(const DevRequest& request, ordered_json& state) {
+    auto session = SignedIn(request, state, SeedTrades);
+    if (!session) return NoSession();
+    const std::string& me = session->me;
+    return Success(request, Page(Trades(state), request, "updated_at", [&](const ordered_json& trade) {
+        return Involves(trade, me) && trade["status"] == "successful";
+    }));
+}
+
+DevReply ListRejected(const DevRequest& request, ordered_json& state) {
+    auto session = SignedIn(request, state, SeedTrades);
+    if (!session) return NoSession();
+    const std::string& me = session->me;
+    return Success(request, Page(Trades(state), request, "updated_at", [&](const ordered_json& trade) {
+        const std::string status = trade["status"];
+        return Involves(trade, me) && (status == "rejected" || status == "expired" || status == "closed");
+    }));
+}
+
+ordered_json CardsOf(const ordered_json& ids, const std::string& prefix) {
+    ordered_json cards = ordered_json::array();
+    int n = 0;
+    for (const auto& id : ids) {
+        if (id.is_string()) cards.push_back(SampleCard(100 + n++, prefix + id.get<std::string>()));
+    }
+    return cards;
+}
+
+DevReply Create(const DevRequest& request, ordered_json& state) {
+    auto session = SignedIn(request, state, SeedTrades);
+    if (!session) return NoSession();
+    const ordered_json a = Attributes(request);
+    const std::string type = a.value("trade_type", "open");
+    const ordered_json offered = a.value("offered_cards", ordered_json::array());
+    if (!offered.is_array() || offered.empty()) return Refusal("Please select the cards you give");
+    if (a.value("preferred_cards", ordered_json::array()).empty()) return Refusal("Please select the cards you want");
+    const std::int64_t now = NowSeconds();
+    ordered_json trade = NewTrade(NextId(state, "t"), type, Party(*session->viewer), now, now + 24 * 3600, 0);
+    trade["offered_cards"] = CardsOf(offered, "");
+    trade["preferred_cards"] = CardsOf(a["preferred_cards"], "");
+    trade["trade_message"] = a.value("trade_message", "");
+    if (type == "direct") {
+        if (a.value("friend_id", "").empty()) return Refusal("Please choose a friend");
+        trade["friend_details"] = {{"user_id", a["friend_id"]}, {"nick_name", "FRIEND"}, {"profile_picture", ""}};
+    } else if (type == "matching") {
+        const ordered_json users = a.value("selected_bid_users", ordered_json::array());
+        if (users.empty() || users.size() > 5) return Refusal("Please select one to five players");
+        trade["bid_user_ids"] = users;
+        trade["first_card"] = a["preferred_cards"].empty() ? "" : a["preferred_cards"][0];
+    }
+    Trades(state).push_back(trade);
+    return Success(request, trade, "Your trade has been created");
+}
+
+DevReply Update(const DevRequest& request, ordered_json& state) {
+    auto session = SignedIn(request, state, SeedTrades);
+    if (!session) return NoSession();
+    const std::string& me = session->me;
+    const ordered_json a = Attributes(request);
+    ordered_json* trade = FindTrade(state, a.value("trade_id", ""));
+    if (!trade) return Refusal("This trade no longer exists");
+    if (!Involves(*trade, me)) return Refusal("Only a party of the trade can change it");
+    (*trade)["offered_cards"] = CardsOf(a.value("offered_cards", ordered_json::array()), "u");
+    (*trade)["preferred_cards"] = CardsOf(a.value("preferred_cards", ordered_json::array()), "u");
+    (*trade)["revise_count"] = (*trade)["revise_count"].get<int>() + 1;
+    (*trade)["updated_at"] = NowSeconds();
+    return Success(request, *trade, "Your trade has been updated");
+}
+
+DevReply Details(const DevRequest& request, ordered_json& state) {
+    auto session = SignedIn(request, state, SeedTrades);
+    if (!session) return NoSession();
+    ordered_json* trade = FindTrade(state, request.params.at("id"));
+    if (!trade) return Refusal("This trade no longer exists");
+    return Success(request, *trade);
+}
+
+DevReply DeleteTrade(const DevRequest& request, ordered_json& state) {
+    auto session = SignedIn(request, state, SeedTrades);
+    if (!session) return NoSession();
+    const std::string& me = session->me;
+    ordered_json& trades = Trades(state);
+    for (auto it = trades.begin(); it != trades.end(); ++it) {
+        if ((*it)["_id"] != request.params.at("id")) continue;
+        if (!Owns(*it, me)) return Refusal("Only the owner can delete a trade");
+        trades.erase(it);
+        return Success(request, nullptr, "Your trade has been deleted");
+    }
+    return Refusal("This trade no longer exists");
+}
+
+DevReply PlaceBid(const DevRequest& request, ordered_json& state) {
+    auto session = SignedIn(request, state, SeedTrades);
+    if (!session) return NoSession();
+    const std::string& me = session->me;
+    ordered_json* trade = FindTrade(state, request.params.at("id"));
+    if (!trade || (*trade)["status"] != "pending") return Refusal("This trade is no longer open");
+    if (Owns(*trade, me)) return Refusal("You cannot bid on your own trade");
+    const ordered_json cards = Attributes(request).value("proposed_cards", ordered_json::array());
+    if (!cards.is_array() || cards.empty()) return Refusal("Please select the cards you offer");
+    ordered_json author = Party(*session->viewer);
+    (*trade)["bids"].push_back(Bid(NextId(state, "b"), (*trade)["_id"], author, CardsOf(cards, "")));
+    (*trade)["bids_count"] = (*trade)["bids"].size();
+    (*trade)["updated_at"] = NowSeconds();
+    return Success(request, nullptr, "Your offer has been sent");
+}
+
+ordered_json* FindBid(ordered_json& trade, const std::string& bidId) {
+    for (auto& bid : trade["bids"]) {
+        if (bid["_id"] == bidId) return &bid;
+    }
+    return nullptr;
+}
+
+// Accept or reject: only the party whose turn it is (the owner, or accept_owner of a match).
+DevReply Answer(const DevRequest& request, ordered_json& state, bool accept) {
+    auto session = SignedIn(request, state, SeedTrades);
+    if (!session) return NoSession();
+    const std::string& me = session->me;
+    ordered_json* trade = FindTrade(state, request.params.at("id"));
+    if (!trade) return Refusal("This trade no longer exists");
+    ordered_json* bid = FindBid(*trade, request.params.at("bid"));
+    if (!bid) return Refusal("This offer no longer exists");
+    const std::string turn = trade->value("accept_owner", "");
+    if (!(turn.empty() ? Owns(*trade, me) : turn == me)) return Refusal("Only a party of the trade can answer");
+    (*bid)["status"] = accept ? "successful" : "rejected";
+    if (accept) {
+        (*trade)["status"] = "successful";
+        (*trade)["accepted_bid_user_id"] = (*bid)["user_info"]["user_id"];
+    }
+    (*trade)["updated_at"] = NowSeconds();
+    return Success(request, nullptr, accept ? "The offer has been accepted" : "The offer has been rejected");
+}
+
+DevReply DeleteBid(const DevRequest& request, ordered_json& state) {
+    auto session = SignedIn(request, state, SeedTrades);
+    if (!session) return NoSession();
+    const std::string& me = session->me;
+    ordered_json* trade = FindTrade(state, request.params.at("id"));
+    if (!trade) return Refusal("This trade no longer exists");
+    ordered_json& bids = (*trade)["bids"];
+    for (auto it = bids.begin(); it != bids.end(); ++it) {
+        if ((*it)["_id"] != request.params.at("bid")) continue;
+        if ((*it)["user_info"].value("user_id", "") != me) return Refusal("Only its author can delete an offer");
+        bids.erase(it);
+        (*trade)["bids_count"] = bids.size();
+        return Success(request, nullptr, "Your offer has been deleted");
+    }
+    return Refusal("This offer no longer exists");
+}
+
+// 25 owners of any card, ten a page.
+DevReply MatchingUsers(const DevRequest& request, ordered_json&) {
+    const std::int64_t page = std::max<std::int64_t>(0, QueryNumber(request, "p", 0));
+    ordered_json users = ordered_json::array();
+    for (std::int64_t i = page * 10; i < std::min<std::int64_t>(25, page * 10 + 10); ++i) {
+        const ordered_json user = SampleUser(static_cast<int>(i));
+        users.push_back({{"u_id", user["user_id"]}, {"user_team_id", 1 + i % 32}, {"user_profile_img", ""},
+                         {"user_full_name", user["nick_name"]}, {"n", user["cards_count"]}});
+    }
+    DevReply reply = Success(request, users);
+    return reply;
+}
+
+}  // namespace
+
+void InstallTradeEndpoints(DevServer& server) {
+    const std::string b = BASE;
+    server.Handle("PUT", b + "v5/trade", ListAll);
+    server.Handle("PUT", b + "v5/new_trade", ListActive);
+    server.Handle("PUT", b + "v5/myTrades", ListDone);
+    server.Handle("PUT", b + "v5/myTrades/rejected", ListRejected);
+    server.Handle("POST", b + "v5/trade", Create);
+    server.Handle("PUT", b + "v5/new_trade/update", Update);
+    server.Handle("GET", b + "v5/trade/{id}", Details);
+    server.Handle("DELETE", b + "v5/trade/{id}/delete", DeleteTrade);
+    server.Handle("POST", b + "v5/new_trade/{id}/bid", PlaceBid);
+    server.Handle("PUT", b + "v5/new_trade/{id}/bid/{bid}/accept",
+                  [](const DevRequest& r, ordered_json& s) { return Answer(r, s, true); });
+    server.Handle("PUT", b + "v5/new_trade/{id}/bid/{bid}/reject",
+                  [](const DevRequest& r, ordered_json& s) { return Answer(r, s, false); });
+    server.Handle("DELETE", b + "v5/trade/{id}/bid/{bid}/delete", DeleteBid);
+    server.Handle("POST", "/inventory-service/v6/trade/matchingUsers", MatchingUsers);
+}
+
+void InstallMarketEndpoints(DevServer& server) {
+    InstallTradeEndpoints(server);
+    InstallAuctionEndpoints(server);
+}
+
+}  // namespace devserver

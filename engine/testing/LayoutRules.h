@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::layout {
+
+// The layout check's rules, on rectangles alone (screen pixels, rows from the top). Each names
+// the fault it finds; edges closer than a pixel count as touching, not overlapping.
+
+enum class Flow { Column, Row, Grid };
+
+struct Placed {
+    std::string path;
+    Rect rect;
+};
+
+// Siblings of one group that overlap, or that do not line up as the group stands them: a column
+// shares a left edge, a centre or a right edge; a row a top, a middle or a bottom; a grid puts
+// its cells on as many columns (rows) as its fullest row (column) has cells.
+std::vector<std::string> SiblingFaults(Flow flow, const std::vector<Placed>& children);
+
+// A text whose lines (width x height, all of them) do not fit its box, or whose word was broken.
+std::optional<std::string> TextFitFault(const Rect& box, int width, int height, bool wordSplit);
+
+// A control not wholly on the screen, or lying under one of the bars.
+std::optional<std::string> ControlPlacementFault(const Rect& control, const Rect& screen, const std::vector<Placed>& bars);
+
+// A text with something to say whose rectangle shows nothing: zero-sized, or nowhere on the
+// screen (shown: the part its masks and the screen leave).
+std::optional<std::string> EmptyTextFault(const Rect& rect, const Rect& shown, const std::string& text);
+
+// A text whose drawn lines run past the screen's edge.
+std::optional<std::string> TextOffScreenFault(const Rect& lines, const Rect& screen);
+
+// "(x, y, w x h)".
+std::string Describe(const Rect& rect);
+
+}  // namespace engine::layout

@@ -1,0 +1,9 @@
+#include "src/MarketWiring.h"
+
+#include "src/market/trade/TradeTemplates.h"
+
+namespace game {
+
+void RegisterMarketContent() { RegisterTradeTemplates(); }
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The trade and auction screens.
+void RegisterMarketContent();
+
+}  // namespace game

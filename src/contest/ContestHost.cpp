@@ -1,0 +1,99 @@
+#include "src/contest/ContestHost.h"
+
+#include "src/core/GameServices.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/NavigationController.h"
+#include "src/core/navigation/NavigationServices.h"
+#include "src/core/navigation/SceneController.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/UIManager.h"
+
+#include <utility>
+
+namespace game::ContestHost {
+
+namespace {
+
+AlertViewController* Alerts() {
+    UIManager* ui = UIManager::Instance();
+    return ui ? ui->alertViewController() : nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* TopCanvas() {
+    UIManager* ui = UIManager::Instance();
+    NavigationController* navigation = ui ? ui->UINatigationController() : nullptr;
+    if (navigation && navigation->topCanvasTrans) return navigation->topCanvasTrans.get();
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
+    return scene ? scene->topCanvas.get() : nullptr;
+}
+
+void StartSpinner() {
+    GameManager* hub = GameManager::GetInstance();
+    if (engine::GameObject* parent = TopCanvas(); hub && parent) hub->StartLoadingSpinner(*parent);
+}
+
+void StopSpinner() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+}
+
+void Tap() { GameServices::Current().PlaySound(ESoundEffect::generic_tap); }
+
+bool IsRegisteredUser() {
+    GameManager* hub = GameManager::GetInstance();
+    return !hub || hub->IsRegisteredUser();
+}
+
+void CreateOnboardingAlert() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->CreateOnboardingAlert();
+}
+
+void ShowCoinsPopUp() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("Contest", "HeaderCoins", nullptr);
+}
+
+void ShowInformation(const std::string& title, const std::string& text, std::function<void()> onOk) {
+    AlertViewController* alerts = Alerts();
+    if (!alerts) return;
+    alerts->CreateAlert(title, text, AlertType::Information, {"OK"}, [onOk = std::move(onOk)](bool) {
+        if (onOk) onOk();
+    });
+}
+
+void ShowNetworkAlert() {
+    ShowInformation("NETWORK", "CONNECTION ERROR HAS OCCURRED. PLEASE CHECK YOUR NETWORK CONNECTIVITY AND TRY AGAIN");
+}
+
+void ShowConfirmation(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
+                      std::function<void(bool right)> answer) {
+    AlertViewController* alerts = Alerts();
+    if (!alerts) return;
+    alerts->CreateAlert(title, text, AlertType::Confirmation, buttons, [answer = std::move(answer)](bool right) {
+        if (answer) answer(right);
+    });
+}
+
+void ShowSlowReplyAlert(std::function<void()> reload) {
+    ShowConfirmation("INFORMATION", "OOPS! THIS IS TAKING LONGER THAN USUAL.\nPLEASE CHECK BACK IN A WHILE",
+                     {"RETURN HOME", "RELOAD"}, [reload = std::move(reload)](bool right) {
+                         if (!right) return GoHome();
+                         if (reload) reload();
+                     });
+}
+
+engine::GameObject* CreateSubScreen(const std::string& path) {
+    UIManager* ui = UIManager::Instance();
+    return ui ? ui->CreateSubScreen(path, 2, true) : nullptr;
+}
+
+void DismissAllSubviews(int tab) {
+    if (UIManager* ui = UIManager::Instance()) ui->DismissAllSubviews(tab);
+}
+
+void GoHome() {
+    if (SceneController* scenes = NavigationServices::Current().sceneController()) scenes->SwitchScene(SceneType::HomeScene);
+}
+
+}  // namespace game::ContestHost

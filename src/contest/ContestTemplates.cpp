@@ -1,0 +1,11 @@
+#include "src/contest/ContestTemplates.h"
+
+namespace game {
+
+void RegisterContestTemplates() {
+    RegisterContestHubTemplates();
+    RegisterContestBuilderTemplates();
+    RegisterContestCaptainTemplates();
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "src/contest/hub/ContestRow.h"
+
+#include "src/base/TextCase.h"
+#include "src/ui/Theme.h"
+
+#include "engine/tasks/TaskScheduler.h"
+
+
+namespace game {
+
+void ContestRow::SetData(const ContestData& contest, std::int64_t secondsLeft) {
+    data = contest;
+    gameObject().SetName("ContestRow_" + contest.contest_id);
+    const std::string name = ToUpper(contest.name);
+    if (nameText) nameText->SetText(contest.vip ? name + "  (VIP)" : name);
+    if (entryText)
+        entryText->SetText(ParseEntryMode(contest.entry_mode) == ENTRYMODE::COINS ? std::to_string(contest.coin_price) + " COINS"
+                                                                                   : "FREE");
+    if (slotsText) slotsText->SetText(contest.IsLimited() ? std::to_string(contest.f_slots) + "/" + std::to_string(contest.t_slots)
+                                                          : "UNLIMITED");
+    if (joinButton) joinButton->SetInteractable(!contest.joined);
+    _countdown = EntryCountdown(secondsLeft);
+    engine::CancelInvoke(*this, "Tick");
+    Tick();
+    engine::InvokeRepeating(*this, "Tick", 1, 1, [this] { Tick(); });
+}
+
+void ContestRow::OnDisable() { engine::CancelInvoke(*this, "Tick"); }
+
+void ContestRow::Tick() {
+    if (!timerText) return;
+    if (_countdown.IsOver()) {
+        engine::CancelInvoke(*this, "Tick");
+        timerText->SetText(data.status == "RUNNING" ? "LIVE" : "00:00:00");
+        return;
+    }
+    timerText->SetText(_countdown.Text());
+    timerText->SetColor(_countdown.Blinks() ? Theme::Danger : Theme::Text);
+    _countdown.Tick();
+}
+
+void ContestRow::JoinAction() {
+    if (onJoin) onJoin(data);
+}
+
+}  // namespace game

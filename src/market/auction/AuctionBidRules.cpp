@@ -1,0 +1,53 @@
+#include "src/market/auction/AuctionBidRules.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace game {
+
+BidPrice CurrentBidPrice(const AuctionData& auction) {
+    if (auction.bids.empty()) return {auction.b_price, true};
+    const auto top = std::max_element(auction.bids.begin(), auction.bids.end(),
+                                      [](const AuctionBids& a, const AuctionBids& b) { return a.bid_coins < b.bid_coins; });
+    return {top->bid_coins, false};
+}
+
+EBidStep PlaceBidStep(int value, const BidPrice& price, int buyNowCoins, int coins, bool registered) {
+    if (!registered) return EBidStep::Register;
+    if (price.isCurrentBidAllowed && value < price.currentBidPrice) return EBidStep::BelowMinimum;
+    if (!price.isCurrentBidAllowed && value <= price.currentBidPrice) return EBidStep::NotAboveCurrent;
+    if (value >= buyNowCoins) return BuyNowStep(buyNowCoins, coins, registered);
+    if (coins < value) return EBidStep::NeedCoins;
+    return EBidStep::Confirm;
+}
+
+EBidStep BuyNowStep(int buyNowCoins, int coins, bool registered) {
+    if (!registered) return EBidStep::Register;
+    if (coins < buyNowCoins) return EBidStep::NeedCoins;
+    return EBidStep::BuyNow;
+}
+
+std::optional<PickerRange> BidPickerRange(const std::vector<int>& prices, const BidPrice& price, int buyNowCoins) {
+    const auto first = std::find(prices.begin(), prices.end(), price.currentBidPrice);
+    const auto last = std::find(prices.begin(), prices.end(), buyNowCoins);
+    if (first == prices.end() || last == prices.end()) return std::nullopt;
+    PickerRange range{static_cast<std::size_t>(first - prices.begin()), static_cast<std::size_t>(last - prices.begin())};
+    if (!price.isCurrentBidAllowed && range.start + 1 < prices.size()) ++range.start;
+    if (range.start > range.end) return std::nullopt;
+    return range;
+}
+
+std::string AuctionNoticeKey(const std::string& auctionId) { return "Auction" + auctionId; }
+
+std::string UpperOutsideTags(const std::string& text) {
+    std::string result = text;
+    bool inTag = false;
+    for (char& c : result) {
+        if (c == '<') inTag = true;
+        if (!inTag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c == '>') inTag = false;
+    }
+    return result;
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "src/market/auction/AuctionDisplayState.h"
+
+#include "src/model/TradeState.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace game {
+
+AuctionTime AuctionTime::Split(int remainingTime) {
+    return {remainingTime / 3600, (remainingTime % 3600) / 60, remainingTime % 3600 % 60};
+}
+
+bool AuctionTime::Tick() {
+    s -= 1;
+    if (s >= 0) return true;
+    if (m > 0) {
+        m -= 1;
+        s = 59;
+        return true;
+    }
+    if (h > 0) {
+        h -= 1;
+        m = 59;
+        s = 59;
+        return true;
+    }
+    s = 0;
+    return false;
+}
+
+std::string AuctionTime::Text() const { return fmt::format("{:02}:{:02}:{:02}", h, m, s); }
+
+EAuctionDisplay AuctionDisplayState(const AuctionData& auction, int remainingTime) {
+    const AuctionTime time = AuctionTime::Split(remainingTime);
+    const bool completed = SameStatus(auction.status, "completed");
+    if (time.h <= 0 && time.m <= 0 && time.s <= 0 && auction.bids.empty() && !completed) return EAuctionDisplay::Expired;
+    if (SameStatus(auction.status, "expired")) return EAuctionDisplay::Expired;
+    if (completed) return EAuctionDisplay::Completed;
+    return EAuctionDisplay::Running;
+}
+
+std::string AuctionStatusText(EAuctionDisplay state, const AuctionData& auction, const std::string& viewerId) {
+    switch (state) {
+        case EAuctionDisplay::Expired: return "EXPIRED";
+        case EAuctionDisplay::Validating: return "VALIDATING";
+        case EAuctionDisplay::Running: return "";
+        case EAuctionDisplay::Completed: break;
+    }
+    const bool won = std::any_of(auction.bids.begin(), auction.bids.end(), [&](const AuctionBids& bid) {
+        return bid.user_info.user_id == viewerId && (SameStatus(bid.status, "buyer") || SameStatus(bid.status, "successful"));
+    });
+    if (auction.user_info.user_id == viewerId || won || auction.bids.empty()) return "COMPLETED";
+    return "COMPLETED-\nBID REJECTED";
+}
+
+}  // namespace game

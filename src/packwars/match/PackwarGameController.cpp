@@ -1,0 +1,121 @@
+#include "src/packwars/match/PackwarGameController.h"
+
+#include "src/base/JsonRecord.h"
+#include "src/core/GameServices.h"
+#include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/NavigationServices.h"
+#include "src/core/navigation/SceneController.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/model/UserDetailsResponseModel.h"
+#include "src/net/NetworkCheck.h"
+#include "src/packwars/PackWarsAPI.h"
+
+#include "engine/core/Ref.h"
+#include "engine/formats/BoundedJson.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
+
+#include <random>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+std::vector<std::string> LoadBotNames(const std::string& path) {
+    std::vector<std::string> names;
+    const auto text = engine::Resources::LoadText(path);
+    if (!text) return names;
+    const auto json = engine::TryParseJson<detail::Json>(*text);
+    if (!json.is_object() || !json.contains("nick") || !json["nick"].is_array()) return names;
+    for (const auto& name : json["nick"]) {
+        if (name.is_string()) names.push_back(name.get<std::string>());
+    }
+    return names;
+}
+
+// A reply that comes after the controller went is dropped.
+template <typename... Args>
+std::function<void(Args...)> WhileAlive(engine::Ref<PackwarGameController> self, std::function<void(Args...)> done) {
+    return [self, done = std::move(done)](Args... args) {
+        if (self) done(std::move(args)...);
+    };
+}
+
+}  // namespace
+
+void PackwarGameController::Awake() {
+    _match = std::make_unique<BattleMatch>(*this, LoadBotNames(NICKNAMES_PATH), std::random_device{}());
+}
+
+void PackwarGameController::Update() {
+    if (_match) _match->Tick(engine::Time::deltaTime());
+}
+
+void PackwarGameController::Connect(bool pvp, const BattleMatch::Pack& pack) {
+    const UserDetailsResponseModel* user = GameServices::Current().user();
+    _match->Connect(pvp, pack, user ? user->user_id : "", user ? user->nick_name : "");
+}
+
+void PackwarGameController::ResetData() {
+    _match->ResetData();
+    _match->DismissAll();
+    Changed();
+}
+
+void PackwarGameController::CreateBattle(const detail::Json& body, std::function<void(bool, BattleCreatedInfo)> done) {
+    PackWarsAPI(GameServices::Current().api()).CreateBattle(true, body, WhileAlive(engine::Ref(this), std::move(done)));
+}
+
+void PackwarGameController::FetchCardsInBattle(const std::string& battleId, std::function<void(bool, BattleCards)> done) {
+    PackWarsAPI(GameServices::Current().api()).FetchCardsInBattle(battleId, WhileAlive(engine::Ref(this), std::move(done)));
+}
+
+void PackwarGameController::Exchangecards(const std::string& battleId, const std::string& body,
+                                          std::function<void(bool)> done) {
+    PackWarsAPI(GameServices::Current().api()).Exchangecards(true, battleId, body, WhileAlive(engine::Ref(this), std::move(done)));
+}
+
+void PackwarGameController::CheckConnectivity(std::function<void(bool)> done) {
+    NetworkCheck::CheckConnectivity(WhileAlive(engine::Ref(this), std::move(done)), false);
+}
+
+void PackwarGameController::ShowAlert(const std::string& text, std::function<void()> ok) {
+    UIManager* ui = UIManager::Instance();
+    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    if (!alerts) {
+        if (ok) ok();
+        return;
+    }
+    AlertModel model;
+    model.title = "Alert";
+    model.description = text;
+    model.buttonTitles = {"OK"};
+    model.path = AlertViewController::ALERT_VIEW_PATH;
+    model.buttonTapped = [self = engine::Ref(this), ok = std::move(ok)](bool) {
+        if (self && ok) ok();
+    };
+    alerts->CreateAlert(std::move(model), false);
+}
+
+void PackwarGameController::ReportBattleError(const std::string& error, const std::string& place) {
+    AnalyticsManager::FireAnalyticsEvent("PackBattleError", {{"Error", error}, {"ErrorPlace", place}});
+}
+
+void PackwarGameController::RequestSummary(const std::string& battleId) {
+    if (onSummary) onSummary(battleId);
+}
+
+void PackwarGameController::LoadLandingScreen() {
+    ResetData();
+    if (onLandingScreen) onLandingScreen();
+}
+
+void PackwarGameController::DismissMatch() {
+    ResetData();
+    if (onLandingScreen) onLandingScreen();
+    if (SceneController* scenes = NavigationServices::Current().sceneController()) scenes->SwitchScene(SceneType::HomeScene);
+}
+
+}  // namespace game

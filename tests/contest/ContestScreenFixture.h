@@ -1,0 +1,121 @@
+#pragma once
+
+#include "common/SampleDevServer.h"
+#include "common/TestSecrets.h"
+
+#include "src/base/AppConfig.h"
+#include "src/base/MainThreadQueue.h"
+#include "src/contest/ContestTemplates.h"
+#include "src/contest/hub/MultiContestManager.h"
+#include "src/core/DataHandler.h"
+#include "src/core/DataHandlerHub.h"
+#include "src/core/GameServices.h"
+#include "src/core/navigation/AlertTemplate.h"
+#include "src/core/navigation/AlertView.h"
+#include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/SceneFrame.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/net/APIHandler.h"
+#include "src/net/NetServices.h"
+
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace game::testing {
+
+// The hub's side of the user's counters, without a top bar.
+class QuietDataHub : public DataHandlerHub {
+public:
+    APIHandler* GetAPIHandler() override { return api; }
+    void InvokeUpdateXP(float) override {}
+    void PostToMainThread(std::function<void()> action) override { MainThreadQueue::Enqueue(std::move(action)); }
+    void StartCoinsAnimation(int, int, bool) override {}
+    void SetXPMove() override {}
+    void StartLevelUp(const std::optional<engine::Color>&) override {}
+    void SetLevelFill() override {}
+    void PlaySound(ESoundEffect) override {}
+    void FireAnalyticsEvent(const std::string&, const nlohmann::ordered_json&) override {}
+    APIHandler* api = nullptr;
+};
+
+// The contest screens in a scene frame of their own, with the navigation and the alerts, the
+// REST client on libcurl against the devserver on loopback, and a signed-in user.
+class ContestScreenTest : public ::testing::Test {
+protected:
+    ContestScreenTest() {
+        server = testing_support::StartSampleDevServer(started);
+        const std::string base = testing_support::LoopbackBase(*server);
+        AppConfig config;
+        config.remoteContestsDataURL = base + "/contest-service";
+        config.remoteContestseligibleTeamCardsURL = base + "/contest-service/eligible-team-cards";
+        config.remoteConfigURLFortimeStamp = base + "/time-stamp";
+        testing_support::SetTestSecrets(config);
+        AppConfig::SetInstance(config);
+        NetServices::Reset();
+        api.Init();
+        hub.api = &api;
+        data.userDataModel.emplace();
+        data.userDataModel->user_id = "u-1";
+        data.userDataModel->score.coins = 60;
+        GameServices::Current().Attach(&api, &data, nullptr);
+        RegisterAlertTemplates();
+        RegisterContestTemplates();
+        engine::TemplateBuilder b;
+        frame = &BuildSceneFrame(b);
+        ui.Init();
+        ui.SetNavigationalTopCanvas(frame->topCanvas.get());
+        ui.CreateScreen(MultiContestManager::TEMPLATE_PATH, ScreenId::Contest, frame->mainCanvas.get(), nullptr);
+    }
+    ~ContestScreenTest() override {
+        server->Stop();
+        MainThreadQueue::Clear();
+        AppConfig::SetInstance(std::nullopt);
+    }
+
+    // Loopback replies take real time, however fast the frames run.
+    bool Until(const std::function<bool()>& done, double seconds = 10) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            harness.StepFrames(1);
+            MainThreadQueue::Drain();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+    AlertView* Alert() const {
+        AlertViewController* alerts = ui.alertViewController();
+        return alerts ? alerts->CurrentAlertView() : nullptr;
+    }
+    std::string AlertText() const { return Alert() ? Alert()->ShownText() : ""; }
+    // Answers the alert on screen; right is the second button.
+    void Answer(bool right) {
+        ASSERT_TRUE(Alert());
+        right ? Alert()->RightButtonAction() : Alert()->LeftButtonAction();
+        harness.StepFrames(2);
+    }
+    template <typename T>
+    static T* Find() {
+        return engine::GameObject::FindObjectOfType<T>();
+    }
+
+    engine::Harness harness;
+    bool started = false;
+    std::unique_ptr<devserver::DevServer> server;
+    APIHandler& api = engine::GameObject::Create("APIHandler").AddComponent<APIHandler>();
+    QuietDataHub hub;
+    DataHandler data{hub};
+    UIManager& ui = engine::GameObject::Create("UIManager").AddComponent<UIManager>();
+    SceneHandler* frame = nullptr;
+};
+
+}  // namespace game::testing

@@ -1,0 +1,127 @@
+#include "market/MarketDevServerFixture.h"
+
+#include "src/market/auction/AuctionAPI.h"
+#include "src/market/trade/TradeAPI.h"
+
+#include <string>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+constexpr char SELLER[] = "0a1b2c3d-0000-4000-8000-000000000001";
+constexpr char BUYER[] = "0a1b2c3d-0000-4000-8000-000000000002";
+
+// The devserver's trades and auctions as two users meet them.
+class MarketServerTest : public MarketDevServerTest {
+protected:
+    // Waits for a (success, isTimeout) operation and gives its success.
+    template <typename Start>
+    bool Done(Start start) {
+        std::optional<bool> ok;
+        start([&](bool success, bool) { ok = success; });
+        EXPECT_TRUE(WaitFor([&] { return ok.has_value(); }));
+        return ok.value_or(false);
+    }
+    template <typename Data, typename Start>
+    std::optional<Data> Fetch(Start start) {
+        bool done = false;
+        std::optional<Data> data;
+        start([&](bool success, Data value, bool) {
+            done = true;
+            if (success) data = std::move(value);
+        });
+        EXPECT_TRUE(WaitFor([&] { return done; }));
+        return data;
+    }
+
+    TradeAPI trades{&api};
+    AuctionAPI auctions{&api};
+};
+
+TEST_F(MarketServerTest, AllTradesPageByExpiryThroughSeveralHundred) {
+    ASSERT_TRUE(started);
+    SignIn(SELLER);
+    std::int64_t cursor = 0;
+    std::size_t total = 0;
+    for (int page = 0; page < 20; ++page) {
+        auto rows = Fetch<std::vector<TradeResponse>>([&](auto callback) {
+            trades.GetTradesList(ETradeCellType::All, cursor, 30, {}, EMyTradeCellType::None, callback);
+        });
+        ASSERT_TRUE(rows);
+        for (const auto& trade : *rows) {
+            EXPECT_GT(trade.expires_at, cursor);
+            cursor = trade.expires_at;
+        }
+        total += rows->size();
+        if (rows->size() < 30) break;
+    }
+    EXPECT_GE(total, 300u);
+}
+
+TEST_F(MarketServerTest, OnlyTheOwnerDeletesOrAnswersAndAnOfferIsAccepted) {
+    ASSERT_TRUE(started);
+    SignIn(SELLER);
+    DirectTradeCreateModel model;
+    model.offered_cards = {"c1"};
+    model.preferred_cards = {"m2"};
+    auto created = Fetch<TradeResponse>([&](auto callback) { trades.CreateTrade(model, callback); });
+    ASSERT_TRUE(created);
+    ASSERT_FALSE(created->_id.empty());
+    EXPECT_EQ(created->TradeType(), ETradeType::open);
+
+    SignIn(BUYER);
+    Card offered;
+    offered.card_id = "c9";
+    EXPECT_TRUE(Done([&](auto callback) { trades.CreateBid(created->_id, {offered}, callback); }));
+    auto seen = Fetch<TradeDetailsModel>([&](auto callback) {
+        trades.GetTradeDetails(created->_id, ETradeState::pending, "", callback);
+    });
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(seen->bids.size(), 1u);
+    const std::string bidId = seen->bids[0]._id;
+    EXPECT_FALSE(Done([&](auto callback) { trades.RejectTrade(created->_id, callback); })) << "not the owner";
+    EXPECT_FALSE(Done([&](auto callback) { trades.AcceptBid(created->_id, bidId, false, callback); })) << "not a party";
+
+    SignIn(SELLER);
+    EXPECT_FALSE(Done([&](auto callback) { trades.DeleteBid(created->_id, bidId, callback); })) << "not its author";
+    EXPECT_TRUE(Done([&](auto callback) { trades.AcceptBid(created->_id, bidId, false, callback); }));
+    auto after = Fetch<TradeDetailsModel>([&](auto callback) {
+        trades.GetTradeDetails(created->_id, ETradeState::pending, bidId, callback);
+    });
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->TradeState(api.GetCurrentTimeStamp()), ETradeState::successful);
+    EXPECT_EQ(after->accepted_bid_user_id, seen->bids[0].user_info.user_id);
+}
+
+TEST_F(MarketServerTest, AuctionBidsAreCheckedAgainstPricesAndCoins) {
+    ASSERT_TRUE(started);
+    SignIn(SELLER);
+    CreateAuctionBody body;
+    body.attributes.auctioned_cards.push_back(Card{});
+    body.attributes.auctioned_cards[0].card_id = "c1";
+    body.attributes.b_price = 100;
+    body.attributes.sn_price = 450;
+    auto auction = Fetch<AuctionData>([&](auto callback) { auctions.CreateAuction(ToJsonText(body), callback); });
+    ASSERT_TRUE(auction);
+    EXPECT_EQ(auction->buy_now_coins, 450);
+
+    SignIn(BUYER);
+    const std::string id = auction->_id;
+    EXPECT_FALSE(Done([&](auto cb) { auctions.PlaceAuctionBid(id, R"({"attributes":{"bid_coins":99}})", cb); }));
+    EXPECT_TRUE(Done([&](auto cb) { auctions.PlaceAuctionBid(id, R"({"attributes":{"bid_coins":100}})", cb); }));
+    EXPECT_FALSE(Done([&](auto cb) { auctions.PlaceAuctionBid(id, R"({"attributes":{"bid_coins":100}})", cb); }))
+        << "a second bid must top the first";
+    EXPECT_FALSE(Done([&](auto cb) { auctions.BuyNowAuction(id, R"({"attributes":{"buy_now_price":450}})", cb); }))
+        << "500 coins less the bid of 100 leave too few";
+
+    SignIn(SELLER);
+    EXPECT_FALSE(Done([&](auto cb) { auctions.DeleteAuction(id, cb); })) << "it has a bid";
+    auto details = Fetch<AuctionData>([&](auto callback) { auctions.GetAnAuctionDetails(id, callback); });
+    ASSERT_TRUE(details);
+    ASSERT_EQ(details->bids.size(), 1u);
+    EXPECT_EQ(details->bids[0].bid_coins, 100);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,107 @@
+#include "core/DataHandlerFixture.h"
+
+#include "src/core/GameServices.h"
+#include "src/market/trade/AllTradesView.h"
+#include "src/market/trade/TradeMatchTradeCell.h"
+#include "src/market/trade/TradeTemplates.h"
+#include "src/market/trade/TradeViewController.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+constexpr std::int32_t NOW = 1700000000;
+
+// The trade screens over the fake HTTP client, signed in as "me", the server clock at NOW.
+struct TradeScreenTest : DataHandlerTest {
+    TradeScreenTest() {
+        AppConfig config = TestConfig();
+        config.remoteConfigURLForTrade = "http://trade.test/";
+        AppConfig::SetInstance(config);
+        UserDetailsResponseModel user;
+        user.user_id = "me";
+        user.nick_name = "Me";
+        user.score.level = 6;
+        dataHandler.userDataModel = user;
+        GameServices::Current().Attach(&api, &dataHandler, nullptr);
+        api.SetLocalClock([] { return 1000.0; });
+        api.SetCurrentTimestamp(NOW);
+        RegisterTradeTemplates();
+    }
+    ~TradeScreenTest() override { GameServices::Current().Detach(); }
+
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Step(1.0f / 60.0f);
+    }
+    static std::string Page(const std::string& rows) {
+        return R"({"status":200,"message":"","timestamp":"1700000000","data":[)" + rows + "]}";
+    }
+    static std::string Row(const std::string& id, const std::string& status, int secondsLeft) {
+        return R"({"_id":")" + id + R"(","type":"open","status":")" + status + R"(","expires_at":)" +
+               std::to_string(NOW + secondsLeft) + R"(,"user_info":{"user_id":"u1","nick_name":"Rival"}})";
+    }
+};
+
+TEST_F(TradeScreenTest, TheAllTradesTabAsksItsFirstPageAndShowsTheRunningTrades) {
+    http->SetHandler([](const engine::HttpRequest&) {
+        return engine::FakeReply::Text(Page(Row("t1", "pending", 7200) + "," + Row("t2", "closed", 7200) + "," +
+                                            Row("t3", "waiting", 7200)));
+    });
+    engine::GameObject* screen = engine::Resources::Instantiate(TradeViewController::TEMPLATE_PATH);
+    ASSERT_TRUE(screen);
+    auto* controller = screen->GetComponent<TradeViewController>();
+    controller->currentTab = 1;
+    Seconds(2);
+    ASSERT_FALSE(http->Requests().empty());
+    EXPECT_EQ(http->Requests()[0].url, "http://trade.test/v5/trade?t=0&l=30&type=all");
+    auto* list = screen->FindChild("Tabs/AllTradesPanel/AllTradesView")->GetComponent<AllTradesView>();
+    ASSERT_EQ(list->Model().Trades().size(), 2u);
+    EXPECT_EQ(list->Model().Trades()[1]._id, "t3");
+    EXPECT_TRUE(list->Model().IsPagingOver());
+    EXPECT_FALSE(screen->FindChild("Tabs/AllTradesPanel/AllTradesView/NoTrades")->activeSelf());
+}
+
+TEST_F(TradeScreenTest, ARowLeavesItsListAtTheLastQuarterHour) {
+    engine::GameObject& holder = engine::GameObject::Create("Holder");
+    auto& list = holder.AddComponent<AllTradesView>();
+    engine::TemplateBuilder b;
+    engine::GameObject& rowObject = BuildTradeRow(b, holder);
+    auto* row = rowObject.GetComponent<TradeMatchTradeCell>();
+    TradeResponse trade = ParseRecord<TradeResponse>(
+        R"({"_id":"t1","type":"direct","status":"pending","expires_at":1700000930,"user_info":{"user_id":"u1","nick_name":"Rival"}})");
+    list.SetData({trade});
+    row->listKey = list.Model().KeyAt(0);
+    row->SetData(list.Model().Trades()[0], &list, false);
+    EXPECT_EQ(row->mTradeTimer->text(), "00:15:29");
+    EXPECT_EQ(row->mTradeType->text(), "DIRECT TRADE FROM");
+    EXPECT_EQ(row->mPlayerName->text(), "RIVAL");
+    Seconds(29.5f);
+    EXPECT_EQ(row->mTradeTimer->text(), "00:15:00");
+    EXPECT_EQ(list.Model().Trades().size(), 1u);
+    Seconds(1);
+    EXPECT_TRUE(list.Model().Trades().empty()) << "the row left 30 s after it was bound";
+    EXPECT_FALSE(row->mTradeTimer->gameObject().parent()->activeSelf());
+}
+
+TEST_F(TradeScreenTest, AResumedRowCountsAgainFromTheServerClock) {
+    engine::GameObject& holder = engine::GameObject::Create("Holder");
+    engine::TemplateBuilder b;
+    auto* row = BuildTradeRow(b, holder).GetComponent<TradeMatchTradeCell>();
+    row->SetData(ParseRecord<TradeResponse>(R"({"_id":"t1","type":"open","status":"pending","expires_at":1700007200})"),
+                 nullptr, true);
+    EXPECT_EQ(row->mTradeTimer->text(), "01:59:59");
+    Seconds(3.5f);
+    EXPECT_EQ(row->mTradeTimer->text(), "01:59:56");
+    api.SetCurrentTimestamp(NOW + 3600);  // the app slept for an hour
+    row->OnApplicationPause(false);
+    Seconds(1.2f);
+    EXPECT_EQ(row->mTradeTimer->text(), "00:59:59");
+}
+
+}  // namespace
+}  // namespace game::testing
