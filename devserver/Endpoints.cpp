@@ -14,6 +14,7 @@
 #include "devserver/ContestEndpoints.h"
 #include "devserver/DealEndpoints.h"
 #include "devserver/KickTacToeEndpoints.h"
+#include "devserver/CardHunterEndpoints.h"
 #include "devserver/MysteryBoxEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/NewsFeedEndpoints.h"
@@ -306,6 +307,7 @@ void InstallEndpoints(DevServer& server) {
     InstallContestEndpoints(server);
     InstallMysteryBoxEndpoints(server);
     InstallKickTacToeEndpoints(server);
+    InstallCardHunterEndpoints(server);
     InstallMarketEndpoints(server);
 }
 

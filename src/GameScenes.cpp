@@ -1,4 +1,5 @@
 // Registers the system's scenes and templates with the engine.
+#include "src/CardHunterWiring.h"
 #include "src/HubWiring.h"
 #include "src/MarketWiring.h"
 #include "src/collection/AlbumTemplates.h"
@@ -79,6 +80,7 @@ void RegisterGameContent() {
     RegisterMarketContent();
     RegisterPackwarsTemplates();
     RegisterContestTemplates();
+    RegisterCardHunterContent();
     RegisterPlainScreenTemplates();  // last: only the screens no feature has built
 }
 

@@ -1,25 +1,68 @@
 #pragma once
 
 #include "src/cardhunter/CardHunterUiManager.h"
+#include "src/cardhunter/records/CardHunterRecords.h"
+#include "src/core/navigation/MosvalBase.h"
 #include "src/core/seams/ScreenOffers.h"
+#include "src/model/CoverType.h"
 
-#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace game {
 
-// Card hunter's coordinator; Instance while card hunter runs.
-class CardHunterController : public engine::Behaviour, public CardHunterTouches {
+// Card hunter's main screen: what the map and the capture view share (the chosen venue, its
+// lock, the cover type, the user's covers) and the flags that hold touches back.
+class CardHunterController : public MosvalBase, public CardHunterTouches {
 public:
+    static constexpr char TEMPLATE_PATH[] = "Prefabs/Views/cardHunterView";
+    static constexpr char CAMERA_PERMISSION[] = "android.permission.CAMERA";
+    static constexpr char TUTORIAL_PATH[] = "Prefabs/CardHunter/CardHunterTutorialPanel";
     static inline engine::Ref<CardHunterController> Instance;
 
-    bool canBlockTouches = false;  // card hunter ignores touches while set
+    // The UI manager found, the map state entered, the covers fetched.
+    void Init();
+    void UpdateCovers();
+    bool CheckCameraPermission() const;
+    // Shows the camera alert when the permission is missing, then checks again.
+    bool CanProcedToAR() const;
+    void CreateTutorialPopUp();
+    void CreateAlert(const std::string& description, std::function<void()> callback) const;
+    // Locks currentSelctedPoint on the server; on success the card's picture is fetched and the
+    // capture view opens.
+    void LockSelectedPoint();
+
+    int baseCovers() const { return m_basecovers; }
+    int insertCovers() const { return m_insertCovers; }
+    // Store the count and show it in its counter.
+    void SetBaseCovers(int count);
+    void SetInsertCovers(int count);
+
+    engine::Ref<CardHunterUiManager> uimanger;
+    std::optional<CardHunterPoints> currentSelctedPoint;
+    std::optional<LockedCardResponseModel> currentSelected;
+    std::string currentSelectedVenueID;
+    CoverType coverType = CoverType::baseCover;
+    bool cardCaptureTried = false;
+    bool venueLoading = false;
+    bool canBlockTouches = false;  // the map, the camera controller and the claim button ignore touches
     void BlockTouches(bool block) override { canBlockTouches = block; }
-    engine::Ref<CardHunterUiManager> uimanger;  // set by the template
+    bool IsPlayerMoving = false;
+    engine::Ref<engine::GameObject> tutorial;
+    static constexpr engine::Color hasCoversBGColor = {208 / 255.0f, 38 / 255.0f, 37 / 255.0f, 1};
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+private:
+    int m_basecovers = 0;
+    int m_insertCovers = 0;
 };
 
 }  // namespace game

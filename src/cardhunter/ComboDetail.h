@@ -12,7 +12,7 @@ namespace game {
 // The data of the covers store reply.
 struct CoversStoreData {
     std::vector<ComboDetail> combo;
-    int freeTime = 0;  // seconds until the free covers can be claimed
+    int freeTime = 0;  // milliseconds until the free covers can be claimed
 };
 
 JSON_RECORD(CoversStoreData, combo, freeTime)

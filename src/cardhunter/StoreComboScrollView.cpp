@@ -1,6 +1,10 @@
 #include "src/cardhunter/StoreComboScrollView.h"
 
+#include "src/cardhunter/covers/ComboCellTemplate.h"
+#include "src/cardhunter/covers/StoreComboItem.h"
 #include "src/core/GameServices.h"
+#include "src/ui/Icons.h"
+#include "src/ui/ThemeStyles.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -10,26 +14,30 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 
-#include <fmt/format.h>
-
 namespace game {
 
 namespace {
 
-constexpr float ROW_HEIGHT = 120;
-
 engine::GameObject& BuildStoreComboPopUp(engine::TemplateBuilder& b) {
     auto& root = b.Panel("StoreComboPopUPPanel", engine::Stretch());
-    root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    root.AddComponent<engine::Image>().SetColor(Theme::Overlay);
     auto& view = root.AddComponent<StoreComboScrollView>();
-    view.m_FrameBG = &b.Image(root, "FrameBG", engine::Color::FromBytes(20, 40, 80), engine::Centered(940, 1342)).gameObject();
+    auto& frameBG = b.Image(root, "FrameBG", Theme::Surface, engine::Centered(940, 1342));
+    style::Panel(frameBG);
+    view.m_FrameBG = &frameBG.gameObject();
     view.m_Frame = &b.Panel(root, "Frame", engine::Centered(940, 1342));
     view.m_FramePattern = &b.Panel(*view.m_Frame, "FramePattern", engine::Stretch());
     view.titleText = &b.Text(*view.m_Frame, "TitleText", "", engine::TopBand(120));
-    auto& scroll = b.ScrollList(*view.m_Frame, "Scroll", engine::Centered(940, 1290));
+    style::Label(*view.titleText, FontRole::Title);
+    auto& scroll = b.ScrollList(*view.m_Frame, "Scroll", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -60}, {0, -140}));
     view.m_Scroll = &scroll.gameObject();
     view.content = &scroll.content->gameObject();
-    auto& close = b.Button(*view.m_Frame, "CloseButton", "X", engine::Anchored({1, 1}, {1, 1}, {1, 1}, {0, 0}, {120, 120}));
+    view.emptyText = &b.Text(*view.m_Frame, "EmptyText", "Card Hunter Packs\nare not available", engine::Centered(800, 240));
+    style::Label(*view.emptyText, FontRole::Heading);
+    view.emptyText->gameObject().SetActive(false);
+    auto& close = b.Button(*view.m_Frame, "CloseButton", "",
+                           engine::Anchored({1, 1}, {1, 1}, {1, 1}, {0, 0}, {Theme::IconButtonSide, Theme::IconButtonSide}));
+    style::IconButton(close, icon::Close);
     const engine::Ref<StoreComboScrollView> self(&view);
     close.onClick.Add([self] { if (self) self->OnCloseButtonAction(); });
     return root;
@@ -41,6 +49,7 @@ void StoreComboScrollView::SetData(std::vector<ComboDetail> list, std::string fr
     combos = std::move(list);
     drivenFrom = std::move(from);
     closeCallback = std::move(callback);
+    if (emptyText) emptyText->gameObject().SetActive(combos.empty());
 }
 
 void StoreComboScrollView::UpdateGrid() {
@@ -48,16 +57,23 @@ void StoreComboScrollView::UpdateGrid() {
     for (const auto& child : content->children()) engine::Destroy(*child);
     engine::TemplateBuilder b;
     for (std::size_t i = 0; i < combos.size(); ++i) {
-        b.Text(*content, "Row" + std::to_string(i),
-               fmt::format("{}  SLEEVES {}  HARD COVERS {}", combos[i].name, combos[i].b_cvrs, combos[i].i_cvrs),
-               engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -ROW_HEIGHT * static_cast<float>(i)}, {0, ROW_HEIGHT}));
+        StoreComboItem& cell = BuildComboCell(b, *content, static_cast<int>(i));
+        cell.SetDataForCombos(combos[i], this);
+        LoadComboPicture(cell, combos[i].a_img);
     }
+    auto& list = content->transform();
+    list.SetSizeDelta({list.sizeDelta().x, COMBO_CELL_HEIGHT * static_cast<float>(combos.size())});
+}
+
+void StoreComboScrollView::FlipBackAll() {
+    if (!content) return;
+    for (StoreComboItem* cell : content->GetComponentsInChildren<StoreComboItem>()) cell->FlipBack();
 }
 
 void StoreComboScrollView::OnCloseButtonAction() {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
-    if (closeCallback) closeCallback();
     engine::Destroy(gameObject());
+    if (closeCallback) closeCallback();
 }
 
 void RegisterStoreComboTemplate() { engine::Resources::RegisterTemplate(StoreComboScrollView::TEMPLATE_PATH, BuildStoreComboPopUp); }

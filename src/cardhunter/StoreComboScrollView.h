@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/cardhunter/ComboDetail.h"
+#include "src/model/ComboDetail.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -19,8 +19,10 @@ public:
     static constexpr char TEMPLATE_PATH[] = "Prefabs/Views/StoreComboPopUPPanel";
 
     void SetData(std::vector<ComboDetail> combos, std::string drivenFrom, std::function<void()> callback);
-    // Refreshes the covers grid from the offers held.
+    // Refreshes the covers grid from the offers held: one cell a bundle.
     void UpdateGrid();
+    // Turns every flipped cell back to its front.
+    void FlipBackAll();
     // generic_tap, the close callback when set, then the pop-up goes.
     void OnCloseButtonAction();
 
@@ -31,6 +33,7 @@ public:
     engine::Ref<engine::GameObject> m_Scroll;
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::GameObject> content;
+    engine::Ref<engine::Text> emptyText;  // "Card Hunter Packs\nare not available"
 
     std::vector<ComboDetail> combos;
     std::string drivenFrom;

@@ -9,7 +9,10 @@
 #include "src/collection/CardViewTemplates.h"
 #include "src/collection/StreamVideo.h"
 #include "src/core/registry/FeatureRegistry.h"
+#include "src/collection/CollectionAPI.h"
+#include "src/core/GameServices.h"
 #include "src/core/seams/BigCardOpener.h"
+#include "src/core/seams/CardListPanel.h"
 #include "src/core/seams/CardViews.h"
 
 #include "engine/resources/Resources.h"
@@ -89,15 +92,35 @@ public:
     }
 };
 
+// The cards panel in list mode, for the cards caught by hunting.
+class AlbumCardListPanel final : public CardListPanel {
+public:
+    void GetAllUserCardMetas(FilterBody filterBody, int page, int limit, CardsCallback callback) override {
+        CollectionAPI(GameServices::Current().api()).GetAllUserCardMetas(filterBody, page, limit, [callback](bool ok, std::string, std::vector<Card> cards, bool isTimeout) {
+            callback(ok, std::move(cards), isTimeout);
+        });
+    }
+    engine::GameObject* OpenCardList(engine::GameObject& parent, std::vector<Card> cards,
+                                     const std::string& collectionName) override {
+        engine::GameObject* panel = engine::Resources::Instantiate(CardViewPanel::TEMPLATE_PATH, &parent);
+        auto* view = panel ? panel->GetComponent<CardViewPanel>() : nullptr;
+        if (!view) return panel;
+        view->SetData(std::nullopt, std::move(cards), true, "", "", collectionName, "");
+        return panel;
+    }
+};
+
 }  // namespace
 
 void OfferCollection(FeatureRegistry& registry) {
     static AlbumCardViews cards;
     static OpenAlbumCounters album;
     static AlbumBigCardOpener bigCard;
+    static AlbumCardListPanel cardList;
     registry.Offer<CardViews>(cards, "collection");
     registry.Offer<OpenAlbum>(album, "collection");
     registry.Offer<BigCardOpener>(bigCard, "collection");
+    registry.Offer<CardListPanel>(cardList, "collection");
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ struct StoreData {
     std::vector<BoxData> boxes;
     std::vector<PackDetail> packs;
     std::vector<ComboDetail> combo;
-    int freeTime = 0;  // seconds until the free covers can be claimed
+    int freeTime = 0;  // milliseconds until the free covers can be claimed
 };
 
 JSON_RECORD(StoreData, coin_bundles, boxes, packs, combo, freeTime)

@@ -51,6 +51,7 @@ public:
         bool clockFromEveryReply = false;  // every parsed reply moves it, before "status" is read
         bool updateLinkOn426 = true;    // a 426 alert offers the reply's update page
         bool alertOnlyOn401 = false;    // a refusal other than 401 fails without an alert
+        const char* alertTitle = "Warning";  // the refusal alert's title; null: no alert at all
     };
 
     // -- net/APIHandler.cpp, net/StandardReply.h: the transport and the shared reply handling

@@ -101,8 +101,8 @@ void HandleReply(APIHandler& api, std::string text, APIHandler::ReplyOptions opt
             reply.message = envelope.message;
             reply.timestamp = envelope.timestamp;
             const bool offersUpdate = envelope.status == 426 && options.updateLinkOn426;
-            if (!options.alertOnlyOn401 || envelope.status == 401) {
-                api.CreateAlert("Warning", envelope.message, envelope.status,
+            if (options.alertTitle && (!options.alertOnlyOn401 || envelope.status == 401)) {
+                api.CreateAlert(options.alertTitle, envelope.message, envelope.status,
                             offersUpdate ? std::optional<std::string>(text) : std::nullopt);
             }
             outcome = Outcome::Refused;

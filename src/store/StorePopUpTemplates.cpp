@@ -77,9 +77,9 @@ engine::GameObject& BuildCoinsPopUp(engine::TemplateBuilder& b) {
     style::Panel(card);
     auto& panel = card.gameObject();
     Themed(b.Text(panel, "TitleText", "", engine::TopBand(TITLE_HEIGHT)), FontRole::Heading);
-    Themed(b.Text(root, "Text", "", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 560}, {900, 160})), FontRole::Body);
+    Themed(b.Text(root, "Text", "", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 540}, {900, 160})), FontRole::Body);
     Themed(b.Text(root, "VipText", "BUY ANY COIN BUNDLE TO UNLOCK VIP ACCESS",
-                  engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 560}, {900, 160})),
+                  engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 540}, {900, 160})),
            FontRole::Body)
         .gameObject()
         .SetActive(false);

@@ -95,7 +95,9 @@ void StorePopUps::ShowPackPopUp(PackPopUpRequest request) {
 void StorePopUps::AdjustSizeOfPopup(int count, engine::GameObject& popUp) {
     const GameManager* hub = GameManager::GetInstance();
     auto* view = popUp.GetComponentInChildren<StorePackScrollView>(true);
-    if (hub && view) hub->AdjustPopUpFrame(count, {view->m_Frame, view->m_FrameBG, view->m_FramePattern, view->m_Scroll});
+    // The title band and the grid stretch with the frame: only the frame and its background take
+    // the sizes, so the grid never spills past the frame and the title stays on top.
+    if (hub && view) hub->AdjustPopUpFrame(count, {view->m_Frame, view->m_FrameBG, nullptr, nullptr});
 }
 
 void StorePopUps::ShowCoinsPopUp(const std::string& drivenFrom, const std::string& section,

@@ -14,7 +14,6 @@
 namespace game {
 
 namespace {
-constexpr engine::Vector2 ALIGNED_DESCRIPTION_SIZE{1600, 700};
 
 // The alert canvas, else the top canvas, else the scene's "TopCanvas" or "Canvas".
 engine::GameObject* AlertParent() {
@@ -65,11 +64,11 @@ void AlertViewController::ShowAlert(bool align) {
         ShowAlert(false);
         return;
     }
+    // An aligned description reads from the left; its box stays the template's, inside the
+    // dialog (a fixed 1600 x 700 on this stretched box would push its lines off the screen).
     if (align && view->descriptionText) {
         view->descriptionText->SetAlignment(engine::TextAnchor::MiddleLeft);
-        auto& rt = view->descriptionText->transform();
-        rt.SetAnchoredPosition({0, 0});
-        rt.SetSizeDelta(ALIGNED_DESCRIPTION_SIZE);
+        view->descriptionText->transform().SetAnchoredPosition({0, 0});
     }
     _currentAlertView = view;
     view->SetData(head);

@@ -160,7 +160,7 @@ TEST_F(AlertTest, CallbackThatClosesItsOwnDialogKeepsTheNextOne) {
     EXPECT_EQ(alerts().GetAlertQueueCount(), 0);
 }
 
-TEST_F(AlertTest, AlignedDescriptionIsLeftAlignedInTheLargeBox) {
+TEST_F(AlertTest, AlignedDescriptionIsLeftAlignedInsideItsDialog) {
     AlertModel model;
     model.title = "Rules";
     model.description = "Read them";
@@ -168,7 +168,11 @@ TEST_F(AlertTest, AlignedDescriptionIsLeftAlignedInTheLargeBox) {
     alerts().CreateAlert(model, true);
     const auto& text = Showing()->descriptionText;
     EXPECT_EQ(text->alignment(), engine::TextAnchor::MiddleLeft);
-    EXPECT_EQ(text->transform().sizeDelta(), engine::Vector2(1600, 700));
+    const engine::Rect box = text->transform().WorldRect();
+    const engine::Rect dialog = text->gameObject().parent()->transform().WorldRect();
+    EXPECT_GE(box.x, dialog.x);
+    EXPECT_LE(box.xMax(), dialog.xMax());
+    EXPECT_GT(box.width, 0);
 }
 
 TEST_F(AlertTest, EachDialogShownIsTracedAsDisplayed) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Card hunter's templates.
+void RegisterCardHunterContent();
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "src/cardhunter/CardHunterTemplates.h"
+
+#include "src/cardhunter/CardHunterController.h"
+#include "src/cardhunter/CardHunterHudTemplate.h"
+#include "src/cardhunter/CardHunterUiManager.h"
+#include "src/cardhunter/DailyBonusData.h"
+#include "src/ui/Icons.h"
+#include "src/ui/Theme.h"
+#include "src/ui/ThemeStyles.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+
+namespace game {
+
+namespace {
+
+engine::GameObject& BuildCardHunterView(engine::TemplateBuilder& b) {
+    auto& root = b.Panel("cardHunterView", engine::Stretch());
+    root.AddComponent<engine::Image>().SetColor(Theme::Background);
+    auto& controller = root.AddComponent<CardHunterController>();
+    controller.viewName = "cardHunterView";
+    auto& mapCanvas = b.Panel(root, "MapCanvas", engine::Stretch());
+    auto& bg = b.Image(root, "BGPanel", Theme::Surface, engine::Stretch());
+    auto& cards = b.Panel(root, "AllCardsParent", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -90}, {0, -180}));
+    auto& managerObject = b.Panel(root, "UImanger", engine::Stretch());
+    auto& manager = managerObject.AddComponent<CardHunterUiManager>();
+    manager.mapCanvas = &mapCanvas;
+    manager.bgpanel = &bg.gameObject();
+    manager.mParentObjForAllCards = &cards;
+    BuildCardHunterHud(b, managerObject, manager);
+    return root;
+}
+
+// The map's place until the map itself: the ground and the user's marker.
+engine::GameObject& BuildMap(engine::TemplateBuilder& b) {
+    auto& root = b.Panel("Map", engine::Stretch());
+    root.AddComponent<engine::Image>().SetGradient(engine::Gradient::Vertical(Theme::Success, Theme::Surface));
+    auto& player = b.Text(root, "Player", icon::Person, engine::Centered(160, 160));
+    style::Label(player, FontRole::Icon);
+    player.SetFontSize(140);
+    return root;
+}
+
+// The camera view's place until the capture itself: a back control.
+engine::GameObject& BuildARView(engine::TemplateBuilder& b) {
+    auto& root = b.Panel("ARView", engine::Stretch());
+    root.AddComponent<engine::Image>().SetGradient(engine::Gradient::Vertical(Theme::Secondary, Theme::Background));
+    auto& back = b.Button(root, "BackButton", "BACK", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 260},
+                                                                      {Theme::ButtonWidth, Theme::ButtonHeight}));
+    style::SecondaryButton(back);
+    back.onClick.Add([] {
+        if (CardHunterController::Instance && CardHunterController::Instance->uimanger)
+            CardHunterController::Instance->uimanger->BackEvent();
+    });
+    return root;
+}
+
+engine::GameObject& BuildClaimCoversPopUp(engine::TemplateBuilder& b) {
+    auto& root = b.Panel("ClaimCoversPopUp", engine::Stretch());
+    root.AddComponent<engine::Image>().SetColor(Theme::Overlay);
+    auto& bonus = root.AddComponent<DailyBonusData>();
+    auto& frame = b.Image(root, "Frame", Theme::Surface, engine::Centered(860, 720));
+    style::Panel(frame);
+    auto& title = b.Text(frame.gameObject(), "TitleText", "FREE COVERS", engine::TopBand(160));
+    style::Label(title, FontRole::Title);
+    auto& gift = b.Text(frame.gameObject(), "GiftGlyph", icon::Gift, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -150}, {160, 160}));
+    style::Label(gift, FontRole::Icon);
+    gift.SetColor(Theme::Primary);
+    bonus.infoText = &b.Text(frame.gameObject(), "InfoText", "", engine::Centered(760, 200));
+    style::Label(*bonus.infoText, FontRole::Heading);
+    auto& ok = b.Button(frame.gameObject(), "OkButton", "OK", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::SpaceL},
+                                                                              {Theme::ButtonWidth, Theme::ButtonHeight}));
+    style::PrimaryButton(ok);
+    ok.onClick.Add([self = engine::Ref(&bonus)] { if (self) self->PopUpButtonAction(); });
+    return root;
+}
+
+}  // namespace
+
+void RegisterCardHunterTemplates() {
+    engine::Resources::RegisterTemplate(CardHunterController::TEMPLATE_PATH, BuildCardHunterView);
+    engine::Resources::RegisterTemplate(CardHunterUiManager::MAP_PATH, BuildMap);
+    engine::Resources::RegisterTemplate(CardHunterUiManager::AR_VIEW_PATH, BuildARView);
+    engine::Resources::RegisterTemplate(CardHunterUiManager::CLAIM_POPUP_PATH, BuildClaimCoversPopUp);
+}
+
+}  // namespace game
