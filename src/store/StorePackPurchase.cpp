@@ -1,12 +1,13 @@
 // The purchase road of a pack cell: confirmation, purchase, opening, pack art, reveal.
 #include "src/store/StorePackItem.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/CardViews.h"
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
@@ -132,9 +133,10 @@ void StorePackItem::ShowPackAnimation(std::vector<Card> cards, const PackDetail&
 
 // The reveal is up: an open album and the cell count again, and outside the store the pop-up closes.
 void StorePackItem::LoadAnimation() {
-    if (const auto& recount = HubFeatures::Instance().RecountOpenAlbum) recount();
+    OpenAlbum* album = Offered<OpenAlbum>();
+    if (album) album->RecountOpenAlbum();
     if (_packData.is_dynamic == 1 || _packData.pack_type == "dynamic") GetAllCounters();
-    if (HubFeatures::Instance().RefreshCardList) HubFeatures::Instance().RefreshCardList();
+    if (album) album->RefreshCardList();
     UIManager* ui = UIManager::Instance();
     const bool onStore = ui && ui->GetCurrentScreenID() == ScreenId::Store;
     if (mBuyButtonCallBack && !onStore) mBuyButtonCallBack();

@@ -1,7 +1,8 @@
 #include "home/SpinWheelFixture.h"
+#include "src/core/chrome/ChromeQueries.h"
+#include "common/FakeOffers.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/chrome/ChromeServices.h"
 #include "src/core/navigation/AlertView.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/home/SpinwheelRewardsPopUp.h"
@@ -32,7 +33,7 @@ TEST_F(SpinWheelTest, SevenTurnsToSegmentTwoStopAt90DegreesAfterAboutSixSecondsA
     harness.Tap("SPIN");
     harness.StepFrames(1);
     EXPECT_TRUE(Panel()->isSpinning);
-    EXPECT_TRUE(ChromeServices::IsSpinWheelSpinning());  // the top bar, back key and menu wait
+    EXPECT_TRUE(ChromeQueries::IsSpinWheelSpinning());  // the top bar, back key and menu wait
     harness.StepSeconds(5.7);
     EXPECT_TRUE(ClaimBodies().empty()) << "claimed before the wheel stopped";
     harness.StepSeconds(0.3);
@@ -66,7 +67,7 @@ TEST_F(SpinWheelTest, ARefusedClaimLetsGoOfTheWheelAndTheHomeScreen) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->text, "NO SPINS LEFT");
     EXPECT_FALSE(Panel()->isSpinning);
-    EXPECT_FALSE(ChromeServices::IsSpinWheelSpinning());
+    EXPECT_FALSE(ChromeQueries::IsSpinWheelSpinning());
     EXPECT_EQ(Regular().mSpinCount->text(), "x3");  // nothing was spent
     harness.Tap("OK");
     harness.StepFrames(2);
@@ -125,7 +126,8 @@ TEST_F(SpinWheelTest, AClaimWhoseReplyWasLostAfterTheServerCountedItIsNotClaimed
 }
 
 TEST_F(SpinWheelTest, TheVipWheelOfAVipUserClaimsWithItsIdAndTheVipFlag) {
-    HubFeatures::Instance().IsUserVIPEnabled = [] { return true; };
+    FakeVip vip;
+    vip.isVip = [] { return true; };
     OpenWheel(3);
     EXPECT_TRUE(Vip().gameObject().activeSelf());
     EXPECT_FALSE(Regular().gameObject().activeSelf());
@@ -150,11 +152,9 @@ TEST_F(SpinWheelTest, AFreeSpinWonWithTheLastSpinStartsTheClockAndThenAddsTheSpi
 }
 
 TEST_F(SpinWheelTest, WithoutCoinsABuyOpensTheCoinsPopUpAndSendsNothing) {
-    std::vector<std::string> coinsPopUps;
     OpenWheel(0, 0, 120);
-    HubFeatures::Instance().ShowCoinsPopUp = [&](const std::string& from, const std::string& section, std::function<void()>) {
-        coinsPopUps.push_back(from + "/" + section);
-    };
+    FakeStorePopUps popUps;
+    const std::vector<std::string>& coinsPopUps = popUps.coinsPopUps;
     EXPECT_FALSE(Regular().mSpinButton->gameObject().activeSelf());
     ASSERT_TRUE(Regular().mBuySpinNowButton->gameObject().activeSelf());
     harness.TapAt(Regular().mBuySpinNowButton->gameObject().transform().WorldRect().center());

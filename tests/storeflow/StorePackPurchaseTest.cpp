@@ -1,6 +1,6 @@
 #include "store/StorePurchaseFixture.h"
+#include "common/FakeOffers.h"
 
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/store/StoreCellTemplates.h"
@@ -29,7 +29,6 @@ const std::string CARDS = R"({"status":200,"message":"OK","timestamp":1700000000
 class StorePackPurchaseTest : public StorePurchaseTest {
 protected:
     StorePackPurchaseTest() : StorePurchaseTest(300) {
-        HubFeatures::Instance().RefreshCardList = [this] { ++cardListRefreshes; };
         engine::TemplateBuilder b;
         auto& holder = CellParent("PackHolder");
         cell = storeui::BuildPackCell(b, holder).GetComponent<StorePackItem>();
@@ -43,7 +42,6 @@ protected:
         pack.no_of_cards = 3;
         cell->SetData(pack, "Store", hub->GetSceneHandler(), nullptr);
     }
-    ~StorePackPurchaseTest() override { HubFeatures::Instance().RefreshCardList = nullptr; }
     int Coins() const { return hub->dataHandler->userDataModel->score.coins; }
     std::string BodySent(const std::string& url) const {
         for (const auto& request : http->Requests())
@@ -62,7 +60,8 @@ protected:
     }
 
     StorePackItem* cell = nullptr;
-    int cardListRefreshes = 0;
+    FakeOpenAlbum album;
+    const int& cardListRefreshes = album.cardListRefreshes;
 };
 
 TEST_F(StorePackPurchaseTest, BuyingTwoPacksSpendsTheCoinsOpensThemAndRevealsEachCardToTheEnd) {

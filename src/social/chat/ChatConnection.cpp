@@ -1,7 +1,6 @@
 #include "src/social/chat/ChatController.h"
 
 #include "src/core/navigation/ScreenId.h"
-#include "src/core/seams/FeatureSeams.h"
 #include "src/social/chat/ReceivedMessageRule.h"
 
 #include "engine/core/World.h"
@@ -57,9 +56,7 @@ void ChatController::OnConnected() {
         Subscribe(c.SubscriptionOrder());
         GetFriendsList();
         DownloadForumHistories();
-    } else if (screen == ScreenId::Contest) {
-        if (engine::World::Exists()) FeatureSeams::Run(FeatureSeams::Current().contestChatConnected);
-    } else {
+    } else if (screen != ScreenId::Contest) {
         GetFriendsList();
     }
 }

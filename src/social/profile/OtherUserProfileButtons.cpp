@@ -5,7 +5,6 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/seams/FeatureSeams.h"
 #include "src/social/chat/Chathandler.h"
 #include "src/social/profile/DirectTradeStandIn.h"
 #include "src/core/registry/FeatureRegistry.h"
@@ -58,9 +57,7 @@ void OtherUserProfileView::OnTradeButtonAction() {
     UIManager* ui = UIManager::Instance();
     engine::GameObject* trade = ui ? ui->CreateSubScreen(TRADE_TEMPLATE, 0, true) : nullptr;
     if (!trade) return;
-    if (const auto& initialize = FeatureSeams::Current().InitializeTrade) {
-        initialize(*trade, directTradeUserInfo, ETradeType::direct);
-    } else if (auto* standIn = trade->GetComponentInChildren<DirectTradeStandIn>()) {
+    if (auto* standIn = trade->GetComponentInChildren<DirectTradeStandIn>()) {
         standIn->Initialize(directTradeUserInfo, ETradeType::direct);
     }
 }
