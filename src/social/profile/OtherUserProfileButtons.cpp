@@ -6,10 +6,10 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/social/chat/Chathandler.h"
-#include "src/social/profile/DirectTradeStandIn.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/DirectTradeOpener.h"
 
+#include "engine/log/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 
@@ -50,16 +50,10 @@ void OtherUserProfileView::OnTradeButtonAction() {
     }
     const UserDetailsResponseModel* own = GameServices::Current().user();
     if (!own || own->score.cards < 1) return Inform("INFORMATION", "No cards are available to create trade");
-    if (auto* opener = FeatureRegistry::Current().Find<DirectTradeOpener>()) {
-        opener->OpenDirectTrade(directTradeUserInfo);
-        return;
-    }
-    UIManager* ui = UIManager::Instance();
-    engine::GameObject* trade = ui ? ui->CreateSubScreen(TRADE_TEMPLATE, 0, true) : nullptr;
-    if (!trade) return;
-    if (auto* standIn = trade->GetComponentInChildren<DirectTradeStandIn>()) {
-        standIn->Initialize(directTradeUserInfo, ETradeType::direct);
-    }
+    // The trade feature opens its composer for a direct trade with this user.
+    auto* opener = FeatureRegistry::Current().Find<DirectTradeOpener>();
+    if (!opener || !opener->OpenDirectTrade(directTradeUserInfo))
+        engine::Log::Warning("profile", "no trade composer could be opened");
 }
 
 void OtherUserProfileView::OnInfoButtonAction() {

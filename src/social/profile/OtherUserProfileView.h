@@ -33,7 +33,6 @@ class GridFriendCardsTable : public OwnGrid<Card> {};
 class OtherUserProfileView : public engine::Behaviour {
 public:
     static constexpr const char* TEMPLATE = "Prefabs/User_Profile/FriendsProfileViewPanel";
-    static constexpr const char* TRADE_TEMPLATE = "Prefabs/Views/OpenTradePanel";
     static constexpr const char* INFO_TEMPLATE = "Prefabs/Album/CardsInfoPanel";
     static constexpr int TRADE_MODULE = 6;
     // Called with true after a follow made here and false after an unfollow.

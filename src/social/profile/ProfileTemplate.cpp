@@ -1,7 +1,6 @@
 #include "src/social/profile/ProfileTemplate.h"
 
 #include "src/social/profile/CardTile.h"
-#include "src/social/profile/DirectTradeStandIn.h"
 #include "src/social/profile/OtherUserProfileView.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
@@ -157,25 +156,10 @@ engine::GameObject& BuildProfile(engine::TemplateBuilder& b) {
     return root;
 }
 
-engine::GameObject& BuildTradeStandIn(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("OpenTradePanel", engine::Stretch());
-    root.AddComponent<engine::Image>().SetColor(Theme::Background);
-    auto& standIn = root.AddComponent<DirectTradeStandIn>();
-    auto& title = b.Text(root, "TitleText", "DIRECT TRADE", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -TOP}, {0, 140}));
-    style::Label(title, FontRole::Heading);
-    auto& counterpart = b.Text(root, "CounterpartText", "", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -(TOP + 140)}, {0, 100}));
-    style::Label(counterpart, FontRole::Body);
-    standIn.counterpartText = &counterpart;
-    return root;
-}
-
 }  // namespace
 
 void RegisterOtherUserProfileTemplates() {
     engine::Resources::RegisterTemplate(OtherUserProfileView::TEMPLATE, BuildProfile);
-    // Trading registers its composer over this one.
-    if (!engine::Resources::Load(OtherUserProfileView::TRADE_TEMPLATE))
-        engine::Resources::RegisterTemplate(OtherUserProfileView::TRADE_TEMPLATE, BuildTradeStandIn);
 }
 
 }  // namespace game
