@@ -283,6 +283,15 @@ void InstallAccountEndpoints(DevServer& server) {
 
 ordered_json* AccountOf(const DevRequest& request, ordered_json& state) { return Account(request, state); }
 
+ordered_json* AccountCoins(const DevRequest& request, ordered_json& state) {
+    ordered_json* account = AccountOf(request, state);
+    if (!account) return nullptr;
+    if (!(*account)["score"].is_object()) (*account)["score"] = ordered_json::object();
+    ordered_json& coins = (*account)["score"]["coins"];
+    if (!coins.is_number_integer()) coins = 0;
+    return &coins;
+}
+
 // Each feature adds one call here to the Install function of its own endpoints.
 void InstallEndpoints(DevServer& server) {
     InstallAccountEndpoints(server);

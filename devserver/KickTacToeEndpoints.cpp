@@ -52,14 +52,7 @@ ordered_json GoalReward(int kick) {
     return {{"type", "coins"}, {"count", 5 * kick}};
 }
 
-ordered_json* Coins(const DevRequest& request, ordered_json& state) {
-    ordered_json* account = AccountOf(request, state);
-    if (!account) return nullptr;
-    if (!(*account)["score"].is_object()) (*account)["score"] = ordered_json::object();
-    ordered_json& coins = (*account)["score"]["coins"];
-    if (!coins.is_number_integer()) coins = 0;
-    return &coins;
-}
+ordered_json* Coins(const DevRequest& request, ordered_json& state) { return AccountCoins(request, state); }
 
 DevReply Status(const DevRequest& request, ordered_json& state) {
     ordered_json game = Game(request, state);

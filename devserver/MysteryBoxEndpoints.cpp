@@ -45,15 +45,7 @@ ordered_json& Player(const DevRequest& request, ordered_json& state) {
     return player;
 }
 
-// The account's coins, or null without a session.
-ordered_json* Coins(const DevRequest& request, ordered_json& state) {
-    ordered_json* account = AccountOf(request, state);
-    if (!account) return nullptr;
-    if (!(*account)["score"].is_object()) (*account)["score"] = ordered_json::object();
-    ordered_json& coins = (*account)["score"]["coins"];
-    if (!coins.is_number_integer()) coins = 0;
-    return &coins;
-}
+ordered_json* Coins(const DevRequest& request, ordered_json& state) { return AccountCoins(request, state); }
 
 ordered_json PackItem(const DevRequest& request, const std::string& id, const std::string& name, int cnt) {
     const std::string picture = Address(request) + "/images/banners/mystery-" + id + ".png?w=320&h=480&title=" + name;
