@@ -13,9 +13,9 @@ namespace {
 
 constexpr char USER_UPDATE_URL[] = "http://test/user/v5/user";
 
-std::string GuestAtStep(int step) {
+std::string GuestAtStep(int step, const std::string& team = "t1") {
     return R"({"user_id":"g1","nick_name":"","on_boarding_v2":0,"on_boarding_step_count_v2":)" + std::to_string(step) +
-           R"(,"source":"Guest","team_id":"t1","score":{"level":1,"coins":740}})";
+           R"(,"source":"Guest","team_id":")" + team + R"(","score":{"level":1,"coins":740}})";
 }
 
 // A guest in the middle of the tour comes back to the home screen; the fake client answers.
@@ -29,11 +29,11 @@ protected:
     ~OnBoardingViewTest() override { engine::AnalyticsService::SetCurrent(nullptr); }
 
     // Starts at home; the tour is made but not shown yet.
-    void StartAtHome(int step, int updateStatus = 200) {
+    void StartAtHome(int step, int updateStatus = 200, const std::string& team = "t1") {
         StoreToken(LoggedIn("guest-1", false, true));
-        Reply(engine::HttpMethod::Get, USER_DETAILS_URL, Envelope(GuestAtStep(step)));
-        Reply(engine::HttpMethod::Get, "http://test/user/v4/user", Envelope(GuestAtStep(step)));
-        Reply(engine::HttpMethod::Put, USER_UPDATE_URL, Envelope(GuestAtStep(step), updateStatus));
+        Reply(engine::HttpMethod::Get, USER_DETAILS_URL, Envelope(GuestAtStep(step, team)));
+        Reply(engine::HttpMethod::Get, "http://test/user/v4/user", Envelope(GuestAtStep(step, team)));
+        Reply(engine::HttpMethod::Put, USER_UPDATE_URL, Envelope(GuestAtStep(step, team), updateStatus));
         Initialize();
         hub->StartGame();
         ASSERT_TRUE(harness.StepUntil([] { return OnBoardingView::Active() != nullptr; }, 15)) << harness.Dump();
@@ -148,6 +148,33 @@ TEST_F(OnBoardingViewTest, ARefusedStepKeepsTheHandAndTheRecordsStep) {
     EXPECT_EQ(Caption(), "GRAB YOUR FREE COINS");
     EXPECT_TRUE(HandShows());
     EXPECT_TRUE(ShowingAlert());  // the reply's own alert
+}
+
+// A new e-mail account has no team and starts at step 0: it sees the welcome, as a new guest does,
+// and its START leads on to the hand.
+TEST_F(OnBoardingViewTest, ANewAccountAtStepZeroSeesTheWelcome) {
+    StartAtHome(0, 200, "");
+    harness.StepSeconds(3.5);
+    ASSERT_TRUE(Tour().step1->activeInHierarchy()) << harness.Dump();
+    ASSERT_TRUE(Tour().bg->gameObject().activeInHierarchy());
+    TapOn(*Tour().go_startButton);
+    harness.StepSeconds(4);
+    EXPECT_EQ(hub->dataHandler->userDataModel->on_boarding_step_count_v2, 2);
+    EXPECT_EQ(Caption(), "CLAIM YOUR SURPRISE REWARDS");
+    EXPECT_TRUE(HandShows());
+}
+
+// A step past the hand's last one (6) is not a dimmed screen without a dialog: the tour ends.
+TEST_F(OnBoardingViewTest, AStepPastTheLastEndsTheTour) {
+    StartAtHome(6);
+    harness.StepSeconds(4);
+    EXPECT_FALSE(Tour().bg->gameObject().activeInHierarchy());
+    EXPECT_FALSE(Tour().step1->activeInHierarchy());
+    EXPECT_FALSE(HandShows());
+    const auto bodies = Updates();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_NE(bodies[0].find(R"({"on_boarding_v2":1,"on_boarding_step_count_v2":11,"source":"Guest"})"), std::string::npos)
+        << bodies[0];
 }
 
 }  // namespace
