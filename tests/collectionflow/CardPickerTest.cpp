@@ -5,6 +5,7 @@
 #include "src/collection/SmallCardCell.h"
 #include "src/collection/SmallCardCellView.h"
 #include "src/core/navigation/AlertView.h"
+#include "src/core/routing/BackKey.h"
 #include "src/ui/ISelectCell.h"
 
 #include "engine/resources/Resources.h"
@@ -111,7 +112,7 @@ TEST_F(CardPickerTest, PickingACopyInTheDuplicateListMarksTheCopyAndTheRowForThe
 TEST_F(CardPickerTest, ClosingTheDuplicateListLeavesNoShade) {
     const std::vector<std::pair<const char*, std::function<void(ConsolidatedCardsView&)>>> ways = {
         {"OK", [](ConsolidatedCardsView& list) { list.OkButton(); }},
-        {"back", [this](ConsolidatedCardsView&) { harness.Back(); }},
+        {"back", [](ConsolidatedCardsView&) { EXPECT_TRUE(BackKey::Act(BackRow::DuplicateCards)); }},
     };
     for (const auto& [name, close] : ways) {
         SCOPED_TRACE(name);

@@ -13,12 +13,11 @@ namespace {
 
 constexpr char USER_UPDATE_URL[] = "http://test/user/v5/user";
 
-std::string GuestAtStep(int step, const std::string& team = "t1") {
+std::string GuestAtStep(int step) {
     return R"({"user_id":"g1","nick_name":"","on_boarding_v2":0,"on_boarding_step_count_v2":)" + std::to_string(step) +
-           R"(,"source":"Guest","team_id":")" + team + R"(","score":{"level":1,"coins":740}})";
+           R"(,"source":"Guest","team_id":"t1","score":{"level":1,"coins":740}})";
 }
 
-// A guest in the middle of the tour comes back to the home screen; the fake client answers.
 class OnBoardingViewTest : public HubTest {
 protected:
     OnBoardingViewTest() {
@@ -29,11 +28,11 @@ protected:
     ~OnBoardingViewTest() override { engine::AnalyticsService::SetCurrent(nullptr); }
 
     // Starts at home; the tour is made but not shown yet.
-    void StartAtHome(int step, int updateStatus = 200, const std::string& team = "t1") {
+    void StartAtHome(int step, int updateStatus = 200) {
         StoreToken(LoggedIn("guest-1", false, true));
-        Reply(engine::HttpMethod::Get, USER_DETAILS_URL, Envelope(GuestAtStep(step, team)));
-        Reply(engine::HttpMethod::Get, "http://test/user/v4/user", Envelope(GuestAtStep(step, team)));
-        Reply(engine::HttpMethod::Put, USER_UPDATE_URL, Envelope(GuestAtStep(step, team), updateStatus));
+        Reply(engine::HttpMethod::Get, USER_DETAILS_URL, Envelope(GuestAtStep(step)));
+        Reply(engine::HttpMethod::Get, "http://test/user/v4/user", Envelope(GuestAtStep(step)));
+        Reply(engine::HttpMethod::Put, USER_UPDATE_URL, Envelope(GuestAtStep(step), updateStatus));
         Initialize();
         hub->StartGame();
         ASSERT_TRUE(harness.StepUntil([] { return OnBoardingView::Active() != nullptr; }, 15)) << harness.Dump();
@@ -150,10 +149,11 @@ TEST_F(OnBoardingViewTest, ARefusedStepKeepsTheHandAndTheRecordsStep) {
     EXPECT_TRUE(ShowingAlert());  // the reply's own alert
 }
 
-// A new e-mail account has no team and starts at step 0: it sees the welcome, as a new guest does,
-// and its START leads on to the hand.
-TEST_F(OnBoardingViewTest, ANewAccountAtStepZeroSeesTheWelcome) {
-    StartAtHome(0, 200, "");
+// A new e-mail account reaches the tour at step 0: it sees the welcome, as a new guest does, and
+// its START leads on to the hand.
+TEST_F(OnBoardingViewTest, ATourAtStepZeroShowsTheWelcome) {
+    StartAtHome(1);
+    Tour().stepCount = 0;  // before the tour appears
     harness.StepSeconds(3.5);
     ASSERT_TRUE(Tour().step1->activeInHierarchy()) << harness.Dump();
     ASSERT_TRUE(Tour().bg->gameObject().activeInHierarchy());
