@@ -80,6 +80,12 @@ protected:
                                     " > " + (dir / "out").string() + " 2>&1";
         return std::system(command.c_str());
     }
+    // The scenes the trace reports, in order.
+    std::vector<std::string> Scenes() const {
+        std::vector<std::string> scenes;
+        for (const auto& scene : Traced(dir / "trace", "scene")) scenes.push_back(scene.get<std::string>());
+        return scenes;
+    }
     // A new guest reached home: the scenes and the account's requests, in order.
     void ExpectGuestAtHome() {
         std::vector<std::string> scenes;

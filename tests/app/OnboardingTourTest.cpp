@@ -24,11 +24,6 @@ protected:
         }
         return updates;
     }
-    std::vector<std::string> Scenes() const {
-        std::vector<std::string> scenes;
-        for (const auto& scene : Traced(dir / "trace", "scene")) scenes.push_back(scene.get<std::string>());
-        return scenes;
-    }
 };
 
 TEST_F(OnboardingTourTest, ANewGuestIsLedThroughEachStepAndThenTheHomeTakesTaps) {

@@ -9,14 +9,7 @@ using namespace app_testing;
 
 // Each pop-up the gallery walk opens closes with everything it raised: after them a bottom-menu
 // tab still switches the scene.
-class PopUpsCloseTest : public AppScriptTest {
-protected:
-    std::vector<std::string> Scenes() const {
-        std::vector<std::string> scenes;
-        for (const auto& scene : Traced(dir / "trace", "scene")) scenes.push_back(scene.get<std::string>());
-        return scenes;
-    }
-};
+class PopUpsCloseTest : public AppScriptTest {};
 
 TEST_F(PopUpsCloseTest, AfterEachPopUpClosesTheBottomMenuStillSwitches) {
     const std::string bar = "TopCanvas/TopPanel/TopPanelinfo/";
