@@ -1,40 +1,20 @@
 #include "src/MarketWiring.h"
 
-#include "src/collection/BigCardView.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/GameServices.h"
 #include "src/market/compose/TradeCardSource.h"
 #include "src/collection/CollectionAPI.h"
 #include "src/social/profile/FriendCardsAPI.h"
 #include "src/core/registry/FeatureRegistry.h"
-#include "src/core/seams/BigCardOpener.h"
+#include "src/core/seams/DirectTradeOpener.h"
+#include "src/market/trade/TradeComposerHandOver.h"
 #include "src/market/auction/AuctionTemplates.h"
 #include "src/market/trade/TradeTemplates.h"
-
-#include "engine/resources/Resources.h"
 
 namespace game {
 
 namespace {
-
-// The album's full card, shown as a card in a trade.
-class AlbumBigCardOpener : public BigCardOpener {
-public:
-    bool OpenBigCard(engine::GameObject& parent, const Card& card) override {
-        engine::GameObject* panel = engine::Resources::Instantiate(BigCardView::TEMPLATE_PATH, &parent);
-        auto* view = panel ? panel->GetComponent<BigCardView>() : nullptr;
-        if (!view) return false;
-        view->SetData(card, true, true, false);
-        return true;
-    }
-};
-
-AlbumBigCardOpener& Opener() {
-    static AlbumBigCardOpener opener;  // stateless; one for every world
-    return opener;
-}
 
 // The trade pickers' lists over the collection's card endpoints and the hub's album list.
 class CollectionTradeCards : public TradeCardSource {
@@ -63,6 +43,17 @@ public:
     }
 };
 
+// A direct trade from another user's profile opens the composer with that user.
+class ComposerDirectTrade : public DirectTradeOpener {
+public:
+    bool OpenDirectTrade(const BidUserDetails& partner) override { return OpenNewTradeComposer(partner, ETradeType::direct); }
+};
+
+ComposerDirectTrade& DirectTrades() {
+    static ComposerDirectTrade opener;  // stateless; one for every world
+    return opener;
+}
+
 CollectionTradeCards& TradeCards() {
     static CollectionTradeCards cards;  // stateless; one for every world
     return cards;
@@ -73,11 +64,11 @@ CollectionTradeCards& TradeCards() {
 void RegisterMarketContent() {
     RegisterTradeTemplates();
     RegisterAuctionTemplates();
-    HubFeatures::Instance().onInitialize.push_back(
-        [](GameManager&) {
-            FeatureRegistry::Current().Offer<BigCardOpener>(Opener(), "collection");
-            FeatureRegistry::Current().Offer<TradeCardSource>(TradeCards(), "collection");
-        });
+}
+
+void OfferMarketContent(FeatureRegistry& registry) {
+    registry.Offer<TradeCardSource>(TradeCards(), "market");
+    registry.Offer<DirectTradeOpener>(DirectTrades(), "market");
 }
 
 }  // namespace game

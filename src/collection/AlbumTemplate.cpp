@@ -187,19 +187,6 @@ engine::GameObject& BuildYearCell(engine::TemplateBuilder& b) {
     return cell;
 }
 
-engine::GameObject& BuildInventoryPanel(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("InventoryPanel", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -160}, {-96, -760}));
-    auto& card = root.AddComponent<engine::Image>();
-    card.SetColor(Theme::Surface);
-    style::Panel(card);
-    Label(b, root, "Icon", icon::Gift, FontRole::Icon, engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {200, 200}));
-    Label(b, root, "TitleText", "MY PACKS", FontRole::Title, engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {800, 110}));
-    auto& hint = Label(b, root, "HintText", "YOUR UNOPENED PACKS WAIT IN THE STORE", FontRole::Body,
-                       engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -140}, {800, 80}));
-    hint.SetColor(Theme::TextMuted);
-    return root;
-}
-
 }  // namespace
 
 void LayOutYearBar(engine::TemplateBuilder& b, engine::ScrollRect& scroll, engine::GameObject& bar, YearBarBands& bands) {
@@ -239,7 +226,6 @@ void StyleSearchField(engine::InputField& field) {
 void RegisterAlbumTemplates() {
     engine::Resources::RegisterTemplate(std::string(VIEWS_PATH) + "AlbumPanel", BuildAlbumPanel);
     engine::Resources::RegisterTemplate("Prefabs/Album/AlbumYearCell", BuildYearCell);
-    engine::Resources::RegisterTemplate("Prefabs/Album/InventoryPanel", BuildInventoryPanel);
     RegisterCollectionTemplates();
     RegisterCollectionGroupViewTemplates();
     RegisterCollectionRewardTemplates();

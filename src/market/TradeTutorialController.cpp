@@ -1,6 +1,6 @@
 #include "src/market/TradeTutorialController.h"
 
-#include "src/core/chrome/ChromeServices.h"
+#include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/TradeTutorialSeam.h"
 
 #include "engine/device/Preferences.h"
@@ -54,7 +54,7 @@ void TradeTutorialController::Awake() { instance = this; }
 void TradeTutorialController::OnEnable() {
     _back = BackKey::Block(BackRow::TradeTutorial, [this] { return IsShowingTutorial(); });
     // The top bar, the bottom menu and the filter panel hold still while the tutorial shows.
-    ChromeServices::Current().IsShowingTutorial = [self = engine::Ref(this)] { return self && self->IsShowingTutorial(); };
+    FeatureRegistry::Current().Offer<TradeTutorial>(*this, "market");
     TradeTutorialSeam::IsShowingTutorial = [self = engine::Ref(this)] { return self && self->IsShowingTutorial(); };
     TradeTutorialSeam::DisableTutorial = [self = engine::Ref(this)] { if (self) self->DisableTutorial(); };
     TradeTutorialSeam::KeyFor = [self = engine::Ref(this)](const std::string& step) { return self ? self->KeyFor(step) : step; };
@@ -67,7 +67,7 @@ void TradeTutorialController::OnEnable() {
 
 void TradeTutorialController::OnDisable() {
     _back.Release();
-    ChromeServices::Current().IsShowingTutorial = nullptr;
+    FeatureRegistry::Current().Withdraw<TradeTutorial>(*this);
     TradeTutorialSeam::Clear();
 }
 

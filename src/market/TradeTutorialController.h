@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/core/routing/BackKey.h"
+#include "src/core/seams/ScreenOffers.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -20,12 +21,12 @@ enum class State { PowerRank = 0, Filter = 1, CardSelect = 2, DuplicateCardSelec
 const char* StateName(State state);
 
 // Coordinates the trade tutorial; instance is absent whenever no trade tutorial screen exists.
-class TradeTutorialController : public engine::Behaviour {
+class TradeTutorialController : public engine::Behaviour, public TradeTutorial {
 public:
     static inline engine::Ref<TradeTutorialController> instance;
 
     // The overlay exists and its tutorial object is active in the scene.
-    bool IsShowingTutorial() const;
+    bool IsShowingTutorial() const override;
     // No mark of the step yet; in the arena the marks carry "_a", read and written alike.
     bool CanShowTutorial(const std::string& state) const;
     std::string KeyFor(const std::string& state) const { return Isareana ? state + "_a" : state; }

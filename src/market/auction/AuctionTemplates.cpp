@@ -162,7 +162,7 @@ AuctionCoinScroll& BuildWheel(engine::TemplateBuilder& b, engine::GameObject& pa
     auto& item = b.Button(templates, "CoinValue", "", engine::Centered(300, 100));
     item.GetComponent<engine::Image>()->SetColor({0, 0, 0, 0});
     auto& value = item.gameObject().AddComponent<AuctionCoinValueItem>();
-    value.coinValueText = &Label(b, item.gameObject(), "Value", "", engine::Stretch(), FontRole::Number);
+    value.coinValueText = &Label(b, item.gameObject(), "Value", "0", engine::Stretch(), FontRole::Number);
     item.onClick.Add([self = engine::Ref(&value)] { if (self) self->OnTapAction(); });
     screen.coinValueCache = &item.gameObject();
     screen.bidPriceContent = &content;
