@@ -2,12 +2,14 @@
 
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
+#include "devserver/GroupUnlocks.h"
 #include "devserver/SocialProfileEndpoints.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace devserver {
@@ -183,8 +185,8 @@ void InstallCollectionEndpoints(DevServer& server) {
     const std::string inventory = "/inventory-service";
     server.Handle("GET", catalogue + "/v3/latestAlbums",
                   [](const DevRequest& r, ordered_json&) { return Data(r, Catalogue().albums); });
-    server.Handle("GET", catalogue + "/v5/getAllCollections", [](const DevRequest& r, ordered_json&) {
-        return Data(r, {{"collections", Catalogue().collections}, {"groups", Catalogue().groups}});
+    server.Handle("GET", catalogue + "/v5/getAllCollections", [](const DevRequest& r, ordered_json& state) {
+        return Data(r, {{"collections", Catalogue().collections}, {"groups", WithUnlocks(Catalogue().groups, r, state)}});
     });
     server.Handle("GET", catalogue + "/v2/albums/{albumId}/collections", [](const DevRequest& r, ordered_json&) {
         ordered_json list = ordered_json::array();
@@ -196,12 +198,12 @@ void InstallCollectionEndpoints(DevServer& server) {
         }
         return Data(r, list);
     });
-    server.Handle("GET", catalogue + "/v2/collections/{id}", [](const DevRequest& r, ordered_json&) {
+    server.Handle("GET", catalogue + "/v2/collections/{id}", [](const DevRequest& r, ordered_json& state) {
         ordered_json groups = ordered_json::array();
         for (const auto& g : Catalogue().groups) {
             if (g["collection_id"] == r.params.at("id")) groups.push_back(g);
         }
-        return Data(r, {{"collections", ordered_json::array()}, {"groups", groups}});
+        return Data(r, {{"collections", ordered_json::array()}, {"groups", WithUnlocks(std::move(groups), r, state)}});
     });
     server.Handle("POST", catalogue + "/v3/fetchCardMetas", [](const DevRequest& r, ordered_json&) {
         std::vector<ordered_json> need;
@@ -213,7 +215,10 @@ void InstallCollectionEndpoints(DevServer& server) {
     server.Handle("PUT", catalogue + "/v3/update-group-completion", [](const DevRequest& r, ordered_json&) {
         return Reply(r, {{"status", 200}, {"message", "OK"}, {"reward", {{"value", 500}, {"type", "coins"}, {"count", 1}}}});
     });
-    server.Handle("PUT", catalogue + "/v3/updateGroups", [](const DevRequest& r, ordered_json&) { return Ok(r); });
+    server.Handle("PUT", catalogue + "/v3/updateGroups", [](const DevRequest& r, ordered_json& state) {
+        UnlockGroups(r, state);
+        return Ok(r);
+    });
     server.Handle("GET", catalogue + "/group/{group}/rule/{rule}/claim", [](const DevRequest& r, ordered_json&) {
         return Reply(r, {{"status", 200}, {"message", "OK"}, {"data", "claimed"}});
     });

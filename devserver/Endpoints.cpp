@@ -143,6 +143,20 @@ DevReply Login(const DevRequest& request, ordered_json& state) {
     return DevReply::Error(400, "Unknown login type");
 }
 
+// A guest who signs up keeps what the guest had: the guest's account becomes the e-mail one.
+void AdoptGuest(ordered_json& state, const std::string& guestId, const std::string& email) {
+    ordered_json& accounts = state["accounts"];
+    const std::string guestKey = "guest:" + guestId;
+    const std::string emailKey = "email:" + email;
+    if (guestId.empty() || !accounts.contains(guestKey) || accounts.contains(emailKey)) return;
+    ordered_json account = std::move(accounts[guestKey]);
+    accounts.erase(guestKey);
+    account["type"] = "USER";
+    account["source"] = "Email";
+    account["email_id"] = email;
+    accounts[emailKey] = std::move(account);
+}
+
 DevReply Register(const DevRequest& request, ordered_json& state) {
     Accounts(state);
     auto body = JsonBody(request);
@@ -153,6 +167,7 @@ DevReply Register(const DevRequest& request, ordered_json& state) {
     }
     if (state["passwords"].contains(email)) return DevReply::Error(409, "This email is already registered");
     state["passwords"][email] = Text(*body, "password");
+    AdoptGuest(state, Text(*body, "guestId"), email);
     return Envelope("Registration successful. Please log in.", "registered");
 }
 

@@ -66,8 +66,8 @@ ordered_json FirstQuests() {
 ordered_json FirstAchievements() {
     return ordered_json::array({
         {{"_id", "ach-1"}, {"achievement_id", "trader"}, {"activity", "trade_complete"}, {"name", "Trader"},
-         {"tiers", ordered_json::array({Tier("bronze", 3, 3, false, "Bronze Trader", "Complete 3 trades", {Reward("coins", 100)}),
-                                        Tier("silver", 3, 10, false, "Silver Trader", "Complete 10 trades", {Reward("vip", 24)})})}},
+         {"tiers", ordered_json::array({Tier("bronze", 0, 3, false, "Bronze Trader", "Complete 3 trades", {Reward("coins", 100)}),
+                                        Tier("silver", 0, 10, false, "Silver Trader", "Complete 10 trades", {Reward("vip", 24)})})}},
         {{"_id", "ach-2"}, {"achievement_id", "spinner"}, {"activity", "spin_wheel"}, {"name", "Spinner"},
          {"tiers", ordered_json::array({Tier("bronze", 10, 5, true, "Bronze Spinner", "Spin the wheel 5 times", {Reward("xp", 20)}),
                                         Tier("silver", 10, 10, false, "Silver Spinner", "Spin the wheel 10 times",
@@ -86,6 +86,31 @@ ordered_json& Progress(const DevRequest& request, ordered_json& state) {
     return all[key];
 }
 
+// The counters of the account's score that a reward of each type adds to; other types (VIP time)
+// the account does not count.
+void Credit(ordered_json* account, const ordered_json& rewards) {
+    if (!account || !account->contains("score") || !rewards.is_array()) return;
+    ordered_json& score = (*account)["score"];
+    for (const ordered_json& reward : rewards) {
+        const std::string type = reward.value("type", "");
+        const char* counter = type == "coins" ? "coins" : type == "xp" ? "xp_points" : type == "packs" ? "packs" : nullptr;
+        if (!counter || !reward.contains("count") || !reward["count"].is_number_integer()) continue;
+        score[counter] = score.value(counter, 0) + reward["count"].get<int>();
+    }
+}
+
+// The trade achievement counts the account's own trades: a tier is ready only once they are made.
+void CountTrades(const ordered_json* account, ordered_json& achievements) {
+    const int trades = account && account->contains("score") ? (*account)["score"].value("trades", 0) : 0;
+    for (ordered_json& achievement : achievements) {
+        if (achievement.value("activity", "") != "trade_complete") continue;
+        for (ordered_json& tier : achievement["tiers"]) {
+            tier["u_activity_count"] = trades;
+            tier["enabled"] = trades >= tier.value("activity_count", 0);
+        }
+    }
+}
+
 // The sample reply of the data folder, for ids this state does not hold.
 DevReply Sample(const DevServer& server, const char* method, const std::vector<std::string>& segments) {
     auto reply = DataFolder(server.dataDir()).FindRoute(method, segments);
@@ -99,6 +124,7 @@ DevReply ClaimQuest(const DevServer& server, const DevRequest& request, ordered_
         if (quest["claimed"].get<bool>()) return DevReply::Error(400, "This quest is already claimed");
         if (!quest["enabled"].get<bool>()) return DevReply::Error(400, "Complete the quest to claim its rewards");
         quest["claimed"] = true;
+        Credit(AccountOf(request, state), quest["reward_settings"]);
         return DevReply::Json(200, Envelope("Quest rewards claimed"));
     }
     return Sample(server, "GET", {"quests", id, "claim"});
@@ -115,6 +141,7 @@ DevReply ClaimTier(const DevServer& server, const DevRequest& request, ordered_j
             if (tier["claimed"].get<bool>()) return DevReply::Error(400, "This badge is already claimed");
             if (!tier["enabled"].get<bool>()) return DevReply::Error(400, "Reach the target to claim this badge");
             tier["claimed"] = true;
+            Credit(AccountOf(request, state), tier["reward_settings"]);
             return DevReply::Json(200, Envelope("Badge claimed"));
         }
         return DevReply::Error(404, "No such tier");
@@ -132,7 +159,9 @@ void InstallQuestEndpoints(DevServer& server) {
         return ClaimQuest(server, request, state);
     });
     server.Handle("GET", "/achievements", [](const DevRequest& request, ordered_json& state) {
-        return DevReply::Json(200, Envelope("OK", {{"achievements", Progress(request, state)["achievements"]}}));
+        ordered_json& achievements = Progress(request, state)["achievements"];
+        CountTrades(AccountOf(request, state), achievements);
+        return DevReply::Json(200, Envelope("OK", {{"achievements", achievements}}));
     });
     server.Handle("PUT", "/achievements/{id}/tier/{tier}/claim", [&server](const DevRequest& request, ordered_json& state) {
         return ClaimTier(server, request, state);

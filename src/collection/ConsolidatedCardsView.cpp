@@ -129,8 +129,7 @@ void ConsolidatedCardsView::OkButton() {
         if (moduleType == 2) tile->LoadNew(row, tile->index, !tile->isFlipped, nullptr, controller);
         else tile->Load(row, tile->index, !tile->isFlipped, true, controller);
     }
-    engine::GameObject* whole = gameObject().parent();
-    engine::Destroy(whole ? *whole : gameObject());
+    engine::Destroy(popUp ? *popUp : gameObject());
 }
 
 }  // namespace game

@@ -50,6 +50,7 @@ public:
     engine::Ref<engine::Text> titleText;       // set by the template
     engine::Ref<engine::GameObject> content;   // set by the template: parent of the cells
     engine::Ref<TableView> tableView;           // set by the template
+    engine::Ref<engine::GameObject> popUp;      // set by the template: the shade and all it holds
     std::vector<Card> items;
     engine::Ref<SmallCardCell> smallCardCell;
     int moduleType = 0;

@@ -136,6 +136,7 @@ engine::GameObject& BuildConsolidatedView(engine::TemplateBuilder& b) {
     view.tableView = &table;
     view.titleText = &title;
     view.content = &scroll.content->gameObject();
+    view.popUp = &root;
     list.SetActive(true);
 
     auto& ok = b.Button(panel.gameObject(), "OkButton", "OK", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {Theme::ButtonWidth, Theme::ButtonHeight}));

@@ -56,4 +56,8 @@ void AllAchievementTierPopup::SetView(const Achievement& achievement) {
 
 void AllAchievementTierPopup::ClosePopup() { engine::Destroy(gameObject()); }
 
+void AllAchievementTierPopup::OnEnable() { _back = BackKey::Register(BackRow::AchievementTierPopUp, [this] { ClosePopup(); }); }
+
+void AllAchievementTierPopup::OnDisable() { _back.Release(); }
+
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "src/home/Achievement.h"
 #include "src/home/AchievementController.h"
+#include "src/core/routing/BackKey.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -47,6 +48,14 @@ public:
 
     // Set by the template.
     engine::Ref<engine::GameObject> Parent;
+
+protected:
+    // The back key closes the pop-up while it is shown.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Subscription _back;
 };
 
 }  // namespace game

@@ -70,13 +70,7 @@ void OnBoardingView::OnDestroy() {
 void OnBoardingView::NextStepButtonAction() {
     ++stepCount;
     FireAnalytics(stepCount);
-    if (stepCount >= LAST_STEP) {
-        HideAll();
-        SetDimming(false);
-        SetModuleScrolling(true);
-        if (GameManager* hub = GameManager::GetInstance()) hub->OnBoardingLastStep(END_STEP_COUNT);
-        return;
-    }
+    if (stepCount >= LAST_STEP) return EndTour();
     SendStep([this] {
         HideAll();
         Show();
@@ -141,6 +135,9 @@ void OnBoardingView::HandTapAction() {
 void OnBoardingView::Show() {
     engine::CancelInvoke(*this, "EnableHand");
     const auto handAfter = [this](float seconds) { engine::Invoke(*this, "EnableHand", seconds, [this] { EnableHand(); }); };
+    // A new account starts before the welcome; a step past the hand's last one ends the tour.
+    if (stepCount < 1) stepCount = 1;
+    if (stepCount >= LAST_STEP) return EndTour();
     switch (stepCount) {
         case 1:
             _spinner.Stop();
@@ -172,6 +169,13 @@ void OnBoardingView::Show() {
             break;
         default: break;
     }
+}
+
+void OnBoardingView::EndTour() {
+    HideAll();
+    SetDimming(false);
+    SetModuleScrolling(true);
+    if (GameManager* hub = GameManager::GetInstance()) hub->OnBoardingLastStep(END_STEP_COUNT);
 }
 
 void OnBoardingView::EnableHand() {

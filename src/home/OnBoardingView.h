@@ -83,6 +83,8 @@ private:
     // Sends stepCount; on success the record takes it and then runs.
     void SendStep(std::function<void()> onSuccess);
     void ChangeBool() { pressed = false; }
+    // Hides the tour and tells the server it is finished.
+    void EndTour();
     void SetDimming(bool on);
     void SetModuleScrolling(bool on);
     bool StepHasTarget() const;

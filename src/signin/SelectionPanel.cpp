@@ -13,6 +13,7 @@
 
 #include "engine/device/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,8 @@ void DisableButton(const engine::Ref<engine::Image>& image) {
     if (!image) return;
     if (auto* button = image->gameObject().GetComponent<engine::Button>()) button->SetInteractable(false);
     image->SetEnabled(false);
+    // The arrow is the button's glyph: hidden with the picture.
+    for (auto* glyph : image->gameObject().GetComponentsInChildren<engine::Text>()) glyph->SetEnabled(false);
 }
 
 // "Guest" for a guest's token; otherwise how the account signed in.

@@ -41,6 +41,18 @@ inline std::vector<nlohmann::json> Traced(const fs::path& trace, const std::stri
     return entries;
 }
 
+// A new guest's way to home, and then through the onboarding tour to its end.
+inline constexpr char TO_HOME[] =
+    "waitfor \"NEW USER\"\ntap \"NEW USER\"\nwaitfor \"NEW ENGLAND MINUTEMEN\"\n"
+    "tap \"NEW ENGLAND MINUTEMEN\"\ntap CONFIRM\nwaitfor MainCanvas/HomePanel 15\n";
+inline constexpr char THROUGH_THE_TOUR[] =
+    "waitfor START 10\ntap START\n"
+    "waitfor \"CLAIM YOUR SURPRISE REWARDS\" 10\ntap \"CLAIM YOUR SURPRISE REWARDS\"\n"
+    "waitfor \"GRAB YOUR FREE COINS\" 10\ntap \"GRAB YOUR FREE COINS\"\n"
+    "waitfor \"CLAIM YOUR FREE PACK\" 10\ntap \"CLAIM YOUR FREE PACK\"\n"
+    "waitfor \"GO TO ACTIVITY TO EXPLORE ZARVO GAMES\" 10\ntap \"GO TO ACTIVITY TO EXPLORE ZARVO GAMES\"\n"
+    "wait 3\n";
+
 // The built app, headless, against the devserver, driven by a script from the first screen.
 class AppScriptTest : public ::testing::Test {
 protected:
@@ -67,6 +79,12 @@ protected:
                                     " --trace " + (dir / "trace").string() + " --script " + (dir / "script").string() +
                                     " > " + (dir / "out").string() + " 2>&1";
         return std::system(command.c_str());
+    }
+    // The scenes the trace reports, in order.
+    std::vector<std::string> Scenes() const {
+        std::vector<std::string> scenes;
+        for (const auto& scene : Traced(dir / "trace", "scene")) scenes.push_back(scene.get<std::string>());
+        return scenes;
     }
     // A new guest reached home: the scenes and the account's requests, in order.
     void ExpectGuestAtHome() {

@@ -10,17 +10,6 @@ using namespace app_testing;
 // A new guest reaches home and the tour leads them through its steps against the devserver.
 class OnboardingTourTest : public AppScriptTest {
 protected:
-    static constexpr char TO_HOME[] =
-        "waitfor \"NEW USER\"\ntap \"NEW USER\"\nwaitfor \"NEW ENGLAND MINUTEMEN\"\n"
-        "tap \"NEW ENGLAND MINUTEMEN\"\ntap CONFIRM\nwaitfor MainCanvas/HomePanel 15\n";
-    static constexpr char THROUGH_THE_TOUR[] =
-        "waitfor START 10\ntap START\n"
-        "waitfor \"CLAIM YOUR SURPRISE REWARDS\" 10\ntap \"CLAIM YOUR SURPRISE REWARDS\"\n"
-        "waitfor \"GRAB YOUR FREE COINS\" 10\ntap \"GRAB YOUR FREE COINS\"\n"
-        "waitfor \"CLAIM YOUR FREE PACK\" 10\ntap \"CLAIM YOUR FREE PACK\"\n"
-        "waitfor \"GO TO ACTIVITY TO EXPLORE ZARVO GAMES\" 10\ntap \"GO TO ACTIVITY TO EXPLORE ZARVO GAMES\"\n"
-        "wait 3\n";
-
     // The "attributes" of each user update the server received, in order.
     std::vector<nlohmann::json> UserUpdates() const {
         std::vector<nlohmann::json> updates;
@@ -34,11 +23,6 @@ protected:
                                                     nullptr, false));
         }
         return updates;
-    }
-    std::vector<std::string> Scenes() const {
-        std::vector<std::string> scenes;
-        for (const auto& scene : Traced(dir / "trace", "scene")) scenes.push_back(scene.get<std::string>());
-        return scenes;
     }
 };
 

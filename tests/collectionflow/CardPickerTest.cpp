@@ -5,11 +5,14 @@
 #include "src/collection/SmallCardCell.h"
 #include "src/collection/SmallCardCellView.h"
 #include "src/core/navigation/AlertView.h"
+#include "src/core/routing/BackKey.h"
 #include "src/ui/ISelectCell.h"
 
 #include "engine/resources/Resources.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game::testing {
@@ -96,13 +99,34 @@ TEST_F(CardPickerTest, PickingACopyInTheDuplicateListMarksTheCopyAndTheRowForThe
     EXPECT_EQ(tile.Item.sameCards[1].locked_under, "auction");
     EXPECT_FALSE(tile.Item.sameCards[0].lock_status);
 
-    engine::Ref<engine::GameObject> whole(list->gameObject().parent());
+    engine::Ref<engine::GameObject> whole(list->popUp.get());
     list->OkButton();
     Frames(2);
     EXPECT_FALSE(whole);
     EXPECT_TRUE(tile.tradeButton->activeSelf()) << "the auction module rebinds through the list binding";
     EXPECT_EQ(tile.Item.LockedUnder(), "auction");
     EXPECT_TRUE(tile.lockPanel->activeSelf());
+}
+
+// OK and the back key take the whole pop-up away, its full-screen shade with it.
+TEST_F(CardPickerTest, ClosingTheDuplicateListLeavesNoShade) {
+    const std::vector<std::pair<const char*, std::function<void(ConsolidatedCardsView&)>>> ways = {
+        {"OK", [](ConsolidatedCardsView& list) { list.OkButton(); }},
+        {"back", [](ConsolidatedCardsView&) { EXPECT_TRUE(BackKey::Act(BackRow::DuplicateCards)); }},
+    };
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        ConsolidatedCardsView* list = CardPanels::OpenDuplicateCards();
+        ASSERT_NE(list, nullptr);
+        list->SetData({Copy("c1"), Copy("c2")}, "DUPLICATE CARDS");
+        Frames(2);
+        engine::Ref<engine::GameObject> shade(list->popUp.get());
+        ASSERT_TRUE(shade);
+        EXPECT_EQ(shade->name(), "ConsolidatedView");
+        close(*list);
+        Frames(2);
+        EXPECT_FALSE(shade);
+    }
 }
 
 TEST_F(CardPickerTest, OnlyAFarMostlySidewaysDragFlipsTheCopies) {

@@ -109,5 +109,31 @@ TEST_F(NickNameTest, AGuestSavingItsTeamIsStillOfferedTheSignUpBonus) {
     EXPECT_EQ(bonus(), 0);
 }
 
+// A guest who signs up keeps the guest's account (its id, coins and cards); a sign-up naming
+// no known guest starts fresh.
+TEST_F(NickNameTest, AGuestWhoSignsUpKeepsTheGuestsProgress) {
+    const std::string guestToken = LogInAsGuest("g-7");
+    const std::string guestUser = User(guestToken).value("user_id", "");
+    ASSERT_FALSE(guestUser.empty());
+    server->WithState([](ordered_json& state) { state["accounts"]["guest:g-7"]["score"]["coins"] = 850; });
+    const auto signUp = [this](const std::string& email, const std::string& guestId) {
+        const ordered_json body = {{"firstName", "A"}, {"secondName", "B"}, {"email", email}, {"password", "pw-1"}, {"guestId", guestId}};
+        EXPECT_EQ(Request("POST", "/auth/register", {}, body.dump()).status, 200) << email;
+        const ordered_json login = {{"loginType", "byUserName"}, {"username", email}, {"password", "pw-1"}};
+        auto reply = ordered_json::parse(Request("POST", "/auth/login", {}, login.dump()).body, nullptr, false);
+        return User(reply.is_object() ? reply["data"].value("token", "") : "");
+    };
+    const ordered_json kept = signUp("ann@example.com", "g-7");
+    EXPECT_EQ(kept.value("user_id", ""), guestUser);
+    EXPECT_EQ(kept["score"]["coins"], 850);
+    EXPECT_EQ(kept["source"], "Email");
+    EXPECT_EQ(kept["email_id"], "ann@example.com");
+    EXPECT_TRUE(User(guestToken).empty()) << "the guest's session ends with the guest account";
+
+    const ordered_json fresh = signUp("bob@example.com", "g-unknown");
+    EXPECT_NE(fresh.value("user_id", ""), guestUser);
+    EXPECT_EQ(fresh["score"]["coins"], 500);
+}
+
 }  // namespace
 }  // namespace devserver::testing

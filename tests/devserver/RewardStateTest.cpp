@@ -114,4 +114,34 @@ TEST_F(RewardStateTest, OwnedPacksArePagedAndLeaveTheListWhenOpened) {
     EXPECT_EQ(left.value("count", 0), 2);
 }
 
+// A claimed quest or badge adds its coins and XP to the account (VIP time it does not count), and
+// the trade badges wait for trades the account has made.
+TEST_F(RewardStateTest, ClaimsAreCreditedAndTradeBadgesCountTheAccountsTrades) {
+    ASSERT_TRUE(started);
+    const int coins = Score("coins");
+    const ordered_json quest = Send("GET", "/quests/spin-daily/claim");  // 36 h of VIP and 100 coins
+    ASSERT_EQ(quest.value("status", 0), 200) << quest.dump();
+    EXPECT_EQ(Score("coins"), coins + 100);
+    EXPECT_EQ(Send("GET", "/quests/spin-daily/claim").value("status", 0), 400);
+    EXPECT_EQ(Score("coins"), coins + 100);
+
+    const int xp = Score("xp_points");
+    ASSERT_EQ(Send("GET", "/quests/box-hunter/claim").value("status", 0), 200);  // a pack and 25 XP
+    EXPECT_EQ(Score("xp_points"), xp + 25);
+
+    const auto trader = [this] {
+        const ordered_json reply = Send("GET", "/achievements");
+        for (const auto& achievement : reply["data"]["achievements"])
+            if (achievement["achievement_id"] == "trader") return achievement["tiers"][0];
+        return ordered_json();
+    };
+    EXPECT_EQ(trader()["u_activity_count"], 0);
+    EXPECT_EQ(trader()["enabled"], false);
+    EXPECT_EQ(Send("PUT", "/achievements/trader/tier/bronze/claim").value("status", 0), 400);
+    server->WithState([](ordered_json& state) { state["accounts"]["guest:g1"]["score"]["trades"] = 3; });
+    EXPECT_EQ(trader()["enabled"], true);
+    ASSERT_EQ(Send("PUT", "/achievements/trader/tier/bronze/claim").value("status", 0), 200);
+    EXPECT_EQ(Score("coins"), coins + 200);
+}
+
 }  // namespace

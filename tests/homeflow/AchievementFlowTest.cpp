@@ -4,6 +4,7 @@
 #include "src/core/share/SocialShare.h"
 #include "src/home/AchievementCell.h"
 #include "src/home/AchievementController.h"
+#include "src/home/AllAchievementTierPopup.h"
 #include "src/home/BadgeCellView.h"
 #include "src/home/QuestClaimSupport.h"
 #include "src/home/SingleTierPopup.h"
@@ -176,6 +177,19 @@ TEST_F(AchievementFlowTest, ARefusedClaimGrantsNothingAndOffersTheClaimAgain) {
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The back key closes ALL TIERS itself; it does not ask to quit the game over it.
+TEST_F(AchievementFlowTest, TheBackKeyClosesAllTiersWithoutAskingToQuit) {
+    StartAtHome();
+    ListRow().OpenViewAllAchievementView();
+    harness.StepFrames(3);
+    engine::Ref<AllAchievementTierPopup> popUp(engine::GameObject::FindObjectOfType<AllAchievementTierPopup>());
+    ASSERT_TRUE(popUp);
+    harness.Back();
+    harness.StepFrames(3);
+    EXPECT_FALSE(popUp);
+    EXPECT_FALSE(ShowingAlert()) << ShowingAlert()->title;
 }
 
 TEST_F(AchievementFlowTest, ABadgeShareAttachesAPngOfTheFrameWithoutTheButtons) {

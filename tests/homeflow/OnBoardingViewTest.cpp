@@ -18,7 +18,6 @@ std::string GuestAtStep(int step) {
            R"(,"source":"Guest","team_id":"t1","score":{"level":1,"coins":740}})";
 }
 
-// A guest in the middle of the tour comes back to the home screen; the fake client answers.
 class OnBoardingViewTest : public HubTest {
 protected:
     OnBoardingViewTest() {
@@ -148,6 +147,34 @@ TEST_F(OnBoardingViewTest, ARefusedStepKeepsTheHandAndTheRecordsStep) {
     EXPECT_EQ(Caption(), "GRAB YOUR FREE COINS");
     EXPECT_TRUE(HandShows());
     EXPECT_TRUE(ShowingAlert());  // the reply's own alert
+}
+
+// A new e-mail account reaches the tour at step 0: it sees the welcome, as a new guest does, and
+// its START leads on to the hand.
+TEST_F(OnBoardingViewTest, ATourAtStepZeroShowsTheWelcome) {
+    StartAtHome(1);
+    Tour().stepCount = 0;  // before the tour appears
+    harness.StepSeconds(3.5);
+    ASSERT_TRUE(Tour().step1->activeInHierarchy()) << harness.Dump();
+    ASSERT_TRUE(Tour().bg->gameObject().activeInHierarchy());
+    TapOn(*Tour().go_startButton);
+    harness.StepSeconds(4);
+    EXPECT_EQ(hub->dataHandler->userDataModel->on_boarding_step_count_v2, 2);
+    EXPECT_EQ(Caption(), "CLAIM YOUR SURPRISE REWARDS");
+    EXPECT_TRUE(HandShows());
+}
+
+// A step past the hand's last one (6) is not a dimmed screen without a dialog: the tour ends.
+TEST_F(OnBoardingViewTest, AStepPastTheLastEndsTheTour) {
+    StartAtHome(6);
+    harness.StepSeconds(4);
+    EXPECT_FALSE(Tour().bg->gameObject().activeInHierarchy());
+    EXPECT_FALSE(Tour().step1->activeInHierarchy());
+    EXPECT_FALSE(HandShows());
+    const auto bodies = Updates();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_NE(bodies[0].find(R"({"on_boarding_v2":1,"on_boarding_step_count_v2":11,"source":"Guest"})"), std::string::npos)
+        << bodies[0];
 }
 
 }  // namespace

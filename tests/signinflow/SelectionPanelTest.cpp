@@ -2,6 +2,9 @@
 
 #include "src/core/navigation/ShowingAlert.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
 #include <ostream>
 
 namespace game::testing {
@@ -54,6 +57,15 @@ TEST_P(PickerTest, TheChosenTeamIsConfirmedAndSentWithTheFirstOnboardingStep) {
     EXPECT_EQ(harness.TextOf("MainCanvas/SelectionPanel/HeadingText"), "CHOOSE YOUR FAVORITE TEAM");
     EXPECT_TRUE(harness.IsShowing("GREEN BAY CHEESEMAKERS"));
     EXPECT_FALSE(harness.IsShowing("LEAGUE STARS"));
+    // Neither top-bar arrow is drawn or takes a tap here: the row's confirmation leads on.
+    for (const char* side : {"LeftButton", "RightButton"}) {
+        engine::GameObject* button = harness.TryFind(std::string("TopCanvas/TopPanel/TopPanelinfo/") + side);
+        ASSERT_NE(button, nullptr) << side << "\n" << harness.Dump();
+        SCOPED_TRACE(side);
+        EXPECT_FALSE(harness.IsTappable(*button));
+        for (auto* glyph : button->GetComponentsInChildren<engine::Text>()) EXPECT_FALSE(glyph->enabled()) << glyph->text();
+        for (auto* image : button->GetComponentsInChildren<engine::Image>()) EXPECT_FALSE(image->enabled());
+    }
 
     // CHANGE keeps the row chosen; a second row is chosen instead and confirmed.
     ASSERT_TRUE(harness.Tap("GREEN BAY CHEESEMAKERS"));

@@ -92,12 +92,9 @@ protected:
             }
         });
     }
-    // Types and sends text in the private chat every two seconds, fifteen times.
+    // Types and sends text once in the private chat.
     static std::string SendPrivately(const std::string& text) {
-        std::string script;
-        for (int i = 0; i < 15; ++i)
-            script += "type " + std::string(CHAT) + "/InputPanel/MessageField \"" + text + "\"\ntap " + CHAT + "/InputPanel/SendButton\nwait 2\n";
-        return script;
+        return "type " + std::string(CHAT) + "/InputPanel/MessageField \"" + text + "\"\ntap " + CHAT + "/InputPanel/SendButton\nwait 1\n";
     }
 
     static constexpr const char* SOCIAL = "MainCanvas/SocialPanel";
@@ -132,13 +129,12 @@ TEST_F(TwoAppsChatTest, AUserFoundInTheListsChatsPrivatelyWithTheChatListsOwner)
                             "waitfor " + profile + " 30\nwaitfor FOLLOW 30\ntap " + profile + "/Actions/FollowButton\n" +
                             "waitfor \"YOU HAVE SUCCESSFULLY FOLLOWED ANN\" 30\ntap OK\nwaitfor FOLLOWING 30\n" +
                             "tap " + profile + "/Actions/ChatButton\nwaitfor " + CHAT + " 30\n" + SendPrivately("hello ann") +
-                            "waitfor \"hello bob\" 60\nscreenshot " + (dir / "bob.png").string() + "\n";
-    // The list is drawn when its tab opens: Ann opens it again until Bob is in it.
-    std::string ann = open;
-    for (int i = 0; i < 25; ++i) ann += "tap USERS\nwait 1\ntap \"PRIVATE CHAT\"\nwait 2\n";
-    ann += "type " + std::string(SOCIAL) + "/BasePanel/Content/PrivateChatPanel/SearchField bob\nwaitfor Bob 30\nwait 2\ntap Bob\n" +
-           "waitfor " + CHAT + " 30\nwaitfor \"hello ann\" 30\n" + SendPrivately("hello bob") + "screenshot " +
-           (dir / "ann.png").string() + "\n";
+                            "waitfor \"hello bob\" 90\n" + SendPrivately("again ann") + "screenshot " + (dir / "bob.png").string() + "\n";
+    // Ann's open list shows Bob's row when his message arrives; she answers and waits for his second.
+    const std::string ann = open + "tap \"PRIVATE CHAT\"\nwaitfor Bob 120\ntype " + SOCIAL +
+                            "/BasePanel/Content/PrivateChatPanel/SearchField bob\nwait 1\ntap Bob\n" + "waitfor " + CHAT +
+                            " 30\nwaitfor \"hello ann\" 30\n" + SendPrivately("hello bob") + "waitfor \"again ann\" 60\n" +
+                            SendPrivately("bye bob") + "screenshot " + (dir / "ann.png").string() + "\n";
 
     const std::string payload = "--payload '{\"t\":\"social\"}'";
     int annStatus = -1;

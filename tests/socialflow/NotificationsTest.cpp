@@ -90,6 +90,10 @@ TEST_F(NotificationsTest, TheListIsFetchedForScenesPastHomeOnly) {
     popUps.OnSceneLoaded(SceneType::HomeScene);
     harness.StepFrames(2);
     EXPECT_EQ(CountRequests(LIST_URL), 0);
+    // Home's drawer has no list to show: it says so rather than stay blank.
+    auto* table = engine::GameObject::FindObjectOfType<NotificationTableView>(true);
+    if (!table) table = engine::Resources::Instantiate(NotificationTableView::TEMPLATE)->GetComponent<NotificationTableView>();
+    EXPECT_TRUE(table->noDataObject->activeInHierarchy());
     popUps.OnSceneLoaded(SceneType::StoreScene);
     popUps.OnSceneLoaded(SceneType::None);  // compared unsigned: past home
     harness.StepFrames(2);

@@ -30,6 +30,7 @@ enum class BackRow {
     ChangePassword = 150,
     FreeCoverPopUp = 160,
     AvatarPicker = 170,
+    AchievementTierPopUp = 175,
     TradeConfirmPopUp = 180,
     TradeMatchConfirmation = 190,
     LeaderBoardPopUp = 200,

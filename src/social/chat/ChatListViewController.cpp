@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/World.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -37,11 +38,23 @@ std::string Upper(std::string text) {
 }  // namespace
 
 void ChatListViewController::OnEnable() {
+    if (ChatController* chat = SocialChatSession::ControllerOf(GameManager::GetInstance()))
+        _privateMessages = chat->privateMessgeRecived.Subscribe([self = engine::Ref(this)](std::string, std::string, std::string) {
+            if (self) engine::StartCoroutine(*self, self->ReloadNextFrame());
+        });
     if (!searchInputField) return;
     _searchChanged = searchInputField->onValueChanged.Subscribe([this](std::string) { OnTextValueChange(); });
 }
 
-void ChatListViewController::OnDisable() { _searchChanged.Release(); }
+void ChatListViewController::OnDisable() {
+    _searchChanged.Release();
+    _privateMessages.Release();
+}
+
+engine::Task ChatListViewController::ReloadNextFrame() {
+    co_await engine::NextFrame{};
+    LoadRecentChat();
+}
 
 void ChatListViewController::LoadRecentChat() {
     if (recentChatContent) {

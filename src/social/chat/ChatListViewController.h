@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
 
 #include <string>
 #include <vector>
@@ -48,8 +49,10 @@ protected:
 
 private:
     void AddRow(const std::string& fr_id, const std::string& last_msg);
+    // The chat client records a message after it announces it: the rows are read a frame later.
+    engine::Task ReloadNextFrame();
 
-    engine::Subscription _searchChanged;
+    engine::Subscription _searchChanged, _privateMessages;
 };
 
 }  // namespace game

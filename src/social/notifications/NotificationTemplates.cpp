@@ -39,7 +39,7 @@ engine::GameObject& BuildNotificationList(engine::TemplateBuilder& b) {
     auto& empty = b.Text(root, "NoDataObject", "NO NOTIFICATIONS YET", engine::Centered(900, 160));
     style::Label(empty, FontRole::Body);
     empty.SetColor(Theme::TextMuted);
-    empty.gameObject().SetActive(false);
+    // Shown until a list with rows arrives: home fetches none, so its drawer is never blank.
     view.noDataObject = &empty.gameObject();
     return root;
 }
