@@ -2,6 +2,7 @@
 
 #include "src/cardhunter/CardHunterTemplates.h"
 #include "src/collection/CardViewPanel.h"
+#include "src/collection/CollectionAPI.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/HubFeatures.h"
 #include "src/net/APIHandler.h"
@@ -20,7 +21,7 @@ public:
     void GetAllUserCardMetas(FilterBody filterBody, int page, int limit, CardsCallback callback) override {
         APIHandler* api = GameServices::Current().api();
         if (!api) return callback(false, {}, false);
-        api->GetAllUserCardMetas(filterBody, page, limit, [callback](bool ok, std::string, std::vector<Card> cards, bool isTimeout) {
+        CollectionAPI(api).GetAllUserCardMetas(filterBody, page, limit, [callback](bool ok, std::string, std::vector<Card> cards, bool isTimeout) {
             callback(ok, std::move(cards), isTimeout);
         });
     }
