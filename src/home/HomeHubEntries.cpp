@@ -38,6 +38,9 @@ void LendMiddleSectionToTour() {
     OnBoardingView::RewardsAnimation = [] {
         if (HomeMiddleSectionView* middle = MiddleSection()) middle->RewardsAnimation();
     };
+    OnBoardingView::SetStreakRewardsData = [] {
+        if (HomeMiddleSectionView* middle = MiddleSection()) middle->SetStreakRewardsData();
+    };
 }
 
 }  // namespace

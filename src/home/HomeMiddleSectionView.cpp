@@ -51,6 +51,7 @@ void Settle(engine::RectTransform& tile, engine::Vector2 to, float scale, float 
 void HomeMiddleSectionView::Start() {
     if (rewardData) rewardData->Listen();
     if (watchVideo) watchVideo->Listen();
+    RegisterTourTargets();
 }
 
 void HomeMiddleSectionView::OnActivitiesTab() {
@@ -146,6 +147,7 @@ void HomeMiddleSectionView::SetFreePackTimer(HomeView& home) {
     HubFeatures& features = HubFeatures::Instance();
     if (!packTimerHandler && features.CreateFreePackTile && freePackTrans)
         packTimerHandler = features.CreateFreePackTile(freePackTrans->gameObject());
+    RegisterTourTargets();
     if (!packTimerHandler || !features.SetFreePackTimer) return;
     const engine::Ref<HomeMiddleSectionView> self(this);
     const engine::Ref<HomeView> screen(&home);

@@ -37,9 +37,10 @@ public:
     // What the home's middle section does for the tour; it fills these while it is shown.
     static inline std::function<void()> SetStreakRewardsData;
     static inline std::function<void()> RewardsAnimation;
-    // A home feature that takes its step's tap itself registers its target while shown, and
-    // calls NextStepButtonAction; then the hand lets the tap through. A step without a target
-    // is advanced by a tap on the hand.
+    // A home feature that takes its step's tap itself registers its target (a button) while
+    // shown, and calls NextStepButtonAction once its action is done. The hand and caption then
+    // stand beside the target, and a tap on them does the target's action. A step without a
+    // target is advanced by a tap on the hand.
     static void RegisterStepTarget(int step, engine::GameObject& target) { _targets[step] = engine::Ref(&target); }
 
     // The buttons and the home features at their step.
@@ -48,7 +49,7 @@ public:
     void SkipButtonAction();
     void BackStepButtonAction();
     void StartZarvoButtonAction();
-    // A tap on the hand: the step's own target takes it when there is one.
+    // A tap on the hand: the step's own target's action when there is one.
     void HandTapAction();
 
     void Show();
@@ -81,7 +82,9 @@ private:
     void ChangeBool() { pressed = false; }
     void SetDimming(bool on);
     void SetModuleScrolling(bool on);
-    bool StepHasTarget() const;
+    engine::GameObject* StepTarget() const;
+    // The hand at the target's edge and the caption beyond it, inside the tour's rectangle.
+    void PlaceBeside(const engine::GameObject& target, engine::GameObject* hand, engine::GameObject* box);
 
     static inline OnBoardingView* _active = nullptr;
     static inline std::map<int, engine::Ref<engine::GameObject>> _targets;

@@ -104,10 +104,10 @@ TEST_F(OnBoardingViewTest, EachHandTapSendsTheNextStepAndMovesTheHand) {
                   std::string::npos)
             << bodies[i];
     }
-    // The end of the tour: the step, never the client's coin balance.
-    EXPECT_NE(bodies[3].find(R"({"on_boarding_v2":1,"on_boarding_step_count_v2":11,"source":"Guest"})"), std::string::npos)
+    // The end of the tour: the step and the record's coins, which the server takes.
+    EXPECT_NE(bodies[3].find(R"({"on_boarding_v2":1,"on_boarding_step_count_v2":11,"source":"Guest","score":{"coins":740}})"),
+              std::string::npos)
         << bodies[3];
-    EXPECT_EQ(bodies[3].find("coins"), std::string::npos) << bodies[3];
 }
 
 TEST_F(OnBoardingViewTest, SkippingAsksOnceAndLeadsToStepTwoWithoutItsEvent) {
