@@ -114,6 +114,46 @@ TEST(GroupProgressRuleTest, OnePercentForWhatIsSentAndWhatCompletes) {
     }
 }
 
+TEST(GroupProgressRuleTest, TheFillsCountRoundsUpButNeverCompletesAGroupWithACardMissing) {
+    struct Case {
+        int owned, total, fill, afterReveal;
+    };
+    const Case cases[] = {
+        {5, 8, 63, 62},      // 62.5
+        {1, 8, 13, 12},      // 12.5
+        {3, 8, 38, 38},      // 37.5
+        {99, 200, 50, 50},   // 49.5
+        {97, 200, 49, 48},   // 48.5
+        {1, 3, 34, 33},      // 33.33
+        {100, 200, 50, 50},
+        {199, 200, 99, 99},  // a card missing: never 100
+        {200, 200, 100, 100},
+        {0, 8, 0, 0},
+        {4, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GroupProgressRule::PercentRoundedUp(c.owned, c.total), c.fill) << c.owned << " of " << c.total;
+        EXPECT_EQ(GroupProgressRule::Percent(c.owned, c.total), c.afterReveal) << c.owned << " of " << c.total;
+    }
+    // The item's fill count and the count after a reveal of one group at 5 of 8.
+    VIPData item = Pack();
+    UnlockedGroups entry;
+    entry.group_id = "g1";
+    item.unlockedGroups = {entry};
+    std::vector<NewGroup> groups(1);
+    groups[0]._id = "g1";
+    groups[0].group_cards_count = 8;
+    std::vector<GroupCounter> counters(1);
+    counters[0]._id = "g1";
+    counters[0].cnt = 5;
+    const auto fill = VIPPurchaseRules::CountGroups(item, groups, counters, false);
+    const auto revealed = VIPPurchaseRules::CountGroups(item, groups, counters, true);
+    ASSERT_EQ(fill.size(), 1u);
+    ASSERT_EQ(revealed.size(), 1u);
+    EXPECT_EQ(fill[0].com_per, 63);
+    EXPECT_EQ(revealed[0].com_per, 62);
+}
+
 TEST(VIPPurchaseRulesTest, GroupsAreCountedOncePerEntryAndUnlockFromHalfway) {
     VIPData item = Pack();
     item.collection_ids = {"c1"};
