@@ -4,6 +4,8 @@
 #include "devserver/DevRequest.h"
 #include "devserver/DevReply.h"
 #include "devserver/DevServer.h"
+#include "devserver/Endpoints.h"
+#include "devserver/PackWarsStoreEndpoints.h"
 
 #include <chrono>
 #include <cstdint>
@@ -110,12 +112,53 @@ DevReply ExchangeCards(const DevRequest& request, ordered_json& state) {
     return DevReply::Json(200, {{"status", 200}, {"message", "Cards exchanged"}, {"timestamp", std::to_string(NowSeconds())}});
 }
 
+constexpr std::int64_t BATTLE_SECONDS = 600;
+
+// A stored battle as the summary and the pending query give it: its rounds as dealt out.
+ordered_json Info(const ordered_json& battle) {
+    ordered_json rounds = ordered_json::array();
+    for (const auto& round : battle["rounds"]) {
+        ordered_json r = {{"_id", battle["_id"].get<std::string>() + "-" + std::to_string(rounds.size() + 1)},
+                          {"aone", round.value("aone", std::string())}, {"atwo", round.value("atwo", std::string())},
+                          {"wid", round.value("wid", std::string())}, {"w_cid", round.value("uocid", std::string())},
+                          {"l_cid", round.value("utcid", std::string())}};
+        rounds.push_back(std::move(r));
+    }
+    const std::int64_t created = battle.value("created_at", std::int64_t{0});
+    return {{"_id", battle["_id"]}, {"uoid", battle["uoid"]}, {"utid", battle["utid"]}, {"pmid", battle["pmid"]},
+            {"created_at", created}, {"started_at", created}, {"ended_at", created + BATTLE_SECONDS},
+            {"cards_distributed", rounds}, {"status", battle["status"]}};
+}
+
+// The bearer's last battle: running, ended, or none (an empty status).
+DevReply Pending(const DevRequest& request, ordered_json& state) {
+    const ordered_json* account = AccountOf(request, state);
+    const std::string user = account ? account->value("_id", std::string()) : std::string();
+    const ordered_json* last = nullptr;
+    for (const auto& [id, battle] : Battles(state).items())
+        if (!user.empty() && (battle.value("uoid", std::string()) == user || battle.value("utid", std::string()) == user)) last = &battle;
+    ordered_json body = Envelope(last ? Info(*last) : ordered_json::object());
+    const auto owned = state["packwars"].find("owned");
+    body["count"] = owned != state["packwars"].end() && owned->is_array() ? owned->size() : 0;
+    return DevReply::Json(200, body);
+}
+
+DevReply Summary(const DevRequest& request, ordered_json& state) {
+    auto& battles = Battles(state);
+    const std::string id = request.params.at("id");
+    if (!battles.contains(id)) return DevReply::Error(404, "No such battle");
+    return DevReply::Json(200, Envelope(Info(battles[id])));
+}
+
 }  // namespace
 
 void InstallPackWarsEndpoints(DevServer& server) {
     server.Handle("POST", "/packwars/create-battle", CreateBattle);
     server.Handle("GET", "/packwars/battle-cards/{id}", BattleCards);
     server.Handle("PUT", "/packwars/exchange-cards/{id}", ExchangeCards);
+    server.Handle("GET", "/packwars/pending-battle", Pending);
+    server.Handle("GET", "/packwars/summary/{id}", Summary);
+    InstallPackWarsStoreEndpoints(server);
 }
 
 }  // namespace devserver

@@ -2,6 +2,8 @@
 
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
+#include "devserver/JsonFile.h"
+#include "devserver/PackWarsStoreEndpoints.h"
 #include "devserver/Endpoints.h"
 
 #include <algorithm>
@@ -9,8 +11,6 @@
 #include <cstdlib>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace devserver {
@@ -24,18 +24,9 @@ std::int64_t NowSeconds() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-ordered_json ReadCatalogue(const std::filesystem::path& dataDir) {
-    std::ifstream in(dataDir / "store" / "catalogue.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto catalogue = ordered_json::parse(text.str(), nullptr, false);
-    return catalogue.is_object() ? catalogue : ordered_json::object();
-}
+ordered_json ReadCatalogue(const std::filesystem::path& dataDir) { return ReadJsonObject(dataDir / "store" / "catalogue.json"); }
 
-ordered_json List(const ordered_json& catalogue, const char* key) {
-    auto it = catalogue.find(key);
-    return it != catalogue.end() && it->is_array() ? *it : ordered_json::array();
-}
+ordered_json List(const ordered_json& catalogue, const char* key) { return ListAt(catalogue, key); }
 
 std::string Text(const ordered_json& object, const char* key) {
     auto it = object.find(key);
@@ -170,7 +161,9 @@ DevReply BuyWithCoins(const DevRequest& request, ordered_json& state, const std:
     if (quantity < 1 || quantity > MAX_QUANTITY) return Refused(400, "Invalid quantity");
     if (Text(attributes, "type") == "box") return BuyBoxes(request, state, dataDir, attributes, quantity);
     if (Text(attributes, "type") != "pack") return Refused(400, "Invalid request");
-    for (const auto& pack : List(ReadCatalogue(dataDir), "packs")) {
+    ordered_json packs = List(ReadCatalogue(dataDir), "packs");
+    for (auto& pack : BattlePacksOnSale(dataDir)) packs.push_back(std::move(pack));
+    for (const auto& pack : packs) {
         if (Text(pack, "_id") != Text(attributes, "item_id")) continue;
         const int cost = static_cast<int>(pack.value("pack_price", 0.0) * quantity);
         ordered_json& coins = (*account)["score"]["coins"];

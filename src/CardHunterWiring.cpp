@@ -5,7 +5,6 @@
 #include "src/collection/CollectionAPI.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/HubFeatures.h"
-#include "src/net/APIHandler.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/CardListPanel.h"
 
@@ -19,9 +18,7 @@ namespace {
 class AlbumCardListPanel : public CardListPanel {
 public:
     void GetAllUserCardMetas(FilterBody filterBody, int page, int limit, CardsCallback callback) override {
-        APIHandler* api = GameServices::Current().api();
-        if (!api) return callback(false, {}, false);
-        CollectionAPI(api).GetAllUserCardMetas(filterBody, page, limit, [callback](bool ok, std::string, std::vector<Card> cards, bool isTimeout) {
+        CollectionAPI(GameServices::Current().api()).GetAllUserCardMetas(filterBody, page, limit, [callback](bool ok, std::string, std::vector<Card> cards, bool isTimeout) {
             callback(ok, std::move(cards), isTimeout);
         });
     }

@@ -1,0 +1,124 @@
+#include "src/packwars/PackWarsAPI.h"
+
+#include "common/DevServerApiFixture.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+using nlohmann::ordered_json;
+
+// The battle-pack store, the records and the leaderboard against the devserver on loopback.
+class PackWarsDevServerTest : public testing_support::DevServerApiTest {
+protected:
+    PackWarsDevServerTest() {
+        AppConfig config;
+        config.remoteConfigURLForStoreBrand = base + "/store-service";
+        config.listingpackwarininventory = base + "/packwars/inventory?";
+        config.userbattlesHistory = base + "/packwars/history";
+        config.leaderBoardBP = base + "/packwars/leaderboard";
+        config.fetchPendingbattleinfo = base + "/packwars/pending-battle";
+        Use(config);
+    }
+    bool Until(const std::function<bool()>& done) {
+        return WaitFor([&] {
+            MainThreadQueue::Drain();
+            return done();
+        });
+    }
+    PackWarsAPI pw{&api};
+};
+
+TEST_F(PackWarsDevServerTest, StoreAndInventoryListTheBattlePacks) {
+    ASSERT_TRUE(started);
+    std::vector<std::string> store;
+    std::int64_t serverTime = -1;
+    pw.ListingPackWarInStore("false", [&](bool ok, std::int64_t time, std::vector<PackDetail> packs) {
+        serverTime = ok ? time : 0;
+        for (const auto& p : packs) store.push_back(p._id + (p.abs_shop_image_url.empty() ? " no picture" : ""));
+    });
+    ASSERT_TRUE(Until([&] { return serverTime >= 0; }));
+    EXPECT_GT(serverTime, 1600000000);
+    EXPECT_EQ(store, (std::vector<std::string>{"bp-free", "bp-rookie", "bp-allstar"}));
+    int count = -1;
+    std::vector<std::string> owned;
+    pw.ListingPackWarInInventory("0", "100", [&](bool ok, std::vector<PackDetail> packs, int n) {
+        count = ok ? n : 0;
+        for (const auto& p : packs) owned.push_back(p.pack_meta_id);
+    });
+    ASSERT_TRUE(Until([&] { return count >= 0; }));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(owned, (std::vector<std::string>{"pm-rookie", "pm-rookie"}));
+}
+
+TEST_F(PackWarsDevServerTest, HistoryAndLeaderboardPages) {
+    ASSERT_TRUE(started);
+    bool done = false;
+    MyHistory history;
+    pw.UserBattlesHistory([&](bool ok, BattleHistory reply) {
+        done = true;
+        if (ok) history = reply.data.battle;
+    });
+    ASSERT_TRUE(Until([&] { return done; }));
+    EXPECT_EQ(history.b_cnt, 10);
+    EXPECT_EQ(history.wins, 6);
+    EXPECT_EQ(history.d_cnt, 1);
+    EXPECT_EQ(history.rnk, 4);
+    std::vector<std::string> first, second;
+    int replies = 0;
+    pw.LeaderBoardBP(0, 2, [&](bool ok, LeaderBoardBP reply) {
+        ++replies;
+        for (const auto& row : reply.data) first.push_back(ok ? row.nick_name : "failed");
+    });
+    pw.LeaderBoardBP(1, 2, [&](bool ok, LeaderBoardBP reply) {
+        ++replies;
+        for (const auto& row : reply.data) second.push_back(ok ? row.nick_name : "failed");
+    });
+    ASSERT_TRUE(Until([&] { return replies == 2; }));
+    EXPECT_EQ(first, (std::vector<std::string>{"Blitz", "HailMary"}));
+    EXPECT_EQ(second, (std::vector<std::string>{"RedZone"}));
+}
+
+// The free pack and the coin purchase need a signed-in account: spoken to as the app does.
+TEST(PackWarsDevServerAccountTest, FreePackClaimCoinPurchaseAndPendingBattle) {
+    bool started = false;
+    auto server = testing_support::StartSampleDevServer(started);
+    ASSERT_TRUE(started);
+    httplib::Client client(testing_support::LoopbackBase(*server));
+    const auto login = client.Post("/auth/login", R"({"loginType":"guest","guestId":"pw1"})", "application/json");
+    ASSERT_TRUE(login);
+    const std::string token = ordered_json::parse(login->body, nullptr, false)["data"].value("token", "");
+    const httplib::Headers headers = {{"Authorization", "Bearer " + token}};
+    const auto post = [&](const std::string& path, const std::string& body) {
+        auto reply = client.Post(path, headers, body, "application/json");
+        return reply ? ordered_json::parse(reply->body, nullptr, false) : ordered_json();
+    };
+    const ordered_json free = post("/packwars/free-pack", R"({"attributes":{"item_id":"bp-free","type":"pack","quantity":1}})");
+    ASSERT_EQ(free.value("status", 0), 200) << free.dump();
+    EXPECT_EQ(free["data"]["pack_info"].value("pack_meta_id", ""), "pm-rookie");
+    EXPECT_EQ(post("/packwars/free-pack", R"({"attributes":{"item_id":"bp-rookie","type":"pack","quantity":1}})").value("status", 0), 404);
+    const ordered_json bought = post("/inventory-service/v3/buy/with/coin", R"({"attributes":{"item_id":"bp-rookie","type":"pack","quantity":1}})");
+    ASSERT_EQ(bought.value("status", 0), 200) << bought.dump();
+    EXPECT_EQ(bought["data"]["pack_info"].value("pack_name", ""), "Rookie Battle Pack");
+
+    auto pending = client.Get("/packwars/pending-battle", headers);
+    ASSERT_TRUE(pending);
+    EXPECT_FALSE(ordered_json::parse(pending->body)["data"].contains("status"));  // no battle yet
+    const std::string user = ordered_json::parse(client.Get("/user-service/v4/user", headers)->body)["data"].value("_id", "");
+    post("/packwars/create-battle", R"({"attributes":{"uopid":"op","uoid":")" + user + R"(","pmid":"pm-rookie","bot":1}})");
+    pending = client.Get("/packwars/pending-battle", headers);
+    const ordered_json running = ordered_json::parse(pending->body)["data"];
+    EXPECT_EQ(running.value("status", ""), "running");
+    EXPECT_EQ(running.value("ended_at", 0) - running.value("created_at", 0), 600);
+    server->Stop();
+}
+
+}  // namespace
+}  // namespace game::testing
