@@ -190,7 +190,10 @@ void OnBoardingView::SetHandPosition() {
     engine::GameObject* hand = go_tutorialHand->FindChild("hand");
     engine::GameObject* box = go_tutorialHand->FindChild("Image");
     if (box && place->boxSize) box->transform().SetSizeDelta(*place->boxSize);
-    if (const engine::GameObject* target = StepTarget()) return PlaceBeside(*target, hand, box);
+    if (const engine::GameObject* target = StepTarget()) {
+        const engine::Ref<engine::GameObject>& clearOf = _targets[stepCount].clearOf;
+        return PlaceBeside(clearOf ? *clearOf : *target, hand, box);
+    }
     go_tutorialHand->transform().SetAnchoredPosition(place->group);
     if (hand) hand->transform().SetAnchoredPosition(place->hand);
     if (engine::GameObject* glyph = hand ? hand->FindChild("Glyph") : nullptr) glyph->transform().SetLocalRotationZ(180);
@@ -268,7 +271,7 @@ void OnBoardingView::SetModuleScrolling(bool on) {
 
 engine::GameObject* OnBoardingView::StepTarget() const {
     auto it = _targets.find(stepCount);
-    return it != _targets.end() && it->second && it->second->activeInHierarchy() ? it->second.get() : nullptr;
+    return it != _targets.end() && it->second.button && it->second.button->activeInHierarchy() ? it->second.button.get() : nullptr;
 }
 
 }  // namespace game

@@ -41,7 +41,10 @@ public:
     // shown, and calls NextStepButtonAction once its action is done. The hand and caption then
     // stand beside the target, and a tap on them does the target's action. A step without a
     // target is advanced by a tap on the hand.
-    static void RegisterStepTarget(int step, engine::GameObject& target) { _targets[step] = engine::Ref(&target); }
+    // The hand and caption keep clear of `clearOf` (the target's tile), or of the target itself.
+    static void RegisterStepTarget(int step, engine::GameObject& target, engine::GameObject* clearOf = nullptr) {
+        _targets[step] = {engine::Ref(&target), engine::Ref(clearOf ? clearOf : &target)};
+    }
 
     // The buttons and the home features at their step.
     void NextStepButtonAction();
@@ -87,7 +90,10 @@ private:
     void PlaceBeside(const engine::GameObject& target, engine::GameObject* hand, engine::GameObject* box);
 
     static inline OnBoardingView* _active = nullptr;
-    static inline std::map<int, engine::Ref<engine::GameObject>> _targets;
+    struct StepTargetRef {
+        engine::Ref<engine::GameObject> button, clearOf;
+    };
+    static inline std::map<int, StepTargetRef> _targets;
     HomeSpinner _spinner;
 };
 

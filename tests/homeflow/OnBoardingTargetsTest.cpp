@@ -78,8 +78,9 @@ TEST_F(OnBoardingTargetsTest, TheCoinsStepPointsAtTheClaimClaimsThroughItAndMove
     ASSERT_TRUE(Tile() && Tile()->claimObject);
     engine::GameObject& claim = Tile()->claimObject->gameObject();
     ASSERT_TRUE(claim.activeInHierarchy());
-    // The caption and the hand stand clear of the button they point at.
-    const engine::Rect target = claim.transform().WorldRect();
+    // The caption and the hand stand clear of the tile whose button they point at.
+    const engine::Rect target = Tile()->transform().WorldRect();
+    ASSERT_TRUE(target.Overlaps(claim.transform().WorldRect()));
     EXPECT_FALSE(Box().transform().WorldRect().Overlaps(target));
     EXPECT_FALSE(Tour().go_tutorialHand->FindChild("hand")->transform().WorldRect().Overlaps(target));
     EXPECT_TRUE(harness.IsTappable(claim)) << harness.WhyNotTappable(claim);
