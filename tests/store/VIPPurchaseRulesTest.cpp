@@ -154,6 +154,28 @@ TEST(GroupProgressRuleTest, TheFillsCountRoundsUpButNeverCompletesAGroupWithACar
     EXPECT_EQ(revealed[0].com_per, 62);
 }
 
+TEST(VIPPurchaseRulesTest, TheUnlockAfterARevealStartsAtFiftyPercent) {
+    std::vector<NewGroup> groups(2);
+    groups[0]._id = "l30";
+    groups[0].is_lcked = 1;
+    groups[0].unlck_pct = 30;
+    groups[0].unlck_grps = {"g"};
+    groups[1]._id = "l50";
+    groups[1].is_lcked = 1;
+    groups[1].unlck_pct = 50;
+    groups[1].unlck_grps = {"g"};
+    struct Case {
+        int percent;
+        std::vector<std::string> unlocked;
+    };
+    const Case cases[] = {
+        {49, {}},  // below half nothing opens, not even a group asking 30
+        {50, {"l30", "l50"}},
+        {51, {"l30", "l50"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(VIPPurchaseRules::GroupsToUnlock(groups, "g", c.percent), c.unlocked) << c.percent;
+}
+
 TEST(VIPPurchaseRulesTest, GroupsAreCountedOncePerEntryAndUnlockFromHalfway) {
     VIPData item = Pack();
     item.collection_ids = {"c1"};
