@@ -1,5 +1,6 @@
 #include "home/HomeMiddleSectionFixture.h"
 
+#include "home/TourGuest.h"
 #include "src/home/OnBoardingView.h"
 
 #include <string>
@@ -7,21 +8,16 @@
 namespace game::testing {
 namespace {
 
-constexpr char USER_UPDATE_URL[] = "http://test/user/v5/user";
-
-std::string GuestAtStep(int step) {
-    return R"({"user_id":"g1","nick_name":"","on_boarding_v2":0,"on_boarding_step_count_v2":)" + std::to_string(step) +
-           R"(,"source":"Guest","team_id":"t1","score":{"level":1,"coins":500}})";
-}
+constexpr int COINS = 500;
 
 // A guest in the tour on the real home screen; the hand points at the home's own buttons.
 class OnBoardingTargetsTest : public HomeMiddleSectionTest {
 protected:
     void StartInTour(int step) {
         StoreToken(LoggedIn("guest-1", false, true));
-        Reply(engine::HttpMethod::Get, USER_DETAILS_URL, Envelope(GuestAtStep(step)));
-        Reply(engine::HttpMethod::Get, "http://test/user/v4/user", Envelope(GuestAtStep(step)));
-        Reply(engine::HttpMethod::Put, USER_UPDATE_URL, Envelope(GuestAtStep(step)));
+        Reply(engine::HttpMethod::Get, USER_DETAILS_URL, Envelope(GuestAtStep(step, COINS)));
+        Reply(engine::HttpMethod::Get, "http://test/user/v4/user", Envelope(GuestAtStep(step, COINS)));
+        Reply(engine::HttpMethod::Put, TOUR_USER_UPDATE_URL, Envelope(GuestAtStep(step, COINS)));
         Reply(engine::HttpMethod::Get, STATUS_URL, Status(0));
         Reply(engine::HttpMethod::Post, STATUS_URL, Status(86400));
         Reply(engine::HttpMethod::Get, STREAK_URL, Envelope("[]"));

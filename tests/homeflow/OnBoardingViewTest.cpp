@@ -1,6 +1,7 @@
 #include "core/hub/HubFixture.h"
 
 #include "src/core/navigation/ShowingAlert.h"
+#include "home/TourGuest.h"
 #include "src/home/OnBoardingView.h"
 
 #include "engine/services/StandInAnalytics.h"
@@ -11,12 +12,8 @@
 namespace game::testing {
 namespace {
 
-constexpr char USER_UPDATE_URL[] = "http://test/user/v5/user";
-
-std::string GuestAtStep(int step) {
-    return R"({"user_id":"g1","nick_name":"","on_boarding_v2":0,"on_boarding_step_count_v2":)" + std::to_string(step) +
-           R"(,"source":"Guest","team_id":"t1","score":{"level":1,"coins":740}})";
-}
+constexpr const char* USER_UPDATE_URL = TOUR_USER_UPDATE_URL;
+constexpr int COINS = 740;
 
 // A guest in the middle of the tour comes back to the home screen; the fake client answers.
 class OnBoardingViewTest : public HubTest {
@@ -31,9 +28,9 @@ protected:
     // Starts at home; the tour is made but not shown yet.
     void StartAtHome(int step, int updateStatus = 200) {
         StoreToken(LoggedIn("guest-1", false, true));
-        Reply(engine::HttpMethod::Get, USER_DETAILS_URL, Envelope(GuestAtStep(step)));
-        Reply(engine::HttpMethod::Get, "http://test/user/v4/user", Envelope(GuestAtStep(step)));
-        Reply(engine::HttpMethod::Put, USER_UPDATE_URL, Envelope(GuestAtStep(step), updateStatus));
+        Reply(engine::HttpMethod::Get, USER_DETAILS_URL, Envelope(GuestAtStep(step, COINS)));
+        Reply(engine::HttpMethod::Get, "http://test/user/v4/user", Envelope(GuestAtStep(step, COINS)));
+        Reply(engine::HttpMethod::Put, USER_UPDATE_URL, Envelope(GuestAtStep(step, COINS), updateStatus));
         Initialize();
         hub->StartGame();
         ASSERT_TRUE(harness.StepUntil([] { return OnBoardingView::Active() != nullptr; }, 15)) << harness.Dump();

@@ -19,6 +19,16 @@ VIPData Pack(double price = 250) {
     return item;
 }
 
+// A locked group that opens at `percent` of the listed group.
+NewGroup LockedGroup(const std::string& id, int percent, const std::string& listed) {
+    NewGroup group;
+    group._id = id;
+    group.is_lcked = 1;
+    group.unlck_pct = percent;
+    group.unlck_grps = {listed};
+    return group;
+}
+
 TEST(VIPPurchaseRulesTest, TheFourRoadsSendTheirBodiesWithIsFreeOnlyForAFreeItem) {
     VIPData regular = Pack();
     VIPData group = Pack();
@@ -155,15 +165,7 @@ TEST(GroupProgressRuleTest, TheFillsCountRoundsUpButNeverCompletesAGroupWithACar
 }
 
 TEST(VIPPurchaseRulesTest, TheUnlockAfterARevealStartsAtFiftyPercent) {
-    std::vector<NewGroup> groups(2);
-    groups[0]._id = "l30";
-    groups[0].is_lcked = 1;
-    groups[0].unlck_pct = 30;
-    groups[0].unlck_grps = {"g"};
-    groups[1]._id = "l50";
-    groups[1].is_lcked = 1;
-    groups[1].unlck_pct = 50;
-    groups[1].unlck_grps = {"g"};
+    const std::vector<NewGroup> groups = {LockedGroup("l30", 30, "g"), LockedGroup("l50", 50, "g")};
     struct Case {
         int percent;
         std::vector<std::string> unlocked;
@@ -187,19 +189,13 @@ TEST(VIPPurchaseRulesTest, GroupsAreCountedOncePerEntryAndUnlockFromHalfway) {
     missing.group_id = "gx";
     missing.ord = 3;
     item.unlockedGroups = {g1, g2, missing};
-    std::vector<NewGroup> groups(4);
+    std::vector<NewGroup> groups(2);
     groups[0]._id = "g1";
     groups[0].group_cards_count = 8;
     groups[1]._id = "g2";
     groups[1].group_cards_count = 10;
-    groups[2]._id = "l1";
-    groups[2].is_lcked = 1;
-    groups[2].unlck_pct = 60;
-    groups[2].unlck_grps = {"g2"};
-    groups[3]._id = "l2";
-    groups[3].is_lcked = 1;
-    groups[3].unlck_pct = 70;
-    groups[3].unlck_grps = {"g2"};
+    groups.push_back(LockedGroup("l1", 60, "g2"));
+    groups.push_back(LockedGroup("l2", 70, "g2"));
     std::vector<GroupCounter> counters(2);
     counters[0]._id = "g1";
     counters[0].cnt = 8;
