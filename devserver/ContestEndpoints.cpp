@@ -1,6 +1,7 @@
 #include "devserver/ContestEndpoints.h"
 
 #include "devserver/CollectionCatalogue.h"
+#include "devserver/ContestLeaderboardEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
 
@@ -250,6 +251,7 @@ ordered_json TeamsOf(ordered_json& state, const std::string& contestId) {
 }  // namespace
 
 void InstallContestEndpoints(DevServer& server) {
+    InstallContestLeaderboardEndpoints(server);
     server.Handle("GET", Path("/season-metas"), [](const DevRequest&, ordered_json&) {
         return DevReply::Json(200, Envelope("OK", ordered_json::array({
             {{"id", "s-2023"}, {"status", "COMPLETED"}, {"info", "2023"}},

@@ -1,5 +1,5 @@
-// The user's unopened packs: three waiting in a new account, paged by their creation time; they
-// open through the store's opening of owned packs, which takes them out of the state.
+// The user's unopened packs: three waiting in a new account and each pack bought, paged by their
+// creation time; they open through the store's opening of owned packs, which takes them out of the state.
 #include "devserver/DevServer.h"
 #include "devserver/RewardEndpoints.h"
 
@@ -35,7 +35,7 @@ DevReply Page(const DevRequest& request, ordered_json& state) {
         return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", rewards::NowSeconds()},
                                     {"count", 0}, {"data", ordered_json::array()}});
     }
-    Seed(request, state, *account);
+    rewards::OwnedPackList(request, state, *account);
     const std::string after = request.QueryValue("t").value_or("0");
     const int limit = std::max(1, std::atoi(request.QueryValue("l").value_or("100").c_str()));
     ordered_json page = ordered_json::array();
@@ -52,6 +52,11 @@ DevReply Page(const DevRequest& request, ordered_json& state) {
 }
 
 }  // namespace
+
+ordered_json& rewards::OwnedPackList(const DevRequest& request, ordered_json& state, ordered_json& account) {
+    Seed(request, state, account);
+    return account["ownedPackList"];
+}
 
 void InstallOwnedPackEndpoints(DevServer& server) {
     // Installed before the store's endpoints, whose empty list of the same path it replaces.

@@ -42,6 +42,9 @@ DevReply SampleReply(const std::filesystem::path& dataDir, const DevRequest& req
 nlohmann::ordered_json DealCards(nlohmann::ordered_json& state, int count);
 // A pack record named name with drawn pictures at the request's address.
 nlohmann::ordered_json PackRecord(const DevRequest& request, const std::string& id, const std::string& name);
+// The account's unopened packs as the list shows them, its first packs given once.
+nlohmann::ordered_json& OwnedPackList(const DevRequest& request, nlohmann::ordered_json& state,
+                                      nlohmann::ordered_json& account);
 // The account's integer counter of the score, changed by delta.
 void AddToScore(nlohmann::ordered_json& account, const char* key, int delta);
 

@@ -5,11 +5,13 @@
 #include "devserver/JsonFile.h"
 #include "devserver/PackWarsStoreEndpoints.h"
 #include "devserver/Endpoints.h"
+#include "devserver/RewardEndpoints.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -150,10 +152,20 @@ DevReply BuyBoxes(const DevRequest& request, ordered_json& state, const std::fil
     return Refused(404, "This box is not on offer");
 }
 
+// The servers' creation time of a record made now, "2026-05-04T10:00:00.000Z".
+std::string CreatedNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S.000Z", &utc);
+    return text;
+}
+
 }  // namespace
 
 DevReply BuyWithCoins(const DevRequest& request, ordered_json& state, const std::filesystem::path& dataDir) {
-    ordered_json* account = AccountOf(request, state);
+    ordered_json* account = rewards::Account(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
     const ordered_json attributes = Attributes(request);
     if (!attributes.is_object()) return Refused(400, "Invalid request");
@@ -176,6 +188,12 @@ DevReply BuyWithCoins(const DevRequest& request, ordered_json& state, const std:
             const std::string id = "owned-pack-" + std::to_string(number);
             state["ownedPacks"][id] = {{"user", (*account)["_id"]}, {"cards", pack.value("no_of_cards", 5)}};
             ids.push_back(id);
+            // Kept as owned until it is opened: a buyer whose reply was lost finds it in MY PACKS.
+            ordered_json owned = WithPackPictures(pack, Address(request));
+            owned["_id"] = id;
+            owned["pack_id"] = id;
+            owned["created_date_time"] = CreatedNow();
+            rewards::OwnedPackList(request, state, *account).push_back(std::move(owned));
         }
         ordered_json data = {{"pack_info", WithPackPictures(pack, Address(request))}, {"pack_ids", ids},
                              {"cards", ordered_json::array()}, {"achievement", {{"xp", 0}, {"coin", 0}}}};

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Card hunter's templates, and the album's cards panel offered to it.
+// Card hunter's templates.
 void RegisterCardHunterContent();
 
 }  // namespace game

@@ -54,10 +54,10 @@ void RegisterGameContent() {
     Register(SceneType::LoginScene, BuildLaunchScreenScene);
     for (int scene = static_cast<int>(SceneType::HomeScene); scene < SCENE_COUNT; ++scene)
         Register(static_cast<SceneType>(scene), BuildContentScene);
-    RegisterPlainScreenTemplates();
     RegisterAlertTemplates();
     RegisterChromeTemplates();
     RegisterHubTemplates();
+    RegisterFeatureHubTemplates();
     RegisterPermissionPanelTemplate();
     RegisterPermissionDeniedAlertTemplate();
     RegisterLaunchScreenTemplates();
@@ -67,20 +67,21 @@ void RegisterGameContent() {
     RegisterCommonFiltersPanelTemplate();
     RegisterCardViewTemplates();
     RegisterSocialTemplates();
-    RegisterHomeTemplates();  // after the plain screens: the home screen takes the place of its plain one
+    RegisterHomeTemplates();
     RegisterSpinWheelTemplates();
-    RegisterAlbumTemplates();  // over the plain album screen
-    RegisterQuestTemplates();  // over the plain quest screen
+    RegisterAlbumTemplates();
+    RegisterQuestTemplates();
     RegisterAchievementTemplates();
-    RegisterNewsFeedTemplates();  // over the plain news screen
-    RegisterProfileTemplates();   // over the plain profile screen
-    RegisterSettingsTemplates();  // over the plain settings screen
-    RegisterInventoryPackTemplates();  // over the album's placeholder of the owned packs
-    RegisterMysteryBoxTemplates();  // over the plain mystery-box screen
-    RegisterMarketContent();           // over the plain trade screen
-    RegisterPackwarsTemplates();    // over the plain pack-wars screen
-    RegisterContestTemplates();        // over the plain contest screen
-    RegisterCardHunterContent();       // over the plain card-hunter screen
+    RegisterNewsFeedTemplates();
+    RegisterProfileTemplates();
+    RegisterSettingsTemplates();
+    RegisterInventoryPackTemplates();
+    RegisterMysteryBoxTemplates();
+    RegisterMarketContent();
+    RegisterPackwarsTemplates();
+    RegisterContestTemplates();
+    RegisterCardHunterContent();
+    RegisterPlainScreenTemplates();  // last: only the screens no feature has built
 }
 
 }  // namespace game

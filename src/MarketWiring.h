@@ -2,8 +2,12 @@
 
 namespace game {
 
-// The trade and auction screens over their plain placeholders, and what the market borrows
-// of the album (the full card view), offered in each world as the hub starts.
+class FeatureRegistry;
+
+// The trade and auction screens over their plain placeholders.
 void RegisterMarketContent();
+// What the market borrows of the album and the friends' cards (the trade pickers' lists), and
+// the direct trade it offers other users' profiles, in the world's registry.
+void OfferMarketContent(FeatureRegistry& registry);
 
 }  // namespace game

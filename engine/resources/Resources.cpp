@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.h"
 
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/resources/TemplateBuilder.h"
 
 #include <cstdlib>
@@ -58,8 +59,30 @@ PendingLoads& Pending() {
 
 }  // namespace
 
-void Resources::RegisterTemplate(const std::string& path, Builder build) {
-    Registry()[path] = std::make_unique<Template>(Template{path, std::move(build)});
+bool Resources::RegisterTemplate(const std::string& path, Builder build, std::source_location where) {
+    return RegisterTemplate(path, std::move(build), std::string(where.function_name()));
+}
+
+bool Resources::RegisterTemplate(const std::string& path, Builder build, const std::string& owner) {
+    auto& slot = Registry()[path];
+    if (slot && !slot->owner.empty() && slot->owner != owner) {
+        Log::Error("Resources", "template " + path + " is registered by " + slot->owner +
+                                    "; a second registration by " + owner + " is refused");
+        return false;
+    }
+    slot = std::make_unique<Template>(Template{path, std::move(build), owner});
+    return true;
+}
+
+void Resources::ReplaceTemplate(const std::string& path, Builder build) {
+    auto& slot = Registry()[path];
+    std::string owner = slot ? slot->owner : std::string();
+    slot = std::make_unique<Template>(Template{path, std::move(build), std::move(owner)});
+}
+
+std::string Resources::TemplateOwner(const std::string& path) {
+    const Template* tmpl = Load(path);
+    return tmpl ? tmpl->owner : std::string();
 }
 
 void Resources::UnregisterTemplate(const std::string& path) { Registry().erase(path); }

@@ -14,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutIntent.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -126,6 +127,7 @@ private:
     }
 
     void CheckPopUpTexts(const GameObject& go) {
+        if (LayoutIntent::Allows(go, LayoutIntent::MayLeaveScreen)) return;
         for (const Text* text : go.GetComponents<Text>()) {
             if (!text->enabled() || !(text->color().a > 0) || !(CanvasGroup::EffectiveAlpha(go) > 0)) continue;
             if (const auto drawn = _lines.find(&go); drawn != _lines.end()) {
@@ -133,7 +135,9 @@ private:
                     Add(go, "\"" + text->VisibleText() + "\" " + *fault);
                 continue;
             }
-            const Rect shown = Shown(go).value_or(Rect{});
+            Rect shown = Shown(go).value_or(Rect{});
+            // Inside a scroll view's viewport what the mask cuts off is scrolled away, not lost.
+            if (go.GetComponentInParent<ScrollRect>() && ClipRect(go)) shown = OnScreen(go);
             if (auto fault = layout::EmptyTextFault(OnScreen(go), shown, text->VisibleText())) Add(go, *fault);
         }
     }

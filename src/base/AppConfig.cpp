@@ -5,6 +5,7 @@
 #include "engine/device/FolderBounds.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/formats/PlainPath.h"
+#include "engine/net/UrlHost.h"
 
 #include <nlohmann/json.hpp>
 
@@ -129,6 +130,7 @@ constexpr Field FIELDS[] = {
     APP_CONFIG_FIELD(feedUrl),
     APP_CONFIG_FIELD(faqUrl),
     APP_CONFIG_FIELD(privacyPolicyUrl),
+    APP_CONFIG_FIELD(imageHosts),
 };
 #undef APP_CONFIG_FIELD
 
@@ -258,6 +260,20 @@ bool AppConfig::IsArchiveFolder(const std::string& folder) const {
         if (engine::IsInsideOrSame(file, folder)) return false;
     }
     return true;
+}
+
+bool AppConfig::IsImageURL(const std::string& url) const {
+    std::vector<std::string> hosts;
+    std::string_view rest = imageHosts;
+    while (!rest.empty()) {
+        const auto comma = rest.find(',');
+        std::string_view host = rest.substr(0, comma);
+        while (!host.empty() && host.front() == ' ') host.remove_prefix(1);
+        while (!host.empty() && host.back() == ' ') host.remove_suffix(1);
+        if (!host.empty()) hosts.emplace_back(host);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    return engine::IsUrlOnHosts(url, hosts);
 }
 
 std::string AppConfig::TeamsInfoPath() const { return engine::DeviceFolders::Persistent() + TEAMS_INFO_PATH; }

@@ -151,6 +151,11 @@ struct AppConfig {
     std::string feedUrl;
     std::string faqUrl;
     std::string privacyPolicyUrl;
+    // The hosts the game's pictures come from, joined by commas ("cdn.example.com,127.0.0.1").
+    std::string imageHosts;
+
+    // True when url is an http or https address on one of imageHosts: no other picture is fetched.
+    bool IsImageURL(const std::string& url) const;
 
     // The values above that are secrets: the signing salt, the app id, the file pass phrase and
     // the services' keys.

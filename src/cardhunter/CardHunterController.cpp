@@ -2,11 +2,11 @@
 
 #include "src/cardhunter/CardHunterAPI.h"
 #include "src/core/GameServices.h"
-#include "src/core/chrome/ChromeServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/registry/FeatureRegistry.h"
 
 #include "engine/device/Permissions.h"
 #include "engine/resources/Resources.h"
@@ -18,9 +18,7 @@ void CardHunterController::Awake() {
     MosvalBase::Awake();
     gameObject().SetName("CardHunterView");
     Instance = this;
-    ChromeServices::Current().blockCardHunterTouches = [](bool block) {
-        if (Instance) Instance->canBlockTouches = block;
-    };
+    FeatureRegistry::Current().Offer<CardHunterTouches>(*this, "cardhunter");
 }
 
 void CardHunterController::Start() {
@@ -34,7 +32,7 @@ void CardHunterController::OnDestroy() {
     MosvalBase::OnDestroy();
     if (Instance.get() != this) return;
     Instance = nullptr;
-    ChromeServices::Current().blockCardHunterTouches = nullptr;
+    FeatureRegistry::Current().Withdraw<CardHunterTouches>(*this);
 }
 
 void CardHunterController::Init() {

@@ -3,6 +3,7 @@
 #include "src/cardhunter/CardHunterUiManager.h"
 #include "src/cardhunter/records/CardHunterRecords.h"
 #include "src/core/navigation/MosvalBase.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/model/CoverType.h"
 
 #include "engine/core/Math.h"
@@ -16,7 +17,7 @@ namespace game {
 
 // Card hunter's main screen: what the map and the capture view share (the chosen venue, its
 // lock, the cover type, the user's covers) and the flags that hold touches back.
-class CardHunterController : public MosvalBase {
+class CardHunterController : public MosvalBase, public CardHunterTouches {
 public:
     static constexpr char TEMPLATE_PATH[] = "Prefabs/Views/cardHunterView";
     static constexpr char CAMERA_PERMISSION[] = "android.permission.CAMERA";
@@ -49,6 +50,7 @@ public:
     bool cardCaptureTried = false;
     bool venueLoading = false;
     bool canBlockTouches = false;  // the map, the camera controller and the claim button ignore touches
+    void BlockTouches(bool block) override { canBlockTouches = block; }
     bool IsPlayerMoving = false;
     engine::Ref<engine::GameObject> tutorial;
     static constexpr engine::Color hasCoversBGColor = {208 / 255.0f, 38 / 255.0f, 37 / 255.0f, 1};

@@ -3,6 +3,7 @@
 #include "src/cardhunter/ComboDetail.h"
 #include "src/cardhunter/StoreComboScrollView.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/registry/FeatureRegistry.h"
 #include "src/net/APIHandler.h"
 #include "src/cardhunter/CardHunterAPI.h"
 
@@ -10,10 +11,12 @@
 
 namespace game {
 
-void CoversPopUp::Register(HubFeatures& features) {
-    features.registerTemplates.push_back(RegisterStoreComboTemplate);
-    features.ShowCoversPopUp = Show;
+void OfferCardHunter(FeatureRegistry& registry) {
+    static CoversPopUp covers;
+    registry.Offer<CoversPopUpOffer>(covers, "cardhunter");
 }
+
+void RegisterCardHunterHubTemplates() { RegisterStoreComboTemplate(); }
 
 void CoversPopUp::Show(PackPopUpRequest request) {
     GameManager* hub = GameManager::GetInstance();

@@ -32,6 +32,7 @@ namespace game {
 namespace {
 
 constexpr float TAB_W = 250;
+constexpr float TAB_BAR_TOP = 220;  // clear of the top bar
 
 engine::Layout Band(float top, float height) {
     return engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {0, height});
@@ -68,7 +69,7 @@ void AddScroll3D(engine::ScrollRect& scroll, AlbumView& view, CellType type) {
 }
 
 void BuildTabs(engine::TemplateBuilder& b, engine::GameObject& root, AlbumView& view) {
-    auto& bar = b.Image(root, "TabBar", Theme::Surface, Band(190, 120));
+    auto& bar = b.Image(root, "TabBar", Theme::Surface, Band(TAB_BAR_TOP, 120));
     bar.SetShadow({Theme::ShadowColour, {0, -Theme::ShadowDrop}, Theme::ShadowBlur});
     view.m_TabBar = &bar.gameObject();
     auto& group = bar.gameObject().AddComponent<engine::ToggleGroup>();
@@ -111,7 +112,7 @@ void BuildTabs(engine::TemplateBuilder& b, engine::GameObject& root, AlbumView& 
 }
 
 void BuildYearBar(engine::TemplateBuilder& b, engine::GameObject& root, AlbumView& view) {
-    auto& bar = b.Image(root, "YearBar", Theme::Background, Band(320, 110));
+    auto& bar = b.Image(root, "YearBar", Theme::Background, Band(TAB_BAR_TOP + 130, 110));
     view.m_YearBar = &bar.gameObject();
     auto& scroll = Carousel(b, bar.gameObject(), "AlbumYearScroll", engine::Stretch(), 0);
     auto& years = scroll.gameObject().AddComponent<AlbumYearScroll>();
@@ -122,7 +123,7 @@ void BuildYearBar(engine::TemplateBuilder& b, engine::GameObject& root, AlbumVie
 }
 
 void BuildCollectionsTab(engine::TemplateBuilder& b, engine::GameObject& root, AlbumView& view) {
-    auto& holder = b.Panel(root, "CollectionView", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -120}, {0, -680}));
+    auto& holder = b.Panel(root, "CollectionView", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -135}, {0, -710}));
     auto& collections = holder.AddComponent<CollectionView>();
     view.collectionView = &collections;
     auto& search = b.InputField(holder, "SearchField", "SEARCH COLLECTIONS", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {-96, 88}));
@@ -186,19 +187,6 @@ engine::GameObject& BuildYearCell(engine::TemplateBuilder& b) {
     return cell;
 }
 
-engine::GameObject& BuildInventoryPanel(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("InventoryPanel", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -160}, {-96, -760}));
-    auto& card = root.AddComponent<engine::Image>();
-    card.SetColor(Theme::Surface);
-    style::Panel(card);
-    Label(b, root, "Icon", icon::Gift, FontRole::Icon, engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {200, 200}));
-    Label(b, root, "TitleText", "MY PACKS", FontRole::Title, engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {800, 110}));
-    auto& hint = Label(b, root, "HintText", "YOUR UNOPENED PACKS WAIT IN THE STORE", FontRole::Body,
-                       engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -140}, {800, 80}));
-    hint.SetColor(Theme::TextMuted);
-    return root;
-}
-
 }  // namespace
 
 void LayOutYearBar(engine::TemplateBuilder& b, engine::ScrollRect& scroll, engine::GameObject& bar, YearBarBands& bands) {
@@ -238,7 +226,6 @@ void StyleSearchField(engine::InputField& field) {
 void RegisterAlbumTemplates() {
     engine::Resources::RegisterTemplate(std::string(VIEWS_PATH) + "AlbumPanel", BuildAlbumPanel);
     engine::Resources::RegisterTemplate("Prefabs/Album/AlbumYearCell", BuildYearCell);
-    engine::Resources::RegisterTemplate("Prefabs/Album/InventoryPanel", BuildInventoryPanel);
     RegisterCollectionTemplates();
     RegisterCollectionGroupViewTemplates();
     RegisterCollectionRewardTemplates();

@@ -1,4 +1,6 @@
 #include "src/collection/AlbumView.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/PackReveal.h"
 
 #include "src/collection/AlbumDialogs.h"
 #include "src/collection/AlbumYearScroll.h"
@@ -46,8 +48,10 @@ void AlbumView::DisableRedNotification() {
 }
 
 void AlbumView::OnEnable() {
-    if (!ownedPackCount) return;
-    ownedPackCount([self = engine::Ref(this)](bool success, int count) {
+    // The store counts the user's unopened packs; without it the badge waits for a count from outside.
+    OwnedPacks* packs = Offered<OwnedPacks>();
+    if (!packs) return;
+    packs->CountOwnedPacks([self = engine::Ref(this)](bool success, int count) {
         if (self && success) self->SetInventoryPacksCount(count);
     });
 }

@@ -49,10 +49,6 @@ public:
     // The inventory badge follows the count: shown above 0.
     void SetInventoryPacksCount(int count);
 
-    // The number of the user's unopened packs (the store's owned-pack list, "0" and 100); the
-    // store sets it at start-up. Unset, the badge waits for its count from outside.
-    static inline std::function<void(std::function<void(bool success, int count)>)> ownedPackCount;
-
     // Set by the template.
     engine::Ref<CollectionView> collectionView;
     engine::Ref<engine::RectTransform> tabSelectionTrans;

@@ -5,7 +5,7 @@
 #include "src/collection/FilterPanelParts.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/chrome/ChromeServices.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
@@ -153,7 +153,7 @@ void CommonFilterAndSort::MoveFilter() {
     const UserDetailsResponseModel* user = GameServices::Current().user();
     if (user && user->on_boarding_v2 == 0) return;
     // The trade tutorial holds the panel as it holds the top bar and the bottom menu.
-    if (ChromeServices::Ask(ChromeServices::Current().IsShowingTutorial)) return;
+    if (TradeTutorial::IsShowing()) return;
     Play(ESoundEffect::collection_filter);
     if (isShowing) {
         isShowing = false;

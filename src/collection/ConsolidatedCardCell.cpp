@@ -9,7 +9,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
-#include "src/core/seams/TradeTutorialSeam.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/ui/art/CardArt.h"
 
 namespace game {
@@ -86,8 +86,8 @@ void ConsolidatedCardCell::Load(ConsolidatedCardsView* view, const Card& item, b
 bool ConsolidatedCardCell::IsTurned() const { return backImage && backImage->activeSelf(); }
 
 void ConsolidatedCardCell::TapAction() {
-    if (isInTrade && TradeTutorialSeam::CanShowTutorial(TradeTutorialSeam::DUPLICATE_CARD_SELECT) &&
-        TradeTutorialSeam::IsShowing())
+    if (isInTrade && TradeTutorial::CanShowTutorial(TradeTutorial::DUPLICATE_CARD_SELECT) &&
+        TradeTutorial::IsShowing())
         return;
     CardPanels::StartSpinner();
     GameServices::Current().PlaySound(ESoundEffect::trade_card_select);
@@ -97,7 +97,7 @@ void ConsolidatedCardCell::TapAction() {
 void ConsolidatedCardCell::OnTradeButtonAction() {
     GameServices::Current().PlaySound(ESoundEffect::trade_card_select);
     const bool trade = _ModuleType == 0;
-    if (trade && TradeTutorialSeam::Exists()) TradeTutorialSeam::CompleteStep(TradeTutorialSeam::DUPLICATE_CARD_SELECT);
+    if (trade && TradeTutorial::Exists()) TradeTutorial::CompleteStep(TradeTutorial::DUPLICATE_CARD_SELECT);
     if (Item.lock_status) {
         if (iSelectCell) iSelectCell->OnSelectCell(*this, true);
         Reload();
@@ -105,7 +105,7 @@ void ConsolidatedCardCell::OnTradeButtonAction() {
         iSelectCell->OnSelectCell(*this, false);
         Toggle();
     }
-    if (trade && TradeTutorialSeam::IsShowing() && TradeTutorialSeam::CanShowTutorial(TradeTutorialSeam::CARD_CONFIRM) &&
+    if (trade && TradeTutorial::IsShowing() && TradeTutorial::CanShowTutorial(TradeTutorial::CARD_CONFIRM) &&
         parentView)
         parentView->OkButton();
 }

@@ -5,7 +5,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/routing/BackKey.h"
-#include "src/core/seams/TradeTutorialSeam.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/collection/CardPanels.h"
 
 #include "engine/core/World.h"
@@ -75,22 +75,7 @@ bool ConsolidatedCardsView::RowHoldsLock(const Card& row) {
 
 void ConsolidatedCardsView::Reload() {
     if (tableView) tableView->Reload();
-    if (smallCardCell && !RowHoldsLock(smallCardCell->Item) && moduleType == 0)
-        engine::StartCoroutine(*this, TutorialTask());
     CardPanels::StopSpinner();
-}
-
-engine::Task ConsolidatedCardsView::TutorialTask() {
-    co_await engine::Seconds{0.2f};
-    if (!TradeTutorialSeam::Exists() || !TradeTutorialSeam::CanShowTutorial(TradeTutorialSeam::DUPLICATE_CARD_SELECT) ||
-        !TradeTutorialSeam::ShowTutorial || !content)
-        co_return;
-    for (const auto& child : content->children()) {
-        auto* cell = child->GetComponentInChildren<ConsolidatedCardCell>();
-        if (!cell) continue;
-        TradeTutorialSeam::ShowTutorial(TradeTutorialSeam::DUPLICATE_CARD_SELECT, &cell->gameObject());
-        break;
-    }
 }
 
 void ConsolidatedCardsView::ShowCell(TableViewCell& cell, int index) {

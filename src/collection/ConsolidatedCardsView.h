@@ -64,7 +64,6 @@ protected:
 private:
     void Reload();
     engine::Task ReloadAfter(float seconds);
-    engine::Task TutorialTask();
     void ShowCell(TableViewCell& cell, int index);
 
     engine::Subscription _keepSafe, _showcase, _back;

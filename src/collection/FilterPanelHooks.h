@@ -9,7 +9,7 @@ namespace game {
 
 // What the filter and sort panel asks of the trading screens, which it may not name: content
 // fills these from the trade feature. An empty entry answers as if no such screen were there.
-// Whether the trade tutorial is on screen the panel asks ChromeServices, as the chrome does.
+// Whether the trade tutorial is on screen the panel asks TradeTutorial, as the chrome does.
 struct FilterPanelHooks {
     // Removes the trade-match tutorial of the host screen (the panel's host object).
     static inline std::function<void(engine::GameObject& host)> DestroyTradeMatchTutorial;

@@ -10,7 +10,7 @@
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/seams/TradeTutorialSeam.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
@@ -30,15 +30,15 @@ void SmallCardCell::TapAction() {
     if (!OnboardingFinished() || !_bound) return;
     if (Item.CardCount() == 1) {
         const bool locked = Item.lock_status;
-        if (isInTrade && !locked && TradeTutorialSeam::CanShowTutorial(TradeTutorialSeam::CARD_SELECT) &&
-            TradeTutorialSeam::IsShowing())
+        if (isInTrade && !locked && TradeTutorial::CanShowTutorial(TradeTutorial::CARD_SELECT) &&
+            TradeTutorial::IsShowing())
             return;
         GameServices::Current().PlaySound(ESoundEffect::trade_card_select);
         CardPanels::OpenBigCard(Item, isInTrade, false, false);
         return;
     }
     if (isInTrade) {
-        if (TradeTutorialSeam::Exists()) TradeTutorialSeam::CompleteStep(TradeTutorialSeam::CARD_SELECT);
+        if (TradeTutorial::Exists()) TradeTutorial::CompleteStep(TradeTutorial::CARD_SELECT);
         OpenCopyList(moduleType);
         return;
     }
@@ -81,7 +81,7 @@ void SmallCardCell::PickerButton(int module) {
 
 void SmallCardCell::OnTradeButtonAction() {
     GameServices::Current().PlaySound(ESoundEffect::trade_card_select);
-    if (TradeTutorialSeam::Exists()) TradeTutorialSeam::CompleteStep(TradeTutorialSeam::CARD_SELECT);
+    if (TradeTutorial::Exists()) TradeTutorial::CompleteStep(TradeTutorial::CARD_SELECT);
     PickerButton(0);
 }
 

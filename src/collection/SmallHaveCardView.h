@@ -17,7 +17,8 @@ class CommonFilterAndSort;
 // own filter and sort panel, and the keep-safe event on the rows.
 class SmallHaveCardView : public CardTabView {
 public:
-    static constexpr float FILTER_Y = -1525;
+    // The closed panel shows its title and its FILTER and SORT switches whole.
+    static constexpr float FILTER_Y = -1445;
 
     SmallHaveCardView();
 

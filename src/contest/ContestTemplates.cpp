@@ -6,6 +6,7 @@ void RegisterContestTemplates() {
     RegisterContestHubTemplates();
     RegisterContestBuilderTemplates();
     RegisterContestCaptainTemplates();
+    RegisterContestRewardTemplates();
 }
 
 }  // namespace game

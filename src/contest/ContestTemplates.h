@@ -10,5 +10,6 @@ void RegisterContestTemplates();
 void RegisterContestHubTemplates();
 void RegisterContestBuilderTemplates();
 void RegisterContestCaptainTemplates();
+void RegisterContestRewardTemplates();
 
 }  // namespace game

@@ -1,14 +1,13 @@
 #include "src/contest/ContestUser.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/HubFeatures.h"
+#include "src/core/seams/VipStatus.h"
 #include "src/model/UserDetailsResponseModel.h"
 
 namespace game {
 
 bool ContestUserIsVIP() {
-    const auto& isVIP = HubFeatures::Instance().IsUserVIPEnabled;
-    return isVIP && isVIP();
+    return VipStatus::IsVip();
 }
 
 int ContestUserCoins() {

@@ -7,6 +7,8 @@
 #include "src/core/navigation/SceneController.h"
 #include "src/core/routing/DeepLinkManager.h"
 #include "src/core/routing/Others.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/home/DailyBonus.h"
 #include "src/home/HomeView.h"
 #include "src/model/UserDetailsResponseModel.h"
@@ -50,7 +52,7 @@ void BannerItem::TapAction() {
     if (!user || user->on_boarding_v2 == 0) return;
     GameServices::Current().PlaySound(ESoundEffect::deal_banner_tap);
     AnalyticsManager::FireAnalyticsEvent("HomeClicks", {{"TapOn", "Banner Ad"}});
-    if (GameManager* hub = GameManager::GetInstance()) hub->storeDriven = "BannerAd";
+    if (StoreVisits* store = Offered<StoreVisits>()) store->SetStoreDriven("BannerAd");
     SetDeepLinkData(_item.link_to);
 }
 

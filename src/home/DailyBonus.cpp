@@ -17,12 +17,6 @@
 
 namespace game {
 
-void DailyBonus::Register(HubFeatures& features) {
-    features.CallDailyBonusRemainingTimeAPI = CallDailyBonusRemainingTimeAPI;
-    features.CallDailyBonusUpdateAPI = CallDailyBonusUpdateAPI;
-    features.SetHomeVIPItem = SetHomeVIPItem;
-}
-
 HomeView* DailyBonus::GetHomeViewRef() {
     UIManager* ui = UIManager::Instance();
     if (!ui || ui->GetCurrentScreenID() != ScreenId::Home) return nullptr;

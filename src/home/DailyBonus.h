@@ -1,6 +1,8 @@
 #pragma once
 
-#include "src/core/hub/HubFeatures.h"
+#include "src/model/DailyRewardsStatus.h"
+
+#include <functional>
 
 namespace game {
 
@@ -11,8 +13,6 @@ class HomeView;
 struct DailyBonus {
     using StatusCallback = std::function<void(const DailyRewardsStatus&)>;
 
-    // Fills the hub's daily-bonus entries.
-    static void Register(HubFeatures& features);
 
     static void CallDailyBonusRemainingTimeAPI();
     // A claim whose reply never came offers RELOAD, which asks for the status first and claims

@@ -1,8 +1,8 @@
 #include "src/home/HomeBannersView.h"
+#include "src/core/seams/VipStatus.h"
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/home/AdsInfinitePageScroll.h"
 #include "src/home/BannerItem.h"
@@ -28,8 +28,7 @@ void HomeBannersView::OnEnableBannerScroll() {
 }
 
 void HomeBannersView::EnableVIPItem() {
-    const auto& vip = HubFeatures::Instance().IsUserVIPEnabled;
-    isVipEnabled = vip && vip();
+    isVipEnabled = VipStatus::IsVip();
     if (!isVipEnabled || vipItem || !content) return;
     vipItem = engine::Resources::Instantiate(VIP_ITEM_PATH, content.get());
     if (vipItem) vipItem->SetAsFirstSibling();

@@ -4,7 +4,7 @@
 #include "src/home/DailyRewardsResponseData.h"
 #include "src/net/APIHandler.h"
 #include "src/base/JsonRecord.h"
-#include "src/core/seams/FeatureSeams.h"
+#include "src/core/seams/PushNotifications.h"
 #include "src/net/StandardReply.h"
 
 #include "engine/core/Ref.h"
@@ -58,7 +58,7 @@ void HomeAPI::UpdateDailyRewards(
     const AppConfig* config = &Config();
     DailyRewardsClaimBody body;
     body.attributes.timeZone = UtcOffsetText();
-    body.attributes.d_id = FeatureSeams::Text(FeatureSeams::Current().pushDeviceToken);
+    body.attributes.d_id = PushNotifications::Token();
     const std::string bodyText = ToJsonText(body);
     api->nativeAPIHandler->Post(
         config->remoteConfigURLForPurchaseWithCoin + "/v6/user/rewards", bodyText, APIHandler::JSON_CONTENT_TYPE,

@@ -1,11 +1,12 @@
 // The login streak of the middle section: the strip, the pop-up of the open day and its claim.
 #include "src/home/HomeMiddleSectionView.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/PackReveal.h"
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/home/AchievementController.h"
@@ -161,7 +162,7 @@ void HomeMiddleSectionView::ReloadClaim(int order) {
 }
 
 bool HomeMiddleSectionView::ShowPackAnimation(std::vector<Card> cards, const PackDetail& pack) {
-    const auto& reveal = HubFeatures::Instance().ShowPackCardsReveal;
+    PackReveal* reveal = Offered<PackReveal>();
     engine::GameObject* bar = TopBar();
     if (!reveal || !bar) return false;
     StartSpinner();
@@ -170,7 +171,7 @@ bool HomeMiddleSectionView::ShowPackAnimation(std::vector<Card> cards, const Pac
     const engine::Ref<HomeView> screen = homeView;
     if (screen && screen->bannerAdsPanel) screen->bannerAdsPanel->SetActive(false);
     if (screen && screen->dealItem) screen->dealItem->SetActive(false);
-    reveal(std::move(cards), pack, *bar, [screen] {
+    reveal->ShowPackCardsReveal(std::move(cards), pack, *bar, [screen] {
         if (!screen) return;
         if (screen->bannerAdsPanel) screen->EnableBannerAds();
         else if (screen->dealItem) screen->dealItem->SetActive(true);

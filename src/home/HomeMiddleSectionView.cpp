@@ -1,9 +1,11 @@
 #include "src/home/HomeMiddleSectionView.h"
+#include "src/home/OnBoardingView.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/PackReveal.h"
+#include "src/core/seams/HomeServices.h"
 
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/HubFeatures.h"
-#include "src/core/seams/FeatureSeams.h"
 #include "src/home/HomeModulesController.h"
 #include "src/home/HomeView.h"
 #include "src/home/HomeWatchVideoHandler.h"
@@ -57,7 +59,7 @@ void HomeMiddleSectionView::Start() {
 void HomeMiddleSectionView::OnActivitiesTab() {
     const std::optional<int> step = TourStep();
     if ((step && *step != ACTIVITIES_TOUR_STEP) || !isSameTab) return;
-    if (step) FeatureSeams::Run(HubFeatures::Instance().NextOnBoardingStep);
+    if (step) OnBoardingView::NextStep();
     GameServices::Current().PlaySound(ESoundEffect::activity_rewards_tab);
     AnalyticsManager::FireActivity("HomeActivties");
     isSameTab = false;
@@ -72,7 +74,7 @@ void HomeMiddleSectionView::OnActivitiesTab() {
 void HomeMiddleSectionView::OnRewardsTab() {
     const std::optional<int> step = TourStep();
     if (step && *step != REWARDS_TOUR_STEP) return;
-    if (step) FeatureSeams::Run(HubFeatures::Instance().NextOnBoardingStep);
+    if (step) OnBoardingView::NextStep();
     RewardsAnimation();
     AnalyticsManager::FireActivity("HomeRewards");
 }
@@ -144,11 +146,10 @@ void HomeMiddleSectionView::SetMarker(engine::Vector2 position, float xScale) {
 
 void HomeMiddleSectionView::SetFreePackTimer(HomeView& home) {
     homeView = &home;
-    HubFeatures& features = HubFeatures::Instance();
-    if (!packTimerHandler && features.CreateFreePackTile && freePackTrans)
-        packTimerHandler = features.CreateFreePackTile(freePackTrans->gameObject());
+    FreePackTile* tile = Offered<FreePackTile>();
+    if (!packTimerHandler && tile && freePackTrans) packTimerHandler = tile->CreateFreePackTile(freePackTrans->gameObject());
     RegisterTourTargets();
-    if (!packTimerHandler || !features.SetFreePackTimer) return;
+    if (!packTimerHandler || !tile) return;
     const engine::Ref<HomeMiddleSectionView> self(this);
     const engine::Ref<HomeView> screen(&home);
     FreePackTileHost host;
@@ -168,7 +169,7 @@ void HomeMiddleSectionView::SetFreePackTimer(HomeView& home) {
     host.UpdateUserDetails = [screen] {
         if (screen) screen->UpdateUserDetails(GameServices::Current().user());
     };
-    features.SetFreePackTimer(*packTimerHandler, std::move(host));
+    tile->SetFreePackTimer(*packTimerHandler, std::move(host));
 }
 
 }  // namespace game

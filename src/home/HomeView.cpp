@@ -1,11 +1,15 @@
 #include "src/home/HomeView.h"
+#include "src/home/DailyBonus.h"
+#include "src/core/seams/VipStatus.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/HomeServices.h"
+#include "src/core/seams/PushNotifications.h"
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
@@ -13,7 +17,6 @@
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/permissions/AndroidPermissionManager.h"
-#include "src/core/seams/FeatureSeams.h"
 #include "src/core/seams/RewardedAds.h"
 #include "src/home/HomeModulesController.h"
 #include "src/home/SpinWheelPanel.h"
@@ -43,7 +46,7 @@ void HomeView::Start() {
     }
     _spinner.Start(TopCanvas());
     if (hub && hub->dailyRewardStatus) SetRewardsPanel(*hub->dailyRewardStatus);
-    FeatureSeams::Run(HubFeatures::Instance().CallDailyBonusRemainingTimeAPI);
+    DailyBonus::CallDailyBonusRemainingTimeAPI();
     if (hub) hub->DownloadAvatarImages();
     if (DataHandler* data = GameServices::Current().data()) {
         data->GetUpdatedUserDetails(true, [self = engine::Ref<HomeView>(this)](std::optional<UserDetailsResponseModel> user) {
@@ -71,7 +74,7 @@ void HomeView::OnDestroy() {
 }
 
 void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
-    FeatureSeams::Run(HubFeatures::Instance().CheckUserVIP);
+    if (VipStatus* vip = Offered<VipStatus>()) vip->CheckUserVIP();
     GameManager* hub = GameManager::GetInstance();
     if (hub) hub->deepLinkManager.IsInitialized = true;
     _spinner.Stop();
@@ -79,8 +82,8 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
     DataHandler* data = GameServices::Current().data();
     if (data) data->userDataModel = *user;
     UpdateUserDetails(&*user);
-    if (const auto& count = HubFeatures::Instance().GetNotificationsCount) {
-        count(user->user_id, [self = engine::Ref<HomeView>(this)](bool ok, int unread) {
+    if (NotificationCount* count = Offered<NotificationCount>()) {
+        count->GetNotificationsCount(user->user_id, [self = engine::Ref<HomeView>(this)](bool ok, int unread) {
             if (!self || !ok || !self->SceneHandler || !self->SceneHandler->topPanel) return;
             if (auto& dot = self->SceneHandler->topPanel->notificationAlertIcon) dot->SetActive(unread > 0);
         });
@@ -94,7 +97,7 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
             });
         }
     }
-    if (RewardedAds* ads = RewardedAds::Current()) {
+    if (RewardedAds* ads = Offered<RewardedAds>()) {
         ads->ConfigureOfferWall();
         ads->ConfigureVideoAds();
     }
@@ -116,9 +119,9 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
             const UserDetailsResponseModel* current = GameServices::Current().user();
             GameManager* gm = GameManager::GetInstance();
             if (!current) return;
-            const bool vip = HubFeatures::Instance().IsUserVIPEnabled && HubFeatures::Instance().IsUserVIPEnabled();
+            const bool vip = VipStatus::IsVip();
             const bool counted = ok && counts;
-            AnalyticsManager::FireUserInfo(*current, FeatureSeams::Text(FeatureSeams::Current().pushDeviceToken), vip,
+            AnalyticsManager::FireUserInfo(*current, PushNotifications::Token(), vip,
                                            gm && gm->IsRegisteredUser(), false,
                                            counted ? std::optional<int>(counts->show_case_count) : std::nullopt,
                                            counted ? std::optional<int>(counts->keep_safe_count) : std::nullopt);

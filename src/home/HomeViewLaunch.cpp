@@ -1,10 +1,11 @@
 #include "src/home/HomeView.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/PackReveal.h"
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/home/HomeBannersView.h"
@@ -27,10 +28,10 @@ bool SubScreenOpen() {
 void HomeView::LaunchSequence() {
     GameServices::Current().PlaySound(ESoundEffect::home_launch);
     engine::Invoke(*this, "HelmetStep", HELMET_STEP_DELAY, [this] { HelmetStep(); });
-    const auto& getDeal = HubFeatures::Instance().GetHomeDeal;
+    HomeDeal* deal = Offered<HomeDeal>();
     // Without the store's deals there is no deal: the banners show instead.
-    if (!getDeal) return LoadBannerAds(false);
-    getDeal([self = engine::Ref<HomeView>(this)](bool ok, const std::string& dealId, std::int64_t dealsExpires) {
+    if (!deal) return LoadBannerAds(false);
+    deal->GetHomeDeal([self = engine::Ref<HomeView>(this)](bool ok, const std::string& dealId, std::int64_t dealsExpires) {
         if (self) self->OnDealReply(ok, dealId, dealsExpires);
     });
 }
@@ -45,9 +46,9 @@ void HomeView::OnDealReply(bool ok, const std::string& dealId, std::int64_t deal
 void HomeView::LoadDealItem() {
     UIManager* ui = UIManager::Instance();
     engine::GameObject* canvas = TopCanvas();
-    const auto& create = HubFeatures::Instance().CreateHomeDealItem;
-    if (!ui || ui->GetCurrentScreenID() != ScreenId::Home || !canvas || !create || dealItem) return;
-    engine::GameObject* tile = create(*canvas);
+    HomeDeal* deal = Offered<HomeDeal>();
+    if (!ui || ui->GetCurrentScreenID() != ScreenId::Home || !canvas || !deal || dealItem) return;
+    engine::GameObject* tile = deal->CreateHomeDealItem(*canvas);
     if (!tile) return;
     tile->transform().SetLocalPosition({0, 680, 0});
     tile->SetAsFirstSibling();

@@ -3,11 +3,11 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
+#include "src/core/registry/FeatureRegistry.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/seams/FeatureSeams.h"
+#include "src/core/seams/RewardedAds.h"
 #include "src/home/HomeMiddleSectionPulse.h"
 #include "src/home/HomeMiddleSectionText.h"
 #include "src/home/HomeMiddleSectionView.h"
@@ -34,9 +34,10 @@ int Claimable(const UserDetailsResponseModel& user) {
 }  // namespace
 
 void HomeWatchVideoHandler::Listen() {
-    HubFeatures& features = HubFeatures::Instance();
-    if (features.OnVideoWatched) _videoWatched = features.OnVideoWatched([this] { OnVideoWatched(); });
-    if (features.OnOfferWallClosed) _offerWallClosed = features.OnOfferWallClosed([this] { OnOfferWallClosed(); });
+    RewardedAds* ads = Offered<RewardedAds>();
+    if (!ads) return;
+    _videoWatched = ads->VideoWatched.Subscribe([this](const std::string&) { OnVideoWatched(); });
+    _offerWallClosed = ads->OfferWallRequested.Subscribe([this](const std::string&) { OnOfferWallClosed(); });
 }
 
 void HomeWatchVideoHandler::OnDestroy() {
@@ -63,7 +64,9 @@ void HomeWatchVideoHandler::ShowOfferWallLook() {
     SetTileText(OFFER_WALL_TEXT);
 }
 
-void HomeWatchVideoHandler::ShowBanner() { FeatureSeams::Run(HubFeatures::Instance().ShowOfferWall); }
+void HomeWatchVideoHandler::ShowBanner() {
+    if (RewardedAds* ads = Offered<RewardedAds>()) ads->ShowBanner();
+}
 
 void HomeWatchVideoHandler::ShowVideo() {
     const UserDetailsResponseModel* user = GameServices::Current().user();

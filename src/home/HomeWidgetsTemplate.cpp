@@ -19,6 +19,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutIntent.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
@@ -42,6 +43,8 @@ engine::GameObject& BuildBannerAdsPanel(engine::TemplateBuilder& b) {
     viewport.AddComponent<engine::RectMask2D>();
     auto& content = b.Panel(viewport, "Content", engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {HomeBannersView::PAGE_PITCH, 0}));
     strip.content = &content;
+    // The pages beside the one in view wait behind the mask.
+    engine::DeclareLayoutLeeway(content, engine::LayoutIntent::MayLeaveScreen);
     auto& pager = viewport.AddComponent<AdsInfinitePageScroll>();
     pager.panel = &content.transform();
     strip.pageScroll = &pager;

@@ -1,7 +1,7 @@
 #include "src/home/LevelInfoView.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/chrome/ChromeServices.h"
+#include "src/core/chrome/ChromeQueries.h"
 #include "src/core/hub/GameManager.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
@@ -56,7 +56,7 @@ void LevelInfoView::SetXPInfoView(const std::vector<XPInfoModel>& list) {
 }
 
 void LevelInfoView::OnCloseAction() {
-    ChromeServices::BlockCardHunterTouches(false);
+    ChromeQueries::BlockCardHunterTouches(false);
     engine::Destroy(gameObject());
 }
 

@@ -31,6 +31,10 @@ public:
 
     // The tour on screen, or null; home features ask it which tap the tour waits for.
     static OnBoardingView* Active() { return _active; }
+    // The active tour's next step; nothing without a tour.
+    static void NextStep() {
+        if (_active) _active->NextStepButtonAction();
+    }
     // The step of the tour on screen; 0 without one.
     static int CurrentStep() { return _active ? _active->stepCount : 0; }
 

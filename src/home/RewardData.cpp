@@ -1,13 +1,16 @@
 #include "src/home/RewardData.h"
+#include "src/home/DailyBonus.h"
+#include "src/home/OnBoardingView.h"
+#include "src/core/seams/VipStatus.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/HomeServices.h"
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
-#include "src/core/seams/FeatureSeams.h"
 #include "src/home/DailyRewardsCountdown.h"
 #include "src/home/HomeMiddleSectionPulse.h"
 #include "src/home/HomeMiddleSectionText.h"
@@ -45,7 +48,7 @@ void RewardData::Listen() {
         });
     }
     _pause = engine::AppLifecycle::Instance().onPause.Subscribe([](bool paused) {
-        if (!paused) FeatureSeams::Run(HubFeatures::Instance().CallDailyBonusRemainingTimeAPI);
+        if (!paused) DailyBonus::CallDailyBonusRemainingTimeAPI();
     });
 }
 
@@ -90,9 +93,8 @@ void RewardData::ShowWaiting() {
 }
 
 void RewardData::SetBadge() {
-    const auto& vip = HubFeatures::Instance().IsUserVIPEnabled;
     const std::string text =
-        DailyRewardsCountdown::BadgeText(vip && vip(), calculation ? calculation->reward_multiplier : 0);
+        DailyRewardsCountdown::BadgeText(VipStatus::IsVip(), calculation ? calculation->reward_multiplier : 0);
     SetActive(multiplier, !text.empty());
     if (vipMultiplierText && !text.empty()) vipMultiplierText->SetText(text);
 }
@@ -152,13 +154,13 @@ void RewardData::OnClaimed(const DailyRewardsStatus& status) {
     GameManager* hub = GameManager::GetInstance();
     if (hub && hub->dailyRewardStatus) SetView(*hub->dailyRewardStatus);
     const UserDetailsResponseModel* user = GameServices::Current().user();
-    if (user && user->on_boarding_v2 == 0) FeatureSeams::Run(HubFeatures::Instance().NextOnBoardingStep);
+    if (user && user->on_boarding_v2 == 0) OnBoardingView::NextStep();
 }
 
 void RewardData::OnVIPStatusChanged(bool isVIPEnabled) {
     if (isVIPEnabled) return;
     SetBadge();
-    FeatureSeams::Run(HubFeatures::Instance().CallDailyBonusRemainingTimeAPI);
+    DailyBonus::CallDailyBonusRemainingTimeAPI();
 }
 
 void RewardData::SetCoinsText(const std::string& text) {

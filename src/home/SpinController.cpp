@@ -1,7 +1,7 @@
 #include "src/home/SpinController.h"
+#include "src/core/seams/VipStatus.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/home/SpinWheelPanel.h"
 #include "src/home/SpinWheelRules.h"
 #include "src/home/WheelRewardData.h"
@@ -19,8 +19,7 @@ namespace game {
 namespace {
 
 bool UserIsVip() {
-    const auto& isVip = HubFeatures::Instance().IsUserVIPEnabled;
-    return isVip && isVip();
+    return VipStatus::IsVip();
 }
 
 void SetShown(const engine::Ref<engine::Button>& button, bool shown) {

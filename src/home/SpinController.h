@@ -91,6 +91,9 @@ private:
     void BindSegments();
     void StopSpinningSound();
     void OnClaimReply(bool ok, std::optional<WheelRewardsData> reply, bool isTimeout);
+    // SpinControllerLostClaim.cpp: a claim whose reply never came asks the spins left first.
+    void ReclaimAfterLostReply();
+    void OnClaimedUnseen(const WheelsData& fresh);
     void OnClaimed(const WheelRewardsData& reply);
     void HandOut(const WheelRewardsData& landed, const WheelRewardsData& reply);
     void ShowRewardPopUp(const WheelRewardsData& landed);
@@ -104,6 +107,7 @@ private:
     static void ShowTimeoutAlert(std::function<void()> retry);
 
     Spins mWheelData;
+    int _spinsAtClaim = 0;  // the spins left when the claim went out
     HomeSpinner _spinner;
     engine::Subscription _spinsDeducted;
 };

@@ -1,12 +1,13 @@
 // The claim of the landed segment and the hand-out of its reward.
 #include "src/home/SpinController.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/PackReveal.h"
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -65,6 +66,7 @@ void SpinController::ClaimReward() {
     APIHandler* api = GameServices::Current().api();
     const auto& segments = mWheelData.spin_wheel_data;
     if (!api || mIndexAt < 0 || mIndexAt >= static_cast<int>(segments.size())) return IS_SPINNING(false);
+    _spinsAtClaim = mSpinWheelPanel ? mSpinWheelPanel->mSpinsRemaining : 0;
     HomeAPI(api).ClaimSpinReward(true, segments[static_cast<std::size_t>(mIndexAt)].section_no, mWheelData.vip,
                          mWheelData.spin_wheel_id,
                          [self = engine::Ref<SpinController>(this)](bool ok, std::optional<WheelRewardsData> reply, bool isTimeout) {
@@ -77,7 +79,7 @@ void SpinController::ClaimReward() {
 void SpinController::OnClaimReply(bool ok, std::optional<WheelRewardsData> reply, bool isTimeout) {
     if (ok && reply) return OnClaimed(*reply);
     if (isTimeout) return ShowTimeoutAlert([self = engine::Ref<SpinController>(this)] {
-        if (self) self->ClaimReward();
+        if (self) self->ReclaimAfterLostReply();
     });
     // A refused claim keeps the spins; the wheel, the top bar and the back key answer again.
     IS_SPINNING(false);
@@ -144,14 +146,14 @@ void SpinController::ShowCardPopUp(const WheelRewardsData& landed) {
 }
 
 bool SpinController::ShowBox(const RewardRes& reward) {
-    const auto& open = HubFeatures::Instance().ShowBoxOpening;
+    PackReveal* open = Offered<PackReveal>();
     engine::GameObject* canvas = TopCanvas();
     if (reward.pack.empty() || !open || !canvas) return false;
     std::vector<PackDetail> packs;
     for (const PacksList& entry : reward.pack) packs.push_back(entry.pack_info);
     AddScore(CommonRewardType::Pack, static_cast<int>(packs.size()));
     GameServices::Current().PlaySound(ESoundEffect::box_Opening);
-    return open(*canvas, std::move(packs), [self = engine::Ref<SpinController>(this)] {
+    return open->ShowBoxOpening(*canvas, std::move(packs), [self = engine::Ref<SpinController>(this)] {
         if (self) self->UpdateWheelReward();
     });
 }
@@ -206,10 +208,10 @@ void SpinController::ShowPackAnimation(std::vector<Card> cards, const PackDetail
 void SpinController::OnRevealImages(std::vector<Card> cards, const std::string& packId,
                                     std::shared_ptr<engine::Sprite> full, std::shared_ptr<engine::Sprite> strip) {
     _spinner.Stop();
-    const auto& reveal = HubFeatures::Instance().ShowPackReveal;
+    PackReveal* reveal = Offered<PackReveal>();
     engine::GameObject* canvas = TopCanvas();
     const bool shown = reveal && canvas && !cards.empty() &&
-                       reveal(*canvas, std::move(full), std::move(strip), std::move(cards), packId,
+                       reveal->ShowPackReveal(*canvas, std::move(full), std::move(strip), std::move(cards), packId,
                               [self = engine::Ref<SpinController>(this)] {
                                   if (self) self->UpdateWheelReward();
                               });

@@ -1,12 +1,12 @@
 // Buying spins with coins, and the VIP wheel's preview for users who are not VIP.
 #include "src/home/SpinController.h"
+#include "src/core/seams/VipStatus.h"
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/home/SpinWheelPanel.h"
@@ -23,8 +23,7 @@ namespace {
 constexpr float PREVIEW_OPEN_SECONDS = 0.35f;
 
 bool UserIsVip() {
-    const auto& isVip = HubFeatures::Instance().IsUserVIPEnabled;
-    return isVip && isVip();
+    return VipStatus::IsVip();
 }
 
 void ShowCoinsPopUp(const std::string& section) {

@@ -1,8 +1,8 @@
 #include "src/home/SpinWheelPanel.h"
+#include "src/core/seams/VipStatus.h"
 
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/home/HomeView.h"
 #include "src/home/SpinController.h"
 #include "src/home/SpinWheelDragHandler.h"
@@ -20,8 +20,7 @@ namespace game {
 namespace {
 
 bool UserIsVip() {
-    const auto& isVip = HubFeatures::Instance().IsUserVIPEnabled;
-    return isVip && isVip();
+    return VipStatus::IsVip();
 }
 
 }  // namespace

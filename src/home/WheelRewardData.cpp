@@ -1,8 +1,9 @@
 #include "src/home/WheelRewardData.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/CardViews.h"
 
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/home/SpinController.h"
 #include "src/home/SpinRewardPicture.h"
 #include "src/home/SpinWheelPanel.h"
@@ -121,7 +122,7 @@ void WheelRewardData::ShowCard() {
         engine::GameObject* top = SpinController::TopCanvas();
         if (!self || !loaded || !top) return;
         engine::GameObject& panel = engine::Resources::Instantiate(*loaded, top);
-        if (const auto& show = HubFeatures::Instance().ShowBigCard) show(panel, self->mData);
+        if (CardViews* views = Offered<CardViews>()) views->ShowBigCard(panel, self->mData);
     });
 }
 

@@ -3,10 +3,13 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/hub/Registration.h"
 #include "src/core/navigation/AlertModel.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/TimeoutAlert.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
@@ -14,6 +17,7 @@
 
 #include <any>
 #include <utility>
+#include <vector>
 
 namespace game::market {
 
@@ -46,19 +50,56 @@ std::int64_t ServerNow() {
     return api ? api->GetCurrentTimeStamp() : 0;
 }
 
-void ConfirmTrade(const std::string& text, std::function<void()> onYes) {
+namespace {
+
+void Alert(const std::string& title, const std::string& text, std::vector<std::string> buttons,
+           std::function<void(bool)> tapped) {
     UIManager* ui = UIManager::Instance();
     AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
     if (!alerts) return;
     AlertModel model;
-    model.title = "TRADE";
+    model.title = title;
     model.description = text;
-    model.buttonTitles = {"NO", "YES"};
-    model.alertType = AlertType::Confirmation;
-    model.buttonTapped = [onYes = std::move(onYes)](bool yes) {
-        if (yes && onYes) onYes();
-    };
+    model.alertType = buttons.size() > 1 ? AlertType::Confirmation : AlertType::Information;
+    model.buttonTitles = std::move(buttons);
+    model.buttonTapped = std::move(tapped);
+    model.path = AlertViewController::ALERT_VIEW_PATH;
     alerts->CreateAlert(std::move(model), false);
+}
+
+}  // namespace
+
+void Confirm(const std::string& title, const std::string& text, const std::string& left, const std::string& right,
+             std::function<void()> onRight) {
+    Alert(title, text, {left, right}, [onRight = std::move(onRight)](bool isRight) {
+        if (isRight && onRight) onRight();
+    });
+}
+
+void ConfirmTrade(const std::string& text, std::function<void()> onYes) { Confirm("TRADE", text, "NO", "YES", std::move(onYes)); }
+
+void Inform(const std::string& title, const std::string& text, std::function<void()> onOk) {
+    Alert(title, text, {"OK"}, [onOk = std::move(onOk)](bool) {
+        if (onOk) onOk();
+    });
+}
+
+void RefreshUser(std::function<void(const UserDetailsResponseModel*)> done) {
+    DataHandler* data = GameServices::Current().data();
+    if (!data) return done(nullptr);
+    data->GetUpdatedUserDetails(true, [done = std::move(done)](std::optional<UserDetailsResponseModel> user) {
+        DataHandler* held = GameServices::Current().data();
+        if (!user || !held) return done(nullptr);
+        held->userDataModel = user;
+        if (GameManager* hub = GameManager::GetInstance(); hub && hub->GetSceneHandler()) {
+            if (TopPanel* top = hub->GetSceneHandler()->topPanel.get()) top->UpdateCoinsDisplay(user->score.coins);
+        }
+        done(&*held->userDataModel);
+    });
+}
+
+void ShowCoinsPopUp() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("Auction", "HeaderCoins", nullptr);
 }
 
 void TimedOut(std::function<void()> reload) { ShowTimeoutAlert(std::move(reload)); }
@@ -68,13 +109,13 @@ engine::GameObject* PushSubScreen(const std::string& path) {
     return ui ? ui->CreateSubScreen(path, 0, true) : nullptr;
 }
 
-void DismissAllSubviews() {
-    if (UIManager* ui = UIManager::Instance()) ui->DismissAllSubviews(std::any());
+void DismissAllSubviews(const std::any& data) {
+    if (UIManager* ui = UIManager::Instance()) ui->DismissAllSubviews(data);
 }
 
 bool IsRegisteredUser() {
-    GameManager* hub = GameManager::GetInstance();
-    return hub && hub->IsRegisteredUser();
+    const UserDetailsResponseModel* user = Viewer();
+    return user && IsRegistered(*user);
 }
 
 void AskToRegister() {

@@ -2,6 +2,7 @@
 
 #include "src/platform/ESoundEffect.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,12 +30,23 @@ std::string ViewerId();
 std::int64_t ServerNow();
 // A Confirmation titled "TRADE" with "NO" and "YES"; onYes runs only for "YES".
 void ConfirmTrade(const std::string& text, std::function<void()> onYes);
+// An Information alert with "OK"; onOk runs when it is tapped.
+void Inform(const std::string& title, const std::string& text, std::function<void()> onOk = nullptr);
+// A Confirmation with the buttons left and right; onRight runs only for the right one.
+void Confirm(const std::string& title, const std::string& text, const std::string& left, const std::string& right,
+             std::function<void()> onRight);
+// Fetches the user record again; a record that came becomes the user's and the top bar shows
+// its coins; done gets it, or null when none came.
+void RefreshUser(std::function<void(const UserDetailsResponseModel*)> done);
+// The store's coins pop-up, opened from an auction.
+void ShowCoinsPopUp();
 // The standard time-out alert; RELOAD runs reload.
 void TimedOut(std::function<void()> reload);
 // A sub-screen from the template at path, made at once over the main screen; null when it
 // cannot be made.
 engine::GameObject* PushSubScreen(const std::string& path);
-void DismissAllSubviews();
+// Closes every sub-screen and hands data to the main screen.
+void DismissAllSubviews(const std::any& data = {});
 // Guests get the registration prompt instead of a write action.
 bool IsRegisteredUser();
 void AskToRegister();

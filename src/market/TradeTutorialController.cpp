@@ -1,12 +1,52 @@
 #include "src/market/TradeTutorialController.h"
 
-#include "src/core/chrome/ChromeServices.h"
+#include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/TradeTutorialSeam.h"
+
+#include "engine/device/Preferences.h"
+#include "engine/ui/Text.h"
+
+#include <array>
 
 namespace game {
 
+namespace {
+
+constexpr std::array<const char*, 5> STEP_NAMES = {"PowerRank", "Filter", "CardSelect", "DuplicateCardSelect", "CardConfirm"};
+constexpr std::array<const char*, 5> STEP_TEXTS = {"", "", "TAP TRADE ON A CARD TO PICK IT",
+                                                   "PICK ONE COPY OF THIS CARD", "YOUR CARDS GO INTO THE SLOTS"};
+
+}  // namespace
+
+const char* StateName(State state) { return STEP_NAMES[static_cast<std::size_t>(state)]; }
+
 bool TradeTutorialController::IsShowingTutorial() const {
     return tutorialOverlay && tutorialObject && tutorialObject->activeInHierarchy();
+}
+
+bool TradeTutorialController::CanShowTutorial(const std::string& state) const {
+    return !engine::Preferences::Instance().HasKey(KeyFor(state));
+}
+
+void TradeTutorialController::ShowTutorial(State tutorialState, engine::GameObject* highlightObject) {
+    if (!tutorialObject) return;
+    currentTutorialState = tutorialState;
+    if (stepText) stepText->SetText(STEP_TEXTS[static_cast<std::size_t>(tutorialState)]);
+    if (highlightObject) tutorialObject->transform().SetPosition(highlightObject->transform().position());
+    tutorialObject->SetActive(true);
+    if (arenaNextButtonObject && (tutorialState == State::PowerRank || tutorialState == State::Filter)) {
+        arenaNextButtonObject->SetActive(true);
+    }
+}
+
+void TradeTutorialController::DisableTutorial() {
+    if (tutorialObject) tutorialObject->SetActive(false);
+}
+
+void TradeTutorialController::OnNextButtonAction() {
+    if (!arenaNextButtonObject) return;
+    if (currentTutorialState == State::Filter) arenaNextButtonObject->SetActive(false);
+    if (currentTutorialState == State::PowerRank) arenaNextButtonObject->transform().SetAnchoredPosition({152, -245});
 }
 
 void TradeTutorialController::Awake() { instance = this; }
@@ -14,13 +54,20 @@ void TradeTutorialController::Awake() { instance = this; }
 void TradeTutorialController::OnEnable() {
     _back = BackKey::Block(BackRow::TradeTutorial, [this] { return IsShowingTutorial(); });
     // The top bar, the bottom menu and the filter panel hold still while the tutorial shows.
-    ChromeServices::Current().IsShowingTutorial = [self = engine::Ref(this)] { return self && self->IsShowingTutorial(); };
+    FeatureRegistry::Current().Offer<TradeTutorial>(*this, "market");
     TradeTutorialSeam::IsShowingTutorial = [self = engine::Ref(this)] { return self && self->IsShowingTutorial(); };
+    TradeTutorialSeam::DisableTutorial = [self = engine::Ref(this)] { if (self) self->DisableTutorial(); };
+    TradeTutorialSeam::KeyFor = [self = engine::Ref(this)](const std::string& step) { return self ? self->KeyFor(step) : step; };
+    TradeTutorialSeam::ShowTutorial = [self = engine::Ref(this)](const std::string& step, engine::GameObject* highlight) {
+        for (std::size_t i = 0; self && i < STEP_NAMES.size(); ++i) {
+            if (step == STEP_NAMES[i]) self->ShowTutorial(static_cast<State>(i), highlight);
+        }
+    };
 }
 
 void TradeTutorialController::OnDisable() {
     _back.Release();
-    ChromeServices::Current().IsShowingTutorial = nullptr;
+    FeatureRegistry::Current().Withdraw<TradeTutorial>(*this);
     TradeTutorialSeam::Clear();
 }
 

@@ -1,4 +1,5 @@
 #include "src/net/APIHandler.h"
+#include "src/base/AppConfig.h"
 #include "src/base/MainThreadQueue.h"
 
 #include "engine/core/Ref.h"
@@ -64,7 +65,10 @@ engine::Task APIHandler::DownloadImage(std::string URL, std::string FilePath, st
     auto give = [&handler](std::optional<engine::Sprite> sprite) {
         if (handler) handler(std::move(sprite));
     };
-    if (URL.empty()) {
+    // A picture from a host the settings do not name is never asked for: it could track the reader.
+    const AppConfig* config = AppConfig::Instance();
+    if (URL.empty() || !config || !config->IsImageURL(URL)) {
+        if (!URL.empty()) engine::Log::Info("APIHandler", "a picture from a host the settings do not name was not fetched");
         give(std::nullopt);
         co_return;
     }

@@ -1,7 +1,7 @@
 #include "src/packwars/PackwarsViewController.h"
 
-#include "src/core/chrome/ChromeServices.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/registry/FeatureRegistry.h"
 #include "src/core/routing/BackKey.h"
 #include "src/packwars/match/PackwarGameController.h"
 
@@ -48,12 +48,12 @@ void PackwarsViewController::Start() {
 
 void PackwarsViewController::OnEnable() {
     _holdsNavigation = BackKey::Block(BackRow::PackwarTutorial, [this] { return IsTutorialPending(); });
-    ChromeServices::Current().packwarBattleShown = [self = engine::Ref(this)] { return self && self->IsBattleShown(); };
+    FeatureRegistry::Current().Offer<PackwarScreen>(*this, "packwars");
 }
 
 void PackwarsViewController::OnDisable() {
     _holdsNavigation.Release();
-    ChromeServices::Current().packwarBattleShown = nullptr;
+    FeatureRegistry::Current().Withdraw<PackwarScreen>(*this);
 }
 
 }  // namespace game

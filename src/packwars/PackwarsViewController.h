@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/core/navigation/MosvalBase.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/packwars/PackWarsTutorial.h"
 
 #include "engine/core/Event.h"
@@ -17,7 +18,7 @@ class PackwarGameController;
 
 // The pack-war main screen and the scene's root; instance while it exists. While it is enabled
 // it holds the back key and the chrome's navigation as long as its tutorial is pending.
-class PackwarsViewController : public MosvalBase {
+class PackwarsViewController : public MosvalBase, public PackwarScreen {
 public:
     static inline engine::Ref<PackwarsViewController> instance;
     static constexpr const char* TEMPLATE_PATH = "Prefabs/Views/PackWarViewPanel";
@@ -25,7 +26,7 @@ public:
     // The pack-battle tutorial is pending: pack wars holds navigation.
     bool IsTutorialPending() const;
     // The panel shown while a battle runs is up.
-    bool IsBattleShown() const;
+    bool IsBattleShown() const override;
     // Shows tab view index (0 landing, 1 battle) and hides the others.
     void SwitchTab(int index);
     // Back to the landing view: the battle stops.

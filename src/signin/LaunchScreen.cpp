@@ -1,4 +1,6 @@
 #include "src/signin/LaunchScreen.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/VipStatus.h"
 
 #include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
@@ -14,7 +16,6 @@
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/routing/AndroidBack.h"
 #include "src/core/routing/BackKey.h"
-#include "src/core/seams/FeatureSeams.h"
 #include "src/net/APIHandler.h"
 #include "src/base/JsonRecord.h"
 #include "src/base/MainThreadQueue.h"
@@ -102,7 +103,7 @@ void LaunchScreen::ExistingUserButtonAction() {
 }
 
 void LaunchScreen::NewUserButtonAction(bool deleteTokenData) {
-    FeatureSeams::Run(FeatureSeams::Current().EndUserVIP);
+    if (VipStatus* vip = Offered<VipStatus>()) vip->EndUserVIP();
     SetTopBarActive(true);
     if (topPanel && topPanel->bottomMenu) topPanel->bottomMenu->gameObject().SetActive(false);
     HideTopBarChild("TopPanel/TopPanelinfo/Level_group");

@@ -55,12 +55,7 @@ void SelectionPanel::SetData(TopPanel* bar) {
     }
     if (headingText) headingText->SetText(HEADING);
     if (tableView) tableView->SetData(*this);
-    auto& preferences = engine::Preferences::Instance();
-    if (gameManager) {
-        for (const std::string* key : {&gameManager->Collection_Tutorial, &gameManager->CollectionStep})
-            if (!key->empty()) preferences.DeleteKey(*key);
-        gameManager->DeletCollectionData();
-    }
+    if (gameManager) gameManager->DeletCollectionData();
 }
 
 void SelectionPanel::SetNewItem(const TeamDetailsModel& team) {

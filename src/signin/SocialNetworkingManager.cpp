@@ -1,4 +1,5 @@
 #include "src/signin/SocialNetworkingManager.h"
+#include "src/core/registry/FeatureRegistry.h"
 
 #include "src/base/AppConfig.h"
 #include "src/core/hub/GameManager.h"
@@ -41,11 +42,7 @@ void SocialNetworkingManager::Awake() {
 
 void SocialNetworkingManager::Start() {
     if (_instance.get() != this) return;
-    if (GameManager* hub = GameManager::GetInstance()) {
-        hub->hooks.SocialLogout = [] {
-            if (SocialNetworkingManager* manager = Instance()) manager->Logout();
-        };
-    }
+    FeatureRegistry::Current().Offer<SocialSignOut>(*this, "signin");
 }
 
 void SocialNetworkingManager::Update() {
@@ -53,7 +50,9 @@ void SocialNetworkingManager::Update() {
 }
 
 void SocialNetworkingManager::OnDestroy() {
-    if (_instance.get() == this) _instance = nullptr;
+    if (_instance.get() != this) return;
+    _instance = nullptr;
+    FeatureRegistry::Current().Withdraw<SocialSignOut>(*this);
 }
 
 void SocialNetworkingManager::Login(engine::Behaviour& screen, SocialSignInNotification& notification,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/signin/FBManagerAdapter.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/signin/GooglePlusManagerAdapter.h"
 #include "src/signin/SocialSignInScreen.h"
 
@@ -19,7 +20,7 @@ enum class MosvalSN { Mosval_FB = 0, Mosval_GPlus = 1, Mosval_Apple = 2 };
 // The one way of the sign-in panels to the social networks: starts the adapter of the
 // provider the tapped button chose, for that panel, and signs out of it at log-out. Kept
 // across scene loads; one instance.
-class SocialNetworkingManager : public engine::Behaviour {
+class SocialNetworkingManager : public engine::Behaviour, public SocialSignOut {
 public:
     enum class LoginStatusCode {
         LoggingOut = 0,
@@ -40,6 +41,8 @@ public:
     void Login(engine::Behaviour& screen, SocialSignInNotification& notification, bool isLoginScreen);
     // Signs out of Google or Facebook; nothing for Apple.
     void Logout();
+    // SocialSignOut: the hub's log-out signs out of the social network too.
+    void SocialLogout() override { Logout(); }
 
     // The provider keys of the build.
     static std::string FacebookAppId();

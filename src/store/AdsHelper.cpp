@@ -1,4 +1,5 @@
 #include "src/store/AdsHelper.h"
+#include "src/core/registry/FeatureRegistry.h"
 
 #include "src/base/AppConfig.h"
 #include "src/core/GameServices.h"
@@ -35,10 +36,10 @@ std::vector<std::string> CommaList(const std::string& text) {
 
 }  // namespace
 
-AdsHelper* AdsHelper::Instance() { return dynamic_cast<AdsHelper*>(RewardedAds::Current()); }
+AdsHelper* AdsHelper::Instance() { return dynamic_cast<AdsHelper*>(Offered<RewardedAds>()); }
 
 void AdsHelper::Awake() {
-    SetCurrent(this);
+    FeatureRegistry::Current().Offer<RewardedAds>(*this, "store");
     if (const AppConfig* config = AppConfig::Instance()) {
         appID = config->videoAdsAppId;
         zoneIds = CommaList(config->videoAdsZoneIds);
@@ -61,7 +62,7 @@ void AdsHelper::Awake() {
 
 void AdsHelper::OnDestroy() {
     for (engine::Subscription& subscription : _subscriptions) subscription.Release();
-    if (RewardedAds::Current() == this) SetCurrent(nullptr);
+    FeatureRegistry::Current().Withdraw<RewardedAds>(*this);
 }
 
 void AdsHelper::ConfigureOfferWall() {

@@ -18,7 +18,7 @@ namespace game {
 
 // The one bridge to the two advert services, on the hub's object for the whole run: it keeps
 // which content is ready, shows the offer wall and the videos, and raises RewardedAds' events.
-// Other features reach it as RewardedAds::Current().
+// Other features find it as the world's RewardedAds.
 class AdsHelper : public engine::Behaviour, public RewardedAds {
 public:
     static AdsHelper* Instance();

@@ -1,4 +1,6 @@
 #include "src/store/FreePackTimerHandler.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/HomeServices.h"
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
@@ -6,7 +8,6 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
-#include "src/core/seams/FeatureSeams.h"
 #include "src/net/APIHandler.h"
 #include "src/store/InventoryPackReveal.h"
 #include "src/core/navigation/TimeoutAlert.h"
@@ -152,7 +153,7 @@ void FreePackTimerHandler::OnClaimReply(bool success, std::optional<FreePackMode
     const UserDetailsResponseModel* user = GameServices::Current().user();
     if (user && user->on_boarding_v2 == 0) {
         AnalyticsManager::FireAnalyticsEvent("OnboardingTutorial", {{"Steps", "Step5_Free_Pack"}});
-        FeatureSeams::Run(HubFeatures::Instance().NextOnBoardingStep);
+        if (HomeBanners* home = Offered<HomeBanners>()) home->NextOnBoardingStep();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/hub/HubFeatures.h"
+#include "src/core/seams/PackReveal.h"
 #include "src/model/FreePackRecords.h"
 #include "src/store/PackCountdown.h"
 

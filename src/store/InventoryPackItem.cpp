@@ -1,12 +1,12 @@
 #include "src/store/InventoryPackItem.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/CardViews.h"
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/SceneHandler.h"
-#include "src/core/seams/FeatureSeams.h"
 #include "src/net/APIHandler.h"
 #include "src/store/InventoryPackReveal.h"
 #include "src/store/InventoryPackTableView.h"
@@ -83,7 +83,7 @@ void InventoryPackItem::OnOpened(bool success, std::vector<Card> cards) {
                                    if (list) list->RemovePack(opened);
                                },
                                nullptr);
-    FeatureSeams::Run(HubFeatures::Instance().OwnedPackOpened);
+    if (OpenAlbum* album = Offered<OpenAlbum>()) album->OwnedPackOpened();
 }
 
 }  // namespace game

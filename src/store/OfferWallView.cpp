@@ -1,10 +1,11 @@
 #include "src/store/OfferWallView.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/HomeServices.h"
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -31,11 +32,11 @@ engine::GameObject* OfferWallView::TopCanvas() const {
 }
 
 void OfferWallView::ShowBanner() {
-    if (RewardedAds* ads = RewardedAds::Current()) ads->ShowBanner();
+    if (RewardedAds* ads = Offered<RewardedAds>()) ads->ShowBanner();
 }
 
 void OfferWallView::ShowVideo() {
-    if (RewardedAds* ads = RewardedAds::Current()) ads->ShowVideo();
+    if (RewardedAds* ads = Offered<RewardedAds>()) ads->ShowVideo();
 }
 
 void OfferWallView::ClaimOfferWallCoins() { ClaimRewards(); }
@@ -74,9 +75,9 @@ void OfferWallView::OnUserRecord(std::optional<UserDetailsResponseModel> user) {
 }
 
 void OfferWallView::Claim(UserDetailsResponseModel user, int amount) {
-    const auto& claim = HubFeatures::Instance().ClaimOfferWallCurrency;
+    OfferWallCurrency* claim = Offered<OfferWallCurrency>();
     if (!claim) return;
-    claim([user = std::move(user), amount](bool ok, std::optional<Score> score) mutable {
+    claim->ClaimOfferWallCurrency([user = std::move(user), amount](bool ok, std::optional<Score> score) mutable {
         DataHandler* data = GameServices::Current().data();
         if (!ok || !data) return;  // the reply's own alert has said why
         data->AddLocalUserScore(CommonRewardType::Coins, amount, "Ads", false);

@@ -1,6 +1,7 @@
 // The tree of the pack reveal: backdrop, pack, the fanned stack of five cards with their
 // position points, the rarity panel and the controls (the pack and the panel: PackRevealParts).
-#include "src/core/hub/HubFeatures.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/CardViews.h"
 #include "src/store/ClipMotion.h"
 #include "src/store/PackRevealParts.h"
 #include "src/store/PackRevealClips.h"
@@ -81,14 +82,14 @@ StoreCardView& BuildCard(engine::TemplateBuilder& b, engine::GameObject& stack, 
 
     auto& front = b.Panel(card, "FrontObject", engine::Stretch());
     view.frontObject = &front;
-    const HubFeatures& features = HubFeatures::Instance();
-    if (features.BuildCardFace) view.cardFace = features.BuildCardFace(front, CARD_W, CARD_H);
+    CardViews* cards = Offered<CardViews>();
+    if (cards) view.cardFace = cards->BuildCardFace(front, CARD_W, CARD_H);
     else b.Image(front, "Face", Theme::SurfaceRaised, engine::Stretch()).SetCornerRadius(Theme::RadiusLarge);
     // The album's back is laid out for its large card: drawn at that size, scaled to this one.
     auto& back = b.Panel(card, "BackObject", engine::Centered(BACK_W, BACK_H));
     back.transform().SetLocalScale({CARD_W / BACK_W, CARD_H / BACK_H, 1});
     view.backObject = &back;
-    if (features.BuildCardBack) view.cardBack = features.BuildCardBack(back);
+    if (cards) view.cardBack = cards->BuildCardBack(back);
     back.SetActive(false);
 
     auto& animator = AnimatorOn(card, PackRevealClips::Card());

@@ -1,8 +1,9 @@
 #include "src/store/StoreCardView.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/CardViews.h"
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/net/APIHandler.h"
 #include "src/store/RevealStack.h"
 #include "src/store/StorePackAnimationHandler.h"
@@ -41,8 +42,7 @@ void StoreCardView::SetData(const Card* card, int position, bool firstTime) {
     Item = *card;
     isFlipped = false;
     ShowFace(true);
-    const HubFeatures& features = HubFeatures::Instance();
-    if (cardFace && features.ShowCardFace) features.ShowCardFace(*cardFace, *card);
+    if (CardViews* views = cardFace ? Offered<CardViews>() : nullptr) views->ShowCardFace(*cardFace, *card);
     if (firstTime) return SetGlows(insertColor);
     switch (card->CardType()) {
         case ECardType::LimitedInsert: return SetGlows(limitedColor);
@@ -111,8 +111,7 @@ void StoreCardView::SetCardFlipView() {
         if (cardAnimator) cardAnimator->Play(FLIP_TO_FRONT);
     } else {
         if (cardAnimator) cardAnimator->Play(FLIP_TO_BACK);
-        const HubFeatures& features = HubFeatures::Instance();
-        if (cardBack && features.ShowCardBack) features.ShowCardBack(*cardBack, *Item);
+        if (CardViews* views = cardBack ? Offered<CardViews>() : nullptr) views->ShowCardBack(*cardBack, *Item);
         APIHandler* api = GameServices::Current().api();
         if (!cardBackDetail && api) {
             CardsAPI(api).GetCardBackDetail(Item->card_meta_id, [self = engine::Ref(this)](bool ok, std::optional<CardBackDetail> detail) {
@@ -130,8 +129,7 @@ void StoreCardView::SetCardFlipView() {
 
 void StoreCardView::OnCardBackDetail(CardBackDetail detail) {
     cardBackDetail = std::move(detail);
-    const HubFeatures& features = HubFeatures::Instance();
-    if (cardBack && features.ShowCardBackDetails) features.ShowCardBackDetails(*cardBack, *cardBackDetail);
+    if (CardViews* views = cardBack ? Offered<CardViews>() : nullptr) views->ShowCardBackDetails(*cardBack, *cardBackDetail);
 }
 
 void StoreCardView::CheckLimitedInsert() {

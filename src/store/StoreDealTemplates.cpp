@@ -23,7 +23,7 @@ namespace game {
 
 namespace {
 
-constexpr int DEAL_CELL_HEIGHT = 1060;
+constexpr int DEAL_CELL_HEIGHT = 1120;
 constexpr float TITLE_HEIGHT = 120;  // the panel's own title above the grid
 constexpr float PICTURE_HEIGHT = 380;
 
@@ -75,7 +75,7 @@ engine::GameObject& BuildDealCell(engine::TemplateBuilder& b, engine::GameObject
     cell.descriptionText = &Label(b, front, "DescriptionText", " ", FontRole::Caption,
                                   engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -PICTURE_HEIGHT - 96}, {0, 90}));
     auto& badge = b.Image(front, "VipBadge", Theme::SurfaceRaised,
-                          engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -PICTURE_HEIGHT - 196}, {0, 300}));
+                          engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -PICTURE_HEIGHT - 196}, {0, 370}));
     badge.SetCornerRadius(Theme::RadiusSmall);
     cell.vipBonusImage = &badge.gameObject();
     // The badge's text carries its own large sizes for the hours and the multiplier.

@@ -1,8 +1,9 @@
 #include "src/store/StorePackAnimationHandler.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/HomeServices.h"
 
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/platform/PlaySoundManager.h"
 #include "src/store/PackRevealEvents.h"
 #include "src/store/RevealRarity.h"
@@ -245,7 +246,7 @@ void StorePackAnimationHandler::OnPackUnlockAnimationFinished() {
 void StorePackAnimationHandler::FadeOut() {
     // The VIP time is granted once, when the reveal ends.
     if (GameManager* hub = GameManager::GetInstance(); hub && _expireTime > 0) hub->EnableVIP(_expireTime);
-    if (_showBanner && HubFeatures::Instance().ShowHomeBanners) HubFeatures::Instance().ShowHomeBanners();
+    if (HomeBanners* home = _showBanner ? Offered<HomeBanners>() : nullptr) home->ShowHomeBanners();
     std::function<void()> callback = std::move(Callback);
     Callback = nullptr;
     if (callback) callback();

@@ -43,6 +43,9 @@ public:
     // The steps of the purchase road, in order.
     void OnBuyConfirmed();
     void PurchaseSuccess(const PackDetail& purchasedPack, const std::vector<std::string>& pack_ids);
+    // A purchase whose reply was lost may have gone through: the coins are read again and an open
+    // MY PACKS lists again, where a bought pack waits unopened.
+    static void AfterLostPurchase();
     void ShowPackAnimation(std::vector<Card> cards, const PackDetail& purchasedPack);
     void CheckForSoldCondition();
     void SetStatus(bool status);

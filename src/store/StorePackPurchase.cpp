@@ -1,21 +1,24 @@
 // The purchase road of a pack cell: confirmation, purchase, opening, pack art, reveal.
 #include "src/store/StorePackItem.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/CardViews.h"
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/model/PackRecords.h"
 #include "src/net/APIHandler.h"
 #include "src/store/PackPurchaseRules.h"
+#include "src/store/InventoryPackView.h"
 #include "src/store/PackRevealStart.h"
 #include "src/core/packs/PacksAPI.h"
 #include "src/store/StoreAPI.h"
+#include "src/store/StoreView.h"
 
 #include "engine/services/AttributionService.h"
 
@@ -74,10 +77,12 @@ void StorePackItem::OnBuyConfirmed() {
         return;
     }
     const std::string body = PackPurchaseRules::PurchaseBody(_packData, quantity(), _remaingCount, percent);
-    StoreAPI(api).PurchasePackWithCoins(true, body, [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply, bool) {
-        MainThreadQueue::Enqueue([self, ok, reply = std::move(reply)] {
+    StoreAPI(api).PurchasePackWithCoins(true, body, [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply,
+                                                                               bool isTimeout) {
+        MainThreadQueue::Enqueue([self, ok, reply = std::move(reply), isTimeout] {
             if (!ok || !reply) {
                 if (self) self->PackPurchaseAnalytics("Fail");
+                if (isTimeout) AfterLostPurchase();
                 return StopSpinner();
             }
             if (!self) return StopSpinner();
@@ -88,6 +93,11 @@ void StorePackItem::OnBuyConfirmed() {
             self->PurchaseSuccess(reply->data.pack_info, reply->data.pack_ids);
         });
     });
+}
+
+void StorePackItem::AfterLostPurchase() {
+    StoreView::RefreshUserCoins();
+    for (InventoryPackView* packs : engine::GameObject::FindObjectsOfType<InventoryPackView>()) packs->OnAPICall();
 }
 
 void StorePackItem::PurchaseSuccess(const PackDetail& purchasedPack, const std::vector<std::string>& pack_ids) {
@@ -123,9 +133,10 @@ void StorePackItem::ShowPackAnimation(std::vector<Card> cards, const PackDetail&
 
 // The reveal is up: an open album and the cell count again, and outside the store the pop-up closes.
 void StorePackItem::LoadAnimation() {
-    if (const auto& recount = HubFeatures::Instance().RecountOpenAlbum) recount();
+    OpenAlbum* album = Offered<OpenAlbum>();
+    if (album) album->RecountOpenAlbum();
     if (_packData.is_dynamic == 1 || _packData.pack_type == "dynamic") GetAllCounters();
-    if (HubFeatures::Instance().RefreshCardList) HubFeatures::Instance().RefreshCardList();
+    if (album) album->RefreshCardList();
     UIManager* ui = UIManager::Instance();
     const bool onStore = ui && ui->GetCurrentScreenID() == ScreenId::Store;
     if (mBuyButtonCallBack && !onStore) mBuyButtonCallBack();

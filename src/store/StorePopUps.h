@@ -1,6 +1,8 @@
 #pragma once
 
-#include "src/core/hub/HubFeatures.h"
+#include "src/core/seams/PopUpOffers.h"
+
+#include "engine/core/GameObject.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 #include "src/core/GameServices.h"
-#include "src/core/chrome/ChromeServices.h"
+#include "src/core/chrome/ChromeQueries.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -63,7 +63,7 @@ void StoreCoinsScrollView::RefreshGrid() {
     grid->Refresh(false, false);
 }
 
-void StoreCoinsScrollView::OnDisable() { ChromeServices::BlockCardHunterTouches(false); }
+void StoreCoinsScrollView::OnDisable() { ChromeQueries::BlockCardHunterTouches(false); }
 
 void StoreCoinsScrollView::OnCloseButtonAction() {
     if (closeCallback) closeCallback();

@@ -1,13 +1,14 @@
 // The VIP item's purchase roads: the request, the local coins, the opening and the reveal, or
 // the box; and the purchase event.
 #include "src/store/StoreVIPItem.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/CardViews.h"
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/model/PackRecords.h"
@@ -151,9 +152,9 @@ void StoreVIPItem::ShowPackAnimation(std::vector<Card> cards, const PackDetail& 
     StartPackReveal(*this, std::move(cards), purchasedPack, _vipData.no_of_vip_hours * 3600, [self = engine::Ref(this)] {
         if (!self) return;
         self->CheckForSoldCondition();
-        const auto& album = HubFeatures::Instance().RecountOpenAlbumGroups;
+        OpenAlbum* album = Offered<OpenAlbum>();
         const std::string collection = self->_vipData.collection_ids.empty() ? "" : self->_vipData.collection_ids.front();
-        const bool albumCounted = album && album(self->_vipData.unlockedGroups, collection);
+        const bool albumCounted = album && album->RecountOpenAlbumGroups(self->_vipData.unlockedGroups, collection);
         if (!albumCounted && !self->_vipData.unlockedGroups.empty()) self->CalculateTheRemaingCardsInGroup();
         UIManager* ui = UIManager::Instance();
         const bool onStore = ui && ui->GetCurrentScreenID() == ScreenId::Store;

@@ -1,9 +1,10 @@
 #include "src/store/StoreView.h"
+#include "src/store/StoreVisitsState.h"
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/chrome/ChromeServices.h"
+#include "src/core/registry/FeatureRegistry.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
@@ -45,19 +46,12 @@ void StoreView::Awake() {
     MosvalBase::Awake();
     if (tabBarAnimationHandler) tabBarAnimationHandler->tabAction = [this](int tab) { SelectTab(tab); };
     // The top bar and the bottom menu ask the store for its tab while it is up.
-    ChromeServices& chrome = ChromeServices::Current();
-    const engine::Ref<StoreView> self(this);
-    chrome.mainScreenTabBar = [self]() -> TabBarAnimationHandler* {
-        return self ? self->tabBarAnimationHandler.get() : nullptr;
-    };
-    chrome.storeCurrentTab = [self] { return self ? self->currentTab : -1; };
+    FeatureRegistry::Current().Offer<StoreScreen>(*this, "store");
 }
 
 void StoreView::OnDestroy() {
     if (tabBarAnimationHandler) tabBarAnimationHandler->tabAction = nullptr;
-    ChromeServices& chrome = ChromeServices::Current();
-    chrome.mainScreenTabBar = nullptr;
-    chrome.storeCurrentTab = nullptr;
+    FeatureRegistry::Current().Withdraw<StoreScreen>(*this);
     MosvalBase::OnDestroy();
 }
 
@@ -75,7 +69,7 @@ void StoreView::Start() {
     GameManager* hub = GameManager::GetInstance();
     if (hub) {
         hub->StopLoadingSpinner();
-        drivenFrom = hub->storeDriven;
+        drivenFrom = StoreVisitsState::Current().storeDriven;
     }
     DataHandler* data = GameServices::Current().data();
     if (const UserDetailsResponseModel* user = GameServices::Current().user()) {
@@ -89,15 +83,19 @@ void StoreView::Start() {
     SetShown(wipText ? &wipText->gameObject() : nullptr, false);
     RequestBrands();
     RequestCoins();
-    if (data) {
-        data->GetUpdatedUserDetails(true, [self = engine::Ref(this)](std::optional<UserDetailsResponseModel> user) {
-            DataHandler* held = GameServices::Current().data();
-            if (!self || !user || !held) return;
-            held->userDataModel = user;
-            if (GameManager* hub = GameManager::GetInstance(); hub && hub->GetSceneHandler())
-                if (TopPanel* top = hub->GetSceneHandler()->topPanel.get()) top->UpdateCoinsDisplay(user->score.coins);
-        });
-    }
+    RefreshUserCoins();
+}
+
+void StoreView::RefreshUserCoins() {
+    DataHandler* data = GameServices::Current().data();
+    if (!data) return;
+    data->GetUpdatedUserDetails(true, [](std::optional<UserDetailsResponseModel> user) {
+        DataHandler* held = GameServices::Current().data();
+        if (!user || !held) return;
+        held->userDataModel = user;
+        if (GameManager* hub = GameManager::GetInstance(); hub && hub->GetSceneHandler())
+            if (TopPanel* top = hub->GetSceneHandler()->topPanel.get()) top->UpdateCoinsDisplay(user->score.coins);
+    });
 }
 
 void StoreView::RequestBrands() {

@@ -3,6 +3,7 @@
 #include "src/core/chrome/TabBarAnimationHandler.h"
 #include "src/core/navigation/MosvalBase.h"
 #include "src/core/routing/Others.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/store/BrandRecords.h"
 #include "src/model/CoinsBundle.h"
@@ -24,13 +25,17 @@ class StoreCoinsScrollView;
 // The store's main screen: five tabs (0 PACKS, 1 BOXES, 2 COINS, 3 VIP, 4 POWER UPS), the
 // brand lists and coin bundles loaded at start, the tab and item a deep link names, and the
 // list panel a brand opens.
-class StoreView : public MosvalBase {
+class StoreView : public MosvalBase, public StoreScreen {
 public:
     static constexpr int COINS_TAB = 2;
     static constexpr int VIP_TAB = 3;
     static constexpr int DEALS_TAB = 4;
     static constexpr float OPEN_BRAND_DELAY = 0.05f;
     static constexpr float MARKER_SECONDS = 0.2f;
+
+    // StoreScreen: the top bar and the bottom menu ask for the tab while the store is up.
+    TabBarAnimationHandler* MainScreenTabBar() override { return tabBarAnimationHandler.get(); }
+    int StoreCurrentTab() const override { return currentTab; }
 
     // The tab bar's action; also called after the replies.
     void SelectTab(int type);
@@ -40,6 +45,8 @@ public:
     // The selected brand's list loaded again (a purchase or an offer's end changed it): its cell
     // is tapped anew with the carousel's remembered name forgotten. Nothing without a store.
     static void ReloadSelectedBrand();
+    // Reads the user's record again and shows its coins in the top panel.
+    static void RefreshUserCoins();
     // The deep link's item: the last brand cell of the tab's list loads it, highlighted.
     void OpenBrand();
     void FreeCoinButtonAction();

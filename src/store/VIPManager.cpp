@@ -6,7 +6,6 @@
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/seams/FeatureSeams.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/net/APIHandler.h"
 #include "src/store/UserVIPResponseData.h"
@@ -24,14 +23,10 @@ constexpr const char* COUNT_DOWN = "CountDown";
 }  // namespace
 
 void VIPManager::Awake() {
-    FeatureSeams::Current().EndUserVIP = [self = engine::Ref(this)] {
-        if (self) self->isUserVIPEnabled = false;
-    };
     _pause = engine::AppLifecycle::Instance().onPause.Subscribe([this](bool paused) { OnPause(paused); });
 }
 
 void VIPManager::OnDestroy() {
-    FeatureSeams::Current().EndUserVIP = nullptr;
     OnVIPUpdate.Clear();
 }
 

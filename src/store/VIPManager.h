@@ -48,7 +48,6 @@ public:
     std::function<void()> buttonVIPUpdate;
 
 protected:
-    // Offers the end of the VIP status to the other features while this manager lives.
     void Awake() override;
     void OnDestroy() override;
 

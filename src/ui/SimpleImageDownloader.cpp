@@ -1,5 +1,7 @@
 #include "src/ui/SimpleImageDownloader.h"
 
+#include "src/base/AppConfig.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/net/CurlHttpClient.h"
@@ -96,6 +98,12 @@ engine::Task SimpleImageDownloader::Run() {
 }
 
 engine::Task SimpleImageDownloader::Fetch(std::shared_ptr<Download> download) {
+    // A picture from a host the settings do not name is never asked for: it could track the reader.
+    const AppConfig* config = AppConfig::Instance();
+    if (!config || !config->IsImageURL(download->url)) {
+        Finish(*download, engine::HttpResult{});
+        co_return;
+    }
     _executing.push_back(download);
     auto outcome = std::make_shared<std::optional<engine::HttpResult>>();
     // Without an injected client (tests inject one), pictures come over libcurl.

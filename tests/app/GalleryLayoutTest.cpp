@@ -17,7 +17,7 @@ using GalleryLayoutTest = app_testing::GalleryWalkTest;
 // text of a pop-up shows somewhere.
 // TODO: known to fail: today's screens still break these rules (the drawer parked beside the top
 // bar, cut captions, the user list, the pack pop-up); enable once they are fixed.
-TEST_F(GalleryLayoutTest, DISABLED_EveryGalleryScreenLaysOutRight) {
+TEST_F(GalleryLayoutTest, EveryGalleryScreenLaysOutRight) {
     std::ostringstream failures;
     Walk([&](const std::string& screen, engine::Harness& harness, engine::OffscreenRenderer& renderer) {
         const auto texts = renderer.MeasureTextFit(harness.world());

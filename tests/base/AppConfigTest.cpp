@@ -52,7 +52,7 @@ const std::vector<Key> KEYS = {
     KEY(channelContestName), KEY(channelCardHunterName), KEY(channelPackBattleName),
     KEY(videoAdsAppId), KEY(videoAdsZoneIds),
     KEY(storeLinkText),
-    KEY(feedUrl), KEY(faqUrl), KEY(privacyPolicyUrl),
+    KEY(feedUrl), KEY(faqUrl), KEY(privacyPolicyUrl), KEY(imageHosts),
 };
 #undef KEY
 
@@ -68,8 +68,8 @@ const std::set<std::string> SECRETS = {"appId", "signingSalt", "filePassPhrase",
 const std::set<std::string> CHAT_SETTINGS = {"chatAddress",           "chatAppId",          "channelGeneralName",
                                              "channelTradeName",      "channelCollectionName", "channelContestName",
                                              "channelCardHunterName", "channelPackBattleName"};
-// Plain texts: the link of shares.
-const std::set<std::string> TEXT_SETTINGS = {"storeLinkText"};
+// Plain texts: the link of shares and the hosts of pictures.
+const std::set<std::string> TEXT_SETTINGS = {"storeLinkText", "imageHosts"};
 // Base URLs whose endpoint paths are joined without a leading "/" (an id, "v5/...", "t=...").
 const std::set<std::string> JOINED_WITHOUT_SLASH = {
     "remoteConfigURLForTrade", "remoteNotificationURL",  "fetchcardsinbattle",    "exchangecards",
@@ -87,6 +87,33 @@ TEST(AppConfig, EveryKeyOfTheFileReachesItsField) {
     const auto result = AppConfig::LoadFromFile(folder.Write("app.json", file.dump()));
     ASSERT_TRUE(result) << result.error;
     for (const Key& key : KEYS) EXPECT_EQ((*result.config).*key.member, std::string("value of ") + key.name);
+}
+
+TEST(AppConfig, PicturesComeOnlyFromTheHostsTheSettingsName) {
+    AppConfig config;
+    config.imageHosts = "cdn.test, 127.0.0.1,Pics.Test";
+    const struct {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"http://cdn.test/cards/1.png", true},
+        {"https://CDN.test:8443/a.png?x=1", true},
+        {"http://127.0.0.1:8765/pictures/p.png", true},
+        {"http://pics.test/a.png", true},
+        {"http://host.test/track.png?victim=eve", false},
+        {"http://cdn.test.host.test/a.png", false},
+        {"http://cdn.test@host.test/a.png", false},
+        {"http://host.test/cdn.test/a.png", false},
+        {"http://host.test#@cdn.test/a.png", false},
+        {"ftp://cdn.test/a.png", false},
+        {"file:///etc/passwd", false},
+        {"//cdn.test/a.png", false},
+        {"cdn.test/a.png", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(config.IsImageURL(c.url), c.allowed) << c.url;
+    config.imageHosts = "";
+    EXPECT_FALSE(config.IsImageURL("http://cdn.test/cards/1.png")) << "no hosts named: no pictures";
 }
 
 TEST(AppConfig, AbsentKeysStayEmpty) {

@@ -1,9 +1,10 @@
 #include "collection/CardListFixture.h"
+#include "src/core/seams/CardViews.h"
+#include "src/core/registry/FeatureRegistry.h"
 
 #include "src/collection/AlbumView.h"
 #include "src/collection/SmallCardView.h"
 #include "src/collection/SmallHaveCardView.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/HubWiring.h"
 
 #include "engine/ui/InputField.h"
@@ -102,9 +103,10 @@ TEST_F(CardViewPanelTest, OpenedPacksMakeTheOpenSubCollectionReadItsCardsAgain) 
     Route("http://test/meta?p=0", Owned(0, 4));
     CardViewPanel& panel = OpenPanel(2, 1);
     RegisterFeaturesWithHub();
-    ASSERT_TRUE(HubFeatures::Instance().RefreshCardList);
+    OpenAlbum* album = Offered<OpenAlbum>();
+    ASSERT_TRUE(album);
     const std::size_t before = sent.size();
-    HubFeatures::Instance().RefreshCardList();
+    album->RefreshCardList();
     Frames(4);
     ASSERT_EQ(RequestsSince(before, "fetchCardMetas"), 1);
     EXPECT_EQ(RequestsSince(before, "http://test/meta?p=0&l=60"), 1);
@@ -115,7 +117,6 @@ TEST_F(CardViewPanelTest, OpenedPacksMakeTheOpenSubCollectionReadItsCardsAgain) 
     }
     EXPECT_THAT(Names(panel.haveCardsListNew), ElementsAre("HAVE 0", "HAVE 1", "HAVE 2", "HAVE 3"));
     EXPECT_THAT(Names(panel.needCardsListNew), ElementsAre("BUY PACK", "NEED 0"));
-    HubFeatures::Reset();
 }
 
 TEST_F(CardViewPanelTest, AllTabKeepsOneOrderAfterAPageOfBothHalves) {

@@ -1,8 +1,8 @@
 #include "collection/CollectionFixture.h"
+#include "src/core/seams/ScreenOffers.h"
 
 #include "src/collection/CommonFilterAndSort.h"
 #include "src/collection/FilterPanelHooks.h"
-#include "src/core/chrome/ChromeServices.h"
 #include "src/market/TradeTutorialController.h"
 
 #include "engine/resources/Resources.h"
@@ -131,7 +131,7 @@ TEST_F(CommonFilterAndSortTest, TheTradeTutorialHoldsThePanelAndAHostLosesItsTra
     panel->MoveFilter();
     EXPECT_TRUE(panel->isShowing);  // nor does it close while the tutorial shows
     tutorial.gameObject().SetActive(false);  // the tutorial's screen goes: the panel moves again
-    EXPECT_FALSE(ChromeServices::Current().IsShowingTutorial);
+    EXPECT_FALSE(TradeTutorial::Exists());
     panel->MoveFilter();
     EXPECT_FALSE(panel->isShowing);
     FilterPanelHooks::Reset();

@@ -1,5 +1,7 @@
 #include "src/contest/ContestAPI.h"
 #include "src/contest/captain/ContestEntry.h"
+#include "src/contest/details/LeaderboardPager.h"
+#include "src/contest/rewards/RewardTexts.h"
 
 #include "common/DevServerApiFixture.h"
 
@@ -94,6 +96,46 @@ TEST_F(ContestDevServerTest, AFreeAndAPaidContestAreJoined) {
     ASSERT_TRUE(Until([&] { return outcomes.size() == 2; }));
     EXPECT_EQ(outcomes, (std::vector<int>{static_cast<int>(ContestEntry::Outcome::Joined),
                                           static_cast<int>(ContestEntry::Outcome::Joined)}));
+}
+
+TEST_F(ContestDevServerTest, TheLeaderboardPagesToItsEndAndTheOwnTeamsRewardIsRead) {
+    ASSERT_TRUE(started);
+    LeaderboardPager pager;
+    std::vector<LeaderboardPager::Range> asked{LeaderboardPager::FirstRange()};
+    int replies = 0;
+    contest.GetLeaderBoard("free-week", "me", 1, 200, [&](bool ok, LeaderBoardData page, bool) {
+        ++replies;
+        if (ok) pager.SetFirstPage(page);
+    });
+    ASSERT_TRUE(Until([&] { return replies == 1; }));
+    ASSERT_EQ(pager.rows().size(), 201u);
+    EXPECT_EQ(pager.rows()[0].user_id, "me");
+    EXPECT_EQ(pager.rows()[5].user_id, "me") << "again at rank 5";
+    while (auto range = pager.NextRange(static_cast<int>(pager.rows().size()) - 1)) {
+        asked.push_back(*range);
+        contest.GetLeaderBoard("free-week", "me", range->from, range->to, [&](bool ok, LeaderBoardData page, bool) {
+            ++replies;
+            pager.OnPage(ok, page);
+        });
+        const int expected = static_cast<int>(asked.size());
+        ASSERT_TRUE(Until([&] { return replies == expected; }));
+        ASSERT_LT(asked.size(), 10u);
+    }
+    EXPECT_TRUE(pager.ended());
+    EXPECT_EQ(pager.rows().size(), 451u);  // the own row first, then ranks 1 to 450
+    EXPECT_EQ(asked[1], (LeaderboardPager::Range{201, 401}));
+    EXPECT_EQ(asked[2], (LeaderboardPager::Range{402, 602}));
+
+    UserRewardsData won;
+    bool answered = false;
+    contest.GetContestUserRewards("free-week", "team-own", "me", [&](bool ok, UserRewardsData data, bool) {
+        answered = ok;
+        won = data;
+    });
+    ASSERT_TRUE(Until([&] { return answered; }));
+    EXPECT_EQ(WonRewardRank(won.rank), 5);
+    ASSERT_EQ(won.rewards.size(), 1u);
+    EXPECT_EQ(RewardCountText(won.rewards[0]), "1 COIN");
 }
 
 }  // namespace

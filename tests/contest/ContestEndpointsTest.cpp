@@ -1,7 +1,7 @@
 #include "contest/ContestEndpointFixture.h"
 
 #include "src/contest/records/ContestTeamBody.h"
-#include "src/core/hub/HubFeatures.h"
+#include "common/FakeOffers.h"
 
 #include <gtest/gtest.h>
 
@@ -68,14 +68,13 @@ TEST_F(ContestEndpointTest, EachOperationAsksItsOwnUrl) {
 }
 
 TEST_F(ContestEndpointTest, ReserveNamesTheVipStateAndSendsNoBody) {
-    HubFeatures::Reset();
-    HubFeatures::Instance().IsUserVIPEnabled = [] { return true; };
+    FakeVip vip;
+    vip.isVip = [] { return true; };
     contest.ReserveContest("s1", nullptr);
     EXPECT_EQ(Last().url, "http://contest.test/c/season/s1/reserve?vip=True");
     EXPECT_EQ(Body(Last()), "");
     contest.ContestPayment("", "s1", nullptr);
     EXPECT_EQ(Body(Last()), "");
-    HubFeatures::Reset();
 }
 
 TEST_F(ContestEndpointTest, AnEmptyOrDotPathSegmentSendsNothing) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/hub/HubFixture.h"
+#include "common/FakeOffers.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/ShowingAlert.h"
 #include "src/home/HomeView.h"
 #include "src/model/RemainingTime.h"
@@ -36,7 +36,6 @@ protected:
         config.GetStreakRewards = STREAK_URL;
         AppConfig::SetInstance(config);
         engine::Preferences::Instance().DeleteAll();
-        HubFeatures::Instance().StartVIP = [this](const RemainingTime& time) { vipStarted.push_back(time); };
     }
     ~RewardsFlowTest() override { engine::Preferences::Instance().DeleteAll(); }
 
@@ -75,7 +74,8 @@ protected:
         harness.StepFrames(3);
     }
 
-    std::vector<RemainingTime> vipStarted;
+    FakeVip vip;
+    std::vector<RemainingTime>& vipStarted = vip.started;
     double localClock = 1000;  // seconds, as the device counts them
 };
 

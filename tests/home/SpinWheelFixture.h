@@ -2,7 +2,6 @@
 
 #include "core/hub/HubFixture.h"
 
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/ShowingAlert.h"
 #include "src/home/HomeModuleCell.h"
 #include "src/home/HomeModulesController.h"

@@ -1,7 +1,7 @@
 #include "home/HomeMiddleSectionFixture.h"
+#include "common/FakeOffers.h"
 
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
 
 #include <cstdlib>
 #include <string>
@@ -83,7 +83,8 @@ TEST_F(HomeMiddleSectionTest, TheClaimSendsTheSignedOffsetAndMovesTheCoins) {
 TEST_F(HomeMiddleSectionTest, TheVIPBadgeShowsOnlyAMultiplierAboveOne) {
     StartAtHome(Status(100, "375", 1.5f));
     EXPECT_FALSE(Tile()->multiplier->activeSelf());  // not VIP
-    HubFeatures::Instance().IsUserVIPEnabled = [] { return true; };
+    FakeVip vip;
+    vip.isVip = [] { return true; };
     Tile()->SetView(*hub->dailyRewardStatus);
     EXPECT_TRUE(Tile()->multiplier->activeSelf());
     EXPECT_EQ(Tile()->vipMultiplierText->text(), "1.5x");

@@ -1,9 +1,9 @@
 #include "core/hub/HubFixture.h"
+#include "common/FakeOffers.h"
 
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/ShowingAlert.h"
 #include "src/core/navigation/TopPanel.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/home/BannerItem.h"
 #include "src/home/HomeBannersView.h"
 #include "src/home/HomeModuleCell.h"
@@ -203,6 +203,7 @@ TEST_F(HomeScreenTest, AFailedModuleListLeavesNoTilesAndNoSpinner) {
 }
 
 TEST_F(HomeScreenTest, WithoutADealTheBannersArePagedInTheServersOrder) {
+    FakeStoreVisits visits;
     Reply(engine::HttpMethod::Get, "http://test/banners?type=ads",
           Envelope(R"([{"_id":"b1","link_to":"pack","banner_text":"new packs"},{"_id":"b2","link_to":"coin"},
                       {"_id":"b3","link_to":"spin_wheel"}])"));
@@ -229,14 +230,12 @@ TEST_F(HomeScreenTest, WithoutADealTheBannersArePagedInTheServersOrder) {
     engine::GameObject& first = strip->content->GetChild(0);
     TapOn(first.GetComponentInChildren<engine::Button>()->gameObject());
     harness.StepFrames(3);
-    EXPECT_EQ(hub->storeDriven, "BannerAd");
+    EXPECT_EQ(visits.storeDriven, "BannerAd");
     EXPECT_EQ(RequestedScene(), SceneType::StoreScene);
 }
 
 TEST_F(HomeScreenTest, ADealThatPassesItsGateShowsItsTileAtTheEndStepAndNoBanners) {
-    HubFeatures& features = HubFeatures::Instance();
-    features.GetHomeDeal = [](std::function<void(bool, const std::string&, std::int64_t)> done) { done(true, "d1", 0); };
-    features.CreateHomeDealItem = [](engine::GameObject& parent) { return &engine::GameObject::Create("DealItem", &parent); };
+    FakeHomeDeal deal;
     StartAtHome();
     harness.StepSeconds(5);
     HomeView* home = Home();
@@ -246,8 +245,6 @@ TEST_F(HomeScreenTest, ADealThatPassesItsGateShowsItsTileAtTheEndStepAndNoBanner
     EXPECT_TRUE(home->dealItem->activeSelf());
     EXPECT_EQ(home->bannerAdsPanel, nullptr);
     EXPECT_EQ(CountRequests("http://test/banners?type=ads"), 0);
-    features.GetHomeDeal = nullptr;
-    features.CreateHomeDealItem = nullptr;
 }
 
 TEST_F(HomeScreenTest, TheSpinnerGoesOnlyWhenTheLastRequestThatRaisedItHasAnswered) {

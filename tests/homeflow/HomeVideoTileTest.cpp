@@ -1,6 +1,6 @@
 #include "home/HomeMiddleSectionFixture.h"
+#include "common/FakeOffers.h"
 
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/AlertView.h"
 #include "src/home/HomeWatchVideoHandler.h"
 
@@ -54,9 +54,9 @@ TEST_F(HomeVideoTileTest, WithNothingEarnedTheClaimSaysSoAndSendsNothing) {
 }
 
 TEST_F(HomeVideoTileTest, TheAdvertsEventsSwitchTheTilesLook) {
-    engine::Event<> watched, closed;
-    HubFeatures::Instance().OnVideoWatched = [&watched](std::function<void()> handler) { return watched.Subscribe(std::move(handler)); };
-    HubFeatures::Instance().OnOfferWallClosed = [&closed](std::function<void()> handler) { return closed.Subscribe(std::move(handler)); };
+    FakeRewardedAds ads;
+    const auto watched = [&ads] { ads.VideoWatched.Raise(""); };
+    const auto closed = [&ads] { ads.OfferWallRequested.Raise(RewardedAds::OFFER_WALL_PLACEMENT); };
     StartAtHome(Status(100));
     watched();
     EXPECT_TRUE(Video().claimObject->gameObject().activeSelf());
@@ -69,8 +69,6 @@ TEST_F(HomeVideoTileTest, TheAdvertsEventsSwitchTheTilesLook) {
     EXPECT_TRUE(Video().claimObject->gameObject().activeSelf());
     EXPECT_EQ(Video().watchVideoText->text(), "<size=60>\n\nFREE COINS</size>");
     EXPECT_TRUE(Section()->CanClaimRewards);
-    HubFeatures::Instance().OnVideoWatched = nullptr;
-    HubFeatures::Instance().OnOfferWallClosed = nullptr;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "home/SpinWheelFixture.h"
+#include "common/FakeOffers.h"
 
 #include "src/collection/BigCardView.h"
 #include "src/core/GameServices.h"
@@ -137,7 +138,8 @@ TEST_F(SpinWheelTest, ASwipeOfMoreThan40PixelsTurnsThePage) {
 
 TEST_F(SpinWheelTest, AUserSpinsTheRegularWheelThenTheVipWheelOnceVipStarts) {
     bool vip = false;
-    HubFeatures::Instance().IsUserVIPEnabled = [&vip] { return vip; };
+    FakeVip fakeVip;
+    fakeVip.isVip = [&vip] { return vip; };
     OpenWheel(2);
     Reply(engine::HttpMethod::Post, SPIN_URL, ClaimReply(R"({"section_no":2,"type":"coins","value":10})"));
     FixDraws(Regular(), {5, 1, 0});

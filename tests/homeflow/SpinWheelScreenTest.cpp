@@ -1,7 +1,8 @@
 #include "home/SpinWheelFixture.h"
+#include "src/core/chrome/ChromeQueries.h"
+#include "common/FakeOffers.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/chrome/ChromeServices.h"
 #include "src/core/navigation/AlertView.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/home/SpinwheelRewardsPopUp.h"
@@ -32,7 +33,7 @@ TEST_F(SpinWheelTest, SevenTurnsToSegmentTwoStopAt90DegreesAfterAboutSixSecondsA
     harness.Tap("SPIN");
     harness.StepFrames(1);
     EXPECT_TRUE(Panel()->isSpinning);
-    EXPECT_TRUE(ChromeServices::IsSpinWheelSpinning());  // the top bar, back key and menu wait
+    EXPECT_TRUE(ChromeQueries::IsSpinWheelSpinning());  // the top bar, back key and menu wait
     harness.StepSeconds(5.7);
     EXPECT_TRUE(ClaimBodies().empty()) << "claimed before the wheel stopped";
     harness.StepSeconds(0.3);
@@ -78,7 +79,7 @@ TEST_F(SpinWheelTest, ARefusedClaimLetsGoOfTheWheelAndTheHomeScreen) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->text, "NO SPINS LEFT");
     EXPECT_FALSE(Panel()->isSpinning);
-    EXPECT_FALSE(ChromeServices::IsSpinWheelSpinning());
+    EXPECT_FALSE(ChromeQueries::IsSpinWheelSpinning());
     EXPECT_EQ(Regular().mSpinCount->text(), "x3");  // nothing was spent
     harness.Tap("OK");
     harness.StepFrames(2);
@@ -102,8 +103,43 @@ TEST_F(SpinWheelTest, ATimedOutClaimSendsTheSameSectionAgainOnReload) {
     EXPECT_EQ(ClaimBodies(), (std::vector<std::string>{body, body}));
 }
 
+TEST_F(SpinWheelTest, AClaimWhoseReplyWasLostAfterTheServerCountedItIsNotClaimedAgain) {
+    OpenWheel(4);
+    // The server takes the claim (a spin fewer, the segment replaced) and the reply is lost.
+    http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
+        if (request.method != engine::HttpMethod::Post || request.url != SPIN_URL) return std::nullopt;
+        std::string after = WheelsJson(3);
+        after.replace(after.find(R"({"section_no":1,"type":"coins","value":50})"),
+                      std::string(R"({"section_no":1,"type":"coins","value":50})").size(),
+                      R"({"section_no":1,"type":"xp","value":10})");
+        Reply(engine::HttpMethod::Get, SPIN_URL, Envelope(after));
+        engine::FakeReply lost;
+        lost.connectionFailure = true;
+        return lost;
+    });
+    FixDraws(Regular(), {5, 0, 0});  // the coins segment, section 1
+    Spin(Regular());
+    ASSERT_TRUE(ShowingAlert());
+    EXPECT_EQ(ShowingAlert()->title, "INFORMATION");
+    const auto userReads = [this] {
+        std::size_t count = 0;
+        for (const auto& request : http->Requests()) count += request.url.find("/user/v4/user") != std::string::npos;
+        return count;
+    };
+    const std::size_t readsBefore = userReads();
+    ASSERT_TRUE(harness.Tap("RELOAD"));
+    harness.StepSeconds(2);
+
+    EXPECT_EQ(ClaimBodies().size(), 1u) << "the claim the server counted is not sent again";
+    EXPECT_EQ(Regular().mSpinCount->text(), "x3");
+    EXPECT_GT(userReads(), readsBefore) << "the account's coins are read again";
+    EXPECT_NE(engine::GameObject::FindObjectOfType<SpinwheelRewardsPopUp>(), nullptr) << "the won coins are shown";
+    EXPECT_FALSE(ShowingAlert());
+}
+
 TEST_F(SpinWheelTest, TheVipWheelOfAVipUserClaimsWithItsIdAndTheVipFlag) {
-    HubFeatures::Instance().IsUserVIPEnabled = [] { return true; };
+    FakeVip vip;
+    vip.isVip = [] { return true; };
     OpenWheel(3);
     EXPECT_TRUE(Vip().gameObject().activeSelf());
     EXPECT_FALSE(Regular().gameObject().activeSelf());
@@ -128,11 +164,9 @@ TEST_F(SpinWheelTest, AFreeSpinWonWithTheLastSpinStartsTheClockAndThenAddsTheSpi
 }
 
 TEST_F(SpinWheelTest, WithoutCoinsABuyOpensTheCoinsPopUpAndSendsNothing) {
-    std::vector<std::string> coinsPopUps;
     OpenWheel(0, 0, 120);
-    HubFeatures::Instance().ShowCoinsPopUp = [&](const std::string& from, const std::string& section, std::function<void()>) {
-        coinsPopUps.push_back(from + "/" + section);
-    };
+    FakeStorePopUps popUps;
+    const std::vector<std::string>& coinsPopUps = popUps.coinsPopUps;
     EXPECT_FALSE(Regular().mSpinButton->gameObject().activeSelf());
     ASSERT_TRUE(Regular().mBuySpinNowButton->gameObject().activeSelf());
     harness.TapAt(Regular().mBuySpinNowButton->gameObject().transform().WorldRect().center());

@@ -1,4 +1,4 @@
-#include "core/DataHandlerFixture.h"
+#include "market/MarketScreenFixture.h"
 
 #include "src/core/GameServices.h"
 #include "src/market/trade/AllTradesView.h"
@@ -17,23 +17,12 @@ namespace {
 
 constexpr std::int32_t NOW = 1700000000;
 
-// The trade screens over the fake HTTP client, signed in as "me", the server clock at NOW.
-struct TradeScreenTest : DataHandlerTest {
+// The trade screens with the server clock at NOW.
+struct TradeScreenTest : MarketScreenTest {
     TradeScreenTest() {
-        AppConfig config = TestConfig();
-        config.remoteConfigURLForTrade = "http://trade.test/";
-        AppConfig::SetInstance(config);
-        UserDetailsResponseModel user;
-        user.user_id = "me";
-        user.nick_name = "Me";
-        user.score.level = 6;
-        dataHandler.userDataModel = user;
-        GameServices::Current().Attach(&api, &dataHandler, nullptr);
         api.SetLocalClock([] { return 1000.0; });
         api.SetCurrentTimestamp(NOW);
-        RegisterTradeTemplates();
     }
-    ~TradeScreenTest() override { GameServices::Current().Detach(); }
 
     void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Step(1.0f / 60.0f);

@@ -47,6 +47,9 @@ struct DownloadTest : ::testing::Test {
         engine::DeviceFolders::SetPersistent(folder.File("data"));
         engine::DeviceFolders::SetTemporaryCache(folder.File("cache"));
         NetServices::Reset();
+        AppConfig config;
+        config.imageHosts = "cdn.test";
+        AppConfig::SetInstance(config);
         auto client = std::make_unique<engine::FakeHttpClient>();
         http = client.get();
         api.Init(std::move(client));
@@ -54,6 +57,7 @@ struct DownloadTest : ::testing::Test {
     ~DownloadTest() override {
         engine::WorkerPool::Instance().WaitIdle();
         MainThreadQueue::Clear();
+        AppConfig::SetInstance(std::nullopt);
         engine::DeviceFolders::SetPersistent("");
         engine::DeviceFolders::SetTemporaryCache("");
     }
@@ -132,6 +136,23 @@ TEST_F(DownloadTest, RefusedOrBrokenImagesGiveNothingAndLeaveNoFile) {
         EXPECT_FALSE(fs::exists(Cached("17.png")));
         EXPECT_TRUE(fs::is_empty(cacheFolder));  // no temporary file either
     }
+}
+
+TEST_F(DownloadTest, APictureFromAHostTheSettingsDoNotNameIsNeverFetched) {
+    fs::create_directories(cacheFolder);
+    folder.Write("cache/TBImages/17.png", png);
+    for (const std::string url : {"http://host.test/track.png?victim=eve", "http://cdn.test@host.test/17.png",
+                                  "http://cdn.test.host.test/17.png", "ftp://cdn.test/17.png"}) {
+        SCOPED_TRACE(url);
+        sprites.clear();
+        DownloadImage(url, "17.png");
+        ASSERT_EQ(sprites.size(), 1u);
+        EXPECT_FALSE(sprites[0]) << "the placeholder stays";
+    }
+    EXPECT_TRUE(http->Requests().empty());
+    AppConfig::SetInstance(std::nullopt);
+    DownloadImage(IMAGE_URL, "18.png");
+    EXPECT_TRUE(http->Requests().empty()) << "without settings no host is named";
 }
 
 TEST_F(DownloadTest, WithoutAnAddressNothingIsFetchedEvenWhenAFileIsCached) {

@@ -121,7 +121,7 @@ protected:
         RegisterHubTemplates();
         RegisterLaunchScreenTemplates();
         for (const char* name : {"LoginPanel", "SignUpMainPanel"}) {
-            engine::Resources::RegisterTemplate(std::string("Prefabs/Login/") + name,
+            engine::Resources::ReplaceTemplate(std::string("Prefabs/Login/") + name,
                                                 [name](engine::TemplateBuilder& b) -> engine::GameObject& {
                                                     return b.Panel(name, engine::Stretch());
                                                 });

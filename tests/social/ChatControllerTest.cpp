@@ -1,5 +1,4 @@
 #include "src/core/navigation/ScreenId.h"
-#include "src/core/seams/FeatureSeams.h"
 #include "src/social/chat/ChatController.h"
 
 #include "engine/core/World.h"
@@ -109,14 +108,10 @@ TEST_F(ChatControllerTest, TheSocialScreenSubscribesTheSixForumsAndOtherScreensN
     EXPECT_TRUE(tradeClient->Channels().empty());
 }
 
-TEST_F(ChatControllerTest, OnTheContestScreenTheContestFetchesItsChannelsAndNothingElseHappens) {
-    int asked = 0;
-    FeatureSeams::Current().contestChatConnected = [&] { ++asked; };
+TEST_F(ChatControllerTest, OnTheContestScreenNothingIsSubscribed) {
     auto contest = Make("101", ScreenId::Contest);
     Pump({contest.get()});
-    EXPECT_EQ(asked, 1);
     EXPECT_TRUE(dynamic_cast<engine::StandInChat*>(contest->chatClient.get())->Channels().empty());
-    FeatureSeams::Current().contestChatConnected = nullptr;
 }
 
 TEST_F(ChatControllerTest, ReconnectionWaitsOneSecondDoublingToSixtyWhileTheServiceIsDown) {

@@ -156,7 +156,7 @@ TEST_F(ForumChatTest, AReportCarriesTheReasonAndTheComment) {
 }
 
 TEST_F(ForumChatTest, ATapOpensTheSendersProfileOnceAndOwnOrBlockedSendersOpenNothing) {
-    engine::Resources::RegisterTemplate(ChatCellSizeController::PROFILE_VIEW, [](engine::TemplateBuilder& b) -> engine::GameObject& {
+    engine::Resources::ReplaceTemplate(ChatCellSizeController::PROFILE_VIEW, [](engine::TemplateBuilder& b) -> engine::GameObject& {
         return b.Panel("FriendsProfileViewPanel", engine::Stretch());
     });
     Chathandler& chat = OpenForum();

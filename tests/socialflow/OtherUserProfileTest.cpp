@@ -2,7 +2,7 @@
 
 #include "src/core/navigation/AlertView.h"
 #include "src/core/navigation/NavigationController.h"
-#include "src/social/profile/DirectTradeStandIn.h"
+#include "src/market/compose/TradeCreateViewController.h"
 #include "src/social/profile/OtherUserProfileView.h"
 
 #include "engine/resources/Resources.h"
@@ -200,11 +200,12 @@ TEST_F(OtherUserProfileTest, TheTradeButtonNeedsTheModuleAndACardThenOpensADirec
     hub->dataHandler->userDataModel->score.cards = 1;
     profile->OnTradeButtonAction();
     Frames();
-    auto* standIn = engine::GameObject::FindObjectOfType<DirectTradeStandIn>();
-    ASSERT_NE(standIn, nullptr);
-    EXPECT_EQ(standIn->counterpart.user_info.user_id, "u7");
-    EXPECT_EQ(standIn->counterpartText->text(), "WITH Bo");
-    EXPECT_EQ(standIn->tradeType, ETradeType::direct);
+    // The trade composer opens for a direct trade with the profile's user.
+    auto* composer = engine::GameObject::FindObjectOfType<TradeCreateViewController>();
+    ASSERT_NE(composer, nullptr);
+    ASSERT_TRUE(composer->friendDetails.has_value());
+    EXPECT_EQ(composer->friendDetails->user_info.user_id, "u7");
+    EXPECT_EQ(composer->tradeType, ETradeType::direct);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game::testing {
 namespace {
@@ -58,6 +59,33 @@ TEST_F(StorePurchaseDevServerTest, BuyingSpendsTheCoinsAndTheBoughtPacksOpenOnce
     ASSERT_EQ(opened.value("status", 0), 200);
     EXPECT_EQ(opened["data"].size(), 10u);  // five cards a pack
     EXPECT_EQ(Send("PUT", "/inventory-service/v3/user/packs", openBody).value("status", 0), 400);
+}
+
+TEST_F(StorePurchaseDevServerTest, BoughtPacksWaitInTheOwnedPacksUntilOpened) {
+    ASSERT_TRUE(started);
+    const httplib::Headers headers = {{"Authorization", "Bearer " + token}};
+    const auto owned = [&] {
+        std::vector<std::string> ids;
+        auto reply = client->Get("/inventory-service/v2/user/packs?t=0&l=100", headers);
+        const ordered_json page = reply ? ordered_json::parse(reply->body, nullptr, false) : ordered_json();
+        if (page.contains("data"))
+            for (const auto& pack : page["data"]) ids.push_back(pack.value("pack_id", ""));
+        return ids;
+    };
+    const std::size_t before = owned().size();
+    // The reply of a purchase may be lost: what was bought is still listed.
+    const ordered_json bought = Send("POST", "/inventory-service/v3/buy/with/coin",
+                                     R"({"attributes":{"item_id":"p-gridiron-base","type":"pack","quantity":2,"is_dynamic":0}})");
+    ASSERT_EQ(bought.value("status", 0), 200) << bought.dump();
+    const std::string first = bought["data"]["pack_ids"][0], second = bought["data"]["pack_ids"][1];
+    std::vector<std::string> listed = owned();
+    ASSERT_EQ(listed.size(), before + 2);
+    EXPECT_EQ(std::vector<std::string>(listed.end() - 2, listed.end()), (std::vector<std::string>{first, second}));
+    const std::string openBody = ordered_json{{"attributes", {{"pack_ids", {first}}, {"is_opened", 1}}}}.dump();
+    ASSERT_EQ(Send("PUT", "/inventory-service/v3/user/packs", openBody).value("status", 0), 200);
+    listed = owned();
+    EXPECT_EQ(listed.size(), before + 1);
+    EXPECT_EQ(listed.back(), second);
 }
 
 TEST_F(StorePurchaseDevServerTest, ABoxBeyondTheCoinsIsRefusedAndSpendsNothing) {

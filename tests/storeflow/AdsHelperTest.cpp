@@ -1,4 +1,5 @@
 #include "core/hub/HubFixture.h"
+#include "src/core/registry/FeatureRegistry.h"
 
 #include "src/core/navigation/ShowingAlert.h"
 #include "src/store/AdsHelper.h"
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(AdsHelperTest, ConfiguringTwiceMakesThePlacementsAndTheVideoSetUpOnce) {
     ASSERT_NE(ads, nullptr);
-    EXPECT_EQ(RewardedAds::Current(), ads);
+    EXPECT_EQ(Offered<RewardedAds>(), ads);
     EXPECT_EQ(wall->Connects(), 1);
     for (int i = 0; i < 2; ++i) {
         ads->ConfigureOfferWall();

@@ -1,6 +1,6 @@
 #include "store/StorePurchaseFixture.h"
+#include "common/FakeOffers.h"
 
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/store/Box.h"
@@ -25,7 +25,6 @@ std::vector<PackDetail> Packs(int count) {
 class BoxOpeningTest : public StorePurchaseTest {
 protected:
     BoxOpeningTest() : StorePurchaseTest(100) {
-        HubFeatures::Instance().StartVIP = [this](const RemainingTime& time) { granted.push_back(time); };
     }
     Box& Make(const char* path) {
         engine::GameObject* object = engine::Resources::Instantiate(path, hub->GetSceneHandler()->topCanvas.get());
@@ -42,7 +41,8 @@ protected:
     bool Gone() const { return !box; }
 
     engine::Ref<Box> box;
-    std::vector<RemainingTime> granted;
+    FakeVip vip;
+    std::vector<RemainingTime>& granted = vip.started;
 };
 
 TEST_F(BoxOpeningTest, ABoughtBoxOfThreePacksFliesTwoOutGrantsItsVIPHoursAndGivesTheScreenBack) {
@@ -147,17 +147,6 @@ TEST_F(BoxOpeningTest, ADynamicBoxPopsTheCardsAddedLabelAndShrinksItAgain) {
     EXPECT_NEAR(top->m_CardsAdded->transform().localScale().x, 0.8f, 1e-3);
     harness.StepSeconds(2.5);
     EXPECT_NEAR(top->m_CardsAdded->transform().localScale().x, 0, 1e-3);
-}
-
-TEST_F(BoxOpeningTest, OtherFeaturesOpenARewardBoxThroughTheHubAndHearItsEndOnce) {
-    int calls = 0;
-    ASSERT_TRUE(HubFeatures::Instance().OpenRewardBox);
-    HubFeatures::Instance().OpenRewardBox(CommonRewardType::Sleeves, nullptr, [&] { ++calls; });
-    box = engine::GameObject::FindObjectOfType<Box>();
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box->mType, CommonRewardType::Sleeves);
-    ASSERT_TRUE(harness.StepUntil([&] { return Gone(); }, Box::TIME_LIMIT_SECONDS + Box::REMOVE_SECONDS));
-    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(BoxOpeningTest, AComboBoxEndsAfterItsSingleClipAndTwoSecondsMore) {

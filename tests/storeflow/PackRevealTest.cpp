@@ -1,6 +1,6 @@
 #include "store/StorePurchaseFixture.h"
+#include "common/FakeOffers.h"
 
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/store/RevealStack.h"
 #include "src/store/StoreCardView.h"
@@ -40,7 +40,6 @@ std::vector<Card> Cards(int count) {
 class PackRevealTest : public StorePurchaseTest {
 protected:
     PackRevealTest() : StorePurchaseTest(100) {
-        HubFeatures::Instance().StartVIP = [this](const RemainingTime& time) { granted.push_back(time); };
     }
 
     StorePackAnimationHandler& Start(std::vector<Card> cards, int expireTime = 0, const std::string& packId = "p9") {
@@ -75,7 +74,8 @@ protected:
     std::string Front() const { return reveal->mCurrentCard && reveal->mCurrentCard->Item ? reveal->mCurrentCard->Item->card_name : ""; }
 
     engine::Ref<StorePackAnimationHandler> reveal;
-    std::vector<RemainingTime> granted;
+    FakeVip vip;
+    std::vector<RemainingTime>& granted = vip.started;
     int callbacks = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "store/StorePurchaseFixture.h"
+#include "common/FakeOffers.h"
 
-#include "src/core/hub/HubFeatures.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/store/StoreCellTemplates.h"
@@ -29,7 +29,6 @@ const std::string CARDS = R"({"status":200,"message":"OK","timestamp":1700000000
 class StorePackPurchaseTest : public StorePurchaseTest {
 protected:
     StorePackPurchaseTest() : StorePurchaseTest(300) {
-        HubFeatures::Instance().RefreshCardList = [this] { ++cardListRefreshes; };
         engine::TemplateBuilder b;
         auto& holder = CellParent("PackHolder");
         cell = storeui::BuildPackCell(b, holder).GetComponent<StorePackItem>();
@@ -46,7 +45,6 @@ protected:
         pack.no_of_cards = 3;
         return pack;
     }
-    ~StorePackPurchaseTest() override { HubFeatures::Instance().RefreshCardList = nullptr; }
     int Coins() const { return hub->dataHandler->userDataModel->score.coins; }
     std::string BodySent(const std::string& url) const {
         for (const auto& request : http->Requests())
@@ -65,7 +63,8 @@ protected:
     }
 
     StorePackItem* cell = nullptr;
-    int cardListRefreshes = 0;
+    FakeOpenAlbum album;
+    const int& cardListRefreshes = album.cardListRefreshes;
 };
 
 TEST_F(StorePackPurchaseTest, BuyingTwoPacksSpendsTheCoinsOpensThemAndRevealsEachCardToTheEnd) {
@@ -100,6 +99,23 @@ TEST_F(StorePackPurchaseTest, BuyingTwoPacksSpendsTheCoinsOpensThemAndRevealsEac
     ASSERT_NE(reveal->gameObject().FindChild("SkipButton"), nullptr);
     reveal->nextButton->onClick.Raise();
     EXPECT_TRUE(harness.StepUntil([&] { return Reveal() == nullptr; }, 5));
+}
+
+TEST_F(StorePackPurchaseTest, APurchaseWhoseReplyWasLostReadsTheCoinsAgain) {
+    // The server takes the coins and keeps the packs as owned; its reply never arrives.
+    engine::FakeReply lost;
+    lost.connectionFailure = true;
+    http->Script(engine::HttpMethod::Post, BUY_URL, lost);
+    const std::string after = Envelope(R"({"user_id":"u1","score":{"coins":60}})");
+    Reply(engine::HttpMethod::Get, "http://test/user/v4/user", after);
+    Reply(engine::HttpMethod::Get, USER_DETAILS_URL, after);
+    BuyTwo();
+    EXPECT_TRUE(harness.StepUntil([&] { return Coins() == 60; }, 5)) << "the coins the server took are shown";
+    EXPECT_EQ(Reveal(), nullptr);
+    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    std::size_t buys = 0;
+    for (const auto& request : http->Requests()) buys += request.url == BUY_URL;
+    EXPECT_EQ(buys, 1u) << "nothing is bought again";
 }
 
 TEST_F(StorePackPurchaseTest, AFailedOpeningTakesTheSpinnerDownAndShowsNoReveal) {

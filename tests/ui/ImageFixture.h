@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TestSecrets.h"
+#include "src/base/AppConfig.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/ui/SimpleImageDownloader.h"
 
@@ -39,6 +41,9 @@ protected:
 
     ImageTest() {
         engine::DeviceFolders::SetTemporaryCache(scratch.path().string());
+        game::AppConfig config;
+        testing_support::SetTestSecrets(config);
+        game::AppConfig::SetInstance(config);
         game::SimpleImageDownloader::SetHttpClient(http);
         _poll = world.AddFrameHook(engine::FramePhase::EarlyUpdate, [client = http] { client->Poll(); });
         _drain = game::MainThreadQueue::Attach(world);
@@ -47,6 +52,7 @@ protected:
         engine::WorkerPool::Instance().WaitIdle();
         game::MainThreadQueue::Clear();
         game::SimpleImageDownloader::SetHttpClient(nullptr);
+        game::AppConfig::SetInstance(std::nullopt);
         engine::DeviceFolders::SetTemporaryCache({});
     }
 

@@ -77,4 +77,16 @@ TEST_F(DownloaderTest, ErrorStatusCallsOnErrorOnly) {
     EXPECT_EQ(failed.size(), 2u);
 }
 
+TEST_F(DownloaderTest, APictureFromAHostTheSettingsDoNotNameFailsWithoutARequest) {
+    std::vector<std::string> done, failed;
+    for (const std::string url : {"http://host.test/track.png?victim=eve", "https://cdn.example@host.test/a.png",
+                                  "https://cdn.example.host.test/a.png"})
+        SimpleImageDownloader::Instance().Enqueue(Request(url, done, &failed));
+    Frame(5);
+    EXPECT_TRUE(http->Requests().empty());
+    EXPECT_TRUE(done.empty());
+    EXPECT_EQ(failed.size(), 3u);
+    EXPECT_EQ(SimpleImageDownloader::Instance().ExecutingCount(), 0);
+}
+
 }  // namespace

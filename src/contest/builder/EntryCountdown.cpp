@@ -31,6 +31,12 @@ std::string EntryCountdown::Text() const {
     return fmt::format("{:02}:{:02}:{:02}", _left / 3600, _left / 60 % 60, _left % 60);
 }
 
+std::string EntryCountdown::OverText(const std::string& contestStatus) {
+    if (contestStatus == "RUNNING") return "LIVE";
+    if (contestStatus == "COMPLETED") return contestStatus;
+    return "00:00:00";
+}
+
 bool EntryCountdown::Blinks() const { return !IsOver() && _left < 5 * 60; }
 
 }  // namespace game

@@ -17,6 +17,9 @@ public:
     void Tick() { --_left; }
     bool IsOver() const { return _left <= 0; }
     std::string Text() const;
+    // What a contest's row shows once over: "LIVE" while it runs, "COMPLETED" after it, else
+    // "00:00:00".
+    static std::string OverText(const std::string& contestStatus);
     bool Blinks() const;
     std::int64_t SecondsLeft() const { return _left; }
 

@@ -56,6 +56,9 @@ engine::GameObject& BuildContestRow(engine::TemplateBuilder& b) {
     row.timerText = engine::Ref(&Label(b, root, "TimerText", "", engine::Anchored({0, 0}, {0, 0}, {0, 0}, {40, 30}, {400, 70}), FontRole::Number));
     auto& join = Action(b, root, "JoinButton", "JOIN", engine::Anchored({1, 0}, {1, 0}, {1, 0}, {-30, 30}, {320, 110}), row, &ContestRow::JoinAction);
     row.joinButton = engine::Ref(&join);
+    auto& rewards = Action(b, root, "RewardsButton", "REWARDS", engine::Anchored({1, 0}, {1, 0}, {1, 0}, {-380, 30}, {320, 110}), row,
+                           &ContestRow::RewardsAction, false);
+    row.rewardsButton = engine::Ref(&rewards);
     return root;
 }
 

@@ -1,8 +1,11 @@
 #include "src/contest/hub/ContestRow.h"
 
 #include "src/base/TextCase.h"
+#include "src/contest/ContestHost.h"
+#include "src/contest/ContestRewardPopup.h"
 #include "src/ui/Theme.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/tasks/TaskScheduler.h"
 
 
@@ -31,12 +34,19 @@ void ContestRow::Tick() {
     if (!timerText) return;
     if (_countdown.IsOver()) {
         engine::CancelInvoke(*this, "Tick");
-        timerText->SetText(data.status == "RUNNING" ? "LIVE" : "00:00:00");
+        timerText->SetText(EntryCountdown::OverText(data.status));
         return;
     }
     timerText->SetText(_countdown.Text());
     timerText->SetColor(_countdown.Blinks() ? Theme::Danger : Theme::Text);
     _countdown.Tick();
+}
+
+void ContestRow::RewardsAction() {
+    ContestHost::Tap();
+    engine::GameObject* canvas = ContestHost::TopCanvas();
+    engine::GameObject* go = canvas ? engine::Resources::Instantiate(ContestRewardPopup::TEMPLATE_PATH, canvas) : nullptr;
+    if (auto* popup = go ? go->GetComponent<ContestRewardPopup>() : nullptr) popup->SetData(data.c_rewards, data.name);
 }
 
 void ContestRow::JoinAction() {

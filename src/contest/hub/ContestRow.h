@@ -19,12 +19,14 @@ public:
 
     void SetData(const ContestData& contest, std::int64_t secondsLeft);
     void JoinAction();
+    // The reward tiers pop-up.
+    void RewardsAction();
 
     ContestData data;
     std::function<void(const ContestData&)> onJoin;
     // Set by the template.
     engine::Ref<engine::Text> nameText, entryText, slotsText, timerText;
-    engine::Ref<engine::Button> joinButton;
+    engine::Ref<engine::Button> joinButton, rewardsButton;
 
 protected:
     void OnDisable() override;

@@ -4,7 +4,9 @@
 #include "src/core/GameServices.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/chrome/ChromeServices.h"
+#include "src/core/chrome/ChromeQueries.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/core/chrome/TabBarAnimationHandler.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
@@ -79,8 +81,7 @@ std::string BottomMenuView::GetModuleName(int id) const {
 
 void BottomMenuView::TapAction(int index) {
     const UserDetailsResponseModel* user = User();
-    const ChromeServices& services = ChromeServices::Current();
-    if (!user || user->on_boarding_v2 == 0 || ChromeServices::IsPackwarTutorialPending() || ChromeServices::Ask(services.IsShowingTutorial))
+    if (!user || user->on_boarding_v2 == 0 || ChromeQueries::IsPackwarTutorialPending() || TradeTutorial::IsShowing())
         return;
     GameManager* hub = GameManager::GetInstance();
     if (index == SOCIAL_TAB && hub && !hub->IsRegisteredUser()) {
@@ -108,15 +109,6 @@ void BottomMenuView::TapAction(int index) {
                 Confirm("ALERT", "ARE YOU SURE YOU WANT TO EXIT\n" + GetModuleName(static_cast<int>(screen)) + " ?", "NO",
                         "YES", switchWhenOther);
                 return;
-            case ScreenId::Trade:
-                if (subViews > 0 && services.tradeCurrentTab) {
-                    const int tab = services.tradeCurrentTab();
-                    if (tab >= 0 && tab <= 2) {
-                        Confirm("CONFIRM", "ARE YOU SURE YOU WANT TO GO BACK?", "CANCEL", "OK", switchTo);
-                        return;
-                    }
-                }
-                break;
             case ScreenId::MysteryBox: {
                 const BaseView* box = ui->CurrentView();
                 if (box && box->AsksBeforeLeaving()) {
@@ -131,18 +123,19 @@ void BottomMenuView::TapAction(int index) {
                 Confirm("ALERT", "ARE YOU SURE YOU WANT TO EXIT THE GAME ?", "NO", "YES", switchWhenOther);
                 return;
             case ScreenId::Home:
-                if (subViews > 0 && ChromeServices::IsSpinWheelSpinning()) return;
-                ChromeServices::Run(services.OnActivitiesTab);
+                if (subViews > 0 && ChromeQueries::IsSpinWheelSpinning()) return;
                 if (subViews > 0) ui->BackToPreviousScreen();
                 break;
             case ScreenId::Album:
-            case ScreenId::Store:
+            case ScreenId::Store: {
                 if (subViews > 0) ui->BackToPreviousScreen();
-                if (TabBarAnimationHandler* bar = services.mainScreenTabBar ? services.mainScreenTabBar() : nullptr) {
+                StoreScreen* store = Offered<StoreScreen>();
+                if (TabBarAnimationHandler* bar = store ? store->MainScreenTabBar() : nullptr) {
                     if (!bar->tabs.empty() && bar->tabs.front()) bar->tabs.front()->SetIsOn(true);
                     bar->SelectTab(0);
                 }
                 break;
+            }
             default:
                 break;
         }
@@ -154,8 +147,8 @@ void BottomMenuView::SwitchModule(int index) {
     NavigationServices::Current().PlaySound(ESoundEffect::bottom_modules_tap);
     if (index >= 0 && index < TAB_COUNT) {
         const MenuTab& tab = TABS[static_cast<std::size_t>(index)];
-        GameManager* hub = GameManager::GetInstance();
-        if (index == STORE_TAB && hub) hub->storeDriven = "StoreIcon";
+        if (index == STORE_TAB)
+            if (StoreVisits* store = Offered<StoreVisits>()) store->SetStoreDriven("StoreIcon");
         AnalyticsManager::FireAnalyticsEvent("HomeClicks", {{"TapOn", tab.tapOn}});
         if (SceneController* scenes = NavigationServices::Current().sceneController()) scenes->SwitchScene(tab.scene);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutIntent.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -19,6 +20,8 @@ engine::GameObject& BuildDrawer(engine::TemplateBuilder& b, engine::GameObject& 
                            engine::Anchored({0.5f, 0}, {0.5f, 1}, {1, 0.5f}, {TopPanel::DRAWER_CLOSED_X, 0}, {950, 0}));
     drawer.SetShadow({Theme::ShadowColour, {-Theme::ShadowDrop, 0}, Theme::ShadowBlur});
     auto& sheet = drawer.gameObject();
+    // Parked beside the screen while closed.
+    engine::DeclareLayoutLeeway(sheet, engine::LayoutIntent::MayLeaveScreen);
     auto& header = b.Image(sheet, "Header", Theme::SurfaceRaised, engine::TopBand(Theme::TopBarHeight));
     header.SetRaycastTarget(false);
     constexpr float TITLE_X = Theme::SpaceL + Theme::IconButtonSide + Theme::SpaceS;

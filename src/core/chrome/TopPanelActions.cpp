@@ -6,7 +6,9 @@
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/chrome/BottomMenuView.h"
-#include "src/core/chrome/ChromeServices.h"
+#include "src/core/chrome/ChromeQueries.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/core/chrome/LevelInfoPopUp.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
@@ -51,25 +53,17 @@ bool TopPanel::IsOnboardingFinished() {
 }
 
 void TopPanel::LeftButtonAction() {
-    if (!IsOnboardingFinished() || ChromeServices::IsPackwarTutorialPending()) return;
+    if (!IsOnboardingFinished() || ChromeQueries::IsPackwarTutorialPending()) return;
     Sound(ESoundEffect::generic_tap);
     if (levelButton) levelButton->SetInteractable(true);
     if (rightButton) rightButton->SetInteractable(true);
-    const ChromeServices& services = ChromeServices::Current();
     UIManager* ui = UIManager::Instance();
     const int subViews = ui ? ui->GetSubViewCount() : 0;
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && hub->isShowingNews) {
-        hub->isShowingNews = false;
-        ChromeServices::Run(services.closeNewsWebView);
-        SetImage(ButtonSide::Left, subViews > 0 ? TopBarImages::Back : TopBarImages::Settings);
-        return;
-    }
     const engine::Ref<TopPanel> self(this);
     const ScreenId screen = ui ? ui->GetCurrentScreenID() : ScreenId::None;
     switch (screen) {
         case ScreenId::Home:
-            if (ChromeServices::IsSpinWheelSpinning()) break;
+            if (ChromeQueries::IsSpinWheelSpinning()) break;
             if (subViews > 0) ui->BackToPreviousScreen();
             else OpenSettings();
             break;
@@ -80,10 +74,6 @@ void TopPanel::LeftButtonAction() {
         case ScreenId::Contest:
             if (subViews == 0) {
                 OpenSettings();
-            } else if (ChromeServices::Ask(services.isContestTeamCreationOnTop)) {
-                Confirm("WARNING", "ARE YOU SURE YOU WANT TO QUIT THE TEAM CREATION?", "OK", "CANCEL", {}, [] {
-                    if (UIManager* manager = UIManager::Instance()) manager->DismissAllSubviews(std::any());
-                });
             } else {
                 ui->BackToPreviousScreen();
             }
@@ -116,7 +106,7 @@ void TopPanel::LeftButtonAction() {
                 OpenSettings();
                 break;
             }
-            if (screen == ScreenId::Social && hub) hub->SendChatAnalytics();
+            if (GameManager* hub = GameManager::GetInstance(); screen == ScreenId::Social && hub) hub->SendChatAnalytics();
             ui->BackToPreviousScreen();
             break;
     }
@@ -130,12 +120,11 @@ void TopPanel::OpenSettings() {
 }
 
 void TopPanel::RightButtonAction() {
-    const ChromeServices& services = ChromeServices::Current();
-    if (!IsOnboardingFinished() || ChromeServices::Ask(services.IsShowingTutorial)) return;
+    if (!IsOnboardingFinished() || TradeTutorial::IsShowing()) return;
     UIManager* ui = UIManager::Instance();
     const ScreenId screen = ui ? ui->GetCurrentScreenID() : ScreenId::None;
     if (screen == ScreenId::MysteryBox || screen == ScreenId::Packwars || screen == ScreenId::MiniGames) return;
-    if (ChromeServices::IsSpinWheelSpinning()) return;
+    if (ChromeQueries::IsSpinWheelSpinning()) return;
     if (isNotificationShowing) {
         OnTapAction();
         return;
@@ -148,14 +137,14 @@ void TopPanel::OpenDrawer() {
     if (blackBgObject) blackBgObject->SetActive(true);
     isNotificationShowing = true;
     if (buttonPressed) buttonPressed(true);
-    ChromeServices::BlockCardHunterTouches(true);
+    ChromeQueries::BlockCardHunterTouches(true);
 }
 
 void TopPanel::OnTapAction() {
     isNotificationShowing = false;
     SlideDrawer(DRAWER_CLOSED_X);
     if (blackBgObject) blackBgObject->SetActive(false);
-    ChromeServices::BlockCardHunterTouches(false);
+    ChromeQueries::BlockCardHunterTouches(false);
 }
 
 void TopPanel::SlideDrawer(float x) {
@@ -183,7 +172,7 @@ void TopPanel::SetNewsfeedRedIcon(bool isShow) {
 }
 
 void TopPanel::OnLevelAction() {
-    if (!IsOnboardingFinished() || ChromeServices::IsPackwarTutorialPending() || ChromeServices::IsSpinWheelSpinning())
+    if (!IsOnboardingFinished() || ChromeQueries::IsPackwarTutorialPending() || ChromeQueries::IsSpinWheelSpinning())
         return;
     engine::Ref<engine::GameObject> parent;
     if (game::SceneHandler* handler = NavigationServices::Current().GetSceneHandler())
@@ -197,17 +186,17 @@ void TopPanel::OnLevelAction() {
         if (auto* view = popUp->GetComponent<LevelInfoPopUp>())
             view->SetView(record->end_xp - current->score.xp_points);
     });
-    ChromeServices::BlockCardHunterTouches(true);
+    ChromeQueries::BlockCardHunterTouches(true);
 }
 
 void TopPanel::OnStoreLoad() {
-    const ChromeServices& services = ChromeServices::Current();
-    if (!IsOnboardingFinished() || ChromeServices::Ask(services.webViewExists)) return;
+    if (!IsOnboardingFinished()) return;
     UIManager* ui = UIManager::Instance();
+    const StoreScreen* store = Offered<StoreScreen>();
     const bool onStore = ui && ui->GetCurrentScreenID() == ScreenId::Store;
-    if (onStore && services.storeCurrentTab && services.storeCurrentTab() == 2) return;
+    if (onStore && store && store->StoreCurrentTab() == 2) return;
     if (!IsQuittingPacBattle()) return;
-    if (ChromeServices::IsSpinWheelSpinning()) return;
+    if (ChromeQueries::IsSpinWheelSpinning()) return;
     SwitchToStore();
 }
 
@@ -215,19 +204,19 @@ void TopPanel::SwitchToStore() {
     AnalyticsManager::FireAnalyticsEvent("HomeClicks", {{"TapOn", "Header Coins"}});
     Sound(ESoundEffect::generic_tap);
     if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("HeaderCoins", "HeaderCoins", nullptr);
-    ChromeServices::BlockCardHunterTouches(true);
+    ChromeQueries::BlockCardHunterTouches(true);
 }
 
 bool TopPanel::IsQuittingPacBattle() {
     const SceneController* scenes = NavigationServices::Current().sceneController();
     if (!scenes || scenes->CurrentScene != SceneType::PackwarScene) return true;
-    if (ChromeServices::IsPackwarTutorialPending()) return false;
+    if (ChromeQueries::IsPackwarTutorialPending()) return false;
     UIManager* ui = UIManager::Instance();
     if (!ui || ui->GetSubViewCount() == 0) return true;
-    if (!ChromeServices::Ask(ChromeServices::Current().packwarBattleShown)) return true;
+    const PackwarScreen* packwar = Offered<PackwarScreen>();
+    if (!packwar || !packwar->IsBattleShown()) return true;
     Confirm("WARNING", "SYSTEM WILL CONTINUE ON BEHALF OF YOU, DO YOU STILL WANT TO QUIT?", "NO", "YES",
             [self = engine::Ref(this)] {
-                ChromeServices::Run(ChromeServices::Current().QuitAction);
                 if (UIManager* manager = UIManager::Instance()) manager->DismissAllSubviews(std::any());
                 if (self) self->SwitchToStore();
             });

@@ -1,7 +1,8 @@
 #include "src/core/chrome/TutorialScreenScroll.h"
 
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/chrome/ChromeServices.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/core/navigation/NavigationServices.h"
 
 #include "engine/core/GameObject.h"
@@ -11,9 +12,9 @@
 namespace game {
 
 void TutorialScreenScroll::OnTutorialDestroy() {
-    ChromeServices& services = ChromeServices::Current();
-    const bool cardHunterRuns = static_cast<bool>(services.blockCardHunterTouches);
-    if (cardHunterRuns) services.blockCardHunterTouches(false);
+    CardHunterTouches* cardHunter = Offered<CardHunterTouches>();
+    const bool cardHunterRuns = cardHunter != nullptr;
+    if (cardHunter) cardHunter->BlockTouches(false);
     AnalyticsManager::FireAnalyticsEvent("CardHunterSwipeTips", nlohmann::ordered_json::object());
     Close(cardHunterRuns ? CARD_HUNTER_KEY : nullptr);
 }
@@ -23,7 +24,6 @@ void TutorialScreenScroll::OnContestTutorialDestroy() { Close(CONTEST_KEY); }
 void TutorialScreenScroll::OnTradeTutorialDestroy() { Close(TRADE_KEY); }
 
 void TutorialScreenScroll::OnPackBattleTutorialDestroy() {
-    ChromeServices::Run(ChromeServices::Current().startPackBattleHandTutorial);
     Close(PACK_BATTLE_KEY);
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 
 // The signed-in user's chat session, run by the social feature while a chat screen is open.
-// The hub pumps it every frame and forwards its chat calls to it.
+// It services its connection at the start of every frame; the hub forwards its chat calls to it.
 class ChatSession {
 public:
     virtual ~ChatSession() = default;

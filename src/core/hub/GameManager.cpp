@@ -5,7 +5,9 @@
 #include "src/core/TimeStamps.h"
 #include "src/core/analytics/EngagementServices.h"
 #include "src/core/hub/ChatSession.h"
-#include "src/core/hub/HubFeatures.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/ScreenOffers.h"
+#include "src/core/seams/VipStatus.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/mediacache/HubMediaCache.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -47,7 +49,7 @@ void FillServiceHooks(GameManager& hub) {
         if (GameManager* h = Hub()) h->GoToAppDetails();
     };
 
-    EngagementServices::HasDeepLinkManager = [] { return Hub() && static_cast<bool>(Hub()->hooks.LoadPayLoadData); };
+    EngagementServices::HasDeepLinkManager = [] { return Hub() && Offered<PayloadRouter>() != nullptr; };
     EngagementServices::SetPayLoadData = [](std::string payload) {
         if (GameManager* h = Hub()) h->payLoadData = std::move(payload);
     };
@@ -60,10 +62,7 @@ void FillServiceHooks(GameManager& hub) {
     navigation.StartGame = [] {
         if (GameManager* h = Hub()) h->StartGame();
     };
-    navigation.isUserVIPEnabled = [] {
-        const auto& isVIP = HubFeatures::Instance().IsUserVIPEnabled;
-        return isVIP && isVIP();
-    };
+    navigation.isUserVIPEnabled = [] { return VipStatus::IsVip(); };
     navigation.GetUpdatedUserDetails = [](std::function<void()> done) {
         GameManager* h = Hub();
         if (!h || !h->dataHandler) return done();
@@ -119,7 +118,6 @@ void GameManager::Start() {
 void GameManager::Update() {
     if (_isDuplicate) return;
     CountDailyReward();
-    if (chatSession) chatSession->Service();
 }
 
 void GameManager::CountDailyReward() {

@@ -4,7 +4,6 @@
 #include "src/core/DataHandlerHub.h"
 #include "src/model/RemainingTime.h"
 #include "src/model/UserDetailsResponseModel.h"
-#include "src/core/hub/HubHooks.h"
 #include "src/core/hub/HubTypes.h"
 #include "src/core/mediacache/MediaCacheHub.h"
 #include "src/core/navigation/LoadingSpinner.h"
@@ -208,10 +207,9 @@ public:
     // Collaborators.
     std::unique_ptr<DataHandler> dataHandler;
     engine::Ref<APIHandler> apiHandler;
-    DeepLinkState deepLinkManager;  // the router's launch state; the router registers in hooks
+    DeepLinkState deepLinkManager;  // the router's launch state; the router offers PayloadRouter
     std::unique_ptr<PlaySoundManager> soundManager;  // made when the hub wakes, unless set before
     std::unique_ptr<ChatSession> chatSession;  // while a chat screen is open
-    HubHooks hooks;
     std::unique_ptr<HubMediaCache> mediaCache;
     // The collection tree and album list (allCollections, allgroups, albums, ...).
     std::unique_ptr<HubCollectionCache> collectionCache;
@@ -246,12 +244,6 @@ public:
     engine::Vector2 forScrollMoreCell{940, 1290};
     engine::Vector2 _coinsBunddleNewTransform{0, -155};
     engine::Vector2 _viewPortSize_Vip{940, 1130};
-
-    // Values handed between features.
-    std::string storeDriven;
-    bool isShowingNews = false;
-    std::string Collection_Tutorial;  // set with the hub
-    std::string CollectionStep;       // set with the hub
 
 protected:
     void Awake() override;

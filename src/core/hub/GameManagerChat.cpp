@@ -3,7 +3,8 @@
 #include "src/core/DataHandler.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/ChatSession.h"
-#include "src/core/hub/HubFeatures.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/PushNotifications.h"
 #include "src/net/APIHandler.h"
 #include "src/core/HubAPI.h"
 
@@ -15,7 +16,7 @@ constexpr char DISCONNECT_CAUSE[] = "disconnect by client logic";
 
 void GameManager::InitChat() {
     if (chatSession || !dataHandler || !dataHandler->userDataModel) return;
-    if (const auto& make = HubFeatures::Instance().MakeChatSession) chatSession = make(dataHandler->userDataModel->user_id);
+    if (ChatSessions* chats = Offered<ChatSessions>()) chatSession = chats->MakeChatSession(dataHandler->userDataModel->user_id);
 }
 
 void GameManager::DestroyChat() {

@@ -1,6 +1,8 @@
 #include "src/core/hub/GameManager.h"
 
-#include "src/core/hub/HubFeatures.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/HomeServices.h"
+#include "src/core/seams/VipStatus.h"
 
 namespace game {
 
@@ -11,7 +13,7 @@ void GameManager::EnableVIP(int seconds) {
     time.h = (seconds % 86400) / 3600;
     time.m = (seconds % 3600) / 60;
     time.s = seconds % 60;
-    if (const auto& start = HubFeatures::Instance().StartVIP) start(time);
+    if (VipStatus* vip = Offered<VipStatus>()) vip->StartVIP(time);
     CallDailyBonusRemainingTimeAPI();
     SetHomeVIPItem();
     if (engine::GameObject* parent = PopUpParent()) {
@@ -22,16 +24,15 @@ void GameManager::EnableVIP(int seconds) {
 }
 
 void GameManager::SetHomeVIPItem() {
-    if (const auto& set = HubFeatures::Instance().SetHomeVIPItem) set();
+    if (DailyBonusService* bonus = Offered<DailyBonusService>()) bonus->SetHomeVIPItem();
 }
 
 void GameManager::CallDailyBonusRemainingTimeAPI() {
-    if (const auto& call = HubFeatures::Instance().CallDailyBonusRemainingTimeAPI) call();
+    if (DailyBonusService* bonus = Offered<DailyBonusService>()) bonus->CallDailyBonusRemainingTimeAPI();
 }
 
 void GameManager::CallDailyBonusUpdateAPI(std::function<void(const DailyRewardsStatus&)> callback) {
-    const auto& call = HubFeatures::Instance().CallDailyBonusUpdateAPI;
-    if (call) call(std::move(callback));
+    if (DailyBonusService* bonus = Offered<DailyBonusService>()) bonus->CallDailyBonusUpdateAPI(std::move(callback));
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "src/core/hub/GameManager.h"
+#include "src/core/hub/Registration.h"
 
 #include "src/core/DataHandler.h"
 #include "src/core/analytics/AnalyticsManager.h"
@@ -13,7 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr char GUEST_SOURCE[] = "Guest";
 constexpr char ONBOARDING_ALERT_PATH[] = "Prefabs/Alerts/OnboardigAlertView";
 
 FormFields UserDetailsForm(const nlohmann::ordered_json& attributes) {
@@ -24,9 +24,7 @@ FormFields UserDetailsForm(const nlohmann::ordered_json& attributes) {
 
 bool GameManager::IsRegisteredUser() const {
     if (!dataHandler || !dataHandler->userDataModel) return false;
-    const UserDetailsResponseModel& user = *dataHandler->userDataModel;
-    if (user.on_boarding_v2 == 1 && user.source == GUEST_SOURCE) return false;
-    return user.on_boarding_v2 != 0;
+    return IsRegistered(*dataHandler->userDataModel);
 }
 
 void GameManager::CreateOnboardingAlert() {

@@ -1,4 +1,6 @@
 #include "src/core/hub/GameManager.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/ScreenOffers.h"
 
 #include "src/base/AppConfig.h"
 #include "src/base/FileEncryptor.h"
@@ -31,7 +33,7 @@ void GameManager::Logout() {
     if (config) {
         std::filesystem::remove(std::filesystem::path(config->ProfilePicsPath()) / "fbpic", ec);
     }
-    if (hooks.SocialLogout) hooks.SocialLogout();
+    if (SocialSignOut* social = Offered<SocialSignOut>()) social->SocialLogout();
     SwitchScene(SceneType::LoginScene);
 }
 

@@ -1,6 +1,7 @@
 #include "src/core/hub/GameManager.h"
 
-#include "src/core/hub/HubFeatures.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/PopUpOffers.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
@@ -28,15 +29,16 @@ void GameManager::ShowPopUp(const std::string& drivenFrom, const std::string& co
     if (engine::GameObject* parent = PopUpParent()) StartLoadingSpinner(*parent);
     PackPopUpRequest request{drivenFrom, collection_id, isChaseCard, packType, std::move(callback),
                              coverType,  groupId,       isGuestPack};
-    const HubFeatures& features = HubFeatures::Instance();
     if (packType == EPackType::CardHunterPacks) {
-        if (!features.ShowCoversPopUp) return StopLoadingSpinner();
-        return features.ShowCoversPopUp(std::move(request));
+        CoversPopUpOffer* covers = Offered<CoversPopUpOffer>();
+        if (!covers) return StopLoadingSpinner();
+        return covers->ShowCoversPopUp(std::move(request));
     }
+    StorePopUpOffers* store = Offered<StorePopUpOffers>();
     const bool listsPacks =
         packType == EPackType::Regular || packType == EPackType::ContestPacks || packType == EPackType::Dynamic;
-    if (!listsPacks || !features.ShowPackPopUp) return StopLoadingSpinner();  // nothing to list
-    features.ShowPackPopUp(std::move(request));
+    if (!listsPacks || !store) return StopLoadingSpinner();  // nothing to list
+    store->ShowPackPopUp(std::move(request));
 }
 
 void GameManager::AdjustPopUpFrame(int count, const PopUpFrame& frame) const {
@@ -52,7 +54,7 @@ void GameManager::AdjustPopUpFrame(int count, const PopUpFrame& frame) const {
 
 void GameManager::ShowCoinsPopUp(const std::string& drivenFrom, const std::string& section,
                                  std::function<void()> callback) {
-    if (const auto& show = HubFeatures::Instance().ShowCoinsPopUp) show(drivenFrom, section, std::move(callback));
+    if (StorePopUpOffers* store = Offered<StorePopUpOffers>()) store->ShowCoinsPopUp(drivenFrom, section, std::move(callback));
 }
 
 }  // namespace game

@@ -1,4 +1,6 @@
 #include "src/core/hub/GameManager.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/ScreenOffers.h"
 
 #include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
@@ -117,8 +119,8 @@ bool GameManager::RoutePendingPayload() {
     deepLinkManager.deeplinkAction = [self = engine::Ref(this)](bool isSuccess) {
         if (self) self->DeeplinkAction(isSuccess);
     };
-    if (hooks.LoadPayLoadData) {
-        hooks.LoadPayLoadData(payLoadData);
+    if (PayloadRouter* router = Offered<PayloadRouter>()) {
+        router->LoadPayLoadData(payLoadData);
     } else {
         isGameFinishLoadingCalled = false;  // no router: nothing opens, and nothing will reset it
         DeeplinkAction(false);

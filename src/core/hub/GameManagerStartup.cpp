@@ -7,7 +7,9 @@
 #include "src/core/TimeStamps.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/analytics/CrashAndPushServices.h"
-#include "src/core/hub/HubFeatures.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/HubStartup.h"
+#include "src/core/seams/PushNotifications.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/routing/RoutingSetup.h"
 #include "src/net/APIHandler.h"
@@ -45,7 +47,7 @@ void GameManager::Initialize() {
     }
 
     // The features' long-lived parts: the VIP countdown, achievements, notification pop-ups.
-    for (const auto& initialize : HubFeatures::Instance().onInitialize) initialize(*this);
+    if (HubStartup* startup = Offered<HubStartup>()) startup->Initialize(*this);
 
     timestamps = TimeStamps::Read();
     NavigationServices::Current().timestamps = timestamps;
@@ -82,11 +84,11 @@ void GameManager::UpdateXP() {
 }
 
 void GameManager::StartGame() {
-    const HubFeatures& features = HubFeatures::Instance();
-    if (features.RegisterDeviceForPushNotifications) features.RegisterDeviceForPushNotifications();
+    PushNotifications* push = Offered<PushNotifications>();
+    if (push) push->RegisterDeviceForPushNotifications();
     engine::Preferences::Instance().SetString("currentGameVersion", engine::DeviceInfo::AppVersion());
     TimeCalculation::GameStartLocalTimeStamp = TimeCalculation::LocalTimeStamp();
-    if (features.DidLaunchedFromRemoteNotification) features.DidLaunchedFromRemoteNotification();
+    if (push) push->DidLaunchedFromRemoteNotification();
 
     if (std::optional<TokenModel> token = ReadStoredToken()) {
         if (token->isLoggedIn) {

@@ -1,7 +1,8 @@
 #include "src/core/hub/HubTemplates.h"
 
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubFeatures.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/HubStartup.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/ui/Theme.h"
 #include "src/ui/art/Art.h"
@@ -45,13 +46,12 @@ engine::GameObject& BuildOnboardingAlert(engine::TemplateBuilder& b) {
 void RegisterHubTemplates() {
     engine::Resources::RegisterTemplate(SPINNER_PATH, BuildLoadingSpinner);
     engine::Resources::RegisterTemplate("Prefabs/Alerts/OnboardigAlertView", BuildOnboardingAlert);
-    for (const auto& registerTemplates : HubFeatures::Instance().registerTemplates) registerTemplates();
 }
 
 GameManager& CreateHub() {
     // The hub's services need their templates from its first frame on.
     if (!engine::Resources::Load(SPINNER_PATH)) RegisterHubTemplates();
-    for (const auto& create : HubFeatures::Instance().onCreateHub) create();
+    if (HubStartup* startup = Offered<HubStartup>()) startup->CreateHubObjects();
     auto& hub = engine::GameObject::Create("GameManager");
     return hub.AddComponent<GameManager>();
 }

@@ -4,8 +4,8 @@ namespace game {
 
 class GameManager;
 
-// Registers the templates the hub's services show: the spinner, the registration prompt and
-// the store, coins, VIP and covers pop-ups.
+// Registers the templates the hub's own services show: the spinner and the registration prompt.
+// The features' pop-ups the hub opens are registered by the root beside it.
 void RegisterHubTemplates();
 
 // The first scene's hub: the object "GameManager" with its configured values, and the push

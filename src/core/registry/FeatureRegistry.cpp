@@ -1,5 +1,6 @@
 #include "src/core/registry/FeatureRegistry.h"
 
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/ui/PerWorld.h"
 
@@ -10,9 +11,22 @@ engine::detail::PerWorld<FeatureRegistry>& All() {
     static engine::detail::PerWorld<FeatureRegistry> all;
     return all;
 }
+
+FeatureRegistry::Wiring& TheWiring() {
+    static FeatureRegistry::Wiring wiring;
+    return wiring;
+}
+
 }  // namespace
 
-FeatureRegistry::FeatureRegistry(engine::World&) {}
+void FeatureRegistry::SetWiring(Wiring wiring) {
+    TheWiring() = std::move(wiring);
+    if (TheWiring() && engine::World::Exists()) TheWiring()(Current());
+}
+
+FeatureRegistry::FeatureRegistry(engine::World&) {
+    if (TheWiring()) TheWiring()(*this);
+}
 
 FeatureRegistry& FeatureRegistry::Current() { return All().Get(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -15,6 +16,11 @@ namespace game {
 // One per world.
 class FeatureRegistry {
 public:
+    // What the root offers in every world, run as each world's registry is made. Setting it
+    // runs it in the current world too; repeating it is harmless (the same offers stand).
+    using Wiring = std::function<void(FeatureRegistry&)>;
+    static void SetWiring(Wiring wiring);
+
     explicit FeatureRegistry(engine::World& world);
     static FeatureRegistry& Current();
 
@@ -35,6 +41,11 @@ public:
         return static_cast<Interface*>(FindEntry(typeid(Interface)));
     }
 
+    // Puts impl in place of whatever offers Interface (tests' stand-ins).
+    template <typename Interface>
+    void Replace(Interface& impl, const std::string& owner) {
+        _entries[typeid(Interface)] = Entry{&impl, owner};
+    }
     // Forgets every offer (tests).
     void Clear() { _entries.clear(); }
 
@@ -49,5 +60,11 @@ private:
 
     std::unordered_map<std::type_index, Entry> _entries;
 };
+
+// The current world's Interface, else null.
+template <typename Interface>
+Interface* Offered() {
+    return FeatureRegistry::Current().Find<Interface>();
+}
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "src/core/routing/DeepLinkManager.h"
+#include "src/core/registry/FeatureRegistry.h"
 
 #include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
@@ -75,7 +76,7 @@ std::any RouteDataOf(RouteData kind, const Others& payload) {
 DeepLinkManager& DeepLinkManager::Current() { return Slots().Get().manager; }
 
 void DeepLinkManager::RegisterWithHub(GameManager& hub) {
-    hub.hooks.LoadPayLoadData = [](const std::string& json) { Current().LoadPayLoadData(json); };
+    FeatureRegistry::Current().Offer<PayloadRouter>(Current(), "routing");
 }
 
 void DeepLinkManager::LoadPayLoadData(const std::string& json) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/model/Modules.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/core/navigation/SceneType.h"
 #include "src/core/routing/Others.h"
 
@@ -15,7 +16,7 @@ class GameManager;
 // Turns a push or deep-link payload into a scene switch with its hand-over table, once the
 // module behind the target is unlocked for the user; explains the lock otherwise. One per
 // run; its launch state (IsInitialized, deeplinkAction) is kept by the hub.
-class DeepLinkManager {
+class DeepLinkManager : public PayloadRouter {
 public:
     // The router of the current run.
     static DeepLinkManager& Current();
@@ -23,7 +24,7 @@ public:
     static void RegisterWithHub(GameManager& hub);
 
     // Parses and routes a payload text; a text that is not an Others routes nothing.
-    void LoadPayLoadData(const std::string& json);
+    void LoadPayLoadData(const std::string& json) override;
     // Routes one payload.
     void SwitchScreen(const Others& payload);
 

@@ -7,15 +7,13 @@
 namespace game {
 
 // The advert bridge as screens of any feature reach it (the home's video tile, the store's
-// earn-coins panel). The store's AdsHelper implements it on the hub's object for the whole run;
-// Current() is null before that.
+// earn-coins panel). The store's AdsHelper offers it from the hub's object for the whole run;
+// absent before that.
 class RewardedAds {
 public:
     // The placement names of the offer-wall service.
     static constexpr char VIDEO_PLACEMENT[] = "store_video_unit";
     static constexpr char OFFER_WALL_PLACEMENT[] = "Store";
-
-    static RewardedAds* Current() { return _current; }
 
     // Once the user record has arrived; the placements and the configuration are made only once.
     virtual void ConfigureOfferWall() = 0;
@@ -41,10 +39,6 @@ public:
 protected:
     RewardedAds() = default;
     ~RewardedAds() = default;
-    static void SetCurrent(RewardedAds* ads) { _current = ads; }
-
-private:
-    static inline RewardedAds* _current = nullptr;
 };
 
 }  // namespace game

@@ -32,13 +32,26 @@ void ShowNewCardsPopup(const std::vector<Card>& cards) {
     if (auto* view = popup ? popup->GetComponent<TMNewCards>() : nullptr) view->SetData(cards);
 }
 
-bool OpenComposer(const TradeResponse& trade, const BidUserDetails& partner, ETradeType tradeType) {
-    if (!engine::Resources::Load(TradeComposer::TEMPLATE_PATH)) return false;
+namespace {
+
+TradeComposer* PushComposer() {
+    if (!engine::Resources::Load(TradeComposer::TEMPLATE_PATH)) return nullptr;
     engine::GameObject* screen = market::PushSubScreen(TradeComposer::TEMPLATE_PATH);
-    auto* composer = screen ? screen->GetComponent<TradeComposer>() : nullptr;
-    if (!composer) return false;
-    composer->Initialize(trade, partner, tradeType);
-    return true;
+    return screen ? screen->GetComponent<TradeComposer>() : nullptr;
+}
+
+}  // namespace
+
+bool OpenComposer(const TradeResponse& trade, const BidUserDetails& partner, ETradeType tradeType) {
+    TradeComposer* composer = PushComposer();
+    if (composer) composer->Initialize(trade, partner, tradeType);
+    return composer != nullptr;
+}
+
+bool OpenNewTradeComposer(const std::optional<BidUserDetails>& partner, ETradeType tradeType) {
+    TradeComposer* composer = PushComposer();
+    if (composer) composer->InitializeNew(partner, tradeType);
+    return composer != nullptr;
 }
 
 }  // namespace game

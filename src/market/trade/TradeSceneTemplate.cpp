@@ -1,4 +1,6 @@
+#include "src/market/compose/ComposeTemplates.h"
 #include "src/market/trade/AllTradesView.h"
+#include "src/market/trade/TradeComposerHandOver.h"
 #include "src/market/trade/TradeTemplates.h"
 #include "src/market/trade/TradeViewController.h"
 #include "src/ui/IntKeyedPooler.h"
@@ -7,6 +9,7 @@
 #include "src/ui/ThemeStyles.h"
 
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
@@ -79,6 +82,10 @@ engine::GameObject& BuildCreateTab(engine::TemplateBuilder& b, engine::GameObjec
     auto& tab = b.Panel(parent, "CreateTradeTab", engine::BelowTop(CONTENT_TOP));
     auto& title = b.Text(tab, "TitleText", "CREATE A TRADE", engine::TopBand(120));
     style::Label(title, FontRole::Title);
+    auto& open = b.Button(tab, "OpenTradeButton", "CREATE OPEN TRADE",
+                          engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -160}, {Theme::ButtonWidth, Theme::ButtonHeight}));
+    style::PrimaryButton(open);
+    open.onClick.Add([] { OpenNewTradeComposer(std::nullopt, ETradeType::open); });
     return tab;
 }
 
@@ -131,6 +138,7 @@ engine::GameObject& BuildTradeViewPanel(engine::TemplateBuilder& b) {
 void RegisterTradeTemplates() {
     engine::Resources::RegisterTemplate(TradeViewController::TEMPLATE_PATH, BuildTradeViewPanel);
     RegisterTradeDetailsTemplates();
+    RegisterComposeTemplates();
 }
 
 }  // namespace game

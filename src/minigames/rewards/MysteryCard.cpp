@@ -1,7 +1,8 @@
 #include "src/minigames/rewards/MysteryCard.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/HubFeatures.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/CardViews.h"
 #include "src/minigames/MiniGameHost.h"
 
 #include "engine/resources/Resources.h"
@@ -10,11 +11,11 @@ namespace game {
 
 void MysteryCard::SetView(const Card& card) {
     item = card;
-    const HubFeatures& features = HubFeatures::Instance();
-    if (!face && features.BuildCardFace) {
-        if (engine::GameObject* built = features.BuildCardFace(gameObject(), 200, 280)) face = engine::Ref<engine::GameObject>(built);
+    CardViews* views = Offered<CardViews>();
+    if (!face && views) {
+        if (engine::GameObject* built = views->BuildCardFace(gameObject(), 200, 280)) face = engine::Ref<engine::GameObject>(built);
     }
-    if (face && features.ShowCardFace) features.ShowCardFace(*face, item);
+    if (face && views) views->ShowCardFace(*face, item);
     if (shineObject) shineObject->SetActive(!face);
 }
 
@@ -24,7 +25,8 @@ void MysteryCard::TapAction() {
     engine::GameObject* panel = parent ? engine::Resources::Instantiate(FULL_CARD_PATH, parent) : nullptr;
     Card owned = item;
     owned.haveIt = true;
-    if (panel && HubFeatures::Instance().ShowBigCard) HubFeatures::Instance().ShowBigCard(*panel, owned);
+    CardViews* views = Offered<CardViews>();
+    if (panel && views) views->ShowBigCard(*panel, owned);
 }
 
 }  // namespace game

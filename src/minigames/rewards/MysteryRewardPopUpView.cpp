@@ -1,7 +1,6 @@
 #include "src/minigames/rewards/MysteryRewardPopUpView.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/HubFeatures.h"
 #include "src/minigames/MiniGameHost.h"
 #include "src/minigames/RewardGlyph.h"
 #include "src/minigames/rewards/MysteryCard.h"

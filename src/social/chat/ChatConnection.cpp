@@ -1,7 +1,6 @@
 #include "src/social/chat/ChatController.h"
 
 #include "src/core/navigation/ScreenId.h"
-#include "src/core/seams/FeatureSeams.h"
 #include "src/social/chat/ReceivedMessageRule.h"
 
 #include "engine/core/World.h"
@@ -57,17 +56,20 @@ void ChatController::OnConnected() {
         Subscribe(c.SubscriptionOrder());
         GetFriendsList();
         DownloadForumHistories();
-    } else if (screen == ScreenId::Contest) {
-        if (engine::World::Exists()) FeatureSeams::Run(FeatureSeams::Current().contestChatConnected);
-    } else {
+    } else if (screen != ScreenId::Contest) {
         GetFriendsList();
     }
 }
 
 void ChatController::DownloadForumHistories() {
     const ForumChannels& c = _options.channels;
-    for (const std::string* channel : {&c.General, &c.CardHunter, &c.Contest, &c.PackBattle, &c.Trade, &c.Collection})
+    bool asked = false;
+    for (const std::string* channel : {&c.General, &c.CardHunter, &c.Contest, &c.PackBattle, &c.Trade, &c.Collection}) {
+        if (ForumHistory(*channel)) continue;
+        asked = true;
         GetForumHistory(*channel);
+    }
+    if (!asked) dataChatDownloaded.Raise();  // all held: the screens waiting for them go on
 }
 
 void ChatController::OnDisconnected() {

@@ -32,26 +32,41 @@ void ChatController::Disconnect(const std::string& cause) {
     if (chatClient) chatClient->Disconnect(cause);
 }
 
+// The partner list only: a partner's history is read when its chat opens. A partner whose
+// history is not held yet keeps its last message, so that the unread counts see it.
 void ChatController::GetFriendsList() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     ChatAPI(api).GetFriendsList(userid, [this, life = std::weak_ptr<int>(_life)](bool ok, std::optional<Friendshistory> reply) {
         if (!life.lock() || !ok || !reply) return;
         recentchat = std::move(reply);
-        // Copied first: a history reply may come back before this loop ends.
-        std::vector<std::string> partners;
-        for (const auto& entry : recentchat->data.content) partners.push_back(entry.fr_id);
-        for (const auto& partner : partners) GetChatHistory(partner);
+        for (const auto& entry : recentchat->data.content) {
+            if (entry.fr_id.empty() || privateChatHistory.contains(entry.fr_id)) continue;
+            privateChatHistory[entry.fr_id] = entry.last_msg.empty() ? std::vector<std::string>{}
+                                                                     : std::vector<std::string>{entry.last_msg};
+        }
     });
 }
 
-void ChatController::GetChatHistory(const std::string& partnerId) {
+void ChatController::GetChatHistory(const std::string& partnerId, std::function<void()> done) {
     APIHandler* api = GameServices::Current().api();
-    if (!api) return;
-    ChatAPI(api).GetPrivateChatHistory(userid + "/" + partnerId, [this, partnerId, life = std::weak_ptr<int>(_life)](
-                                                              bool ok, std::optional<ChatChistory> reply) {
-        if (!life.lock() || !ok || !reply) return;
-        privateChatHistory[partnerId] = std::move(reply->data);
+    if (!api) {
+        if (done) done();
+        return;
+    }
+    ChatAPI(api).GetPrivateChatHistory(userid + "/" + partnerId, [this, partnerId, done = std::move(done),
+                                                                  life = std::weak_ptr<int>(_life)](
+                                                                     bool ok, std::optional<ChatChistory> reply) {
+        if (!life.lock()) return;
+        if (ok && reply) {
+            // The server's history first; what arrived here and it does not hold yet stays after it.
+            std::vector<std::string>& held = privateChatHistory[partnerId];
+            std::vector<std::string> merged = std::move(reply->data);
+            for (std::string& message : held)
+                if (std::find(merged.begin(), merged.end(), message) == merged.end()) merged.push_back(std::move(message));
+            held = std::move(merged);
+        }
+        if (done) done();
     });
 }
 

@@ -60,9 +60,11 @@ public:
     void Unsubscribe(const std::vector<std::string>& channels);
     void Disconnect(const std::string& cause);
     void GetFriendsList();
-    void GetChatHistory(const std::string& partnerId);
+    // The partner's whole history, before the held messages it lacks; done runs once the reply is in or failed.
+    void GetChatHistory(const std::string& partnerId, std::function<void()> done = nullptr);
     void GetForumHistory(const std::string& channelName);
-    // The histories of the six forums, as on connecting from the social screen.
+    // The histories of the six forums not held yet, as on connecting from the social screen; a
+    // held one stays and grows with what arrives.
     void DownloadForumHistories();
     void UpdateRecenData(const std::string& partnerId, const std::string& message);
     void UpdateChatHistory(const std::string& partnerId, const std::string& message);

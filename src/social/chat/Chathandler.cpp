@@ -93,7 +93,16 @@ void Chathandler::SetDetals(const UserDetailsResponseModel& partner) {
     if (SocialView* view = View()) view->AddreadMessageofUser(partner.user_id, true);
     ChatController* chat = Chat();
     if (!chat || !privateChatContent) return;
-    const auto it = chat->privateChatHistory.find(partner.user_id);
+    // The partner's history is read as its chat opens, and drawn once it is in (or what is held, if not).
+    chat->GetChatHistory(partner.user_id, [self = engine::Ref(this), id = partner.user_id] {
+        if (self && self->userDetails.user_id == id) self->DrawPrivateHistory();
+    });
+}
+
+void Chathandler::DrawPrivateHistory() {
+    ChatController* chat = Chat();
+    if (!chat || !privateChatContent) return;
+    const auto it = chat->privateChatHistory.find(userDetails.user_id);
     if (it == chat->privateChatHistory.end()) return;
     const std::vector<std::string> history = it->second;  // drawing never changes the store, but stays safe
     for (const std::string& message : history) CreateMessage(message, *privateChatContent, false, "");

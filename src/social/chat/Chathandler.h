@@ -73,6 +73,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void DrawPrivateHistory();
     SocialView* View();
     void DrawForumHistory();
     void ShowConnection(bool connected);

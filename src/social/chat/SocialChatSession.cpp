@@ -7,7 +7,14 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/social/chat/ChatModel.h"
 
+#include "engine/core/World.h"
+
 namespace game {
+
+SocialChatSession::SocialChatSession(ChatController::Options options) : chatController(std::move(options)) {
+    if (engine::World::Exists())
+        _service = engine::World::Current().AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { Service(); });
+}
 
 ChatController* SocialChatSession::ControllerOf(GameManager* hub) {
     auto* session = hub ? dynamic_cast<SocialChatSession*>(hub->chatSession.get()) : nullptr;

@@ -3,6 +3,8 @@
 #include "src/core/hub/ChatSession.h"
 #include "src/social/chat/ChatController.h"
 
+#include "engine/core/Event.h"
+
 namespace game {
 
 class GameManager;
@@ -10,7 +12,8 @@ class GameManager;
 // The hub's chat session on the shared chat controller: forum channels, private chats, blocking.
 class SocialChatSession : public ChatSession {
 public:
-    explicit SocialChatSession(ChatController::Options options) : chatController(std::move(options)) {}
+    // The connection is serviced at the start of every frame, whatever the frame's objects do.
+    explicit SocialChatSession(ChatController::Options options);
 
     // The chat controller of the hub's session; null while no chat screen opened one.
     static ChatController* ControllerOf(GameManager* hub);
@@ -30,6 +33,9 @@ public:
     void Deleteuser(const std::string& id) override;
 
     ChatController chatController;
+
+private:
+    engine::Subscription _service;  // last: released before the controller goes
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/routing/DeepLinkManager.h"
-#include "src/core/seams/FeatureSeams.h"
 #include "src/net/APIHandler.h"
 
 #include "engine/core/Application.h"
@@ -66,14 +65,10 @@ bool NotificationManager::IsNotificationEnabled() {
 
 void NotificationManager::OnEnable() {
     _pause = engine::AppLifecycle::Instance().onPause.Subscribe([this](bool paused) { OnPause(paused); });
-    FeatureSeams::Current().pushDeviceToken = [self = engine::Ref(this)] {
-        return self ? self->deviceToken : std::string();
-    };
 }
 
 void NotificationManager::OnDisable() {
     _pause.Release();
-    FeatureSeams::Current().pushDeviceToken = nullptr;
 }
 
 void NotificationManager::Update() {

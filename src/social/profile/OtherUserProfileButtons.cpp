@@ -5,9 +5,10 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/seams/FeatureSeams.h"
 #include "src/social/chat/Chathandler.h"
 #include "src/social/profile/DirectTradeStandIn.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/DirectTradeOpener.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -49,12 +50,14 @@ void OtherUserProfileView::OnTradeButtonAction() {
     }
     const UserDetailsResponseModel* own = GameServices::Current().user();
     if (!own || own->score.cards < 1) return Inform("INFORMATION", "No cards are available to create trade");
+    if (auto* opener = FeatureRegistry::Current().Find<DirectTradeOpener>()) {
+        opener->OpenDirectTrade(directTradeUserInfo);
+        return;
+    }
     UIManager* ui = UIManager::Instance();
     engine::GameObject* trade = ui ? ui->CreateSubScreen(TRADE_TEMPLATE, 0, true) : nullptr;
     if (!trade) return;
-    if (const auto& initialize = FeatureSeams::Current().InitializeTrade) {
-        initialize(*trade, directTradeUserInfo, ETradeType::direct);
-    } else if (auto* standIn = trade->GetComponentInChildren<DirectTradeStandIn>()) {
+    if (auto* standIn = trade->GetComponentInChildren<DirectTradeStandIn>()) {
         standIn->Initialize(directTradeUserInfo, ETradeType::direct);
     }
 }

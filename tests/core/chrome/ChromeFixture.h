@@ -4,7 +4,7 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/chrome/BottomMenuView.h"
-#include "src/core/chrome/ChromeServices.h"
+#include "src/core/chrome/ChromeQueries.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/hub/HubTemplates.h"
 #include "src/core/navigation/SceneHandler.h"

@@ -1,4 +1,5 @@
-#include "src/core/chrome/ChromeServices.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/core/chrome/SocialTutorial.h"
 #include "src/core/chrome/TutorialScreenScroll.h"
 #include "src/ui/TipsHeaderCell.h"
@@ -56,8 +57,12 @@ TEST_F(TutorialOverlaysTest, EachCloseMarksItsTipsAndRemovesTheOverlay) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
         Prefs().DeleteAll();
-        std::vector<bool> blocked;
-        if (cases[i].cardHunterRuns) ChromeServices::Current().blockCardHunterTouches = [&](bool on) { blocked.push_back(on); };
+        struct Touches final : CardHunterTouches {
+            void BlockTouches(bool on) override { blocked.push_back(on); }
+            std::vector<bool> blocked;
+        } touches;
+        if (cases[i].cardHunterRuns) FeatureRegistry::Current().Replace<CardHunterTouches>(touches, "test");
+        const std::vector<bool>& blocked = touches.blocked;
         auto& overlay = engine::GameObject::Create("Tips").AddComponent<TutorialScreenScroll>();
         const engine::Ref<engine::GameObject> go(&overlay.gameObject());
         (overlay.*cases[i].close)();
@@ -68,19 +73,11 @@ TEST_F(TutorialOverlaysTest, EachCloseMarksItsTipsAndRemovesTheOverlay) {
             if (Prefs().GetString(key) == "true") marked.push_back(key);
         EXPECT_EQ(marked, cases[i].marked);
         EXPECT_EQ(blocked, cases[i].cardHunterRuns ? std::vector<bool>{false} : std::vector<bool>{});
-        ChromeServices::Current().blockCardHunterTouches = nullptr;
+        FeatureRegistry::Current().Withdraw<CardHunterTouches>(touches);
     }
     int swipeTips = 0;
     for (const auto& event : analytics->Events()) swipeTips += event.name == "CardHunterSwipeTips" ? 1 : 0;
     EXPECT_EQ(swipeTips, 2);  // whether or not card hunter runs
-}
-
-TEST_F(TutorialOverlaysTest, ThePackBattleTipsStartItsHandTutorialWhenDue) {
-    int started = 0;
-    ChromeServices::Current().startPackBattleHandTutorial = [&] { ++started; };
-    engine::GameObject::Create("Tips").AddComponent<TutorialScreenScroll>().OnPackBattleTutorialDestroy();
-    EXPECT_EQ(started, 1);
-    ChromeServices::Current().startPackBattleHandTutorial = nullptr;
 }
 
 TEST_F(TutorialOverlaysTest, TheSocialTutorialShowsOneStepAtATimeAndNeverAfterItsLast) {

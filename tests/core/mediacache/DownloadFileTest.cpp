@@ -17,7 +17,7 @@ constexpr char SPINNER_COPY[] = "Loading_new_Animation(Clone)";
 class DownloadFileTest : public testing::MediaCacheTest {
 protected:
     DownloadFileTest() {
-        engine::Resources::RegisterTemplate(gameManager.apiLoadingBar, [](engine::TemplateBuilder& b) -> engine::GameObject& {
+        engine::Resources::ReplaceTemplate(gameManager.apiLoadingBar, [](engine::TemplateBuilder& b) -> engine::GameObject& {
             return b.Panel("Loading_new_Animation", engine::Centered(100, 100));
         });
     }

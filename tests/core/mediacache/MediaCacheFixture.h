@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TestSecrets.h"
 #include "src/base/AppConfig.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/MediaCacheHub.h"
@@ -99,6 +100,7 @@ protected:
         config.PROFILEIMAGES_PATH = "/ProfileImages";
         config.LOGO_IMAGES_PATH = "/LogoImages";
         config.SOCIAL_DATA_PATH = "/SocialImages";
+        config.imageHosts = testing_support::TEST_IMAGE_HOSTS;
         AppConfig::SetInstance(config);
         auto client = std::make_unique<engine::FakeHttpClient>();
         http = client.get();

@@ -80,7 +80,7 @@ protected:
 
     // Replaces a content scene's main-screen template with a recorder (or a manual-ready one).
     static void UseRecorderScreen(const std::string& templateName, bool manualReady) {
-        engine::Resources::RegisterTemplate("Prefabs/Views/" + templateName,
+        engine::Resources::ReplaceTemplate("Prefabs/Views/" + templateName,
                                             [templateName, manualReady](engine::TemplateBuilder& b) -> engine::GameObject& {
                                                 auto& root = b.Panel(templateName, engine::Stretch());
                                                 if (manualReady) root.AddComponent<ManualReadyView>();
@@ -91,7 +91,7 @@ protected:
 
     // A sub-screen template named name: a recorder view on a panel.
     static void RegisterSubScreen(const std::string& name) {
-        engine::Resources::RegisterTemplate("Prefabs/Test/" + name, [name](engine::TemplateBuilder& b) -> engine::GameObject& {
+        engine::Resources::ReplaceTemplate("Prefabs/Test/" + name, [name](engine::TemplateBuilder& b) -> engine::GameObject& {
             auto& root = b.Panel(name, engine::Stretch());
             root.AddComponent<RecorderView>();
             return root;

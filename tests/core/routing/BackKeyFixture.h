@@ -30,7 +30,7 @@ public:
 protected:
     BackKeyTest() {
         engine::Application::ResetQuit();
-        engine::Resources::RegisterTemplate(SUB_SCREEN, [](engine::TemplateBuilder& b) -> engine::GameObject& {
+        engine::Resources::ReplaceTemplate(SUB_SCREEN, [](engine::TemplateBuilder& b) -> engine::GameObject& {
             return b.Panel("BackSubScreen", engine::Stretch());
         });
         hub->isGameLaunchedSuccessfully = true;

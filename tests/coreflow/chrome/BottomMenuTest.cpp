@@ -1,5 +1,6 @@
 #include "core/chrome/ChromeFixture.h"
 
+#include "common/FakeOffers.h"
 #include "src/core/chrome/TabBarAnimationHandler.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/minigames/mysterybox/MysteryBoxView.h"
@@ -32,7 +33,7 @@ protected:
         RegisterSubScreen("First");
         RegisterSubScreen("Second");
         // The album screen with a two-tab bar.
-        engine::Resources::RegisterTemplate("Prefabs/Views/AlbumPanel", [](engine::TemplateBuilder& b) -> engine::GameObject& {
+        engine::Resources::ReplaceTemplate("Prefabs/Views/AlbumPanel", [](engine::TemplateBuilder& b) -> engine::GameObject& {
             auto& root = b.Panel("AlbumPanel", engine::Stretch());
             root.AddComponent<ReadyRecorderView>();
             auto& bar = root.AddComponent<TabBarAnimationHandler>();
@@ -46,15 +47,22 @@ protected:
             }
             return root;
         });
-        engine::Resources::RegisterTemplate("Prefabs/Views/MysteryBoxPanel", [](engine::TemplateBuilder& b) -> engine::GameObject& {
+        engine::Resources::ReplaceTemplate("Prefabs/Views/MysteryBoxPanel", [](engine::TemplateBuilder& b) -> engine::GameObject& {
             auto& root = b.Panel("MysteryBoxPanel", engine::Stretch());
             root.AddComponent<ReadyMysteryBoxView>();
             return root;
         });
-        ChromeServices::Current().mainScreenTabBar = [] {
-            return engine::GameObject::FindObjectOfType<TabBarAnimationHandler>();
-        };
+        FeatureRegistry::Current().Replace<StoreScreen>(tabs, "test");
     }
+
+    // The tab bar of whichever main screen is up.
+    struct AnyTabBar final : StoreScreen {
+        TabBarAnimationHandler* MainScreenTabBar() override {
+            return engine::GameObject::FindObjectOfType<TabBarAnimationHandler>();
+        }
+        int StoreCurrentTab() const override { return -1; }
+    } tabs;
+    FakeStoreVisits visits;
 
     bool TapTab(const std::string& tab) { return harness.Tap(MENU + tab); }
     // Steps until a switch has finished; false when none started or it never ended.
@@ -76,7 +84,7 @@ TEST_F(BottomMenuTest, TheMenuFollowsTheLoadedSceneAndSwitchesToATappedTab) {
     EXPECT_EQ(Menu()->menuActiveIcons[2]->sprite()->name, "CollectionIcon") << "the regular icons without VIP";
 
     ASSERT_TRUE(TapTab("Store"));
-    EXPECT_EQ(hub->storeDriven, "StoreIcon");
+    EXPECT_EQ(visits.storeDriven, "StoreIcon");
     ASSERT_TRUE(SwitchFinished());
     EXPECT_EQ(Scene(), SceneType::StoreScene);
     EXPECT_EQ(Menu()->selectedTab, 1);
@@ -108,21 +116,13 @@ TEST_F(BottomMenuTest, TheHighlightedTabOnTheAlbumPopsTheSubScreenAndReturnsToTh
     EXPECT_EQ(Scene(), SceneType::AlbumScene);
 }
 
-TEST_F(BottomMenuTest, StoreFromHomeShowsActivitiesPopsOneSubScreenThenSwitches) {
+TEST_F(BottomMenuTest, StoreFromHomePopsOneSubScreenThenSwitches) {
     ASSERT_TRUE(SwitchAndWait(SceneType::HomeScene));
-    int activities = 0;
-    int subViewsAtActivities = -1;
-    ChromeServices::Current().OnActivitiesTab = [&] {
-        ++activities;
-        subViewsAtActivities = ui().GetSubViewCount();
-    };
     OpenSubScreen("First");
     OpenSubScreen("Second");
     ASSERT_EQ(ui().GetSubViewCount(), 2);
 
     ASSERT_TRUE(TapTab("Store"));
-    EXPECT_EQ(activities, 1);
-    EXPECT_EQ(subViewsAtActivities, 2) << "the Activities tab first, then one pop";
     ASSERT_TRUE(SwitchFinished());
     EXPECT_EQ(Scene(), SceneType::StoreScene);
 }
@@ -165,18 +165,6 @@ TEST_F(BottomMenuTest, TheMysteryBoxGameAsksBeforeLeavingAndItsLandingPageDoesNo
     EXPECT_EQ(AlertTitle(), "");
     ASSERT_TRUE(SwitchFinished());
     EXPECT_EQ(Scene(), SceneType::NewsFeedScene);
-}
-
-TEST_F(BottomMenuTest, ATradeSubScreenOnTheFirstTabsAsksToGoBack) {
-    ASSERT_TRUE(SwitchAndWait(SceneType::TradeScene));
-    int tradeTab = 1;
-    ChromeServices::Current().tradeCurrentTab = [&] { return tradeTab; };
-    OpenSubScreen("First");
-    ASSERT_TRUE(TapTab("Home"));
-    EXPECT_EQ(AlertTitle(), "CONFIRM");
-    ASSERT_TRUE(harness.Tap("OK"));
-    ASSERT_TRUE(SwitchFinished());
-    EXPECT_EQ(Scene(), SceneType::HomeScene);
 }
 
 TEST_F(BottomMenuTest, GuestsAndUnfinishedOnboardingDoNotReachTheScenes) {

@@ -36,7 +36,7 @@ class TabBarsTest : public NavigationTest {
 protected:
     template <typename T>
     T& Make(const std::string& name, engine::Resources::Builder build) {
-        engine::Resources::RegisterTemplate("Prefabs/Test/" + name, std::move(build));
+        engine::Resources::ReplaceTemplate("Prefabs/Test/" + name, std::move(build));
         engine::GameObject* root = engine::Resources::Instantiate("Prefabs/Test/" + name);
         EXPECT_NE(root, nullptr);
         harness.StepFrames(2);  // started

@@ -99,7 +99,7 @@ TEST_F(TopPanelLevelTest, ALevelOutsideTheTableLeavesTheDisplayAsItWas) {
 }
 
 TEST_F(TopPanelLevelTest, TheLevelButtonOpensTheLevelPopUpWithTheXPStillNeeded) {
-    engine::Resources::RegisterTemplate(TopPanel::LEVEL_INFO_PATH, [](engine::TemplateBuilder& b) -> engine::GameObject& {
+    engine::Resources::ReplaceTemplate(TopPanel::LEVEL_INFO_PATH, [](engine::TemplateBuilder& b) -> engine::GameObject& {
         auto& root = b.Panel("LevelInfoPopUp", engine::Stretch());
         root.AddComponent<LevelInfoView>();
         return root;

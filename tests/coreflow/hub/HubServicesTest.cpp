@@ -155,7 +155,7 @@ TEST_F(ServicesTest, CoinsPopUpWhoseServerDoesNotAnswerTheProbeShowsItIsOffline)
 
 TEST_F(ServicesTest, TheCoversPopUpKeepsTheOffersOfTheAskedCover) {
     Reply(HttpMethod::Get, "http://test/store?p=0&l=5&type=covers",
-          Envelope(R"({"combo":[{"name":"A","b_cvrs":3,"i_cvrs":0},{"name":"B","b_cvrs":0,"i_cvrs":2}],"freeTime":9})"));
+          Envelope(R"({"combo":[{"nm":"A","b_cvrs":3,"i_cvrs":0},{"nm":"B","b_cvrs":0,"i_cvrs":2}],"freeTime":9})"));
     hub->ShowPopUp("CardHunter", "", false, EPackType::CardHunterPacks, nullptr, CoverType::insertCover, "", false);
     Frames();
     EXPECT_FALSE(hub->IsLoaderIsRunning());
@@ -164,7 +164,7 @@ TEST_F(ServicesTest, TheCoversPopUpKeepsTheOffersOfTheAskedCover) {
     auto* view = popUp->GetComponent<StoreComboScrollView>();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->combos.size(), 1u);
-    EXPECT_EQ(view->combos[0].name, "B");
+    EXPECT_EQ(view->combos[0].nm, "B");
     EXPECT_EQ(view->titleText->text(), "COVERS");
     EXPECT_EQ(view->m_Frame->transform().sizeDelta().y, hub->ForCellOne.y);  // the one-cell size
 }

@@ -1,5 +1,8 @@
 #include "tests/core/hub/HubFixture.h"
 
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/ScreenOffers.h"
+
 #include <string>
 #include <vector>
 
@@ -43,11 +46,20 @@ protected:
         Reply(HttpMethod::Get, USER_DETAILS_URL, Envelope(REGISTERED_USER));
         engine::Application::SetLaunchPayload(payload);
         Initialize();
-        hub->hooks.LoadPayLoadData = std::move(router);
+        _router.route = std::move(router);
+        FeatureRegistry& registry = FeatureRegistry::Current();
+        if (_router.route) registry.Replace<PayloadRouter>(_router, "test");
+        else if (PayloadRouter* real = registry.Find<PayloadRouter>()) registry.Withdraw(*real);
         hub->StartGame();
         Frames();
     }
     std::vector<std::string> routed;
+
+private:
+    struct Router final : PayloadRouter {
+        void LoadPayLoadData(const std::string& json) override { route(json); }
+        std::function<void(const std::string&)> route;
+    } _router;
 };
 
 TEST_F(PayloadLaunchTest, AListedTypeGoesToTheRouterWithoutTheHomeScene) {

@@ -110,7 +110,8 @@ TEST_F(AlertTest, CloseWithoutCallbackShowsTheNextOne) {
 }
 
 TEST_F(AlertTest, DialogLostWithItsSceneComesBackBeforeTheNextOne) {
-    RegisterPlainScreenTemplates();  // the plain store screen, which asks no server
+    // The plain store screen, which asks no server.
+    engine::Resources::ReplaceTemplate("Prefabs/Views/StorePanel", PlainScreenBuilder("StorePanel", ScreenId::Store));
     alerts().CreateAlert("Interrupted", "", AlertType::Information, {}, Record());
     ASSERT_TRUE(SwitchAndWait(SceneType::StoreScene));
     EXPECT_EQ(Showing(), nullptr);

@@ -45,7 +45,8 @@ TEST_F(NavigationTest, SwitchBetweenContentScenesReplacesTheMainScreenAndIsTrace
     engine::testing::ScratchFolder scratch;
     const std::string trace = scratch.File("trace.jsonl");
     ASSERT_TRUE(engine::Trace::Open(trace));
-    RegisterPlainScreenTemplates();  // the plain store screen, which asks no server
+    // The plain store screen, which asks no server.
+    engine::Resources::ReplaceTemplate("Prefabs/Views/StorePanel", PlainScreenBuilder("StorePanel", ScreenId::Store));
     ASSERT_TRUE(SwitchAndWait(SceneType::HomeScene));
     ASSERT_TRUE(SwitchAndWait(SceneType::StoreScene));
     engine::Trace::Close();

@@ -69,7 +69,7 @@ TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsKeptObjects) {
 }
 
 TEST_F(SceneTest, TemplateFieldsAreFilledBeforeAwakeAndUnknownPathIsNull) {
-    engine::Resources::RegisterTemplate("Prefabs/Test/Panel", [](engine::TemplateBuilder& b) -> GameObject& {
+    engine::Resources::ReplaceTemplate("Prefabs/Test/Panel", [](engine::TemplateBuilder& b) -> GameObject& {
         auto& root = b.Object("Panel");
         auto& marker = root.AddComponent<Marker>();
         marker.title = &b.Object(root, "TitleText");

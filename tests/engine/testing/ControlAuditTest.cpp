@@ -64,8 +64,8 @@ TEST(ControlAuditTest, ReportsTheButtonsAndTogglesThatShowNothing) {
 
 TEST(ControlAuditTest, WalksEveryRegisteredTemplate) {
     engine::World world;
-    engine::Resources::RegisterTemplate("Test/AuditBar", BuildBar);
-    engine::Resources::RegisterTemplate("Test/AuditFine", [](engine::TemplateBuilder& b) -> GameObject& {
+    engine::Resources::ReplaceTemplate("Test/AuditBar", BuildBar);
+    engine::Resources::ReplaceTemplate("Test/AuditFine", [](engine::TemplateBuilder& b) -> GameObject& {
         auto& root = b.Canvas("Fine");
         b.Button(root, "Ok", "OK", engine::Stretch());
         return root;

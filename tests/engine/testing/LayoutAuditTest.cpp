@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutIntent.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,28 @@ TEST_F(LayoutAuditTest, DeclaredLeewayIsNoFault) {
     engine::DeclareLayoutLeeway(*harness.Find("Canvas/List"), LayoutIntent::MayOverlap);
     engine::DeclareLayoutLeeway(*harness.Find("Canvas/Follow"), LayoutIntent::MayLeaveScreen);
     EXPECT_EQ(Paths(), std::vector<std::string>{"Canvas/PopUps/Dialog/Body"});
+}
+
+// A pop-up's text scrolled out of its list's viewport, and a pop-up parked beside the screen
+// on purpose, are no faults; the body that shows nowhere still is.
+TEST_F(LayoutAuditTest, ScrolledAwayAndParkedPopUpTextsAreNoFault) {
+    engine::TemplateBuilder b;
+    auto& layer = *harness.Find("Canvas/PopUps");
+    auto& list = b.Image(layer, "List", engine::Color::White(), engine::Centered(900, 600)).gameObject();
+    auto& scroll = b.ScrollList(list, "Scroll", engine::Stretch());
+    b.Text(scroll.content->gameObject(), "Far", "GOLD PACK", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -1500}, {0, 100}));
+    auto& drawer = b.Image(layer, "Drawer", engine::Color::White(), engine::Anchored({1, 0}, {1, 1}, {0, 0.5f}, {50, 0}, {900, 0})).gameObject();
+    b.Text(drawer, "Title", "NEWS", engine::TopBand(100));
+    engine::DeclareLayoutLeeway(drawer, LayoutIntent::MayLeaveScreen);
+    harness.StepFrames(1);
+    const std::vector<std::string> expected = {"Canvas/List", "Canvas/List", "Canvas/List", "Canvas/Follow",
+                                               "Canvas/PopUps/Dialog/Body"};
+    EXPECT_EQ(Paths(), expected);
+    // Undeclared, the parked drawer's title is lost.
+    drawer.GetComponent<LayoutIntent>()->leeway = 0;
+    std::vector<std::string> withDrawer = expected;
+    withDrawer.push_back("Canvas/PopUps/Drawer/Title");
+    EXPECT_EQ(Paths(), withDrawer);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/PushNotifications.h"
+#include "src/core/seams/ScreenOffers.h"
+#include "src/core/seams/VipStatus.h"
+
+#include "engine/device/Preferences.h"
+
+namespace game {
+
+bool VipStatus::IsVip() {
+    const VipStatus* vip = Offered<VipStatus>();
+    return vip && vip->IsUserVIPEnabled();
+}
+
+std::string PushNotifications::Token() {
+    const PushNotifications* push = Offered<PushNotifications>();
+    return push ? push->DeviceToken() : std::string();
+}
+
+bool TradeTutorial::Exists() { return Offered<TradeTutorial>() != nullptr; }
+
+bool TradeTutorial::IsShowing() {
+    const TradeTutorial* tutorial = Offered<TradeTutorial>();
+    return tutorial && tutorial->IsShowingTutorial();
+}
+
+bool TradeTutorial::CanShowTutorial(const std::string& step) { return !engine::Preferences::Instance().HasKey(step); }
+
+void TradeTutorial::CompleteStep(const std::string& step) { engine::Preferences::Instance().SetString(step, ""); }
+
+}  // namespace game

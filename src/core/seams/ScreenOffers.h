@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+class TabBarAnimationHandler;
+
+// What the top bar and the bottom menu ask of other features' screens while they exist. Each
+// screen offers its interface while it is up and withdraws it when it goes; absent means the
+// screen is not there.
+
+// The store's main screen: its tab bar and the tab shown.
+class StoreScreen {
+public:
+    virtual TabBarAnimationHandler* MainScreenTabBar() = 0;
+    virtual int StoreCurrentTab() const = 0;
+
+protected:
+    ~StoreScreen() = default;
+};
+
+// Where the store was entered from, for its analytics: the store keeps the last one told.
+class StoreVisits {
+public:
+    virtual void SetStoreDriven(const std::string& drivenFrom) = 0;
+
+protected:
+    ~StoreVisits() = default;
+};
+
+// The pack-war main screen.
+class PackwarScreen {
+public:
+    // It shows its battle panel.
+    virtual bool IsBattleShown() const = 0;
+
+protected:
+    ~PackwarScreen() = default;
+};
+
+// Card hunter ignores touches while blocked.
+class CardHunterTouches {
+public:
+    virtual void BlockTouches(bool block) = 0;
+
+protected:
+    ~CardHunterTouches() = default;
+};
+
+// The trade tutorial, while its coordinator is enabled: the chrome, the filter panel and the
+// card views hold still or mark its steps. Absent means there is no tutorial.
+class TradeTutorial {
+public:
+    // The steps the card views name; their names are the preference keys of the steps done.
+    static constexpr const char* CARD_SELECT = "CardSelect";
+    static constexpr const char* DUPLICATE_CARD_SELECT = "DuplicateCardSelect";
+    static constexpr const char* CARD_CONFIRM = "CardConfirm";
+
+    virtual bool IsShowingTutorial() const = 0;
+
+    // The current world's tutorial is there, and is showing.
+    static bool Exists();
+    static bool IsShowing();
+    // The step has not been done yet: no preference of its name exists.
+    static bool CanShowTutorial(const std::string& step);
+    // Marks the step done (its preference, any value).
+    static void CompleteStep(const std::string& step);
+
+protected:
+    ~TradeTutorial() = default;
+};
+
+// The social sign-in, told of the hub's log-out.
+class SocialSignOut {
+public:
+    virtual void SocialLogout() = 0;
+
+protected:
+    ~SocialSignOut() = default;
+};
+
+// The deep-link router: routes a payload and tells the hub's deepLinkManager.deeplinkAction,
+// when set, whether a screen opened.
+class PayloadRouter {
+public:
+    virtual void LoadPayLoadData(const std::string& json) = 0;
+
+protected:
+    ~PayloadRouter() = default;
+};
+
+}  // namespace game

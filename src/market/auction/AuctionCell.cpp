@@ -1,0 +1,95 @@
+#include "src/market/auction/AuctionCell.h"
+
+#include "src/market/MarketScreens.h"
+#include "src/market/auction/AuctionBidsView.h"
+#include "src/market/auction/AuctionListView.h"
+#include "src/market/trade/TCCardCell.h"
+#include "src/ui/RemoteImageBehaviour.h"
+
+#include "engine/core/Instantiate.h"
+#include "engine/core/World.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace game {
+
+namespace {
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+void Show(engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void AuctionCell::Load(const AuctionData& data, AuctionListView* listView) {
+    auctionData = data;
+    auctionListView = listView;
+    auctionData.SortBids();
+    if (card) card->SetData(auctionData.card);
+    if (icon && !auctionData.user_info.profile_picture.empty()) icon->Load(auctionData.user_info.profile_picture);
+    if (topBidPriceText) topBidPriceText->SetText(std::to_string(auctionData.cur_bid_coins));
+    if (sellPriceText) sellPriceText->SetText(std::to_string(auctionData.buy_now_coins));
+    if (nameText) nameText->SetText(Upper(auctionData.user_info.nick_name));
+    const int remaining = auctionData.RemainingTime(market::ServerNow());
+    _time = AuctionTime::Split(remaining);
+    if (bidsContent) {
+        for (const auto& child : bidsContent->children()) engine::Destroy(child.get());
+        for (const AuctionBids& bid : auctionData.bids) {
+            if (!bidCache) break;
+            engine::GameObject& item = engine::Instantiate(*bidCache, bidsContent.get());
+            item.SetActive(true);
+            if (auto* coins = item.FindChild("Coins")) coins->GetComponent<engine::Text>()->SetText(std::to_string(bid.bid_coins));
+        }
+    }
+    Show(bidCountPanel, !auctionData.bids.empty());
+    Show(noBidObject, auctionData.bids.empty());
+    if (bidsCountText) bidsCountText->SetText(std::to_string(auctionData.bids.size()));
+    const EAuctionDisplay state = AuctionDisplayState(auctionData, remaining);
+    if (statusText) statusText->SetText(AuctionStatusText(state, auctionData, market::ViewerId()));
+    engine::CancelInvoke(*this, "Countdown");
+    Show(timerPanel, state == EAuctionDisplay::Running);
+    if (timerbackground) {
+        timerbackground->SetColor(state == EAuctionDisplay::Expired     ? expiredTimerColor
+                                  : state == EAuctionDisplay::Completed ? completedTimerColor
+                                                                        : normalTimerColor);
+    }
+    if (state == EAuctionDisplay::Running) engine::InvokeRepeating(*this, "Countdown", 0, 1, [this] { Tick(); });
+    if (background) background->SetColor(auctionData.user_info.user_id == market::ViewerId() ? myAuctionColor : normalColor);
+    Show(featureBGObject, auctionData.is_featured);
+    Show(needObject, auctionData.card.card_status == 2);
+    Show(gotObject, auctionData.card.card_status != 2);
+}
+
+void AuctionCell::Tick() {
+    if (!_time.Tick()) return SetExpiredView();
+    if (timerText) timerText->SetText(_time.Text());
+}
+
+void AuctionCell::SetExpiredView() {
+    engine::CancelInvoke(*this, "Countdown");
+    Show(timerPanel, false);
+    if (timerbackground) timerbackground->SetColor(validatingTimerColor);
+    if (statusText) statusText->SetText(AuctionStatusText(EAuctionDisplay::Validating, auctionData, market::ViewerId()));
+}
+
+void AuctionCell::OnTapAction() {
+    market::Play(ESoundEffect::generic_tap);
+    engine::GameObject* screen = market::PushSubScreen(DETAILS_PATH);
+    auto* details = screen ? screen->GetComponentInChildren<AuctionBidsView>(true) : nullptr;
+    if (!details) return;
+    details->auctionListView = auctionListView;
+    details->auctionData = auctionData;
+    details->CallDetailAPI();
+}
+
+void AuctionCell::OnDisable() { engine::CancelInvoke(*this, "Countdown"); }
+
+}  // namespace game

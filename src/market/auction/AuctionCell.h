@@ -1,0 +1,53 @@
+#pragma once
+
+#include "src/market/auction/AuctionDisplayState.h"
+#include "src/model/AuctionData.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class AuctionListView;
+class RemoteImageBehaviour;
+class TCCardCell;
+
+// One auction tile: the card, the seller, the prices, the countdown or final state and the
+// strip of bids; a tap opens the details.
+class AuctionCell : public engine::Behaviour {
+public:
+    static constexpr const char* DETAILS_PATH = "Prefabs/Auction/AuctionBidPanel";
+
+    void Load(const AuctionData& data, AuctionListView* listView);
+    void OnTapAction();
+    // The countdown reached zero: the server decides now.
+    void SetExpiredView();
+    const AuctionData& Data() const { return auctionData; }
+
+    engine::Ref<TCCardCell> card;  // set by the template
+    engine::Ref<RemoteImageBehaviour> icon;
+    engine::Ref<engine::Image> background, timerbackground;
+    engine::Ref<engine::Text> topBidPriceText, sellPriceText, timerText, nameText, bidsCountText, statusText;
+    engine::Ref<engine::GameObject> bidsContent, bidCache, timerPanel, bidCountPanel, noBidObject, featureBGObject,
+        needObject, gotObject;
+    engine::Color myAuctionColor, normalColor, expiredTimerColor, completedTimerColor, normalTimerColor,
+        validatingTimerColor;
+
+protected:
+    void OnDisable() override;
+
+private:
+    void Tick();
+
+    AuctionData auctionData;
+    engine::Ref<AuctionListView> auctionListView;
+    AuctionTime _time;
+};
+
+}  // namespace game

@@ -1,0 +1,263 @@
+#include "src/market/MarketTemplates.h"
+#include "src/market/auction/AuctionBidsView.h"
+#include "src/market/auction/AuctionCell.h"
+#include "src/market/auction/AuctionCoinScroll.h"
+#include "src/market/auction/AuctionListView.h"
+#include "src/market/auction/AuctionTemplates.h"
+#include "src/market/auction/AuctionViewController.h"
+#include "src/market/trade/TCCardCell.h"
+#include "src/market/trade/TradeTemplates.h"
+#include "src/ui/Icons.h"
+#include "src/ui/RemoteImageBehaviour.h"
+#include "src/ui/Theme.h"
+#include "src/ui/ThemeStyles.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include <array>
+
+namespace game {
+
+namespace {
+
+constexpr std::array<const char*, 3> TAB_LABELS = {"FEATURED", "ALL AUCTIONS", "MY AUCTIONS"};
+constexpr std::array<EAuctionType, 3> TAB_TYPES = {EAuctionType::FeaturedAuction, EAuctionType::AllAuction,
+                                                   EAuctionType::MyAuction};
+constexpr float TAB_TOP = Theme::TopBarHeight + Theme::SpaceM;
+constexpr float TAB_HEIGHT = 110;
+constexpr float LIST_TOP = TAB_TOP + TAB_HEIGHT + Theme::SpaceS;
+constexpr float TILE_W = 500, TILE_H = 720;
+// The coin values an auction's prices are picked from, ascending.
+constexpr std::array<int, 16> COIN_VALUES = {50, 100, 150, 200, 250, 300, 400, 500, 750, 1000, 1500, 2000, 3000, 5000, 7500, 10000};
+
+using market::Band;
+using market::Label;
+
+RemoteImageBehaviour& Avatar(engine::TemplateBuilder& b, engine::GameObject& parent, const engine::Layout& layout) {
+    auto& frame = b.Image(parent, "Avatar", Theme::SurfaceRaised, layout);
+    style::Pill(frame);
+    Label(b, frame.gameObject(), "Glyph", icon::Person, engine::Stretch(), FontRole::Icon).SetColor(Theme::TextMuted);
+    auto& picture = b.Panel(frame.gameObject(), "Picture", engine::Stretch());
+    auto& raw = picture.AddComponent<engine::RawImage>();
+    raw.SetRaycastTarget(false);
+    auto& remote = picture.AddComponent<RemoteImageBehaviour>();
+    remote._RawImage = &raw;
+    return remote;
+}
+
+engine::GameObject& BuildTile(engine::TemplateBuilder& b, engine::GameObject& parent) {
+    auto& button = b.Button(parent, "AuctionCell", "", engine::Centered(TILE_W, TILE_H));
+    auto& tile = button.gameObject();
+    auto& cell = tile.AddComponent<AuctionCell>();
+    cell.background = tile.GetComponent<engine::Image>();
+    style::Panel(*cell.background);
+    cell.normalColor = Theme::Surface;
+    cell.myAuctionColor = Theme::Secondary;
+    cell.normalTimerColor = Theme::Accent;
+    cell.expiredTimerColor = Theme::Danger;
+    cell.completedTimerColor = Theme::Success;
+    cell.validatingTimerColor = Theme::PrimaryDeep;
+    button.onClick.Add([self = engine::Ref(&cell)] { if (self) self->OnTapAction(); });
+    cell.card = &BuildCardCell(b, tile, "Card", TILE_W / 2, 190, 240, 340);
+    cell.featureBGObject = &Label(b, tile, "Featured", icon::Star, engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-Theme::SpaceS, -Theme::SpaceS}, {64, 64}), FontRole::Icon).gameObject();
+    cell.needObject = &Label(b, tile, "Need", "NEED", engine::Anchored({0, 1}, {0, 1}, {0, 1}, {Theme::SpaceS, -Theme::SpaceS}, {120, 50}), FontRole::Caption).gameObject();
+    cell.gotObject = &Label(b, tile, "Got", "OWNED", engine::Anchored({0, 1}, {0, 1}, {0, 1}, {Theme::SpaceS, -Theme::SpaceS}, {120, 50}), FontRole::Caption).gameObject();
+    cell.icon = &Avatar(b, tile, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {Theme::SpaceS, -380}, {64, 64}));
+    cell.nameText = &Label(b, tile, "Name", "", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {96, -380}, {-112, 64}), FontRole::Heading);
+    cell.topBidPriceText = &Label(b, tile, "TopBid", "", Band(460, 50), FontRole::Number);
+    Label(b, tile, "TopBidTitle", "TOP BID", Band(450, 24), FontRole::Caption);
+    cell.sellPriceText = &Label(b, tile, "BuyNow", "", Band(540, 50), FontRole::Number);
+    Label(b, tile, "BuyNowTitle", "BUY NOW", Band(530, 24), FontRole::Caption);
+    auto& timer = b.Image(tile, "TimerPanel", Theme::Accent, Band(600, 56));
+    style::Pill(timer);
+    cell.timerbackground = &timer;
+    cell.timerPanel = &timer.gameObject();
+    cell.timerText = &Label(b, timer.gameObject(), "Timer", "", engine::Stretch(), FontRole::Number);
+    cell.timerText->SetColor(Theme::TextDark);
+    cell.statusText = &Label(b, tile, "Status", "", Band(600, 56), FontRole::Button);
+    auto& bids = b.Panel(tile, "Bids", Band(664, 48));
+    cell.bidCountPanel = &Label(b, bids, "BidCount", "", engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {80, 0}), FontRole::Caption).gameObject();
+    cell.bidsCountText = cell.bidCountPanel->GetComponent<engine::Text>();
+    cell.noBidObject = &Label(b, bids, "NoBids", "NO BIDS YET", engine::Stretch(), FontRole::Caption).gameObject();
+    auto& strip = b.Panel(bids, "Strip", engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {90, 0}, {-90, 0}));
+    strip.AddComponent<engine::HorizontalLayoutGroup>().SetSpacing(Theme::SpaceXS);
+    cell.bidsContent = &strip;
+    auto& templates = b.Object(tile, "Templates");
+    templates.SetActive(false);
+    auto& bid = b.Panel(templates, "BidItem", engine::Centered(100, 48));
+    Label(b, bid, "Coins", "", engine::Stretch(), FontRole::Caption).SetColor(Theme::Coin);
+    cell.bidCache = &bid;
+    return tile;
+}
+
+AuctionListView& BuildList(engine::TemplateBuilder& b, engine::GameObject& parent, std::size_t tab) {
+    auto& panel = b.Panel(parent, TAB_LABELS[tab], engine::BelowTop(LIST_TOP));
+    auto& view = panel.AddComponent<AuctionListView>();
+    view.auction_type = TAB_TYPES[tab];
+    const market::SearchGrid grid = market::BuildSearchGrid(
+        b, panel, "NO AUCTIONS FOUND", {TILE_W, TILE_H}, 2, Theme::BottomBarHeight,
+        [self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchValue(value); });
+    view.searchInputField = grid.search;
+    view.cellCache = &BuildTile(b, *grid.templates);
+    view.noAuctionObject = &grid.empty->gameObject();
+    grid.scroll->onValueChanged.Add([self = engine::Ref(&view)](engine::Vector2 position) { if (self) self->OnScrolled(position.y); });
+    view.scrollRect = grid.scroll;
+    view.content = grid.content;
+    return view;
+}
+
+engine::GameObject& BuildScene(engine::TemplateBuilder& b) {
+    auto& root = b.Panel("AuctionViewPanel", engine::Stretch());
+    root.AddComponent<engine::Image>().SetColor(Theme::Background);
+    root.SetActive(false);
+    auto& screen = root.AddComponent<AuctionViewController>();
+    screen.viewName = "AuctionViewPanel";
+    auto& bar = b.Panel(root, "TabBar", Band(TAB_TOP, TAB_HEIGHT));
+    auto& group = bar.AddComponent<engine::ToggleGroup>();
+    auto& lists = b.Panel(root, "Lists", engine::Stretch());
+    for (std::size_t i = 0; i < TAB_LABELS.size(); ++i) {
+        const float width = 1032.0f / 3;
+        auto& toggle = b.Toggle(bar, std::string(TAB_LABELS[i]) + "Tab", TAB_LABELS[i], engine::Centered(width - Theme::SpaceXS, TAB_HEIGHT));
+        toggle.gameObject().transform().SetAnchoredPosition({width * (static_cast<float>(i) - 1), 0});
+        StyleTab(toggle);
+        toggle.SetGroup(&group);
+        toggle.SetIsOnWithoutNotify(i == 0);
+        toggle.onValueChanged.Add([self = engine::Ref(&screen), i](bool on) { if (self && on) self->SelectTab(static_cast<int>(i)); });
+        auto& list = BuildList(b, lists, i);
+        list.gameObject().SetActive(false);
+        screen.lists.emplace_back(&list);
+    }
+    root.SetActive(true);
+    return root;
+}
+
+AuctionCoinScroll& BuildWheel(engine::TemplateBuilder& b, engine::GameObject& parent, AuctionBidsView& screen) {
+    auto& frame = b.Image(parent, "BidWheel", Theme::SurfaceRaised, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -130}, {320, 300}));
+    style::Panel(frame);
+    auto& root = frame.gameObject();
+    auto& scroll = b.ScrollList(root, "Scroll", engine::Stretch());
+    scroll.movementType = engine::ScrollRect::MovementType::Unrestricted;
+    auto& content = scroll.content->gameObject();
+    auto& wheel = root.AddComponent<AuctionCoinScroll>();
+    wheel.scrollRect = &scroll;
+    wheel.m_MidPosition = &b.Panel(root, "Mid", engine::Centered(0, 0));
+    wheel.m_UpperPosition = &b.Panel(root, "Upper", engine::Centered(0, 0));
+    wheel.m_UpperPosition->transform().SetAnchoredPosition({0, 100});
+    wheel.m_LowerPosition = &b.Panel(root, "Lower", engine::Centered(0, 0));
+    wheel.m_LowerPosition->transform().SetAnchoredPosition({0, -100});
+    auto& templates = b.Object(root, "Templates");
+    templates.SetActive(false);
+    auto& item = b.Button(templates, "CoinValue", "", engine::Centered(300, 100));
+    item.GetComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+    auto& value = item.gameObject().AddComponent<AuctionCoinValueItem>();
+    value.coinValueText = &Label(b, item.gameObject(), "Value", "0", engine::Stretch(), FontRole::Number);
+    item.onClick.Add([self = engine::Ref(&value)] { if (self) self->OnTapAction(); });
+    screen.coinValueCache = &item.gameObject();
+    screen.bidPriceContent = &content;
+    return wheel;
+}
+
+engine::Button& ActionButton(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& label, float x, bool primary) {
+    auto& button = b.Button(parent, label, label, engine::Anchored({x, 0}, {x, 0}, {0.5f, 0}, {0, 0}, {440, Theme::ButtonHeight}));
+    primary ? style::PrimaryButton(button) : style::SecondaryButton(button);
+    return button;
+}
+
+engine::Text& Price(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& title, float x, engine::Text** titleText = nullptr) {
+    auto& box = b.Panel(parent, title, engine::Anchored({x, 1}, {x, 1}, {0.5f, 1}, {0, 0}, {440, 120}));
+    auto& label = Label(b, box, "Title", title, Band(0, 40), FontRole::Caption);
+    if (titleText) *titleText = &label;
+    auto& value = Label(b, box, "Value", "", Band(44, 70), FontRole::Number);
+    value.SetColor(Theme::Coin);
+    return value;
+}
+
+engine::GameObject& BuildDetails(engine::TemplateBuilder& b) {
+    auto& root = b.Panel("AuctionBidPanel", engine::Stretch());
+    root.AddComponent<engine::Image>().SetColor(Theme::Background);
+    auto& screen = root.AddComponent<AuctionBidsView>();
+    screen.bidPriceList.assign(COIN_VALUES.begin(), COIN_VALUES.end());
+    screen.normalColor = Theme::Accent;
+    screen.expiredColor = Theme::Danger;
+    screen.completedColor = Theme::Success;
+    screen.validatingTimerColor = Theme::PrimaryDeep;
+    const float top = Theme::TopBarHeight + Theme::SpaceM;
+    auto& header = b.Panel(root, "Header", Band(top, 460));
+    screen.card = &BuildCardCell(b, header, "Card", 160, 230, 300, 440);
+    screen.userImage = &Avatar(b, header, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {340, 0}, {96, 96}));
+    screen.userNameText = &Label(b, header, "Name", "", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {450, 0}, {-450, 96}), FontRole::Heading);
+    auto& status = b.Image(header, "StatusBg", Theme::Accent, engine::Anchored({0, 1}, {1, 1}, {0, 1}, {340, -130}, {-340, 90}));
+    style::Pill(status);
+    screen.statusBg = &status;
+    screen.statusText = &Label(b, status.gameObject(), "Status", "", engine::Stretch(), FontRole::Button);
+    screen.statusText->SetColor(Theme::TextDark);
+    auto& timer = b.Panel(status.gameObject(), "TimerPanel", engine::Stretch());
+    screen.timerPanel = &timer;
+    screen.timeLeftText = &Label(b, timer, "TimeLeft", "", engine::Stretch(), FontRole::Number);
+    screen.timeLeftText->SetColor(Theme::TextDark);
+    screen.needObject = &Label(b, header, "Need", "YOU NEED THIS CARD", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {340, -240}, {-340, 60}), FontRole::Caption).gameObject();
+    screen.gotObject = &Label(b, header, "Got", "YOU OWN THIS CARD", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {340, -240}, {-340, 60}), FontRole::Caption).gameObject();
+
+    const float panelTop = top + 480;
+    auto& mine = b.Panel(root, "MyAuctionPanel", Band(panelTop, 300));
+    screen.myAuctionPanel = &mine;
+    screen.currentPriceMyText = &Price(b, mine, "CURRENT PRICE", 0.25f);
+    screen.sellPriceMyText = &Price(b, mine, "BUY NOW PRICE", 0.75f);
+    auto& remove = ActionButton(b, mine, "DELETE", 0.5f, false);
+    remove.onClick.Add([self = engine::Ref(&screen)] { if (self) self->DeleteAuction(); });
+    screen.deleteButton = &remove.gameObject();
+
+    auto& other = b.Panel(root, "PlaceBidPanel", Band(panelTop, 600));
+    screen.placeBidPanel = &other;
+    engine::Text* currentTitle = nullptr;
+    screen.currentPriceOtherText = &Price(b, other, "MINIMUM BID", 0.2f, &currentTitle);
+    screen.currentPriceTitleOtherText = currentTitle;
+    screen.sellPriceOtherText = &Price(b, other, "BUY NOW PRICE", 0.8f);
+    screen.bidScroll = &BuildWheel(b, other, screen);
+    auto& bid = ActionButton(b, other, "PLACE BID", 0.27f, true);
+    bid.onClick.Add([self = engine::Ref(&screen)] { if (self) self->PlaceBid(); });
+    screen.placeBidButton = &bid.gameObject();
+    auto& buy = ActionButton(b, other, "BUY NOW", 0.73f, false);
+    buy.onClick.Add([self = engine::Ref(&screen)] { if (self) self->BuyNow(); });
+    screen.buyNowButton = &buy.gameObject();
+
+    const float bidsTop = panelTop + 620;
+    screen.bidsTitle = &Label(b, root, "BidsTitle", "BIDS", Band(bidsTop, 70), FontRole::Heading);
+    screen.noBidsObject = &Label(b, root, "NoBids", "NO BIDS YET", Band(bidsTop + 80, 80), FontRole::Body).gameObject();
+    auto& scroll = b.ScrollList(root, "Bids", engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -bidsTop - 80}, {-2 * Theme::SpaceM, -bidsTop - 80 - Theme::BottomBarHeight}));
+    auto& list = scroll.content->gameObject();
+    list.AddComponent<engine::VerticalLayoutGroup>().SetSpacing(Theme::SpaceXS);
+    screen.bidContent = &list;
+    auto& templates = b.Object(root, "Templates");
+    templates.SetActive(false);
+    auto& row = b.Image(templates, "BidRow", Theme::Surface, engine::Centered(1000, 96));
+    style::Panel(row);
+    Label(b, row.gameObject(), "Name", "", engine::Anchored({0, 0}, {0.5f, 1}, {0, 0.5f}, {Theme::SpaceM, 0}, {0, 0}), FontRole::Body);
+    Label(b, row.gameObject(), "Coins", "", engine::Anchored({0.5f, 0}, {0.75f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), FontRole::Number).SetColor(Theme::Coin);
+    Label(b, row.gameObject(), "Title", "", engine::Anchored({0.75f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), FontRole::Caption);
+    auto& outline = b.Image(row.gameObject(), "Outline", Theme::Accent, engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {8, 0}));
+    outline.gameObject().SetActive(false);
+    screen.bidsCache = &row.gameObject();
+    return root;
+}
+
+}  // namespace
+
+void RegisterAuctionTemplates() {
+    engine::Resources::RegisterTemplate(AuctionViewController::TEMPLATE_PATH, BuildScene);
+    engine::Resources::RegisterTemplate(AuctionCell::DETAILS_PATH, BuildDetails);
+}
+
+}  // namespace game

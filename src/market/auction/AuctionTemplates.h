@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The auction scene's lists and the auction details (AuctionTemplates.cpp).
+void RegisterAuctionTemplates();
+
+}  // namespace game

@@ -1,0 +1,154 @@
+#include "src/market/compose/CardsTableView.h"
+
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/TradeTutorialSeam.h"
+#include "src/market/MarketScreens.h"
+#include "src/market/compose/PickerRules.h"
+#include "src/market/compose/TradeCreateViewController.h"
+#include "src/market/trade/TCCardCell.h"
+
+#include "engine/core/Instantiate.h"
+#include "engine/core/World.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+namespace {
+
+// The app's card lists stay with their owner; a world without one lists nothing.
+class NoCards : public TradeCardSource {
+public:
+    void Albums(std::function<void(std::vector<Album>)> done) override { done({}); }
+    void UserCards(FilterBody, int, CardsReply done) override { done(false, {}, "", false); }
+    void FriendCards(FilterBody, const std::string&, int, CardsReply done) override { done(false, {}, "", false); }
+    void NeedCards(CardBody, const std::string&, int, MetaReply done) override { done(false, {}, "", false); }
+};
+
+std::shared_ptr<TradeCardSource> Source() {
+    TradeCardSource* found = FeatureRegistry::Current().Find<TradeCardSource>();
+    if (!found) return std::make_shared<NoCards>();
+    return std::shared_ptr<TradeCardSource>(found, [](TradeCardSource*) {});
+}
+
+}  // namespace
+
+void CardsTableView::Setup(bool left, TradeCreateViewController* composer) {
+    _composer = composer;
+    TradePicker::Hooks hooks;
+    hooks.reload = [self = engine::Ref(this)] { if (self) self->Reload(); };
+    hooks.limitReached = [] { market::Inform("MAXIMUM CARDS", "YOU HAVE SELECTED 9 CARDS"); };
+    hooks.inform = [](const std::string& text) { market::Inform("INFORMATION", text); };
+    hooks.timedOut = [](std::function<void()> reload) { market::TimedOut(std::move(reload)); };
+    hooks.spinner = [](bool on) { on ? market::StartSpinner() : market::StopSpinner(); };
+    _picker = std::make_unique<TradePicker>(left, Source(), std::move(hooks));
+}
+
+void CardsTableView::Reload() {
+    if (!_picker || !content) return;
+    const auto& rows = _picker->Rows();
+    if (noDataText) {
+        noDataText->SetText(_picker->NoDataText());
+        noDataText->gameObject().SetActive(rows.empty());
+    }
+    while (_tiles.size() > rows.size()) {
+        if (_tiles.back()) engine::Destroy(*_tiles.back());
+        _tiles.pop_back();
+    }
+    while (_tiles.size() < rows.size() && tileCache) {
+        engine::GameObject& tile = engine::Instantiate(*tileCache, content.get());
+        tile.SetActive(true);
+        const int index = static_cast<int>(_tiles.size());
+        if (auto* pick = tile.FindChild("Pick")) {
+            pick->GetComponent<engine::Button>()->onClick.Add([self = engine::Ref(this), index] {
+                if (self) self->OnTradeButton(index);
+            });
+        }
+        _tiles.emplace_back(&tile);
+    }
+    for (int i = 0; i < static_cast<int>(_tiles.size()); ++i) BindTile(i);
+    if (!_tutorialChecked && !rows.empty()) {
+        _tutorialChecked = true;
+        engine::Invoke(*this, "EnableTutorial", TUTORIAL_DELAY, [this] { EnableTutorial(); });
+    }
+}
+
+void CardsTableView::EnableTutorial() {
+    const std::string step = TradeTutorialSeam::CARD_SELECT;
+    if (!TradeTutorialSeam::Exists() || !TradeTutorialSeam::CanShowTutorial(step) || !TradeTutorialSeam::ShowTutorial) return;
+    if (!_picker->SelectedCards.empty() || !_picker->TemporaryCards.empty()) return;
+    engine::GameObject* tile = Tile(compose::TutorialTileIndex(std::min(static_cast<int>(_tiles.size()), VISIBLE_TILES)));
+    if (!tile) return;
+    TradeTutorialSeam::ShowTutorial(step, tile);
+    if (scroll) scroll->SetEnabled(false);
+}
+
+void CardsTableView::EnableScroll() {
+    if (scroll) scroll->SetEnabled(true);
+}
+
+void CardsTableView::BindTile(int index) {
+    engine::GameObject* tile = Tile(index);
+    if (!tile) return;
+    Card row = _picker->Rows()[static_cast<std::size_t>(index)];
+    engine::GameObject* card = tile->FindChild("Card");
+    if (auto* cell = card ? card->GetComponent<TCCardCell>() : nullptr) cell->SetData(row);
+    const bool chosen = _picker->ChosenCopy(row).has_value();
+    const bool more = _picker->NextCopy(row).has_value();
+    if (auto* label = tile->FindChild("Pick/Label")) {
+        label->GetComponent<engine::Text>()->SetText(more ? (row.card_count > 1 ? "TRADE x" + std::to_string(row.card_count) : "TRADE") : "REMOVE");
+    }
+    if (auto* mark = tile->FindChild("Locked")) mark->SetActive(chosen);
+    if (card) card->SetActive(isFront);
+    if (auto* back = tile->FindChild("Back")) {
+        back->SetActive(!isFront);
+        if (auto* stats = back->FindChild("Stats")) stats->GetComponent<engine::Text>()->SetText("SPEED " + std::to_string(row.speed) + "\nSKILL " + std::to_string(row.skill) +
+                                                    "\nPOWER " + std::to_string(row.power) + "\nHANDS " + std::to_string(row.hands) +
+                                                    "\nSTRENGTH " + std::to_string(row.strength));
+    }
+    _picker->OnBind(index, scroll ? -scroll->velocity().y : 0);
+}
+
+engine::GameObject* CardsTableView::Tile(int index) const {
+    if (index < 0 || index >= static_cast<int>(_tiles.size())) return nullptr;
+    return _tiles[static_cast<std::size_t>(index)].get();
+}
+
+void CardsTableView::OnTradeButton(int index) {
+    if (!_picker || index < 0 || index >= static_cast<int>(_picker->Rows().size())) return;
+    const Card row = _picker->Rows()[static_cast<std::size_t>(index)];
+    if (TradeTutorialSeam::IsShowing()) TradeTutorialSeam::CompleteStep(TradeTutorialSeam::CARD_SELECT);
+    if (std::optional<Card> copy = _picker->NextCopy(row)) {
+        if (!_picker->CanSelect()) return;
+        _picker->Pick(*copy);
+        if (_composer) _composer->PlaceCards(*this, index);
+    } else if (std::optional<Card> chosen = _picker->ChosenCopy(row)) {
+        if (!_picker->IsInTemporary(*chosen) && _composer) _composer->RemoveFromSlots(*this, *chosen);
+    }
+    BindTile(index);
+    if (_composer) _composer->EnableCheckMark();
+}
+
+void CardsTableView::OnSearchValue(const std::string& value) {
+    engine::CancelInvoke(*this, "DelayedSearch");
+    if (!_picker || !_picker->OnSearchEnter(value)) return;
+    engine::Invoke(*this, "DelayedSearch", static_cast<float>(compose::SEARCH_DELAY), [this] { _picker->Search(false); });
+}
+
+void CardsTableView::OnDragEnded(float dx, float dy) {
+    if (!compose::IsFlipSwipe(dx, dy)) return;
+    market::Play(ESoundEffect::swipe_cards_album);
+    isFront = !isFront;
+    for (int i = 0; i < static_cast<int>(_tiles.size()); ++i) BindTile(i);
+}
+
+void PickerSwipe::OnEndDrag(engine::PointerEventData& eventData) {
+    const engine::Vector2 d = eventData.position - eventData.pressPosition;
+    if (picker) picker->OnDragEnded(d.x, d.y);
+}
+
+}  // namespace game

@@ -1,0 +1,208 @@
+#include "src/market/TradeConfirmPopupHandler.h"
+#include "src/market/MarketTemplates.h"
+#include "src/market/TradeTutorialController.h"
+#include "src/market/compose/CardFlight.h"
+#include "src/market/compose/CardsTableView.h"
+#include "src/market/compose/ComposeTemplates.h"
+#include "src/market/compose/OpenTradeCentralAnimationHandler.h"
+#include "src/market/compose/TradeCreateViewController.h"
+#include "src/market/trade/TCCardCell.h"
+#include "src/market/trade/TradeTemplates.h"
+#include "src/ui/Icons.h"
+#include "src/ui/Theme.h"
+#include "src/ui/ThemeStyles.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+
+namespace game {
+
+namespace {
+
+constexpr float TABS_TOP = Theme::TopBarHeight + Theme::SpaceM;
+constexpr float TAB_HEIGHT = 110;
+constexpr float SLOTS_TOP = TABS_TOP + TAB_HEIGHT + Theme::SpaceS;
+constexpr float SLOT_W = 104, SLOT_H = 146;
+constexpr float CENTRE_TOP = SLOTS_TOP + SLOT_H + Theme::SpaceS;
+constexpr float CENTRE_SIDE = 96;
+constexpr float PICKER_TOP = CENTRE_TOP + CENTRE_SIDE + Theme::SpaceS;
+constexpr float TILE_W = 300, TILE_H = 480;
+
+using market::Band;
+using market::Label;
+
+// A picker tile: the card picture with a trade button below and a lock mark while chosen.
+engine::GameObject& BuildTile(engine::TemplateBuilder& b, engine::GameObject& parent) {
+    auto& tile = b.Panel(parent, "Tile", engine::Centered(TILE_W, TILE_H));
+    BuildCardCell(b, tile, "Card", TILE_W / 2, (TILE_H - 96) / 2, TILE_W, TILE_H - 96);
+    auto& pick = b.Button(tile, "Pick", "TRADE", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 88}));
+    style::PrimaryButton(pick);
+    auto& lock = b.Text(tile, "Locked", icon::Lock, engine::Anchored({1, 1}, {1, 1}, {1, 1}, {0, 0}, {64, 64}));
+    style::Label(lock, FontRole::Icon);
+    lock.gameObject().SetActive(false);
+    auto& back = b.Image(tile, "Back", Theme::SurfaceRaised, engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, -96}));
+    style::Panel(back);
+    Label(b, back.gameObject(), "Stats", "", engine::Stretch(), FontRole::Body);
+    back.gameObject().SetActive(false);
+    return tile;
+}
+
+CardsTableView& BuildPicker(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name) {
+    auto& panel = b.Panel(parent, name, engine::BelowTop(PICKER_TOP));
+    auto& view = panel.AddComponent<CardsTableView>();
+    const market::SearchGrid grid = market::BuildSearchGrid(
+        b, panel, "NO CARDS AVAILABLE", {TILE_W, TILE_H}, 3, Theme::BottomBarHeight + Theme::ButtonHeight,
+        [self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchValue(value); });
+    view.searchInputField = grid.search;
+    view.tileCache = &BuildTile(b, *grid.templates);
+    view.noDataText = grid.empty;
+    view.scroll = grid.scroll;
+    view.content = grid.content;
+    grid.scroll->gameObject().AddComponent<PickerSwipe>().picker = &view;
+    return view;
+}
+
+engine::Toggle& SideTab(engine::TemplateBuilder& b, engine::GameObject& bar, const std::string& label, float x,
+                        engine::ToggleGroup& group, engine::Text*& badge) {
+    auto& toggle = b.Toggle(bar, label + "Tab", label, engine::Anchored({x, 0}, {x, 1}, {0.5f, 0.5f}, {0, 0}, {500, 0}));
+    StyleTab(toggle);
+    toggle.SetGroup(&group);
+    badge = &Label(b, toggle.gameObject(), "Badge", "0/9", engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-Theme::SpaceS, 0}, {100, 60}), FontRole::Caption);
+    return toggle;
+}
+
+void BuildCentre(engine::TemplateBuilder& b, engine::GameObject& root, TradeCreateViewController& screen) {
+    auto& centre = b.Panel(root, "Centre", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -CENTRE_TOP}, {CENTRE_SIDE, CENTRE_SIDE}));
+    auto& handler = centre.AddComponent<OpenTradeCentralAnimationHandler>();
+    handler.tradeViewCntrll = &screen;
+    handler.glowImage = &b.Image(centre, "Glow", Theme::Accent, engine::Stretch());
+    style::Pill(*handler.glowImage);
+    auto icon = [&](const char* name, const char* glyph) -> engine::GameObject* {
+        auto& text = Label(b, centre, name, glyph, engine::Stretch(), FontRole::Icon);
+        text.SetColor(Theme::TextDark);
+        return &text.gameObject();
+    };
+    handler.zarvoIcon = icon("Logo", icon::Football);
+    handler.leftArrowIcon = icon("LeftArrow", icon::ChevronLeft);
+    handler.rightArrowIcon = icon("RightArrow", icon::ChevronRight);
+    handler.checkMarkIcon = icon("CheckMark", icon::Check);
+    screen.tradeCentralAnimationHandler = &handler;
+}
+
+engine::GameObject& BuildComposer(engine::TemplateBuilder& b) {
+    auto& root = b.Panel("OpenTradePanel", engine::Stretch());
+    root.AddComponent<engine::Image>().SetColor(Theme::Background);
+    root.SetActive(false);
+    auto& screen = root.AddComponent<TradeCreateViewController>();
+    screen.viewName = "OpenTradePanel";
+    auto& bar = b.Panel(root, "SideTabs", Band(TABS_TOP, TAB_HEIGHT));
+    auto& group = bar.AddComponent<engine::ToggleGroup>();
+    engine::Text* giveBadge = nullptr;
+    engine::Text* wantBadge = nullptr;
+    screen.leftToggle = &SideTab(b, bar, "CARDS I GIVE", 0.25f, group, giveBadge);
+    screen.rightToggle = &SideTab(b, bar, "CARDS I WANT", 0.75f, group, wantBadge);
+    screen.proposedCardsBadge = giveBadge;
+    screen.preferredCardsBadge = wantBadge;
+    screen.proposedCardsText = screen.leftToggle->gameObject().FindChild("Label")->GetComponent<engine::Text>();
+    screen.preferredCardsButton = &screen.rightToggle->gameObject();
+    screen.leftToggle->onValueChanged.Add([self = engine::Ref(&screen)](bool on) { if (self) self->OnLeftPanelClickAction(on); });
+    screen.rightToggle->onValueChanged.Add([self = engine::Ref(&screen)](bool on) { if (self) self->OnRightPanelClickAction(on); });
+    auto& strip = b.ScrollList(root, "Slots", Band(SLOTS_TOP, SLOT_H));
+    engine::GameObject& slots = strip.content->gameObject();
+    auto& slotGrid = slots.AddComponent<engine::GridLayoutGroup>();
+    slotGrid.SetCellSize({SLOT_W, SLOT_H});
+    slotGrid.SetSpacing({Theme::SpaceXL, TradeCreateViewController::SLOT_ROW_HEIGHT - SLOT_H});
+    slotGrid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, 4);
+    screen.selectCardsTableViewContent = &slots.AddComponent<StripGlide>();
+    screen.flightLayer = &root;
+    for (int i = 0; i < TradeCreateViewController::noOfSelectionCards; ++i) {
+        TCCardCell& slot = BuildCardCell(b, slots, "Slot" + std::to_string(i + 1), SLOT_W / 2, SLOT_H / 2, SLOT_W, SLOT_H);
+        auto* button = slot.gameObject().GetComponent<engine::Button>();
+        button->onClick.Clear();
+        button->onClick.Add([self = engine::Ref(&screen), i] { if (self) self->OnSlotTap(i); });
+        screen.selectedCardCells.emplace_back(&slot);
+    }
+    auto& hint = Label(b, root, "MaxCardsText", "PICK UP TO 9 CARDS BELOW", Band(SLOTS_TOP, SLOT_H), FontRole::Body);
+    screen.maxCardsTextBg = &hint.gameObject();
+    BuildCentre(b, root, screen);
+    screen.haveCardsTableView = &BuildPicker(b, root, "HaveCards");
+    screen.needCardsTableView = &BuildPicker(b, root, "NeedCards");
+    screen.needCardsTableView->gameObject().SetActive(false);
+    auto& create = b.Button(root, "CreateButton", "CREATE TRADE",
+                            engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::BottomBarHeight}, {Theme::ButtonWidth, Theme::ButtonHeight}));
+    style::PrimaryButton(create);
+    create.onClick.Add([self = engine::Ref(&screen)] { if (self) self->OnTradeCreateButtonAction(); });
+    auto& overlay = b.Panel(root, "TradeTutorial", engine::Stretch());
+    auto& tutorial = overlay.AddComponent<TradeTutorialController>();
+    auto& bubble = b.Image(overlay, "Hand", Theme::Primary, engine::Centered(560, 160));
+    style::Pill(bubble);
+    auto& step = Label(b, bubble.gameObject(), "StepText", "", engine::Stretch(), FontRole::Button);
+    step.SetColor(Theme::OnPrimary);
+    tutorial.tutorialOverlay = &overlay;
+    tutorial.tutorialObject = &bubble.gameObject();
+    tutorial.stepText = &step;
+    bubble.gameObject().SetActive(false);
+    screen.leftToggle->SetIsOnWithoutNotify(true);
+    root.SetActive(true);
+    return root;
+}
+
+// One block of the pop-up: its count and up to five thumbnails.
+engine::GameObject& Block(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& title, float top,
+                          engine::Text*& count, std::vector<engine::Ref<TCCardCell>>& images) {
+    auto& block = b.Panel(parent, title, Band(top, 300));
+    Label(b, block, "Title", title, Band(0, 60), FontRole::Heading);
+    count = &Label(b, block, "Count", "", Band(60, 50), FontRole::Body);
+    for (int i = 0; i < 5; ++i) {
+        images.emplace_back(&BuildCardCell(b, block, "Card" + std::to_string(i + 1), 120 + i * 160.0f, 200, 130, 180));
+    }
+    return block;
+}
+
+engine::GameObject& BuildConfirmPopup(engine::TemplateBuilder& b) {
+    auto& root = b.Panel("TradeConfirmPopUp", engine::Stretch());
+    root.AddComponent<engine::Image>().SetColor(Theme::Overlay);
+    auto& popup = root.AddComponent<TradeConfirmPopupHandler>();
+    auto& bg = b.Image(root, "Background", Theme::Surface, engine::Centered(940, 1380));
+    style::Panel(bg);
+    popup.bgPanel = &bg.gameObject();
+    auto& panel = bg.gameObject();
+    popup.titleText = &Label(b, panel, "Title", "TRADE CONFIRMATION", Band(Theme::SpaceL, 80), FontRole::Title);
+    engine::Text* giveCount = nullptr;
+    engine::Text* wantCount = nullptr;
+    popup.cardsIGivePanel = &Block(b, panel, "CARDS I GIVE", 140, giveCount, popup.cardsIGiveImages);
+    popup.cardsIWantPanel = &Block(b, panel, "CARDS I WANT", 460, wantCount, popup.cardsIWantImages);
+    popup.cardsIGiveText = giveCount;
+    popup.cardsIWantText = wantCount;
+    popup.tradeText = &Label(b, panel, "TradeText", "", Band(780, 110), FontRole::Body);
+    auto& box = b.Panel(panel, "CommentBox", Band(900, 200));
+    auto& holder = b.Panel(box, "Holder", engine::Stretch());
+    auto& comment = b.InputField(holder, "Comment", "Add a message", engine::Stretch());
+    comment.GetComponent<engine::Image>()->SetColor(Theme::SurfaceRaised);
+    popup.mComments = &comment;
+    popup.commentBox = &box;
+    auto& edit = b.Button(panel, "EditButton", "EDIT", engine::Anchored({0, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::SpaceL}, {-Theme::SpaceL, Theme::ButtonHeight}));
+    style::SecondaryButton(edit);
+    edit.onClick.Add([self = engine::Ref(&popup)] { if (self) self->EditButtonAction(); });
+    auto& confirm = b.Button(panel, "ConfirmButton", "CONFIRM", engine::Anchored({0.5f, 0}, {1, 0}, {0.5f, 0}, {0, Theme::SpaceL}, {-Theme::SpaceL, Theme::ButtonHeight}));
+    style::PrimaryButton(confirm);
+    confirm.onClick.Add([self = engine::Ref(&popup)] { if (self) self->ConfirmButtonAction(); });
+    return root;
+}
+
+}  // namespace
+
+void RegisterComposeTemplates() {
+    engine::Resources::RegisterTemplate(TradeComposer::TEMPLATE_PATH, BuildComposer);
+    engine::Resources::RegisterTemplate(TradeConfirmPopupHandler::TEMPLATE_PATH, BuildConfirmPopup);
+}
+
+}  // namespace game

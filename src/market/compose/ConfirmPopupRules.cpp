@@ -1,0 +1,26 @@
+#include "src/market/compose/ConfirmPopupRules.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace game::compose {
+
+std::string CardsLabel(int count) { return count == 1 ? "1  CARD" : std::to_string(count) + " CARDS"; }
+
+std::string BidText(const std::string& ownerNickName) {
+    std::string name = ownerNickName;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return "YOU ARE PLACING A BID IN RESPONSE TO <color=#00ffffff>" + name + "'S</color> TRADE";
+}
+
+std::string ExpiryText(ETradeType type) {
+    return std::string("THIS ") + (type == ETradeType::direct ? "DIRECT" : "OPEN") + " TRADE WILL AUTO EXPIRE IN 24 HOURS";
+}
+
+PopupSize ConfirmPopupSize(bool offer, bool commentShown, bool hasGiven, bool hasWanted) {
+    if (offer) return {940, 740};
+    if (hasGiven && hasWanted) return {};
+    return {940, commentShown ? 1064.0f : 740.0f};
+}
+
+}  // namespace game::compose

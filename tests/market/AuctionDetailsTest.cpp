@@ -1,0 +1,173 @@
+#include "market/MarketScreenFixture.h"
+
+#include "src/core/navigation/AlertTemplate.h"
+#include "src/core/navigation/AlertView.h"
+#include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/NavigationController.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/market/auction/AuctionBidsView.h"
+#include "src/market/auction/AuctionCoinScroll.h"
+#include "src/market/auction/AuctionTemplates.h"
+#include "src/market/auction/AuctionCell.h"
+#include "src/market/auction/AuctionListView.h"
+#include "src/market/auction/AuctionViewController.h"
+
+#include "engine/device/Preferences.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
+
+namespace game::testing {
+namespace {
+
+constexpr std::int64_t NOW = 1700000000;
+
+// The details screen with alerts, the user "me" holding 1000 coins.
+struct AuctionDetailsTest : MarketScreenTest {
+    AuctionDetailsTest() {
+        AppConfig config = *AppConfig::Instance();
+        config.remoteConfigURLForAuction = "http://auction.test/auctions";
+        AppConfig::SetInstance(config);
+        dataHandler.userDataModel->score.coins = 1000;
+        dataHandler.userDataModel->source = "Email";
+        dataHandler.userDataModel->on_boarding_v2 = 1;
+        api.SetLocalClock([] { return 1000.0; });
+        api.SetCurrentTimestamp(NOW);
+        RegisterAlertTemplates();
+        RegisterAuctionTemplates();
+        engine::GameObject::Create("UIManager").AddComponent<UIManager>().Init();
+        UIManager::Instance()->UINatigationController()->alertCanvasTrans = &engine::GameObject::Create("PopUpParent");
+        engine::Preferences::Instance().DeleteKey("Auctiona1");
+        screen = engine::Resources::Instantiate(AuctionCell::DETAILS_PATH)->GetComponent<AuctionBidsView>();
+    }
+    static AuctionData Auction(const std::string& seller, const std::string& status, int secondsLeft, std::vector<int> bids) {
+        AuctionData auction;
+        auction._id = "a1";
+        auction.user_info.user_id = seller;
+        auction.user_info.nick_name = "Seller";
+        auction.status = status;
+        auction.expires_at = NOW + secondsLeft;
+        auction.b_price = 100;
+        auction.buy_now_coins = 500;
+        for (int coins : bids) {
+            AuctionBids bid;
+            bid.bid_coins = coins;
+            bid.user_info.nick_name = "B" + std::to_string(coins);
+            auction.bids.push_back(bid);
+        }
+        return auction;
+    }
+    std::vector<int> Offered() const {
+        std::vector<int> values;
+        for (const auto& child : screen->bidPriceContent->children()) {
+            if (auto* item = child->GetComponent<AuctionCoinValueItem>()) values.push_back(item->itemValue);
+        }
+        return values;
+    }
+    AlertView* Alert() { return UIManager::Instance()->alertViewController()->CurrentAlertView(); }
+    AuctionBidsView* screen = nullptr;
+};
+
+TEST_F(AuctionDetailsTest, ThePickerStartsAtTheMinimumOrAboveTheTopBid) {
+    screen->APISuccess(Auction("u9", "running", 3600, {}));
+    EXPECT_EQ(Offered(), (std::vector<int>{100, 150, 200, 250, 300, 400, 500}));
+    EXPECT_EQ(screen->currentPriceTitleOtherText->text(), "MINIMUM BID");
+    EXPECT_TRUE(screen->placeBidPanel->activeSelf());
+    EXPECT_FALSE(screen->myAuctionPanel->activeSelf());
+    screen->APISuccess(Auction("u9", "running", 3600, {150, 200}));
+    Frames(1);
+    EXPECT_EQ(Offered(), (std::vector<int>{250, 300, 400, 500}));
+    EXPECT_EQ(screen->currentPriceTitleOtherText->text(), "CURRENT BID");
+    EXPECT_EQ(screen->currentPriceOtherText->text(), "200");
+}
+
+TEST_F(AuctionDetailsTest, APickAtTheBuyNowPriceTurnsIntoTheBuyAndTheBidIsSent) {
+    // Every reply, the user record's refresh included, carries the same user.
+    http->SetHandler([](const engine::HttpRequest&) {
+        return engine::FakeReply::Text(
+            R"({"status":200,"message":"OK","data":{"user_id":"me","source":"Email","on_boarding_v2":1,"score":{"coins":1000}}})");
+    });
+    screen->APISuccess(Auction("u9", "running", 3600, {}));
+    Frames(20);
+    screen->bidScroll->MoveToIndex(6);
+    screen->PlaceBid();
+    Frames(1);
+
+    ASSERT_TRUE(Alert());
+    EXPECT_EQ(Alert()->ShownText(), "YOU ARE ABOUT TO BUY CARD IN AUCTION FOR <color=#FFC500FF>500</color> COINS");
+    Alert()->LeftButtonAction();
+    Frames(30);
+    EXPECT_FALSE(Alert());
+    screen->bidScroll->MoveToIndex(0);
+    Frames(30);
+    ASSERT_EQ(screen->bidScroll->SelectedCoinValue(), 100);
+    screen->PlaceBid();
+    Frames(1);
+    ASSERT_TRUE(Alert());
+    EXPECT_EQ(Alert()->ShownText(), "YOU ARE ABOUT TO PLACE BID OF <color=#FFC500FF>100</color> COINS");
+    const std::size_t before = RequestCount();
+    Alert()->RightButtonAction();
+    Frames(5);
+    ASSERT_GT(RequestCount(), before);
+    const auto& sent = http->Requests()[before];
+    EXPECT_EQ(sent.url, "http://auction.test/auctions/a1/bid");
+    EXPECT_EQ(sent.body ? std::string(sent.body->begin(), sent.body->end()) : "", R"({"attributes":{"bid_coins":100}})");
+}
+
+TEST_F(AuctionDetailsTest, AnAuctionExpiredByStatusOffersNoBidOrBuy) {
+    screen->APISuccess(Auction("u9", "Expired", 3600, {}));
+    EXPECT_EQ(screen->statusText->text(), "EXPIRED");
+    EXPECT_FALSE(screen->placeBidButton->activeSelf());
+    EXPECT_FALSE(screen->buyNowButton->activeSelf());
+    EXPECT_FALSE(screen->timerPanel->activeSelf());
+}
+
+TEST_F(AuctionDetailsTest, TheSellersRefundNoticeShowsOncePerDevice) {
+    dataHandler.userDataModel->auctionBaseData.no_bid_refund_per = 75;
+    screen->APISuccess(Auction("me", "running", -5, {}));
+    Frames(1);
+    ASSERT_TRUE(Alert());
+    EXPECT_EQ(Alert()->ShownTitle(), "AUCTION INFO");
+    EXPECT_EQ(Alert()->ShownText(),
+              "THIS AUCTION HAS EXPIRED\n<color=#FFC500FF>75%</color> AUCTION LISTING FEE WILL BE REFUNDED WITHIN NEXT 30 MINUTES");
+    EXPECT_EQ(engine::Preferences::Instance().GetInt("Auctiona1"), 1);
+    Alert()->LeftButtonAction();
+    Frames(2);
+    screen->APISuccess(Auction("me", "running", -5, {}));
+    Frames(1);
+    EXPECT_FALSE(Alert()) << "shown once on this device";
+    EXPECT_TRUE(screen->myAuctionPanel->activeSelf());
+    EXPECT_FALSE(screen->deleteButton->activeSelf());
+}
+
+TEST_F(AuctionDetailsTest, TheSceneListsTheFeaturedAuctionsWithTheirStates) {
+    http->SetHandler([](const engine::HttpRequest& request) {
+        if (request.url.find("featured=true") == std::string::npos) return engine::FakeReply::Text(R"({"status":200,"data":[]})");
+        return engine::FakeReply::Text(
+            R"({"status":200,"message":"","data":[)"
+            R"({"_id":"a1","status":"running","expires_at":1700003600,"cur_bid_coins":150,"buy_now_coins":500,"is_featured":true,)"
+            R"("user_info":{"user_id":"u9","nick_name":"Sam"},"bids":[{"bid_coins":150,"user_info":{"nick_name":"B"}}]},)"
+            R"({"_id":"a2","status":"running","expires_at":1699999000,"buy_now_coins":300,"user_info":{"user_id":"me","nick_name":"Me"}}]})");
+    });
+    engine::GameObject* scene = engine::Resources::Instantiate(AuctionViewController::TEMPLATE_PATH);
+    Frames(5);
+    ASSERT_GE(RequestCount(), 1u);
+    EXPECT_EQ(http->Requests()[0].url, "http://auction.test/auctions?featured=true&l=30&t=0");
+    auto* list = scene->GetComponent<AuctionViewController>()->lists[0].get();
+    ASSERT_EQ(list->Model().Auctions().size(), 2u);
+    const auto& tiles = list->content->children();
+    ASSERT_EQ(tiles.size(), 2u);
+    auto* running = tiles[0]->GetComponent<AuctionCell>();
+    EXPECT_EQ(running->nameText->text(), "SAM");
+    EXPECT_EQ(running->topBidPriceText->text(), "150");
+    EXPECT_TRUE(running->timerPanel->activeSelf());
+    EXPECT_EQ(running->timerText->text(), "00:59:59");
+    EXPECT_EQ(running->bidsCountText->text(), "1");
+    auto* expired = tiles[1]->GetComponent<AuctionCell>();
+    EXPECT_EQ(expired->statusText->text(), "EXPIRED");
+    EXPECT_FALSE(expired->timerPanel->activeSelf());
+    EXPECT_TRUE(expired->noBidObject->activeSelf());
+    EXPECT_FALSE(list->noAuctionObject->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::testing
