@@ -1,6 +1,7 @@
 #include "src/collection/GroupUnlockRules.h"
 
 #include "src/collection/GroupProgress.h"
+#include "src/model/GroupProgressRule.h"
 
 #include <algorithm>
 
@@ -53,8 +54,9 @@ VipGroupDecision DecideAfterVipPurchase(const std::vector<UnlockedGroups>& touch
             decision.completed.push_back(entry.group_id);
             continue;
         }
-        const double pct = ExactPercent(owned, count);
-        if (pct < 50.0) continue;
+        // Rounded half to even: 99 of 200 (49.5) reads 50 and unlocks.
+        const int pct = GroupProgressRule::Percent(owned, count);
+        if (pct < 50) continue;
         std::vector<std::string> unlock;
         for (const NewGroup& candidate : groups) {
             const auto& listed = candidate.unlck_grps;

@@ -53,6 +53,7 @@ void Settle(engine::RectTransform& tile, engine::Vector2 to, float scale, float 
 void HomeMiddleSectionView::Start() {
     if (rewardData) rewardData->Listen();
     if (watchVideo) watchVideo->Listen();
+    RegisterTourTargets();
 }
 
 void HomeMiddleSectionView::OnActivitiesTab() {
@@ -147,6 +148,7 @@ void HomeMiddleSectionView::SetFreePackTimer(HomeView& home) {
     homeView = &home;
     FreePackTile* tile = Offered<FreePackTile>();
     if (!packTimerHandler && tile && freePackTrans) packTimerHandler = tile->CreateFreePackTile(freePackTrans->gameObject());
+    RegisterTourTargets();
     if (!packTimerHandler || !tile) return;
     const engine::Ref<HomeMiddleSectionView> self(this);
     const engine::Ref<HomeView> screen(&home);

@@ -34,6 +34,9 @@ public:
     // Starts the free-pack tile for the home screen.
     void SetFreePackTimer(HomeView& homeView);
 
+    // -- HomeMiddleSectionTour.cpp: what the tour's hand points at, step by step.
+    void RegisterTourTargets();
+
     // -- HomeMiddleSectionStreak.cpp: the login streak.
     void SetStreakRewardsData();
     void SetStreakRewards();

@@ -1,5 +1,7 @@
 #include "src/home/HomeModuleCell.h"
 
+#include "src/ui/Theme.h"
+
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -55,7 +57,10 @@ void HomeModuleCell::Load(const Modules& module, int cellIndex, float spacing, e
     if (playNowBG) playNowBG->SetColor(model.isLocked ? lockedBGColor : playNowColor);
     if (model.isLocked) {
         if (playNowBG) playNowBG->gameObject().SetActive(true);
-        if (playNowText) playNowText->SetText("UNLOCKS AT LEVEL " + std::to_string(model.level));
+        if (playNowText) {
+            playNowText->SetText("UNLOCKS AT LEVEL " + std::to_string(model.level));
+            playNowText->SetColor(Theme::Text);
+        }
         if (lockImage) lockImage->SetActive(true);
         if (moduleIcon) moduleIcon->gameObject().SetActive(false);
         return;
@@ -92,7 +97,10 @@ void HomeModuleCell::SetModuleIcon() {
         playNowBG->SetColor(playNowColor);
         playNowBG->gameObject().SetActive(true);
     }
-    if (playNowText) playNowText->SetText("PLAY NOW");
+    if (playNowText) {
+        playNowText->SetText("PLAY NOW");
+        playNowText->SetColor(Theme::OnPrimary);  // dark reads on the light accent
+    }
     if (moduleIcon) moduleIcon->gameObject().SetActive(true);
     if (lockImage) lockImage->SetActive(false);
 }

@@ -43,11 +43,18 @@ public:
     }
 };
 
-// The tour's reward steps show the home's Rewards tab.
+HomeMiddleSectionView* MiddleSection() {
+    HomeView* home = engine::GameObject::FindObjectOfType<HomeView>();
+    return home ? home->homeMiddleSectionView.get() : nullptr;
+}
+
+// The tour's reward steps show the home's Rewards tab; its second step loads the login streak.
 void LendMiddleSectionToTour() {
     OnBoardingView::RewardsAnimation = [] {
-        HomeView* home = engine::GameObject::FindObjectOfType<HomeView>();
-        if (HomeMiddleSectionView* middle = home ? home->homeMiddleSectionView.get() : nullptr) middle->RewardsAnimation();
+        if (HomeMiddleSectionView* middle = MiddleSection()) middle->RewardsAnimation();
+    };
+    OnBoardingView::SetStreakRewardsData = [] {
+        if (HomeMiddleSectionView* middle = MiddleSection()) middle->SetStreakRewardsData();
     };
 }
 

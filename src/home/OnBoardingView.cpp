@@ -11,7 +11,9 @@
 #include "src/home/HomeView.h"
 
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Button.h"
 
+#include <algorithm>
 #include <array>
 
 namespace game {
@@ -128,8 +130,10 @@ void OnBoardingView::StartZarvoButtonAction() {
 }
 
 void OnBoardingView::HandTapAction() {
-    if (StepHasTarget()) return;  // the hand lets the tap through to the target
-    NextStepButtonAction();
+    engine::GameObject* target = StepTarget();
+    if (!target) return NextStepButtonAction();
+    // The target's own action, which moves the tour on when it is done.
+    if (auto* button = target->GetComponent<engine::Button>(); button && button->IsInteractable()) button->onClick.Raise();
 }
 
 void OnBoardingView::Show() {
@@ -187,15 +191,40 @@ void OnBoardingView::SetHandPosition() {
     const HandPlace* place = PlaceOf(stepCount);
     if (!place || !go_tutorialHand) return;
     if (tutorialHandText) tutorialHandText->SetText(place->caption);
-    go_tutorialHand->transform().SetAnchoredPosition(place->group);
-    if (engine::GameObject* hand = go_tutorialHand->FindChild("hand"))
-        hand->transform().SetAnchoredPosition(place->hand);
-    if (engine::GameObject* box = go_tutorialHand->FindChild("Image")) {
-        box->transform().SetAnchoredPosition(BOX_POSITION);
-        if (place->boxSize) box->transform().SetSizeDelta(*place->boxSize);
-        // The box takes the tap only for a step whose own target is missing.
-        if (auto* image = box->GetComponent<engine::Image>()) image->SetRaycastTarget(!StepHasTarget());
+    engine::GameObject* hand = go_tutorialHand->FindChild("hand");
+    engine::GameObject* box = go_tutorialHand->FindChild("Image");
+    if (box && place->boxSize) box->transform().SetSizeDelta(*place->boxSize);
+    if (const engine::GameObject* target = StepTarget()) {
+        const engine::Ref<engine::GameObject>& clearOf = _targets[stepCount].clearOf;
+        return PlaceBeside(clearOf ? *clearOf : *target, hand, box);
     }
+    go_tutorialHand->transform().SetAnchoredPosition(place->group);
+    if (hand) hand->transform().SetAnchoredPosition(place->hand);
+    if (engine::GameObject* glyph = hand ? hand->FindChild("Glyph") : nullptr) glyph->transform().SetLocalRotationZ(180);
+    if (box) box->transform().SetAnchoredPosition(BOX_POSITION);
+}
+
+void OnBoardingView::PlaceBeside(const engine::GameObject& target, engine::GameObject* hand, engine::GameObject* box) {
+    const engine::RectTransform& root = transform();
+    const engine::Rect area = root.rect();
+    const engine::Rect world = target.transform().WorldRect();
+    const engine::Vector2 low = root.ScreenToLocal({world.x, world.y});
+    const engine::Vector2 high = root.ScreenToLocal({world.xMax(), world.yMax()});
+    const float handHeight = hand ? hand->transform().sizeDelta().y : 0;
+    const engine::Vector2 boxSize = box ? box->transform().sizeDelta() : engine::Vector2{};
+    // Above the target when hand and caption fit there; below it otherwise, pointing up.
+    const bool above = high.y + handHeight + boxSize.y <= area.yMax();
+    const float x = (low.x + high.x) / 2;
+    go_tutorialHand->transform().SetAnchoredPosition({x, above ? high.y : low.y});
+    if (hand) {
+        hand->transform().SetAnchoredPosition({0, above ? handHeight : 0});
+        if (engine::GameObject* glyph = hand->FindChild("Glyph")) glyph->transform().SetLocalRotationZ(above ? 180 : 0);
+    }
+    if (!box) return;
+    // The caption's box keeps inside the tour, sideways too.
+    const float half = boxSize.x / 2;
+    const float boxX = boxSize.x >= area.width ? 0 : std::clamp(0.0f, area.x + half - x, area.xMax() - half - x);
+    box->transform().SetAnchoredPosition({boxX, above ? handHeight : -handHeight - boxSize.y});
 }
 
 void OnBoardingView::HideAll() {
@@ -244,9 +273,9 @@ void OnBoardingView::SetModuleScrolling(bool on) {
         scroll->horizontal = on;
 }
 
-bool OnBoardingView::StepHasTarget() const {
+engine::GameObject* OnBoardingView::StepTarget() const {
     auto it = _targets.find(stepCount);
-    return it != _targets.end() && it->second && it->second->activeInHierarchy();
+    return it != _targets.end() && it->second.button && it->second.button->activeInHierarchy() ? it->second.button.get() : nullptr;
 }
 
 }  // namespace game

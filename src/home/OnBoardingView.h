@@ -41,10 +41,14 @@ public:
     // What the home's middle section does for the tour; it fills these while it is shown.
     static inline std::function<void()> SetStreakRewardsData;
     static inline std::function<void()> RewardsAnimation;
-    // A home feature that takes its step's tap itself registers its target while shown, and
-    // calls NextStepButtonAction; then the hand lets the tap through. A step without a target
-    // is advanced by a tap on the hand.
-    static void RegisterStepTarget(int step, engine::GameObject& target) { _targets[step] = engine::Ref(&target); }
+    // A home feature that takes its step's tap itself registers its target (a button) while
+    // shown, and calls NextStepButtonAction once its action is done. The hand and caption then
+    // stand beside the target, and a tap on them does the target's action. A step without a
+    // target is advanced by a tap on the hand.
+    // The hand and caption keep clear of `clearOf` (the target's tile), or of the target itself.
+    static void RegisterStepTarget(int step, engine::GameObject& target, engine::GameObject* clearOf = nullptr) {
+        _targets[step] = {engine::Ref(&target), engine::Ref(clearOf ? clearOf : &target)};
+    }
 
     // The buttons and the home features at their step.
     void NextStepButtonAction();
@@ -52,7 +56,7 @@ public:
     void SkipButtonAction();
     void BackStepButtonAction();
     void StartZarvoButtonAction();
-    // A tap on the hand: the step's own target takes it when there is one.
+    // A tap on the hand: the step's own target's action when there is one.
     void HandTapAction();
 
     void Show();
@@ -87,10 +91,15 @@ private:
     void EndTour();
     void SetDimming(bool on);
     void SetModuleScrolling(bool on);
-    bool StepHasTarget() const;
+    engine::GameObject* StepTarget() const;
+    // The hand at the target's edge and the caption beyond it, inside the tour's rectangle.
+    void PlaceBeside(const engine::GameObject& target, engine::GameObject* hand, engine::GameObject* box);
 
     static inline OnBoardingView* _active = nullptr;
-    static inline std::map<int, engine::Ref<engine::GameObject>> _targets;
+    struct StepTargetRef {
+        engine::Ref<engine::GameObject> button, clearOf;
+    };
+    static inline std::map<int, StepTargetRef> _targets;
     HomeSpinner _spinner;
 };
 

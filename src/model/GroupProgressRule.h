@@ -10,6 +10,8 @@ namespace GroupProgressRule {
 // owned, and 100 only with every card owned (199 of 200 reads 99). 0 without cards or with a
 // negative count.
 int Percent(int owned, int total);
+// The same, rounded up (5 of 8 reads 63); still 100 only with every card owned.
+int PercentRoundedUp(int owned, int total);
 // Every card owned; a group without cards is never complete.
 bool IsComplete(int owned, int total);
 

@@ -111,7 +111,8 @@ std::vector<UnlockedGroups> CountGroups(const VIPData& item, const std::vector<N
         progress.group_id = entry.group_id;
         progress.ord = entry.ord;
         progress.remaining_count = total - owned;
-        progress.com_per = GroupProgressRule::Percent(owned, total);
+        // The fill's count rounds up; the count after a reveal rounds half to even.
+        progress.com_per = withTotals ? GroupProgressRule::Percent(owned, total) : GroupProgressRule::PercentRoundedUp(owned, total);
         if (withTotals) progress.total_count = total;
         counted.push_back(std::move(progress));
     }

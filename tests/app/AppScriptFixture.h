@@ -45,13 +45,18 @@ inline std::vector<nlohmann::json> Traced(const fs::path& trace, const std::stri
 inline constexpr char TO_HOME[] =
     "waitfor \"NEW USER\"\ntap \"NEW USER\"\nwaitfor \"NEW ENGLAND MINUTEMEN\"\n"
     "tap \"NEW ENGLAND MINUTEMEN\"\ntap CONFIRM\nwaitfor MainCanvas/HomePanel 15\n";
-inline constexpr char THROUGH_THE_TOUR[] =
-    "waitfor START 10\ntap START\n"
-    "waitfor \"CLAIM YOUR SURPRISE REWARDS\" 10\ntap \"CLAIM YOUR SURPRISE REWARDS\"\n"
-    "waitfor \"GRAB YOUR FREE COINS\" 10\ntap \"GRAB YOUR FREE COINS\"\n"
-    "waitfor \"CLAIM YOUR FREE PACK\" 10\ntap \"CLAIM YOUR FREE PACK\"\n"
-    "waitfor \"GO TO ACTIVITY TO EXPLORE ZARVO GAMES\" 10\ntap \"GO TO ACTIVITY TO EXPLORE ZARVO GAMES\"\n"
-    "wait 3\n";
+// The tour as a new guest takes it: step 2 claims the day's streak (its pack revealed and
+// skipped); the captions of steps 3 and 4 do the claims they point at.
+inline std::string ThroughTheTour() {
+    const std::string streak = "TopCanvas/StreakRewardPopUp/Panel/CloseButton";
+    const std::string skipReveal = "TopCanvas/TopPanel/StorePackAnimSet/SkipButton";
+    const std::string tabs = "MainCanvas/HomePanel/HomeMiddleSection/Tabs/";
+    return "waitfor START 10\ntap START\nwaitfor " + streak + " 10\ntap " + streak + "\n" + "waitfor " + skipReveal +
+           " 10\ntap " + skipReveal + "\n" + "waitfor \"CLAIM YOUR SURPRISE REWARDS\" 10\ntap " + tabs + "RewardsTab\n" +
+           "waitfor \"GRAB YOUR FREE COINS\" 10\ntap \"GRAB YOUR FREE COINS\"\n" +
+           "waitfor \"CLAIM YOUR FREE PACK\" 10\ntap \"CLAIM YOUR FREE PACK\"\n" + "waitfor " + skipReveal + " 10\ntap " +
+           skipReveal + "\n" + "waitfor \"GO TO ACTIVITY TO EXPLORE ZARVO GAMES\" 10\ntap " + tabs + "ActivitiesTab\nwait 3\n";
+}
 
 // The built app, headless, against the devserver, driven by a script from the first screen.
 class AppScriptTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "app/AppScriptFixture.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,22 @@ protected:
     }
 };
 
-TEST_F(OnboardingTourTest, ANewGuestIsLedThroughEachStepAndThenTheHomeTakesTaps) {
-    ASSERT_EQ(Run(std::string(TO_HOME) + THROUGH_THE_TOUR + "tap TopCanvas/TopPanel/BottomMenu/Store\nwait 4\n", 120), 0)
+// Requests of a method and path the server received.
+int CountOf(const std::vector<devserver::DevRequest>& requests, const std::string& method, const std::string& path) {
+    int count = 0;
+    for (const auto& request : requests)
+        if (request.method == method && request.path == path) ++count;
+    return count;
+}
+
+TEST_F(OnboardingTourTest, ANewGuestIsLedThroughEachStepsRealActionAndThenTheHomeTakesTaps) {
+    ASSERT_EQ(Run(std::string(TO_HOME) + ThroughTheTour() + "dump\ntap TopCanvas/TopPanel/BottomMenu/Store\nwait 4\n", 120), 0)
         << ReadAll(dir / "out");
-    // The team's first step (no on_boarding_v2), each step of the tour, then its end, without coins.
+    // The tour's claims leave no claim button on the home's tiles.
+    std::istringstream shown(ReadAll(dir / "out"));
+    for (std::string line; std::getline(shown, line);)
+        EXPECT_EQ(line.find("ClaimButton"), std::string::npos) << line;
+    // The team's first step (no on_boarding_v2), each step of the tour, then its end.
     std::vector<std::string> steps;
     for (const auto& update : UserUpdates()) {
         if (!update.contains("on_boarding_step_count_v2")) continue;
@@ -37,15 +50,21 @@ TEST_F(OnboardingTourTest, ANewGuestIsLedThroughEachStepAndThenTheHomeTakesTaps)
                         update["on_boarding_step_count_v2"].dump());
     }
     EXPECT_EQ(steps, (std::vector<std::string>{"-1/\"1\"", "0/2", "0/3", "0/4", "0/5", "1/11"}));
+    // The streak shows at step 2; the coins step claims the daily coins, the pack step the free pack.
+    const auto requests = server.Requests();
+    EXPECT_GE(CountOf(requests, "GET", "/streak-rewards"), 1);
+    EXPECT_EQ(CountOf(requests, "POST", "/inventory-service/v6/user/rewards"), 1);
+    EXPECT_EQ(CountOf(requests, "POST", "/user-service/v4/reward-pack"), 1);
     const auto updates = UserUpdates();
     ASSERT_FALSE(updates.empty());
-    EXPECT_FALSE(updates.back().contains("score")) << updates.back().dump();
     EXPECT_EQ(updates.back()["source"], "Guest");
+    // The sign-up's 500, the streak day's 50 and the daily 250, as the record held them at the end.
+    EXPECT_EQ(updates.back()["score"]["coins"], 800) << updates.back().dump();
     server.WithState([](nlohmann::ordered_json& state) {
         for (const auto& [key, account] : state["accounts"].items()) {
             EXPECT_EQ(account["on_boarding_v2"], 1) << key;
             EXPECT_EQ(account["on_boarding_step_count_v2"], 11) << key;
-            EXPECT_EQ(account["score"]["coins"], 500) << key;
+            EXPECT_EQ(account["score"]["coins"], 800) << key;
         }
     });
     const auto scenes = Scenes();
@@ -55,12 +74,8 @@ TEST_F(OnboardingTourTest, ANewGuestIsLedThroughEachStepAndThenTheHomeTakesTaps)
 
 // A tour left half-way resumes at the server's step on the next home visit: no welcome panel.
 TEST_F(OnboardingTourTest, ATourLeftHalfWayResumesAtItsStep) {
-    ASSERT_EQ(Run(std::string(TO_HOME) +
-                      "waitfor START 10\ntap START\nwaitfor \"CLAIM YOUR SURPRISE REWARDS\" 10\n"
-                      "tap \"CLAIM YOUR SURPRISE REWARDS\"\nwaitfor \"GRAB YOUR FREE COINS\" 10\n"
-                      "tap TopCanvas/TopPanel/BottomMenu/Store\nwait 2\n",
-                  90),
-              0)
+    const std::string toCoins = ThroughTheTour().substr(0, ThroughTheTour().find("tap \"GRAB"));
+    ASSERT_EQ(Run(std::string(TO_HOME) + toCoins + "tap TopCanvas/TopPanel/BottomMenu/Store\nwait 2\n", 90), 0)
         << ReadAll(dir / "out");
     // During the tour the bottom menu takes no tap: the home stays.
     EXPECT_EQ(Scenes(), (std::vector<std::string>{"LoginScene", "HomeScene"}));

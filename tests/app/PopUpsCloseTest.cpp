@@ -13,7 +13,7 @@ class PopUpsCloseTest : public AppScriptTest {};
 
 TEST_F(PopUpsCloseTest, AfterEachPopUpClosesTheBottomMenuStillSwitches) {
     const std::string bar = "TopCanvas/TopPanel/TopPanelinfo/";
-    const std::string script = std::string(TO_HOME) + THROUGH_THE_TOUR +
+    const std::string script = std::string(TO_HOME) + ThroughTheTour() +
                                // The coins and level pop-ups and the notifications drawer, each closed by the back key.
                                "tap " + bar + "Coin_group/CoinsButton\nwait 2\nback\nwait 2\n" +
                                "tap " + bar + "Level_group/LevelButton\nwait 2\nback\nwait 2\n" +

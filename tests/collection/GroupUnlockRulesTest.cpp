@@ -64,7 +64,8 @@ TEST(GroupUnlockRulesTest, VipPurchaseDecisions) {
         {"200 of 200 is complete", 200, 200, {"A"}, {}},
         {"201 of 400 unlocks up to 50", 400, 201, {}, {{"L30", "L50"}}},
         {"49 percent unlocks nothing", 100, 49, {}, {}},
-        {"99 of 200 is below 50", 200, 99, {}, {}},
+        {"99 of 200 (49.5) rounds to 50 and unlocks up to 50", 200, 99, {}, {{"L30", "L50"}}},
+        {"97 of 200 (48.5) rounds to 48", 200, 97, {}, {}},
         {"a group of no cards does nothing", 0, 0, {}, {}},
         {"negative counts do nothing", 10, -1, {}, {}},
     };

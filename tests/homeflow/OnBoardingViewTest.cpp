@@ -1,6 +1,7 @@
 #include "core/hub/HubFixture.h"
 
 #include "src/core/navigation/ShowingAlert.h"
+#include "home/TourGuest.h"
 #include "src/home/OnBoardingView.h"
 
 #include "engine/services/StandInAnalytics.h"
@@ -11,12 +12,8 @@
 namespace game::testing {
 namespace {
 
-constexpr char USER_UPDATE_URL[] = "http://test/user/v5/user";
-
-std::string GuestAtStep(int step) {
-    return R"({"user_id":"g1","nick_name":"","on_boarding_v2":0,"on_boarding_step_count_v2":)" + std::to_string(step) +
-           R"(,"source":"Guest","team_id":"t1","score":{"level":1,"coins":740}})";
-}
+constexpr const char* USER_UPDATE_URL = TOUR_USER_UPDATE_URL;
+constexpr int COINS = 740;
 
 class OnBoardingViewTest : public HubTest {
 protected:
@@ -30,9 +27,9 @@ protected:
     // Starts at home; the tour is made but not shown yet.
     void StartAtHome(int step, int updateStatus = 200) {
         StoreToken(LoggedIn("guest-1", false, true));
-        Reply(engine::HttpMethod::Get, USER_DETAILS_URL, Envelope(GuestAtStep(step)));
-        Reply(engine::HttpMethod::Get, "http://test/user/v4/user", Envelope(GuestAtStep(step)));
-        Reply(engine::HttpMethod::Put, USER_UPDATE_URL, Envelope(GuestAtStep(step), updateStatus));
+        Reply(engine::HttpMethod::Get, USER_DETAILS_URL, Envelope(GuestAtStep(step, COINS)));
+        Reply(engine::HttpMethod::Get, "http://test/user/v4/user", Envelope(GuestAtStep(step, COINS)));
+        Reply(engine::HttpMethod::Put, USER_UPDATE_URL, Envelope(GuestAtStep(step, COINS), updateStatus));
         Initialize();
         hub->StartGame();
         ASSERT_TRUE(harness.StepUntil([] { return OnBoardingView::Active() != nullptr; }, 15)) << harness.Dump();
@@ -103,10 +100,10 @@ TEST_F(OnBoardingViewTest, EachHandTapSendsTheNextStepAndMovesTheHand) {
                   std::string::npos)
             << bodies[i];
     }
-    // The end of the tour: the step, never the client's coin balance.
-    EXPECT_NE(bodies[3].find(R"({"on_boarding_v2":1,"on_boarding_step_count_v2":11,"source":"Guest"})"), std::string::npos)
+    // The end of the tour: the step and the record's coins, which the server takes.
+    EXPECT_NE(bodies[3].find(R"({"on_boarding_v2":1,"on_boarding_step_count_v2":11,"source":"Guest","score":{"coins":740}})"),
+              std::string::npos)
         << bodies[3];
-    EXPECT_EQ(bodies[3].find("coins"), std::string::npos) << bodies[3];
 }
 
 TEST_F(OnBoardingViewTest, SkippingAsksOnceAndLeadsToStepTwoWithoutItsEvent) {

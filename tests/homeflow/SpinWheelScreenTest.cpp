@@ -41,6 +41,18 @@ TEST_F(SpinWheelTest, SevenTurnsToSegmentTwoStopAt90DegreesAfterAboutSixSecondsA
     EXPECT_FLOAT_EQ(Regular().mWheel->transform().localRotationZ(), 90.0f);
 }
 
+TEST_F(SpinWheelTest, ASecondSpinWhileTheWheelTurnsIsIgnored) {
+    OpenWheel(3);
+    FixDraws(Regular(), {7, 2, 0, 8, 5});
+    harness.Tap("SPIN");
+    harness.StepSeconds(1);
+    ASSERT_TRUE(Panel()->isSpinning);
+    Regular().OnSpinClicked();  // while it turns
+    harness.StepSeconds(12);
+    EXPECT_EQ(ClaimBodies(), (std::vector<std::string>{R"({"attributes":{"section_no":3,"vip":0,"spin_wheel_id":"reg"}})"}));
+    EXPECT_FLOAT_EQ(Regular().mWheel->transform().localRotationZ(), 90.0f);
+}
+
 TEST_F(SpinWheelTest, AClaimedRewardReplacesItsSegmentWhenItsPopUpCloses) {
     OpenWheel(3);
     Reply(engine::HttpMethod::Post, SPIN_URL, ClaimReply(SLEEVE_SEGMENT_REPLY));

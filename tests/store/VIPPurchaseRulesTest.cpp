@@ -19,6 +19,16 @@ VIPData Pack(double price = 250) {
     return item;
 }
 
+// A locked group that opens at `percent` of the listed group.
+NewGroup LockedGroup(const std::string& id, int percent, const std::string& listed) {
+    NewGroup group;
+    group._id = id;
+    group.is_lcked = 1;
+    group.unlck_pct = percent;
+    group.unlck_grps = {listed};
+    return group;
+}
+
 TEST(VIPPurchaseRulesTest, TheFourRoadsSendTheirBodiesWithIsFreeOnlyForAFreeItem) {
     VIPData regular = Pack();
     VIPData group = Pack();
@@ -114,6 +124,60 @@ TEST(GroupProgressRuleTest, OnePercentForWhatIsSentAndWhatCompletes) {
     }
 }
 
+TEST(GroupProgressRuleTest, TheFillsCountRoundsUpButNeverCompletesAGroupWithACardMissing) {
+    struct Case {
+        int owned, total, fill, afterReveal;
+    };
+    const Case cases[] = {
+        {5, 8, 63, 62},      // 62.5
+        {1, 8, 13, 12},      // 12.5
+        {3, 8, 38, 38},      // 37.5
+        {99, 200, 50, 50},   // 49.5
+        {97, 200, 49, 48},   // 48.5
+        {1, 3, 34, 33},      // 33.33
+        {100, 200, 50, 50},
+        {199, 200, 99, 99},  // a card missing: never 100
+        {200, 200, 100, 100},
+        {0, 8, 0, 0},
+        {4, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GroupProgressRule::PercentRoundedUp(c.owned, c.total), c.fill) << c.owned << " of " << c.total;
+        EXPECT_EQ(GroupProgressRule::Percent(c.owned, c.total), c.afterReveal) << c.owned << " of " << c.total;
+    }
+    // The item's fill count and the count after a reveal of one group at 5 of 8.
+    VIPData item = Pack();
+    UnlockedGroups entry;
+    entry.group_id = "g1";
+    item.unlockedGroups = {entry};
+    std::vector<NewGroup> groups(1);
+    groups[0]._id = "g1";
+    groups[0].group_cards_count = 8;
+    std::vector<GroupCounter> counters(1);
+    counters[0]._id = "g1";
+    counters[0].cnt = 5;
+    const auto fill = VIPPurchaseRules::CountGroups(item, groups, counters, false);
+    const auto revealed = VIPPurchaseRules::CountGroups(item, groups, counters, true);
+    ASSERT_EQ(fill.size(), 1u);
+    ASSERT_EQ(revealed.size(), 1u);
+    EXPECT_EQ(fill[0].com_per, 63);
+    EXPECT_EQ(revealed[0].com_per, 62);
+}
+
+TEST(VIPPurchaseRulesTest, TheUnlockAfterARevealStartsAtFiftyPercent) {
+    const std::vector<NewGroup> groups = {LockedGroup("l30", 30, "g"), LockedGroup("l50", 50, "g")};
+    struct Case {
+        int percent;
+        std::vector<std::string> unlocked;
+    };
+    const Case cases[] = {
+        {49, {}},  // below half nothing opens, not even a group asking 30
+        {50, {"l30", "l50"}},
+        {51, {"l30", "l50"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(VIPPurchaseRules::GroupsToUnlock(groups, "g", c.percent), c.unlocked) << c.percent;
+}
+
 TEST(VIPPurchaseRulesTest, GroupsAreCountedOncePerEntryAndUnlockFromHalfway) {
     VIPData item = Pack();
     item.collection_ids = {"c1"};
@@ -125,19 +189,13 @@ TEST(VIPPurchaseRulesTest, GroupsAreCountedOncePerEntryAndUnlockFromHalfway) {
     missing.group_id = "gx";
     missing.ord = 3;
     item.unlockedGroups = {g1, g2, missing};
-    std::vector<NewGroup> groups(4);
+    std::vector<NewGroup> groups(2);
     groups[0]._id = "g1";
     groups[0].group_cards_count = 8;
     groups[1]._id = "g2";
     groups[1].group_cards_count = 10;
-    groups[2]._id = "l1";
-    groups[2].is_lcked = 1;
-    groups[2].unlck_pct = 60;
-    groups[2].unlck_grps = {"g2"};
-    groups[3]._id = "l2";
-    groups[3].is_lcked = 1;
-    groups[3].unlck_pct = 70;
-    groups[3].unlck_grps = {"g2"};
+    groups.push_back(LockedGroup("l1", 60, "g2"));
+    groups.push_back(LockedGroup("l2", 70, "g2"));
     std::vector<GroupCounter> counters(2);
     counters[0]._id = "g1";
     counters[0].cnt = 8;

@@ -32,6 +32,9 @@ protected:
         engine::TemplateBuilder b;
         auto& holder = CellParent("PackHolder");
         cell = storeui::BuildPackCell(b, holder).GetComponent<StorePackItem>();
+        cell->SetData(Rookies(), "Store", hub->GetSceneHandler(), nullptr);
+    }
+    static PackDetail Rookies() {
         PackDetail pack;
         pack._id = "p1";
         pack.pack_name = "Rookies";
@@ -40,7 +43,7 @@ protected:
         pack.pack_count = 10;
         pack.pack_sold_count = 6;
         pack.no_of_cards = 3;
-        cell->SetData(pack, "Store", hub->GetSceneHandler(), nullptr);
+        return pack;
     }
     int Coins() const { return hub->dataHandler->userDataModel->score.coins; }
     std::string BodySent(const std::string& url) const {
@@ -136,6 +139,39 @@ TEST_F(StorePackPurchaseTest, AUserShortOfCoinsSendsNothing) {
     EXPECT_EQ(BodySent(BUY_URL), "");
     EXPECT_FALSE(hub->IsLoaderIsRunning());
     EXPECT_EQ(Coins(), 100);
+}
+
+TEST_F(StorePackPurchaseTest, APackIsSoldOutOnceSoldAndUsedReachItsCount) {
+    struct Case {
+        int sold, used, dynamic;
+        bool soldOut;
+    };
+    const Case cases[] = {
+        {6, 3, 0, false},  // one left
+        {6, 4, 0, true},   // exactly the count
+        {10, 1, 0, true},
+        {10, 0, 1, false},  // a dynamic pack is never sold out
+    };
+    for (const Case& c : cases) {
+        PackDetail pack = Rookies();
+        pack.pack_sold_count = c.sold;
+        pack.pack_used_count = c.used;
+        pack.is_dynamic = c.dynamic;
+        cell->SetData(pack, "Store", hub->GetSceneHandler(), nullptr);
+        ASSERT_TRUE(cell->soldOutPanel);
+        EXPECT_EQ(cell->soldOutPanel->activeSelf(), c.soldOut) << c.sold << "+" << c.used << " of 10";
+    }
+}
+
+TEST_F(StorePackPurchaseTest, AFirstOfTheLinePackAsksForItsOpeningAsSuch) {
+    PackDetail pack = Rookies();
+    pack.is_fotl = true;
+    cell->SetData(pack, "Store", hub->GetSceneHandler(), nullptr);
+    Reply(engine::HttpMethod::Post, BUY_URL, PURCHASE);
+    Reply(engine::HttpMethod::Put, OPEN_URL, CARDS);
+    BuyTwo();
+    ASSERT_TRUE(harness.StepUntil([&] { return Reveal() != nullptr; }, 10));
+    EXPECT_EQ(BodySent(OPEN_URL), R"({"attributes":{"pack_ids":["o1","o2"],"is_opened":1,"is_fotl":true}})");
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ void GameManager::OnBoardingLastStep(int stepCount) {
     attributes["on_boarding_v2"] = 1;
     attributes["on_boarding_step_count_v2"] = stepCount;
     attributes["source"] = user.source;
-    // No coins: the server keeps the balance; a client's count would overwrite what it holds.
+    // Server-trusted: the server takes the balance the client reports at the tour's end.
+    attributes["score"] = {{"coins", user.score.coins}};
     apiHandler->UpdateUserDetails(UserDetailsForm(attributes), {}, "", "", true, [self = engine::Ref(this)](bool success) {
         if (!self || !success || !self->apiHandler) return;
         self->apiHandler->GetUserDetails(true, [self](bool ok, std::optional<UserDetailsResponseModel> record, bool) {

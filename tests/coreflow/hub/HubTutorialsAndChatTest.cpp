@@ -56,8 +56,7 @@ TEST_F(TutorialsAndChatTest, TheOnboardingsLastStepReportsItThenRefreshesTheReco
 
     const auto forms = FormsSent();
     ASSERT_EQ(forms.size(), 1u);
-    // No coins: the server keeps the balance.
-    EXPECT_EQ(forms[0].dump(), R"({"on_boarding_v2":1,"on_boarding_step_count_v2":6,"source":"Guest"})");
+    EXPECT_EQ(forms[0].dump(), R"({"on_boarding_v2":1,"on_boarding_step_count_v2":6,"source":"Guest","score":{"coins":250}})");
     EXPECT_EQ(hub->dataHandler->userDataModel->nick_name, "Fresh");
     EXPECT_TRUE(Stored().isGuestGameSession);
     EXPECT_EQ(Stored().guestId, "g-1");
