@@ -9,9 +9,13 @@ export CCACHE_DISABLE=1
 unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
 WHAT=${1:-both}
 
+# The seconds a command took; a failed command stops the script.
 seconds_of() {
   local start=$SECONDS
-  "$@" >/dev/null
+  if ! "$@" >/dev/null 2>&1; then
+    echo "bench-build: failed: $*" >&2
+    exit 1
+  fi
   echo $((SECONDS - start))
 }
 

@@ -170,7 +170,7 @@ TEST_F(OnBoardingViewTest, AStepPastTheLastEndsTheTour) {
     EXPECT_FALSE(HandShows());
     const auto bodies = Updates();
     ASSERT_EQ(bodies.size(), 1u);
-    EXPECT_NE(bodies[0].find(R"({"on_boarding_v2":1,"on_boarding_step_count_v2":11,"source":"Guest"})"), std::string::npos)
+    EXPECT_NE(bodies[0].find(R"({"on_boarding_v2":1,"on_boarding_step_count_v2":11,"source":"Guest","score":{"coins":740}})"), std::string::npos)
         << bodies[0];
 }
 
