@@ -75,7 +75,7 @@ protected:
         Reply(engine::HttpMethod::Get, USER_DETAILS_URL, Envelope(User(coins)));
         Reply(engine::HttpMethod::Get, "http://test/user/v4/user", Envelope(User(coins)));
         Reply(engine::HttpMethod::Get, SPIN_MODULES_URL, Envelope(R"({"available_modules":[],"modules":[]})"));
-        Reply(engine::HttpMethod::Get, SPIN_URL, Envelope(WheelsJson(spins, nextSpinTime)));
+        Reply(engine::HttpMethod::Get, SPIN_URL, Envelope(wheelsJson.empty() ? WheelsJson(spins, nextSpinTime) : wheelsJson));
         Reply(engine::HttpMethod::Get, TIME_URL, R"({"status":200,"message":"OK","timestamp":1700000000000})");
         Initialize();
         hub->StartGame();
@@ -103,6 +103,7 @@ protected:
             draws.pop_front();
             return value;
         };
+        wheel.newClaimId = [this] { return "spin-" + std::to_string(++claimsMade); };
     }
     std::vector<std::string> ClaimBodies() const {
         std::vector<std::string> bodies;
@@ -120,6 +121,8 @@ protected:
     }
 
     std::deque<int> draws;
+    int claimsMade = 0;  // the spins' claim ids count up across both wheels
+    std::string wheelsJson;  // when set, the wheels the home reads in place of WheelsJson(spins)
 };
 
 }  // namespace game::testing
