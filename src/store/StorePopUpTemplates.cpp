@@ -7,6 +7,7 @@
 #include "src/store/StoreCoinsScrollView.h"
 #include "src/store/StoreGrids.h"
 #include "src/store/StorePackScrollView.h"
+#include "src/store/VipAlertView.h"
 #include "src/ui/Icons.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/Art.h"
@@ -136,6 +137,7 @@ void RegisterStorePopUpTemplates() {
     RegisterBoxTemplates();
     engine::Resources::RegisterTemplate("Prefabs/Store/CoinsPopUpPanel", BuildCoinsPopUp);
     engine::Resources::RegisterTemplate("Prefabs/DailyBonus/VIPPopUp", BuildVIPPopUp);
+    VipAlertView::RegisterTemplate();
 }
 
 }  // namespace game
