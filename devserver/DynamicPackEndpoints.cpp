@@ -21,13 +21,7 @@ ordered_json DealFrom(ordered_json& state, const std::set<std::string>& collecti
     ordered_json inside = ordered_json::array();
     for (const auto& card : CollectionCatalogue::Instance().cards)
         if (collections.count(card.value("collection_id", std::string()))) inside.push_back(card);
-    ordered_json cards = ordered_json::array();
-    for (int i = 0; i < count && !inside.empty(); ++i) {
-        const int next = state.value("cardsDealt", 0);
-        state["cardsDealt"] = next + 1;
-        cards.push_back(inside[static_cast<std::size_t>(next * 7) % inside.size()]);
-    }
-    return cards;
+    return rewards::DealCardsFrom(state, inside, count);
 }
 
 DevReply OpenDynamicPack(const DevRequest& request, ordered_json& state) {

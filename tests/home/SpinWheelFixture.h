@@ -113,6 +113,20 @@ protected:
         return bodies;
     }
     static std::string ClaimReply(const std::string& segment) { return Envelope(segment); }
+    // The server counts the first claim, the wheels read after it are after, and its reply is
+    // lost; a repeat gets repeatReply, or is lost too when that is empty.
+    void LoseTheFirstClaimReply(std::string after, std::string repeatReply = "") {
+        http->SetHandler([this, after = std::move(after), repeatReply = std::move(repeatReply),
+                          counted = false](const engine::HttpRequest& request) mutable -> std::optional<engine::FakeReply> {
+            if (request.method != engine::HttpMethod::Post || request.url != SPIN_URL) return std::nullopt;
+            if (counted && !repeatReply.empty()) return engine::FakeReply::Text(repeatReply);
+            if (!counted) Reply(engine::HttpMethod::Get, SPIN_URL, Envelope(after));
+            counted = true;
+            engine::FakeReply lost;
+            lost.connectionFailure = true;
+            return lost;
+        });
+    }
     // Taps the wheel's spin button and runs the spin to its claim.
     void Spin(SpinController& wheel) {
         ASSERT_TRUE(harness.IsTappable(wheel.mSpinButton->gameObject())) << harness.WhyNotTappable(wheel.mSpinButton->gameObject());

@@ -106,17 +106,10 @@ TEST_F(SpinWheelTest, ATimedOutClaimSendsTheSameSectionAgainOnReload) {
 TEST_F(SpinWheelTest, AClaimWhoseReplyWasLostAfterTheServerCountedItIsNotClaimedAgain) {
     OpenWheel(4);
     // The server takes the claim (a spin fewer, the segment replaced) and the reply is lost.
-    http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
-        if (request.method != engine::HttpMethod::Post || request.url != SPIN_URL) return std::nullopt;
-        std::string after = WheelsJson(3);
-        after.replace(after.find(R"({"section_no":1,"type":"coins","value":50})"),
-                      std::string(R"({"section_no":1,"type":"coins","value":50})").size(),
-                      R"({"section_no":1,"type":"xp","value":10})");
-        Reply(engine::HttpMethod::Get, SPIN_URL, Envelope(after));
-        engine::FakeReply lost;
-        lost.connectionFailure = true;
-        return lost;
-    });
+    std::string after = WheelsJson(3);
+    after.replace(after.find(R"({"section_no":1,"type":"coins","value":50})"),
+                  std::string(R"({"section_no":1,"type":"coins","value":50})").size(), R"({"section_no":1,"type":"xp","value":10})");
+    LoseTheFirstClaimReply(after);
     FixDraws(Regular(), {5, 0, 0});  // the coins segment, section 1
     Spin(Regular());
     ASSERT_TRUE(ShowingAlert());
@@ -159,16 +152,7 @@ TEST_P(LostFreeSpinTest, TheServersLastClaimIdDecidesWhetherReloadClaimsAgain) {
     std::string after = WorthOne(WheelsJson(4));
     const std::string noClock = R"("next_spin_time":0})";
     after.replace(after.find(noClock), noClock.size(), std::string(R"("next_spin_time":0,"last_claim_id":")") + GetParam().counted + R"("})");
-    bool counted = false;
-    http->SetHandler([&, after](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
-        if (request.method != engine::HttpMethod::Post || request.url != SPIN_URL) return std::nullopt;
-        if (counted) return engine::FakeReply::Text(ClaimReply(R"({"section_no":5,"type":"xp","value":10})"));
-        counted = true;  // the server counts the claim; its reply is lost
-        Reply(engine::HttpMethod::Get, SPIN_URL, Envelope(after));
-        engine::FakeReply lost;
-        lost.connectionFailure = true;
-        return lost;
-    });
+    LoseTheFirstClaimReply(after, ClaimReply(R"({"section_no":5,"type":"xp","value":10})"));
     FixDraws(Regular(), {5, 4, 0});  // the free spin, section 5
     Spin(Regular());
     ASSERT_TRUE(ShowingAlert());

@@ -197,8 +197,8 @@ TEST_F(StorePackPurchaseTest, TheCellShowsItsCardCountAndTheBadgeItsOfferEarns) 
 
 TEST_F(StorePackPurchaseTest, TheSaleCountdownStartsAgainFromTheServerClockAfterAPause) {
     double wallClock = 1000;
-    hub->apiHandler->SetLocalClock([&] { return wallClock; });
-    hub->apiHandler->SetCurrentTimestamp(std::int32_t{1700000000});
+    hub->GetAPIHandler()->SetLocalClock([&] { return wallClock; });
+    hub->GetAPIHandler()->SetCurrentTimestamp(std::int32_t{1700000000});
     PackDetail pack = Rookies();
     pack.is_expires = true;
     pack.expires_at = 1700000000 + 2 * 3600;
