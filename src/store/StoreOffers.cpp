@@ -74,6 +74,14 @@ public:
         box->SetView(packs, "", 0, nullptr);
         return true;
     }
+    bool ShowRewardBox(engine::GameObject& parent, CommonRewardType kind, std::shared_ptr<engine::Sprite> image,
+                       std::function<void()> done) override {
+        engine::GameObject* object = engine::Resources::Instantiate(Box::REWARD_PATH, &parent);
+        auto* box = object ? object->GetComponent<Box>() : nullptr;
+        if (!box) return false;
+        box->SetViewForBox(kind, std::move(image), std::move(done));
+        return true;
+    }
     void ShowPackCardsReveal(std::vector<Card> cards, const PackDetail& pack, engine::GameObject& parent,
                              std::function<void()> onEnd) override {
         InventoryPackReveal::Start(std::move(cards), pack, parent, nullptr, std::move(onEnd));
