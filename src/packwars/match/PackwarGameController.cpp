@@ -10,6 +10,7 @@
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/NetworkCheck.h"
 #include "src/packwars/PackWarsAPI.h"
+#include "src/packwars/session/MatchSessionController.h"
 
 #include "engine/core/Ref.h"
 #include "engine/formats/BoundedJson.h"
@@ -81,6 +82,39 @@ void PackwarGameController::CheckConnectivity(std::function<void(bool)> done) {
     NetworkCheck::CheckConnectivity(WhileAlive(engine::Ref(this), std::move(done)), false);
 }
 
+MatchSession* PackwarGameController::Session() const {
+    return sessionController ? sessionController->Session() : nullptr;
+}
+
+bool PackwarGameController::IsMasterClient() const {
+    const MatchSession* session = Session();
+    return session && session->IsMasterClient();
+}
+
+void PackwarGameController::SetPlayerProperty(const std::string& key, const std::string& value) {
+    if (MatchSession* session = Session()) session->SetLocalProperty(key, value);
+}
+
+void PackwarGameController::SendBattleId(const std::string& battleId) {
+    if (MatchSession* session = Session()) session->SendBattleId(battleId);
+}
+
+void PackwarGameController::SendCard(const std::string& message) {
+    if (MatchSession* session = Session()) session->OnMyCardConfirmed(message);
+}
+
+void PackwarGameController::SendCardsExchanged(EBattleStatus masterResult) {
+    if (MatchSession* session = Session()) session->OnCardsExchageSuccess(masterResult);
+}
+
+void PackwarGameController::SendClientContinuingWithBot() {
+    if (MatchSession* session = Session()) session->SendClientContinuingWithBotToMaster();
+}
+
+void PackwarGameController::CheckTurnCompletionAtMaster() {
+    if (MatchSession* session = Session()) session->CheckTurnCompletedAtMasterEnd();
+}
+
 void PackwarGameController::ShowAlert(const std::string& text, std::function<void()> ok) {
     UIManager* ui = UIManager::Instance();
     AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
@@ -114,6 +148,7 @@ void PackwarGameController::LoadLandingScreen() {
 
 void PackwarGameController::DismissMatch() {
     ResetData();
+    if (sessionController) sessionController->Disconnect();
     if (onLandingScreen) onLandingScreen();
     if (SceneController* scenes = NavigationServices::Current().sceneController()) scenes->SwitchScene(SceneType::HomeScene);
 }
