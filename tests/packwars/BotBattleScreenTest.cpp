@@ -9,11 +9,15 @@
 #include "src/packwars/PackwarsTemplates.h"
 #include "src/packwars/PackwarsViewController.h"
 #include "src/packwars/match/PackwarGameController.h"
+#include "src/packwars/session/MatchSession.h"
+#include "src/packwars/store/PackwarStoreView.h"
+#include "src/packwars/summary/BattleSummeryPopUpView.h"
 
 #include "engine/net/FakeHttpClient.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/StandInRooms.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Layout.h"
 
@@ -38,10 +42,23 @@ std::string Hand(const std::string& side, const std::string& user, int base) {
     return cards + "]";
 }
 
-// The pack-wars screen alone in a scene, its REST client over the fake HTTP client.
+// One recorded round of the battle "B9": the user's (the loser's side: the test has no user id)
+// values against the other side's.
+std::string Round(int mine1, int mine2, int theirs1, int theirs2) {
+    return R"({"aone":"speed","atwo":"power","l_aone_v":)" + std::to_string(mine1) + R"(,"l_atwo_v":)" +
+           std::to_string(mine2) + R"(,"w_aone_v":)" + std::to_string(theirs1) + R"(,"w_atwo_v":)" +
+           std::to_string(theirs2) + R"(,"wid":"bot"})";
+}
+
+// The pack-wars screen alone in a scene, its REST client over the fake HTTP client and its room
+// service in process.
 struct BotBattleScreenTest : ::testing::Test {
     BotBattleScreenTest() {
         testing::UsePackWarsTestConfig();
+        AppConfig config = *AppConfig::Instance();
+        config.remoteConfigURLFortimeStamp = "http://time.test/now";
+        AppConfig::SetInstance(config);
+        engine::RoomService::SetFactory(engine::StandInRooms::FactoryOn(network));
         NetServices::Reset();
         RegisterPackwarsTemplates();
         engine::SceneManager::RegisterScene(SCENE, "PackwarTest", [this](engine::Scene&) {
@@ -50,16 +67,7 @@ struct BotBattleScreenTest : ::testing::Test {
             api = &b.Object("APIHandler").AddComponent<APIHandler>();
             auto client = std::make_unique<engine::FakeHttpClient>();
             http = client.get();
-            http->SetHandler([this](const engine::HttpRequest& request) {
-                ++requests;
-                if (request.url == "http://pw.test/create")
-                    return engine::FakeReply::Text(R"({"status":200,"timestamp":1,"data":{"battle_info":{"_id":"B9"}}})");
-                if (request.url == "http://pw.test/cards/B9")
-                    return engine::FakeReply::Text(R"({"status":200,"timestamp":1,"data":{"cards":{"user_one_cards":)" +
-                                                   Hand("m", "me", 60) + R"(,"user_two_cards":)" + Hand("o", "bot", 20) + "}}}");
-                if (request.url.rfind("http://pw.test/exchange/B9", 0) == 0) ++exchanges;
-                return engine::FakeReply::Text(R"({"status":200,"message":"","timestamp":"1"})");
-            });
+            http->SetHandler([this](const engine::HttpRequest& request) { return Reply(request.url); });
             api->Init(std::move(client));
             GameServices::Current().Attach(api, nullptr, nullptr);
             engine::Resources::Instantiate(PackwarsViewController::TEMPLATE_PATH, &canvas);
@@ -68,24 +76,77 @@ struct BotBattleScreenTest : ::testing::Test {
     ~BotBattleScreenTest() override {
         MainThreadQueue::Clear();
         NetServices::Reset();
+        engine::RoomService::SetFactory(nullptr);
         AppConfig::SetInstance(std::nullopt);
-        engine::Resources::UnregisterTemplate(PackwarsViewController::TEMPLATE_PATH);
+        for (const char* path : {PackwarsViewController::TEMPLATE_PATH, PackwarsViewController::STORE_PATH,
+                                 PackwarsViewController::INFO_PANEL_PATH, BattleSummeryPopUpView::TEMPLATE_PATH,
+                                 BattleSummeryPopUpView::CARD_CELL_PATH, BattleSummeryPopUpView::DRAW_CELL_PATH,
+                                 PackwarStoreView::STORE_CELL_PATH, PackwarStoreView::INVENTORY_CELL_PATH})
+            engine::Resources::UnregisterTemplate(path);
     }
 
+    engine::FakeReply Reply(const std::string& url) {
+        urls.push_back(url);
+        if (url == "http://time.test/now") return engine::FakeReply::Text(R"({"status":200,"timestamp":1700000000000})");
+        if (url == "http://pw.test/pending")
+            return engine::FakeReply::Text(R"({"status":200,"timestamp":1700000000,"count":1,"data":{}})");
+        if (url == "http://pw.test/history")
+            return engine::FakeReply::Text(R"({"status":200,"timestamp":1,"data":{"battle":{"b_cnt":10,"wins":6,"rnk":12,"d_cnt":1}}})");
+        if (url.rfind("http://pw.test/inventory?", 0) == 0)
+            return engine::FakeReply::Text(R"({"status":200,"timestamp":1,"count":1,"data":[{"_id":"o1","pack_id":"P7","pack_meta_id":"M7","brand_id":"BR","pack_name":"Rookie Battle Pack","pack_description":"Five rookies"}]})");
+        if (url == "http://pw.test/create")
+            return engine::FakeReply::Text(R"({"status":200,"timestamp":1,"data":{"battle_info":{"_id":"B9"}}})");
+        if (url == "http://pw.test/cards/B9")
+            return engine::FakeReply::Text(R"({"status":200,"timestamp":1,"data":{"cards":{"user_one_cards":)" +
+                                           Hand("m", "me", 60) + R"(,"user_two_cards":)" + Hand("o", "bot", 20) + "}}}");
+        if (url.rfind("http://pw.test/exchange/B9", 0) == 0) ++exchanges;
+        if (url == "http://pw.test/summary/B9")
+            return engine::FakeReply::Text(R"({"status":200,"timestamp":1,"data":{"_id":"B9","status":"ended","cards_distributed":[)" +
+                                           Round(90, 90, 10, 10) + "," + Round(50, 50, 50, 50) + "," + Round(10, 10, 90, 90) +
+                                           "," + Round(80, 20, 30, 30) + "," + Round(40, 40, 39, 40) + "]}}");
+        return engine::FakeReply::Text(R"({"status":200,"message":"","timestamp":"1"})");
+    }
+    int Count(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& url : urls) n += url.rfind(prefix, 0) == 0;
+        return n;
+    }
+
+    std::shared_ptr<engine::StandInRoomNetwork> network = std::make_shared<engine::StandInRoomNetwork>();
     engine::Harness harness;
     APIHandler* api = nullptr;
     engine::FakeHttpClient* http = nullptr;
-    int requests = 0;
+    std::vector<std::string> urls;
     int exchanges = 0;
 };
 
-TEST_F(BotBattleScreenTest, AUserPlaysAFullBattleAgainstTheBotByTaps) {
+TEST_F(BotBattleScreenTest, AUserTakesAnOwnedPackWaitsAloneAndPlaysTheBotToTheSummary) {
     ASSERT_TRUE(harness.Boot(SCENE));
     const std::string root = "MainCanvas/PackWarViewPanel/";
-    ASSERT_TRUE(harness.Tap("BATTLE NOW"));
-    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsShowing("YOUR TURN TO PLACE A CARD"); }, 5));
-    EXPECT_TRUE(harness.IsActive(root + "RunningView"));
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsShowing("START PACK BATTLE"); }, 5));
+    // The history: 10 played, 6 won, 1 drawn shows 3 lost.
+    EXPECT_EQ(harness.TextOf(root + "LandingView/Rank/Value").value_or(""), "12");
+    EXPECT_EQ(harness.TextOf(root + "LandingView/BattleWon/Value").value_or(""), "6");
+    EXPECT_EQ(harness.TextOf(root + "LandingView/BattleLost/Value").value_or(""), "3");
+    ASSERT_TRUE(harness.Tap("START PACK BATTLE"));
+    harness.StepFrames(2);
     EXPECT_FALSE(harness.IsActive(root + "LandingView"));
+    ASSERT_TRUE(harness.Tap("MY PACKS"));
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsShowing("Rookie Battle Pack"); }, 5));
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsTappable(*harness.FindTarget("PLAY")); }, 2))
+        << harness.WhyNotTappable(*harness.FindTarget("PLAY"));
+    ASSERT_TRUE(harness.Tap("PLAY"));
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsShowing(MatchSession::FINDING); }, 3)) << harness.Dump();
+    EXPECT_TRUE(harness.IsActive(root + "Lobby"));
+    EXPECT_FALSE(harness.IsActive(root + "PackWarStoreViewPanel"));
+    // Nobody comes: the bot battle starts when the wait is over, not before.
+    harness.StepSeconds(13);
+    EXPECT_EQ(Count("http://pw.test/create"), 0);
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsShowing("YOUR TURN TO PLACE A CARD"); }, 8));
+    EXPECT_EQ(Count("http://pw.test/create"), 1);
+    EXPECT_FALSE(harness.IsActive(root + "Lobby"));
+    EXPECT_TRUE(harness.IsActive(root + "RunningView"));
+    EXPECT_FALSE(harness.IsActive(root + "TabsPanel"));
     int played = 0;
     for (int round = 1; round <= 5; ++round) {
         // On the user's turn: a card, and on an opening card the first two parameters.
@@ -94,8 +155,7 @@ TEST_F(BotBattleScreenTest, AUserPlaysAFullBattleAgainstTheBotByTaps) {
             const BattleMatch* match = view && view->gameController ? view->gameController->Match() : nullptr;
             return match && match->IsMyTurn() && match->TurnSecondsLeft() > 3 && !match->IsUserCardConfirmed();
         };
-        ASSERT_TRUE(harness.StepUntil([&] { return myTurn() || exchanges >= round; }, 40))
-            << round;
+        ASSERT_TRUE(harness.StepUntil([&] { return myTurn() || exchanges >= round; }, 40)) << round;
         if (exchanges < round) {
             ASSERT_TRUE(harness.Tap(root + "RunningView/Hand/HandCard1")) << round;
             harness.StepFrames(2);
@@ -108,8 +168,19 @@ TEST_F(BotBattleScreenTest, AUserPlaysAFullBattleAgainstTheBotByTaps) {
         ASSERT_TRUE(harness.StepUntil([&] { return exchanges >= round; }, 40)) << round;
     }
     EXPECT_GE(played, 2);
-    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsActive(root + "LandingView"); }, 10));
     EXPECT_EQ(exchanges, 5);
+    // The summary comes from the server's record: won, drawn, lost, won, won.
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsShowing("BATTLE SUMMARY - YOU WON"); }, 10));
+    EXPECT_EQ(Count("http://pw.test/summary/B9"), 1);
+    const std::string popUp = "MainCanvas/BattlePopUp/Panel/";
+    EXPECT_EQ(harness.TextOf(popUp + "UserCards/Count").value_or(""), "3 ROUNDS");
+    EXPECT_EQ(harness.TextOf(popUp + "OpponentCards/Count").value_or(""), "1 ROUND");
+    EXPECT_TRUE(harness.IsActive(popUp + "UserCards/Cards/BattleSummeryDrawCell"));
+    EXPECT_TRUE(harness.IsActive(popUp + "Buttons/BattleAgainButton"));
+    ASSERT_TRUE(harness.Tap("CLOSE"));
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsActive(root + "LandingView"); }, 5));
+    EXPECT_TRUE(harness.IsActive(root + "TabsPanel"));
+    EXPECT_FALSE(harness.IsActive("MainCanvas/BattlePopUp"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/NetworkCheck.h"
 #include "src/packwars/PackWarsAPI.h"
+#include "src/packwars/landing/OwnAlerts.h"
 #include "src/packwars/session/MatchSessionController.h"
 
 #include "engine/core/Ref.h"
@@ -65,6 +66,11 @@ void PackwarGameController::ResetData() {
     Changed();
 }
 
+void PackwarGameController::DismissAll() {
+    _match->DismissAll();
+    Changed();
+}
+
 void PackwarGameController::CreateBattle(const detail::Json& body, std::function<void(bool, BattleCreatedInfo)> done) {
     PackWarsAPI(GameServices::Current().api()).CreateBattle(true, body, WhileAlive(engine::Ref(this), std::move(done)));
 }
@@ -116,9 +122,7 @@ void PackwarGameController::CheckTurnCompletionAtMaster() {
 }
 
 void PackwarGameController::ShowAlert(const std::string& text, std::function<void()> ok) {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
-    if (!alerts) {
+    if (!UIManager::Instance() || !UIManager::Instance()->alertViewController()) {
         if (ok) ok();
         return;
     }
@@ -130,7 +134,7 @@ void PackwarGameController::ShowAlert(const std::string& text, std::function<voi
     model.buttonTapped = [self = engine::Ref(this), ok = std::move(ok)](bool) {
         if (self && ok) ok();
     };
-    alerts->CreateAlert(std::move(model), false);
+    packwars_alerts::Open(std::move(model));
 }
 
 void PackwarGameController::ReportBattleError(const std::string& error, const std::string& place) {

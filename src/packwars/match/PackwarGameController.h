@@ -26,6 +26,8 @@ public:
     void Connect(bool pvp, const BattleMatch::Pack& pack);
     // Stops the battle and its waits.
     void ResetData();
+    // Stops every wait of the battle.
+    void DismissAll();
     BattleMatch* Match() const { return _match.get(); }
 
     // Whenever what the battle shows changed.
@@ -35,6 +37,7 @@ public:
     std::function<void(const std::string& battleId)> onSummary;
     // The scene's match session: the other app; set by the template.
     engine::Ref<MatchSessionController> sessionController;
+    std::string battleDivenFrom = "StartBattle";  // where the user came into the battle from
 
     // -- BattleMatchHost
     void CreateBattle(const detail::Json& body, std::function<void(bool, BattleCreatedInfo)> done) override;

@@ -11,6 +11,7 @@
 #include "src/net/APIHandler.h"
 #include "src/net/NetworkCheck.h"
 #include "src/packwars/PackwarsViewController.h"
+#include "src/packwars/landing/OwnAlerts.h"
 #include "src/packwars/match/PackwarGameController.h"
 #include "src/packwars/session/LobbyUI.h"
 
@@ -118,14 +119,12 @@ void MatchSessionController::LoadLandingScreen() {
 }
 
 void MatchSessionController::ShowNetworkAlert() {
-    AlertViewController* alerts = Alerts();
-    if (!alerts) return;
     AlertModel model;
     model.title = "Alert";
     model.description = MatchSession::CONNECTION_ERROR;
     model.buttonTitles = {"OK"};
     model.path = AlertViewController::ALERT_VIEW_PATH;
-    alerts->CreateAlert(std::move(model), false);
+    packwars_alerts::Open(std::move(model));
 }
 
 void MatchSessionController::RemoveAlert() {
