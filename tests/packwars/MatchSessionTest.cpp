@@ -1,6 +1,4 @@
-#include "packwars/BattleMatchFixture.h"
-
-#include "src/packwars/session/MatchSession.h"
+#include "packwars/MatchSessionFixture.h"
 
 #include "engine/services/StandInRooms.h"
 
@@ -12,75 +10,6 @@ namespace game::testing {
 namespace {
 
 using engine::RoomDisconnectCause;
-
-// One app: its session, its match and the servers and scene around both.
-struct App : FakeBattleHost, MatchSessionHost {
-    App(const std::string& id, const std::string& meta) : userId(id), packMeta(meta) {}
-
-    // -- the match's room side goes through the session
-    bool IsMasterClient() const override { return session.IsMasterClient(); }
-    void SetPlayerProperty(const std::string& key, const std::string& value) override { session.SetLocalProperty(key, value); }
-    void SendBattleId(const std::string& id) override { session.SendBattleId(id); }
-    void SendCard(const std::string& message) override { session.OnMyCardConfirmed(message); }
-    void SendCardsExchanged(EBattleStatus result) override { session.OnCardsExchageSuccess(result); }
-    void SendClientContinuingWithBot() override { session.SendClientContinuingWithBotToMaster(); }
-    void CheckTurnCompletionAtMaster() override { session.CheckTurnCompletedAtMasterEnd(); }
-
-    // -- MatchSessionHost
-    void GetServerTimeStamp(std::function<void(bool, std::int64_t)> done) override { done(timeOk, serverSeconds * 1000); }
-    void CheckConnectivity(std::function<void(bool)> done) override { done(online); }
-    void LoadLandingScreen() override { ++landings; }
-    bool IsTutorialDue() const override { return tutorialDue; }
-    void ShowLobby(bool shown) override { lobbyShown = shown; }
-    void LobbySetData() override { lobbyTexts.push_back("CONNECTING..."); }
-    void LobbySetInfoText(const std::string& text) override {
-        if (lobbyTexts.empty() || lobbyTexts.back() != text) lobbyTexts.push_back(text);
-    }
-    void LobbySetTimer(double remaining, double) override { waitShown = static_cast<int>(remaining); }
-    void LobbySetOpponentData(const std::string& name, const std::string&) override { lobbyOpponent = name; }
-    void SwitchTab(int index) override { tabs.push_back(index); }
-    void ShowNetworkAlert() override { alerts.push_back(MatchSession::CONNECTION_ERROR); }
-    void RemoveAlert() override { ++alertsRemoved; }
-    void StartBattle(bool pvp) override {
-        battles.push_back(pvp ? "pvp" : "bot");
-        match.Connect(pvp, {"P-" + userId, packMeta, "BR"}, userId, userId);
-    }
-    void UpdateOpponentUserData(const std::map<std::string, std::string>& properties) override {
-        match.UpdateOpponentUserData(properties);
-    }
-    void OnRoomLeft(bool local) override { match.OnRoomLeft(local); }
-    void UpdateBattleTimer(bool pause) override { match.PauseTurnTimer(pause); }
-    bool IsGameCompleted() const override { return match.IsGameCompleted(); }
-    bool IsBotPlaying() const override { return match.IsBotPlaying(); }
-
-    void Init() { session.Init({"P-" + userId, packMeta, "BR"}, {userId, "nick " + userId, "pic-" + userId}); }
-    void Tick(double seconds) {
-        session.Tick(seconds);
-        match.Tick(seconds);
-    }
-    // On this app's turn: the first card left, and on an opening card speed and power.
-    bool PlayIfMyTurn() {
-        if (!match.IsMyTurn() || match.IsUserCardConfirmed() || match.TurnSecondsLeft() < 3 || match.GetMyCards().empty())
-            return false;
-        match.CardSelected(match.GetMyCards().front().card_id);
-        if (match.CurrentHandState() == ECardHandState::FirstHandCard) {
-            match.ToggleParameter(ECardParameter::speed);
-            match.ToggleParameter(ECardParameter::power);
-        }
-        match.OnCardConfirmed();
-        return match.IsUserCardConfirmed();
-    }
-
-    std::string userId, packMeta;
-    bool timeOk = true, tutorialDue = false, lobbyShown = false;
-    std::int64_t serverSeconds = 1'000'000;
-    std::vector<std::string> lobbyTexts, battles;
-    std::string lobbyOpponent;
-    std::vector<int> tabs;
-    int waitShown = -1, alertsRemoved = 0;
-    MatchSession session{*this, 7};
-    BattleMatch match{*this, {"Bot"}, 3};
-};
 
 struct MatchSessionTest : ::testing::Test {
     MatchSessionTest() {
@@ -124,11 +53,7 @@ TEST_F(MatchSessionTest, TwoSessionsMatchByPackAndPlayFiveRoundsToTheSummary) {
     EXPECT_TRUE(b.created.empty());
     EXPECT_EQ(b.fetched, std::vector<std::string>{"B1"});
 
-    for (int i = 0; i < 60 * 40 && (a.summaries.empty() || b.summaries.empty()); ++i) {
-        a.PlayIfMyTurn();
-        b.PlayIfMyTurn();
-        Pump(0.25);
-    }
+    PlayUntilBothSummaries(a, b, [this](double seconds) { Pump(seconds); });
     EXPECT_EQ(a.summaries, std::vector<std::string>{"B1"});
     EXPECT_EQ(b.summaries, std::vector<std::string>{"B1"});
     // Only the master posts, one round at a time, and nobody took over a bot.
@@ -146,6 +71,28 @@ TEST_F(MatchSessionTest, TwoSessionsMatchByPackAndPlayFiveRoundsToTheSummary) {
     EXPECT_EQ(left.drawRounds, right.drawRounds);
     EXPECT_TRUE(a.alerts.empty());
     EXPECT_TRUE(b.alerts.empty());
+}
+
+TEST_F(MatchSessionTest, AnOpeningCardThatOvertakesTheDealIsPlayedOnceTheDealComes) {
+    a.Init();
+    Pump(1);
+    b.holdFetch = true;
+    b.Init();
+    Pump(1);
+    ASSERT_TRUE(a.match.IsMyTurn());
+    ASSERT_TRUE(b.heldFetch);
+    a.match.CardSelected("u1");
+    a.match.ToggleParameter(ECardParameter::speed);
+    a.match.ToggleParameter(ECardParameter::power);
+    a.match.OnCardConfirmed();
+    Pump(0.5);
+    EXPECT_FALSE(b.match.OpponentCard());
+    b.ReleaseFetch();
+    Pump(0.5);
+    ASSERT_TRUE(b.match.OpponentCard());
+    EXPECT_EQ(b.match.OpponentCard()->card_id, "u1");
+    EXPECT_TRUE(b.match.IsMyTurn());
+    EXPECT_EQ(b.match.Parameters().First(), ECardParameter::speed);
 }
 
 TEST_F(MatchSessionTest, PacksOfAnotherKindNeverShareARoomAndEachPlaysTheBotAfterTheWait) {

@@ -1,5 +1,6 @@
 #include "src/packwars/session/MatchSessionController.h"
 
+#include "src/base/AppConfig.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
@@ -55,6 +56,9 @@ void MatchSessionController::Init(const PackDetail& pack) {
     const UserDetailsResponseModel* user = GameServices::Current().user();
     MatchSession::User me;
     if (user) me = {user->user_id, user->nick_name, user->profile_picture};
+    // The rooms live on the chat's broker, under the chat's login.
+    if (const AppConfig* config = AppConfig::Instance(); config && !config->chatAddress.empty())
+        engine::RoomService::SetConnectSettings({config->chatAddress, config->chatAppId, user ? user->chat_password : ""});
     _session->Init({pack.pack_id, pack.pack_meta_id, pack.brand_id}, me);
 }
 
