@@ -2,6 +2,7 @@
 
 #include "src/packwars/PackwarsViewController.h"
 #include "src/packwars/landing/LandingTemplates.h"
+#include "src/packwars/leaderboard/LeaderboardTemplates.h"
 #include "src/packwars/match/PackwarGameController.h"
 #include "src/packwars/running/RunningPanelTemplate.h"
 #include "src/packwars/session/MatchSessionController.h"
@@ -30,6 +31,7 @@ engine::GameObject& BuildPackWarViewPanel(engine::TemplateBuilder& b) {
     session.gameController = &controller;
     view.tabViews.push_back(&BuildLandingView(b, root, view));
     view.tabViews.push_back(&BuildRunningViewPanel(b, root, controller));
+    view.tabViews.push_back(&BuildLeaderboardView(b, root));
     BuildTabBar(b, root, view);
     BuildLobby(b, root, view);
     session.lobby = view.lobby;
@@ -43,6 +45,7 @@ void RegisterPackwarsTemplates() {
     engine::Resources::RegisterTemplate(PackwarsViewController::TEMPLATE_PATH, BuildPackWarViewPanel);
     RegisterLandingTemplates();
     RegisterSummaryTemplates();
+    RegisterLeaderboardTemplates();
     RegisterBattlePackStoreTemplates();
 }
 

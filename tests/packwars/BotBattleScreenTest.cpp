@@ -8,6 +8,8 @@
 #include "src/net/NetServices.h"
 #include "src/packwars/PackwarsTemplates.h"
 #include "src/packwars/PackwarsViewController.h"
+#include "src/packwars/leaderboard/LeaderBoardAlertView.h"
+#include "src/packwars/leaderboard/PackWarLeaderBoard.h"
 #include "src/packwars/match/PackwarGameController.h"
 #include "src/packwars/session/MatchSession.h"
 #include "src/packwars/store/PackwarStoreView.h"
@@ -81,7 +83,8 @@ struct BotBattleScreenTest : ::testing::Test {
         for (const char* path : {PackwarsViewController::TEMPLATE_PATH, PackwarsViewController::STORE_PATH,
                                  PackwarsViewController::INFO_PANEL_PATH, BattleSummeryPopUpView::TEMPLATE_PATH,
                                  BattleSummeryPopUpView::CARD_CELL_PATH, BattleSummeryPopUpView::DRAW_CELL_PATH,
-                                 PackwarStoreView::STORE_CELL_PATH, PackwarStoreView::INVENTORY_CELL_PATH})
+                                 PackwarStoreView::STORE_CELL_PATH, PackwarStoreView::INVENTORY_CELL_PATH,
+                                 PackWarLeaderBoard_TableView::CELL_PATH, LeaderBoardAlertView::TEMPLATE_PATH})
             engine::Resources::UnregisterTemplate(path);
     }
 
@@ -94,6 +97,13 @@ struct BotBattleScreenTest : ::testing::Test {
             return engine::FakeReply::Text(R"({"status":200,"timestamp":1,"data":{"battle":{"b_cnt":10,"wins":6,"rnk":12,"d_cnt":1}}})");
         if (url.rfind("http://pw.test/inventory?", 0) == 0)
             return engine::FakeReply::Text(R"({"status":200,"timestamp":1,"count":1,"data":[{"_id":"o1","pack_id":"P7","pack_meta_id":"M7","brand_id":"BR","pack_name":"Rookie Battle Pack","pack_description":"Five rookies"}]})");
+        if (url == "http://pw.test/leaders?p=0&l=50") {
+            std::string rows;
+            for (int i = 0; i < 30; ++i)
+                rows += std::string(i ? "," : "") + R"({"user_id":"p)" + std::to_string(i) + R"(","nick_name":"Player )" +
+                        std::to_string(i) + R"(","battle":{"b_cnt":10,"wins":7,"rnk":)" + std::to_string(i + 1) + "}}";
+            return engine::FakeReply::Text(R"({"status":200,"timestamp":1,"data":[)" + rows + "]}");
+        }
         if (url == "http://pw.test/create")
             return engine::FakeReply::Text(R"({"status":200,"timestamp":1,"data":{"battle_info":{"_id":"B9"}}})");
         if (url == "http://pw.test/cards/B9")
@@ -181,6 +191,39 @@ TEST_F(BotBattleScreenTest, AUserTakesAnOwnedPackWaitsAloneAndPlaysTheBotToTheSu
     ASSERT_TRUE(harness.StepUntil([&] { return harness.IsActive(root + "LandingView"); }, 5));
     EXPECT_TRUE(harness.IsActive(root + "TabsPanel"));
     EXPECT_FALSE(harness.IsActive("MainCanvas/BattlePopUp"));
+}
+
+TEST_F(BotBattleScreenTest, TheLeaderboardHeadsItsRowsWithTheUsersOwnAndARowOpensItsPlayer) {
+    ASSERT_TRUE(harness.Boot(SCENE));
+    const std::string root = "MainCanvas/PackWarViewPanel/";
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsShowing("START PACK BATTLE"); }, 5));
+    ASSERT_TRUE(harness.Tap("LEADERBOARD"));
+    const std::string content = root + "LeaderboardView/List/Viewport/Content";
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsActive(content + "/p29"); }, 5));
+    EXPECT_FALSE(harness.IsActive(root + "LandingView"));
+    engine::GameObject* list = harness.Find(content);
+    ASSERT_TRUE(list);
+    // 30 rows and the user's own first (ranked 12, from the history), one page asked.
+    ASSERT_EQ(list->children().size(), 31u);
+    const auto* own = list->children().front()->GetComponent<LeaderBoardCell>();
+    ASSERT_TRUE(own && own->LeaderPoints && own->LeaderName);
+    EXPECT_EQ(own->LeaderPoints->text(), "12");
+    EXPECT_EQ(own->LeaderName->color(), LeaderBoardCell::colorSELECT);
+    const auto* first = harness.Find(content + "/p0")->GetComponent<LeaderBoardCell>();
+    EXPECT_EQ(first->LeaderName->color(), engine::Color::White());
+    EXPECT_EQ(Count("http://pw.test/leaders"), 1);
+    ASSERT_TRUE(harness.Tap(content + "/p0/Views"));
+    harness.StepFrames(2);
+    const std::string popUp = "MainCanvas/LeaderBoardAlertView/Panel/";
+    EXPECT_EQ(harness.TextOf(popUp + "PlayerNameText").value_or(""), "PLAYER 0");
+    EXPECT_EQ(harness.TextOf(popUp + "Wins/Value").value_or(""), "7");
+    EXPECT_EQ(harness.TextOf(popUp + "Lost/Value").value_or(""), "3");
+    EXPECT_EQ(harness.TextOf(popUp + "WinPercent/Value").value_or(""), "70%");
+    ASSERT_TRUE(harness.Tap("CLOSE"));
+    harness.StepFrames(2);
+    EXPECT_FALSE(harness.IsActive("MainCanvas/LeaderBoardAlertView"));
+    harness.StepSeconds(2);
+    EXPECT_EQ(Count("http://pw.test/leaders"), 1);
 }
 
 }  // namespace
