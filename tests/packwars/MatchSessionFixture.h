@@ -4,10 +4,12 @@
 
 #include "src/packwars/session/MatchSession.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -94,6 +96,25 @@ struct App : FakeBattleHost, MatchSessionHost {
     MatchSession session{*this, 7};
     BattleMatch match{*this, {"Bot"}, 3};
 };
+
+// Both apps see one deal from the server (user one is whoever created the battle), and each
+// session carries its own match's calls.
+inline void PairUp(App& a, App& b) {
+    b.userOne = a.userOne;
+    b.userTwo = a.userTwo;
+    for (App* app : {&a, &b}) app->session.SetMatch(&app->match);
+}
+
+// Both apps' clocks run on by seconds, a frame at a time, with pause of real time after each
+// frame (for a real broker to carry the messages).
+inline void PumpBoth(App& a, App& b, double seconds, std::chrono::milliseconds pause = std::chrono::milliseconds(0)) {
+    const double step = 1.0 / 30;
+    for (double t = 0; t < seconds; t += step) {
+        a.Tick(step);
+        b.Tick(step);
+        if (pause.count() > 0) std::this_thread::sleep_for(pause);
+    }
+}
 
 // Both apps play whatever turn is theirs until each has asked for the battle's summary, or the
 // pump has run for limit seconds of the battle's time.

@@ -14,20 +14,11 @@ using engine::RoomDisconnectCause;
 struct MatchSessionTest : ::testing::Test {
     MatchSessionTest() {
         engine::RoomService::SetFactory(engine::StandInRooms::FactoryOn(network));
-        // Both apps see one deal from the server: user one is whoever created the battle.
-        b.userOne = a.userOne;
-        b.userTwo = a.userTwo;
-        for (App* app : {&a, &b}) app->session.SetMatch(&app->match);
+        PairUp(a, b);
     }
     ~MatchSessionTest() override { engine::RoomService::SetFactory(nullptr); }
 
-    void Pump(double seconds) {
-        const double step = 1.0 / 30;
-        for (double t = 0; t < seconds; t += step) {
-            a.Tick(step);
-            b.Tick(step);
-        }
-    }
+    void Pump(double seconds) { PumpBoth(a, b, seconds); }
 
     std::shared_ptr<engine::StandInRoomNetwork> network = std::make_shared<engine::StandInRoomNetwork>();
     App a{"A", "M1"};

@@ -33,21 +33,12 @@ struct RoomsOverBrokerTest : ::testing::Test {
             return std::make_unique<engine::MqttRooms>(listener,
                                                        engine::RoomConnectSettings{broker.Address(), "huddletest", passwords[&listener]});
         });
-        b.userOne = a.userOne;
-        b.userTwo = a.userTwo;
-        for (App* app : {&a, &b}) app->session.SetMatch(&app->match);
+        PairUp(a, b);
     }
     ~RoomsOverBrokerTest() override { engine::RoomService::SetFactory(nullptr); }
 
     // Virtual seconds for the battle; real time for the broker to carry the messages.
-    void Pump(double seconds) {
-        const double step = 1.0 / 30;
-        for (double t = 0; t < seconds; t += step) {
-            a.Tick(step);
-            b.Tick(step);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
+    void Pump(double seconds) { PumpBoth(a, b, seconds, std::chrono::milliseconds(2)); }
     bool PumpUntil(const std::function<bool()>& done, double seconds) {
         for (double t = 0; t < seconds; t += 0.1) {
             if (done()) return true;

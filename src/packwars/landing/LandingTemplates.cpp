@@ -1,5 +1,6 @@
 #include "src/packwars/landing/LandingTemplates.h"
 
+#include "src/packwars/PackwarsUi.h"
 #include "src/packwars/PackwarsViewController.h"
 #include "src/packwars/landing/PackwarUserbattleView.h"
 #include "src/packwars/session/LobbyUI.h"
@@ -21,14 +22,10 @@ namespace game {
 
 namespace {
 
+using pwui::Label;
+
 using engine::Anchored;
 
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
-                    FontRole role, const engine::Layout& at) {
-    auto& label = b.Text(parent, name, text, at);
-    style::Label(label, role);
-    return label;
-}
 
 // A round badge with an icon glyph: a player's picture until one comes.
 engine::Image& Avatar(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, float x) {

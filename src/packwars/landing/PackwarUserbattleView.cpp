@@ -1,5 +1,6 @@
 #include "src/packwars/landing/PackwarUserbattleView.h"
 
+#include "src/packwars/PackwarsUi.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
@@ -28,16 +29,13 @@ namespace game {
 
 namespace {
 
+using pwui::Say;
+using pwui::Show;
+
 constexpr const char* PENDING_QUERY = "FetchPendingbattleinfo";
 constexpr const char* TO_START = "ChangeToBattle";
 
-void Say(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 // Posts the reply to the main-thread queue, where it is dropped when the view went.
 template <typename Reply>

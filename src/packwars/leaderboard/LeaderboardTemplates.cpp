@@ -1,5 +1,6 @@
 #include "src/packwars/leaderboard/LeaderboardTemplates.h"
 
+#include "src/packwars/PackwarsUi.h"
 #include "src/packwars/leaderboard/LeaderBoardAlertView.h"
 #include "src/packwars/leaderboard/PackWarLeaderBoard.h"
 #include "src/ui/Icons.h"
@@ -23,16 +24,12 @@ namespace game {
 
 namespace {
 
+using pwui::Label;
+
 using engine::Anchored;
 
 constexpr float ROW_HEIGHT = 140;
 
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
-                    FontRole role, const engine::Layout& at) {
-    auto& label = b.Text(parent, name, text, at);
-    style::Label(label, role);
-    return label;
-}
 
 engine::GameObject& BuildCell(engine::TemplateBuilder& b) {
     auto& root = b.Panel("LeaderBoardCell", Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, ROW_HEIGHT}));
@@ -82,13 +79,9 @@ engine::GameObject& BuildLeaderboardView(engine::TemplateBuilder& b, engine::Gam
     auto& view = b.Panel(root, "LeaderboardView", Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, -Theme::TopBarHeight - Theme::BottomBarHeight - 260}));
     auto& table = view.AddComponent<PackWarLeaderBoard_TableView>();
     Label(b, view, "TitleText", "LEADERBOARD", FontRole::Title, engine::TopBand(140));
-    auto& scroll = b.ScrollList(view, "List", engine::BelowTop(150));
-    auto& column = scroll.content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
-    column.SetSpacing(Theme::SpaceS);
-    scroll.content->gameObject().AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::Unconstrained,
-                                                                           engine::ContentSizeFitter::FitMode::PreferredSize);
-    table.list = &scroll;
-    table.content = &scroll.content->gameObject();
+    auto& content = pwui::RowList(b, view, "List", engine::BelowTop(150), Theme::SpaceS);
+    table.content = &content;
+    table.list = content.parent()->parent()->GetComponent<engine::ScrollRect>();
     view.SetActive(false);
     return view;
 }

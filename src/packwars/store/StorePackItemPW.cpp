@@ -1,5 +1,6 @@
 #include "src/packwars/store/StorePackItemPW.h"
 
+#include "src/packwars/PackwarsUi.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
@@ -28,13 +29,10 @@ namespace game {
 
 namespace {
 
-void Say(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label && label->text() != text) label->SetText(text);
-}
+using pwui::Say;
+using pwui::Show;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+
 
 bool TutorialDue() {
     const auto& scene = PackwarsViewController::instance;

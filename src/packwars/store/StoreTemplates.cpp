@@ -1,5 +1,6 @@
 #include "src/packwars/store/StoreTemplates.h"
 
+#include "src/packwars/PackwarsUi.h"
 #include "src/packwars/PackwarsViewController.h"
 #include "src/packwars/store/InventoryPackItemPW.h"
 #include "src/packwars/store/PackwarStoreView.h"
@@ -25,16 +26,12 @@ namespace game {
 
 namespace {
 
+using pwui::Label;
+
 using engine::Anchored;
 
 constexpr float CELL_HEIGHT = 300;
 
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
-                    FontRole role, const engine::Layout& at) {
-    auto& label = b.Text(parent, name, text, at);
-    style::Label(label, role);
-    return label;
-}
 
 // A pack row: its picture sign, name and description, and the action on the right.
 engine::GameObject& Row(engine::TemplateBuilder& b, const std::string& name, engine::Ref<engine::Text>& title,
@@ -102,12 +99,7 @@ engine::GameObject& BuildInventoryCell(engine::TemplateBuilder& b) {
 }
 
 engine::GameObject& List(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name) {
-    auto& scroll = b.ScrollList(parent, name, Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -10}, {-60, -20}));
-    auto& column = scroll.content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
-    column.SetSpacing(Theme::SpaceM);
-    scroll.content->gameObject().AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::Unconstrained,
-                                                                           engine::ContentSizeFitter::FitMode::PreferredSize);
-    return scroll.content->gameObject();
+    return pwui::RowList(b, parent, name, Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -10}, {-60, -20}), Theme::SpaceM);
 }
 
 engine::GameObject& BuildStoreView(engine::TemplateBuilder& b) {

@@ -1,5 +1,6 @@
 #include "src/packwars/summary/BattleSummeryPopUpView.h"
 
+#include "src/packwars/PackwarsUi.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/packwars/PackwarsViewController.h"
@@ -17,9 +18,9 @@ namespace game {
 
 namespace {
 
-void Say(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using pwui::Say;
+using pwui::Show;
+
 
 std::string StatusText(const WarDetails& rounds) {
     if (rounds.winRounds > rounds.lostRounds) return "Won";

@@ -1,5 +1,6 @@
 #include "src/packwars/summary/SummaryTemplates.h"
 
+#include "src/packwars/PackwarsUi.h"
 #include "src/packwars/summary/BattleSummeryPopUpView.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
@@ -20,17 +21,13 @@ namespace game {
 
 namespace {
 
+using pwui::Label;
+
 using engine::Anchored;
 
 constexpr float TILE_WIDTH = 200;
 constexpr float TILE_HEIGHT = 330;
 
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
-                    FontRole role, const engine::Layout& at) {
-    auto& label = b.Text(parent, name, text, at);
-    style::Label(label, role);
-    return label;
-}
 
 engine::Image& Tile(engine::TemplateBuilder& b, const std::string& name) {
     auto& root = b.Panel(name, Anchored({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {TILE_WIDTH, TILE_HEIGHT}));
