@@ -68,8 +68,9 @@ void PackwarsViewController::ShowStore() {
 }
 
 void PackwarsViewController::Createuserpanel() {
-    Spinner(true);
+    // The spinner covers the query only, not the wait before it: the screen stays usable.
     engine::Invoke(*this, "Createuserpanel", 2, [this] {
+        Spinner(true);
         SwitchTab(currentTab);
         PackWarsAPI(GameServices::Current().api()).UserBattlesHistory([self = engine::Ref(this)](bool ok, BattleHistory reply) {
             MainThreadQueue::Enqueue([self, ok, reply] {
