@@ -10,6 +10,7 @@
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/routing/BackKey.h"
 #include "src/packwars/PackWarsAPI.h"
+#include "src/packwars/TutorialSteps.h"
 #include "src/packwars/landing/OwnAlerts.h"
 #include "src/packwars/landing/PackwarUserbattleView.h"
 #include "src/packwars/landing/ScreenPlaces.h"
@@ -186,13 +187,36 @@ void PackwarsViewController::Start() {
     Createuserpanel();
 }
 
+void PackwarsViewController::FollowBattleTutorial() {
+    BattleMatch* match = gameController ? gameController->Match() : nullptr;
+    if (!tutorial || !match || (!_walkingBattle && !IsTutorialPending())) return;
+    if (!match->IsBattleStarted() || match->IsGameCompleted()) return;
+    const auto step = BattleTutorialStep(match->IsMyTurn(), match->IsUserCardConfirmed(), match->CurrentHandState(),
+                                         match->PlayerCard() != nullptr, match->Parameters().Count());
+    if (!step) {
+        if (!_walkingBattle) return;
+        _walkingBattle = false;
+        tutorial->DisableTutorial();
+        match->PauseTurnTimer(false);
+        return;
+    }
+    match->PauseTurnTimer(true);
+    if (_walkingBattle && tutorial->currentstate == *step && tutorial->IsShowingTutorial()) return;
+    // Once the confirm step has completed the walk-through, no new step starts.
+    if (!_walkingBattle && !IsTutorialPending()) return;
+    _walkingBattle = true;
+    tutorial->ShowTutorial(*step);
+}
+
 void PackwarsViewController::OnEnable() {
     _holdsNavigation = BackKey::Block(BackRow::PackwarTutorial, [this] { return IsTutorialPending(); });
+    if (gameController) _battleChanged = gameController->changed.Subscribe([this] { FollowBattleTutorial(); });
     FeatureRegistry::Current().Offer<PackwarScreen>(*this, "packwars");
 }
 
 void PackwarsViewController::OnDisable() {
     _holdsNavigation.Release();
+    _battleChanged.Release();
     FeatureRegistry::Current().Withdraw<PackwarScreen>(*this);
 }
 

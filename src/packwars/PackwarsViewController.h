@@ -87,8 +87,12 @@ private:
     void OpenAlert(const std::string& title, const std::string& text, std::vector<std::string> buttons,
                    std::function<void(bool)> tapped);
     void Spinner(bool shown);
+    // The walk-through's battle steps follow the user's turn; the turn waits while one shows.
+    void FollowBattleTutorial();
 
     engine::Subscription _holdsNavigation;
+    engine::Subscription _battleChanged;
+    bool _walkingBattle = false;
     engine::Ref<AlertView> _ownAlert;  // the dialog pack wars opened last
 };
 

@@ -1,8 +1,12 @@
 #include "packwars/PackWarsTestConfig.h"
 
+#include "common/QuietDataHub.h"
+
 #include "src/base/AppConfig.h"
 #include "src/base/MainThreadQueue.h"
+#include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
+#include "src/model/UserDetailsResponseModel.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
 #include "src/net/NetServices.h"
@@ -16,6 +20,7 @@
 #include "src/packwars/summary/BattleSummeryPopUpView.h"
 
 #include "engine/net/FakeHttpClient.h"
+#include "engine/device/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/scene/SceneManager.h"
@@ -71,7 +76,8 @@ struct BotBattleScreenTest : ::testing::Test {
             http = client.get();
             http->SetHandler([this](const engine::HttpRequest& request) { return Reply(request.url); });
             api->Init(std::move(client));
-            GameServices::Current().Attach(api, nullptr, nullptr);
+            dataHub.api = api;
+            GameServices::Current().Attach(api, data.userDataModel ? &data : nullptr, nullptr);
             engine::Resources::Instantiate(PackwarsViewController::TEMPLATE_PATH, &canvas);
         });
     }
@@ -123,6 +129,8 @@ struct BotBattleScreenTest : ::testing::Test {
     }
 
     std::shared_ptr<engine::StandInRoomNetwork> network = std::make_shared<engine::StandInRoomNetwork>();
+    testing::QuietDataHub dataHub;
+    DataHandler data{dataHub};  // attached when it holds a user
     engine::Harness harness;
     APIHandler* api = nullptr;
     engine::FakeHttpClient* http = nullptr;
@@ -224,6 +232,43 @@ TEST_F(BotBattleScreenTest, TheLeaderboardHeadsItsRowsWithTheUsersOwnAndARowOpen
     EXPECT_FALSE(harness.IsActive("MainCanvas/LeaderBoardAlertView"));
     harness.StepSeconds(2);
     EXPECT_EQ(Count("http://pw.test/leaders"), 1);
+}
+
+TEST_F(BotBattleScreenTest, AFirstBattleIsWalkedThroughAgainstTheBotAndTheConfirmStepCompletesIt) {
+    UserDetailsResponseModel user;
+    user.user_id = "me";
+    user.nick_name = "Rookie";
+    user.is_pack_battle = 0;
+    data.userDataModel = user;
+    engine::Preferences::Instance().DeleteKey("PackBattleTutorial");
+    ASSERT_TRUE(harness.Boot(SCENE));
+    const std::string root = "MainCanvas/PackWarViewPanel/";
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsShowing("START PACK BATTLE"); }, 5));
+    ASSERT_TRUE(harness.Tap("START PACK BATTLE"));
+    ASSERT_TRUE(harness.Tap("MY PACKS"));
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsShowing("Rookie Battle Pack"); }, 5));
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsTappable(*harness.FindTarget("PLAY")); }, 2));
+    ASSERT_TRUE(harness.Tap("PLAY"));
+    // The bot battle starts at once, without the lobby or the room service.
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsShowing("PLACE A CARD OF YOUR HAND"); }, 3));
+    EXPECT_FALSE(harness.IsActive(root + "Lobby"));
+    EXPECT_EQ(network->RoomCount(), 0);
+    const BattleMatch* match = PackwarsViewController::instance->gameController->Match();
+    const int left = match->TurnSecondsLeft();
+    harness.StepSeconds(5);
+    EXPECT_EQ(match->TurnSecondsLeft(), left) << "the turn waits while the step shows";
+    ASSERT_TRUE(harness.Tap(root + "RunningView/Hand/HandCard1"));
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsShowing("CHOOSE TWO VALUES TO BATTLE ON"); }, 1));
+    ASSERT_TRUE(harness.Tap(root + "RunningView/Speed"));
+    ASSERT_TRUE(harness.Tap(root + "RunningView/Power"));
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsShowing("CONFIRM YOUR CARD"); }, 1));
+    ASSERT_TRUE(data.userDataModel);
+    EXPECT_EQ(data.userDataModel->is_pack_battle, 1);
+    EXPECT_EQ(engine::Preferences::Instance().GetString("PackBattleTutorial"), "true");
+    ASSERT_TRUE(harness.Tap("CONFIRM"));
+    harness.StepFrames(2);
+    EXPECT_FALSE(harness.IsActive(root + "PackWarsTutorial/TutorialPrefab"));
+    EXPECT_TRUE(match->IsUserCardConfirmed());
 }
 
 }  // namespace
