@@ -207,6 +207,8 @@ TEST_F(MatchSessionTest, OnlyTheServicesOwnFailuresSendTheSceneBack) {
         ASSERT_TRUE(app.session.IsConnected());
         app.session.OnDisconnected(c.cause);
         EXPECT_EQ(app.landings, c.landings) << static_cast<int>(c.cause);
+        // In the lobby the user is told why it closed.
+        EXPECT_EQ(app.alerts.size(), static_cast<std::size_t>(c.landings)) << static_cast<int>(c.cause);
     }
 }
 

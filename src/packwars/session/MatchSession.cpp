@@ -272,8 +272,11 @@ void MatchSession::OnDisconnected(engine::RoomDisconnectCause cause) {
     _host.KeepScreenAwake(false);
     if (cause == Cause::Exception || cause == Cause::ServerTimeout || cause == Cause::MaxCcuReached ||
         cause == Cause::OperationLimitExceeded) {
+        // Still looking for an opponent: the user is told why the lobby closed.
+        const bool searching = _host.IsGameCompleted();
         Disconnect();
         _host.LoadLandingScreen();
+        if (searching) ShowNetworkAlert();
     }
 }
 
