@@ -4,6 +4,8 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
+#include "src/core/seams/PackPurchase.h"
+#include "src/model/PackRecords.h"
 #include "src/core/seams/PackReveal.h"
 #include "src/core/seams/PopUpOffers.h"
 #include "src/core/seams/ScreenOffers.h"
@@ -121,6 +123,18 @@ public:
     void SetStoreDriven(const std::string& drivenFrom) override { StoreVisitsState::Current().storeDriven = drivenFrom; }
 };
 
+class StorePackPurchase final : public PackPurchase {
+public:
+    void PurchasePackWithCoins(const std::string& body, std::function<void(bool, std::optional<PackDetail>)> done) override {
+        APIHandler* api = GameServices::Current().api();
+        if (!api) return done(false, std::nullopt);
+        StoreAPI(api).PurchasePackWithCoins(true, body, [done](bool ok, std::optional<PackPurchaseResponse> reply, bool) {
+            if (!ok || !reply) return done(false, std::nullopt);
+            done(true, reply->data.pack_info);
+        });
+    }
+};
+
 }  // namespace
 
 void OfferStore(FeatureRegistry& registry) {
@@ -131,6 +145,7 @@ void OfferStore(FeatureRegistry& registry) {
     static StoreHomeDeal deal;
     static StoreVisitsOffer visits;
     static StoreOwnedPacks ownedPacks;
+    static StorePackPurchase packPurchase;
     registry.Offer<VipStatus>(vip, "store");
     registry.Offer<StorePopUpOffers>(popUps, "store");
     registry.Offer<PackReveal>(reveal, "store");
@@ -138,6 +153,7 @@ void OfferStore(FeatureRegistry& registry) {
     registry.Offer<HomeDeal>(deal, "store");
     registry.Offer<StoreVisits>(visits, "store");
     registry.Offer<OwnedPacks>(ownedPacks, "store");
+    registry.Offer<PackPurchase>(packPurchase, "store");
 }
 
 void AttachStoreToHub(GameManager& hub) {
