@@ -19,6 +19,7 @@
 #include "src/net/APIHandler.h"
 #include "src/net/NetServices.h"
 
+#include "engine/device/Preferences.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/testing/Harness.h"
 
@@ -67,6 +68,9 @@ protected:
         data.userDataModel->user_id = "u-1";
         data.userDataModel->score.coins = 60;
         GameServices::Current().Attach(&api, &data, nullptr);
+        // Each test starts on fresh preferences, the welcome panel already seen.
+        engine::Preferences::Instance().DeleteAll();
+        engine::Preferences::Instance().SetString("ContestTutorial", "true");
         RegisterAlertTemplates();
         RegisterContestTemplates();
         engine::TemplateBuilder b;

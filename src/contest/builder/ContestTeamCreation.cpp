@@ -2,18 +2,24 @@
 
 #include "src/contest/ContestAPI.h"
 #include "src/contest/ContestHost.h"
+#include "src/contest/ContestScreens.h"
 #include "src/contest/ContestUser.h"
+#include "src/contest/InfoPanelPopup.h"
 #include "src/contest/builder/ContestCardCell.h"
 #include "src/contest/builder/ContestPositionScroll.h"
 #include "src/contest/builder/TeamSlots.h"
 #include "src/contest/captain/ContestCaptainSelection.h"
 #include "src/contest/grid/ContestCardsTableView.h"
+#include "src/contest/hub/MultiContestManager.h"
+#include "src/contest/tutorial/ContestTutorial.h"
+#include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/Theme.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/device/Preferences.h"
 #include "engine/tasks/TaskScheduler.h"
 
 #include <vector>
@@ -51,6 +57,11 @@ void ContestTeamCreation::SetData(const ContestData& contest, const std::optiona
     ShowCounters();
     PulseArrow(TotalPlayerSelected >= MIN_CARDS);
     StartCountdown();
+    if (!engine::Preferences::Instance().HasKey(ContestsConst::CONTEST_TUTORIAL_COMPLETED)) {
+        engine::GameObject* go = ContestHost::CreatePopUp(ContestTutorial::TEMPLATE_PATH);
+        if (auto* tutorial = go ? go->GetComponent<ContestTutorial>() : nullptr)
+            tutorial->SetStep1Values(MaxAllowedMultiplier - TotalMultiplier);
+    }
 }
 
 void ContestTeamCreation::GetUserCards(const std::string& code) { engine::StartCoroutine(*this, SwitchPosition(code)); }
@@ -215,15 +226,23 @@ void ContestTeamCreation::CreateTeam() {
 }
 
 void ContestTeamCreation::ShowGamesInfo() {
-    ContestHost::Tap();
-    // TODO: the games pop-up's list of games comes with the contest details screens.
-    ContestHost::ShowInformation(contestData.name, TeamSlots::GamesText(contestData.c_games.size()));
+    APIHandler* api = GameServices::Current().api();
+    if (!api) return;
+    ContestHost::StartSpinner();
+    api->GetServerTimeStamp([self = engine::Ref(this)](bool ok, std::int64_t serverMs) {
+        ContestHost::StopSpinner();
+        if (!ok || !self) return;
+        ContestHost::Tap();
+        ContestScreens::OpenGames(self->contestData.c_games, self->contestData.name, serverMs);
+    });
 }
 
 void ContestTeamCreation::ShowContestInfo() {
+    AnalyticsManager::FireAnalyticsEvent("ViewInfo", {{"Module", "Contest"}});
     ContestHost::Tap();
-    ContestHost::ShowInformation("INFO", "PICK CARDS FOR EACH POSITION WITHIN THE MULTIPLIER BUDGET, THEN LOCK YOUR TEAM "
-                                         "AND CHOOSE A CAPTAIN FOR 2X POINTS.");
+    const auto* hub = engine::GameObject::FindObjectOfType<MultiContestManager>();
+    engine::GameObject* go = ContestHost::CreatePopUp(InfoPanelPopup::TEMPLATE_PATH);
+    if (auto* popup = go ? go->GetComponent<InfoPanelPopup>() : nullptr) popup->SetInfo(hub ? hub->helpText : std::string());
 }
 
 }  // namespace game
