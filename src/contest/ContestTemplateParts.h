@@ -58,6 +58,14 @@ inline engine::GameObject& PopUpFrame(engine::TemplateBuilder& b, engine::GameOb
     return frame.gameObject();
 }
 
+// A screen's background and its body between the top and bottom bars, less the header above
+// it (the hub's title and tabs over a sub-screen beneath them).
+inline engine::GameObject& ScreenBody(engine::TemplateBuilder& b, engine::GameObject& root, float header = 0) {
+    root.AddComponent<engine::Image>().SetColor(Theme::Background);
+    return b.Panel(root, "Body", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, Theme::BottomBarHeight},
+                                                  {0, -Theme::TopBarHeight - Theme::BottomBarHeight - header}));
+}
+
 // A left-aligned label.
 inline engine::Text& LeftLabel(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
                                const engine::Layout& at, FontRole role) {

@@ -20,6 +20,7 @@ class ContestTutorialTest : public ContestScreenTest {
 protected:
     ContestTutorial* Tutorial() { return Find<ContestTutorial>(); }
     ContestTutorial* OpenBuilder() {
+        Until([&] { return Find<MultiContestManager>() && !Find<MultiContestManager>()->contests().empty(); });
         ContestData contest;
         contest.contest_id = "free-week";
         contest.name = "Free weekly showdown";

@@ -16,8 +16,7 @@ using contest_parts::LeftLabel;
 
 engine::GameObject& BuildChatPanel(engine::TemplateBuilder& b) {
     auto& root = b.Panel("ContestChatPanel", engine::Stretch());
-    root.AddComponent<engine::Image>().SetColor(Theme::Background);
-    auto& body = b.Panel(root, "Body", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, -Theme::TopBarHeight - Theme::BottomBarHeight}));
+    auto& body = contest_parts::ScreenBody(b, root);
     auto& view = root.AddComponent<ContestChat>();
     view.contestNameText = engine::Ref(&Label(b, body, "ContestNameText", "", engine::TopBand(110), FontRole::Title));
     auto& list = b.ScrollList(body, "Messages", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 180}, {-40, -300}));

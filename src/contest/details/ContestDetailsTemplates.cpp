@@ -4,6 +4,7 @@
 #include "src/contest/details/ContestDetailsView.h"
 #include "src/contest/details/ContestLeaderBoardScroll.h"
 #include "src/contest/details/DetailsCells.h"
+#include "src/contest/hub/MultiContestManager.h"
 #include "src/ui/Icons.h"
 
 #include "engine/resources/Resources.h"
@@ -52,9 +53,8 @@ void BuildLeaderboard(engine::TemplateBuilder& b, engine::GameObject& body, Cont
 
 engine::GameObject& BuildDetails(engine::TemplateBuilder& b) {
     auto& root = b.Panel("ContestDetailsView", engine::Stretch());
-    root.AddComponent<engine::Image>().SetColor(Theme::Background);
+    auto& body = contest_parts::ScreenBody(b, root, MultiContestManager::HEADER_HEIGHT);
     auto& view = root.AddComponent<ContestDetailsView>();
-    auto& body = b.Panel(root, "Body", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, -Theme::TopBarHeight - Theme::BottomBarHeight}));
     view.titleText = engine::Ref(&Label(b, body, "TitleText", "", engine::TopBand(110), FontRole::Title));
     auto& clock = Label(b, body, "ClockIcon", icon::Visibility, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {40, -120}, {70, 70}), FontRole::Icon);
     view.clockIcon = engine::Ref(&clock.gameObject());

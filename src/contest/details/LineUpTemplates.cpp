@@ -2,6 +2,7 @@
 #include "src/contest/ContestTemplates.h"
 #include "src/contest/details/ContestLeaderboardDetailView.h"
 #include "src/contest/details/ContestTeamView.h"
+#include "src/contest/hub/MultiContestManager.h"
 #include "src/ui/Icons.h"
 
 #include "engine/resources/Resources.h"
@@ -17,14 +18,9 @@ using contest_parts::LeftLabel;
 
 constexpr const char* SLOT_NAMES[] = {"QB", "RB1", "RB2", "WR1", "WR2", "TE", "K", "FLEX", "DEF"};
 
-engine::GameObject& SubScreenBody(engine::TemplateBuilder& b, engine::GameObject& root) {
-    root.AddComponent<engine::Image>().SetColor(Theme::Background);
-    return b.Panel(root, "Body", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, -Theme::TopBarHeight - Theme::BottomBarHeight}));
-}
-
 engine::GameObject& BuildTeamView(engine::TemplateBuilder& b) {
     auto& root = b.Panel("TeamViewScreen", engine::Stretch());
-    auto& body = SubScreenBody(b, root);
+    auto& body = contest_parts::ScreenBody(b, root, MultiContestManager::HEADER_HEIGHT);
     auto& view = root.AddComponent<ContestTeamView>();
     view.titleText = engine::Ref(&Label(b, body, "TitleText", "", engine::TopBand(110), FontRole::Title));
     auto& grid = b.Panel(body, "LineUp", engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -130}, {-60, -300}));
@@ -50,7 +46,7 @@ engine::GameObject& BuildTeamView(engine::TemplateBuilder& b) {
 
 engine::GameObject& BuildBreakdown(engine::TemplateBuilder& b) {
     auto& root = b.Panel("ContestLeaderboardDetailsView", engine::Stretch());
-    auto& body = SubScreenBody(b, root);
+    auto& body = contest_parts::ScreenBody(b, root);
     auto& view = root.AddComponent<ContestLeaderboardDetailView>();
     view.nameText = engine::Ref(&Label(b, body, "NameText", "", engine::TopBand(110), FontRole::Title));
     view.rankText = engine::Ref(&Label(b, body, "RankText", "", engine::Anchored({0, 1}, {0.5f, 1}, {0.5f, 1}, {0, -120}, {0, 80}), FontRole::Number));

@@ -28,7 +28,7 @@ engine::Button& TabButton(engine::TemplateBuilder& b, engine::GameObject& parent
 
 // One tab's list; the user's own has the three sub-tabs above it.
 ContestsList& BuildList(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, EContestType type) {
-    auto& root = b.Panel(parent, name, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -260}));
+    auto& root = b.Panel(parent, name, engine::Stretch());
     auto& list = root.AddComponent<ContestsList>();
     list.contestType = type;
     const bool mine = type == EContestType::MYCONTEST;
@@ -55,17 +55,22 @@ ContestsList& BuildList(engine::TemplateBuilder& b, engine::GameObject& parent, 
     return list;
 }
 
+// The sub-screens go in below the last two children, the title and the tab bar, which stay
+// above them unless the screen hides them.
 engine::GameObject& BuildContestHub(engine::TemplateBuilder& b) {
     auto& root = b.Panel("MultiContestPanel", engine::Stretch());
     root.AddComponent<engine::Image>().SetColor(Theme::Background);
     auto& view = root.AddComponent<MultiContestManager>();
     view.viewName = "MultiContestPanel";
-    auto& body = b.Panel(root, "Body", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, -Theme::TopBarHeight - Theme::BottomBarHeight}));
-    Label(b, body, "TitleText", "CONTESTS", engine::TopBand(110), FontRole::Title);
-    auto& tabs = b.Panel(body, "Tabs", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -120}, {-80, Theme::ButtonHeight}));
+    const float bars = Theme::TopBarHeight + Theme::BottomBarHeight;
+    auto& body = b.Panel(root, "Body", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, Theme::BottomBarHeight},
+                                                        {0, -bars - MultiContestManager::HEADER_HEIGHT}));
+    view.tabViews.emplace_back(&BuildList(b, body, "AllContestsList", EContestType::ALL));
+    view.tabViews.emplace_back(&BuildList(b, body, "MyContestsList", EContestType::MYCONTEST));
+    auto& title = Label(b, root, "TitleText", "CONTESTS", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight}, {0, 110}), FontRole::Title);
+    view.titleText = engine::Ref(&title);
+    auto& tabs = b.Panel(root, "Tabs", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight - 120}, {-80, Theme::ButtonHeight}));
     view.tabBar = engine::Ref<engine::GameObject>(&tabs);
-    auto& marker = b.Image(tabs, "TabMarker", Theme::Primary, engine::Anchored({0.25f, 0}, {0.25f, 0}, {0.5f, 1}, {0, -4}, {300, 8}));
-    view.tabMarker = engine::Ref(&marker.gameObject());
     const char* labels[] = {"ALL CONTESTS", "MY CONTESTS"};
     const char* names[] = {"AllContestsTab", "MyContestsTab"};
     for (int i = 0; i < 2; ++i) {
@@ -75,8 +80,8 @@ engine::GameObject& BuildContestHub(engine::TemplateBuilder& b) {
         });
         view.tabs.emplace_back(&tab);
     }
-    view.tabViews.emplace_back(&BuildList(b, body, "AllContestsList", EContestType::ALL));
-    view.tabViews.emplace_back(&BuildList(b, body, "MyContestsList", EContestType::MYCONTEST));
+    auto& marker = b.Image(tabs, "TabMarker", Theme::Primary, engine::Anchored({0.25f, 0}, {0.25f, 0}, {0.5f, 1}, {0, -4}, {300, 8}));
+    view.tabMarker = engine::Ref(&marker.gameObject());
     return root;
 }
 

@@ -9,6 +9,7 @@
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/UIManager.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/routing/Others.h"
 #include "src/core/seams/ChannelChat.h"
@@ -120,7 +121,14 @@ void MultiContestManager::SelectTab(int index) {
     if (index < 0 || index >= static_cast<int>(tabViews.size()) || index == _shownTab) return;
     ContestHost::Tap();
     selectedTab = index;
+    // Another tab closes the screens open over this one.
+    if (SubScreensOpen()) return ContestHost::DismissAllSubviews(index);
     ShowTab(index);
+}
+
+bool MultiContestManager::SubScreensOpen() {
+    UIManager* ui = UIManager::Instance();
+    return ui && ui->GetSubViewCount() > 0;
 }
 
 void MultiContestManager::ShowTab(int index) {
@@ -128,7 +136,9 @@ void MultiContestManager::ShowTab(int index) {
     for (std::size_t i = 0; i < tabViews.size(); ++i)
         if (tabViews[i] && static_cast<int>(i) != index) tabViews[i]->gameObject().SetActive(false);
     _shownTab = index;
-    if (index < static_cast<int>(tabViews.size()) && tabViews[index]) tabViews[index]->gameObject().SetActive(true);
+    // Under a sub-screen the list waits: it shows when the last one closes.
+    if (index < static_cast<int>(tabViews.size()) && tabViews[index] && !SubScreensOpen())
+        tabViews[index]->gameObject().SetActive(true);
     for (std::size_t i = 0; i < tabs.size(); ++i)
         if (tabs[i]) static_cast<int>(i) == index ? style::PrimaryButton(*tabs[i]) : style::SecondaryButton(*tabs[i]);
     if (tabMarker && index < static_cast<int>(tabs.size()) && tabs[index]) {
@@ -140,6 +150,7 @@ void MultiContestManager::ShowTab(int index) {
 
 void MultiContestManager::ShowTabs(bool shown) {
     if (tabBar) tabBar->SetActive(shown);
+    if (titleText) titleText->gameObject().SetActive(shown);
 }
 
 const std::vector<ContestData>& MultiContestManager::contests() const {

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     static constexpr char TEMPLATE_PATH[] = "Prefabs/Views/MultiContestPanel";
     static constexpr char WELCOME_PATH[] = "Prefabs/Contest/ContestWelcomePanel";
     static constexpr char NO_SEASON_TEXT[] = "NO CONTEST SEASON IS RUNNING\n\nCOME BACK LATER";
+    // The title and tab bar below the top bar; a sub-screen under them starts below it.
+    static constexpr float HEADER_HEIGHT = 260;
 
     // The chat client connected: the contests with a chat become the subscribed channels.
     void CallContestListAPI();
@@ -43,6 +46,7 @@ public:
     std::vector<std::string> chatChannels;
     // Set by the template.
     engine::Ref<engine::GameObject> tabBar, tabMarker;
+    engine::Ref<engine::Text> titleText;
     std::vector<engine::Ref<engine::Button>> tabs;
     std::vector<engine::Ref<ContestsList>> tabViews;
 
@@ -58,6 +62,7 @@ private:
     void SelectSeason();
     void OnSeasons(bool ok, const std::vector<SeasonMetaData>& seasons);
     void ShowTab(int index);
+    static bool SubScreensOpen();
     void Welcome();
     void ReportReady();
 
