@@ -122,7 +122,8 @@ TEST_F(ContestDetailsTest, TeamsGamesAndTheLineUp) {
     EXPECT_TRUE(view->gameRows()[2]->timer->activeSelf());
 
     view->OnPannelToggle(0);
-    ASSERT_TRUE(Until([&] { return view->teamRows().size() == 1; }));
+    // The rows are made anew when the teams are in.
+    ASSERT_TRUE(Until([&] { return !view->loadingIndicator->activeSelf() && view->teamRows().size() == 1; }));
     view->teamRows()[0]->OnEditTeamAction();
     ASSERT_TRUE(Until([&] { return Find<ContestTeamView>() != nullptr; }));
     const ContestTeamView& lineUp = *Find<ContestTeamView>();

@@ -5,10 +5,12 @@
 #include "src/contest/ContestScreens.h"
 #include "src/contest/ContestUser.h"
 #include "src/contest/InfoPanelPopup.h"
+#include "src/contest/builder/CardFlight.h"
 #include "src/contest/builder/ContestCardCell.h"
 #include "src/contest/builder/ContestPositionScroll.h"
 #include "src/contest/builder/TeamSlots.h"
 #include "src/contest/captain/ContestCaptainSelection.h"
+#include "src/contest/grid/ContestCardTile.h"
 #include "src/contest/grid/ContestCardsTableView.h"
 #include "src/contest/hub/MultiContestManager.h"
 #include "src/contest/tutorial/ContestTutorial.h"
@@ -122,7 +124,7 @@ void ContestTeamCreation::CallContestCardsAPI(const ContestFilterBody& body) {
         });
 }
 
-void ContestTeamCreation::PlaceCards(const Card& card) {
+void ContestTeamCreation::PlaceCards(const Card& card, engine::GameObject* origin) {
     ContestHost::Tap();
     if (!grid) return;
     grid->picks.List(currentPosition).push_back(card);
@@ -130,7 +132,20 @@ void ContestTeamCreation::PlaceCards(const Card& card) {
     ContestCardCell* target = slotTiles[0] && !slotTiles[0]->isCardLoaded ? slotTiles[0].get() : slotTiles[1].get();
     if (!target) return;
     target->LoadData(card, this);
-    target->SetCardImage();
+    if (!origin) return target->SetCardImage();
+    target->SetCardImage([self = engine::Ref(this), from = engine::Ref(origin), to = engine::Ref(target)] {
+        if (!self || !to) return;
+        engine::GameObject* area = self->CardArea();
+        if (!from || !area) return to->ShowPicture();
+        CardFlight::MoveCard(*area, *from, to->gameObject(), to->picture ? to->picture->texture() : nullptr, [to] {
+            if (to) to->ShowPicture();
+        });
+    });
+}
+
+engine::GameObject* ContestTeamCreation::CardArea() const {
+    engine::GameObject* scroll = grid ? &grid->gameObject() : nullptr;
+    return scroll ? scroll->parent() : nullptr;
 }
 
 void ContestTeamCreation::RemoveCard(ContestCardCell& tile, const Card& card) {
@@ -138,9 +153,17 @@ void ContestTeamCreation::RemoveCard(ContestCardCell& tile, const Card& card) {
     const bool refetch = RemainingMultiplier() < card.multiplier;
     SetSelectionInfo(false, card.multiplier, currentPosition);
     grid->cardCount -= 1;
+    std::shared_ptr<engine::Texture> picture = tile.picture && tile.picture->gameObject().activeSelf() ? tile.picture->texture() : nullptr;
+    engine::Ref<engine::GameObject> from(&tile.gameObject());
     tile.RemoveCard();
-    grid->RemoveCard(card);
-    if (refetch) grid->GetUserCards(0, currentPosition);
+    ContestCardTile* back = grid->RemoveCard(card);
+    engine::GameObject* area = CardArea();
+    // The refetch brings the cards the larger budget admits; it waits for the card's flight back.
+    auto after = [self = engine::Ref(this), refetch] {
+        if (self && refetch && self->grid) self->grid->GetUserCards(0, self->currentPosition);
+    };
+    if (!back || !picture || !area) return after();
+    CardFlight::MoveCard(*area, *from, back->gameObject(), std::move(picture), after);
 }
 
 void ContestTeamCreation::UnpickFromSlots(const Card& card) {

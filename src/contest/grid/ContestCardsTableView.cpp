@@ -128,7 +128,7 @@ void ContestCardsTableView::OnSelectCell(int index) {
         picks.CanPick(*card, builder.currentPosition, cardCount, builder.MaxAllowedMultiplier, builder.TotalMultiplier);
     if (!verdict.text.empty()) return ContestHost::ShowInformation(verdict.title, verdict.text);
     if (!verdict.allowed) return;
-    builder.PlaceCards(*card);
+    builder.PlaceCards(*card, i < _tiles.size() && _tiles[i] ? &_tiles[i]->gameObject() : nullptr);
     _list.Lock(card->card_id);
     Refresh();
 }
