@@ -80,6 +80,8 @@ protected:
         ui.CreateScreen(MultiContestManager::TEMPLATE_PATH, ScreenId::Contest, frame->mainCanvas.get(), nullptr);
     }
     ~ContestScreenTest() override {
+        // The requests still out end first: the server would wait for them for seconds.
+        Until([] { return false; }, 0.3);
         server->Stop();
         MainThreadQueue::Clear();
         AppConfig::SetInstance(std::nullopt);
