@@ -2,11 +2,14 @@
 
 #include "src/contest/ContestScreens.h"
 #include "src/contest/builder/ContestTeamCreation.h"
+#include "src/contest/builder/ContestCardCell.h"
 #include "src/contest/grid/ContestCardTile.h"
 #include "src/contest/grid/ContestCardsTableView.h"
 #include "src/contest/grid/FlipSwipe.h"
 
 #include "engine/device/Preferences.h"
+
+#include "engine/core/RectTransform.h"
 
 #include <chrono>
 #include <cmath>
@@ -92,6 +95,41 @@ TEST_F(GridFlipTest, ASidewaysSwipeTurnsEveryCardTileAndAnUpwardDragNone) {
     harness.StepSeconds(0.5);
     EXPECT_TRUE(grid->isFront);
     EXPECT_EQ(Flipped(*grid), 0);
+}
+
+// The movable picture over the card area, while one flies.
+engine::GameObject* Flying(const ContestTeamCreation& builder) {
+    engine::GameObject* area = builder.CardArea();
+    return area ? area->FindChild("MovableObject") : nullptr;
+}
+
+TEST_F(GridFlipTest, APickedCardFliesToItsSlotAndBackToTheGrid) {
+    ASSERT_TRUE(started);
+    ContestCardsTableView* grid = OpenGrid();
+    ASSERT_NE(grid, nullptr);
+    ContestTeamCreation& builder = *Find<ContestTeamCreation>();
+    ContestCardCell& slot = *builder.slotTiles[0];
+    ContestCardTile& tile = *grid->tiles()[1];
+    tile.TapAction();
+    // Bound at once; the picture stays hidden until it has flown in.
+    ASSERT_TRUE(slot.isCardLoaded);
+    EXPECT_FALSE(slot.picture->gameObject().activeSelf());
+    ASSERT_TRUE(Until([&] { return Flying(builder) != nullptr; }));
+    // Seen a frame or two into its flight: still near the grid tile, far from the slot.
+    auto distance = [](engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    const engine::Vector3 start = Flying(builder)->transform().position();
+    EXPECT_LT(distance(start, tile.gameObject().transform().position()), distance(start, slot.gameObject().transform().position()));
+    EXPECT_FALSE(slot.picture->gameObject().activeSelf());
+    harness.StepSeconds(0.5);
+    EXPECT_EQ(Flying(builder), nullptr);
+    EXPECT_TRUE(slot.picture->gameObject().activeSelf());
+
+    slot.TapAction();
+    EXPECT_FALSE(slot.isCardLoaded);
+    ASSERT_NE(Flying(builder), nullptr);  // the picture it had flies back at once
+    harness.StepSeconds(0.5);
+    EXPECT_EQ(Flying(builder), nullptr);
+    EXPECT_EQ(builder.TotalPlayerSelected, 0);
 }
 
 }  // namespace
