@@ -11,6 +11,7 @@
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/ChannelChat.h"
 #include "src/model/UserDetailsResponseModel.h"
+#include "src/net/APIHandler.h"
 
 #include <utility>
 
@@ -40,6 +41,18 @@ void OpenDetails(const ContestData& contest, int tab) {
 void OpenGames(const std::vector<ContestGame>& games, const std::string& contestName, std::int64_t serverMs) {
     if (auto* popup = ScreenOf<ContestGamesPopup>(ContestHost::CreatePopUp(ContestGamesPopup::TEMPLATE_PATH)))
         popup->SetData(games, contestName, serverMs);
+}
+
+void OpenGamesOnServerTime(const engine::Object& owner, const ContestData& contest) {
+    APIHandler* api = GameServices::Current().api();
+    if (!api) return;
+    ContestHost::StartSpinner();
+    api->GetServerTimeStamp([alive = engine::Ref<const engine::Object>(&owner), contest](bool ok, std::int64_t serverMs) {
+        ContestHost::StopSpinner();
+        if (!ok || !alive) return;
+        ContestHost::Tap();
+        OpenGames(contest.c_games, contest.name, serverMs);
+    });
 }
 
 void OpenRewardTiers(const std::vector<CReward>& tiers, const std::string& contestName) {

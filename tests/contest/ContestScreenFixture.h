@@ -6,6 +6,7 @@
 #include "src/base/AppConfig.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/contest/ContestTemplates.h"
+#include "src/contest/records/ContestRecords.h"
 #include "src/contest/hub/MultiContestManager.h"
 #include "src/core/DataHandler.h"
 #include "src/core/DataHandlerHub.h"
@@ -108,6 +109,22 @@ protected:
         ASSERT_TRUE(Alert());
         right ? Alert()->RightButtonAction() : Alert()->LeftButtonAction();
         harness.StepFrames(2);
+    }
+    // A free contest of the devserver, as if it closed an hour from now.
+    static ContestData FreeContestOpenAnHour() {
+        ContestData contest;
+        contest.contest_id = "free-week";
+        contest.name = "Free weekly showdown";
+        contest.entry_mode = "FREE";
+        contest.status = "SCHEDULED";
+        contest.total_multiplier = 100;
+        contest.freez_time = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch()).count() + 3600'000;
+        return contest;
+    }
+    // Waits for the hub's first list: a sub-screen opens over it only then.
+    bool HubListed() {
+        return Until([&] { return Find<MultiContestManager>() && !Find<MultiContestManager>()->contests().empty(); });
     }
     template <typename T>
     static T* Find() {

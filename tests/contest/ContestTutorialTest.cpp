@@ -20,16 +20,8 @@ class ContestTutorialTest : public ContestScreenTest {
 protected:
     ContestTutorial* Tutorial() { return Find<ContestTutorial>(); }
     ContestTutorial* OpenBuilder() {
-        Until([&] { return Find<MultiContestManager>() && !Find<MultiContestManager>()->contests().empty(); });
-        ContestData contest;
-        contest.contest_id = "free-week";
-        contest.name = "Free weekly showdown";
-        contest.entry_mode = "FREE";
-        contest.status = "SCHEDULED";
-        contest.total_multiplier = 100;
-        contest.freez_time = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch()).count() + 3600'000;
-        ContestScreens::OpenBuilder(contest, std::nullopt);
+        HubListed();
+        ContestScreens::OpenBuilder(FreeContestOpenAnHour(), std::nullopt);
         harness.StepFrames(1);
         return Tutorial();
     }

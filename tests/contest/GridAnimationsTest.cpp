@@ -41,14 +41,8 @@ protected:
     ContestCardsTableView* OpenGrid() {
         engine::Preferences::Instance().SetInt("contest_tutorial_completed", 1);
         // The builder goes over the hub once its list is in.
-        if (!Until([&] { return Find<MultiContestManager>() && !Find<MultiContestManager>()->contests().empty(); })) return nullptr;
-        ContestData contest;
-        contest.contest_id = "free-week";
-        contest.entry_mode = "FREE";
-        contest.total_multiplier = 100;
-        contest.freez_time = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch()).count() + 3600'000;
-        ContestScreens::OpenBuilder(contest, std::nullopt);
+        if (!HubListed()) return nullptr;
+        ContestScreens::OpenBuilder(FreeContestOpenAnHour(), std::nullopt);
         auto grid = [this] {
             auto* builder = Find<ContestTeamCreation>();
             return builder ? builder->grid.get() : nullptr;

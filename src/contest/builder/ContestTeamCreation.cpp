@@ -248,17 +248,7 @@ void ContestTeamCreation::CreateTeam() {
         captain->SetData(body, contestData, isUpdate, team_id);
 }
 
-void ContestTeamCreation::ShowGamesInfo() {
-    APIHandler* api = GameServices::Current().api();
-    if (!api) return;
-    ContestHost::StartSpinner();
-    api->GetServerTimeStamp([self = engine::Ref(this)](bool ok, std::int64_t serverMs) {
-        ContestHost::StopSpinner();
-        if (!ok || !self) return;
-        ContestHost::Tap();
-        ContestScreens::OpenGames(self->contestData.c_games, self->contestData.name, serverMs);
-    });
-}
+void ContestTeamCreation::ShowGamesInfo() { ContestScreens::OpenGamesOnServerTime(*this, contestData); }
 
 void ContestTeamCreation::ShowContestInfo() {
     AnalyticsManager::FireAnalyticsEvent("ViewInfo", {{"Module", "Contest"}});

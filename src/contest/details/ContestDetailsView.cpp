@@ -7,6 +7,7 @@
 #include "src/contest/ContestUser.h"
 #include "src/contest/details/ContestLeaderBoardScroll.h"
 #include "src/contest/details/DetailsCells.h"
+#include "src/contest/hub/CountdownLabel.h"
 #include "src/contest/tutorial/ContestTutorial.h"
 #include "src/core/GameServices.h"
 #include "src/ui/Theme.h"
@@ -71,21 +72,10 @@ void ContestDetailsView::StartCountdown() {
 
 void ContestDetailsView::Tick() {
     _countdown.Tick();
-    if (!_countdown.IsOver()) {
-        if (clockIcon) clockIcon->SetActive(true);
-        if (countdownText) {
-            countdownText->SetText(_countdown.Text());
-            countdownText->SetColor(_countdown.Blinks() ? Theme::Danger : Theme::Text);
-        }
-        return;
-    }
+    DrawCountdown(_countdown, _contest.status, countdownText.get(), clockIcon.get());
+    if (!_countdown.IsOver()) return;
     engine::CancelInvoke(*this, "Tick");
     _isTimeOver = true;
-    if (clockIcon) clockIcon->SetActive(false);
-    if (countdownText) {
-        countdownText->SetText(EntryCountdown::OverText(_contest.status));
-        countdownText->SetColor(Theme::Text);
-    }
     if (createTeamButton) createTeamButton->gameObject().SetActive(false);
 }
 

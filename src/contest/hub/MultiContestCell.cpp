@@ -1,6 +1,7 @@
 #include "src/contest/hub/MultiContestCell.h"
 
 #include "src/base/TextCase.h"
+#include "src/contest/hub/CountdownLabel.h"
 #include "src/ui/Theme.h"
 
 #include "engine/tasks/TaskScheduler.h"
@@ -65,20 +66,10 @@ void MultiContestCell::OnDisable() { engine::CancelInvoke(*this, "Tick"); }
 
 void MultiContestCell::Tick() {
     _countdown.Tick();
-    if (_countdown.IsOver()) {
-        engine::CancelInvoke(*this, "Tick");
-        _isTimeOver = true;
-        if (clockIcon) clockIcon->SetActive(false);
-        if (timerText) {
-            timerText->SetText(EntryCountdown::OverText(data.status));
-            timerText->SetColor(Theme::Text);
-        }
-        return;
-    }
-    if (clockIcon) clockIcon->SetActive(true);
-    if (!timerText) return;
-    timerText->SetText(_countdown.Text());
-    timerText->SetColor(_countdown.Blinks() ? Theme::Danger : Theme::Text);
+    DrawCountdown(_countdown, data.status, timerText.get(), clockIcon.get());
+    if (!_countdown.IsOver()) return;
+    engine::CancelInvoke(*this, "Tick");
+    _isTimeOver = true;
 }
 
 }  // namespace game

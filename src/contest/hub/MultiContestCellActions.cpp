@@ -37,17 +37,7 @@ void MultiContestCell::EnterContest() {
     if (data.status == ContestsConst::RUNNING) return ContestScreens::OpenDetails(data, 2);
 }
 
-void MultiContestCell::GamesAction() {
-    APIHandler* api = GameServices::Current().api();
-    if (!api) return;
-    ContestHost::StartSpinner();
-    api->GetServerTimeStamp([self = engine::Ref(this)](bool ok, std::int64_t serverMs) {
-        ContestHost::StopSpinner();
-        if (!ok || !self) return;
-        ContestHost::Tap();
-        ContestScreens::OpenGames(self->data.c_games, self->data.name, serverMs);
-    });
-}
+void MultiContestCell::GamesAction() { ContestScreens::OpenGamesOnServerTime(*this, data); }
 
 void MultiContestCell::RewardsAction() {
     ContestHost::Tap();
