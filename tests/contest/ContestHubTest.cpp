@@ -95,6 +95,20 @@ TEST_F(ContestHubTest, APendingContestOpensOnceTheListShowsItAndIsForgotten) {
     EXPECT_FALSE(engine::Preferences::Instance().HasKey("contest_id"));
 }
 
+TEST_F(ContestHubTest, TheWelcomePanelComesTwoSecondsInUntilItHasBeenClosed) {
+    ASSERT_TRUE(started);
+    engine::Preferences::Instance().DeleteKey("ContestTutorial");
+    harness.StepSeconds(1.9);
+    EXPECT_EQ(engine::GameObject::Find("ContestWelcomePanel"), nullptr);
+    harness.StepSeconds(0.2);
+    engine::GameObject* welcome = engine::GameObject::Find("ContestWelcomePanel");
+    ASSERT_NE(welcome, nullptr);
+    ASSERT_TRUE(harness.Tap("LET'S GO"));
+    harness.StepFrames(1);
+    EXPECT_EQ(engine::GameObject::Find("ContestWelcomePanel"), nullptr);
+    EXPECT_EQ(engine::Preferences::Instance().GetString("ContestTutorial"), "true");
+}
+
 TEST_F(ContestHubTest, TheChatChannelsAreTheJoinedContestsOnly) {
     ASSERT_TRUE(started);
     ASSERT_TRUE(Until([&] { return Hub() && !Hub()->contests().empty(); }));

@@ -5,6 +5,7 @@
 #include "src/contest/ContestUser.h"
 #include "src/contest/hub/ContestsList.h"
 #include "src/core/GameServices.h"
+#include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
@@ -58,6 +59,7 @@ void MultiContestManager::Start() {
 
 void MultiContestManager::Welcome() {
     if (!engine::Preferences::Instance().HasKey("ContestTutorial")) ContestHost::CreatePopUp(WELCOME_PATH);
+    AnalyticsManager::FireActivity("Contest");
 }
 
 void MultiContestManager::SelectSeason() {
@@ -186,7 +188,8 @@ void MultiContestManager::OnDismissedSubviews(const std::any& data) {
 
 void MultiContestManager::OnDestroy() {
     _connected.Release();
-    if (GameManager* hub = GameManager::GetInstance(); hub && !chatChannels.empty()) hub->UnsubscribeChat(chatChannels);
+    // The chat client goes with the screen that made it.
+    if (GameManager* hub = GameManager::GetInstance()) hub->UnsubscribeChat(chatChannels);
     MosvalBase::OnDestroy();
 }
 
