@@ -3,7 +3,7 @@
 #include "src/base/AppConfig.h"
 #include "src/home/HomeReplies.h"
 #include "src/home/HomeRequest.h"
-#include "src/home/SpinWheelRecords.h"
+#include "src/home/spin/SpinWheelRecords.h"
 #include "src/net/APIHandler.h"
 
 #include <utility>

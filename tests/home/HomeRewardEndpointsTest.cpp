@@ -1,7 +1,7 @@
 #include "home/HomeEndpointFixture.h"
 
 #include "src/home/HomeReplies.h"
-#include "src/home/SpinWheelRecords.h"
+#include "src/home/spin/SpinWheelRecords.h"
 #include "src/home/HomeAPI.h"
 
 #include <string>

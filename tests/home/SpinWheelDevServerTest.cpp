@@ -1,6 +1,6 @@
 #include "src/base/AppConfig.h"
 #include "src/base/FileEncryptor.h"
-#include "src/home/SpinWheelRecords.h"
+#include "src/home/spin/SpinWheelRecords.h"
 #include "src/net/APIHandler.h"
 #include "src/net/TokenModel.h"
 

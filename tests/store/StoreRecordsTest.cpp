@@ -3,8 +3,8 @@
 #include "src/model/PackDetail.h"
 #include "src/model/PackRecords.h"
 #include "src/model/StoreData.h"
-#include "src/store/CoinBundleTexts.h"
-#include "src/store/VIPData.h"
+#include "src/store/coins/CoinBundleTexts.h"
+#include "src/store/vip/VIPData.h"
 
 #include <gtest/gtest.h>
 

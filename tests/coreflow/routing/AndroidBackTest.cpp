@@ -2,9 +2,9 @@
 
 #include "src/cardhunter/CardHunterController.h"
 #include "src/cardhunter/DailyBonusData.h"
-#include "src/home/ChangePasswordView.h"
-#include "src/home/LevelInfoView.h"
-#include "src/home/ProfilePicSelectionController.h"
+#include "src/home/settings/ChangePasswordView.h"
+#include "src/home/screen/LevelInfoView.h"
+#include "src/home/profile/ProfilePicSelectionController.h"
 #include "src/market/TradeConfirmPopupHandler.h"
 #include "src/market/TradeMatchConfirmation.h"
 #include "src/market/TradeMatchTutorial.h"
@@ -13,11 +13,11 @@
 #include "src/minigames/rewards/MysteryTotalRewardPopUp.h"
 #include "src/packwars/LeaderBoardAlertView.h"
 #include "src/packwars/PackwarsViewController.h"
-#include "src/store/Box.h"
-#include "src/store/PackAnimationHelper.h"
-#include "src/store/StoreCoinsScrollView.h"
-#include "src/store/StorePackAnimationHandler.h"
-#include "src/store/StorePackScrollView.h"
+#include "src/store/boxes/Box.h"
+#include "src/store/boxes/PackAnimationHelper.h"
+#include "src/store/coins/StoreCoinsScrollView.h"
+#include "src/store/reveal/StorePackAnimationHandler.h"
+#include "src/store/packs/StorePackScrollView.h"
 
 
 #include <functional>
