@@ -113,8 +113,8 @@ TEST_F(ContestDetailsTest, TeamsGamesAndTheLineUp) {
     for (std::size_t i = 0; i < 3; ++i) {
         const ContestGameCell& game = *view->gameRows()[i];
         EXPECT_EQ(game.centreText->text(), rows[i].centre) << i;
-        EXPECT_EQ(game.homeTag->gameObject().activeSelf(), rows[i].homeShown) << i;
-        EXPECT_EQ(game.awayTag->gameObject().activeSelf(), rows[i].awayShown) << i;
+        EXPECT_EQ(game.homeTag->gameObject().activeInHierarchy(), rows[i].homeShown) << i;
+        EXPECT_EQ(game.awayTag->gameObject().activeInHierarchy(), rows[i].awayShown) << i;
         if (rows[i].homeShown) EXPECT_EQ(game.homeTag->text(), rows[i].homeTag);
     }
     EXPECT_EQ(view->gameRows()[0]->awayTag->text(), "LOST");

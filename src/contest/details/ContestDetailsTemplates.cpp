@@ -26,7 +26,7 @@ engine::GameObject& Column(engine::TemplateBuilder& b, engine::GameObject& paren
 }
 
 void BuildTabs(engine::TemplateBuilder& b, engine::GameObject& body, ContestDetailsView& view) {
-    auto& tabs = b.Panel(body, "Tabs", Below(300, Theme::ButtonHeight));
+    auto& tabs = b.Panel(body, "Tabs", Below(180, Theme::ButtonHeight));
     for (int i = 0; i < 3; ++i) {
         auto& tab = b.Button(tabs, ContestDetailsView::TAB_NAMES[i], ContestDetailsView::TAB_NAMES[i],
                              engine::Anchored({i / 3.0f, 0}, {(i + 1) / 3.0f, 1}, {0.5f, 0.5f}, {0, 0}, {-16, 0}));
@@ -39,7 +39,7 @@ void BuildTabs(engine::TemplateBuilder& b, engine::GameObject& body, ContestDeta
 }
 
 void BuildLeaderboard(engine::TemplateBuilder& b, engine::GameObject& body, ContestDetailsView& view) {
-    auto& holder = b.Panel(body, "LeaderBoard", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -460}));
+    auto& holder = b.Panel(body, "LeaderBoard", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -330}));
     auto& board = holder.AddComponent<ContestLeaderBoardScroll>();
     auto& list = b.ScrollList(holder, "Grid", engine::Stretch());
     board.scroll = engine::Ref(&list);
@@ -55,19 +55,20 @@ engine::GameObject& BuildDetails(engine::TemplateBuilder& b) {
     auto& root = b.Panel("ContestDetailsView", engine::Stretch());
     auto& body = contest_parts::ScreenBody(b, root, MultiContestManager::HEADER_HEIGHT);
     auto& view = root.AddComponent<ContestDetailsView>();
-    view.titleText = engine::Ref(&Label(b, body, "TitleText", "", engine::TopBand(110), FontRole::Title));
-    auto& clock = Label(b, body, "ClockIcon", icon::Visibility, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {40, -120}, {70, 70}), FontRole::Icon);
+    // The title takes the hub's title band; the hub's tabs stay above the body.
+    view.titleText = engine::Ref(&Label(b, root, "TitleText", "", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight}, {0, 110}), FontRole::Title));
+    auto& clock = Label(b, body, "ClockIcon", icon::Visibility, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {30, -15}, {80, 80}), FontRole::Icon);
     view.clockIcon = engine::Ref(&clock.gameObject());
-    view.countdownText = engine::Ref(&LeftLabel(b, body, "CountdownText", engine::Anchored({0, 1}, {0, 1}, {0, 1}, {120, -120}, {300, 70}), FontRole::Number));
-    view.participantsText = engine::Ref(&Label(b, body, "ParticipantsText", "", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -120}, {200, 70}), FontRole::Number));
-    auto top = [](float right) { return engine::Anchored({1, 1}, {1, 1}, {1, 1}, {right, -200}, {300, 90}); };
-    view.createTeamButton = engine::Ref(&Action(b, body, "CreateTeamButton", "ADD TEAM", top(-30), view, &ContestDetailsView::OnCreateTeamAction));
-    Action(b, body, "PrizeButton", "PRIZES", top(-350), view, &ContestDetailsView::PrizeButtonAction, false);
+    view.countdownText = engine::Ref(&LeftLabel(b, body, "CountdownText", engine::Anchored({0, 1}, {0, 1}, {0, 1}, {120, -20}, {300, 70}), FontRole::Number));
+    view.participantsText = engine::Ref(&Label(b, body, "ParticipantsText", "", engine::Anchored({0, 1}, {0, 1}, {0, 1}, {30, -100}, {300, 70}), FontRole::Number));
+    auto top = [](float right) { return engine::Anchored({1, 1}, {1, 1}, {1, 1}, {right, -20}, {300, 100}); };
+    Action(b, body, "PrizeButton", "PRIZES", top(-30), view, &ContestDetailsView::PrizeButtonAction, false);
+    view.createTeamButton = engine::Ref(&Action(b, body, "CreateTeamButton", "ADD TEAM", top(-350), view, &ContestDetailsView::OnCreateTeamAction));
     BuildTabs(b, body, view);
-    auto& teams = b.Panel(body, "Teams", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -460}));
+    auto& teams = b.Panel(body, "Teams", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -330}));
     view.teamsPanel = engine::Ref(&teams);
     view.teamContainer = engine::Ref(&Column(b, teams, "TeamList", 0));
-    auto& games = b.Panel(body, "Games", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -460}));
+    auto& games = b.Panel(body, "Games", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -330}));
     view.gamesPanel = engine::Ref(&games);
     view.gameContainer = engine::Ref(&Column(b, games, "GameList", 0));
     BuildLeaderboard(b, body, view);
@@ -95,12 +96,20 @@ engine::GameObject& BuildGameCell(engine::TemplateBuilder& b) {
     auto& root = contest_parts::RowRoot(b, "ContestGameCell", 220);
     auto& cell = root.AddComponent<ContestGameCell>();
     auto side = [](float from, float to) { return engine::Anchored({from, 1}, {to, 1}, {0.5f, 1}, {0, -30}, {-20, 80}); };
-    cell.homeText = engine::Ref(&Label(b, root, "HomeText", "", side(0, 0.4f), FontRole::Heading));
-    cell.centreText = engine::Ref(&Label(b, root, "CentreText", "", side(0.4f, 0.6f), FontRole::Title));
-    cell.awayText = engine::Ref(&Label(b, root, "AwayText", "", side(0.6f, 1), FontRole::Heading));
-    auto tag = [](float from, float to) { return engine::Anchored({from, 0}, {to, 0}, {0.5f, 0}, {0, 30}, {-120, 70}); };
-    cell.homeTag = engine::Ref(&Label(b, root, "HomeTag", "", tag(0, 0.4f), FontRole::Caption));
-    cell.awayTag = engine::Ref(&Label(b, root, "AwayTag", "", tag(0.6f, 1), FontRole::Caption));
+    cell.homeText = engine::Ref(&Label(b, root, "HomeText", "", side(0, 0.35f), FontRole::Heading));
+    cell.centreText = engine::Ref(&Label(b, root, "CentreText", "", engine::Anchored({0.35f, 0.5f}, {0.65f, 1}, {0.5f, 1}, {0, -20}, {0, -20}), FontRole::Title));
+    cell.centreText->SetColor(Theme::Primary);
+    cell.awayText = engine::Ref(&Label(b, root, "AwayText", "", side(0.65f, 1), FontRole::Heading));
+    // A winner tag: white on its pill, green for the winner and red for the other.
+    auto tag = [&](const char* name, float from, float to) -> engine::Text& {
+        auto& pill = b.Image(root, name, Theme::Success, engine::Anchored({from, 0}, {to, 0}, {0.5f, 0}, {0, 30}, {-160, 70}));
+        pill.SetCornerRadius(Theme::RadiusPill);
+        auto& text = Label(b, pill.gameObject(), "Text", "", engine::Stretch(), FontRole::Caption);
+        text.SetColor(Theme::Text);
+        return text;
+    };
+    cell.homeTag = engine::Ref(&tag("HomeTag", 0, 0.4f));
+    cell.awayTag = engine::Ref(&tag("AwayTag", 0.6f, 1));
     auto& timer = b.Panel(root, "Timer", engine::Anchored({0.3f, 0}, {0.7f, 0}, {0.5f, 0}, {0, 30}, {0, 70}));
     cell.timer = engine::Ref(&timer);
     cell.countdownText = engine::Ref(&Label(b, timer, "CountdownText", "", engine::Stretch(), FontRole::Number));
@@ -119,7 +128,7 @@ engine::GameObject& BuildLeaderCell(engine::TemplateBuilder& b) {
     cell.teamText = engine::Ref(&LeftLabel(b, root, "TeamText", engine::Anchored({0, 0}, {0.6f, 0.5f}, {0, 0.5f}, {180, 0}, {-180, 0}), FontRole::Body));
     cell.pointsText = engine::Ref(&Label(b, root, "PointsText", "", engine::Anchored({0.6f, 0}, {0.8f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), FontRole::Number));
     auto& reward = b.Button(root, "RewardButton", "", engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {Theme::IconButtonSide, Theme::IconButtonSide}));
-    style::IconButton(reward, icon::Gift, Theme::Primary);
+    style::IconButton(reward, icon::Gift);
     reward.onClick.Add([self = engine::Ref(&cell)] {
         if (self) self->RewardButtonAction();
     });

@@ -48,11 +48,13 @@ void ContestGameCell::SetData(const ContestGame& gameData, std::int64_t serverMs
     if (countdownText) countdownText->SetText("");
     const GameScore score = GameScoreOf(game);
     if (centreText) centreText->SetText(score.centre);
+    // The tag's text sits on its pill, which carries the colour.
     auto tag = [](const engine::Ref<engine::Text>& text, GameScore::Tag value) {
-        if (!text) return;
-        text->gameObject().SetActive(value != GameScore::Tag::Hidden);
+        engine::GameObject* pill = text ? text->gameObject().parent() : nullptr;
+        if (!pill) return;
+        pill->SetActive(value != GameScore::Tag::Hidden);
         text->SetText(value == GameScore::Tag::Won ? "WON" : "LOST");
-        text->SetColor(value == GameScore::Tag::Won ? Theme::Success : Theme::Danger);
+        if (auto* ground = pill->GetComponent<engine::Image>()) ground->SetColor(value == GameScore::Tag::Won ? Theme::Success : Theme::Danger);
     };
     tag(homeTag, score.home);
     tag(awayTag, score.away);

@@ -111,9 +111,9 @@ engine::GameObject& BuildMultiContestCell(engine::TemplateBuilder& b) {
     cell.joinedMarker = engine::Ref(&joined.gameObject());
     auto& chatMark = Label(b, root, "ChatMarker", icon::Mail, engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-30, -20}, {70, 70}), FontRole::Icon);
     cell.chatMarker = engine::Ref(&chatMark.gameObject());
-    auto& clock = Label(b, root, "ClockIcon", icon::Visibility, engine::Anchored({0, 0}, {0, 0}, {0, 0}, {40, 30}, {60, 70}), FontRole::Icon);
+    auto& clock = Label(b, root, "ClockIcon", icon::Visibility, engine::Anchored({0, 0}, {0, 0}, {0, 0}, {30, 25}, {80, 80}), FontRole::Icon);
     cell.clockIcon = engine::Ref(&clock.gameObject());
-    cell.timerText = engine::Ref(&Label(b, root, "TimerText", "", engine::Anchored({0, 0}, {0, 0}, {0, 0}, {110, 30}, {300, 70}), FontRole::Number));
+    cell.timerText = engine::Ref(&Label(b, root, "TimerText", "", engine::Anchored({0, 0}, {0, 0}, {0, 0}, {120, 30}, {300, 70}), FontRole::Number));
     cell.timerText->SetAlignment(engine::TextAnchor::MiddleLeft);
     auto at = [](float right) { return engine::Anchored({1, 0}, {1, 0}, {1, 0}, {right, 30}, {200, 100}); };
     cell.joinButton = engine::Ref(&Action(b, root, "JoinButton", "PLAY", at(-30), cell, &MultiContestCell::EnterContest));
