@@ -3,6 +3,9 @@
 #include "src/contest/ContestScreens.h"
 #include "src/contest/details/ContestDetailsView.h"
 #include "src/contest/details/ContestLeaderBoardScroll.h"
+#include "src/contest/rewards/ContestWonReward.h"
+
+#include "engine/core/World.h"
 
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/TextContrast.h"
@@ -57,6 +60,30 @@ TEST_F(ContestLookTest, TheHubTheDetailsAndTheChatLayOutAndRead) {
     ContestScreens::OpenRewardTiers(live.c_rewards, live.name);
     harness.StepSeconds(1);
     faults += Faults("reward-tiers", "ContestsRewardPopUp");
+    EXPECT_EQ(faults, "");
+}
+
+TEST_F(ContestLookTest, TheWonRewardTheTutorialAndTheChatLayOutAndRead) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(renderer);
+    if (!renderer->fontError().empty()) GTEST_SKIP() << renderer->fontError();
+    ASSERT_TRUE(HubListed());
+    UserRewardsData won;
+    won.name = "Done cup";
+    won.rank = "2";
+    won.team_number = 1;
+    won.rewards.resize(2);
+    won.rewards[0].type = "coins";
+    won.rewards[0].count = 500;
+    won.rewards[1].type = "vip";
+    won.rewards[1].count = 24;
+    ContestWonReward::Open(won);
+    harness.StepSeconds(0.5);
+    std::string faults = Faults("won-reward", "ContestWinRewardPopUp");
+    engine::Destroy(Find<ContestWonReward>()->gameObject());
+    ContestScreens::OpenBuilder(FreeContestOpenAnHour(), std::nullopt);
+    harness.StepSeconds(0.5);
+    faults += Faults("tutorial-step-1", "ContestTutorial");
     EXPECT_EQ(faults, "");
 }
 
