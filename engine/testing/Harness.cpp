@@ -187,7 +187,7 @@ bool Harness::Drag(const std::string& target, Vector2 delta, float seconds) {
     return true;
 }
 
-void Harness::DragFrom(Vector2 from, Vector2 delta, float seconds) {
+void Harness::DragFrom(Vector2 from, Vector2 delta, float seconds, float restSeconds) {
     const int steps = std::max(2, static_cast<int>(std::lround(seconds / FRAME_SECONDS)));
     auto& events = EventSystem::current();
     events.PointerDown(from);
@@ -196,6 +196,7 @@ void Harness::DragFrom(Vector2 from, Vector2 delta, float seconds) {
         events.PointerMove(from + delta * (static_cast<float>(i) / static_cast<float>(steps)));
         StepFrames(1);
     }
+    if (restSeconds > 0) StepSeconds(restSeconds);
     events.PointerUp(from + delta);
     StepFrames(1);
 }

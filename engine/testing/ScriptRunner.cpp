@@ -75,9 +75,10 @@ ScriptStatus ScriptRunner::RunCommand(const ScriptCommand& c) {
             ScriptStatus failure = ScriptStatus::Ok;
             GameObject* go = AwaitTappable(c, [&] { return _harness.FindTarget(c.target); }, failure);
             if (!go) return failure;
-            // The script counts rows down the screen; the canvas's y axis points up.
+            // The script counts rows down the screen; the canvas's y axis points up. The finger
+            // rests before it lifts, so what it dragged stays where it was put.
             _harness.DragFrom(go->transform().WorldRect().center(),
-                              {static_cast<float>(c.dx), static_cast<float>(-c.dy)});
+                              {static_cast<float>(c.dx), static_cast<float>(-c.dy)}, 0.3f, 1.0f);
             return ScriptStatus::Ok;
         }
         case Kind::Release:

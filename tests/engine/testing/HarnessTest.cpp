@@ -145,7 +145,17 @@ TEST(ScriptDragTest, ADragScrollsTheStripUntilItsFarButtonTakesATap) {
     engine::ScriptRunner runner(harness, out, err);
     ASSERT_EQ(runner.Run("drag THREE 0 -400\nwait 1\n"), engine::ScriptStatus::Ok) << err.str();
     EXPECT_FALSE(harness.IsTappable(*six)) << "a drag across a horizontal strip does not move it";
-    ASSERT_EQ(runner.Run("drag THREE -1400 0\nwait 2\n"), engine::ScriptStatus::Ok) << err.str();
+    // The finger rests before it lifts: the strip stays where it was put, without a fling.
+    auto* content = harness.Find("Canvas/Strip/Viewport/Content");
+    const float start = content->transform().WorldRect().x;
+    ASSERT_EQ(runner.Run("drag THREE -800 0\n"), engine::ScriptStatus::Ok) << err.str();
+    const float dropped = content->transform().WorldRect().x;
+    EXPECT_LT(dropped - start, -700) << "the strip follows the finger (but for the drag threshold's first step)";
+    ASSERT_EQ(runner.Run("wait 2\n"), engine::ScriptStatus::Ok);
+    EXPECT_NEAR(content->transform().WorldRect().x, dropped, 1);
+    EXPECT_FALSE(harness.IsTappable(*six));
+    ASSERT_EQ(runner.Run("drag FOUR -600 0\nwait 2\n"), engine::ScriptStatus::Ok) << err.str();
+    EXPECT_NEAR(content->transform().WorldRect().x - start, -1320, 1) << "the strip stops at its end";
     EXPECT_TRUE(harness.IsTappable(*six)) << harness.WhyNotTappable(*six);
     EXPECT_EQ(runner.Run("drag Canvas/Missing -100 0"), engine::ScriptStatus::TargetMissing);
     engine::SceneManager::ClearRegistry();
