@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/JsonFile.h"
+#include "devserver/QuestEndpoints.h"
 
 #include <string>
 
@@ -27,6 +28,9 @@ int AddSamplePlayers(const std::filesystem::path& dataDir, nlohmann::ordered_jso
         state["accounts"][key] = account;
         state["accounts"][key]["email_id"] = address;
         state["passwords"][address] = password;
+        // A player of long standing has claimed the badges it reached.
+        if (account.contains("user_id") && account["user_id"].is_string())
+            ClaimReachedBadges(state, account["user_id"].get<std::string>());
         ++added;
     }
     return added;

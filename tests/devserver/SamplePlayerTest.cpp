@@ -116,6 +116,19 @@ TEST_F(ProjectSamplePlayerTest, TheSamplePlayerIsPastEveryModuleLock) {
     ASSERT_FALSE(modules.empty());
     for (const ordered_json& module : modules)
         EXPECT_GE(user["score"].value("level", 0), module.value("level", 99)) << module.dump();
+
+    // Every badge it reached is claimed: home announces none.
+    const ordered_json achievements =
+        Parse(Request("GET", "/achievements", {{"Authorization", "Bearer " + token}}).body)["data"]["achievements"];
+    ASSERT_TRUE(achievements.is_array());
+    int reached = 0;
+    for (const ordered_json& achievement : achievements)
+        for (const ordered_json& tier : achievement["tiers"]) {
+            if (!tier.value("enabled", false)) continue;
+            ++reached;
+            EXPECT_TRUE(tier.value("claimed", false)) << achievement.value("achievement_id", "") << " " << tier.dump();
+        }
+    EXPECT_GT(reached, 0) << "the sample data has badges the player reached";
 }
 
 }  // namespace
