@@ -70,9 +70,10 @@ void Alert(const std::string& title, const std::string& text, std::vector<std::s
 }  // namespace
 
 void Confirm(const std::string& title, const std::string& text, const std::string& left, const std::string& right,
-             std::function<void()> onRight) {
-    Alert(title, text, {left, right}, [onRight = std::move(onRight)](bool isRight) {
+             std::function<void()> onRight, std::function<void()> onLeft) {
+    Alert(title, text, {left, right}, [onRight = std::move(onRight), onLeft = std::move(onLeft)](bool isRight) {
         if (isRight && onRight) onRight();
+        if (!isRight && onLeft) onLeft();
     });
 }
 

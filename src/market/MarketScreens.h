@@ -32,9 +32,10 @@ std::int64_t ServerNow();
 void ConfirmTrade(const std::string& text, std::function<void()> onYes);
 // An Information alert with "OK"; onOk runs when it is tapped.
 void Inform(const std::string& title, const std::string& text, std::function<void()> onOk = nullptr);
-// A Confirmation with the buttons left and right; onRight runs only for the right one.
+// A Confirmation with the buttons left and right; onRight runs only for the right one, onLeft
+// only for the left one.
 void Confirm(const std::string& title, const std::string& text, const std::string& left, const std::string& right,
-             std::function<void()> onRight);
+             std::function<void()> onRight, std::function<void()> onLeft = nullptr);
 // Fetches the user record again; a record that came becomes the user's and the top bar shows
 // its coins; done gets it, or null when none came.
 void RefreshUser(std::function<void(const UserDetailsResponseModel*)> done);

@@ -226,6 +226,10 @@ void TradeCreateViewController::OnSlotTap(int index) {
     EnableCheckMark();
 }
 
+void TradeCreateViewController::LimitReached(const CardsTableView&) const {
+    market::Inform("MAXIMUM CARDS", "YOU HAVE SELECTED 9 CARDS");
+}
+
 void TradeCreateViewController::OnTradeCreateButtonAction() {
     market::Play(ESoundEffect::generic_tap);
     if (!Ready()) return;
