@@ -15,6 +15,8 @@
 #include "src/net/APIHandler.h"
 #include "src/net/NetServices.h"
 
+#include "engine/resources/Resources.h"
+
 #include <any>
 #include <utility>
 #include <vector>
@@ -43,6 +45,11 @@ const UserDetailsResponseModel* Viewer() { return GameServices::Current().user()
 std::string ViewerId() {
     const UserDetailsResponseModel* user = Viewer();
     return user ? user->user_id : std::string();
+}
+
+int ViewerLevel() {
+    const UserDetailsResponseModel* user = Viewer();
+    return user ? user->score.level : 0;
 }
 
 std::int64_t ServerNow() {
@@ -108,6 +115,13 @@ void TimedOut(std::function<void()> reload) { ShowTimeoutAlert(std::move(reload)
 engine::GameObject* PushSubScreen(const std::string& path) {
     UIManager* ui = UIManager::Instance();
     return ui ? ui->CreateSubScreen(path, 0, true) : nullptr;
+}
+
+engine::GameObject* OpenOnTopCanvas(const std::string& path) {
+    engine::GameObject* canvas = TopCanvas();
+    engine::GameObject* popup = canvas ? engine::Resources::Instantiate(path, canvas) : nullptr;
+    if (popup) popup->SetAsLastSibling();
+    return popup;
 }
 
 void DismissAllSubviews(const std::any& data) {

@@ -26,6 +26,8 @@ void Play(ESoundEffect effect);
 // The signed-in user's record, else null.
 const UserDetailsResponseModel* Viewer();
 std::string ViewerId();
+// The signed-in user's level; 0 without one.
+int ViewerLevel();
 // Now on the server clock; 0 without a REST client.
 std::int64_t ServerNow();
 // A Confirmation titled "TRADE" with "NO" and "YES"; onYes runs only for "YES".
@@ -46,6 +48,9 @@ void TimedOut(std::function<void()> reload);
 // A sub-screen from the template at path, made at once over the main screen; null when it
 // cannot be made.
 engine::GameObject* PushSubScreen(const std::string& path);
+// A pop-up from the template at path on the navigation's top canvas, as its last child; null
+// when it cannot be made.
+engine::GameObject* OpenOnTopCanvas(const std::string& path);
 // Closes every sub-screen and hands data to the main screen.
 void DismissAllSubviews(const std::any& data = {});
 // Guests get the registration prompt instead of a write action.

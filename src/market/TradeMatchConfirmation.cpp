@@ -22,11 +22,8 @@ void TCPlayerCell::SetData(const TradeMatchData& user) {
 }
 
 TradeMatchConfirmation* TradeMatchConfirmation::Open() {
-    engine::GameObject* canvas = market::TopCanvas();
-    engine::GameObject* popup = canvas ? engine::Resources::Instantiate(TEMPLATE_PATH, canvas) : nullptr;
-    if (!popup) return nullptr;
-    popup->SetAsLastSibling();
-    return popup->GetComponentInChildren<TradeMatchConfirmation>(true);
+    engine::GameObject* popup = market::OpenOnTopCanvas(TEMPLATE_PATH);
+    return popup ? popup->GetComponentInChildren<TradeMatchConfirmation>(true) : nullptr;
 }
 
 void TradeMatchConfirmation::SetData(const std::vector<TradeMatchData>& selectedUsersData,

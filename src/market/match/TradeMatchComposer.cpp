@@ -24,16 +24,6 @@ namespace {
 
 constexpr float FILTER_Y = -1693;
 
-std::shared_ptr<engine::Texture> Picture(engine::GameObject& cell) {
-    auto* raw = cell.GetComponentInChildren<engine::RawImage>();
-    return raw ? raw->texture() : nullptr;
-}
-
-int ViewerLevel() {
-    const UserDetailsResponseModel* user = market::Viewer();
-    return user ? user->score.level : 0;
-}
-
 bool SameCard(const Card& slot, const Card& card) {
     return slot.card_id.empty() ? slot.card_meta_id == card.card_meta_id : slot.card_id == card.card_id;
 }
@@ -113,7 +103,7 @@ void TradeMatchComposer::LoadFirstPage() {
     TradePicker& picker = cardsTableView->Picker();
     FilterBody& body = picker.filterBody;
     body.attributes.is_L_N = true;
-    body.attributes.level = ViewerLevel();
+    body.attributes.level = market::ViewerLevel();
     body.attributes.keyword.clear();
     body.attributes.albumNames.clear();
     if (!albums.empty()) body.attributes.albumNames = {albums.front().album_name};
@@ -155,7 +145,7 @@ void TradeMatchComposer::PlaceCards(CardsTableView& view, int fromTile) {
             slot->SetCardImage();
             continue;
         }
-        FlyCard(flightLayer.get(), *tile, slot->gameObject(), Picture(*tile), [cell = engine::Ref(slot)] {
+        FlyCard(flightLayer.get(), *tile, slot->gameObject(), CardPicture(*tile), [cell = engine::Ref(slot)] {
             if (cell) cell->SetCardImage();
         });
     }
@@ -173,7 +163,7 @@ void TradeMatchComposer::RemoveFromSlots(CardsTableView&, const Card& card) {
 }
 
 void TradeMatchComposer::RemoveCard(TradeMatchCardCell& slot, const Card& card) {
-    std::shared_ptr<engine::Texture> picture = Picture(slot.gameObject());
+    std::shared_ptr<engine::Texture> picture = CardPicture(slot.gameObject());
     slot.RemoveCard();
     if (!cardsTableView || !cardsTableView->HasPicker()) return;
     const int row = cardsTableView->Picker().RemoveCard(card);

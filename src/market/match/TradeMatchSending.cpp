@@ -15,11 +15,6 @@ namespace game {
 
 namespace {
 
-int ViewerLevel() {
-    const UserDetailsResponseModel* user = market::Viewer();
-    return user ? user->score.level : 0;
-}
-
 TradeAPI Trades() { return TradeAPI(GameServices::Current().api()); }
 
 }  // namespace
@@ -69,7 +64,7 @@ void TradeMatchComposer::OpenTradeConfirmation() {
             trade.type = "open";
             TradeConfirmPopupHandler* popup = TradeConfirmPopupHandler::Open();
             if (!popup) return;
-            popup->Initialize(false, trade, match::OpenTradeBody(ViewerLevel(), detail->cardsCreatorWant, detail->cardsCreatorGive),
+            popup->Initialize(false, trade, match::OpenTradeBody(market::ViewerLevel(), detail->cardsCreatorWant, detail->cardsCreatorGive),
                               detail->cardsCreatorGive, detail->cardsCreatorWant, detail->tradeFrom);
         },
         [detail] {
