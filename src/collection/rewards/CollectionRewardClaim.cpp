@@ -4,12 +4,13 @@
 #include "src/collection/rewards/CollectionRewardItem.h"
 #include "src/collection/groups/CollectionView.h"
 #include "src/core/GameServices.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/PackReveal.h"
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
 #include "src/core/cards/CardsAPI.h"
 
 #include "engine/device/DeviceFolders.h"
-#include "engine/resources/Resources.h"
 
 namespace game {
 
@@ -27,23 +28,27 @@ void ShowBadgeFor(CommonRewardType kind, CollectionView* view) {
     if (album && album->mExclamationMark) album->mExclamationMark->SetActive(true);
 }
 
-// The box opening, once its art is there.
-void PlaceBox(CommonRewardType kind, engine::Ref<CollectionView> view) {
-    CardPanels::StopSpinner();
-    // The box is the store's; its close cannot be heard from here, so the badge shows with it.
-    engine::Resources::Instantiate(CollectionRewardItem::BOX_PATH, CardPanels::TopCanvas());
-    ShowBadgeFor(kind, view.get());
-}
-
 }  // namespace
+
+// The store's reward box, once its art is there; done marks the inventory tab when the box closes.
+void CollectionRewardItem::PlaceBox(CommonRewardType kind, std::shared_ptr<engine::Sprite> art, std::function<void()> done) {
+    CardPanels::StopSpinner();
+    PackReveal* reveal = Offered<PackReveal>();
+    engine::GameObject* canvas = CardPanels::TopCanvas();
+    if (!reveal || !canvas) return;
+    reveal->ShowRewardBox(*canvas, kind, std::move(art), std::move(done));
+}
 
 void CollectionRewardItem::RevealInBox(const CollectionRewards& reward) {
     const CommonRewardType kind = reward.RewardType();
     GameManager* hub = GameManager::GetInstance();
-    if (reward.image_url.empty() || !hub) return PlaceBox(kind, mCollectionView);
+    // Without a picture the box opens at once with its own art, and nothing waits for it.
+    if (reward.image_url.empty() || !hub) return PlaceBox(kind, nullptr, nullptr);
     hub->DownloadFile(reward.image_url, engine::DeviceFolders::TemporaryCache() + "/_subColPackReward",
                       mRewardRules.rule_id + "_subColPackReward", nullptr,
-                      [kind, view = mCollectionView](std::shared_ptr<engine::Sprite>) { PlaceBox(kind, view); });
+                      [kind, view = mCollectionView](std::shared_ptr<engine::Sprite> art) {
+                          PlaceBox(kind, std::move(art), [kind, view] { ShowBadgeFor(kind, view.get()); });
+                      });
 }
 
 void CollectionRewardItem::ShowInventoryIcon() {

@@ -10,10 +10,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace engine {
 class Button;
+class Sprite;
 class Image;
 class Text;
 }  // namespace engine
@@ -24,8 +27,6 @@ namespace game {
 // or waiting with a countdown), with the claim.
 class CollectionRewardItem : public engine::Behaviour {
 public:
-    static constexpr char BOX_PATH[] = "Prefabs/Store/BoxCoverOpen_Anim";
-
     void LoadCellData(const NewGroup& item, const CollectionRewardsRules& rules, CollectionView* view,
                       const std::optional<GroupCounter>& counter, CollectionsRewardPopup::RefreshCallback refresh);
     void OnClaimButtonClicked();
@@ -61,6 +62,7 @@ private:
     void ShowCountdown();
     void OnClaimReply(bool success, int status);
     void RevealInBox(const CollectionRewards& reward);
+    static void PlaceBox(CommonRewardType kind, std::shared_ptr<engine::Sprite> art, std::function<void()> done);
 
     engine::Subscription _resume;
 };

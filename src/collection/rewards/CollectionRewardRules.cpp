@@ -34,7 +34,7 @@ std::string GetRewardText(int count, CommonRewardType kind) {
 }
 
 std::string RewardRowTitle(const CollectionRewards& reward) {
-    if (!reward.desc.empty()) return fmt::format("{0} {1}", reward.count, Upper(reward.desc));
+    if (reward.desc) return fmt::format("{0} {1}", reward.count, Upper(*reward.desc));
     return GetRewardText(reward.count, reward.RewardType());
 }
 

@@ -8,6 +8,7 @@
 #include "src/platform/ATSoundManager.h"
 
 #include "engine/device/Preferences.h"
+#include "engine/formats/Guid.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
 
@@ -87,6 +88,7 @@ void SpinController::OnSpinClicked() {
     IS_SPINNING(true);
     mRandomTime = Draw(SpinWheelRules::MIN_TURNS, SpinWheelRules::MAX_TURNS);
     mIndexAt = Draw(0, static_cast<int>(mWheelData.spin_wheel_data.size()) - 1);
+    _claimId = newClaimId ? newClaimId() : engine::NewGuid();
     const SpinWheelRules::SpinTarget target = SpinWheelRules::TargetFor(mRandomTime, mIndexAt);
     engine::StartCoroutine(*this, SpinTheWheel(target.time, target.maxAngle));
     if (engine::Preferences::Instance().GetInt("Sound", 1) == 1 && mAudioSpinning)

@@ -33,6 +33,8 @@ class SpinController : public engine::Behaviour {
 public:
     // A uniform whole number from lo to hi, both included; tests put a fixed draw here.
     using DrawNumber = std::function<int(int lo, int hi)>;
+    // A new claim id for each spin; tests put fixed ids here.
+    using NewClaimId = std::function<std::string()>;
 
     // -- SpinController.cpp: binding, buttons and the spin.
     void SetData(const Spins& data, int no_of_spins, int buy_price);
@@ -61,6 +63,7 @@ public:
     static engine::GameObject* TopCanvas();
 
     DrawNumber drawNumber;  // empty: the run's own random source
+    NewClaimId newClaimId;  // empty: a new GUID
 
     // Set by the template.
     engine::Ref<SpinWheelPanel> mSpinWheelPanel;
@@ -108,6 +111,7 @@ private:
 
     Spins mWheelData;
     int _spinsAtClaim = 0;  // the spins left when the claim went out
+    std::string _claimId;   // the spin under way's claim, kept across a repeat
     HomeSpinner _spinner;
     engine::Subscription _spinsDeducted;
 };

@@ -68,7 +68,7 @@ void SpinController::ClaimReward() {
     if (!api || mIndexAt < 0 || mIndexAt >= static_cast<int>(segments.size())) return IS_SPINNING(false);
     _spinsAtClaim = mSpinWheelPanel ? mSpinWheelPanel->mSpinsRemaining : 0;
     HomeAPI(api).ClaimSpinReward(true, segments[static_cast<std::size_t>(mIndexAt)].section_no, mWheelData.vip,
-                         mWheelData.spin_wheel_id,
+                         mWheelData.spin_wheel_id, _claimId,
                          [self = engine::Ref<SpinController>(this)](bool ok, std::optional<WheelRewardsData> reply, bool isTimeout) {
                              MainThreadQueue::Enqueue([self, ok, reply = std::move(reply), isTimeout]() mutable {
                                  if (self) self->OnClaimReply(ok, std::move(reply), isTimeout);

@@ -1,4 +1,4 @@
-// A claim whose reply was lost may have gone through: the server's spins decide before a repeat.
+// A claim whose reply was lost may have gone through: the server's record decides before a repeat.
 #include "src/home/spin/SpinController.h"
 
 #include "src/base/MainThreadQueue.h"
@@ -21,7 +21,12 @@ void SpinController::ReclaimAfterLostReply() {
             if (!ok || !fresh) return ShowTimeoutAlert([self] {
                 if (self) self->ReclaimAfterLostReply();
             });
-            // The same spins left: the claim never reached the server and is still open.
+            // The server names the claim it counted last: this one went through.
+            const std::string& counted = fresh->userSpinInfo.last_claim_id;
+            if (!counted.empty() && counted == self->_claimId) return self->OnClaimedUnseen(*fresh);
+            // The same spins left: the claim never reached the server and is still open. A free
+            // spin worth one leaves them so too; the claim id keeps a server that knows it from
+            // counting the repeat twice.
             if (fresh->userSpinInfo.available_spins == self->_spinsAtClaim) return self->ClaimReward();
             self->OnClaimedUnseen(*fresh);
         });

@@ -65,9 +65,10 @@ JSON_RECORD(Spins, spin_wheel_id, vip, spin_wheel_data)
 struct UserSpinInfo {
     int available_spins = 0;
     std::int64_t next_spin_time = 0;  // server seconds of the next free spins; 0: none pending
+    std::string last_claim_id;        // the claim the server counted last; empty when it keeps none
 };
 
-JSON_RECORD(UserSpinInfo, available_spins, next_spin_time)
+JSON_RECORD(UserSpinInfo, available_spins, next_spin_time, last_claim_id)
 
 // Both wheels, the user's spins and the price of more.
 struct WheelsData {
@@ -99,9 +100,10 @@ struct ClaimSpinAttributes {
     int section_no = 0;
     int vip = 0;
     std::string spin_wheel_id;
+    std::string claim_id;  // one per spin, the same on a repeat: the server counts a claim once
 };
 
-JSON_RECORD(ClaimSpinAttributes, section_no, vip, spin_wheel_id)
+JSON_RECORD(ClaimSpinAttributes, section_no, vip, spin_wheel_id, claim_id)
 
 struct ClaimSpinRewardBody {
     ClaimSpinAttributes attributes;

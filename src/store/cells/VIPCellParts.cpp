@@ -63,6 +63,21 @@ FlipFaces BuildFlip(engine::TemplateBuilder& b, engine::GameObject& root) {
     return faces;
 }
 
+// The card count on the picture and the offer and one-time badges of a pack or VIP cell.
+template <typename Cell>
+void CountAndBadges(engine::TemplateBuilder& b, engine::GameObject& root, Cell& cell) {
+    engine::GameObject& picture = *root.FindChild("Views/Icon");
+    auto& count = b.Image(*root.FindChild("Views"), "CountPill", Theme::Overlay, engine::Anchored({0, 1}, {0, 1}, {0, 0}, {Theme::SpaceS, -picture.transform().sizeDelta().y + Theme::SpaceS}, {220, 96}));
+    count.SetCornerRadius(Theme::RadiusSmall);
+    cell.cardCountText = &Label(b, count.gameObject(), "CardCountText", "0", FontRole::Number,
+                                engine::Anchored({0, 0}, {0.4f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
+    Label(b, count.gameObject(), "CardText", "CARDS", FontRole::Caption, engine::Anchored({0.4f, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
+    Label(b, count.gameObject(), "PerPackText", "PER PACK", FontRole::Caption, engine::Anchored({0.4f, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}))
+        .SetColor(Theme::TextMuted);
+    cell.offerPanel = &Badge(b, root, "OfferPanel", Theme::Badge, 220, "0% OFF", &cell.offerTag);
+    cell.oneTimeofferPanel = &Badge(b, root, "OneTimeOfferPanel", Theme::Secondary, 260, "ONE TIME OFFER", nullptr);
+}
+
 }  // namespace
 
 void PackFlipParts(engine::TemplateBuilder& b, engine::GameObject& root, StorePackItem& cell) {
@@ -73,6 +88,7 @@ void PackFlipParts(engine::TemplateBuilder& b, engine::GameObject& root, StorePa
     cell.flipBackObject = faces.back;
     cell.longDescriptionText = faces.longDescription;
     cell.infoButton = faces.info;
+    CountAndBadges(b, root, cell);
 }
 
 void VIPParts(engine::TemplateBuilder& b, engine::GameObject& root, StoreVIPItem& cell) {
@@ -84,19 +100,9 @@ void VIPParts(engine::TemplateBuilder& b, engine::GameObject& root, StoreVIPItem
     cell.longDescriptionText = faces.longDescription;
     cell.infoButton = faces.info;
     cell.infoObject = &faces.info->gameObject();
-    engine::GameObject& picture = *root.FindChild("Views/Icon");
-
-    auto& count = b.Image(*root.FindChild("Views"), "CountPill", Theme::Overlay, engine::Anchored({0, 1}, {0, 1}, {0, 0}, {Theme::SpaceS, -picture.transform().sizeDelta().y + Theme::SpaceS}, {220, 96}));
-    count.SetCornerRadius(Theme::RadiusSmall);
-    cell.cardCountText = &Label(b, count.gameObject(), "CardCountText", "0", FontRole::Number,
-                                engine::Anchored({0, 0}, {0.4f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
-    cell.cardText = &Label(b, count.gameObject(), "CardText", "CARDS", FontRole::Caption,
-                           engine::Anchored({0.4f, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
-    cell.perpackText = &Label(b, count.gameObject(), "PerPackText", "PER PACK", FontRole::Caption,
-                              engine::Anchored({0.4f, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
-    cell.perpackText->SetColor(Theme::TextMuted);
-    cell.offerPanel = &Badge(b, root, "OfferPanel", Theme::Badge, 220, "0% OFF", &cell.offerTag);
-    cell.oneTimeofferPanel = &Badge(b, root, "OneTimeOfferPanel", Theme::Secondary, 260, "ONE TIME OFFER", nullptr);
+    CountAndBadges(b, root, cell);
+    cell.cardText = root.FindChild("Views/CountPill/CardText")->GetComponent<engine::Text>();
+    cell.perpackText = root.FindChild("Views/CountPill/PerPackText")->GetComponent<engine::Text>();
 }
 
 }  // namespace game::storeui

@@ -10,8 +10,8 @@ class StoreVIPItem;
 
 namespace storeui {
 
-// The flip of a pack cell's picture to a back face with its long description, and the info
-// button that turns it.
+// The flip of a pack cell's picture to a back face with its long description, the info button
+// that turns it, the card count and the badges.
 void PackFlipParts(engine::TemplateBuilder& b, engine::GameObject& root, StorePackItem& cell);
 
 // What the VIP cell adds to an item cell with its purchase parts: the flip of its picture to a

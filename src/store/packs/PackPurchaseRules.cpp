@@ -72,4 +72,20 @@ std::string CountdownText(int hours, int minutes, int seconds) {
     return DayText(hours, hours < 48 ? "DAY" : "DAYS");
 }
 
+bool SoldOut(const PackDetail& pack) {
+    return pack.pack_sold_count + pack.pack_used_count >= pack.pack_count && pack.is_dynamic == 0;
+}
+
+Badges BadgesFor(const PackDetail& pack) {
+    Badges badges;
+    if (SoldOut(pack)) return badges;
+    if (pack.on_offer == 1) {
+        badges.offer = true;
+        badges.offerText = fmt::format("{}% OFF", pack.disc_pct);
+    } else {
+        badges.oneTime = pack.one_time_per_user;
+    }
+    return badges;
+}
+
 }  // namespace game::PackPurchaseRules

@@ -24,6 +24,15 @@ std::string Confirmation(const PackDetail& pack, int quantity);
 std::string PurchaseBody(const PackDetail& pack, int quantity, int remainingCount, int percent);
 // The sale countdown: "HH:MM:SS" below a day, else " N DAY(S)[ H HOURS]" with its leading blank.
 std::string CountdownText(int hours, int minutes, int seconds);
+// All sold or used, for a pack that is not dynamic.
+bool SoldOut(const PackDetail& pack);
+// The cell's badges: "{0}% OFF" on offer, else the one-time badge; neither on a sold-out pack.
+struct Badges {
+    bool offer = false;
+    std::string offerText;
+    bool oneTime = false;
+};
+Badges BadgesFor(const PackDetail& pack);
 // Coins a purchase costs, truncated to whole coins.
 int Cost(const PackDetail& pack, int quantity);
 

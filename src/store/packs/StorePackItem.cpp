@@ -6,6 +6,7 @@
 #include "src/net/APIHandler.h"
 #include "src/store/packs/PackPurchaseRules.h"
 
+#include "engine/device/AppLifecycle.h"
 #include "engine/tasks/TaskScheduler.h"
 
 namespace game {
@@ -32,6 +33,17 @@ void StorePackItem::Awake() {
     if (infoButton) _info.value = infoButton->onClick.Subscribe([this] { FlipButtonAction(); });
 }
 
+void StorePackItem::OnEnable() {
+    // Back from a pause the sale countdown starts again from the server clock: no ticks ran meanwhile.
+    _resume = engine::AppLifecycle::Instance().onPause.Subscribe([this](bool paused) {
+        if (paused || !_packData.is_expires) return;
+        engine::CancelInvoke(*this, COUNTDOWN);
+        SetPackTimer();
+    });
+}
+
+void StorePackItem::OnDisable() { _resume.Release(); }
+
 int StorePackItem::UserCoins() const {
     const UserDetailsResponseModel* user = GameServices::Current().user();
     return user ? user->score.coins : 0;
@@ -44,6 +56,7 @@ void StorePackItem::SetData(const PackDetail& pack, const std::string& drivenFro
     _sceneHandler = handler;
     SetView(pack.pack_name, pack.pack_price, PackPurchaseRules::ShortDescription(pack.pack_description),
             pack.isHighlight);
+    if (cardCountText) cardCountText->SetText(std::to_string(pack.no_of_cards));
     remainingPacks = pack.pack_count - pack.pack_sold_count - pack.pack_used_count;
     _stepper = PackStepper(remainingPacks, pack.pack_price, UserCoins());
     _stepper.Reset(UserCoins());
@@ -56,7 +69,11 @@ void StorePackItem::SetData(const PackDetail& pack, const std::string& drivenFro
     isFlipped = pack.isFlipped;
     if (flipObject) flipObject->SetActive(!isFlipped);
     if (flipBackObject) flipBackObject->SetActive(isFlipped);
-    const bool soldOut = pack.pack_sold_count + pack.pack_used_count >= pack.pack_count && pack.is_dynamic == 0;
+    const PackPurchaseRules::Badges badges = PackPurchaseRules::BadgesFor(pack);
+    SetShown(offerPanel, badges.offer);
+    if (offerTag && badges.offer) offerTag->SetText(badges.offerText);
+    SetShown(oneTimeofferPanel, badges.oneTime);
+    const bool soldOut = PackPurchaseRules::SoldOut(pack);
     if (soldOut) {
         _stepper.Disable();
         if (quatityText) quatityText->gameObject().SetActive(false);

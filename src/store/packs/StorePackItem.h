@@ -73,6 +73,9 @@ public:
     engine::Ref<engine::Animator> flipAnimator;                  // set by the template
     engine::Ref<engine::Text> longDescriptionText;               // the back face; set by the template
     engine::Ref<engine::Button> infoButton;                      // turns the cell; set by the template
+    engine::Ref<engine::Text> cardCountText;                     // set by the template
+    engine::Ref<engine::GameObject> offerPanel, oneTimeofferPanel;  // the badges; set by the template
+    engine::Ref<engine::Text> offerTag;                          // "{0}% OFF"; set by the template
 
     PackDetail _packData;
     std::function<void()> mBuyButtonCallBack;  // run after a purchase outside the store (closes the pop-up)
@@ -91,6 +94,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int UserCoins() const;
@@ -103,6 +108,7 @@ private:
     PackStepper _stepper{0, 0, 0};
     PackCountdown _countdown;
     engine::detail::NotCopied<engine::Subscription> _buy, _plus, _minus, _info;
+    engine::Subscription _resume;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "src/store/coins/StoreCoinsScrollView.h"
 #include "src/store/cells/StoreGrids.h"
 #include "src/store/packs/StorePackScrollView.h"
+#include "src/store/vip/VipAlertView.h"
 #include "src/ui/Icons.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/Art.h"
@@ -136,6 +137,7 @@ void RegisterStorePopUpTemplates() {
     RegisterBoxTemplates();
     engine::Resources::RegisterTemplate("Prefabs/Store/CoinsPopUpPanel", BuildCoinsPopUp);
     engine::Resources::RegisterTemplate("Prefabs/DailyBonus/VIPPopUp", BuildVIPPopUp);
+    VipAlertView::RegisterTemplate();
 }
 
 }  // namespace game

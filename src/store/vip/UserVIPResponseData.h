@@ -5,6 +5,8 @@
 #include "src/base/JsonRecord.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -26,5 +28,25 @@ struct UserVIPResponseModel : BaseResponse {
 };
 
 JSON_RECORD(UserVIPResponseModel, status, message, timestamp, data)
+
+// The body {"attributes": {"vip", "timeZone"}} of a VIP request.
+struct VIPBodyAttributes {
+    VIPBodyAttributes() = default;
+    VIPBodyAttributes(int vip, std::string timeZone) : vip(vip), timeZone(std::move(timeZone)) {}
+
+    int vip = 0;
+    std::string timeZone;
+};
+
+JSON_RECORD(VIPBodyAttributes, vip, timeZone)
+
+struct VIPBody {
+    VIPBody() = default;
+    VIPBody(int vip, std::string timeZone) : attributes(vip, std::move(timeZone)) {}
+
+    VIPBodyAttributes attributes;
+};
+
+JSON_RECORD(VIPBody, attributes)
 
 }  // namespace game

@@ -7,11 +7,11 @@
 namespace game {
 namespace {
 
-CollectionRewards Reward(const char* type, int count, const char* desc = "") {
+CollectionRewards Reward(const char* type, int count, const char* desc = nullptr) {
     CollectionRewards reward;
     reward.type = type;
     reward.count = count;
-    reward.desc = desc;
+    if (desc) reward.desc = desc;
     return reward;
 }
 
@@ -28,10 +28,29 @@ TEST(CollectionRewardRulesTest, RowTitlesByKindAndCount) {
         {Reward("vip", 24), "24 HOURS OF VIP"},  {Reward("vip", 1), "1 HOUR OF VIP"},
         {Reward("cards", 2), ""},                // no title of its own
         {Reward("packs", 2, "gold packs"), "2 GOLD PACKS"},  // a desc wins whatever the kind
+        {Reward("coins", 2, ""), "2 "},                      // an empty desc is a desc too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reward.type + " " + std::to_string(c.reward.count));
         EXPECT_EQ(RewardRowTitle(c.reward), c.title);
+    }
+}
+
+TEST(CollectionRewardRulesTest, AnEmptyDescFromTheServerTitlesTheRowWithItsCountAlone) {
+    const struct {
+        const char* json;
+        const char* title;
+    } cases[] = {
+        {R"({"type":"packs","count":2,"desc":""})", "2 "},
+        {R"({"type":"packs","count":2,"desc":null})", "2 PACKS"},
+        {R"({"type":"packs","count":2})", "2 PACKS"},
+        {R"({"type":"packs","count":2,"desc":"gold"})", "2 GOLD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const auto reward = TryParseRecord<CollectionRewards>(c.json);
+        ASSERT_TRUE(reward);
+        EXPECT_EQ(RewardRowTitle(*reward), c.title);
     }
 }
 

@@ -6,6 +6,9 @@
 #include "src/collection/rewards/CollectionsRewardPopup.h"
 #include "src/collection/groups/CollectionView.h"
 #include "src/core/navigation/AlertView.h"
+#include "src/store/boxes/Box.h"
+
+#include "core/mediacache/MediaCacheFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/device/Preferences.h"
@@ -30,6 +33,7 @@ constexpr char TREE[] = R"({"collections":[
      "is_lcked":1,"unlck_grps":["g1"],"unlck_pct":30},
     {"_id":"g5","group_name":"HALL","collection_id":"c1","group_cards_count":4,"ord":5,
      "is_lcked":1,"unlck_grps":["g1"],"unlck_pct":90}]})";
+constexpr char REWARD_ART_URL[] = "http://cdn.test/rewards/gold-pack.png";
 constexpr char COUNTERS[] = R"({"collection_counters":[],"group_counters":[
     {"_id":"k1","cnt":3,"group_id":"g1","is_enabled":1,"rule_ids":["r1"]},{"_id":"k2","cnt":1,"group_id":"g2"}]})";
 
@@ -42,6 +46,7 @@ protected:
             if (url.find("latestAlbums") != std::string::npos) return engine::FakeReply::Text(albumsReply);
             if (url.find("getAllCollections") != std::string::npos) return engine::FakeReply::Text(treeReply);
             if (url.find("collection/sub/stats") != std::string::npos) return engine::FakeReply::Text(Envelope(COUNTERS));
+            if (url == REWARD_ART_URL) return engine::FakeReply::Text(Png(4, 4));
             return engine::FakeReply::Text(R"({"status":200,"message":"ok"})");
         });
     }
@@ -51,6 +56,20 @@ protected:
         return album && album->collectionView ? album->collectionView->GroupTilesOnScreen() : std::vector<CollectionGroupCell*>{};
     }
     static std::string TileText(CollectionGroupCell* tile) { return tile->totalPercentageText->text(); }
+    // Opens the album and the first group's reward rows, past the unlock tip of the locked group.
+    CollectionRewardItem* OpenFirstRewardRow() {
+        if (!OpenAlbum()) return nullptr;
+        harness.StepSeconds(2);
+        while (alerts().CurrentAlertView()) {
+            alerts().RemoveAlertWithoutCallBack();
+            harness.StepFrames(2);
+        }
+        const auto tiles = Tiles();
+        if (tiles.empty()) return nullptr;
+        tiles.front()->OnCollectionRewardClicked();
+        harness.StepFrames(2);
+        return engine::GameObject::FindObjectOfType<CollectionRewardItem>();
+    }
     bool OpenAlbum() {
         scenes().SwitchScene(SceneType::AlbumScene);
         return harness.StepUntil([&] { return !scenes().Data; }, 20);
@@ -152,6 +171,50 @@ TEST_F(AlbumScreenTest, AClaimableRewardIsClaimedOnceAndCreditsTheCoins) {
     EXPECT_FALSE(Album()->collectionView->mCollectionsRewardPopup->gameObject().activeSelf());
     EXPECT_FALSE(hub->IsLoaderIsRunning());
 }
+
+// A claimed reward that is a thing opens the store's reward box with its art; a pack or a box
+// marks the album's inventory tab once the box has closed.
+struct BoxedReward {
+    const char* reward;
+    bool art;    // the box's covers show the downloaded 4 x 4 picture
+    bool badge;  // the inventory tab is marked once the box closes
+};
+
+class AlbumRewardBoxTest : public AlbumScreenTest, public ::testing::WithParamInterface<BoxedReward> {};
+
+TEST_P(AlbumRewardBoxTest, AClaimedThingOpensTheRewardBoxWithItsArtAndMarksTheInventoryAfterIt) {
+    std::string tree = TREE;
+    const std::string coins = R"({"type":"coins","count":500})";
+    tree.replace(tree.find(coins), coins.size(), GetParam().reward);
+    treeReply = Envelope(tree);
+    CollectionRewardItem* row = OpenFirstRewardRow();
+    ASSERT_NE(row, nullptr);
+    AlbumView* album = Album();
+    ASSERT_NE(album, nullptr);
+    ASSERT_TRUE(album->mExclamationMark);
+    album->mExclamationMark->SetActive(false);
+    row->OnClaimButtonClicked();
+    ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<Box>() != nullptr; }, 3))
+        << "no reward box opened";
+    Box* box = engine::GameObject::FindObjectOfType<Box>();
+    ASSERT_TRUE(box->coverImage);
+    const auto& cover = box->coverImage->sprite();
+    const bool art = cover && cover->texture && cover->texture->width == 4 && cover->texture->height == 4;
+    EXPECT_EQ(art, GetParam().art);
+    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(album->mExclamationMark->activeSelf()) << "marked before the box closed";
+    box->DestroyBox();
+    harness.StepFrames(2);
+    EXPECT_EQ(album->mExclamationMark->activeSelf(), GetParam().badge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Album, AlbumRewardBoxTest,
+    ::testing::Values(BoxedReward{R"({"type":"packs","count":2,"image_url":"http://cdn.test/rewards/gold-pack.png"})", true, true},
+                      BoxedReward{R"({"type":"boxes","count":1,"image_url":"http://cdn.test/rewards/gold-pack.png"})", true, true},
+                      BoxedReward{R"({"type":"sleeves","count":3,"image_url":"http://cdn.test/rewards/gold-pack.png"})", false, false},
+                      // No picture: the box opens at once with its own art and nothing waits for it.
+                      BoxedReward{R"({"type":"packs","count":1})", false, false}));
 
 }  // namespace
 }  // namespace game::testing

@@ -11,7 +11,7 @@
 #include "src/market/TradeTutorialController.h"
 #include "src/minigames/mysterybox/BustCardPopUp.h"
 #include "src/minigames/rewards/MysteryTotalRewardPopUp.h"
-#include "src/packwars/LeaderBoardAlertView.h"
+#include "src/packwars/leaderboard/LeaderBoardAlertView.h"
 #include "src/packwars/PackwarsViewController.h"
 #include "src/store/boxes/Box.h"
 #include "src/store/boxes/PackAnimationHelper.h"

@@ -75,7 +75,7 @@ protected:
         Reply(engine::HttpMethod::Get, USER_DETAILS_URL, Envelope(User(coins)));
         Reply(engine::HttpMethod::Get, "http://test/user/v4/user", Envelope(User(coins)));
         Reply(engine::HttpMethod::Get, SPIN_MODULES_URL, Envelope(R"({"available_modules":[],"modules":[]})"));
-        Reply(engine::HttpMethod::Get, SPIN_URL, Envelope(WheelsJson(spins, nextSpinTime)));
+        Reply(engine::HttpMethod::Get, SPIN_URL, Envelope(wheelsJson.empty() ? WheelsJson(spins, nextSpinTime) : wheelsJson));
         Reply(engine::HttpMethod::Get, TIME_URL, R"({"status":200,"message":"OK","timestamp":1700000000000})");
         Initialize();
         hub->StartGame();
@@ -103,6 +103,7 @@ protected:
             draws.pop_front();
             return value;
         };
+        wheel.newClaimId = [this] { return "spin-" + std::to_string(++claimsMade); };
     }
     std::vector<std::string> ClaimBodies() const {
         std::vector<std::string> bodies;
@@ -112,6 +113,20 @@ protected:
         return bodies;
     }
     static std::string ClaimReply(const std::string& segment) { return Envelope(segment); }
+    // The server counts the first claim, the wheels read after it are after, and its reply is
+    // lost; a repeat gets repeatReply, or is lost too when that is empty.
+    void LoseTheFirstClaimReply(std::string after, std::string repeatReply = "") {
+        http->SetHandler([this, after = std::move(after), repeatReply = std::move(repeatReply),
+                          counted = false](const engine::HttpRequest& request) mutable -> std::optional<engine::FakeReply> {
+            if (request.method != engine::HttpMethod::Post || request.url != SPIN_URL) return std::nullopt;
+            if (counted && !repeatReply.empty()) return engine::FakeReply::Text(repeatReply);
+            if (!counted) Reply(engine::HttpMethod::Get, SPIN_URL, Envelope(after));
+            counted = true;
+            engine::FakeReply lost;
+            lost.connectionFailure = true;
+            return lost;
+        });
+    }
     // Taps the wheel's spin button and runs the spin to its claim.
     void Spin(SpinController& wheel) {
         ASSERT_TRUE(harness.IsTappable(wheel.mSpinButton->gameObject())) << harness.WhyNotTappable(wheel.mSpinButton->gameObject());
@@ -120,6 +135,8 @@ protected:
     }
 
     std::deque<int> draws;
+    int claimsMade = 0;  // the spins' claim ids count up across both wheels
+    std::string wheelsJson;  // when set, the wheels the home reads in place of WheelsJson(spins)
 };
 
 }  // namespace game::testing

@@ -159,8 +159,8 @@ TEST_F(SpinWheelTest, AUserSpinsTheRegularWheelThenTheVipWheelOnceVipStarts) {
     Spin(Vip());
     ASSERT_TRUE(harness.Tap("COLLECT"));
     harness.StepFrames(2);
-    EXPECT_EQ(ClaimBodies(), (std::vector<std::string>{R"({"attributes":{"section_no":2,"vip":0,"spin_wheel_id":"reg"}})",
-                                                       R"({"attributes":{"section_no":2,"vip":1,"spin_wheel_id":"abc"}})"}));
+    EXPECT_EQ(ClaimBodies(), (std::vector<std::string>{R"({"attributes":{"section_no":2,"vip":0,"spin_wheel_id":"reg","claim_id":"spin-1"}})",
+                                                       R"({"attributes":{"section_no":2,"vip":1,"spin_wheel_id":"abc","claim_id":"spin-2"}})"}));
     EXPECT_EQ(Vip().mSpinCount->text(), "x0");
     EXPECT_TRUE(Vip().mBuySpinNowButton->gameObject().activeSelf());
     EXPECT_FALSE(Panel()->isSpinning);

@@ -37,7 +37,7 @@ TEST_F(SpinWheelTest, SevenTurnsToSegmentTwoStopAt90DegreesAfterAboutSixSecondsA
     harness.StepSeconds(5.7);
     EXPECT_TRUE(ClaimBodies().empty()) << "claimed before the wheel stopped";
     harness.StepSeconds(0.3);
-    EXPECT_EQ(ClaimBodies(), (std::vector<std::string>{R"({"attributes":{"section_no":3,"vip":0,"spin_wheel_id":"reg"}})"}));
+    EXPECT_EQ(ClaimBodies(), (std::vector<std::string>{R"({"attributes":{"section_no":3,"vip":0,"spin_wheel_id":"reg","claim_id":"spin-1"}})"}));
     EXPECT_FLOAT_EQ(Regular().mWheel->transform().localRotationZ(), 90.0f);
 }
 
@@ -49,7 +49,7 @@ TEST_F(SpinWheelTest, ASecondSpinWhileTheWheelTurnsIsIgnored) {
     ASSERT_TRUE(Panel()->isSpinning);
     Regular().OnSpinClicked();  // while it turns
     harness.StepSeconds(12);
-    EXPECT_EQ(ClaimBodies(), (std::vector<std::string>{R"({"attributes":{"section_no":3,"vip":0,"spin_wheel_id":"reg"}})"}));
+    EXPECT_EQ(ClaimBodies(), (std::vector<std::string>{R"({"attributes":{"section_no":3,"vip":0,"spin_wheel_id":"reg","claim_id":"spin-1"}})"}));
     EXPECT_FLOAT_EQ(Regular().mWheel->transform().localRotationZ(), 90.0f);
 }
 
@@ -99,24 +99,17 @@ TEST_F(SpinWheelTest, ATimedOutClaimSendsTheSameSectionAgainOnReload) {
     Reply(engine::HttpMethod::Post, SPIN_URL, ClaimReply(R"({"section_no":7,"type":"coins","value":5})"));
     ASSERT_TRUE(harness.Tap("RELOAD"));
     harness.StepSeconds(1);
-    const std::string body = R"({"attributes":{"section_no":7,"vip":0,"spin_wheel_id":"reg"}})";
+    const std::string body = R"({"attributes":{"section_no":7,"vip":0,"spin_wheel_id":"reg","claim_id":"spin-1"}})";
     EXPECT_EQ(ClaimBodies(), (std::vector<std::string>{body, body}));
 }
 
 TEST_F(SpinWheelTest, AClaimWhoseReplyWasLostAfterTheServerCountedItIsNotClaimedAgain) {
     OpenWheel(4);
     // The server takes the claim (a spin fewer, the segment replaced) and the reply is lost.
-    http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
-        if (request.method != engine::HttpMethod::Post || request.url != SPIN_URL) return std::nullopt;
-        std::string after = WheelsJson(3);
-        after.replace(after.find(R"({"section_no":1,"type":"coins","value":50})"),
-                      std::string(R"({"section_no":1,"type":"coins","value":50})").size(),
-                      R"({"section_no":1,"type":"xp","value":10})");
-        Reply(engine::HttpMethod::Get, SPIN_URL, Envelope(after));
-        engine::FakeReply lost;
-        lost.connectionFailure = true;
-        return lost;
-    });
+    std::string after = WheelsJson(3);
+    after.replace(after.find(R"({"section_no":1,"type":"coins","value":50})"),
+                  std::string(R"({"section_no":1,"type":"coins","value":50})").size(), R"({"section_no":1,"type":"xp","value":10})");
+    LoseTheFirstClaimReply(after);
     FixDraws(Regular(), {5, 0, 0});  // the coins segment, section 1
     Spin(Regular());
     ASSERT_TRUE(ShowingAlert());
@@ -137,6 +130,48 @@ TEST_F(SpinWheelTest, AClaimWhoseReplyWasLostAfterTheServerCountedItIsNotClaimed
     EXPECT_FALSE(ShowingAlert());
 }
 
+// A free spin worth one, won with a claim whose reply is lost: 4 spins before and 4 after.
+struct LostFreeSpin {
+    const char* counted;  // the last claim the server names after the lost reply
+    std::size_t claims;   // claims sent in all
+};
+
+class LostFreeSpinTest : public SpinWheelTest, public ::testing::WithParamInterface<LostFreeSpin> {
+protected:
+    static std::string WorthOne(std::string wheels) {
+        const std::string two = R"({"section_no":5,"type":"free_spin","value":2})";
+        for (auto at = wheels.find(two); at != std::string::npos; at = wheels.find(two))
+            wheels.replace(at, two.size(), R"({"section_no":5,"type":"free_spin","value":1})");
+        return wheels;
+    }
+};
+
+TEST_P(LostFreeSpinTest, TheServersLastClaimIdDecidesWhetherReloadClaimsAgain) {
+    wheelsJson = WorthOne(WheelsJson(4));
+    OpenWheel(4);
+    std::string after = WorthOne(WheelsJson(4));
+    const std::string noClock = R"("next_spin_time":0})";
+    after.replace(after.find(noClock), noClock.size(), std::string(R"("next_spin_time":0,"last_claim_id":")") + GetParam().counted + R"("})");
+    LoseTheFirstClaimReply(after, ClaimReply(R"({"section_no":5,"type":"xp","value":10})"));
+    FixDraws(Regular(), {5, 4, 0});  // the free spin, section 5
+    Spin(Regular());
+    ASSERT_TRUE(ShowingAlert());
+    ASSERT_TRUE(harness.Tap("RELOAD"));
+    harness.StepSeconds(2);
+
+    const std::string body = R"({"attributes":{"section_no":5,"vip":0,"spin_wheel_id":"reg","claim_id":"spin-1"}})";
+    EXPECT_EQ(ClaimBodies(), std::vector<std::string>(GetParam().claims, body)) << "a repeat carries the same claim id";
+    EXPECT_EQ(Regular().mSpinCount->text(), "x4");
+    auto* popUp = engine::GameObject::FindObjectOfType<SpinwheelRewardsPopUp>();
+    ASSERT_NE(popUp, nullptr) << "the won spin is shown";
+    EXPECT_EQ(popUp->rewardValueText->text(), "1 SPIN");
+    EXPECT_FALSE(ShowingAlert());
+}
+
+INSTANTIATE_TEST_SUITE_P(SpinWheel, LostFreeSpinTest,
+                         ::testing::Values(LostFreeSpin{"spin-1", 1},  // this claim went through: nothing is sent again
+                                           LostFreeSpin{"", 2}));      // no claim id kept: the same spins read as open
+
 TEST_F(SpinWheelTest, TheVipWheelOfAVipUserClaimsWithItsIdAndTheVipFlag) {
     FakeVip vip;
     vip.isVip = [] { return true; };
@@ -145,7 +180,7 @@ TEST_F(SpinWheelTest, TheVipWheelOfAVipUserClaimsWithItsIdAndTheVipFlag) {
     EXPECT_FALSE(Regular().gameObject().activeSelf());
     FixDraws(Vip(), {6, 2, 0});
     Spin(Vip());
-    EXPECT_EQ(ClaimBodies(), (std::vector<std::string>{R"({"attributes":{"section_no":3,"vip":1,"spin_wheel_id":"abc"}})"}));
+    EXPECT_EQ(ClaimBodies(), (std::vector<std::string>{R"({"attributes":{"section_no":3,"vip":1,"spin_wheel_id":"abc","claim_id":"spin-1"}})"}));
 }
 
 TEST_F(SpinWheelTest, AFreeSpinWonWithTheLastSpinStartsTheClockAndThenAddsTheSpins) {

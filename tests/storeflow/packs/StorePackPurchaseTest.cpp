@@ -8,6 +8,7 @@
 #include "src/store/packs/StorePackItem.h"
 #include "src/store/screen/StoreView.h"
 
+#include "engine/device/AppLifecycle.h"
 #include "engine/resources/TemplateBuilder.h"
 
 #include <string>
@@ -161,6 +162,56 @@ TEST_F(StorePackPurchaseTest, APackIsSoldOutOnceSoldAndUsedReachItsCount) {
         ASSERT_TRUE(cell->soldOutPanel);
         EXPECT_EQ(cell->soldOutPanel->activeSelf(), c.soldOut) << c.sold << "+" << c.used << " of 10";
     }
+}
+
+TEST_F(StorePackPurchaseTest, TheCellShowsItsCardCountAndTheBadgeItsOfferEarns) {
+    struct Case {
+        int onOffer, discount;
+        bool oneTime;
+        int sold;
+        const char* offer;  // the offer badge's text; null when it is hidden
+        bool oneTimeShown;
+    };
+    const Case cases[] = {
+        {1, 25, false, 6, "25% OFF", false},
+        {1, 40, true, 6, "40% OFF", false},  // an offer wins over the one-time badge
+        {0, 25, true, 6, nullptr, true},
+        {0, 0, false, 6, nullptr, false},
+        {1, 25, true, 10, nullptr, false},  // sold out: no badge
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.onOffer) + " " + std::to_string(c.discount) + " " + std::to_string(c.oneTime));
+        PackDetail pack = Rookies();
+        pack.on_offer = c.onOffer;
+        pack.disc_pct = c.discount;
+        pack.one_time_per_user = c.oneTime;
+        pack.pack_sold_count = c.sold;
+        cell->SetData(pack, "Store", hub->GetSceneHandler(), nullptr);
+        ASSERT_TRUE(cell->offerPanel && cell->offerTag && cell->oneTimeofferPanel && cell->cardCountText);
+        EXPECT_EQ(cell->cardCountText->text(), "3");
+        EXPECT_EQ(cell->offerPanel->activeSelf(), c.offer != nullptr);
+        if (c.offer) EXPECT_EQ(cell->offerTag->text(), c.offer);
+        EXPECT_EQ(cell->oneTimeofferPanel->activeSelf(), c.oneTimeShown);
+    }
+}
+
+TEST_F(StorePackPurchaseTest, TheSaleCountdownStartsAgainFromTheServerClockAfterAPause) {
+    double wallClock = 1000;
+    hub->GetAPIHandler()->SetLocalClock([&] { return wallClock; });
+    hub->GetAPIHandler()->SetCurrentTimestamp(std::int32_t{1700000000});
+    PackDetail pack = Rookies();
+    pack.is_expires = true;
+    pack.expires_at = 1700000000 + 2 * 3600;
+    cell->SetData(pack, "Store", hub->GetSceneHandler(), nullptr);
+    Frames(1);
+    ASSERT_TRUE(cell->timerText);
+    EXPECT_EQ(cell->timerText->text(), "01:59:59");  // the first tick runs at once
+    // Half an hour in the background, where no frame runs.
+    engine::AppLifecycle::Instance().SetPaused(true);
+    wallClock += 1800;
+    engine::AppLifecycle::Instance().SetPaused(false);
+    Frames(1);
+    EXPECT_EQ(cell->timerText->text(), "01:29:59");
 }
 
 TEST_F(StorePackPurchaseTest, AFirstOfTheLinePackAsksForItsOpeningAsSuch) {
