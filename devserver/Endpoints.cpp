@@ -20,6 +20,7 @@
 #include "devserver/NewsFeedEndpoints.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/MarketEndpoints.h"
+#include "devserver/TradeMatchEndpoints.h"
 #include "devserver/Pictures.h"
 #include "devserver/PackWarsEndpoints.h"
 #include "devserver/QuestEndpoints.h"
@@ -337,6 +338,7 @@ void InstallEndpoints(DevServer& server) {
     InstallKickTacToeEndpoints(server);
     InstallCardHunterEndpoints(server);
     InstallMarketEndpoints(server);
+    InstallTradeMatchEndpoints(server);
 }
 
 }  // namespace devserver
