@@ -87,5 +87,18 @@ TEST_F(TradeChatServerTest, TheFriendListComesAHundredAPage) {
     EXPECT_EQ(requests.back().path + "?" + requests.back().query, "/user-service/v2/user/friends?p=0&l=100");
 }
 
+// Each of the viewer's lists reads: the rows the trade screens show for them.
+TEST_F(TradeChatServerTest, TheViewersListsRead) {
+    ASSERT_TRUE(started);
+    SignIn(OWNER);
+    for (const EMyTradeCellType status : {EMyTradeCellType::Active, EMyTradeCellType::Completed}) {
+        std::optional<bool> ok;
+        TradeAPI(&api).GetTradesList(ETradeCellType::Alerts, 0, 30, {}, status,
+                                     [&](bool success, std::vector<TradeResponse>, bool) { ok = success; });
+        ASSERT_TRUE(WaitFor([&] { return ok.has_value(); }));
+        EXPECT_TRUE(*ok) << static_cast<int>(status);
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

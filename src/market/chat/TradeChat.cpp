@@ -15,6 +15,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -215,7 +216,9 @@ void TradeChat::OnTextEnter(const engine::InputField& field) {
     if (remainingWordCountText) remainingWordCountText->SetText(std::to_string(tradechat::CharactersLeft(field.text())));
 }
 
+// The content's height first, so that the bottom is that of every message shown.
 void TradeChat::ResetView() {
+    if (privateChatContent) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(privateChatContent->transform());
     if (scroll) scroll->SetVerticalNormalizedPosition(0);
 }
 

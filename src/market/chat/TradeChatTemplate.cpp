@@ -23,8 +23,8 @@ namespace game {
 namespace {
 
 constexpr float WIDTH = 1032;
-constexpr float HEADER_TOP = Theme::TopBarHeight + Theme::SpaceM;
-constexpr float HEADER_HEIGHT = 150;
+constexpr float HEADER_TOP = Theme::TopBarHeight + Theme::SpaceXL;  // clear of the top bar as drawn
+constexpr float HEADER_HEIGHT = 180;
 constexpr float CARDS_HEIGHT = 400;
 constexpr float MESSAGES_TOP = HEADER_TOP + HEADER_HEIGHT + CARDS_HEIGHT;
 constexpr float INPUT_HEIGHT = 130;
@@ -83,17 +83,17 @@ engine::GameObject& BuildMessageCell(engine::TemplateBuilder& b, engine::GameObj
 void BuildHeader(engine::TemplateBuilder& b, engine::GameObject& root, TradeChat& chat) {
     auto& header = b.Panel(root, "Header", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -HEADER_TOP}, {WIDTH, HEADER_HEIGHT}));
     style::Panel(header.AddComponent<engine::Image>());
-    auto& picture = b.Image(header, "PlayerImage", Theme::SurfaceRaised, TopLeft(Theme::SpaceM, Theme::SpaceM, 120, 120));
+    auto& picture = b.Image(header, "PlayerImage", Theme::SurfaceRaised, TopLeft(Theme::SpaceM, 30, 120, 120));
     picture.SetCornerRadius(60);
     auto& person = b.Text(picture.gameObject(), "PersonIcon", icon::Person, engine::Stretch());
     style::Label(person, FontRole::Icon);
     person.SetColor(Theme::TextMuted);
     chat.playerImage = &picture;
     const engine::TextAnchor left = engine::TextAnchor::MiddleLeft;
-    chat.tradeTypeText = &Line(b, header, "TradeTypeText", FontRole::Caption, TopLeft(160, 12, 560, 40), left, Theme::TextMuted);
-    chat.playerNameText = &Line(b, header, "PlayerNameText", FontRole::Heading, TopLeft(160, 52, 560, 56), left);
-    chat.cardText = &Line(b, header, "CardText", FontRole::Body, TopLeft(160, 104, 560, 40), left, Theme::TextMuted);
-    auto& timer = b.Panel(header, "TimerBlock", TopLeft(WIDTH - 280, 40, 260, 72));
+    chat.tradeTypeText = &Line(b, header, "TradeTypeText", FontRole::Caption, TopLeft(160, 10, 560, 44), left, Theme::TextMuted);
+    chat.playerNameText = &Line(b, header, "PlayerNameText", FontRole::Heading, TopLeft(160, 54, 560, 72), left);
+    chat.cardText = &Line(b, header, "CardText", FontRole::Body, TopLeft(160, 126, 560, 48), left, Theme::TextMuted);
+    auto& timer = b.Panel(header, "TimerBlock", TopLeft(WIDTH - 280, 54, 260, 72));
     style::Pill(timer.AddComponent<engine::Image>());
     chat.mTradeTimer = &Line(b, timer, "Timer", FontRole::Number, engine::Stretch(), engine::TextAnchor::MiddleCenter);
 }
