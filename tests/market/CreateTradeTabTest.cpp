@@ -27,20 +27,6 @@
 namespace game::testing {
 namespace {
 
-struct RecordedTradeMatch : TradeMatchView {
-    void SetData(TradeMatchScreen screenType, std::shared_ptr<TradeMatchCardsDetail> cardsDetail,
-                 const std::optional<TradeResponse>& response, const std::string& friend_id) override {
-        screen = screenType;
-        detail = std::move(cardsDetail);
-        hadTrade = response.has_value();
-        friendId = friend_id;
-    }
-    std::optional<TradeMatchScreen> screen;
-    std::shared_ptr<TradeMatchCardsDetail> detail;
-    bool hadTrade = true;
-    std::string friendId = "unset";
-};
-
 // Friends by page: count friends in all, asked pages recorded.
 struct FakeFriends : FriendList {
     void GetFriendsList(int pageNo, int limit, const std::string& searchKey, Page done) override {
@@ -67,11 +53,7 @@ struct CreateTradeTabTest : TradeChatTest {
         dataHandler.userDataModel->source = "Email";
         dataHandler.userDataModel->on_boarding_v2 = 1;
         dataHandler.userDataModel->score.cards = 5;
-        engine::Resources::ReplaceTemplate(TradeMatchView::TEMPLATE_PATH, [](engine::TemplateBuilder& b) -> engine::GameObject& {
-            auto& root = b.Panel("TradeMatchPanel", engine::Stretch());
-            root.AddComponent<RecordedTradeMatch>();
-            return root;
-        });
+        RecordedTradeMatch::Register();
         FeatureRegistry::Current().Replace<FriendList>(friends, "test");
         auto recorder = std::make_unique<engine::StandInEngagement>();
         engagement = recorder.get();
@@ -111,7 +93,7 @@ TEST_F(CreateTradeTabTest, EachButtonOpensItsKindOfTrade) {
     ASSERT_TRUE(match && match->screen);
     EXPECT_EQ(*match->screen, TradeMatchScreen::CardIWant);
     EXPECT_TRUE(match->detail && match->detail->cardsCreatorWant.empty() && match->detail->cardsCreatorGive.empty());
-    EXPECT_FALSE(match->hadTrade);
+    EXPECT_FALSE(match->trade);
     EXPECT_EQ(match->friendId, "");
     market::DismissAllSubviews();
     Frames();

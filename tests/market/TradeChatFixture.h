@@ -9,12 +9,18 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/TradeChat.h"
+#include "src/market/trade/TradeMatchView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Layout.h"
 
 #include "engine/core/Event.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/StandInAnalytics.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +57,29 @@ struct FakeTradeChat : TradeChatClient {
     std::vector<std::string> history;
     bool historyOk = true;
     std::vector<std::string> removed;
+};
+
+// The trade-match composer as the rows and the create tab open it: what it was set up with.
+struct RecordedTradeMatch : TradeMatchView {
+    void SetData(TradeMatchScreen screenType, std::shared_ptr<TradeMatchCardsDetail> cardsDetail,
+                 const std::optional<TradeResponse>& response, const std::string& friend_id) override {
+        screen = screenType;
+        detail = std::move(cardsDetail);
+        trade = response;
+        friendId = friend_id;
+    }
+    // Registers it in place of the composer's template.
+    static void Register() {
+        engine::Resources::ReplaceTemplate(TradeMatchView::TEMPLATE_PATH, [](engine::TemplateBuilder& b) -> engine::GameObject& {
+            auto& root = b.Panel("TradeMatchPanel", engine::Stretch());
+            root.AddComponent<RecordedTradeMatch>();
+            return root;
+        });
+    }
+    std::optional<TradeMatchScreen> screen;
+    std::shared_ptr<TradeMatchCardsDetail> detail;
+    std::optional<TradeResponse> trade;
+    std::string friendId = "unset";
 };
 
 // The trade screens with sub-screens, alerts, analytics and the fake chat; the server clock at NOW.

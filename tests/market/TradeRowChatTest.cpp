@@ -16,30 +16,9 @@
 namespace game::testing {
 namespace {
 
-// The trade-match composer as the rows open it: what it was set up with.
-struct RecordedTradeMatch : TradeMatchView {
-    void SetData(TradeMatchScreen screenType, std::shared_ptr<TradeMatchCardsDetail> cardsDetail,
-                 const std::optional<TradeResponse>& response, const std::string& friend_id) override {
-        screen = screenType;
-        detail = std::move(cardsDetail);
-        trade = response;
-        friendId = friend_id;
-    }
-    std::optional<TradeMatchScreen> screen;
-    std::shared_ptr<TradeMatchCardsDetail> detail;
-    std::optional<TradeResponse> trade;
-    std::string friendId;
-};
-
 // A trade match t1 between "me" and "u2"; owner names its creator.
 struct TradeRowChatTest : TradeChatTest {
-    TradeRowChatTest() {
-        engine::Resources::ReplaceTemplate(TradeMatchView::TEMPLATE_PATH, [](engine::TemplateBuilder& b) -> engine::GameObject& {
-            auto& root = b.Panel("TradeMatchPanel", engine::Stretch());
-            root.AddComponent<RecordedTradeMatch>();
-            return root;
-        });
-    }
+    TradeRowChatTest() { RecordedTradeMatch::Register(); }
     static std::string Trade(const std::string& owner, const std::string& partner) {
         return R"({"_id":"t1","type":"matching","status":"pending","expires_at":)" + std::to_string(NOW + 7200) +
                R"(,"bid_id":"b1","trade_message":"SWAP?","user_info":{"user_id":")" + owner + R"(","nick_name":"N)" + owner +

@@ -1,3 +1,4 @@
+#include "src/market/MarketTemplates.h"
 #include "src/market/chat/TradeChat.h"
 #include "src/market/chat/TradeChatCell.h"
 #include "src/market/chat/TradeChatRules.h"
@@ -37,15 +38,6 @@ engine::Layout TopLeft(float x, float y, float width, float height) {
     return engine::Anchored({0, 1}, {0, 1}, {0, 1}, {x, -y}, {width, height});
 }
 
-engine::Text& Line(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, FontRole role,
-                   const engine::Layout& layout, engine::TextAnchor alignment, engine::Color colour = Theme::Text) {
-    auto& text = b.Text(parent, name, "", layout);
-    style::Label(text, role);
-    text.SetColor(colour);
-    text.SetAlignment(alignment);
-    return text;
-}
-
 // A message: the sender's picture at the near edge, the name and time above the bubble. The
 // viewer's own messages sit on the right.
 engine::GameObject& BuildMessageCell(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, bool own) {
@@ -66,14 +58,14 @@ engine::GameObject& BuildMessageCell(engine::TemplateBuilder& b, engine::GameObj
     const engine::TextAnchor near = own ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft;
     const engine::TextAnchor far = own ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
     const engine::Layout nameLine = engine::Anchored({side, 1}, {side, 1}, {side, 1}, {textX, 0}, {textWidth, NAME_LINE});
-    cell.nickNameText = &Line(b, root, "NickNameText", FontRole::Caption, nameLine, near, Theme::TextMuted);
-    cell.timeText = &Line(b, root, "TimeText", FontRole::Caption, nameLine, far, Theme::TextMuted);
+    cell.nickNameText = &market::Line(b, root, "NickNameText", "", FontRole::Caption, nameLine, Theme::TextMuted, near);
+    cell.timeText = &market::Line(b, root, "TimeText", "", FontRole::Caption, nameLine, Theme::TextMuted, far);
     auto& bubble = b.Image(root, "BackGround", own ? Theme::Secondary : Theme::SurfaceRaised,
                            engine::Anchored({side, 1}, {side, 1}, {side, 1}, {textX, -NAME_LINE}, {textWidth, CELL_HEIGHT - NAME_LINE - Theme::SpaceS}));
     bubble.SetCornerRadius(Theme::RadiusLarge);
-    auto& text = Line(b, bubble.gameObject(), "DescriptionText", FontRole::Body,
-                      engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * Theme::SpaceM, -Theme::SpaceM}),
-                      engine::TextAnchor::MiddleLeft);
+    auto& text = market::Line(b, bubble.gameObject(), "DescriptionText", "", FontRole::Body,
+                              engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * Theme::SpaceM, -Theme::SpaceM}),
+                              Theme::Text, engine::TextAnchor::MiddleLeft);
     text.SetResizeTextForBestFit(true);
     text.SetResizeTextRange(Theme::Font(FontRole::Caption).size / 2, Theme::Font(FontRole::Body).size);
     cell.descriptionText = &text;
@@ -90,12 +82,12 @@ void BuildHeader(engine::TemplateBuilder& b, engine::GameObject& root, TradeChat
     person.SetColor(Theme::TextMuted);
     chat.playerImage = &picture;
     const engine::TextAnchor left = engine::TextAnchor::MiddleLeft;
-    chat.tradeTypeText = &Line(b, header, "TradeTypeText", FontRole::Caption, TopLeft(160, 10, 560, 44), left, Theme::TextMuted);
-    chat.playerNameText = &Line(b, header, "PlayerNameText", FontRole::Heading, TopLeft(160, 54, 560, 72), left);
-    chat.cardText = &Line(b, header, "CardText", FontRole::Body, TopLeft(160, 126, 560, 48), left, Theme::TextMuted);
+    chat.tradeTypeText = &market::Line(b, header, "TradeTypeText", "", FontRole::Caption, TopLeft(160, 10, 560, 44), Theme::TextMuted, left);
+    chat.playerNameText = &market::Line(b, header, "PlayerNameText", "", FontRole::Heading, TopLeft(160, 54, 560, 72), Theme::Text, left);
+    chat.cardText = &market::Line(b, header, "CardText", "", FontRole::Body, TopLeft(160, 126, 560, 48), Theme::TextMuted, left);
     auto& timer = b.Panel(header, "TimerBlock", TopLeft(WIDTH - 280, 54, 260, 72));
     style::Pill(timer.AddComponent<engine::Image>());
-    chat.mTradeTimer = &Line(b, timer, "Timer", FontRole::Number, engine::Stretch(), engine::TextAnchor::MiddleCenter);
+    chat.mTradeTimer = &market::Line(b, timer, "Timer", "", FontRole::Number, engine::Stretch(), Theme::Text, engine::TextAnchor::MiddleCenter);
 }
 
 void BuildInput(engine::TemplateBuilder& b, engine::GameObject& root, TradeChat& chat) {
@@ -106,9 +98,9 @@ void BuildInput(engine::TemplateBuilder& b, engine::GameObject& root, TradeChat&
     field.GetComponent<engine::Image>()->SetColor(Theme::SurfaceRaised);
     field.SetCharacterLimit(tradechat::MAX_MESSAGE_LENGTH);
     chat.textField = &field;
-    chat.remainingWordCountText = &Line(b, input, "CountText", FontRole::Number,
-                                        engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-170, 0}, {120, 80}),
-                                        engine::TextAnchor::MiddleCenter, Theme::TextMuted);
+    chat.remainingWordCountText = &market::Line(b, input, "CountText", "", FontRole::Number,
+                                                engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-170, 0}, {120, 80}),
+                                                Theme::TextMuted, engine::TextAnchor::MiddleCenter);
     chat.remainingWordCountText->SetText(std::to_string(tradechat::MAX_MESSAGE_LENGTH));
     auto& send = b.Button(input, "SendButton", "", engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-Theme::SpaceM, 0},
                                                                     {Theme::IconButtonSide, Theme::IconButtonSide}));

@@ -1,3 +1,4 @@
+#include "src/market/MarketTemplates.h"
 #include "src/market/create/CreateTradeTabView.h"
 #include "src/market/create/CreateTradeTemplates.h"
 #include "src/market/create/TradematchHelpInfo.h"
@@ -14,7 +15,7 @@ namespace game {
 
 namespace {
 
-constexpr float KIND_HEIGHT = 300;
+constexpr float KIND_HEIGHT = 320;
 constexpr float KIND_WIDTH = 1032;
 
 struct Kind {
@@ -32,28 +33,20 @@ constexpr Kind KINDS[] = {
     {"TradeMatch", "TRADE MATCH", "FIND THE PLAYERS WHO OWN THE CARD YOU WANT", "CREATE TRADE MATCH", 1, &CreateTradeTabView::OnTradeMatchCreate},
 };
 
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
-                    FontRole role, const engine::Layout& layout, engine::Color colour = Theme::Text) {
-    auto& label = b.Text(parent, name, text, layout);
-    style::Label(label, role);
-    label.SetColor(colour);
-    return label;
-}
-
 // One kind of trade: its name and line, the create button and the help button.
 void BuildKind(engine::TemplateBuilder& b, engine::GameObject& tab, CreateTradeTabView& view, const Kind& kind, float top) {
     auto& panel = b.Panel(tab, kind.name, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {KIND_WIDTH, KIND_HEIGHT}));
     style::Panel(panel.AddComponent<engine::Image>());
     const engine::Layout titleLine = engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {-Theme::IconButtonSide / 2, -Theme::SpaceM},
-                                                      {-Theme::IconButtonSide - 2 * Theme::SpaceL, 60});
-    Label(b, panel, "TitleText", kind.title, FontRole::Heading, titleLine).SetAlignment(engine::TextAnchor::MiddleLeft);
-    Label(b, panel, "Text", kind.text, FontRole::Caption,
-          engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -80}, {-2 * Theme::SpaceL, 50}), Theme::TextMuted)
-        .SetAlignment(engine::TextAnchor::MiddleLeft);
+                                                      {-Theme::IconButtonSide - 2 * Theme::SpaceL, 72});
+    const engine::TextAnchor left = engine::TextAnchor::MiddleLeft;
+    market::Line(b, panel, "TitleText", kind.title, FontRole::Heading, titleLine, Theme::Text, left);
+    market::Line(b, panel, "Text", kind.text, FontRole::Caption,
+                 engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -96}, {-2 * Theme::SpaceL, 50}), Theme::TextMuted, left);
     auto& info = b.Button(panel, "InfoButton", "", engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-Theme::SpaceM, -Theme::SpaceM},
                                                                     {Theme::IconButtonSide, Theme::IconButtonSide}));
     style::IconButton(info, icon::Info);
-    auto& create = b.Button(panel, "CreateButton", kind.button, engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::SpaceL},
+    auto& create = b.Button(panel, "CreateButton", kind.button, engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::SpaceM},
                                                                                   {Theme::ButtonWidth, Theme::ButtonHeight}));
     style::PrimaryButton(create);
     const engine::Ref<CreateTradeTabView> self(&view);
@@ -67,15 +60,16 @@ TradematchHelpInfo& BuildHelpPanel(engine::TemplateBuilder& b, engine::GameObjec
     auto& help = root.AddComponent<TradematchHelpInfo>();
     auto& panel = b.Panel(root, "Panel", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * Theme::SpaceM, -2 * Theme::SpaceM}));
     style::Panel(panel.AddComponent<engine::Image>());
-    help.mTitle = &Label(b, panel, "TitleText", "", FontRole::Title, engine::TopBand(120));
-    auto& message = Label(b, panel, "MessageText", "", FontRole::Body,
-                          engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -130}, {-2 * Theme::SpaceL, 230}));
+    help.mTitle = &market::Label(b, panel, "TitleText", "", engine::TopBand(120), FontRole::Title);
+    auto& message = market::Label(b, panel, "MessageText", "", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -130}, {-2 * Theme::SpaceL, 230}),
+                                  FontRole::Body);
     message.SetSupportRichText(true);
     message.SetResizeTextForBestFit(true);
     message.SetResizeTextRange(Theme::Font(FontRole::Caption).size, Theme::Font(FontRole::Body).size);
     help.mMessage = &message;
-    auto& steps = Label(b, panel, "StepsText", "", FontRole::Caption,
-                        engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -380}, {-2 * Theme::SpaceL, -380 - Theme::ButtonHeight - 2 * Theme::SpaceL}));
+    auto& steps = market::Label(b, panel, "StepsText", "",
+                                engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -380}, {-2 * Theme::SpaceL, -380 - Theme::ButtonHeight - 2 * Theme::SpaceL}),
+                                FontRole::Caption);
     steps.SetSupportRichText(true);
     steps.SetAlignment(engine::TextAnchor::UpperLeft);
     steps.SetResizeTextForBestFit(true);
@@ -94,7 +88,7 @@ TradematchHelpInfo& BuildHelpPanel(engine::TemplateBuilder& b, engine::GameObjec
 engine::GameObject& BuildCreateTradeTab(engine::TemplateBuilder& b, engine::GameObject& parent, float top) {
     auto& tab = b.Panel(parent, "CreateTradeTab", engine::BelowTop(top));
     auto& view = tab.AddComponent<CreateTradeTabView>();
-    Label(b, tab, "TitleText", "CREATE A TRADE", FontRole::Title, engine::TopBand(120));
+    market::Label(b, tab, "TitleText", "CREATE A TRADE", engine::TopBand(120), FontRole::Title);
     float y = 130;
     for (const Kind& kind : KINDS) {
         BuildKind(b, tab, view, kind, y);

@@ -5,6 +5,7 @@
 #include "src/ui/TableView.h"
 #include "src/ui/TableViewCell.h"
 
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace game {
@@ -21,10 +22,12 @@ void FriendSelectionTableView::OnEnable() {
     tableView->willShowCellAtIndex = [self = engine::Ref(this)](TableView&, TableViewCell& cell, int index) {
         if (self) self->UpdateCellViewsHolder(cell, index);
     };
-    Refresh();
+    // A frame later: the list lays its rows out once its rectangle is in place.
+    engine::Invoke(*this, "Refresh", 0, [this] { Refresh(); });
 }
 
 void FriendSelectionTableView::OnDisable() {
+    engine::CancelInvoke(*this, "Refresh");
     if (!tableView) return;
     tableView->cellCountForTableView = nullptr;
     tableView->willShowCellAtIndex = nullptr;

@@ -1,3 +1,4 @@
+#include "src/market/MarketTemplates.h"
 #include "src/market/create/CreateTradeTemplates.h"
 #include "src/market/create/FriendCell.h"
 #include "src/market/create/FriendSelectionTableView.h"
@@ -27,15 +28,6 @@ constexpr float TITLE_HEIGHT = 110;
 constexpr float ROW_HEIGHT = 180;
 constexpr float PICTURE_SIDE = 130;
 
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
-                    FontRole role, const engine::Layout& layout, engine::Color colour = Theme::Text) {
-    auto& label = b.Text(parent, name, text, layout);
-    style::Label(label, role);
-    label.SetColor(colour);
-    label.SetAlignment(engine::TextAnchor::MiddleLeft);
-    return label;
-}
-
 engine::GameObject& BuildFriendRow(engine::TemplateBuilder& b, engine::GameObject& parent) {
     auto& row = b.Panel(parent, "FriendCell", engine::TopBand(ROW_HEIGHT));
     row.AddComponent<LayoutAnchor>();
@@ -54,12 +46,13 @@ engine::GameObject& BuildFriendRow(engine::TemplateBuilder& b, engine::GameObjec
     person.SetColor(Theme::TextMuted);
     cell.mImagePlayerAvatar = &avatar;
     const float textX = PICTURE_SIDE + 2 * Theme::SpaceM;
-    cell.username = &Label(b, body, "UserName", "", FontRole::Heading,
-                           engine::Anchored({0, 0.5f}, {1, 0.5f}, {0, 0}, {textX, 0}, {-textX - 200, 64}));
-    Label(b, body, "CardsLabel", "CARDS", FontRole::Caption,
-          engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 1}, {textX, 0}, {140, 48}), Theme::TextMuted);
-    cell.playerCards = &Label(b, body, "PlayerCards", "", FontRole::Number,
-                              engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 1}, {textX + 150, 0}, {300, 48}));
+    const engine::TextAnchor left = engine::TextAnchor::MiddleLeft;
+    cell.username = &market::Line(b, body, "UserName", "", FontRole::Heading,
+                                  engine::Anchored({0, 0.5f}, {1, 0.5f}, {0, 0}, {textX, 0}, {-textX - 200, 72}), Theme::Text, left);
+    market::Line(b, body, "CardsLabel", "CARDS", FontRole::Caption,
+                 engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 1}, {textX, 0}, {140, 56}), Theme::TextMuted, left);
+    cell.playerCards = &market::Line(b, body, "PlayerCards", "", FontRole::Number,
+                                     engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 1}, {textX + 150, 0}, {300, 64}), Theme::Text, left);
     auto& logo = b.Image(body, "TeamLogo", Theme::SurfaceRaised,
                          engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-Theme::SpaceL, 0}, {120, 120}));
     auto& shield = b.Text(logo.gameObject(), "TeamIcon", icon::Football, engine::Stretch());

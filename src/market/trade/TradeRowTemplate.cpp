@@ -1,3 +1,4 @@
+#include "src/market/MarketTemplates.h"
 #include "src/market/trade/TCCardCell.h"
 #include "src/market/trade/TradeMatchTradeCell.h"
 #include "src/market/trade/TradeTemplates.h"
@@ -34,11 +35,7 @@ engine::Layout TopLeft(float x, float y, float width, float height) {
 
 engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
                     FontRole role, const engine::Layout& layout, engine::Color colour = Theme::Text) {
-    auto& label = b.Text(parent, name, text, layout);
-    style::Label(label, role);
-    label.SetColor(colour);
-    label.SetAlignment(engine::TextAnchor::MiddleLeft);
-    return label;
+    return market::Line(b, parent, name, text, role, layout, colour, engine::TextAnchor::MiddleLeft);
 }
 
 // One row button at slot (0 full width, 1 and 2 halves, 3 to 5 thirds); its label is returned.
