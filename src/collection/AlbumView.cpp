@@ -31,7 +31,7 @@ namespace {
 
 HubCollectionCache* Tree() {
     GameManager* hub = GameManager::GetInstance();
-    return hub ? hub->collectionCache.get() : nullptr;
+    return hub ? hub->CollectionCache() : nullptr;
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ void AlbumView::AddCountersInSubCollection() {
     if (groupCounter.empty()) return;
     MergeGroupCounters(newGroups, groupCounter);
     // The tree's own records carry the counts too, for the screens that read them later.
-    if (GameManager* hub = GameManager::GetInstance(); hub && hub->collectionCache)
-        CopyGroupCounts(hub->collectionCache->allgroups, newGroups);
+    if (GameManager* hub = GameManager::GetInstance(); hub && hub->CollectionCache())
+        CopyGroupCounts(hub->CollectionCache()->allgroups, newGroups);
 }
 
 void AlbumView::GetCounterForDynamicCollectionAndSubCollection(const std::vector<UnlockedGroups>& groups,
@@ -42,7 +42,7 @@ void AlbumView::GetCounterForDynamicCollectionAndSubCollection(const std::vector
         if (!self || !success) return;
         self->groupCounter = counters;
         GameManager* hub = GameManager::GetInstance();
-        const std::vector<NewGroup> tree = hub && hub->collectionCache ? hub->collectionCache->allgroups : std::vector<NewGroup>{};
+        const std::vector<NewGroup> tree = hub && hub->CollectionCache() ? hub->CollectionCache()->allgroups : std::vector<NewGroup>{};
         const VipGroupDecision decision = DecideAfterVipPurchase(groups, tree, counters);
         for (const std::string& completed : decision.completed) self->SubColectionCompletionDone(collID, completed);
         APIHandler* client = GameServices::Current().api();

@@ -41,7 +41,7 @@ std::string CardFaceView::KindLabel(const Card& card) {
 
 TeamAccent CardFaceView::TeamColoursOf(int teamId) {
     if (GameManager* hub = GameManager::GetInstance()) {
-        for (const auto& team : hub->allTeams)
+        for (const auto& team : hub->AllTeams())
             if (team.id == teamId) return Theme::TeamColours(team.color, team.background);
     }
     return Theme::TeamColours("", "");

@@ -74,8 +74,8 @@ void CollectionGroupCell::Load(const NewGroup& item) {
     SetActive(mClaimedTick, false);
     Item = item;
     collection = {};
-    if (GameManager* hub = GameManager::GetInstance(); hub && hub->collectionCache) {
-        for (const NewCollection& c : hub->collectionCache->allCollections)
+    if (GameManager* hub = GameManager::GetInstance(); hub && hub->CollectionCache()) {
+        for (const NewCollection& c : hub->CollectionCache()->allCollections)
             if (c._id == item.collection_id) collection = c;
     }
     _unlockSubCollection.clear();

@@ -34,8 +34,8 @@ void CommonFilterAndSort::SetType(FilterType type, float yPos, bool canShowFilte
     currentSelectedIndex = 0;
     GameManager* hub = GameManager::GetInstance();
     const UserDetailsResponseModel* user = GameServices::Current().user();
-    std::vector<TeamDetailsModel> teams = hub ? hub->allTeams : std::vector<TeamDetailsModel>{};
-    std::vector<Album> albums = hub && hub->collectionCache ? hub->collectionCache->albums : std::vector<Album>{};
+    std::vector<TeamDetailsModel> teams = hub ? hub->AllTeams() : std::vector<TeamDetailsModel>{};
+    std::vector<Album> albums = hub && hub->CollectionCache() ? hub->CollectionCache()->albums : std::vector<Album>{};
     const bool waitForAlbums = albums.empty();
     _selection.SetType(type, user ? user->score.level : 0, defaultSortBy, defaultSortOrder, std::move(teams),
                        std::move(albums), tradeTitles);
@@ -49,8 +49,8 @@ void CommonFilterAndSort::SetType(FilterType type, float yPos, bool canShowFilte
         type != FilterType::MyTrades && type != FilterType::ContestColSpecific) {
         hub->GetAlbum([self = engine::Ref<CommonFilterAndSort>(this)](bool) {
             GameManager* current = GameManager::GetInstance();
-            if (!self || !current || !current->collectionCache) return;
-            self->_selection.SetAlbums(current->collectionCache->albums);
+            if (!self || !current || !current->CollectionCache()) return;
+            self->_selection.SetAlbums(current->CollectionCache()->albums);
             self->BuildRows(ALBUM_ITEM);
             self->LoadCollections();
         });

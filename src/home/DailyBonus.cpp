@@ -33,11 +33,11 @@ void DailyBonus::CallDailyBonusRemainingTimeAPI() { FetchStatus(nullptr); }
 
 void DailyBonus::FetchStatus(std::function<void(const DailyRewardsStatus*)> then) {
     GameManager* hub = GameManager::GetInstance();
-    if (!hub || !hub->apiHandler) {
+    if (!hub || !hub->GetAPIHandler()) {
         if (then) then(nullptr);
         return;
     }
-    HomeAPI(hub->apiHandler).GetDailyRewardsRemainingTime([self = engine::Ref(hub), then = std::move(then)](
+    HomeAPI(hub->GetAPIHandler()).GetDailyRewardsRemainingTime([self = engine::Ref(hub), then = std::move(then)](
                                                       bool success, std::optional<DailyRewardsResponseData> data,
                                                       std::string timestamp) {
         MainThreadQueue::Enqueue([self, then, success, data = std::move(data), timestamp = std::move(timestamp)]() mutable {
@@ -53,9 +53,9 @@ void DailyBonus::FetchStatus(std::function<void(const DailyRewardsStatus*)> then
             status.reward_type = data->reward_type;
             status.reward_multiplier = data->multiplier;
             status.isClaimOn = DailyRewardsCountdown::IsOver(left);
-            self->dailyRewardStatus = status;
+            self->SetDailyReward(status);
             if (HomeView* home = GetHomeViewRef()) home->SetRewardsPanel(status);
-            if (then) then(&*self->dailyRewardStatus);
+            if (then) then(&*self->DailyReward());
         });
     });
 }
@@ -65,19 +65,20 @@ void DailyBonus::CallDailyBonusUpdateAPI(StatusCallback callback) {
     if (!hub) return;
     SceneHandler* scene = hub->GetSceneHandler();
     if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
-    if (!hub->apiHandler) return hub->StopLoadingSpinner();
-    HomeAPI(hub->apiHandler).UpdateDailyRewards(true, [self = engine::Ref(hub), callback = std::move(callback)](
+    if (!hub->GetAPIHandler()) return hub->StopLoadingSpinner();
+    HomeAPI(hub->GetAPIHandler()).UpdateDailyRewards(true, [self = engine::Ref(hub), callback = std::move(callback)](
                                                   bool success, std::optional<RemainingHours> next, int rewards,
                                                   bool isTimeout) {
         MainThreadQueue::Enqueue([self, callback, success, next, rewards, isTimeout] {
             if (!self) return;
             self->StopLoadingSpinner();
             if (!success && isTimeout) return ShowTimeoutAlert([callback] { ReloadClaim(callback); });
-            if (!success || !next || !self->dailyRewardStatus) return;
-            DailyRewardsStatus& status = *self->dailyRewardStatus;
+            if (!success || !next || !self->DailyReward()) return;
+            DailyRewardsStatus status = *self->DailyReward();
             status.remainingTime = DailyRewardsCountdown::Settled(*next);
             status.isClaimOn = false;
             status.reward_value = rewards;
+            self->SetDailyReward(status);
             if (HomeView* home = GetHomeViewRef()) home->SetRewardsPanel(status);
             if (callback) callback(status);
         });

@@ -45,7 +45,7 @@ void HomeView::Start() {
         _scoreUpdate = data->OnScoreUpdate.Subscribe([this](CommonRewardType type, int value) { UpdateScore(type, value); });
     }
     _spinner.Start(TopCanvas());
-    if (hub && hub->dailyRewardStatus) SetRewardsPanel(*hub->dailyRewardStatus);
+    if (hub && hub->DailyReward()) SetRewardsPanel(*hub->DailyReward());
     DailyBonus::CallDailyBonusRemainingTimeAPI();
     if (hub) hub->DownloadAvatarImages();
     if (DataHandler* data = GameServices::Current().data()) {
@@ -76,7 +76,7 @@ void HomeView::OnDestroy() {
 void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
     if (VipStatus* vip = Offered<VipStatus>()) vip->CheckUserVIP();
     GameManager* hub = GameManager::GetInstance();
-    if (hub) hub->deepLinkManager.IsInitialized = true;
+    if (hub) hub->DeepLinks().IsInitialized = true;
     _spinner.Stop();
     if (!user) return;
     DataHandler* data = GameServices::Current().data();
@@ -88,8 +88,8 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
             if (auto& dot = self->SceneHandler->topPanel->notificationAlertIcon) dot->SetActive(unread > 0);
         });
     }
-    if (hub && hub->collectionCache) {
-        if (!hub->collectionCache->albums.empty()) {
+    if (hub && hub->CollectionCache()) {
+        if (!hub->CollectionCache()->albums.empty()) {
             hub->GetCollection("all", {});
         } else {
             hub->GetAlbum([self = engine::Ref<GameManager>(hub)](bool ok) {

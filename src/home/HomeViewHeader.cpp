@@ -78,8 +78,8 @@ void HomeView::ComputeCollectionPercentage() {
     _haveCount = 0;
     _totalCount = 0;
     GameManager* hub = GameManager::GetInstance();
-    if (!hub || !hub->collectionCache || !CounterPercentageText) return;
-    const HubCollectionCache& cache = *hub->collectionCache;
+    if (!hub || !hub->CollectionCache() || !CounterPercentageText) return;
+    const HubCollectionCache& cache = *hub->CollectionCache();
     if (cache.allCollections.empty()) {
         CounterPercentageText->SetText("0%");
         return;

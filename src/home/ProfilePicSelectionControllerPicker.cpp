@@ -70,7 +70,7 @@ void ProfilePicSelectionPicker::FetchAvatars() {
     if (!hub || _fetching) return;
     if (fetchFailed) fetchFailed->SetActive(false);
     _fetching = true;
-    hub->isAvatarsAPICalled = false;  // the stamp is asked for again
+    hub->AskAvatarsAgain();  // the stamp is asked for again
     hub->StartLoadingSpinner(gameObject());
     hub->DownloadAvatarImages([self = engine::Ref<ProfilePicSelectionPicker>(this)](bool ok) {
         if (self) self->OnAvatarsFetched(ok);
@@ -145,8 +145,8 @@ void ProfilePicSelectionPicker::OnSaveButtonAction() {
 // the record and at the opener.
 void ProfilePicSelectionPicker::StoreChoice() const {
     GameManager* hub = GameManager::GetInstance();
-    if (!hub || !hub->dataHandler || !hub->dataHandler->userDataModel) return;
-    UserDetailsResponseModel& user = *hub->dataHandler->userDataModel;
+    if (!hub || !hub->Data() || !hub->Data()->userDataModel) return;
+    UserDetailsResponseModel& user = *hub->Data()->userDataModel;
     if (_selected.empty() && user.profile_picture.empty()) return;
     if (_selected == user.profile_picture) return;
     const std::string previous = user.profile_picture;
@@ -155,19 +155,19 @@ void ProfilePicSelectionPicker::StoreChoice() const {
     const bool onProfile = ui && ui->GetCurrentScreenID() == ScreenId::Profile;
     const bool socialSends = user.source == "Social" && (onProfile || (_isSignUpOpen && _isSignUpOpen()));
     if (user.source != "Email" && user.source != "Guest" && !socialSends) return;
-    if (!hub->apiHandler) return;
+    if (!hub->GetAPIHandler()) return;
     const nlohmann::ordered_json attributes = {{UserDetailsRequestKeys::profile_picture, _selected},
                                                {UserDetailsRequestKeys::source, user.source}};
     const FormFields form = {{UserRequestKeys::attributes, attributes.dump()}};
     const engine::Ref<GameManager> owner(hub);
-    hub->apiHandler->UpdateUserDetails(form, {}, "", "", true,
+    hub->GetAPIHandler()->UpdateUserDetails(form, {}, "", "", true,
                                        [owner, previous, chosen = _selected, onSelect = _onSelect](bool ok) {
         if (!owner) return;
         owner->StopLoadingSpinner();
         if (ok) return;
-        if (owner->dataHandler && owner->dataHandler->userDataModel &&
-            owner->dataHandler->userDataModel->profile_picture == chosen)
-            owner->dataHandler->userDataModel->profile_picture = previous;
+        if (owner->Data() && owner->Data()->userDataModel &&
+            owner->Data()->userDataModel->profile_picture == chosen)
+            owner->Data()->userDataModel->profile_picture = previous;
         if (onSelect) onSelect(previous);
     });
 }

@@ -40,7 +40,7 @@ TopPanel* TopBar() {
 
 void RewardData::Listen() {
     GameManager* hub = GameManager::GetInstance();
-    if (hub && hub->dailyRewardStatus) SetView(*hub->dailyRewardStatus);
+    if (hub && hub->DailyReward()) SetView(*hub->DailyReward());
     if (TopPanel* bar = TopBar()) {
         _coinsCounted = bar->OnCoinsCountCompleted.Subscribe([this] {
             SetActive(particleObect, false);
@@ -152,7 +152,7 @@ void RewardData::OnClaimed(const DailyRewardsStatus& status) {
     AnalyticsManager::FireAnalyticsEvent(
         "DailyRewards", {{"Multiplier", status.reward_multiplier}, {"Amount", status.reward_value}, {"Type", "Coins"}});
     GameManager* hub = GameManager::GetInstance();
-    if (hub && hub->dailyRewardStatus) SetView(*hub->dailyRewardStatus);
+    if (hub && hub->DailyReward()) SetView(*hub->DailyReward());
     const UserDetailsResponseModel* user = GameServices::Current().user();
     if (user && user->on_boarding_v2 == 0) OnBoardingView::NextStep();
 }

@@ -7,8 +7,8 @@ namespace game {
 
 bool PackWarsTutorial::ShowTutorialPackBattle() const {
     const GameManager* hub = GameManager::GetInstance();
-    if (!hub || !hub->dataHandler || !hub->dataHandler->userDataModel) return false;
-    return hub->dataHandler->userDataModel->is_pack_battle == 0;
+    if (!hub || !hub->Data() || !hub->Data()->userDataModel) return false;
+    return hub->Data()->userDataModel->is_pack_battle == 0;
 }
 
 }  // namespace game

@@ -210,7 +210,7 @@ bool StorePackAnimationHandler::SwipingAllowed() const { return swipeDirectionHe
 
 void StorePackAnimationHandler::StopCommonAudio() {
     GameManager* hub = GameManager::GetInstance();
-    if (hub && hub->soundManager) hub->soundManager->Stop(hub->soundManager->commonAudioSource.get());
+    if (hub && hub->Sounds()) hub->Sounds()->Stop(hub->Sounds()->commonAudioSource.get());
 }
 
 void StorePackAnimationHandler::HideSwipeHint() {

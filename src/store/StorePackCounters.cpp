@@ -42,8 +42,8 @@ void StorePackItem::OnCounters(const std::vector<GroupCounter>& counters) {
     if (!_packData.group_ids.empty()) {
         const std::string& first = _packData.group_ids.front();
         GameManager* hub = GameManager::GetInstance();
-        if (hub && hub->collectionCache) {
-            const auto& groups = hub->collectionCache->allgroups;
+        if (hub && hub->CollectionCache()) {
+            const auto& groups = hub->CollectionCache()->allgroups;
             auto group = std::find_if(groups.begin(), groups.end(), [&](const NewGroup& g) { return g._id == first; });
             if (group != groups.end()) _totalCount = group->group_cards_count;
         }

@@ -38,8 +38,8 @@ std::string Upper(std::string text) {
 void GetStoreCoinsList(engine::GameObject& popUp, const std::string& drivenFrom, std::function<void()> callback) {
     GameManager* hub = GameManager::GetInstance();
     if (!hub) return;
-    if (!hub->apiHandler) return hub->StopLoadingSpinner();
-    StoreAPI(hub->apiHandler).GetStoreCoinsList([self = engine::Ref(hub), popUp = engine::Ref(&popUp), drivenFrom,
+    if (!hub->GetAPIHandler()) return hub->StopLoadingSpinner();
+    StoreAPI(hub->GetAPIHandler()).GetStoreCoinsList([self = engine::Ref(hub), popUp = engine::Ref(&popUp), drivenFrom,
                                         callback = std::move(callback)](bool success, int,
                                                                         std::vector<CoinsBundle> bundles) {
         if (self) self->StopLoadingSpinner();
@@ -59,12 +59,12 @@ void GetStoreCoinsList(engine::GameObject& popUp, const std::string& drivenFrom,
 void StorePopUps::ShowPackPopUp(PackPopUpRequest request) {
     GameManager* hub = GameManager::GetInstance();
     if (!hub) return;
-    if (!hub->apiHandler) return hub->StopLoadingSpinner();
+    if (!hub->GetAPIHandler()) return hub->StopLoadingSpinner();
     PackCollectionBody body;
     body.attributes.coll_ids = {request.collection_id};
     body.attributes.group_id = request.groupId;
     const bool isVIP = VIPManager::IsUserVIPEnabled();
-    StoreAPI(hub->apiHandler).GetChaseCardPacks(
+    StoreAPI(hub->GetAPIHandler()).GetChaseCardPacks(
         true, body, "0", request.collection_id, "100", isVIP, request.isChaseCard,
         request.packType == EPackType::Dynamic, request.isGuestPack,
         [self = engine::Ref(hub), drivenFrom = request.drivenFrom, callback = std::move(request.callback)](
@@ -114,8 +114,8 @@ void StorePopUps::ShowCoinsPopUp(const std::string& drivenFrom, const std::strin
         SetShown(*popUp, "Text", false);
         SetShown(*popUp, "VipText", true);
         if (list) {
-            list->transform().SetAnchoredPosition(hub->_coinsBunddleNewTransform);
-            list->transform().SetSizeDelta(hub->_viewPortSize_Vip);
+            list->transform().SetAnchoredPosition(engine::Vector2{0, -155});
+            list->transform().SetSizeDelta(engine::Vector2{940, 1130});
         }
     } else if (section == "HeaderCoins") {
         SetText(*popUp, "Panel/TitleText", "BUY COINS");

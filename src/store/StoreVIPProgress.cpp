@@ -18,7 +18,7 @@ namespace {
 const std::vector<NewGroup>& CachedGroups() {
     static const std::vector<NewGroup> none;
     GameManager* hub = GameManager::GetInstance();
-    return hub && hub->collectionCache ? hub->collectionCache->allgroups : none;
+    return hub && hub->CollectionCache() ? hub->CollectionCache()->allgroups : none;
 }
 
 }  // namespace

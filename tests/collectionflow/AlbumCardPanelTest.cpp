@@ -132,8 +132,8 @@ TEST_F(AlbumCardPanelTest, ADragOnTheGroupCarouselTakesTouchesFromItsTiles) {
 
 TEST_F(AlbumCardPanelTest, ARewardCountdownStartsAgainFromTheServerClockOnResume) {
     double wallClock = 1000;
-    hub->apiHandler->SetLocalClock([&] { return wallClock; });
-    hub->apiHandler->SetCurrentTimestamp(std::int32_t{1700000000});
+    hub->GetAPIHandler()->SetLocalClock([&] { return wallClock; });
+    hub->GetAPIHandler()->SetCurrentTimestamp(std::int32_t{1700000000});
     engine::GameObject* row = engine::Resources::Instantiate(CollectionsRewardPopup::ROW_PATH, CardPanels::TopCanvas());
     ASSERT_NE(row, nullptr);
     auto* item = row->GetComponent<CollectionRewardItem>();

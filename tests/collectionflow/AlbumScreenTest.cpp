@@ -140,7 +140,7 @@ TEST_F(AlbumScreenTest, AClaimableRewardIsClaimedOnceAndCreditsTheCoins) {
     EXPECT_EQ(row->mRewardTitle->text(), "500 COINS");
     EXPECT_EQ(row->mRewardDescription->text(), "OWN 3 CARDS");
     EXPECT_TRUE(row->Can_claim);
-    const int coins = hub->dataHandler->userDataModel->score.coins;
+    const int coins = hub->Data()->userDataModel->score.coins;
     row->OnClaimButtonClicked();
     row->OnClaimButtonClicked();  // in flight: ignored
     harness.StepSeconds(1);
@@ -148,7 +148,7 @@ TEST_F(AlbumScreenTest, AClaimableRewardIsClaimedOnceAndCreditsTheCoins) {
     AlertView* alert = alerts().CurrentAlertView();
     ASSERT_NE(alert, nullptr);
     EXPECT_NE(alert->ShownText().find("500 COINS HAVE BEEN CLAIMED SUCCESSFULLY"), std::string::npos);
-    EXPECT_EQ(hub->dataHandler->userDataModel->score.coins, coins + 500);
+    EXPECT_EQ(hub->Data()->userDataModel->score.coins, coins + 500);
     EXPECT_FALSE(Album()->collectionView->mCollectionsRewardPopup->gameObject().activeSelf());
     EXPECT_FALSE(hub->IsLoaderIsRunning());
 }

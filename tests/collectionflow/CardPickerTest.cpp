@@ -181,7 +181,7 @@ TEST_F(CardPickerTest, TradeHandsTheCardOverOrNamesTheLevelThatUnlocksIt) {
     ASSERT_NE(view, nullptr);
     view->SetData(Copy("c1"), false, false, false);
     Frames(2);
-    hub->dataHandler->modulesList = std::vector<Modules>{{"Trade", 6, 5, 1, true}};
+    hub->Data()->modulesList = std::vector<Modules>{{"Trade", 6, 5, 1, true}};
     view->TradeButtonAction();
     Frames(2);
     AlertView* alert = alerts().CurrentAlertView();
@@ -190,7 +190,7 @@ TEST_F(CardPickerTest, TradeHandsTheCardOverOrNamesTheLevelThatUnlocksIt) {
     EXPECT_TRUE(!scenes().Data || scenes().Data->sceneId != SceneType::TradeScene);
     alerts().RemoveAlertWithoutCallBack();
 
-    hub->dataHandler->modulesList = std::vector<Modules>{{"Trade", 6, 5, 1, false}};
+    hub->Data()->modulesList = std::vector<Modules>{{"Trade", 6, 5, 1, false}};
     view->TradeButtonAction();
     ASSERT_TRUE(scenes().Data);
     EXPECT_EQ(scenes().Data->sceneId, SceneType::TradeScene);
@@ -219,7 +219,7 @@ TEST_F(CardPickerTest, BuyPackAsksForThePacksOfTheCardsCollection) {
 }
 
 TEST_F(CardPickerTest, AGuestTappingShowcaseGetsTheRegistrationPromptAndNothingIsSent) {
-    hub->dataHandler->userDataModel->source = "Guest";
+    hub->Data()->userDataModel->source = "Guest";
     BigCardView* view = CardPanels::InstantiateBigCard();
     view->SetData(Copy("c1"), false, false, false);
     Frames(2);

@@ -50,7 +50,7 @@ TEST_F(CardViewPanelTest, BuyPackTileAndPercentByOnboardingAndMissingCards) {
     };
     const Case cases[] = {{1, 0, 4, false, 100}, {0, 0, 4, true, 100}, {1, 3, 1, true, 25}, {1, 0, 0, false, 0}};
     for (const Case& c : cases) {
-        hub->dataHandler->userDataModel->on_boarding_v2 = c.onboarding;
+        hub->Data()->userDataModel->on_boarding_v2 = c.onboarding;
         engine::GameObject& host = engine::GameObject::Create("Album", CardPanels::TopCanvas());
         AlbumView& album = host.AddComponent<AlbumView>();
         CardViewPanel& panel = OpenPanel(c.need, c.have);

@@ -67,7 +67,7 @@ protected:
         SceneHandler* scene = hub->GetSceneHandler();
         return scene && scene->topPanel && scene->topPanel->coinsText ? scene->topPanel->coinsText->text() : "";
     }
-    int UserCoins() { return hub->dataHandler->userDataModel ? hub->dataHandler->userDataModel->score.coins : -1; }
+    int UserCoins() { return hub->Data()->userDataModel ? hub->Data()->userDataModel->score.coins : -1; }
     // A tap where the user sees the object.
     void TapOn(engine::GameObject& go) {
         ASSERT_TRUE(harness.IsTappable(go)) << harness.WhyNotTappable(go);

@@ -54,7 +54,7 @@ protected:
             if (content.GetChild(i).FindChild("Highlight")->activeSelf()) names.push_back(content.GetChild(i).name());
         return names;
     }
-    UserDetailsResponseModel& User() { return *hub->dataHandler->userDataModel; }
+    UserDetailsResponseModel& User() { return *hub->Data()->userDataModel; }
 
     ProfileView* profile = nullptr;
     std::string outside;

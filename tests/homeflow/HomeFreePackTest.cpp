@@ -54,7 +54,7 @@ TEST_F(HomeFreePackTest, ADueFreePackIsClaimedAndRevealed) {
     ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<StorePackAnimationHandler>(); }, 5));
     harness.StepFrames(5);
     EXPECT_EQ(engine::GameObject::FindObjectOfType<StorePackAnimationHandler>()->cardsList.size(), 2u);
-    EXPECT_EQ(hub->dataHandler->userDataModel->score.cards, 44);
+    EXPECT_EQ(hub->Data()->userDataModel->score.cards, 44);
     EXPECT_FALSE(Section()->CanClaimRewards);
     EXPECT_EQ(handler->freePackTimer->text().substr(0, 3), "03:");  // counting to the next one
     EXPECT_EQ(Count(engine::HttpMethod::Post, FREE_PACK_CLAIM_URL), 1);
@@ -63,8 +63,8 @@ TEST_F(HomeFreePackTest, ADueFreePackIsClaimedAndRevealed) {
 TEST_F(HomeFreePackTest, DuringTheTourOnlyItsFourthStepClaims) {
     StartWithTimer(0);
     for (const int step : {3, 4}) {
-        hub->dataHandler->userDataModel->on_boarding_v2 = 0;
-        hub->dataHandler->userDataModel->on_boarding_step_count_v2 = step;
+        hub->Data()->userDataModel->on_boarding_v2 = 0;
+        hub->Data()->userDataModel->on_boarding_step_count_v2 = step;
         handler->OnFreePackClaimed();
         harness.StepFrames(3);
         EXPECT_EQ(Count(engine::HttpMethod::Post, FREE_PACK_CLAIM_URL), step == 3 ? 0 : 1) << step;

@@ -35,8 +35,8 @@ TEST_P(DailyTileTest, ShowsTheTimeLeftOrTheCoins) {
     EXPECT_EQ(tile->timerPanel->activeSelf(), !c.claimableLater);
     EXPECT_EQ(Section()->CanClaimRewards, c.claimableLater);
     // The hub's own countdown ends where the tile's does, and stays there.
-    ASSERT_TRUE(hub->dailyRewardStatus);
-    EXPECT_EQ(hub->dailyRewardStatus->isClaimOn, c.claimableLater);
+    ASSERT_TRUE(hub->DailyReward());
+    EXPECT_EQ(hub->DailyReward()->isClaimOn, c.claimableLater);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,11 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HomeMiddleSectionTest, APassedTimeLeavesTheHubsCountdownAtZero) {
     StartAtHome(Status(-3725));  // 1 h 2 min 5 s ago
     harness.StepSeconds(3);
-    ASSERT_TRUE(hub->dailyRewardStatus);
-    EXPECT_TRUE(hub->dailyRewardStatus->isClaimOn);
-    EXPECT_EQ(hub->dailyRewardStatus->remainingTime.h, 0);
-    EXPECT_EQ(hub->dailyRewardStatus->remainingTime.m, 0);
-    EXPECT_EQ(hub->dailyRewardStatus->remainingTime.s, 0);
+    ASSERT_TRUE(hub->DailyReward());
+    EXPECT_TRUE(hub->DailyReward()->isClaimOn);
+    EXPECT_EQ(hub->DailyReward()->remainingTime.h, 0);
+    EXPECT_EQ(hub->DailyReward()->remainingTime.m, 0);
+    EXPECT_EQ(hub->DailyReward()->remainingTime.s, 0);
 }
 
 TEST_F(HomeMiddleSectionTest, TheClaimSendsTheSignedOffsetAndMovesTheCoins) {
@@ -85,11 +85,13 @@ TEST_F(HomeMiddleSectionTest, TheVIPBadgeShowsOnlyAMultiplierAboveOne) {
     EXPECT_FALSE(Tile()->multiplier->activeSelf());  // not VIP
     FakeVip vip;
     vip.isVip = [] { return true; };
-    Tile()->SetView(*hub->dailyRewardStatus);
+    Tile()->SetView(*hub->DailyReward());
     EXPECT_TRUE(Tile()->multiplier->activeSelf());
     EXPECT_EQ(Tile()->vipMultiplierText->text(), "1.5x");
-    hub->dailyRewardStatus->reward_multiplier = 1;
-    Tile()->SetView(*hub->dailyRewardStatus);
+    DailyRewardsStatus single = *hub->DailyReward();
+    single.reward_multiplier = 1;
+    hub->SetDailyReward(single);
+    Tile()->SetView(*hub->DailyReward());
     EXPECT_FALSE(Tile()->multiplier->activeSelf());
 }
 

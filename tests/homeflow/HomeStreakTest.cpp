@@ -45,7 +45,7 @@ TEST_F(HomeStreakTest, TheOpenDayPopsUpAndItsClaimAddsTheCoinsAndRevealsThePack)
     EXPECT_EQ(Count(engine::HttpMethod::Get, CLAIM_URL), 1);
     EXPECT_EQ(PopUp(), nullptr);
     EXPECT_EQ(UserCoins(), 350);
-    EXPECT_EQ(hub->dataHandler->userDataModel->score.cards, 44);
+    EXPECT_EQ(hub->Data()->userDataModel->score.cards, 44);
     auto* reveal = engine::GameObject::FindObjectOfType<StorePackAnimationHandler>();
     ASSERT_EQ(reveal->cardsList.size(), 2u);
     EXPECT_EQ(reveal->cardsList[0].card_name, "ONE");

@@ -64,7 +64,7 @@ TEST_F(HomeVideoTileTest, TheAdvertsEventsSwitchTheTilesLook) {
     closed();
     EXPECT_FALSE(Video().claimObject->gameObject().activeSelf());
     EXPECT_EQ(Video().watchVideoText->text(), "<size=68>OFFER\nWALL</size>");
-    hub->dataHandler->userDataModel->video_ad_coins = 20;
+    hub->Data()->userDataModel->video_ad_coins = 20;
     closed();
     EXPECT_TRUE(Video().claimObject->gameObject().activeSelf());
     EXPECT_EQ(Video().watchVideoText->text(), "<size=60>\n\nFREE COINS</size>");

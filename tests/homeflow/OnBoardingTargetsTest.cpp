@@ -30,7 +30,7 @@ protected:
     static bool HandShows() { return Tour().go_tutorialHand && Tour().go_tutorialHand->activeInHierarchy(); }
     static engine::GameObject& Box() { return *Tour().go_tutorialHand->FindChild("Image"); }
     void StepTo(double sinceCreated) { harness.StepSeconds(sinceCreated - (harness.Now() - created)); }
-    int Step() const { return hub->dataHandler->userDataModel->on_boarding_step_count_v2; }
+    int Step() const { return hub->Data()->userDataModel->on_boarding_step_count_v2; }
 
     double created = 0;
 };
@@ -60,7 +60,7 @@ TEST_F(OnBoardingTargetsTest, TheDailyCoinsClaimWaitsForItsStepOfTheTour) {
     // Only step 3 claims; the others keep the tile as it was.
     const Case cases[] = {{2, 0}, {4, 0}, {3, 1}};
     for (const Case& c : cases) {
-        hub->dataHandler->userDataModel->on_boarding_step_count_v2 = c.step;
+        hub->Data()->userDataModel->on_boarding_step_count_v2 = c.step;
         Tile()->RewardsTapAction();
         harness.StepSeconds(0.5);
         EXPECT_EQ(Count(engine::HttpMethod::Post, STATUS_URL), c.claims) << "at step " << c.step;

@@ -86,7 +86,7 @@ TEST_F(OnBoardingViewTest, EachHandTapSendsTheNextStepAndMovesTheHand) {
         harness.StepSeconds(1);
         EXPECT_EQ(Caption(), caption);
     }
-    EXPECT_EQ(hub->dataHandler->userDataModel->on_boarding_step_count_v2, 5);
+    EXPECT_EQ(hub->Data()->userDataModel->on_boarding_step_count_v2, 5);
     TapOn(*Tour().go_tutorialHand->FindChild("Image"));
     harness.StepSeconds(1);
     EXPECT_FALSE(HandShows());
@@ -120,7 +120,7 @@ TEST_F(OnBoardingViewTest, SkippingAsksOnceAndLeadsToStepTwoWithoutItsEvent) {
     ASSERT_TRUE(harness.Tap("YES"));
     harness.StepSeconds(4);
     EXPECT_TRUE(TourEvents().empty());
-    EXPECT_EQ(hub->dataHandler->userDataModel->on_boarding_step_count_v2, 2);
+    EXPECT_EQ(hub->Data()->userDataModel->on_boarding_step_count_v2, 2);
     EXPECT_EQ(Caption(), "CLAIM YOUR SURPRISE REWARDS");
     EXPECT_TRUE(HandShows());
     EXPECT_FALSE(Tour().step1->activeSelf());
@@ -140,7 +140,7 @@ TEST_F(OnBoardingViewTest, ARefusedStepKeepsTheHandAndTheRecordsStep) {
     harness.StepSeconds(4);
     TapOn(*Tour().go_tutorialHand->FindChild("Image"));
     harness.StepSeconds(1);
-    EXPECT_EQ(hub->dataHandler->userDataModel->on_boarding_step_count_v2, 3);
+    EXPECT_EQ(hub->Data()->userDataModel->on_boarding_step_count_v2, 3);
     EXPECT_EQ(Caption(), "GRAB YOUR FREE COINS");
     EXPECT_TRUE(HandShows());
     EXPECT_TRUE(ShowingAlert());  // the reply's own alert
@@ -156,7 +156,7 @@ TEST_F(OnBoardingViewTest, ATourAtStepZeroShowsTheWelcome) {
     ASSERT_TRUE(Tour().bg->gameObject().activeInHierarchy());
     TapOn(*Tour().go_startButton);
     harness.StepSeconds(4);
-    EXPECT_EQ(hub->dataHandler->userDataModel->on_boarding_step_count_v2, 2);
+    EXPECT_EQ(hub->Data()->userDataModel->on_boarding_step_count_v2, 2);
     EXPECT_EQ(Caption(), "CLAIM YOUR SURPRISE REWARDS");
     EXPECT_TRUE(HandShows());
 }

@@ -102,8 +102,8 @@ TEST_F(ProfileScreenTest, TheTeamListMarksTheUsersTeamAndStoresTheChoice) {
     Reply(engine::HttpMethod::Put, UPDATE_USER_URL, R"({"status":200,"message":"ok","timestamp":"1"})");
     panel->OnSaveAction();
     Frames(6);
-    EXPECT_EQ(hub->dataHandler->userDataModel->team_id, "2");
-    EXPECT_EQ(hub->dataHandler->userDataModel->fav_team, "HOUSTON COMETS");
+    EXPECT_EQ(hub->Data()->userDataModel->team_id, "2");
+    EXPECT_EQ(hub->Data()->userDataModel->fav_team, "HOUSTON COMETS");
     EXPECT_EQ(view->teamNameText->text(), "HOUSTON COMETS");
     EXPECT_EQ(engine::GameObject::FindObjectOfType<TeamEditPanelView>(), nullptr);
 }

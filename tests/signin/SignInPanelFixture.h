@@ -139,7 +139,7 @@ protected:
         std::ofstream(HubMediaCache::AvatarPicsPath() + "/" + name) << "not an image";
     }
     UserDetailsResponseModel* HeldUser() const {
-        return hub->dataHandler && hub->dataHandler->userDataModel ? &*hub->dataHandler->userDataModel : nullptr;
+        return hub->Data() && hub->Data()->userDataModel ? &*hub->Data()->userDataModel : nullptr;
     }
 };
 

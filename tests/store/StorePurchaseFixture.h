@@ -34,7 +34,7 @@ protected:
         UserDetailsResponseModel user;
         user.user_id = "u1";
         user.score.coins = coins;
-        hub->dataHandler->userDataModel = user;
+        hub->Data()->userDataModel = user;
     }
 
     // A holder on the top canvas, named as given.

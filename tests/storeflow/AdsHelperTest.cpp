@@ -32,8 +32,8 @@ protected:
         video = rewarded.get();
         engine::RewardedVideoService::SetCurrent(std::move(rewarded));
         Initialize();
-        hub->dataHandler->userDataModel.emplace();
-        hub->dataHandler->userDataModel->user_id = "u7";
+        hub->Data()->userDataModel.emplace();
+        hub->Data()->userDataModel->user_id = "u7";
         ads = AdsHelper::Instance();
         watched = ads->VideoWatched.Subscribe([this](const std::string& p) { watchedFrom.push_back(p); });
         closed = ads->OfferWallRequested.Subscribe([this](const std::string& p) { closedWalls.push_back(p); });

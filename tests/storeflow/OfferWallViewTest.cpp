@@ -25,10 +25,10 @@ protected:
         config.remoteConfigURLForVideoAdClaim = CLAIM_URL;
         AppConfig::SetInstance(config);
         Initialize();
-        hub->dataHandler->userDataModel.emplace();
-        hub->dataHandler->userDataModel->score.coins = 100;
+        hub->Data()->userDataModel.emplace();
+        hub->Data()->userDataModel->score.coins = 100;
         view = &engine::GameObject::Create("OfferWallPanel").AddComponent<OfferWallView>();
-        scores = hub->dataHandler->OnScoreUpdate.Subscribe([this](CommonRewardType type, int value) {
+        scores = hub->Data()->OnScoreUpdate.Subscribe([this](CommonRewardType type, int value) {
             if (type == CommonRewardType::Coins) coinTotals.push_back(value);
         });
     }
@@ -59,8 +59,8 @@ TEST_F(OfferWallViewTest, BothBalancesAreOfferedAndYesAddsThemWithTheAdsSource) 
     harness.StepSeconds(1);
     EXPECT_EQ(CountRequests(CLAIM_URL), 1);
     EXPECT_EQ(coinTotals, std::vector<int>{150});
-    EXPECT_EQ(hub->dataHandler->userDataModel->score.coins, 150);
-    EXPECT_EQ(hub->dataHandler->userDataModel->score.offer_wall_coins, 0);
+    EXPECT_EQ(hub->Data()->userDataModel->score.coins, 150);
+    EXPECT_EQ(hub->Data()->userDataModel->score.offer_wall_coins, 0);
 }
 
 TEST_F(OfferWallViewTest, NothingEarnedSaysSoAndSendsNothing) {

@@ -56,7 +56,7 @@ TEST_F(StoreBoxPurchaseTest, BuyingTwoBoxesSpendsTheCoinsAndTheOpeningGivesTheSc
     EXPECT_EQ(alerts().CurrentAlertView()->ShownTitle(), "BUY BOX");
     alerts().CurrentAlertView()->RightButtonAction();
     ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<Box>() != nullptr; }, 10));
-    EXPECT_EQ(hub->dataHandler->userDataModel->score.coins, 400);
+    EXPECT_EQ(hub->Data()->userDataModel->score.coins, 400);
     EXPECT_TRUE(TopLocked());
     EXPECT_FALSE(hub->IsLoaderIsRunning());
     EXPECT_FALSE(cell->canPurchase);  // both boxes left were bought at once

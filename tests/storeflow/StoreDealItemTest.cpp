@@ -17,8 +17,8 @@ class StoreDealItemTest : public HubTest {
 protected:
     StoreDealItemTest() {
         Initialize();
-        hub->dataHandler->userDataModel.emplace();
-        hub->dataHandler->userDataModel->on_boarding_v2 = 1;
+        hub->Data()->userDataModel.emplace();
+        hub->Data()->userDataModel->on_boarding_v2 = 1;
         auto& root = engine::GameObject::Create("PowerUps");
         panel = &root.AddComponent<StoreDealsScrollView>();
         panel->wipText = &engine::GameObject::Create("WipText", &root).AddComponent<engine::Text>();
@@ -101,11 +101,11 @@ TEST_F(StoreDealItemTest, BuyConfirmsThenAnEmptyStockSaysSo) {
         alerts().RemoveAlertWithoutCallBack();
         Frames();
     }
-    hub->dataHandler->userDataModel->on_boarding_v2 = 0;
+    hub->Data()->userDataModel->on_boarding_v2 = 0;
     cell.OnBuyButtonAction();
     Frames();
     EXPECT_FALSE(ShowingAlert());  // the tour is not over: nothing
-    hub->dataHandler->userDataModel->on_boarding_v2 = 1;
+    hub->Data()->userDataModel->on_boarding_v2 = 1;
     cell.OnBuyButtonAction();
     Frames();
     const auto confirm = ShowingAlert();

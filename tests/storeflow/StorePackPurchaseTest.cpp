@@ -45,7 +45,7 @@ protected:
         pack.no_of_cards = 3;
         return pack;
     }
-    int Coins() const { return hub->dataHandler->userDataModel->score.coins; }
+    int Coins() const { return hub->Data()->userDataModel->score.coins; }
     std::string BodySent(const std::string& url) const {
         for (const auto& request : http->Requests())
             if (request.url == url && request.body) return std::string(request.body->begin(), request.body->end());
@@ -130,7 +130,7 @@ TEST_F(StorePackPurchaseTest, AFailedOpeningTakesTheSpinnerDownAndShowsNoReveal)
 }
 
 TEST_F(StorePackPurchaseTest, AUserShortOfCoinsSendsNothing) {
-    hub->dataHandler->userDataModel->score.coins = 100;
+    hub->Data()->userDataModel->score.coins = 100;
     cell->BuyButtonAction();
     Frames();
     ASSERT_NE(alerts().CurrentAlertView(), nullptr);

@@ -50,7 +50,7 @@ protected:
             if (request.url == url && request.body) return std::string(request.body->begin(), request.body->end());
         return "";
     }
-    int Coins() const { return hub->dataHandler->userDataModel->score.coins; }
+    int Coins() const { return hub->Data()->userDataModel->score.coins; }
     std::string Notice() const { return cell->popup->activeSelf() ? cell->popupText->text() : ""; }
     void Proceed() {
         cell->BuyButtonAction();
@@ -76,7 +76,7 @@ TEST_F(StoreVIPItemTest, TheStepperStopsAtTheCoinsTheStockOrTheLimitWithItsNotic
         {9, 5000, 1, 0, "1", ""},  // a free item keeps one
     };
     for (const Case& c : cases) {
-        hub->dataHandler->userDataModel->score.coins = c.coins;
+        hub->Data()->userDataModel->score.coins = c.coins;
         Fill(Item(c.stock, c.price));
         for (int i = 0; i < c.presses; ++i)
             if (cell->plus->interactable()) cell->OnPlusAction();
@@ -103,7 +103,7 @@ TEST_F(StoreVIPItemTest, AUserWithoutVIPIsTurnedAwayAndNothingIsSent) {
 TEST_F(StoreVIPItemTest, BuyingThreeRegularPacksSendsTheBodyTakesTheCoinsAndRevealsThem) {
     Reply(engine::HttpMethod::Post, BUY_URL, PURCHASE);
     Reply(engine::HttpMethod::Put, OPEN_URL, CARDS);
-    hub->dataHandler->userDataModel->score.coins = 1000;
+    hub->Data()->userDataModel->score.coins = 1000;
     VIPData item = Item(10, 250);
     item.sold_count = 4;
     item.used_count = 3;
@@ -120,7 +120,7 @@ TEST_F(StoreVIPItemTest, BuyingThreeRegularPacksSendsTheBodyTakesTheCoinsAndReve
 }
 
 TEST_F(StoreVIPItemTest, ACostAboveTheCoinsAtProceedSaysSoAndSendsNothing) {
-    hub->dataHandler->userDataModel->score.coins = 200;
+    hub->Data()->userDataModel->score.coins = 200;
     Fill(Item(5, 250));
     EXPECT_TRUE(cell->buyButtonPanel->activeSelf());
     EXPECT_FALSE(cell->plus->interactable());
@@ -164,7 +164,7 @@ TEST_F(StoreVIPItemTest, FlippingASecondPackTurnsTheFirstBack) {
 TEST_F(StoreVIPItemTest, AnOfferCountsDownInDaysAndHours) {
     VIPData item = Item(5, 10);
     item.is_expires = true;
-    item.expires_at = static_cast<int>(hub->apiHandler->GetCurrentTimeStamp()) + 30 * 3600 + 5;
+    item.expires_at = static_cast<int>(hub->GetAPIHandler()->GetCurrentTimeStamp()) + 30 * 3600 + 5;
     Fill(item);
     Frames(2);
     EXPECT_EQ(cell->timerText->text(), " 1 DAY 6 HOURS");

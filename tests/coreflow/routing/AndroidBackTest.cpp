@@ -175,7 +175,7 @@ TEST_F(BackKeyTest, RunningWorkHoldsTheKey) {
         {"spinner",
          [&] {
              hub->StartLoadingSpinner(engine::GameObject::Create("SpinnerParent"));
-             return hub->loadingSpinner.Current();
+             return hub->CurrentSpinner();
          }},
         {"pack reveal", [&] { return engine::Ref(&Place<StorePackAnimationHandler>("Reveal").gameObject()); }},
         {"box", [&] { return engine::Ref(&Place<Box>("Box").gameObject()); }},
@@ -204,10 +204,10 @@ TEST_F(BackKeyTest, NothingDuringASceneSwitchOrBeforeTheLaunch) {
         EXPECT_FALSE(ShowingAlert());
     }
     ASSERT_TRUE(harness.StepUntil([&] { return !scenes().Data; }, 10));
-    hub->isGameLaunchedSuccessfully = false;
+    hub->SetGameLaunched(false);
     Press();
     EXPECT_FALSE(ShowingAlert());
-    hub->isGameLaunchedSuccessfully = true;
+    hub->SetGameLaunched(true);
     Press();
     EXPECT_TRUE(QuitAsked());
 }
