@@ -40,8 +40,8 @@ protected:
         user.nick_name = "Ace";
         user.source = "Email";
         user.on_boarding_v2 = 1;
-        hub->dataHandler->userDataModel = user;
-        hub->apiHandler->SetCurrentTimestamp(NOW);
+        hub->Data()->userDataModel = user;
+        hub->GetAPIHandler()->SetCurrentTimestamp(NOW);
         hub->InitChat();
         ChatController::Options options;
         options.connect = {"stand-in", "test-chat-app", "2.0", "u2", "", ""};

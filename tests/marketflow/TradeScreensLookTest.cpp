@@ -57,8 +57,8 @@ protected:
         user.nick_name = "Ace";
         user.source = "Email";
         user.on_boarding_v2 = 1;
-        hub->dataHandler->userDataModel = user;
-        hub->apiHandler->SetCurrentTimestamp(NOW);
+        hub->Data()->userDataModel = user;
+        hub->GetAPIHandler()->SetCurrentTimestamp(NOW);
         FeatureRegistry::Current().Replace<FriendList>(friends, "test");
         canvas = &engine::GameObject::Create("MainCanvas");
         canvas->AddComponent<engine::Canvas>();
