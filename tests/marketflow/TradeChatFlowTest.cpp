@@ -1,4 +1,4 @@
-#include "tests/core/hub/HubFixture.h"
+#include "marketflow/TradeHubFixture.h"
 
 #include "src/core/navigation/NavigationController.h"
 #include "src/market/chat/TradeChat.h"
@@ -20,28 +20,16 @@
 namespace game::testing {
 namespace {
 
-constexpr std::int32_t NOW = 1700000000;
 constexpr char DETAILS_URL[] = "http://trade.test/v5/trade/t1?type=alert";
 constexpr char HISTORY_URL[] = "http://test/chat/u1/u2";
 
 // User u1 ("Ace") owns direct trade t1 with u2 ("Bo"), whose chat client is a second one on
 // the same in-process chat service; the trade row and the trade chat reach the hub's chat
 // client through the registry, as the app wires it.
-class TradeChatFlowTest : public HubTest {
+class TradeChatFlowTest : public TradeHubTest {
 protected:
     TradeChatFlowTest() {
-        AppConfig config = HubConfig();
-        config.remoteConfigURLForTrade = "http://trade.test/";
-        AppConfig::SetInstance(config);
-        Initialize();
         UIManager::Instance()->UINatigationController()->alertCanvasTrans = &engine::GameObject::Create("PopUpParent");
-        UserDetailsResponseModel user;
-        user.user_id = "u1";
-        user.nick_name = "Ace";
-        user.source = "Email";
-        user.on_boarding_v2 = 1;
-        hub->Data()->userDataModel = user;
-        hub->GetAPIHandler()->SetCurrentTimestamp(NOW);
         hub->InitChat();
         ChatController::Options options;
         options.connect = {"stand-in", "test-chat-app", "2.0", "u2", "", ""};

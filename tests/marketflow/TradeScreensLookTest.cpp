@@ -1,4 +1,4 @@
-#include "tests/core/hub/HubFixture.h"
+#include "marketflow/TradeHubFixture.h"
 
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/TradeChat.h"
@@ -23,7 +23,6 @@
 namespace game::testing {
 namespace {
 
-constexpr std::int32_t NOW = 1700000000;
 // 288 characters, about as long as a message may be.
 constexpr char LONG_MESSAGE[] =
     "I would give you both of my rookie quarterbacks and the gold linebacker for your two wide receivers, "
@@ -45,20 +44,9 @@ struct ThreeFriends : FriendList {
 
 // The trade chat, the create tab with its help and the partner picker, drawn on a phone's
 // canvas: every seen text reads at 4.5:1 or better, fits its box, and nothing overlaps.
-class TradeScreensLookTest : public HubTest {
+class TradeScreensLookTest : public TradeHubTest {
 protected:
     TradeScreensLookTest() {
-        AppConfig config = HubConfig();
-        config.remoteConfigURLForTrade = "http://trade.test/";
-        AppConfig::SetInstance(config);
-        Initialize();
-        UserDetailsResponseModel user;
-        user.user_id = "u1";
-        user.nick_name = "Ace";
-        user.source = "Email";
-        user.on_boarding_v2 = 1;
-        hub->Data()->userDataModel = user;
-        hub->GetAPIHandler()->SetCurrentTimestamp(NOW);
         FeatureRegistry::Current().Replace<FriendList>(friends, "test");
         canvas = &engine::GameObject::Create("MainCanvas");
         canvas->AddComponent<engine::Canvas>();
