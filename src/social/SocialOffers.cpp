@@ -8,6 +8,7 @@
 #include "src/core/seams/PushNotifications.h"
 #include "src/net/APIHandler.h"
 #include "src/social/TradeChatOffers.h"
+#include "src/social/chat/ChannelChatOffer.h"
 #include "src/social/chat/SocialChatSession.h"
 #include "src/social/notifications/NotificationAPI.h"
 #include "src/social/notifications/NotificationManager.h"
@@ -79,6 +80,7 @@ void OfferSocial(FeatureRegistry& registry) {
     registry.Offer<NotificationCount>(notifications, "social");
     registry.Offer<PushNotifications>(push, "social");
     OfferTradeChat(registry);
+    OfferChannelChat(registry);
 }
 
 void CreateSocialHubObjects() {

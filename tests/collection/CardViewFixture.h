@@ -2,7 +2,7 @@
 
 #include "core/hub/HubFixture.h"
 
-#include "src/collection/BigCardView.h"
+#include "src/collection/bigcard/BigCardView.h"
 #include "src/collection/CardPanels.h"
 
 #include <cstdint>

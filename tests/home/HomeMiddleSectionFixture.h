@@ -5,9 +5,9 @@
 #include "src/core/DataHandler.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
-#include "src/home/HomeMiddleSectionView.h"
-#include "src/home/HomeView.h"
-#include "src/home/RewardData.h"
+#include "src/home/middle/HomeMiddleSectionView.h"
+#include "src/home/screen/HomeView.h"
+#include "src/home/daily/RewardData.h"
 
 #include "engine/device/Preferences.h"
 

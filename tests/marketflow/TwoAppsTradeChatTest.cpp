@@ -25,6 +25,7 @@ protected:
         server->WithState([](ordered_json& state) {
             ordered_json parties = ordered_json::array();
             for (auto& [key, account] : state["accounts"].items()) {
+                if (!key.starts_with("guest:")) continue;  // Ann's and Bob's, not the sample players
                 account["score"]["level"] = 12;
                 account["score"]["cards"] = 40;
                 account["modules_claimed"] = ordered_json::array({11, 9, 13, 4, 6, 8, 3, 1, 2});

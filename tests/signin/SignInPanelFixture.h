@@ -5,7 +5,7 @@
 #include "src/core/DataHandler.h"
 #include "src/core/mediacache/HubMediaCache.h"
 #include "src/core/navigation/ShowingAlert.h"
-#include "src/home/ProfilePicSelectionControllerPicker.h"
+#include "src/home/profile/ProfilePicSelectionControllerPicker.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/LoginScreen.h"
 #include "src/signin/LoginScreenTemplate.h"

@@ -3,7 +3,7 @@
 #include "core/hub/HubFixture.h"
 
 #include "src/core/navigation/SceneHandler.h"
-#include "src/store/StoreView.h"
+#include "src/store/screen/StoreView.h"
 
 #include "engine/core/GameObject.h"
 

@@ -31,6 +31,7 @@ protected:
         user.nick_name = "Ace";
         user.source = "Email";
         user.on_boarding_v2 = 1;
+        user.is_pack_battle = 1;  // past the pack-battle tutorial, which holds the back key
         hub->Data()->userDataModel = user;
         hub->DeepLinks().deeplinkAction = [this](bool opened) { reports.push_back(opened); };
     }

@@ -1,7 +1,7 @@
 #include "tests/core/hub/HubFixture.h"
 
 #include "src/social/chat/ChatController.h"
-#include "src/store/VIPManager.h"
+#include "src/store/vip/VIPManager.h"
 
 #include "engine/tasks/TaskScheduler.h"
 

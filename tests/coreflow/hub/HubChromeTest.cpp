@@ -2,7 +2,7 @@
 
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/base/MainThreadQueue.h"
-#include "src/store/VIPManager.h"
+#include "src/store/vip/VIPManager.h"
 
 #include "engine/device/DeviceFolders.h"
 #include "engine/device/ScratchFolder.h"

@@ -4,9 +4,9 @@
 #include "src/core/navigation/NavigationController.h"
 #include "src/social/chat/ChatController.h"
 #include "src/social/chat/ChatModel.h"
-#include "src/store/StoreCoinsScrollView.h"
-#include "src/store/StorePackScrollView.h"
-#include "src/store/VIPManager.h"
+#include "src/store/coins/StoreCoinsScrollView.h"
+#include "src/store/packs/StorePackScrollView.h"
+#include "src/store/vip/VIPManager.h"
 
 #include "engine/ui/Text.h"
 

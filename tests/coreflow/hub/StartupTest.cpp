@@ -1,9 +1,9 @@
 #include "tests/core/hub/HubFixture.h"
 
 #include "src/core/TimeStamps.h"
-#include "src/home/AchievementController.h"
+#include "src/home/achievements/AchievementController.h"
 #include "src/social/notifications/NotificationManager.h"
-#include "src/store/VIPManager.h"
+#include "src/store/vip/VIPManager.h"
 
 #include "engine/device/DeviceInfo.h"
 #include "engine/services/StandInAnalytics.h"
