@@ -3,6 +3,7 @@
 
 #include "devserver/DevServer.h"
 
+#include "devserver/TradeChatSamples.h"
 #include "devserver/TradeSamples.h"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ DevReply Create(const DevRequest& request, ordered_json& state) {
     trade["trade_message"] = a.value("trade_message", "");
     if (type == "direct") {
         if (a.value("friend_id", "").empty()) return Refusal("Please choose a friend");
-        trade["friend_details"] = {{"user_id", a["friend_id"]}, {"nick_name", "FRIEND"}, {"profile_picture", ""}};
+        trade["friend_details"] = FriendOf(state, a.value("friend_id", ""));
     } else if (type == "matching") {
         const ordered_json users = a.value("selected_bid_users", ordered_json::array());
         if (users.empty() || users.size() > 5) return Refusal("Please select one to five players");

@@ -7,6 +7,7 @@
 #include "src/core/seams/HomeServices.h"
 #include "src/core/seams/PushNotifications.h"
 #include "src/net/APIHandler.h"
+#include "src/social/TradeChatOffers.h"
 #include "src/social/chat/ChannelChatOffer.h"
 #include "src/social/chat/SocialChatSession.h"
 #include "src/social/notifications/NotificationAPI.h"
@@ -78,6 +79,7 @@ void OfferSocial(FeatureRegistry& registry) {
     registry.Offer<ChatSessions>(chats, "social");
     registry.Offer<NotificationCount>(notifications, "social");
     registry.Offer<PushNotifications>(push, "social");
+    OfferTradeChat(registry);
     OfferChannelChat(registry);
 }
 
