@@ -11,6 +11,10 @@
 
 namespace game {
 
+namespace compose {
+struct CentreFace;
+}
+
 class TradeCreateViewController;
 
 // The indicator between the trade composer's slots and picker: what to do next, on a glow.
@@ -21,6 +25,8 @@ public:
     void SetToTrigger();
     void SetCentralIcons();
     void ResetIcons();
+    // Shows face alone: its icon and glow.
+    void ShowFace(const compose::CentreFace& face);
 
     engine::Ref<engine::Image> glowImage;  // set by the template
     engine::Ref<engine::GameObject> zarvoIcon, leftArrowIcon, rightArrowIcon, checkMarkIcon;
