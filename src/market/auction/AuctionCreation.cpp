@@ -206,7 +206,7 @@ void AuctionCreation::BaseScrollMoved(int selectedCoinValue) {
             sellScroll->MoveToIndex(*position);
         }
     }
-    const MinimumStep step = AfterMinimum(status, IsTutorialShowing());
+    const MinimumChoice step = AfterMinimum(status, IsTutorialShowing());
     if (!step.showSell) return;
     if (step.tutorialStep) {
         TutorialHint("Step3");
@@ -219,7 +219,7 @@ void AuctionCreation::BaseScrollMoved(int selectedCoinValue) {
 
 void AuctionCreation::SellScrollMoved(int) {
     const bool tutorial = IsTutorialShowing();
-    const BuyNowStep step = AfterBuyNow(status, tutorial);
+    const BuyNowChoice step = AfterBuyNow(status, tutorial);
     if (!step.trigger) return;
     status = step.status;
     ++mCounter;

@@ -37,13 +37,13 @@ std::optional<int> BuyNowPositionAfter(const std::vector<int>& sellList, int min
     return next;
 }
 
-MinimumStep AfterMinimum(AuctionStatus status, bool tutorial) {
+MinimumChoice AfterMinimum(AuctionStatus status, bool tutorial) {
     if (status != AuctionStatus::PlacedCard && status != AuctionStatus::SellValueSet) return {status};
     if (!tutorial) return {AuctionStatus::SellValueSet, true, false};
     return {status == AuctionStatus::SellValueSet ? status : AuctionStatus::BaseValueSet, true, true};
 }
 
-BuyNowStep AfterBuyNow(AuctionStatus status, bool tutorial) {
+BuyNowChoice AfterBuyNow(AuctionStatus status, bool tutorial) {
     if (tutorial && status == AuctionStatus::BaseValueSet) return {AuctionStatus::SellValueSet, true};
     if (!tutorial && status == AuctionStatus::SellValueSet) return {status, true};
     return {status, false};

@@ -27,19 +27,19 @@ std::string AuctionLimitText(int perDayLimit);
 std::optional<int> BuyNowPositionAfter(const std::vector<int>& sellList, int minimum, int buyNow);
 
 // The status after a minimum was chosen; showSell tells whether the buy-now picker shows.
-struct MinimumStep {
+struct MinimumChoice {
     AuctionStatus status;
     bool showSell = false;
     bool tutorialStep = false;  // the tutorial's next hint
 };
-MinimumStep AfterMinimum(AuctionStatus status, bool tutorial);
+MinimumChoice AfterMinimum(AuctionStatus status, bool tutorial);
 
 // The status after a buy-now price was chosen; trigger when the centre animation plays.
-struct BuyNowStep {
+struct BuyNowChoice {
     AuctionStatus status;
     bool trigger = false;
 };
-BuyNowStep AfterBuyNow(AuctionStatus status, bool tutorial);
+BuyNowChoice AfterBuyNow(AuctionStatus status, bool tutorial);
 
 // The listing fee of one new auction, held from the confirmation until the server takes it:
 // taken once however often the user confirms, and handed back when the server refuses the
