@@ -4,6 +4,7 @@
 #include "src/market/auction/AuctionCreation.h"
 #include "src/market/auction/AuctionCreationPopups.h"
 #include "src/market/auction/AuctionTemplateParts.h"
+#include "src/market/compose/ComposeTemplates.h"
 #include "src/market/compose/OpenTradeCentralAnimationHandler.h"
 #include "src/market/trade/TCCardCell.h"
 #include "src/market/trade/TradeTemplates.h"
@@ -77,23 +78,6 @@ AuctionCardsTableView& BuildPicker(engine::TemplateBuilder& b, engine::GameObjec
     return view;
 }
 
-void BuildCentre(engine::TemplateBuilder& b, engine::GameObject& root, AuctionCreation& screen) {
-    auto& centre = b.Panel(root, "Centre", TopLeft(SLOT_W + 2 * Theme::SpaceM, TOP + (SLOT_H - CENTRE_SIDE) / 2, CENTRE_SIDE, CENTRE_SIDE));
-    auto& handler = centre.AddComponent<OpenTradeCentralAnimationHandler>();
-    handler.glowImage = &b.Image(centre, "Glow", Theme::Accent, engine::Stretch());
-    style::Pill(*handler.glowImage);
-    auto icon = [&](const char* name, const char* glyph) -> engine::GameObject* {
-        auto& text = Label(b, centre, name, glyph, engine::Stretch(), FontRole::Icon);
-        text.SetColor(Theme::TextDark);
-        return &text.gameObject();
-    };
-    handler.zarvoIcon = icon("Logo", icon::Football);
-    handler.leftArrowIcon = icon("LeftArrow", icon::ChevronLeft);
-    handler.rightArrowIcon = icon("RightArrow", icon::ChevronRight);
-    handler.checkMarkIcon = icon("CheckMark", icon::Check);
-    screen.centralAnimationHandler = &handler;
-}
-
 void BuildWheels(engine::TemplateBuilder& b, engine::GameObject& root, AuctionCreation& screen) {
     const float left = SLOT_W + 3 * Theme::SpaceM + CENTRE_SIDE;
     const float wheelTop = TOP + 56;
@@ -124,7 +108,8 @@ engine::GameObject& BuildCreation(engine::TemplateBuilder& b) {
     cell.image->gameObject().SetActive(false);
     slot.onClick.Add([self = engine::Ref(&cell)] { if (self) self->TapAction(); });
     screen.cardCell = &cell;
-    BuildCentre(b, root, screen);
+    screen.centralAnimationHandler = &BuildCentreIndicator(
+        b, root, TopLeft(SLOT_W + 2 * Theme::SpaceM, TOP + (SLOT_H - CENTRE_SIDE) / 2, CENTRE_SIDE, CENTRE_SIDE));
     BuildWheels(b, root, screen);
     auto& create = b.Button(root, "CreateButton", "CREATE AUCTION", Band(CREATE_TOP, Theme::ButtonHeight));
     style::PrimaryButton(create);

@@ -80,20 +80,8 @@ engine::Toggle& SideTab(engine::TemplateBuilder& b, engine::GameObject& bar, con
 }
 
 void BuildCentre(engine::TemplateBuilder& b, engine::GameObject& root, TradeCreateViewController& screen) {
-    auto& centre = b.Panel(root, "Centre", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -CENTRE_TOP}, {CENTRE_SIDE, CENTRE_SIDE}));
-    auto& handler = centre.AddComponent<OpenTradeCentralAnimationHandler>();
+    auto& handler = BuildCentreIndicator(b, root, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -CENTRE_TOP}, {CENTRE_SIDE, CENTRE_SIDE}));
     handler.tradeViewCntrll = &screen;
-    handler.glowImage = &b.Image(centre, "Glow", Theme::Accent, engine::Stretch());
-    style::Pill(*handler.glowImage);
-    auto icon = [&](const char* name, const char* glyph) -> engine::GameObject* {
-        auto& text = Label(b, centre, name, glyph, engine::Stretch(), FontRole::Icon);
-        text.SetColor(Theme::TextDark);
-        return &text.gameObject();
-    };
-    handler.zarvoIcon = icon("Logo", icon::Football);
-    handler.leftArrowIcon = icon("LeftArrow", icon::ChevronLeft);
-    handler.rightArrowIcon = icon("RightArrow", icon::ChevronRight);
-    handler.checkMarkIcon = icon("CheckMark", icon::Check);
     screen.tradeCentralAnimationHandler = &handler;
 }
 
@@ -199,6 +187,24 @@ engine::GameObject& BuildConfirmPopup(engine::TemplateBuilder& b) {
 }
 
 }  // namespace
+
+OpenTradeCentralAnimationHandler& BuildCentreIndicator(engine::TemplateBuilder& b, engine::GameObject& parent,
+                                                       const engine::Layout& layout) {
+    auto& centre = b.Panel(parent, "Centre", layout);
+    auto& handler = centre.AddComponent<OpenTradeCentralAnimationHandler>();
+    handler.glowImage = &b.Image(centre, "Glow", Theme::Accent, engine::Stretch());
+    style::Pill(*handler.glowImage);
+    auto icon = [&](const char* name, const char* glyph) -> engine::GameObject* {
+        auto& text = market::Label(b, centre, name, glyph, engine::Stretch(), FontRole::Icon);
+        text.SetColor(Theme::TextDark);
+        return &text.gameObject();
+    };
+    handler.zarvoIcon = icon("Logo", icon::Football);
+    handler.leftArrowIcon = icon("LeftArrow", icon::ChevronLeft);
+    handler.rightArrowIcon = icon("RightArrow", icon::ChevronRight);
+    handler.checkMarkIcon = icon("CheckMark", icon::Check);
+    return handler;
+}
 
 void RegisterComposeTemplates() {
     engine::Resources::RegisterTemplate(TradeComposer::TEMPLATE_PATH, BuildComposer);
