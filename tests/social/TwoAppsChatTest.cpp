@@ -85,6 +85,7 @@ protected:
         server->WithState([](nlohmann::ordered_json& state) {
             int n = 0;
             for (auto& [key, account] : state["accounts"].items()) {
+                if (!key.starts_with("guest:")) continue;  // the sample data's players are others
                 account["on_boarding_v2"] = 1;
                 account["source"] = "Email";
                 account["type"] = "USER";

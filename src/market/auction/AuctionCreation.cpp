@@ -44,11 +44,8 @@ int Coins() {
 
 template <typename T>
 T* OpenPopUp(const char* path) {
-    engine::GameObject* canvas = market::TopCanvas();
-    engine::GameObject* popup = canvas ? engine::Resources::Instantiate(path, canvas) : nullptr;
-    if (!popup) return nullptr;
-    popup->SetAsLastSibling();
-    return popup->GetComponentInChildren<T>(true);
+    engine::GameObject* popup = market::OpenOnTopCanvas(path);
+    return popup ? popup->GetComponentInChildren<T>(true) : nullptr;
 }
 
 }  // namespace
@@ -91,10 +88,9 @@ void AuctionCreation::GetAlbum() {
     auto start = [self = engine::Ref(this)](std::vector<Album> list) {
         if (!self || !self->haveCardsTableView) return;
         self->albums = compose::AlbumsByYear(list);
-        const UserDetailsResponseModel* user = market::Viewer();
         self->haveCardsTableView->SetAlbum(self->albums);
         self->haveCardsTableView->Picker().Start(self->albums.empty() ? "" : self->albums.front().album_name,
-                                                 user ? user->score.level : 0);
+                                                 market::ViewerLevel());
     };
     if (!source) return start({});
     source->Albums(start);
@@ -103,11 +99,8 @@ void AuctionCreation::GetAlbum() {
 void AuctionCreation::OnFirstPage(bool hasCards) {
     if (haveCardsTableView) haveCardsTableView->gameObject().SetActive(true);
     if (!hasCards || engine::Preferences::Instance().HasKey(TUTORIAL_KEY) || IsTutorialShowing()) return;
-    engine::GameObject* canvas = market::TopCanvas();
-    engine::GameObject* overlay = canvas ? engine::Resources::Instantiate(TUTORIAL_PATH, canvas) : nullptr;
-    if (!overlay) return;
-    overlay->SetAsLastSibling();
-    go_Tutorial = overlay;
+    go_Tutorial = market::OpenOnTopCanvas(TUTORIAL_PATH);
+    if (!go_Tutorial) return;
     TutorialHint("Step1");
     if (!haveCardsTableView->Picker().SelectedCards.empty()) {
         TutorialHint("Step2");

@@ -29,7 +29,8 @@ constexpr float TOP = Theme::TopBarHeight + Theme::SpaceM;
 constexpr float SLOT_W = 260, SLOT_H = 364;
 constexpr float WHEEL_W = 300, WHEEL_H = 300;
 constexpr float CENTRE_SIDE = 96;
-constexpr float CREATE_TOP = TOP + SLOT_H + Theme::SpaceM;
+constexpr float CENTRE_TOP = TOP + SLOT_H + Theme::SpaceS;
+constexpr float CREATE_TOP = CENTRE_TOP + CENTRE_SIDE + Theme::SpaceS;
 constexpr float YEARS_TOP = CREATE_TOP + Theme::ButtonHeight + Theme::SpaceM;
 constexpr float YEARS_HEIGHT = 96;
 constexpr float PICKER_TOP = YEARS_TOP + YEARS_HEIGHT + Theme::SpaceS;
@@ -79,7 +80,7 @@ AuctionCardsTableView& BuildPicker(engine::TemplateBuilder& b, engine::GameObjec
 }
 
 void BuildWheels(engine::TemplateBuilder& b, engine::GameObject& root, AuctionCreation& screen) {
-    const float left = SLOT_W + 3 * Theme::SpaceM + CENTRE_SIDE;
+    const float left = SLOT_W + 2 * Theme::SpaceM;
     const float wheelTop = TOP + 56;
     Label(b, root, "MinimumTitle", "MINIMUM BID", TopLeft(left, TOP, WHEEL_W, 48), FontRole::Caption);
     Label(b, root, "BuyNowTitle", "BUY NOW", TopLeft(left + WHEEL_W + Theme::SpaceS, TOP, WHEEL_W, 48), FontRole::Caption);
@@ -108,8 +109,7 @@ engine::GameObject& BuildCreation(engine::TemplateBuilder& b) {
     cell.image->gameObject().SetActive(false);
     slot.onClick.Add([self = engine::Ref(&cell)] { if (self) self->TapAction(); });
     screen.cardCell = &cell;
-    screen.centralAnimationHandler = &BuildCentreIndicator(
-        b, root, TopLeft(SLOT_W + 2 * Theme::SpaceM, TOP + (SLOT_H - CENTRE_SIDE) / 2, CENTRE_SIDE, CENTRE_SIDE));
+    screen.centralAnimationHandler = &BuildCentreIcon(b, root, CENTRE_TOP);
     BuildWheels(b, root, screen);
     auto& create = b.Button(root, "CreateButton", "CREATE AUCTION", Band(CREATE_TOP, Theme::ButtonHeight));
     style::PrimaryButton(create);

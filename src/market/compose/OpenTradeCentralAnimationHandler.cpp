@@ -1,7 +1,6 @@
 #include "src/market/compose/OpenTradeCentralAnimationHandler.h"
 
 #include "src/market/compose/CardsTableView.h"
-#include "src/market/compose/CentralIconRules.h"
 #include "src/market/compose/TradeCreateViewController.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/market/compose/CentralIconRules.h"
 #include "src/model/TradeResponse.h"
 
 #include "engine/core/Component.h"
@@ -11,10 +12,6 @@
 
 namespace game {
 
-namespace compose {
-struct CentreFace;
-}
-
 class TradeCreateViewController;
 
 // The indicator between the trade composer's slots and picker: what to do next, on a glow.
@@ -24,9 +21,9 @@ public:
     // The flip: the face turns and shows the composer's state after the change.
     void SetToTrigger();
     void SetCentralIcons();
-    void ResetIcons();
-    // Shows face alone: its icon and glow.
+    // Shows face whoever the owner is.
     void ShowFace(const compose::CentreFace& face);
+    void ResetIcons();
 
     engine::Ref<engine::Image> glowImage;  // set by the template
     engine::Ref<engine::GameObject> zarvoIcon, leftArrowIcon, rightArrowIcon, checkMarkIcon;

@@ -1,6 +1,7 @@
 #include "src/market/compose/ComposeTemplates.h"
 #include "src/market/trade/AllTradesView.h"
 #include "src/market/trade/TradeComposerHandOver.h"
+#include "src/market/match/MatchTemplates.h"
 #include "src/market/trade/TradeTemplates.h"
 #include "src/market/trade/TradeViewController.h"
 #include "src/ui/IntKeyedPooler.h"
@@ -139,6 +140,7 @@ void RegisterTradeTemplates() {
     engine::Resources::RegisterTemplate(TradeViewController::TEMPLATE_PATH, BuildTradeViewPanel);
     RegisterTradeDetailsTemplates();
     RegisterComposeTemplates();
+    RegisterMatchTemplates();
 }
 
 }  // namespace game
