@@ -4,6 +4,7 @@
 #include "src/core/seams/TradeTutorialSeam.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/compose/PickerRules.h"
+#include "src/market/compose/TilePool.h"
 #include "src/market/trade/TCCardCell.h"
 
 #include "engine/core/Instantiate.h"
@@ -60,21 +61,9 @@ void CardsTableView::Reload() {
         noDataText->SetText(_picker->NoDataText());
         noDataText->gameObject().SetActive(rows.empty());
     }
-    while (_tiles.size() > rows.size()) {
-        if (_tiles.back()) engine::Destroy(*_tiles.back());
-        _tiles.pop_back();
-    }
-    while (_tiles.size() < rows.size() && tileCache) {
-        engine::GameObject& tile = engine::Instantiate(*tileCache, content.get());
-        tile.SetActive(true);
-        const int index = static_cast<int>(_tiles.size());
-        if (auto* pick = tile.FindChild("Pick")) {
-            pick->GetComponent<engine::Button>()->onClick.Add([self = engine::Ref(this), index] {
-                if (self) self->OnTradeButton(index);
-            });
-        }
-        _tiles.emplace_back(&tile);
-    }
+    compose::SizeTilePool(_tiles, rows.size(), tileCache.get(), content.get(), [self = engine::Ref(this)](engine::GameObject& tile, int index) {
+        compose::WirePickButton(tile, index, [self](int at) { if (self) self->OnTradeButton(at); });
+    });
     for (int i = 0; i < static_cast<int>(_tiles.size()); ++i) BindTile(i);
     if (!_tutorialChecked && !rows.empty()) {
         _tutorialChecked = true;
