@@ -1,5 +1,6 @@
 #include "src/home/HomeTemplate.h"
 
+#include "src/core/chrome/AvatarPicture.h"
 
 #include "src/home/HomeMiddleSectionTemplate.h"
 #include "src/home/HomeModuleCell.h"
@@ -55,7 +56,7 @@ engine::GameObject& BuildHomePanel(engine::TemplateBuilder& b) {
     auto* frame = profile.gameObject().GetComponent<engine::Image>();
     frame->SetArt(art::AvatarFrame(), {Theme::Primary});
     view.profilePic = &b.Image(profile.gameObject(), "ProfilePic", Theme::SurfaceRaised, engine::Centered(150, 150));
-    view.profilePic->SetArt(art::Shield(), {Theme::Secondary, Theme::Line});
+    MakeAvatarSlot(b, *view.profilePic, 150);
     view.playerNameText = &b.Text(card, "PlayerNameText", "PLAYER", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {240, -40}, {-480, 90}));
     style::Label(*view.playerNameText, FontRole::Title);
     view.playerNameText->SetAlignment(engine::TextAnchor::MiddleLeft);

@@ -1,5 +1,6 @@
 #include "src/home/HomeView.h"
 
+#include "src/core/chrome/AvatarPicture.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
@@ -19,9 +20,7 @@ namespace {
 // Puts the sprite into the image once it arrives; a missing sprite changes nothing.
 MediaCacheHub::SpriteCallback Into(const engine::Ref<engine::Image>& image) {
     return [image](std::shared_ptr<engine::Sprite> sprite) {
-        if (!image || !sprite) return;
-        image->SetArt(nullptr);
-        image->SetSprite(std::move(sprite));
+        if (image) ShowFetchedPicture(*image, std::move(sprite));
     };
 }
 
