@@ -1,6 +1,7 @@
 #include "src/home/HomeTemplate.h"
 
 #include "src/core/chrome/AvatarPicture.h"
+#include "src/ui/CountingNumber.h"
 
 #include "src/home/HomeMiddleSectionTemplate.h"
 #include "src/home/HomeModuleCell.h"
@@ -36,6 +37,7 @@ engine::Text& Stat(engine::TemplateBuilder& b, engine::GameObject& row, const ch
     auto& box = b.Panel(row, name, engine::Anchored({x, 0}, {x + 1.0f / 3, 1}, {0.5f, 0.5f}, {0, 0}, {-16, 0}));
     auto& value = b.Text(box, "Value", "0", engine::TopBand(80));
     style::Label(value, FontRole::Number);
+    value.gameObject().AddComponent<CountingNumber>().text = &value;  // a change counts up
     style::Label(b.Text(box, "Caption", caption, engine::BottomBand(44)), FontRole::Caption);
     return value;
 }

@@ -9,6 +9,7 @@
 #include "src/core/navigation/TopPanel.h"
 #include "src/home/HomeCollectionPercentage.h"
 #include "src/net/APIHandler.h"
+#include "src/ui/CountingNumber.h"
 #include "src/core/cards/CardsAPI.h"
 
 #include <cctype>
@@ -30,8 +31,8 @@ void HomeView::UpdateUserDetails(const UserDetailsResponseModel* user) {
     if (!user) return;
     GameManager* hub = GameManager::GetInstance();
     if (hub && !user->profile_picture.empty()) hub->GetProfilePic(user->profile_picture, true, Into(profilePic));
-    if (cardsCountText) cardsCountText->SetText(std::to_string(user->score.cards));
-    if (xpCountText) xpCountText->SetText(std::to_string(user->score.xp_points));
+    if (cardsCountText) ShowNumber(*cardsCountText, user->score.cards);
+    if (xpCountText) ShowNumber(*xpCountText, user->score.xp_points);
     if (badgesCount) badgesCount->SetText(std::to_string(user->badge_count));
     SetNameText(user->nick_name);
     if (!hub) return;
@@ -48,7 +49,7 @@ void HomeView::SetNameText(const std::string& nick) {
 }
 
 void HomeView::UpdateScore(CommonRewardType type, int value) {
-    if (type == CommonRewardType::Cards && cardsCountText) cardsCountText->SetText(std::to_string(value));
+    if (type == CommonRewardType::Cards && cardsCountText) ShowNumber(*cardsCountText, value);
 }
 
 void HomeView::OnTeamLogoAnimationCompleted() {
