@@ -26,6 +26,7 @@
 #include "devserver/RewardEndpoints.h"
 #include "devserver/StoreCatalogue.h"
 #include "devserver/VIPPurchaseEndpoints.h"
+#include "devserver/DynamicPackEndpoints.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -321,6 +322,7 @@ void InstallEndpoints(DevServer& server) {
     InstallRewardEndpoints(server);  // before the store's: its owned-pack list wins
     InstallStoreEndpoints(server);
     InstallVIPPurchaseEndpoints(server);
+    InstallDynamicPackEndpoints(server);
     InstallSocialEndpoints(server);
     InstallSpinWheelEndpoints(server);
     InstallQuestEndpoints(server);

@@ -21,7 +21,7 @@ class CollectionTradeCards : public TradeCardSource {
 public:
     void Albums(std::function<void(std::vector<Album>)> done) override {
         GameManager* hub = GameManager::GetInstance();
-        HubCollectionCache* cache = hub ? hub->collectionCache.get() : nullptr;
+        HubCollectionCache* cache = hub ? hub->CollectionCache() : nullptr;
         if (!cache) return done({});
         if (!cache->albums.empty()) return done(cache->albums);
         // Asked here rather than through the cache, whose callback never comes on a failure.

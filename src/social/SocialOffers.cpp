@@ -54,16 +54,18 @@ public:
 void ApplyChannelSettings(GameManager& hub) {
     const AppConfig* config = AppConfig::Instance();
     if (!config) return;
+    HubChatChannels channels = hub.Channels();
     const std::pair<const std::string*, std::string*> names[] = {
-        {&config->channelGeneralName, &hub.channelGeneralName},
-        {&config->channelTradeName, &hub.channelTradeName},
-        {&config->channelCollectionName, &hub.channelCollectionName},
-        {&config->channelContestName, &hub.channelContestName},
-        {&config->channelCardHunterName, &hub.channelCardHunterName},
-        {&config->channelPackBattleName, &hub.channelPackBattleName},
+        {&config->channelGeneralName, &channels.general},
+        {&config->channelTradeName, &channels.trade},
+        {&config->channelCollectionName, &channels.collection},
+        {&config->channelContestName, &channels.contest},
+        {&config->channelCardHunterName, &channels.cardHunter},
+        {&config->channelPackBattleName, &channels.packBattle},
     };
     for (const auto& [setting, field] : names)
         if (!setting->empty()) *field = *setting;
+    hub.SetChannels(std::move(channels));
 }
 
 }  // namespace

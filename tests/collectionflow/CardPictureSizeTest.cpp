@@ -1,6 +1,6 @@
 #include "collection/CardViewFixture.h"
 
-#include "src/collection/CardFaceView.h"
+#include "src/collection/cards/CardFaceView.h"
 
 #include "src/ui/SimpleImageDownloader.h"
 

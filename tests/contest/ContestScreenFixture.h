@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/QuietDataHub.h"
 #include "common/SampleDevServer.h"
 #include "common/TestSecrets.h"
 
@@ -31,21 +32,6 @@
 #include <thread>
 
 namespace game::testing {
-
-// The hub's side of the user's counters, without a top bar.
-class QuietDataHub : public DataHandlerHub {
-public:
-    APIHandler* GetAPIHandler() override { return api; }
-    void InvokeUpdateXP(float) override {}
-    void PostToMainThread(std::function<void()> action) override { MainThreadQueue::Enqueue(std::move(action)); }
-    void StartCoinsAnimation(int, int, bool) override {}
-    void SetXPMove() override {}
-    void StartLevelUp(const std::optional<engine::Color>&) override {}
-    void SetLevelFill() override {}
-    void PlaySound(ESoundEffect) override {}
-    void FireAnalyticsEvent(const std::string&, const nlohmann::ordered_json&) override {}
-    APIHandler* api = nullptr;
-};
 
 // The contest screens in a scene frame of their own, with the navigation and the alerts, the
 // REST client on libcurl against the devserver on loopback, and a signed-in user.

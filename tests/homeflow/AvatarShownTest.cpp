@@ -2,8 +2,8 @@
 #include "tests/home/AccountScreensFixture.h"
 
 #include "src/core/chrome/AvatarPicture.h"
-#include "src/home/HomeView.h"
-#include "src/home/ProfileView.h"
+#include "src/home/screen/HomeView.h"
+#include "src/home/profile/ProfileView.h"
 
 #include "devserver/PngEncoder.h"
 
