@@ -33,7 +33,7 @@ void MakeAvatarSlot(engine::TemplateBuilder& b, engine::Image& image, float side
 
 bool ShowFetchedPicture(engine::Image& image, std::shared_ptr<engine::Sprite> sprite) {
     const GameManager* hub = GameManager::GetInstance();
-    if (!sprite || !sprite->texture || (hub && sprite == hub->dummySprite)) return false;
+    if (!sprite || !sprite->texture || (hub && sprite == hub->Art().dummy)) return false;
     image.SetArt(nullptr);
     image.SetSprite(std::move(sprite));
     image.SetColor(engine::Color::White());
