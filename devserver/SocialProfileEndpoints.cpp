@@ -1,4 +1,5 @@
 #include "devserver/SocialProfileEndpoints.h"
+#include "devserver/TradeChatSamples.h"
 
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
@@ -133,6 +134,7 @@ void InstallChatRoutes(DevServer& server) {
             list.push_back(Message(state, own, partner, "ANY TRADES TODAY?", NowSeconds() - 900));
             list.push_back(Message(state, partner, own, "SEE YOU AT THE GAME", NowSeconds() - 600));
         }
+        for (auto& message : trades::TradeChatHistory(state, own, partner)) list.push_back(std::move(message));
         return Data(r, list);
     });
     server.Handle("DELETE", "/chat/history/private/{own}/{partner}", [](const DevRequest& r, ordered_json& state) {

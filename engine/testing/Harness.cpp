@@ -185,7 +185,11 @@ void Harness::TypeInto(InputField& field, const std::string& text) {
 bool Harness::Drag(const std::string& target, Vector2 delta, float seconds) {
     GameObject* go = FindTarget(target);
     if (!go) return false;
-    const Vector2 from = Centre(*go);
+    DragFrom(Centre(*go), delta, seconds);
+    return true;
+}
+
+void Harness::DragFrom(Vector2 from, Vector2 delta, float seconds, float restSeconds) {
     const int steps = std::max(2, static_cast<int>(std::lround(seconds / FRAME_SECONDS)));
     auto& events = EventSystem::current();
     events.PointerDown(from);
@@ -194,9 +198,9 @@ bool Harness::Drag(const std::string& target, Vector2 delta, float seconds) {
         events.PointerMove(from + delta * (static_cast<float>(i) / static_cast<float>(steps)));
         StepFrames(1);
     }
+    if (restSeconds > 0) StepSeconds(restSeconds);
     events.PointerUp(from + delta);
     StepFrames(1);
-    return true;
 }
 
 void Harness::Back() {

@@ -7,6 +7,8 @@
 #include "src/core/seams/HomeServices.h"
 #include "src/core/seams/PushNotifications.h"
 #include "src/net/APIHandler.h"
+#include "src/social/TradeChatOffers.h"
+#include "src/social/chat/ChannelChatOffer.h"
 #include "src/social/chat/SocialChatSession.h"
 #include "src/social/notifications/NotificationAPI.h"
 #include "src/social/notifications/NotificationManager.h"
@@ -77,6 +79,8 @@ void OfferSocial(FeatureRegistry& registry) {
     registry.Offer<ChatSessions>(chats, "social");
     registry.Offer<NotificationCount>(notifications, "social");
     registry.Offer<PushNotifications>(push, "social");
+    OfferTradeChat(registry);
+    OfferChannelChat(registry);
 }
 
 void CreateSocialHubObjects() {

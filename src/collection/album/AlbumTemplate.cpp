@@ -32,7 +32,7 @@ namespace game {
 namespace {
 
 constexpr float TAB_W = 250;
-constexpr float TAB_BAR_TOP = 220;  // clear of the top bar
+constexpr float TAB_BAR_TOP = Theme::TopBarHeight;  // clear of the top bar
 
 engine::Layout Band(float top, float height) {
     return engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {0, height});

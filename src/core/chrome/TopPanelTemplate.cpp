@@ -26,7 +26,7 @@ constexpr float CLIP_SECONDS = 0.5f;
 constexpr float COIN_END_SECONDS = 0.3f;
 constexpr float LEVEL_UP_SECONDS = 1.0f;
 
-constexpr float BAR_HEIGHT = 220;
+constexpr float BAR_HEIGHT = Theme::TopBarHeight;  // the height every screen leaves it
 constexpr float RING_SIDE = 150;
 constexpr float AVATAR_SIDE = 100;  // the picture, inside the ring's track
 constexpr float NUMBER_SIDE = 68;  // the level's disc, on the ring's lower right

@@ -1,12 +1,15 @@
 #include "src/market/auction/AuctionViewController.h"
 
 #include "src/market/auction/AuctionListView.h"
+#include "src/core/navigation/SceneHandler.h"
 
 namespace game {
 
 void AuctionViewController::Start() {
     MosvalBase::Start();
     SelectTab(currentTab);
+    // The lists fill as their pages come; the scene is ready to be seen now.
+    if (SceneHandler) SceneHandler->OnSceneLoaded();
 }
 
 void AuctionViewController::SelectTab(int index) {

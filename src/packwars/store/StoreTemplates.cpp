@@ -67,7 +67,7 @@ engine::GameObject& BuildStoreCell(engine::TemplateBuilder& b) {
     cell.descriptionText = description;
     cell.cardCountText = &Label(b, face, "CardCountText", "", FontRole::Caption, Anchored({0, 0}, {1, 0}, {0, 0}, {260, 20}, {-600, 50}));
     cell.cardCountText->SetAlignment(engine::TextAnchor::MiddleLeft);
-    auto& buy = b.Button(face, "BuyButton", "", Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-30, -40}, {300, 110}));
+    auto& buy = b.Button(face, "BuyButton", "BUY NOW", Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-30, -40}, {300, 110}));
     style::PrimaryButton(buy);
     buy.onClick.Add([self] { if (self) self->BuyButtonAction(); });
     cell.timeText = buy.gameObject().GetComponentInChildren<engine::Text>(true);

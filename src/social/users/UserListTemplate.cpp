@@ -27,6 +27,7 @@ namespace game {
 namespace {
 
 constexpr float ROW_HEIGHT = 170;
+constexpr float ROW_WIDTH = 1080;  // the screen's width
 constexpr float PICTURE = 120;
 constexpr float SEARCH_HEIGHT = 120;
 constexpr float BADGE_WIDTH = 260;
@@ -119,8 +120,12 @@ engine::GameObject& BuildUserList(engine::TemplateBuilder& b, engine::GameObject
     auto& pooler = list.AddComponent<IntKeyedPooler>();
     pooler.key = std::string("SocialFriendItem") + name;
     pooler.prefab = &row;
+    // The grid adapter lays its cells out as a grid: one column of rows as wide as the list.
     auto& table = list.AddComponent<TableView>();
-    table.cellWidth = static_cast<int>(ROW_HEIGHT);
+    table.fixedCol = 1;
+    table.cellWidth = static_cast<int>(ROW_WIDTH);
+    table.cellHeight = static_cast<int>(ROW_HEIGHT);
+    table.isStrechRequired = true;
     auto& grid = list.AddComponent<SocialNewTableView>();
     grid.scrollRect = &scroll;
     view.grid = &grid;

@@ -35,14 +35,14 @@ void StorePackItem::Awake() {
 
 void StorePackItem::OnEnable() {
     // Back from a pause the sale countdown starts again from the server clock: no ticks ran meanwhile.
-    _resume = engine::AppLifecycle::Instance().onPause.Subscribe([this](bool paused) {
+    _resume.value = engine::AppLifecycle::Instance().onPause.Subscribe([this](bool paused) {
         if (paused || !_packData.is_expires) return;
         engine::CancelInvoke(*this, COUNTDOWN);
         SetPackTimer();
     });
 }
 
-void StorePackItem::OnDisable() { _resume.Release(); }
+void StorePackItem::OnDisable() { _resume.value.Release(); }
 
 int StorePackItem::UserCoins() const {
     const UserDetailsResponseModel* user = GameServices::Current().user();

@@ -108,7 +108,7 @@ private:
     PackStepper _stepper{0, 0, 0};
     PackCountdown _countdown;
     engine::detail::NotCopied<engine::Subscription> _buy, _plus, _minus, _info;
-    engine::Subscription _resume;
+    engine::detail::NotCopied<engine::Subscription> _resume;
 };
 
 }  // namespace game
