@@ -74,8 +74,6 @@ DevReply EligibleCards(const DevRequest& request) {
             card["card_id"] = design.value("card_meta_id", "") + "-" + std::to_string(copy + 1);
             card["card_serial_number"] = copy + 1;
             card["lock_status"] = false;
-            for (const char* url : {"thumb_image_url", "image_url"})
-                if (card.contains(url) && card[url].is_string()) card[url] = request.WithServerAddress(card[url].get<std::string>());
             all.push_back(std::move(card));
         }
     }

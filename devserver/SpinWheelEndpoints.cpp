@@ -45,17 +45,9 @@ std::vector<std::string> Segments(const std::string& path) {
     return parts;
 }
 
-// The route file's reply for this request, its "{{server}}" naming this server.
+// The route file's reply for this request.
 std::optional<DevReply> Sample(const DataFolder& data, const DevRequest& request) {
-    auto reply = data.FindRoute(request.method, Segments(request.path));
-    if (!reply) return std::nullopt;
-    static constexpr std::string_view PLACEHOLDER = "{{server}}";
-    const std::string address = Address(request);
-    for (auto at = reply->body.find(PLACEHOLDER); at != std::string::npos; at = reply->body.find(PLACEHOLDER, at)) {
-        reply->body.replace(at, PLACEHOLDER.size(), address);
-        at += address.size();
-    }
-    return reply;
+    return data.FindRoute(request.method, Segments(request.path));
 }
 
 DevReply SampleOrMissing(const DataFolder& data, const DevRequest& request) {

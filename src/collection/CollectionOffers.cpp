@@ -38,8 +38,11 @@ public:
         if (!view) return;
         view->SetCard(card);
         auto* video = view->picture ? view->picture->gameObject().GetComponent<StreamVideo>() : nullptr;
-        if (card.is_video && video) return video->StartStreaming(card.video_url, nullptr);
-        if (!card.thumb_image_url.empty()) view->LoadPicture(card.thumb_image_url);
+        if (card.is_video && video) {
+            view->LoadPicture("");  // an earlier card's pictures go; the video fills the picture
+            return video->StartStreaming(card.video_url, nullptr);
+        }
+        if (!card.thumb_image_url.empty() || !card.image_url.empty()) view->LoadCardPicture(card);
     }
     engine::GameObject* BuildCardBack(engine::GameObject& parent) override {
         engine::TemplateBuilder b;

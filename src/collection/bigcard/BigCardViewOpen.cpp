@@ -114,7 +114,7 @@ void BigCardView::DrawOpening(bool isInTrade, bool isFromShowcase) {
 
 void BigCardView::LoadFront() {
     if (!face) return;
-    face->LoadPicture(item.thumb_image_url, [self = engine::Ref(this)](bool shown) {
+    face->LoadCardPicture(item, [self = engine::Ref(this)](bool shown) {
         if (self && shown && self->face && self->face->picture) self->imageTexture = self->face->picture->texture();
     });
 }

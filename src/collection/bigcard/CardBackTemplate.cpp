@@ -35,6 +35,7 @@ void Rating(engine::TemplateBuilder& b, engine::GameObject& parent, const char* 
     auto& track = b.Image(row, "Track", Theme::Line, Row(320, -16, 360, 20));
     track.SetCornerRadius(Theme::RadiusPill);
     auto& bar = b.Image(track.gameObject(), "Fill", Theme::Primary, engine::Stretch());
+    style::ProgressFill(bar);
     bar.SetCornerRadius(Theme::RadiusPill);
     bar.SetType(engine::Image::Type::Filled);
     bar.SetFillMethod(engine::Image::FillMethod::Horizontal);

@@ -59,6 +59,14 @@ CardFaceParts BuildCardFace(engine::TemplateBuilder& b, engine::GameObject& pare
     view.picture->SetRaycastTarget(false);
     view.remoteImage = &picture.AddComponent<RemoteImageBehaviour>();
     view.remoteImage->_RawImage = view.picture;
+    if (large) {
+        auto& full = b.Panel(face.gameObject(), "LargeFront", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * rim, -2 * rim}));
+        view.largePicture = &full.AddComponent<engine::RawImage>();
+        view.largePicture->SetRaycastTarget(false);
+        view.largeImage = &full.AddComponent<RemoteImageBehaviour>();
+        view.largeImage->_RawImage = view.largePicture;
+        view.largeImage->cacheSubfolder = "Large";
+    }
 
     auto& sheen = b.Image(face.gameObject(), "Sheen", engine::Color::White(),
                           engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * rim, -2 * rim}));

@@ -2,6 +2,7 @@
 
 #include "src/collection/cards/CardMarks.h"
 #include "src/core/hub/GameManager.h"
+#include "src/ui/PictureSize.h"
 #include "src/ui/art/CardArt.h"
 
 #include <algorithm>
@@ -10,6 +11,9 @@
 namespace game {
 
 namespace {
+
+// How long a thumbnail may take to show before the larger picture is asked for anyway.
+constexpr int THUMBNAIL_WAIT_FRAMES = 120;
 
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -71,6 +75,7 @@ void CardFaceView::SetCard(const Card& card) {
 
 void CardFaceView::LoadPicture(const std::string& url, std::function<void(bool)> done) {
     _pictureUrl = url;
+    ClearLargerPicture();
     if (url.empty() || !remoteImage) {
         ShowTexture(nullptr);
         if (done) done(false);
@@ -82,7 +87,33 @@ void CardFaceView::LoadPicture(const std::string& url, std::function<void(bool)>
     });
 }
 
+void CardFaceView::LoadCardPicture(const Card& card, std::function<void(bool)> done) {
+    LoadPicture(card.thumb_image_url, std::move(done));
+    if (!largeImage || card.image_url.empty() || card.image_url == card.thumb_image_url) return;
+    _largeTask = engine::StartCoroutine(*this, LoadLargerWhenDrawn(card.image_url, card.thumb_image_url));
+}
+
+engine::Task CardFaceView::LoadLargerWhenDrawn(std::string url, std::string thumbnail) {
+    // A downloaded thumbnail is decoded in the background: its size is known once it shows.
+    for (int frame = 0; frame < THUMBNAIL_WAIT_FRAMES && !IsShowingPicture(); ++frame) co_await engine::NextFrame{};
+    if (_pictureUrl != thumbnail || !picture || !largeImage) co_return;
+    _largeTask = 0;
+    if (const std::shared_ptr<engine::Texture>& shown = picture->texture()) {
+        const engine::Vector2 size{static_cast<float>(shown->width), static_cast<float>(shown->height)};
+        if (!NeedsLargerPicture(size, picture->gameObject().transform().size())) co_return;
+    }
+    largeImage->Load(url, true);
+}
+
+void CardFaceView::ClearLargerPicture() {
+    if (_largeTask) engine::StopCoroutine(_largeTask);
+    _largeTask = 0;
+    // An empty load supersedes the one under way and shows nothing.
+    if (largeImage) largeImage->Load("");
+}
+
 void CardFaceView::ShowTexture(std::shared_ptr<engine::Texture> texture) {
+    ClearLargerPicture();
     if (picture) picture->SetTexture(std::move(texture));
 }
 

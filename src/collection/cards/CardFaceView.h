@@ -6,6 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -26,6 +28,10 @@ public:
     void SetCard(const Card& card);
     // The picture at url through the image cache; done (may be empty) gets whether it showed.
     void LoadPicture(const std::string& url, std::function<void(bool)> done = {});
+    // The card's picture at the size the face draws it: the thumbnail, then, on a face with a
+    // large layer, the full picture over it when the thumbnail would be stretched (or did not
+    // come). done gets whether the thumbnail showed.
+    void LoadCardPicture(const Card& card, std::function<void(bool)> done = {});
     // Shows the texture as the picture (a video frame), or hides the picture when it is null.
     void ShowTexture(std::shared_ptr<engine::Texture> texture);
     bool IsShowingPicture() const;
@@ -41,6 +47,9 @@ public:
     engine::Ref<engine::Image> helmet;
     engine::Ref<engine::RawImage> picture;
     engine::Ref<RemoteImageBehaviour> remoteImage;
+    // Large faces only: the full picture, drawn over the thumbnail once it has come.
+    engine::Ref<engine::RawImage> largePicture;
+    engine::Ref<RemoteImageBehaviour> largeImage;
     engine::Ref<engine::Image> positionBadge;
     engine::Ref<engine::Text> positionText;
     engine::Ref<engine::Text> nameText;
@@ -50,7 +59,11 @@ public:
     float rimWidth = 8;
 
 private:
-    std::string _pictureUrl;  // the load under way or shown; a late answer for another is dropped
+    engine::Task LoadLargerWhenDrawn(std::string url, std::string thumbnail);
+    void ClearLargerPicture();
+
+    std::string _pictureUrl;
+    engine::TaskId _largeTask = 0;  // the load under way or shown; a late answer for another is dropped
 };
 
 }  // namespace game

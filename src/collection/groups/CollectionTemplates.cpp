@@ -66,6 +66,7 @@ engine::GameObject& BuildGroupCell(engine::TemplateBuilder& b) {
     bar.SetCornerRadius(Theme::RadiusPill);
     bar.SetRaycastTarget(false);
     auto& fill = b.Image(bar.gameObject(), "Fill", Theme::Primary, engine::Stretch());
+    style::ProgressFill(fill);
     fill.SetType(engine::Image::Type::Filled);
     fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill.SetCornerRadius(Theme::RadiusPill);

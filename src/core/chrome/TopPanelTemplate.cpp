@@ -152,6 +152,7 @@ void BuildLevel(engine::TemplateBuilder& b, engine::GameObject& info, TopPanel& 
     panel.levelProgressBar = &track;
     panel.levelImage = &b.Image(track.gameObject(), "XPBar", Theme::Xp, engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
     panel.levelImage->SetCornerRadius(Theme::RadiusPill);
+    style::TintedProgressFill(*panel.levelImage);
     panel.levelImage->SetRaycastTarget(false);
     panel.levelImage->transform().SetLocalScale({0, 1, 1});
     panel.levelFillGlow = &b.Image(track.gameObject(), "LevelFillGlow", {1, 1, 1, 0}, engine::Stretch());

@@ -129,6 +129,7 @@ engine::GameObject& BuildSingleTierPopup(engine::TemplateBuilder& b) {
     style::Label(*view.RewardInfo, FontRole::Body);
     view.ActivitySliderUi = &b.Slider(panel, "ActivitySlider", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -600}, {-200, 40}));
     view.ActivitySliderUi->SetInteractable(false);
+    style::ProgressSlider(*view.ActivitySliderUi);
     view.ActivityCountUi = &b.Text(panel, "ActivityCount", "0/0", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -650}, {0, 70}));
     style::Label(*view.ActivityCountUi, FontRole::Number);
     style::Label(b.Text(panel, "RewardsTitle", "REWARDS", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -740}, {0, 70})), FontRole::Heading);
@@ -221,6 +222,7 @@ engine::GameObject& BuildTierLine(engine::TemplateBuilder& b) {
     line.BadgetDescription->SetAlignment(engine::TextAnchor::MiddleLeft);
     line.ProgressionSlider = &b.Slider(root, "ProgressionSlider", engine::Anchored({0, 0}, {1, 0}, {0, 0}, {220, 30}, {-260, 30}));
     line.ProgressionSlider->SetInteractable(false);
+    style::ProgressSlider(*line.ProgressionSlider);
     return root;
 }
 

@@ -1,5 +1,7 @@
 #include "src/home/profile/ProfileTeamEditPanel.h"
 
+#include "src/core/chrome/AvatarPicture.h"
+
 #include "src/base/AppConfig.h"
 #include "src/base/FileEncryptor.h"
 #include "src/base/JsonRecord.h"
@@ -34,7 +36,7 @@ void TeamCell::SetView(const TeamDetailsModel& team, TeamEditPanelView* panel) {
     GameManager* hub = GameManager::GetInstance();
     if (!hub) return;
     hub->GetTeamLogo(std::to_string(team.id), [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> sprite) {
-        if (self && sprite && self->logo) self->logo->SetSprite(std::move(sprite));
+        if (self && self->logo) ShowFetchedPicture(*self->logo, std::move(sprite));
     });
 }
 

@@ -1,4 +1,5 @@
 #include "src/home/profile/ProfileRows.h"
+#include "src/core/chrome/AvatarPicture.h"
 #include "src/home/profile/ProfileView.h"
 #include "src/ui/Icons.h"
 #include "src/ui/art/Art.h"
@@ -47,7 +48,7 @@ void BuildHeader(engine::TemplateBuilder& b, engine::GameObject& root, ProfileVi
                           engine::Anchored({0, 1}, {0, 1}, {0, 1}, {Theme::SpaceL, -Theme::SpaceM}, {PICTURE, PICTURE}));
     style::Panel(frame);
     view.profilePic = &b.Image(frame.gameObject(), "ProfilePic", engine::Color::White(), engine::Centered(PICTURE - 16, PICTURE - 16));
-    view.profilePic->SetArt(art::Shield(), {Theme::Secondary, Theme::Line});  // until the picture comes
+    MakeAvatarSlot(b, *view.profilePic, PICTURE - 16);
     auto& edit = b.Button(frame.gameObject(), "EditButton", icon::Edit,
                           engine::Anchored({1, 0}, {1, 0}, {0.5f, 0.5f}, {-20, 20}, {Theme::IconButtonSide, Theme::IconButtonSide}));
     style::IconButton(edit, icon::Edit, Theme::Primary);

@@ -1,5 +1,6 @@
 #include "src/home/profile/ProfileView.h"
 
+#include "src/core/chrome/AvatarPicture.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
@@ -95,9 +96,7 @@ void ProfileView::SetView(const UserDetailsResponseModel& user) {
     GameManager* hub = GameManager::GetInstance();
     if (hub) {
         hub->GetTeamLogo(user.team_id, [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> sprite) {
-            if (!self || !sprite || !self->teamLogo) return;
-            self->teamLogo->SetSprite(std::move(sprite));
-            self->teamLogo->SetColor(engine::Color::White());
+            if (self && self->teamLogo) ShowFetchedPicture(*self->teamLogo, std::move(sprite));
         });
     }
     SetText(cardsText, std::to_string(user.score.cards));
@@ -262,7 +261,7 @@ void ProfileView::ChangeImage(const std::string& newImage) {
     GameManager* hub = GameManager::GetInstance();
     if (!profilePic || !hub) return;
     hub->GetProfilePic(newImage, true, [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> sprite) {
-        if (self && sprite && self->profilePic) self->profilePic->SetSprite(std::move(sprite));
+        if (self && self->profilePic) ShowFetchedPicture(*self->profilePic, std::move(sprite));
     });
 }
 

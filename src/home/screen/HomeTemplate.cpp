@@ -1,5 +1,7 @@
 #include "src/home/screen/HomeTemplate.h"
 
+#include "src/core/chrome/AvatarPicture.h"
+#include "src/ui/CountingNumber.h"
 
 #include "src/home/middle/HomeMiddleSectionTemplate.h"
 #include "src/home/screen/HomeModuleCell.h"
@@ -35,6 +37,7 @@ engine::Text& Stat(engine::TemplateBuilder& b, engine::GameObject& row, const ch
     auto& box = b.Panel(row, name, engine::Anchored({x, 0}, {x + 1.0f / 3, 1}, {0.5f, 0.5f}, {0, 0}, {-16, 0}));
     auto& value = b.Text(box, "Value", "0", engine::TopBand(80));
     style::Label(value, FontRole::Number);
+    value.gameObject().AddComponent<CountingNumber>().text = &value;  // a change counts up
     style::Label(b.Text(box, "Caption", caption, engine::BottomBand(44)), FontRole::Caption);
     return value;
 }
@@ -55,7 +58,7 @@ engine::GameObject& BuildHomePanel(engine::TemplateBuilder& b) {
     auto* frame = profile.gameObject().GetComponent<engine::Image>();
     frame->SetArt(art::AvatarFrame(), {Theme::Primary});
     view.profilePic = &b.Image(profile.gameObject(), "ProfilePic", Theme::SurfaceRaised, engine::Centered(150, 150));
-    view.profilePic->SetArt(art::Shield(), {Theme::Secondary, Theme::Line});
+    MakeAvatarSlot(b, *view.profilePic, 150);
     view.playerNameText = &b.Text(card, "PlayerNameText", "PLAYER", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {240, -40}, {-480, 90}));
     style::Label(*view.playerNameText, FontRole::Title);
     view.playerNameText->SetAlignment(engine::TextAnchor::MiddleLeft);

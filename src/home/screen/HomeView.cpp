@@ -47,7 +47,12 @@ void HomeView::Start() {
     _spinner.Start(TopCanvas());
     if (hub && hub->DailyReward()) SetRewardsPanel(*hub->DailyReward());
     DailyBonus::CallDailyBonusRemainingTimeAPI();
-    if (hub) hub->DownloadAvatarImages();
+    if (hub) {
+        // On a first start the user's avatar can show only once the avatar set is there.
+        hub->DownloadAvatarImages([self = engine::Ref<HomeView>(this)](bool ok) {
+            if (self && ok) self->UpdateUserDetails(GameServices::Current().user());
+        });
+    }
     if (DataHandler* data = GameServices::Current().data()) {
         data->GetUpdatedUserDetails(true, [self = engine::Ref<HomeView>(this)](std::optional<UserDetailsResponseModel> user) {
             MainThreadQueue::Enqueue([self, user = std::move(user)]() mutable {

@@ -1,5 +1,6 @@
 #include "src/home/screen/HomeView.h"
 
+#include "src/core/chrome/AvatarPicture.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
@@ -8,6 +9,7 @@
 #include "src/core/navigation/TopPanel.h"
 #include "src/home/screen/HomeCollectionPercentage.h"
 #include "src/net/APIHandler.h"
+#include "src/ui/CountingNumber.h"
 #include "src/core/cards/CardsAPI.h"
 
 #include <cctype>
@@ -19,9 +21,7 @@ namespace {
 // Puts the sprite into the image once it arrives; a missing sprite changes nothing.
 MediaCacheHub::SpriteCallback Into(const engine::Ref<engine::Image>& image) {
     return [image](std::shared_ptr<engine::Sprite> sprite) {
-        if (!image || !sprite) return;
-        image->SetArt(nullptr);
-        image->SetSprite(std::move(sprite));
+        if (image) ShowFetchedPicture(*image, std::move(sprite));
     };
 }
 
@@ -31,8 +31,8 @@ void HomeView::UpdateUserDetails(const UserDetailsResponseModel* user) {
     if (!user) return;
     GameManager* hub = GameManager::GetInstance();
     if (hub && !user->profile_picture.empty()) hub->GetProfilePic(user->profile_picture, true, Into(profilePic));
-    if (cardsCountText) cardsCountText->SetText(std::to_string(user->score.cards));
-    if (xpCountText) xpCountText->SetText(std::to_string(user->score.xp_points));
+    if (cardsCountText) ShowNumber(*cardsCountText, user->score.cards);
+    if (xpCountText) ShowNumber(*xpCountText, user->score.xp_points);
     if (badgesCount) badgesCount->SetText(std::to_string(user->badge_count));
     SetNameText(user->nick_name);
     if (!hub) return;
@@ -49,7 +49,7 @@ void HomeView::SetNameText(const std::string& nick) {
 }
 
 void HomeView::UpdateScore(CommonRewardType type, int value) {
-    if (type == CommonRewardType::Cards && cardsCountText) cardsCountText->SetText(std::to_string(value));
+    if (type == CommonRewardType::Cards && cardsCountText) ShowNumber(*cardsCountText, value);
 }
 
 void HomeView::OnTeamLogoAnimationCompleted() {

@@ -1,5 +1,6 @@
 #include "src/social/users/UserListTemplate.h"
 
+#include "src/core/chrome/AvatarPicture.h"
 #include "src/social/users/SocialFriendItem.h"
 #include "src/social/users/SocialUserTableView.h"
 #include "src/ui/Icons.h"
@@ -63,6 +64,7 @@ engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& par
     // The picture and the nick name are the row's face: a tap on them is a tap on the row.
     item.picture = &b.Image(tap.gameObject(), "Picture", Theme::SurfaceRaised,
                             engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceM, 0}, {PICTURE, PICTURE}));
+    MakeAvatarSlot(b, *item.picture, PICTURE);
     // "PLAYER" stands until the user's nick name replaces it.
     auto& nick = b.Text(tap.gameObject(), "NickText", "PLAYER", engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {PICTURE + 2 * Theme::SpaceM, 0}, {-900, 0}));
     style::Label(nick, FontRole::Body);
