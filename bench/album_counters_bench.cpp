@@ -1,4 +1,4 @@
-#include "src/collection/GroupCounterMerge.h"
+#include "src/collection/album/GroupCounterMerge.h"
 
 #include <benchmark/benchmark.h>
 

@@ -52,19 +52,11 @@ std::string Stamp(std::size_t index) {
     return text;
 }
 
-// The reply names this server by the address the client used.
-DevReply Data(const DevRequest& request, ordered_json data) {
-    DevReply reply = DevReply::Json(200, {{"status", 200},
-                                          {"message", "OK"},
-                                          {"timestamp", CollectionCatalogue::TREE_TIMESTAMP},
-                                          {"data", std::move(data)}});
-    const std::string address = "http://" + request.Header("Host").value_or("127.0.0.1");
-    const std::string placeholder = "{{server}}";
-    for (auto at = reply.body.find(placeholder); at != std::string::npos; at = reply.body.find(placeholder, at)) {
-        reply.body.replace(at, placeholder.size(), address);
-        at += address.size();
-    }
-    return reply;
+DevReply Data(const DevRequest&, ordered_json data) {
+    return DevReply::Json(200, {{"status", 200},
+                                {"message", "OK"},
+                                {"timestamp", CollectionCatalogue::TREE_TIMESTAMP},
+                                {"data", std::move(data)}});
 }
 
 // Missing designs of the asked collections and groups, oldest first, after the cursor t.

@@ -2,6 +2,7 @@
 
 #include "engine/formats/Base64.h"
 #include "engine/log/Log.h"
+#include "engine/services/MqttRoomsProtocol.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -31,8 +32,12 @@ std::vector<std::uint8_t> RandomBytes(int n) {
 // Every issued password as broker lines, in a file beside the old one renamed over it.
 bool WritePasswordFile(const std::filesystem::path& file, const nlohmann::ordered_json& credentials) {
     std::string text;
-    for (const auto& [user, password] : credentials.items())
+    for (const auto& [user, password] : credentials.items()) {
         text += BrokerPasswordLine(user, password.get<std::string>()) + "\n";
+        // The user's room-service login shares the chat's password.
+        if (engine::rooms::IsRoomUserId(user))
+            text += BrokerPasswordLine(engine::rooms::LoginOf(user), password.get<std::string>()) + "\n";
+    }
     const std::filesystem::path next = file.string() + ".next";
     {
         std::ofstream out(next, std::ios::binary | std::ios::trunc);

@@ -22,17 +22,7 @@ constexpr int PAGE_SIZE = 60;
 
 const CollectionCatalogue& Catalogue() { return CollectionCatalogue::Instance(); }
 
-// Handler replies name this server by the address the client used.
-DevReply Reply(const DevRequest& request, ordered_json body) {
-    DevReply reply = DevReply::Json(200, body);
-    const std::string address = "http://" + request.Header("Host").value_or("127.0.0.1");
-    const std::string placeholder = "{{server}}";
-    for (auto at = reply.body.find(placeholder); at != std::string::npos; at = reply.body.find(placeholder, at)) {
-        reply.body.replace(at, placeholder.size(), address);
-        at += address.size();
-    }
-    return reply;
-}
+DevReply Reply(const DevRequest&, ordered_json body) { return DevReply::Json(200, body); }
 
 DevReply Data(const DevRequest& request, ordered_json data) {
     return Reply(request, {{"status", 200},

@@ -37,7 +37,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::filesyst
             continue;
         }
         if (name != "--port" && name != "--data" && name != "--log" && name != "--chat-passwords" &&
-            name != "--chat-broker-pid") {
+            name != "--chat-broker-pid" && name != "--rooms-broker") {
             line.error = "unknown option " + name;
             break;
         }
@@ -56,6 +56,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::filesyst
             auto pid = ParsePid(*value);
             if (!pid) line.error = "--chat-broker-pid takes a process id, not " + *value;
             else line.options.chatBrokerPid = *pid;
+        } else if (name == "--rooms-broker") {
+            line.options.roomsBroker = *value;
         } else if (name == "--chat-passwords") {
             line.options.chatPasswordFile = *value;
         } else if (name == "--data") {
@@ -77,6 +79,7 @@ std::string Usage() {
            "  --chat-passwords FILE  the chat broker's password file: each user's broker\n"
            "                password, issued with the user record, is written there\n"
            "  --chat-broker-pid PID  the broker to signal (SIGHUP) when that file changes\n"
+           "  --rooms-broker HOST:PORT  host the pack-wars rooms on that broker (the chat's)\n"
            "  -h, --help    show this text and exit\n"
            "\n"
            "Once listening it prints \"devserver listening on 127.0.0.1:PORT\" and serves until\n"

@@ -2,6 +2,7 @@
 
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/ContestLeaderboardEndpoints.h"
+#include "devserver/ContestSamples.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
 
@@ -18,70 +19,18 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr char BASE[] = "/contest-service";
-constexpr std::int64_t HOUR_MS = 3600 * 1000;
-
-std::int64_t NowMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
 ordered_json Envelope(const std::string& message, const ordered_json& data = nullptr) {
-    ordered_json body = {{"status", 200}, {"message", message}, {"timestamp", NowMilliseconds()}};
+    ordered_json body = {{"status", 200}, {"message", message}, {"timestamp", ContestNowMilliseconds()}};
     if (!data.is_null()) body["data"] = data;
     return body;
 }
 
 std::string Path(const char* rest) { return std::string(BASE) + rest; }
 
-ordered_json Game(int id, int home, int away, const char* homeName, const char* awayName, std::int64_t kickOff) {
-    return {{"match_id", id},          {"home_team_id", home},      {"away_team_id", away},
-            {"home_team_name", homeName}, {"away_team_name", awayName}, {"home_team_points", 0},
-            {"away_team_points", 0},   {"match_date", kickOff},     {"game_status", "scheduled"}};
-}
-
-ordered_json Tier(int from, int to, const char* type, int count, const char* desc) {
-    return {{"rank_from", from},
-            {"rank_to", to},
-            {"rewards", ordered_json::array({{{"value", count}, {"type", type}, {"count", count}, {"meta_id", ""},
-                                              {"desc", desc}, {"img_url", ""}}})}};
-}
-
-ordered_json Contest(const char* id, const char* name, const char* mode, int price, int slots, int taken, bool vip,
-                     std::int64_t hoursLeft) {
-    const std::int64_t now = NowMilliseconds();
-    return {{"type", "weekly"},
-            {"season_id", "s-2024"},
-            {"contest_id", id},
-            {"name", name},
-            {"status", "SCHEDULED"},
-            {"entry_mode", mode},
-            {"coin_price", price},
-            {"joined", false},
-            {"vip", vip},
-            {"chat", true},
-            {"team_specific", false},
-            {"t_slots", slots},
-            {"f_slots", taken},
-            {"freez_time", now + hoursLeft * HOUR_MS},
-            {"banner_image", ""},
-            {"c_rewards", ordered_json::array({Tier(1, 1, "coins", 500, "500 COINS"), Tier(2, 2, "vip", 24, "VIP"),
-                                               Tier(3, 3, "coins", 100, "100 COINS"), Tier(4, 10, "coins", 1, "1 COIN")})},
-            {"c_games", ordered_json::array({Game(1, 1, 2, "Bears", "Hawks", now + (hoursLeft + 2) * HOUR_MS),
-                                             Game(2, 3, 4, "Lions", "Rams", now + (hoursLeft + 5) * HOUR_MS)})},
-            {"total_multiplier", 100},
-            {"collections", ordered_json::array()}};
-}
-
 ordered_json& Contests(ordered_json& state) {
     ordered_json& contests = state["contests"];
     if (!contests.is_array()) {
-        contests = ordered_json::array({
-            Contest("free-week", "Free weekly showdown", "FREE", 0, 0, 0, false, 50),
-            Contest("free-limited", "Ten seat sprint", "FREE", 0, 10, 3, false, 30),
-            Contest("coin-classic", "Coin classic", "COINS", 50, 0, 12, false, 70),
-            Contest("vip-lounge", "VIP lounge", "COINS", 20, 0, 2, true, 20),
-            Contest("full-house", "Full house", "FREE", 0, 5, 5, false, 10),
-        });
+        contests = SampleContests();
     }
     return contests;
 }
@@ -136,7 +85,7 @@ DevReply EligibleCards(const DevRequest& request) {
 
 ordered_json& Entry(ordered_json& state) {
     ordered_json& entry = state["contestEntry"];
-    if (!entry.is_object()) entry = {{"reserved", false}, {"paid", false}, {"teams", ordered_json::array()}};
+    if (!entry.is_object()) entry = {{"reserved", false}, {"paid", false}, {"teams", SampleContestTeams()}};
     return entry;
 }
 

@@ -77,7 +77,7 @@ DevReply Won(const DevRequest& request) {
     if (rank <= 10)
         rewards.push_back({{"value", 1}, {"type", "coins"}, {"count", 1}, {"meta_id", ""}, {"desc", ""}, {"img_url", ""}});
     return DevReply::Json(200, Envelope({{"name", contest}, {"rank", std::to_string(rank)}, {"team_number", 1},
-                                         {"reward_status", "PROCESSED"}, {"rewards", rewards}}));
+                                         {"reward_status", contest == "live-derby" ? "PENDING" : "PROCESSED"}, {"rewards", rewards}}));
 }
 
 }  // namespace

@@ -25,8 +25,6 @@ struct DevRequest {
     std::optional<std::string> Header(const std::string& name) const;
     // The first query field of that name, percent-decoded ("+" reads as a blank).
     std::optional<std::string> QueryValue(const std::string& name) const;
-    // text with every "{{server}}" replaced by this server's address as the request named it.
-    std::string WithServerAddress(std::string text) const;
 };
 
 }  // namespace devserver

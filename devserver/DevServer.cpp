@@ -170,7 +170,7 @@ DevReply DevServer::Answer(DevRequest request) {
     _log.Add(request);
     if (request.method == "HEAD") request.method = "GET";
     auto segments = SplitPath(request.path);
-    if (auto reply = CallHandler(request, segments)) return *reply;
+    if (auto reply = CallHandler(request, segments)) return WithOwnAddress(std::move(*reply));
     if (auto reply = _data.FindRoute(request.method, segments)) return WithOwnAddress(std::move(*reply));
     if (request.method == "GET") {
         if (auto reply = _data.FindFile(segments)) return *reply;
@@ -179,14 +179,11 @@ DevReply DevServer::Answer(DevRequest request) {
     return DevReply::Error(404, "Not found");
 }
 
-// Route files write "{{server}}" where a URL names this server, whatever port it got.
+// Route files and handlers write "{{server}}" where a URL names this server, whatever port it got;
+// it becomes the address being served. Only text bodies: a picture is never rewritten.
 DevReply DevServer::WithOwnAddress(DevReply reply) const {
-    static constexpr std::string_view PLACEHOLDER = "{{server}}";
-    const std::string address = "http://127.0.0.1:" + std::to_string(_port);
-    for (size_t at = reply.body.find(PLACEHOLDER); at != std::string::npos; at = reply.body.find(PLACEHOLDER, at)) {
-        reply.body.replace(at, PLACEHOLDER.size(), address);
-        at += address.size();
-    }
+    if (!reply.HasTextBody()) return reply;
+    reply.body = ReplaceServerPlaceholder(std::move(reply.body), std::string("http://") + HOST + ":" + std::to_string(_port));
     return reply;
 }
 

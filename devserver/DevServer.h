@@ -32,6 +32,8 @@ struct DevServerOptions {
     // broker's process, told to read it again; no file: no per-user broker login.
     std::optional<std::filesystem::path> chatPasswordFile;
     int chatBrokerPid = 0;
+    // The broker on which the room host keeps the pack-wars rooms; empty: no room host.
+    std::string roomsBroker;
 };
 
 // A local stand-in for the game's REST servers, on 127.0.0.1 only. A request is answered by the

@@ -20,12 +20,15 @@
 #include "devserver/NewsFeedEndpoints.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/MarketEndpoints.h"
+#include "devserver/TradeMatchEndpoints.h"
 #include "devserver/Pictures.h"
 #include "devserver/PackWarsEndpoints.h"
 #include "devserver/QuestEndpoints.h"
 #include "devserver/RewardEndpoints.h"
+#include "devserver/SamplePlayers.h"
 #include "devserver/StoreCatalogue.h"
 #include "devserver/VIPPurchaseEndpoints.h"
+#include "devserver/DynamicPackEndpoints.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -310,6 +313,7 @@ ordered_json* AccountCoins(const DevRequest& request, ordered_json& state) {
 // Each feature adds one call here to the Install function of its own endpoints.
 void InstallEndpoints(DevServer& server) {
     InstallAccountEndpoints(server);
+    InstallSamplePlayers(server);
     InstallPictureEndpoints(server);
     InstallAlbumRewardEndpoints(server);  // before the collection endpoints: its counters win
     InstallCardListEndpoints(server);  // before the collection endpoints: its paged lists win
@@ -321,6 +325,7 @@ void InstallEndpoints(DevServer& server) {
     InstallRewardEndpoints(server);  // before the store's: its owned-pack list wins
     InstallStoreEndpoints(server);
     InstallVIPPurchaseEndpoints(server);
+    InstallDynamicPackEndpoints(server);
     InstallSocialEndpoints(server);
     InstallSpinWheelEndpoints(server);
     InstallQuestEndpoints(server);
@@ -333,6 +338,7 @@ void InstallEndpoints(DevServer& server) {
     InstallKickTacToeEndpoints(server);
     InstallCardHunterEndpoints(server);
     InstallMarketEndpoints(server);
+    InstallTradeMatchEndpoints(server);
 }
 
 }  // namespace devserver

@@ -80,10 +80,6 @@ DevReply Banners(const DevServer& server, const DevRequest& request) {
     if (request.QueryValue("type") != "ads") {
         auto reply = DataFolder(server.dataDir()).FindRoute("GET", {"banners"});
         if (!reply) return DevReply::Error(404, "Not found");
-        for (auto at = reply->body.find("{{server}}"); at != std::string::npos; at = reply->body.find("{{server}}", at)) {
-            reply->body.replace(at, 10, address);
-            at += address.size();
-        }
         return *reply;
     }
     ordered_json list = ordered_json::array();

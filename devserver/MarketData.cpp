@@ -13,18 +13,11 @@ std::int64_t NowSeconds() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-DevReply Success(const DevRequest& request, const ordered_json& data, const std::string& message) {
+DevReply Success(const DevRequest&, const ordered_json& data, const std::string& message) {
     ordered_json body = {{"status", 200}, {"message", message}};
     if (!data.is_null()) body["data"] = data;
     body["timestamp"] = NowSeconds();
-    DevReply reply = DevReply::Json(200, body);
-    const std::string address = "http://" + request.Header("Host").value_or("127.0.0.1");
-    const std::string placeholder = "{{server}}";
-    for (auto at = reply.body.find(placeholder); at != std::string::npos; at = reply.body.find(placeholder, at)) {
-        reply.body.replace(at, placeholder.size(), address);
-        at += address.size();
-    }
-    return reply;
+    return DevReply::Json(200, body);
 }
 
 ordered_json* Viewer(const DevRequest& request, ordered_json& state) { return AccountOf(request, state); }

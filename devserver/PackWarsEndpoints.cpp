@@ -26,12 +26,7 @@ std::int64_t NowSeconds() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// The card pictures name this server by the address the client used.
-DevReply Answer(const DevRequest& request, const ordered_json& body) {
-    DevReply reply = DevReply::Json(200, body);
-    reply.body = request.WithServerAddress(std::move(reply.body));
-    return reply;
-}
+DevReply Answer(const DevRequest&, const ordered_json& body) { return DevReply::Json(200, body); }
 
 ordered_json Envelope(ordered_json data) {
     return {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()}, {"data", std::move(data)}};

@@ -76,14 +76,19 @@ ordered_json FirstAchievements() {
     });
 }
 
-// The account's quests and achievements, made on first use; without a known token, one shared set.
-ordered_json& Progress(const DevRequest& request, ordered_json& state) {
-    const ordered_json* account = AccountOf(request, state);
-    const std::string key = account && account->contains("user_id") ? (*account)["user_id"].get<std::string>() : "anonymous";
+// The quests and achievements of the account with user id key, made on first use.
+ordered_json& ProgressOf(const std::string& key, ordered_json& state) {
     ordered_json& all = state["rewardProgress"];
     if (!all.is_object()) all = ordered_json::object();
     if (!all.contains(key)) all[key] = {{"quests", FirstQuests()}, {"achievements", FirstAchievements()}};
     return all[key];
+}
+
+// The account's quests and achievements; without a known token, one shared set.
+ordered_json& Progress(const DevRequest& request, ordered_json& state) {
+    const ordered_json* account = AccountOf(request, state);
+    const std::string key = account && account->contains("user_id") ? (*account)["user_id"].get<std::string>() : "anonymous";
+    return ProgressOf(key, state);
 }
 
 // The counters of the account's score that a reward of each type adds to; other types (VIP time)
@@ -166,6 +171,12 @@ void InstallQuestEndpoints(DevServer& server) {
     server.Handle("PUT", "/achievements/{id}/tier/{tier}/claim", [&server](const DevRequest& request, ordered_json& state) {
         return ClaimTier(server, request, state);
     });
+}
+
+void ClaimReachedBadges(ordered_json& state, const std::string& userId) {
+    for (ordered_json& achievement : ProgressOf(userId, state)["achievements"])
+        for (ordered_json& tier : achievement["tiers"])
+            if (tier.value("enabled", false)) tier["claimed"] = true;
 }
 
 }  // namespace devserver

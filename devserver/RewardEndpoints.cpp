@@ -70,13 +70,14 @@ DevReply SampleReply(const std::filesystem::path& dataDir, const DevRequest& req
     return reply ? *reply : DevReply::Error(404, "Not found");
 }
 
-ordered_json DealCards(ordered_json& state, int count) {
-    const ordered_json& album = CollectionCatalogue::Instance().cards;
+ordered_json DealCards(ordered_json& state, int count) { return DealCardsFrom(state, CollectionCatalogue::Instance().cards, count); }
+
+ordered_json DealCardsFrom(ordered_json& state, const ordered_json& pool, int count) {
     ordered_json cards = ordered_json::array();
-    for (int i = 0; i < count && !album.empty(); ++i) {
+    for (int i = 0; i < count && !pool.empty(); ++i) {
         const int next = state.value("cardsDealt", 0);
         state["cardsDealt"] = next + 1;
-        cards.push_back(album[static_cast<std::size_t>(next * 7) % album.size()]);
+        cards.push_back(pool[static_cast<std::size_t>(next * 7) % pool.size()]);
     }
     return cards;
 }

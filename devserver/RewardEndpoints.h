@@ -40,6 +40,8 @@ DevReply Refused(int status, const std::string& message);
 DevReply SampleReply(const std::filesystem::path& dataDir, const DevRequest& request);
 // count cards of the sample album, dealt in turn across accounts.
 nlohmann::ordered_json DealCards(nlohmann::ordered_json& state, int count);
+// count cards of pool (an array of cards), dealt in turn with the album's.
+nlohmann::ordered_json DealCardsFrom(nlohmann::ordered_json& state, const nlohmann::ordered_json& pool, int count);
 // A pack record named name with drawn pictures at the request's address.
 nlohmann::ordered_json PackRecord(const DevRequest& request, const std::string& id, const std::string& name);
 // The account's unopened packs as the list shows them, its first packs given once.

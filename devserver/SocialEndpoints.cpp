@@ -75,12 +75,15 @@ int RelationOf(int index, ordered_json& state) {
     return following ? 3 : 0;
 }
 
+// One of the avatar set's pictures, by the user's number.
+std::string PictureOf(int index) { return "{{server}}/images/avatars/a" + std::to_string(index % 8 + 1) + ".png"; }
+
 ordered_json UserOf(int index, ordered_json& state) {
     return {{"user_id", IdOf(index)},
             {"nick_name", NickOf(index)},
             {"first_name", "Player"},
             {"last_name", Padded(index, 3)},
-            {"profile_picture", ""},
+            {"profile_picture", PictureOf(index)},
             {"created_date_time", CreatedOf(index)},
             {"relation", RelationOf(index, state)}};
 }
@@ -178,7 +181,7 @@ void InstallSocialEndpoints(DevServer& server) {
             if (seen++ < from || list.size() >= static_cast<std::size_t>(limit)) continue;
             const int index = IndexOf(id);
             list.push_back({{"user_id", id}, {"nick_name", NickOf(index)}, {"first_name", "Player"},
-                            {"last_name", Padded(index, 3)}, {"profile_picture", ""}, {"created_date_time", CreatedOf(index)}});
+                            {"last_name", Padded(index, 3)}, {"profile_picture", PictureOf(index)}, {"created_date_time", CreatedOf(index)}});
         }
         return Data({{"count", Blocked(state).size()}, {"list", list}});
     });

@@ -1,4 +1,5 @@
 #include "devserver/SocialProfileEndpoints.h"
+#include "devserver/TradeChatSamples.h"
 
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
@@ -26,16 +27,8 @@ std::int64_t NowSeconds() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// Card pictures name this server by the address the client used.
-DevReply Data(const DevRequest& request, const ordered_json& data) {
-    DevReply reply = DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"data", data}, {"timestamp", NowSeconds()}});
-    const std::string address = "http://" + request.Header("Host").value_or("127.0.0.1");
-    const std::string placeholder = "{{server}}";
-    for (auto at = reply.body.find(placeholder); at != std::string::npos; at = reply.body.find(placeholder, at)) {
-        reply.body.replace(at, placeholder.size(), address);
-        at += address.size();
-    }
-    return reply;
+DevReply Data(const DevRequest&, const ordered_json& data) {
+    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"data", data}, {"timestamp", NowSeconds()}});
 }
 
 DevReply Ok() { return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()}}); }
@@ -141,6 +134,7 @@ void InstallChatRoutes(DevServer& server) {
             list.push_back(Message(state, own, partner, "ANY TRADES TODAY?", NowSeconds() - 900));
             list.push_back(Message(state, partner, own, "SEE YOU AT THE GAME", NowSeconds() - 600));
         }
+        for (auto& message : trades::TradeChatHistory(state, own, partner)) list.push_back(std::move(message));
         return Data(r, list);
     });
     server.Handle("DELETE", "/chat/history/private/{own}/{partner}", [](const DevRequest& r, ordered_json& state) {

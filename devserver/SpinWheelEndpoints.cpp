@@ -45,17 +45,9 @@ std::vector<std::string> Segments(const std::string& path) {
     return parts;
 }
 
-// The route file's reply for this request, its "{{server}}" naming this server.
+// The route file's reply for this request.
 std::optional<DevReply> Sample(const DataFolder& data, const DevRequest& request) {
-    auto reply = data.FindRoute(request.method, Segments(request.path));
-    if (!reply) return std::nullopt;
-    static constexpr std::string_view PLACEHOLDER = "{{server}}";
-    const std::string address = Address(request);
-    for (auto at = reply->body.find(PLACEHOLDER); at != std::string::npos; at = reply->body.find(PLACEHOLDER, at)) {
-        reply->body.replace(at, PLACEHOLDER.size(), address);
-        at += address.size();
-    }
-    return reply;
+    return data.FindRoute(request.method, Segments(request.path));
 }
 
 DevReply SampleOrMissing(const DataFolder& data, const DevRequest& request) {
@@ -85,7 +77,12 @@ ordered_json Attributes(const DevRequest& request) {
 ordered_json* Wheels(const DataFolder& data, const DevRequest& request, ordered_json& state, ordered_json& account) {
     const std::string id = account.value("_id", "");
     ordered_json& all = state["spinWheels"];
-    if (all.contains(id)) return &all[id];
+    if (all.contains(id)) {
+        // The last claim's keys come first too, for wheels kept from before they were written.
+        if (!all[id].contains("last_claim_id")) all[id]["last_claim_id"] = "";
+        if (!all[id].contains("last_claim_reply")) all[id]["last_claim_reply"] = nullptr;
+        return &all[id];
+    }
     DevRequest get = request;
     get.method = "GET";
     const auto sample = Sample(data, get);
@@ -99,12 +96,15 @@ ordered_json* Wheels(const DataFolder& data, const DevRequest& request, ordered_
                {"next_spin_time", info.value("next_spin_time", std::int64_t{0})},
                {"buy_price", wheels.value("buy_price", 100)},
                {"no_of_spins", wheels.value("no_of_spins", 3)},
-               {"claims", 0}};
+               {"claims", 0},
+               {"last_claim_id", ""},
+               {"last_claim_reply", nullptr}};
     return &all[id];
 }
 
 ordered_json SpinInfo(const ordered_json& wheels) {
-    return {{"available_spins", wheels["available_spins"]}, {"next_spin_time", wheels["next_spin_time"]}};
+    return {{"available_spins", wheels["available_spins"]}, {"next_spin_time", wheels["next_spin_time"]},
+            {"last_claim_id", wheels.value("last_claim_id", "")}};
 }
 
 // A pack of five cards of the sample album, owned by the account until the app opens it.
@@ -166,6 +166,12 @@ DevReply Claim(const DataFolder& data, const DevRequest& request, ordered_json& 
     const ordered_json attributes = Attributes(request);
     if (!wheels || !attributes.is_object() || !attributes.contains("section_no") || !attributes["section_no"].is_number_integer())
         return DevReply::Error(400, "The claim needs \"attributes\" with \"section_no\", \"vip\" and \"spin_wheel_id\"");
+    // A repeat of the claim counted last is answered as it was, and counted once.
+    const std::string claimId = attributes.contains("claim_id") && attributes["claim_id"].is_string()
+                                    ? attributes["claim_id"].get<std::string>()
+                                    : "";
+    if (!claimId.empty() && claimId == (*wheels)["last_claim_id"] && (*wheels)["last_claim_reply"].is_object())
+        return Envelope((*wheels)["last_claim_reply"]);
     ordered_json& wheel = (*wheels)[attributes.value("vip", 0) == 1 ? "vip" : "regular"];
     if (wheel.value("spin_wheel_id", "") != attributes.value("spin_wheel_id", "")) return DevReply::Error(400, "This wheel is not on offer");
     if ((*wheels)["available_spins"].get<int>() <= 0) return DevReply::Error(400, "You have no spins left");
@@ -180,6 +186,8 @@ DevReply Claim(const DataFolder& data, const DevRequest& request, ordered_json& 
         Grant(request, state, *account, *wheels, segment, reply);
         segment = NextSegment(sectionNo, claims);
         reply["next_spin_time"] = (*wheels)["next_spin_time"];
+        (*wheels)["last_claim_id"] = claimId;
+        (*wheels)["last_claim_reply"] = reply;
         return Envelope(reply);
     }
     return DevReply::Error(400, "This segment is not on the wheel");

@@ -181,12 +181,15 @@ DevReply BuyWithCoins(const DevRequest& request, ordered_json& state, const std:
         ordered_json& coins = (*account)["score"]["coins"];
         if (!coins.is_number() || coins.get<int>() < cost) return Refused(400, "You don't have enough coins");
         coins = coins.get<int>() - cost;
+        // A dynamic pack holds its own number of cards and opens by the id of its bought copy.
+        const bool dynamic = Text(pack, "pack_type") == "dynamic";
+        const int cardsEach = dynamic ? pack.value("dynamic_no_of_cards", 3) : pack.value("no_of_cards", 5);
         ordered_json ids = ordered_json::array();
         for (int i = 0; i < quantity; ++i) {
             const int number = state.value("packsBought", 0) + 1;
             state["packsBought"] = number;
             const std::string id = "owned-pack-" + std::to_string(number);
-            state["ownedPacks"][id] = {{"user", (*account)["_id"]}, {"cards", pack.value("no_of_cards", 5)}};
+            state["ownedPacks"][id] = {{"user", (*account)["_id"]}, {"cards", cardsEach}};
             ids.push_back(id);
             // Kept as owned until it is opened: a buyer whose reply was lost finds it in MY PACKS.
             ordered_json owned = WithPackPictures(pack, Address(request));
@@ -195,7 +198,9 @@ DevReply BuyWithCoins(const DevRequest& request, ordered_json& state, const std:
             owned["created_date_time"] = CreatedNow();
             rewards::OwnedPackList(request, state, *account).push_back(std::move(owned));
         }
-        ordered_json data = {{"pack_info", WithPackPictures(pack, Address(request))}, {"pack_ids", ids},
+        ordered_json info = WithPackPictures(pack, Address(request));
+        if (dynamic) info["pack_id"] = ids.front();
+        ordered_json data = {{"pack_info", info}, {"pack_ids", ids},
                              {"cards", ordered_json::array()}, {"achievement", {{"xp", 0}, {"coin", 0}}}};
         return Numbered(std::move(data));
     }

@@ -3,6 +3,7 @@
 
 #include "devserver/DevServer.h"
 
+#include "devserver/TradeChatSamples.h"
 #include "devserver/TradeSamples.h"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ DevReply Create(const DevRequest& request, ordered_json& state) {
     trade["trade_message"] = a.value("trade_message", "");
     if (type == "direct") {
         if (a.value("friend_id", "").empty()) return Refusal("Please choose a friend");
-        trade["friend_details"] = {{"user_id", a["friend_id"]}, {"nick_name", "FRIEND"}, {"profile_picture", ""}};
+        trade["friend_details"] = FriendOf(state, a.value("friend_id", ""));
     } else if (type == "matching") {
         const ordered_json users = a.value("selected_bid_users", ordered_json::array());
         if (users.empty() || users.size() > 5) return Refusal("Please select one to five players");
@@ -189,19 +190,6 @@ DevReply DeleteBid(const DevRequest& request, ordered_json& state) {
     return Refusal("This offer no longer exists");
 }
 
-// 25 owners of any card, ten a page.
-DevReply MatchingUsers(const DevRequest& request, ordered_json&) {
-    const std::int64_t page = std::max<std::int64_t>(0, QueryNumber(request, "p", 0));
-    ordered_json users = ordered_json::array();
-    for (std::int64_t i = page * 10; i < std::min<std::int64_t>(25, page * 10 + 10); ++i) {
-        const ordered_json user = SampleUser(static_cast<int>(i));
-        users.push_back({{"u_id", user["user_id"]}, {"user_team_id", 1 + i % 32}, {"user_profile_img", ""},
-                         {"user_full_name", user["nick_name"]}, {"n", user["cards_count"]}});
-    }
-    DevReply reply = Success(request, users);
-    return reply;
-}
-
 }  // namespace
 
 void InstallTradeEndpoints(DevServer& server) {
@@ -220,7 +208,6 @@ void InstallTradeEndpoints(DevServer& server) {
     server.Handle("PUT", b + "v5/new_trade/{id}/bid/{bid}/reject",
                   [](const DevRequest& r, ordered_json& s) { return Answer(r, s, false); });
     server.Handle("DELETE", b + "v5/trade/{id}/bid/{bid}/delete", DeleteBid);
-    server.Handle("POST", "/inventory-service/v6/trade/matchingUsers", MatchingUsers);
 }
 
 void InstallMarketEndpoints(DevServer& server) {

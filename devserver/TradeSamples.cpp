@@ -54,8 +54,10 @@ std::string NextId(ordered_json& state, const char* prefix) {
 }
 
 ordered_json Party(const ordered_json& viewer) {
+    const bool scored = viewer.contains("score") && viewer["score"].is_object();
     return {{"user_id", viewer.value("user_id", "")}, {"nick_name", viewer.value("nick_name", "")},
-            {"profile_picture", viewer.value("profile_picture", "")}};
+            {"profile_picture", viewer.value("profile_picture", "")},
+            {"cards_count", scored ? viewer["score"].value("cards", 0) : 0}};
 }
 
 ordered_json Bid(const std::string& id, const std::string& tradeId, const ordered_json& author, const ordered_json& cards) {
@@ -81,7 +83,7 @@ void Seed(ordered_json& state, ordered_json& viewer) {
         if (!mine || trade["type"] != "open") trade["friend_details"] = mine ? SampleUser(i % 40) : me;
         if (mine && trade["type"] == "open") {
             const ordered_json author = SampleUser(i % 40 + 1);
-            trade["bids"].push_back(Bid(tradeId + "-b", tradeId, author, {SampleCard(60 + i, tradeId + "-c1")}));
+            trade["bids"].push_back(Bid(tradeId + "-b", tradeId, author, ordered_json::array({SampleCard(60 + i, tradeId + "-c1")})));
             trade["bids_count"] = 1;
         }
         if (i >= 30 && i < 55) trade["status"] = "successful";

@@ -1,6 +1,10 @@
+#include "devserver/ChatCredentials.h"
 #include "devserver/CommandLine.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
+#include "devserver/RoomHost.h"
+
+#include "engine/services/MqttRoomsProtocol.h"
 
 #include <csignal>
 #include <cstdio>
@@ -38,11 +42,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "devserver: %s\n", error.c_str());
         return 1;
     }
+    devserver::RoomHost rooms;
+    if (!line.options.roomsBroker.empty()) {
+        std::string password;
+        server.WithState([&](nlohmann::ordered_json& state) {
+            password = devserver::ChatPasswordFor(server.options(), state, engine::rooms::HOST_LOGIN);
+        });
+        if (!rooms.Start(line.options.roomsBroker, password, error))
+            std::fprintf(stderr, "devserver: no pack-wars rooms: %s\n", error.c_str());
+    }
     std::printf("devserver listening on 127.0.0.1:%d\n", server.Port());
     std::fflush(stdout);
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    rooms.Stop();
     server.Stop();
     return 0;
 }

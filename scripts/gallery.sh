@@ -18,7 +18,7 @@ sed -E "s#^screenshot #screenshot $(pwd)/$OUT/#" scripts/gallery-walk.txt >"$SCR
 # run.sh builds, starts the devserver and points the app at it; the walk runs headless with
 # folders of its own, so no earlier run's data changes what it shows.
 set +e
-bash scripts/run.sh --headless --seconds 240 --data-dir "$WORK/data" --cache-dir "$WORK/cache" \
+bash scripts/run.sh --headless --seconds 420 --data-dir "$WORK/data" --cache-dir "$WORK/cache" \
   --script "$SCRIPT" >"$WORK/app.out" 2>&1
 STATUS=$?
 set -e

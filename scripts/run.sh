@@ -51,7 +51,7 @@ if [ -n "$MOSQUITTO" ]; then
   done
 fi
 SERVER_ARGS=(--port 0)
-[ -n "$BROKER_PID" ] && SERVER_ARGS+=(--chat-passwords "$BROKER_PASSWORDS" --chat-broker-pid "$BROKER_PID")
+[ -n "$BROKER_PID" ] && SERVER_ARGS+=(--chat-passwords "$BROKER_PASSWORDS" --chat-broker-pid "$BROKER_PID" --rooms-broker "127.0.0.1:$CHAT_PORT")
 
 "$BUILD/devserver/devserver" "${SERVER_ARGS[@]}" >"$SERVER_OUT" 2>&1 &
 SERVER_PID=$!

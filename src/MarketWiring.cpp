@@ -4,6 +4,10 @@
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/GameServices.h"
 #include "src/market/compose/TradeCardSource.h"
+#include "src/market/compose/TradeFilterPanel.h"
+#include "src/market/match/TradeMatchComposer.h"
+#include "src/collection/filter/CommonFilterAndSort.h"
+#include "src/collection/filter/FilterPanelHooks.h"
 #include "src/collection/CollectionAPI.h"
 #include "src/social/profile/FriendCardsAPI.h"
 #include "src/core/registry/FeatureRegistry.h"
@@ -11,6 +15,8 @@
 #include "src/market/trade/TradeComposerHandOver.h"
 #include "src/market/auction/AuctionTemplates.h"
 #include "src/market/trade/TradeTemplates.h"
+
+#include "engine/resources/Resources.h"
 
 namespace game {
 
@@ -21,7 +27,7 @@ class CollectionTradeCards : public TradeCardSource {
 public:
     void Albums(std::function<void(std::vector<Album>)> done) override {
         GameManager* hub = GameManager::GetInstance();
-        HubCollectionCache* cache = hub ? hub->collectionCache.get() : nullptr;
+        HubCollectionCache* cache = hub ? hub->CollectionCache() : nullptr;
         if (!cache) return done({});
         if (!cache->albums.empty()) return done(cache->albums);
         // Asked here rather than through the cache, whose callback never comes on a failure.
@@ -42,6 +48,33 @@ public:
         CollectionAPI(GameServices::Current().api()).GetAllUserCardsWithMeta(body, true, timestamp, std::to_string(page), std::move(done));
     }
 };
+
+// Keeps the panel's apply handler for as long as the panel lives.
+class FilterApplyHolder : public engine::Behaviour {
+public:
+    engine::Subscription applied;
+};
+
+// The collection's filter panel, set up for a trade picker.
+class CollectionFilterPanel : public TradeFilterPanel {
+public:
+    engine::GameObject* Create(engine::GameObject& parent, int filterType, float yPos, const std::string& module,
+                               Apply apply) override {
+        engine::GameObject* root = engine::Resources::Instantiate(CommonFilterAndSort::TEMPLATE_PATH, &parent);
+        auto* filter = root ? root->GetComponent<CommonFilterAndSort>() : nullptr;
+        if (!filter) return root;
+        root->transform().SetLocalPosition({0, yPos, 0});
+        root->AddComponent<FilterApplyHolder>().applied =
+            filter->filterApply.Subscribe([apply = std::move(apply)](FilterBody body, bool reset) { apply(std::move(body), reset); });
+        filter->SetType(static_cast<FilterType>(filterType), yPos, true, module, 0, 1, &parent);
+        return root;
+    }
+};
+
+CollectionFilterPanel& FilterPanels() {
+    static CollectionFilterPanel panels;  // stateless; one for every world
+    return panels;
+}
 
 // A direct trade from another user's profile opens the composer with that user.
 class ComposerDirectTrade : public DirectTradeOpener {
@@ -69,6 +102,11 @@ void RegisterMarketContent() {
 void OfferMarketContent(FeatureRegistry& registry) {
     registry.Offer<TradeCardSource>(TradeCards(), "market");
     registry.Offer<DirectTradeOpener>(DirectTrades(), "market");
+    registry.Offer<TradeFilterPanel>(FilterPanels(), "market");
+    // An opened filter panel ends the trade-match tutorial's first step on its host.
+    FilterPanelHooks::DestroyTradeMatchTutorial = [](engine::GameObject& host) {
+        if (auto* composer = host.GetComponent<TradeMatchComposer>()) composer->DestroyTutorial();
+    };
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "engine/media/AudioBackend.h"
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/media/NullAudioBackend.h"
 
 #include <algorithm>
@@ -11,10 +12,7 @@ namespace engine {
 
 namespace {
 
-std::unique_ptr<AudioBackend>& Holder() {
-    static std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
-    return backend;
-}
+using CurrentBackend = CurrentInstance<AudioBackend, NullAudioBackend>;
 
 PlaybackId NextId() {
     static std::atomic<PlaybackId> last{0};
@@ -27,11 +25,9 @@ float Seconds(float delay) { return std::isfinite(delay) && delay > 0 ? delay : 
 
 }  // namespace
 
-AudioBackend& AudioBackend::Current() { return *Holder(); }
+AudioBackend& AudioBackend::Current() { return CurrentBackend::Get(); }
 
-void AudioBackend::SetCurrent(std::unique_ptr<AudioBackend> backend) {
-    Holder() = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
-}
+void AudioBackend::SetCurrent(std::unique_ptr<AudioBackend> backend) { CurrentBackend::Set(std::move(backend)); }
 
 PlaybackId AudioBackend::Play(AudioPlay play) {
     if (!play.clip) return 0;

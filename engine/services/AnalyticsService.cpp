@@ -1,22 +1,16 @@
 #include "engine/services/AnalyticsService.h"
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/services/StandInAnalytics.h"
 
 #include <utility>
 
 namespace engine {
 
-namespace {
-std::unique_ptr<AnalyticsService>& Holder() {
-    static std::unique_ptr<AnalyticsService> service = std::make_unique<StandInAnalytics>();
-    return service;
-}
-}  // namespace
+using CurrentAnalyticsService = CurrentInstance<AnalyticsService, StandInAnalytics>;
 
-AnalyticsService& AnalyticsService::Current() { return *Holder(); }
+AnalyticsService& AnalyticsService::Current() { return CurrentAnalyticsService::Get(); }
 
-void AnalyticsService::SetCurrent(std::unique_ptr<AnalyticsService> service) {
-    Holder() = service ? std::move(service) : std::make_unique<StandInAnalytics>();
-}
+void AnalyticsService::SetCurrent(std::unique_ptr<AnalyticsService> service) { CurrentAnalyticsService::Set(std::move(service)); }
 
 }  // namespace engine

@@ -1,22 +1,16 @@
 #include "engine/services/AttributionService.h"
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/services/StandInAttribution.h"
 
 #include <utility>
 
 namespace engine {
 
-namespace {
-std::unique_ptr<AttributionService>& Holder() {
-    static std::unique_ptr<AttributionService> service = std::make_unique<StandInAttribution>();
-    return service;
-}
-}  // namespace
+using CurrentAttributionService = CurrentInstance<AttributionService, StandInAttribution>;
 
-AttributionService& AttributionService::Current() { return *Holder(); }
+AttributionService& AttributionService::Current() { return CurrentAttributionService::Get(); }
 
-void AttributionService::SetCurrent(std::unique_ptr<AttributionService> service) {
-    Holder() = service ? std::move(service) : std::make_unique<StandInAttribution>();
-}
+void AttributionService::SetCurrent(std::unique_ptr<AttributionService> service) { CurrentAttributionService::Set(std::move(service)); }
 
 }  // namespace engine

@@ -1,17 +1,13 @@
 #include "engine/services/CrashPushService.h"
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/services/StandInCrashPush.h"
 
 #include <utility>
 
 namespace engine {
 
-namespace {
-std::unique_ptr<CrashPushService>& Holder() {
-    static std::unique_ptr<CrashPushService> service = std::make_unique<StandInCrashPush>();
-    return service;
-}
-}  // namespace
+using CurrentCrashPushService = CurrentInstance<CrashPushService, StandInCrashPush>;
 
 const char* DependencyStatusName(DependencyStatus status) {
     switch (status) {
@@ -27,10 +23,8 @@ const char* DependencyStatusName(DependencyStatus status) {
     return "UnavailableOther";
 }
 
-CrashPushService& CrashPushService::Current() { return *Holder(); }
+CrashPushService& CrashPushService::Current() { return CurrentCrashPushService::Get(); }
 
-void CrashPushService::SetCurrent(std::unique_ptr<CrashPushService> service) {
-    Holder() = service ? std::move(service) : std::make_unique<StandInCrashPush>();
-}
+void CrashPushService::SetCurrent(std::unique_ptr<CrashPushService> service) { CurrentCrashPushService::Set(std::move(service)); }
 
 }  // namespace engine

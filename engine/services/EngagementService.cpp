@@ -1,22 +1,16 @@
 #include "engine/services/EngagementService.h"
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/services/StandInEngagement.h"
 
 #include <utility>
 
 namespace engine {
 
-namespace {
-std::unique_ptr<EngagementService>& Holder() {
-    static std::unique_ptr<EngagementService> service = std::make_unique<StandInEngagement>();
-    return service;
-}
-}  // namespace
+using CurrentEngagementService = CurrentInstance<EngagementService, StandInEngagement>;
 
-EngagementService& EngagementService::Current() { return *Holder(); }
+EngagementService& EngagementService::Current() { return CurrentEngagementService::Get(); }
 
-void EngagementService::SetCurrent(std::unique_ptr<EngagementService> service) {
-    Holder() = service ? std::move(service) : std::make_unique<StandInEngagement>();
-}
+void EngagementService::SetCurrent(std::unique_ptr<EngagementService> service) { CurrentEngagementService::Set(std::move(service)); }
 
 }  // namespace engine

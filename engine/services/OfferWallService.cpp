@@ -1,22 +1,16 @@
 #include "engine/services/OfferWallService.h"
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/services/StandInOfferWall.h"
 
 #include <utility>
 
 namespace engine {
 
-namespace {
-std::unique_ptr<OfferWallService>& Holder() {
-    static std::unique_ptr<OfferWallService> service = std::make_unique<StandInOfferWall>();
-    return service;
-}
-}  // namespace
+using CurrentOfferWallService = CurrentInstance<OfferWallService, StandInOfferWall>;
 
-OfferWallService& OfferWallService::Current() { return *Holder(); }
+OfferWallService& OfferWallService::Current() { return CurrentOfferWallService::Get(); }
 
-void OfferWallService::SetCurrent(std::unique_ptr<OfferWallService> service) {
-    Holder() = service ? std::move(service) : std::make_unique<StandInOfferWall>();
-}
+void OfferWallService::SetCurrent(std::unique_ptr<OfferWallService> service) { CurrentOfferWallService::Set(std::move(service)); }
 
 }  // namespace engine

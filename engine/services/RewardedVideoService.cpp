@@ -1,22 +1,16 @@
 #include "engine/services/RewardedVideoService.h"
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/services/StandInRewardedVideo.h"
 
 #include <utility>
 
 namespace engine {
 
-namespace {
-std::unique_ptr<RewardedVideoService>& Holder() {
-    static std::unique_ptr<RewardedVideoService> service = std::make_unique<StandInRewardedVideo>();
-    return service;
-}
-}  // namespace
+using CurrentRewardedVideoService = CurrentInstance<RewardedVideoService, StandInRewardedVideo>;
 
-RewardedVideoService& RewardedVideoService::Current() { return *Holder(); }
+RewardedVideoService& RewardedVideoService::Current() { return CurrentRewardedVideoService::Get(); }
 
-void RewardedVideoService::SetCurrent(std::unique_ptr<RewardedVideoService> service) {
-    Holder() = service ? std::move(service) : std::make_unique<StandInRewardedVideo>();
-}
+void RewardedVideoService::SetCurrent(std::unique_ptr<RewardedVideoService> service) { CurrentRewardedVideoService::Set(std::move(service)); }
 
 }  // namespace engine

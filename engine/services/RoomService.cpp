@@ -1,5 +1,7 @@
 #include "engine/services/RoomService.h"
 
+#include "engine/services/MqttRooms.h"
+
 #include <utility>
 
 namespace engine {
@@ -11,12 +13,20 @@ RoomService::Factory& CurrentFactory() {
     return factory;
 }
 
+RoomConnectSettings& StoredSettings() {
+    static RoomConnectSettings settings;
+    return settings;
+}
+
 }  // namespace
 
 std::unique_ptr<RoomService> RoomService::Create(RoomListener& listener) {
     if (const auto& factory = CurrentFactory()) return factory(listener);
+    if (!StoredSettings().address.empty()) return std::make_unique<MqttRooms>(listener, StoredSettings());
     return nullptr;
 }
+
+void RoomService::SetConnectSettings(RoomConnectSettings settings) { StoredSettings() = std::move(settings); }
 
 void RoomService::SetFactory(Factory factory) { CurrentFactory() = std::move(factory); }
 

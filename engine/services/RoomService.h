@@ -39,6 +39,14 @@ struct RoomOptions {
     std::vector<std::string> customRoomPropertiesForLobby;
 };
 
+// Where the room service runs and the login's password (the chat's); the login's name comes
+// from the user id given to ConnectUsingSettings.
+struct RoomConnectSettings {
+    std::string address;  // the broker's "host:port"
+    std::string appId;
+    std::string password;
+};
+
 // What the room service tells its client; every callback runs inside RoomService::Service, on
 // the main thread in the frame pump.
 class RoomListener {
@@ -69,9 +77,11 @@ public:
     RoomService(const RoomService&) = delete;
     RoomService& operator=(const RoomService&) = delete;
 
-    // A client of the kind set by SetFactory; none when no kind was set.
+    // A client of the kind set by SetFactory; without one, a client over the broker of the
+    // stored settings; none when neither was set.
     static std::unique_ptr<RoomService> Create(RoomListener& listener);
     static void SetFactory(Factory factory);
+    static void SetConnectSettings(RoomConnectSettings settings);
 
     virtual bool ConnectUsingSettings(const std::string& userId) = 0;
     // Ends the connection; OnDisconnected(DisconnectByClientLogic) follows.

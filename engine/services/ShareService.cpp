@@ -1,22 +1,16 @@
 #include "engine/services/ShareService.h"
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/services/StandInShare.h"
 
 #include <utility>
 
 namespace engine {
 
-namespace {
-std::unique_ptr<ShareService>& Holder() {
-    static std::unique_ptr<ShareService> service = std::make_unique<StandInShare>();
-    return service;
-}
-}  // namespace
+using CurrentShareService = CurrentInstance<ShareService, StandInShare>;
 
-ShareService& ShareService::Current() { return *Holder(); }
+ShareService& ShareService::Current() { return CurrentShareService::Get(); }
 
-void ShareService::SetCurrent(std::unique_ptr<ShareService> service) {
-    Holder() = service ? std::move(service) : std::make_unique<StandInShare>();
-}
+void ShareService::SetCurrent(std::unique_ptr<ShareService> service) { CurrentShareService::Set(std::move(service)); }
 
 }  // namespace engine

@@ -1,22 +1,16 @@
 #include "engine/services/SocialSignIn.h"
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/services/SocialSignInStandIn.h"
 
 #include <utility>
 
 namespace engine {
 
-namespace {
-std::unique_ptr<SocialSignIn>& Holder() {
-    static std::unique_ptr<SocialSignIn> service = std::make_unique<SocialSignInStandIn>();
-    return service;
-}
-}  // namespace
+using CurrentSocialSignIn = CurrentInstance<SocialSignIn, SocialSignInStandIn>;
 
-SocialSignIn& SocialSignIn::Current() { return *Holder(); }
+SocialSignIn& SocialSignIn::Current() { return CurrentSocialSignIn::Get(); }
 
-void SocialSignIn::SetCurrent(std::unique_ptr<SocialSignIn> service) {
-    Holder() = service ? std::move(service) : std::make_unique<SocialSignInStandIn>();
-}
+void SocialSignIn::SetCurrent(std::unique_ptr<SocialSignIn> service) { CurrentSocialSignIn::Set(std::move(service)); }
 
 }  // namespace engine

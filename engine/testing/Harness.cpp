@@ -3,6 +3,7 @@
 #include "engine/device/PlatformPump.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/services/MqttChat.h"
+#include "engine/services/MqttRooms.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
@@ -90,7 +91,8 @@ void Harness::StepSeconds(double seconds) {
 // script or test waits for them.
 void Harness::Frame() {
     const auto frameLength = std::chrono::duration<double>(FRAME_SECONDS);
-    if (CurlHttpClient::TransfersInFlight() > 0 || WorkerPool::Instance().IsBusy() || MqttChat::ClientsOpen() > 0)
+    if (CurlHttpClient::TransfersInFlight() > 0 || WorkerPool::Instance().IsBusy() || MqttChat::ClientsOpen() > 0 ||
+        MqttRooms::ClientsOpen() > 0)
         std::this_thread::sleep_until(_lastFrame + frameLength);
     _lastFrame = std::chrono::steady_clock::now();
     _world->Step(FRAME_SECONDS);
@@ -183,7 +185,11 @@ void Harness::TypeInto(InputField& field, const std::string& text) {
 bool Harness::Drag(const std::string& target, Vector2 delta, float seconds) {
     GameObject* go = FindTarget(target);
     if (!go) return false;
-    const Vector2 from = Centre(*go);
+    DragFrom(Centre(*go), delta, seconds);
+    return true;
+}
+
+void Harness::DragFrom(Vector2 from, Vector2 delta, float seconds, float restSeconds) {
     const int steps = std::max(2, static_cast<int>(std::lround(seconds / FRAME_SECONDS)));
     auto& events = EventSystem::current();
     events.PointerDown(from);
@@ -192,9 +198,9 @@ bool Harness::Drag(const std::string& target, Vector2 delta, float seconds) {
         events.PointerMove(from + delta * (static_cast<float>(i) / static_cast<float>(steps)));
         StepFrames(1);
     }
+    if (restSeconds > 0) StepSeconds(restSeconds);
     events.PointerUp(from + delta);
     StepFrames(1);
-    return true;
 }
 
 void Harness::Back() {

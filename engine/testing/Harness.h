@@ -57,6 +57,9 @@ public:
     // The input field of a target: its own or one inside it.
     InputField* FieldOf(const std::string& target) const;
     bool Drag(const std::string& target, Vector2 delta, float seconds = 0.3f);
+    // Presses at from, moves by delta over seconds, rests there for restSeconds (no fling
+    // after a rest) and lifts.
+    void DragFrom(Vector2 from, Vector2 delta, float seconds = 0.3f, float restSeconds = 0);
     void Back();
 
     std::optional<std::string> TextOf(const std::string& path) const;

@@ -109,6 +109,17 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& c) {
         c.kind = ScriptCommand::Kind::Type;
         c.target = w[1];
         c.text = Join(w, 2, w.size());
+    } else if (verb == "drag") {
+        if (w.size() != 4) return "drag needs a target and two distances (pixels right and down)";
+        const auto dx = ReadNumber(w[2]), dy = ReadNumber(w[3]);
+        const auto isDistance = [](const std::optional<double>& d) { return d && std::fabs(*d) <= MAX_DRAG_PIXELS; };
+        if (!isDistance(dx) || !isDistance(dy))
+            return "drag needs two distances of at most " + std::to_string(static_cast<int>(MAX_DRAG_PIXELS)) +
+                   " pixels, not \"" + w[2] + " " + w[3] + "\"";
+        c.kind = ScriptCommand::Kind::Drag;
+        c.target = w[1];
+        c.dx = *dx;
+        c.dy = *dy;
     } else if (verb == "back") {
         if (w.size() != 1) return "back takes no argument";
         c.kind = ScriptCommand::Kind::Back;

@@ -7,12 +7,14 @@
 namespace engine {
 
 // One command of a drive script: wait S, waitfor TEXT [S], tap TARGET, press TARGET, release,
-// type TARGET TEXT, back, screenshot FILE, dump. Arguments with spaces may be quoted with "...".
+// type TARGET TEXT, drag TARGET DX DY, back, screenshot FILE, dump. Arguments with spaces may be
+// quoted with "...".
 struct ScriptCommand {
-    enum class Kind { Wait, WaitFor, Tap, Press, Release, Type, Back, Screenshot, Dump } kind = Kind::Wait;
+    enum class Kind { Wait, WaitFor, Tap, Press, Release, Type, Drag, Back, Screenshot, Dump } kind = Kind::Wait;
     std::string target;  // TEXT of waitfor, TARGET of tap, press and type, FILE of screenshot
     std::string text;    // TEXT of type
     double seconds = 0;  // wait, and the limit of waitfor
+    double dx = 0, dy = 0;  // drag: pixels to the right and down
     int line = 0;
 };
 
@@ -27,5 +29,7 @@ ScriptParseResult ParseScript(const std::string& text);
 constexpr double DEFAULT_WAITFOR_SECONDS = 10;
 // The longest wait or waitfor: a longer time is cut to it, so no script waits without end.
 constexpr double MAX_WAIT_SECONDS = 86400;
+// The longest drag, each way, in pixels.
+constexpr double MAX_DRAG_PIXELS = 10000;
 
 }  // namespace engine

@@ -18,6 +18,7 @@ const char* VerbOf(ScriptCommand::Kind kind) {
         case Kind::Press: return "press";
         case Kind::Release: return "release";
         case Kind::Type: return "type";
+        case Kind::Drag: return "drag";
         case Kind::Back: return "back";
         case Kind::Screenshot: return "screenshot";
         case Kind::Dump: return "dump";
@@ -43,7 +44,7 @@ ScriptStatus ScriptRunner::Run(const std::string& scriptText) {
 ScriptStatus ScriptRunner::RunCommand(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
     // One finger: a press held from before lifts first.
-    if (c.kind == Kind::Tap || c.kind == Kind::Press || c.kind == Kind::Type) _harness.Release();
+    if (c.kind == Kind::Tap || c.kind == Kind::Press || c.kind == Kind::Type || c.kind == Kind::Drag) _harness.Release();
     switch (c.kind) {
         case Kind::Wait:
             if (StepUntil([] { return false; }, c.seconds) == Waited::DeadlineReached) return DeadlineReached(c);
@@ -68,6 +69,16 @@ ScriptStatus ScriptRunner::RunCommand(const ScriptCommand& c) {
             GameObject* go = AwaitTappable(c, [&] { return _harness.FindTarget(c.target); }, failure);
             if (!go) return failure;
             _harness.PressAt(go->transform().WorldRect().center());
+            return ScriptStatus::Ok;
+        }
+        case Kind::Drag: {
+            ScriptStatus failure = ScriptStatus::Ok;
+            GameObject* go = AwaitTappable(c, [&] { return _harness.FindTarget(c.target); }, failure);
+            if (!go) return failure;
+            // The script counts rows down the screen; the canvas's y axis points up. The finger
+            // rests before it lifts, so what it dragged stays where it was put.
+            _harness.DragFrom(go->transform().WorldRect().center(),
+                              {static_cast<float>(c.dx), static_cast<float>(-c.dy)}, 0.3f, 1.0f);
             return ScriptStatus::Ok;
         }
         case Kind::Release:

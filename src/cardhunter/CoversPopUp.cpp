@@ -21,8 +21,8 @@ void RegisterCardHunterHubTemplates() { RegisterStoreComboTemplate(); }
 void CoversPopUp::Show(PackPopUpRequest request) {
     GameManager* hub = GameManager::GetInstance();
     if (!hub) return;
-    if (!hub->apiHandler) return hub->StopLoadingSpinner();
-    CardHunterAPI(hub->apiHandler).GetStoreForCovers(
+    if (!hub->GetAPIHandler()) return hub->StopLoadingSpinner();
+    CardHunterAPI(hub->GetAPIHandler()).GetStoreForCovers(
         "0", [self = engine::Ref(hub), drivenFrom = request.drivenFrom, coverType = request.coverType,
               callback = std::move(request.callback)](bool success, int, int, std::vector<ComboDetail> combos) {
             if (!self) return;

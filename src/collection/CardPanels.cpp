@@ -1,7 +1,7 @@
 #include "src/collection/CardPanels.h"
 
-#include "src/collection/BigCardView.h"
-#include "src/collection/ConsolidatedCardsView.h"
+#include "src/collection/bigcard/BigCardView.h"
+#include "src/collection/duplicates/ConsolidatedCardsView.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"

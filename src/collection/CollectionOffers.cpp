@@ -1,13 +1,13 @@
 #include "src/collection/CollectionOffers.h"
 
-#include "src/collection/AlbumView.h"
-#include "src/collection/BigCardView.h"
-#include "src/collection/CardBackView.h"
-#include "src/collection/CardFaceTemplate.h"
-#include "src/collection/CardFaceView.h"
-#include "src/collection/CardViewPanel.h"
-#include "src/collection/CardViewTemplates.h"
-#include "src/collection/StreamVideo.h"
+#include "src/collection/album/AlbumView.h"
+#include "src/collection/bigcard/BigCardView.h"
+#include "src/collection/bigcard/CardBackView.h"
+#include "src/collection/cards/CardFaceTemplate.h"
+#include "src/collection/cards/CardFaceView.h"
+#include "src/collection/lists/CardViewPanel.h"
+#include "src/collection/cards/CardViewTemplates.h"
+#include "src/collection/bigcard/StreamVideo.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/collection/CollectionAPI.h"
 #include "src/core/GameServices.h"
@@ -38,8 +38,11 @@ public:
         if (!view) return;
         view->SetCard(card);
         auto* video = view->picture ? view->picture->gameObject().GetComponent<StreamVideo>() : nullptr;
-        if (card.is_video && video) return video->StartStreaming(card.video_url, nullptr);
-        if (!card.thumb_image_url.empty()) view->LoadPicture(card.thumb_image_url);
+        if (card.is_video && video) {
+            view->LoadPicture("");  // an earlier card's pictures go; the video fills the picture
+            return video->StartStreaming(card.video_url, nullptr);
+        }
+        if (!card.thumb_image_url.empty() || !card.image_url.empty()) view->LoadCardPicture(card);
     }
     engine::GameObject* BuildCardBack(engine::GameObject& parent) override {
         engine::TemplateBuilder b;

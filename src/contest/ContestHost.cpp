@@ -9,6 +9,8 @@
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
 
+#include "engine/resources/Resources.h"
+
 #include <utility>
 
 namespace game::ContestHost {
@@ -83,9 +85,14 @@ void ShowSlowReplyAlert(std::function<void()> reload) {
                      });
 }
 
-engine::GameObject* CreateSubScreen(const std::string& path) {
+engine::GameObject* CreateSubScreen(const std::string& path, int indexFromLast) {
     UIManager* ui = UIManager::Instance();
-    return ui ? ui->CreateSubScreen(path, 2, true) : nullptr;
+    return ui ? ui->CreateSubScreen(path, indexFromLast, indexFromLast > 0) : nullptr;
+}
+
+engine::GameObject* CreatePopUp(const std::string& path) {
+    engine::GameObject* canvas = TopCanvas();
+    return canvas ? engine::Resources::Instantiate(path, canvas) : nullptr;
 }
 
 void DismissAllSubviews(int tab) {

@@ -32,7 +32,9 @@ void ShowSlowReplyAlert(std::function<void()> reload);
 
 // A sub-screen over the main screen (index-from-last 2, parent disabled); null when there is
 // no navigation or no template.
-engine::GameObject* CreateSubScreen(const std::string& path);
+engine::GameObject* CreateSubScreen(const std::string& path, int indexFromLast = 2);
+// A pop-up from its template on the top canvas, as its last child; null without one.
+engine::GameObject* CreatePopUp(const std::string& path);
 // Closes every sub-screen; the contest hub then shows tab.
 void DismissAllSubviews(int tab);
 void GoHome();

@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -35,6 +37,41 @@ engine::Button& Action(engine::TemplateBuilder& b, engine::GameObject& parent, c
         if (self) (self.get()->*action)();
     });
     return button;
+}
+
+// A list row template's root: full width, height tall in its column, on a panel.
+inline engine::GameObject& RowRoot(engine::TemplateBuilder& b, const std::string& name, float height,
+                                   engine::Color colour = Theme::Surface) {
+    auto& root = b.Panel(name, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, height}));
+    root.AddComponent<engine::LayoutElement>().SetPreferredSize(-1, height);
+    auto& ground = root.AddComponent<engine::Image>();
+    ground.SetColor(colour);
+    style::Panel(ground);
+    return root;
+}
+
+// A pop-up's dimmed root and its framed panel of size.
+inline engine::GameObject& PopUpFrame(engine::TemplateBuilder& b, engine::GameObject& root, engine::Vector2 size) {
+    root.AddComponent<engine::Image>().SetColor(Theme::Overlay);
+    auto& frame = b.Image(root, "Frame", Theme::Surface, engine::Centered(size.x, size.y));
+    style::Panel(frame);
+    return frame.gameObject();
+}
+
+// A screen's background and its body between the top and bottom bars, less the header above
+// it (the hub's title and tabs over a sub-screen beneath them).
+inline engine::GameObject& ScreenBody(engine::TemplateBuilder& b, engine::GameObject& root, float header = 0) {
+    root.AddComponent<engine::Image>().SetColor(Theme::Background);
+    return b.Panel(root, "Body", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, Theme::BottomBarHeight},
+                                                  {0, -Theme::TopBarHeight - Theme::BottomBarHeight - header}));
+}
+
+// A left-aligned label.
+inline engine::Text& LeftLabel(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
+                               const engine::Layout& at, FontRole role) {
+    auto& label = Label(b, parent, name, "", at, role);
+    label.SetAlignment(engine::TextAnchor::MiddleLeft);
+    return label;
 }
 
 // A scroll list's content stacking its rows, growing with them.

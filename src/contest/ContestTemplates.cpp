@@ -7,6 +7,9 @@ void RegisterContestTemplates() {
     RegisterContestBuilderTemplates();
     RegisterContestCaptainTemplates();
     RegisterContestRewardTemplates();
+    RegisterContestDetailsTemplates();
+    RegisterContestTutorialTemplate();
+    RegisterContestChatTemplates();
 }
 
 }  // namespace game

@@ -11,5 +11,9 @@ void RegisterContestHubTemplates();
 void RegisterContestBuilderTemplates();
 void RegisterContestCaptainTemplates();
 void RegisterContestRewardTemplates();
+void RegisterContestDetailsTemplates();
+void RegisterContestLineUpTemplates();
+void RegisterContestTutorialTemplate();
+void RegisterContestChatTemplates();
 
 }  // namespace game

@@ -6,6 +6,10 @@
 
 namespace game {
 
+void InfoPanelPopup::SetInfo(const std::string& text) {
+    if (infoText) infoText->SetText(text);
+}
+
 void InfoPanelPopup::CloseButtonAction() {
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
     if (onInfoPopupClosed) onInfoPopupClosed();

@@ -106,7 +106,7 @@ void TimeStamps::OnTeamsList(const TeamsZipModel& model, bool logoFolderEmpty) {
     const AppConfig* config = AppConfig::Instance();
     if (!config) return;
     FileEncryptor::Write(config->TeamsInfoPath(), ToJsonText(model));
-    if (gameManager) gameManager->allTeams = model.list;
+    if (gameManager) gameManager->SetAllTeams(model.list);
     if (model.zip_url.empty()) return;
 
     const std::string archiveName = config->LOGO_IMAGES_FOLDER + ".zip";

@@ -49,7 +49,8 @@ public:
 
     // -- home/HomeRewardEndpoints.cpp
     void GetSpinWheelData(std::function<void(bool, std::optional<WheelsData>)> callback);
-    void ClaimSpinReward(bool isAsync, int section_number, int vip, const std::string& id,
+    // claim_id names the spin; a repeat of a claim whose reply was lost carries the same one.
+    void ClaimSpinReward(bool isAsync, int section_number, int vip, const std::string& id, const std::string& claim_id,
                          std::function<void(bool, std::optional<WheelRewardsData>, bool isTimeout)> callback);
     // The first pack of the reply and its cards; a reply without packs is a success with neither.
     void UpdateStreakReward(

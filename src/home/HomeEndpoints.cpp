@@ -1,7 +1,7 @@
 #include "src/home/HomeAPI.h"
 
 #include "src/base/AppConfig.h"
-#include "src/home/DailyRewardsResponseData.h"
+#include "src/home/daily/DailyRewardsResponseData.h"
 #include "src/net/APIHandler.h"
 #include "src/base/JsonRecord.h"
 #include "src/core/seams/PushNotifications.h"

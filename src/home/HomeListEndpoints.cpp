@@ -1,10 +1,10 @@
 #include "src/home/HomeAPI.h"
 
 #include "src/base/AppConfig.h"
-#include "src/home/Achievement.h"
+#include "src/home/achievements/Achievement.h"
 #include "src/home/HomeReplies.h"
 #include "src/home/HomeRequest.h"
-#include "src/home/QuestData.h"
+#include "src/home/quests/QuestData.h"
 #include "src/net/APIHandler.h"
 
 #include <utility>

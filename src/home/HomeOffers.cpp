@@ -3,12 +3,12 @@
 #include "src/core/GameServices.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
-#include "src/home/AchievementController.h"
-#include "src/home/DailyBonus.h"
+#include "src/home/achievements/AchievementController.h"
+#include "src/home/daily/DailyBonus.h"
 #include "src/home/HomeAPI.h"
-#include "src/home/HomeMiddleSectionView.h"
-#include "src/home/HomeView.h"
-#include "src/home/OnBoardingView.h"
+#include "src/home/middle/HomeMiddleSectionView.h"
+#include "src/home/screen/HomeView.h"
+#include "src/home/onboarding/OnBoardingView.h"
 
 namespace game {
 

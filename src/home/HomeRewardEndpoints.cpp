@@ -3,7 +3,7 @@
 #include "src/base/AppConfig.h"
 #include "src/home/HomeReplies.h"
 #include "src/home/HomeRequest.h"
-#include "src/home/SpinWheelRecords.h"
+#include "src/home/spin/SpinWheelRecords.h"
 #include "src/net/APIHandler.h"
 
 #include <utility>
@@ -21,14 +21,14 @@ void HomeAPI::GetSpinWheelData(std::function<void(bool, std::optional<WheelsData
         [callback](bool) { callback(false, std::nullopt); });
 }
 
-void HomeAPI::ClaimSpinReward(bool, int section_number, int vip, const std::string& id,
+void HomeAPI::ClaimSpinReward(bool, int section_number, int vip, const std::string& id, const std::string& claim_id,
                                  std::function<void(bool, std::optional<WheelRewardsData>, bool isTimeout)> callback) {
     if (!callback) callback = [](auto&&...) {};
     APIHandler* api = Client("ClaimSpinReward");
     if (!api) return callback(false, std::nullopt, true);
     const AppConfig* config = &Config();
     ClaimSpinRewardBody body;
-    body.attributes = {section_number, vip, id};
+    body.attributes = {section_number, vip, id, claim_id};
     SendHomeRequest<ClaimSpinRewardResponse>(
         *api, {HomeRequest::Verb::Post, config->remoteConfigURLForSpinWheel, ToJsonText(body), {}},
         [callback](ClaimSpinRewardResponse& reply) { callback(true, std::move(reply.data), false); },

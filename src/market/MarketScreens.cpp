@@ -15,6 +15,8 @@
 #include "src/net/APIHandler.h"
 #include "src/net/NetServices.h"
 
+#include "engine/resources/Resources.h"
+
 #include <any>
 #include <utility>
 #include <vector>
@@ -45,6 +47,11 @@ std::string ViewerId() {
     return user ? user->user_id : std::string();
 }
 
+int ViewerLevel() {
+    const UserDetailsResponseModel* user = Viewer();
+    return user ? user->score.level : 0;
+}
+
 std::int64_t ServerNow() {
     APIHandler* api = GameServices::Current().api();
     return api ? api->GetCurrentTimeStamp() : 0;
@@ -70,9 +77,10 @@ void Alert(const std::string& title, const std::string& text, std::vector<std::s
 }  // namespace
 
 void Confirm(const std::string& title, const std::string& text, const std::string& left, const std::string& right,
-             std::function<void()> onRight) {
-    Alert(title, text, {left, right}, [onRight = std::move(onRight)](bool isRight) {
+             std::function<void()> onRight, std::function<void()> onLeft) {
+    Alert(title, text, {left, right}, [onRight = std::move(onRight), onLeft = std::move(onLeft)](bool isRight) {
         if (isRight && onRight) onRight();
+        if (!isRight && onLeft) onLeft();
     });
 }
 
@@ -107,6 +115,13 @@ void TimedOut(std::function<void()> reload) { ShowTimeoutAlert(std::move(reload)
 engine::GameObject* PushSubScreen(const std::string& path) {
     UIManager* ui = UIManager::Instance();
     return ui ? ui->CreateSubScreen(path, 0, true) : nullptr;
+}
+
+engine::GameObject* OpenOnTopCanvas(const std::string& path) {
+    engine::GameObject* canvas = TopCanvas();
+    engine::GameObject* popup = canvas ? engine::Resources::Instantiate(path, canvas) : nullptr;
+    if (popup) popup->SetAsLastSibling();
+    return popup;
 }
 
 void DismissAllSubviews(const std::any& data) {

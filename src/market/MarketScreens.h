@@ -26,15 +26,18 @@ void Play(ESoundEffect effect);
 // The signed-in user's record, else null.
 const UserDetailsResponseModel* Viewer();
 std::string ViewerId();
+// The signed-in user's level; 0 without one.
+int ViewerLevel();
 // Now on the server clock; 0 without a REST client.
 std::int64_t ServerNow();
 // A Confirmation titled "TRADE" with "NO" and "YES"; onYes runs only for "YES".
 void ConfirmTrade(const std::string& text, std::function<void()> onYes);
 // An Information alert with "OK"; onOk runs when it is tapped.
 void Inform(const std::string& title, const std::string& text, std::function<void()> onOk = nullptr);
-// A Confirmation with the buttons left and right; onRight runs only for the right one.
+// A Confirmation with the buttons left and right; onRight runs only for the right one, onLeft
+// only for the left one.
 void Confirm(const std::string& title, const std::string& text, const std::string& left, const std::string& right,
-             std::function<void()> onRight);
+             std::function<void()> onRight, std::function<void()> onLeft = nullptr);
 // Fetches the user record again; a record that came becomes the user's and the top bar shows
 // its coins; done gets it, or null when none came.
 void RefreshUser(std::function<void(const UserDetailsResponseModel*)> done);
@@ -45,6 +48,9 @@ void TimedOut(std::function<void()> reload);
 // A sub-screen from the template at path, made at once over the main screen; null when it
 // cannot be made.
 engine::GameObject* PushSubScreen(const std::string& path);
+// A pop-up from the template at path on the navigation's top canvas, as its last child; null
+// when it cannot be made.
+engine::GameObject* OpenOnTopCanvas(const std::string& path);
 // Closes every sub-screen and hands data to the main screen.
 void DismissAllSubviews(const std::any& data = {});
 // Guests get the registration prompt instead of a write action.

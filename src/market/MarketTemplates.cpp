@@ -27,6 +27,14 @@ engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, cons
     return label;
 }
 
+engine::Text& Line(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
+                   FontRole role, const engine::Layout& layout, engine::Color colour, engine::TextAnchor alignment) {
+    engine::Text& label = Label(b, parent, name, text, layout, role);
+    label.SetColor(colour);
+    label.SetAlignment(alignment);
+    return label;
+}
+
 SearchGrid BuildSearchGrid(engine::TemplateBuilder& b, engine::GameObject& panel, const std::string& emptyText,
                            engine::Vector2 cellSize, int columns, float bottomSpace,
                            std::function<void(const std::string&)> onSearch) {

@@ -4,6 +4,7 @@
 
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutTypes.h"
 
 #include <functional>
 #include <string>
@@ -20,6 +21,10 @@ namespace game::market {
 engine::Layout Band(float top, float height);
 engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
                     const std::string& text, const engine::Layout& layout, FontRole role);
+
+// A label of role in colour, aligned so, at layout.
+engine::Text& Line(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
+                   FontRole role, const engine::Layout& layout, engine::Color colour, engine::TextAnchor alignment);
 
 // A searchable grid filling panel above bottomSpace: the search field, a hidden "Templates"
 // holder for the cell template, the empty-list text and the grid of columns cells.

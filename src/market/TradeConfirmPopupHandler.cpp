@@ -25,11 +25,8 @@ void SetSize(engine::GameObject* panel, compose::PopupSize size) {
 }  // namespace
 
 TradeConfirmPopupHandler* TradeConfirmPopupHandler::Open() {
-    engine::GameObject* canvas = market::TopCanvas();
-    engine::GameObject* popup = canvas ? engine::Resources::Instantiate(TEMPLATE_PATH, canvas) : nullptr;
-    if (!popup) return nullptr;
-    popup->SetAsLastSibling();
-    return popup->GetComponentInChildren<TradeConfirmPopupHandler>(true);
+    engine::GameObject* popup = market::OpenOnTopCanvas(TEMPLATE_PATH);
+    return popup ? popup->GetComponentInChildren<TradeConfirmPopupHandler>(true) : nullptr;
 }
 
 void TradeConfirmPopupHandler::FillBlock(std::vector<Card>& cards, engine::Text* label,

@@ -4,6 +4,7 @@
 #include "src/base/JsonRecord.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ JSON_RECORD(NewCollection, _id, collection_name, order_of_listing, abs_collectio
 
 // A reward line of a group's rule.
 struct CollectionRewards : Reward {
-    std::string desc;  // replaces the generated title when present
+    std::optional<std::string> desc;  // replaces the generated title when sent, an empty one too
     std::string image_url;
 };
 

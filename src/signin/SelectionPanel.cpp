@@ -93,7 +93,7 @@ void SelectionPanel::ShowNext() {
     if (!gameManager || !selectedTeamDetailsModel) return;
     gameManager->StartLoadingSpinner(*SpinnerParent());
     const std::optional<TokenModel> token = GameManager::ReadStoredToken();
-    APIHandler* api = gameManager->apiHandler.get();
+    APIHandler* api = gameManager->GetAPIHandler();
     if (!token || !api) {
         // The guest log-in failed or has not finished: nothing to send with.
         gameManager->StopLoadingSpinner();

@@ -41,7 +41,7 @@ void SelectedItem::SetData(const TeamDetailsModel& team, SelectionPanel& owner) 
     if (teamNameText) teamNameText->SetText(name);
     SetMarks(!owner.selectedString.empty() && EqualsIgnoringCase(owner.selectedString, name));
     if (!teamLogo || !gameManager) return;
-    teamLogo->SetSprite(gameManager->transparent);
+    teamLogo->SetSprite(gameManager->Art().transparent);
     const int id = team.id;
     gameManager->GetTeamLogo(std::to_string(id), [self = engine::Ref(this), id](std::shared_ptr<engine::Sprite> logo) {
         // The row may have been given to another team while the logo came.

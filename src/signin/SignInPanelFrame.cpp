@@ -1,5 +1,6 @@
 #include "src/signin/SignInPanelFrame.h"
 
+#include "src/core/chrome/AvatarPicture.h"
 #include "src/core/DataHandler.h"
 #include "src/base/SpriteReturn.h"
 #include "src/core/GameServices.h"
@@ -64,7 +65,7 @@ void OpenAvatarPicker(engine::Behaviour& panel, engine::Ref<engine::Image> image
             GameManager* hub = GameManager::GetInstance();
             if (name.empty() || !hub) return;
             hub->GetProfilePic(name, true, [owner, image](std::shared_ptr<engine::Sprite> sprite) {
-                if (owner && sprite && image) image->SetSprite(std::move(sprite));
+                if (owner && image) ShowFetchedPicture(*image, std::move(sprite));
             });
         },
         [] { return engine::GameObject::FindObjectOfType<SignUpScreen>() != nullptr; });

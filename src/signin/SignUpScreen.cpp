@@ -88,7 +88,7 @@ void SignUpScreen::OnRegistered(bool success, const std::string& email) {
         "SignUp", {{"SignUpThrough", "Email"}, {"Email", email}, {"Status", success ? "Success" : "Fail"}});
     StopSpinner();
     if (!success || !hub) return;
-    if (std::optional<TokenModel> token = LoginScreenFiles::ReadToken(); token && hub->apiHandler) {
+    if (std::optional<TokenModel> token = LoginScreenFiles::ReadToken(); token && hub->GetAPIHandler()) {
         token->isSignedUp = true;
         services.api()->WriteToken(*token);
     }

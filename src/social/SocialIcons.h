@@ -4,6 +4,5 @@
 namespace game::icon {
 
 inline constexpr const char* Flag = "\xee\x85\x93";  // flag
-inline constexpr const char* Send = "\xee\x85\xa3";  // send
 
 }  // namespace game::icon

@@ -7,6 +7,8 @@
 #include "src/core/seams/HomeServices.h"
 #include "src/core/seams/PushNotifications.h"
 #include "src/net/APIHandler.h"
+#include "src/social/TradeChatOffers.h"
+#include "src/social/chat/ChannelChatOffer.h"
 #include "src/social/chat/SocialChatSession.h"
 #include "src/social/notifications/NotificationAPI.h"
 #include "src/social/notifications/NotificationManager.h"
@@ -54,16 +56,18 @@ public:
 void ApplyChannelSettings(GameManager& hub) {
     const AppConfig* config = AppConfig::Instance();
     if (!config) return;
+    HubChatChannels channels = hub.Channels();
     const std::pair<const std::string*, std::string*> names[] = {
-        {&config->channelGeneralName, &hub.channelGeneralName},
-        {&config->channelTradeName, &hub.channelTradeName},
-        {&config->channelCollectionName, &hub.channelCollectionName},
-        {&config->channelContestName, &hub.channelContestName},
-        {&config->channelCardHunterName, &hub.channelCardHunterName},
-        {&config->channelPackBattleName, &hub.channelPackBattleName},
+        {&config->channelGeneralName, &channels.general},
+        {&config->channelTradeName, &channels.trade},
+        {&config->channelCollectionName, &channels.collection},
+        {&config->channelContestName, &channels.contest},
+        {&config->channelCardHunterName, &channels.cardHunter},
+        {&config->channelPackBattleName, &channels.packBattle},
     };
     for (const auto& [setting, field] : names)
         if (!setting->empty()) *field = *setting;
+    hub.SetChannels(std::move(channels));
 }
 
 }  // namespace
@@ -75,6 +79,8 @@ void OfferSocial(FeatureRegistry& registry) {
     registry.Offer<ChatSessions>(chats, "social");
     registry.Offer<NotificationCount>(notifications, "social");
     registry.Offer<PushNotifications>(push, "social");
+    OfferTradeChat(registry);
+    OfferChannelChat(registry);
 }
 
 void CreateSocialHubObjects() {

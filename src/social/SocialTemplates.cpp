@@ -135,7 +135,10 @@ engine::GameObject& BuildSocialPanel(engine::TemplateBuilder& b) {
     view.totalFriendsCount = &Badge(b, upper, "CountBadge");
     view.unreadMessageCount = &Badge(b, lower, "UnreadBadge");
 
-    auto& content = b.Panel(base, "Content", engine::BelowTop(TAB_TOP + 2 * TAB_HEIGHT + Theme::SpaceS));
+    // Between the tabs and the bottom menu.
+    constexpr float CONTENT_TOP = TAB_TOP + 2 * TAB_HEIGHT + Theme::SpaceS;
+    auto& content = b.Panel(base, "Content", engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -CONTENT_TOP},
+                                                               {0, -CONTENT_TOP - Theme::BottomBarHeight}));
     view.tabViews.emplace_back(&BuildUserList(b, content, "UsersList", SocialTab::AllUsers));
     view.tabViews.emplace_back(&BuildUserList(b, content, "FriendsList", SocialTab::Friends));
     view.tabViews.emplace_back(&BuildUserList(b, content, "FollowersList", SocialTab::Followers));

@@ -4,7 +4,7 @@
 #include "src/model/PackDetail.h"
 #include "src/net/APIHandler.h"
 #include "src/model/BoxData.h"
-#include "src/store/BrandRecords.h"
+#include "src/store/brands/BrandRecords.h"
 #include "src/model/CoinsBundle.h"
 #include "src/net/SignedRequest.h"
 

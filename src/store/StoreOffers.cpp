@@ -4,25 +4,27 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
+#include "src/core/seams/PackPurchase.h"
+#include "src/model/PackRecords.h"
 #include "src/core/seams/PackReveal.h"
 #include "src/core/seams/PopUpOffers.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/core/seams/VipStatus.h"
 #include "src/net/APIHandler.h"
-#include "src/store/AdsHelper.h"
-#include "src/store/Box.h"
-#include "src/store/DealItem.h"
-#include "src/store/FreePackTimerHandler.h"
-#include "src/store/InventoryPackReveal.h"
-#include "src/store/OfferWallView.h"
-#include "src/store/StoreDealTemplates.h"
+#include "src/store/offerwall/AdsHelper.h"
+#include "src/store/boxes/Box.h"
+#include "src/store/deals/DealItem.h"
+#include "src/store/inventory/FreePackTimerHandler.h"
+#include "src/store/inventory/InventoryPackReveal.h"
+#include "src/store/offerwall/OfferWallView.h"
+#include "src/store/deals/StoreDealTemplates.h"
 #include "src/store/StoreAPI.h"
-#include "src/store/StorePackAnimationHandler.h"
-#include "src/store/StorePanelTemplates.h"
-#include "src/store/StorePopUpTemplates.h"
-#include "src/store/StorePopUps.h"
-#include "src/store/StoreVisitsState.h"
-#include "src/store/VIPManager.h"
+#include "src/store/reveal/StorePackAnimationHandler.h"
+#include "src/store/brands/StorePanelTemplates.h"
+#include "src/store/popups/StorePopUpTemplates.h"
+#include "src/store/popups/StorePopUps.h"
+#include "src/store/screen/StoreVisitsState.h"
+#include "src/store/vip/VIPManager.h"
 
 #include "engine/resources/Resources.h"
 
@@ -74,6 +76,14 @@ public:
         box->SetView(packs, "", 0, nullptr);
         return true;
     }
+    bool ShowRewardBox(engine::GameObject& parent, CommonRewardType kind, std::shared_ptr<engine::Sprite> image,
+                       std::function<void()> done) override {
+        engine::GameObject* object = engine::Resources::Instantiate(Box::REWARD_PATH, &parent);
+        auto* box = object ? object->GetComponent<Box>() : nullptr;
+        if (!box) return false;
+        box->SetViewForBox(kind, std::move(image), std::move(done));
+        return true;
+    }
     void ShowPackCardsReveal(std::vector<Card> cards, const PackDetail& pack, engine::GameObject& parent,
                              std::function<void()> onEnd) override {
         InventoryPackReveal::Start(std::move(cards), pack, parent, nullptr, std::move(onEnd));
@@ -113,6 +123,18 @@ public:
     void SetStoreDriven(const std::string& drivenFrom) override { StoreVisitsState::Current().storeDriven = drivenFrom; }
 };
 
+class StorePackPurchase final : public PackPurchase {
+public:
+    void PurchasePackWithCoins(const std::string& body, std::function<void(bool, std::optional<PackDetail>)> done) override {
+        APIHandler* api = GameServices::Current().api();
+        if (!api) return done(false, std::nullopt);
+        StoreAPI(api).PurchasePackWithCoins(true, body, [done](bool ok, std::optional<PackPurchaseResponse> reply, bool) {
+            if (!ok || !reply) return done(false, std::nullopt);
+            done(true, reply->data.pack_info);
+        });
+    }
+};
+
 }  // namespace
 
 void OfferStore(FeatureRegistry& registry) {
@@ -123,6 +145,7 @@ void OfferStore(FeatureRegistry& registry) {
     static StoreHomeDeal deal;
     static StoreVisitsOffer visits;
     static StoreOwnedPacks ownedPacks;
+    static StorePackPurchase packPurchase;
     registry.Offer<VipStatus>(vip, "store");
     registry.Offer<StorePopUpOffers>(popUps, "store");
     registry.Offer<PackReveal>(reveal, "store");
@@ -130,6 +153,7 @@ void OfferStore(FeatureRegistry& registry) {
     registry.Offer<HomeDeal>(deal, "store");
     registry.Offer<StoreVisits>(visits, "store");
     registry.Offer<OwnedPacks>(ownedPacks, "store");
+    registry.Offer<PackPurchase>(packPurchase, "store");
 }
 
 void AttachStoreToHub(GameManager& hub) {

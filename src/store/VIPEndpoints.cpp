@@ -3,8 +3,8 @@
 #include "src/base/AppConfig.h"
 #include "src/net/APIHandler.h"
 #include "src/net/StandardReply.h"
-#include "src/store/UserVIPResponseData.h"
-#include "src/store/VIPCountdown.h"
+#include "src/store/vip/UserVIPResponseData.h"
+#include "src/store/vip/VIPCountdown.h"
 
 #include "engine/core/Ref.h"
 

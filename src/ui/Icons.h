@@ -36,5 +36,6 @@ inline constexpr const char* VisibilityOff = "\xee\xa3\xb5";  // visibility_off
 inline constexpr const char* Edit = "\xee\x8f\x89";  // edit
 inline constexpr const char* Help = "\xee\xa2\x87";  // help
 inline constexpr const char* Leaderboard = "\xef\x88\x8c";  // leaderboard
+inline constexpr const char* Send = "\xee\x85\xa3";  // send
 
 }  // namespace game::icon

@@ -48,6 +48,10 @@ void RemoteImageBehaviour::Awake() {
     Utils::CreateDirectory(CacheFolder());
 }
 
+std::string RemoteImageBehaviour::OwnCacheFolder() const {
+    return cacheSubfolder.empty() ? CacheFolder() : CacheFolder() + "/" + cacheSubfolder;
+}
+
 void RemoteImageBehaviour::OnDestroy() { _DestroyPending = true; }
 
 void RemoteImageBehaviour::Show(std::shared_ptr<engine::Texture> texture) {
@@ -71,7 +75,7 @@ void RemoteImageBehaviour::Load(const std::string& imageURL, bool loadCachedIfAv
         if (onCompleted) onCompleted(false, false);
         return;
     }
-    const std::string path = CacheFolder() + "/" + *fileName;
+    const std::string path = OwnCacheFolder() + "/" + *fileName;
     if (Utils::FileExist(path)) {
         Show(_LoadingTexture);
         loadFromLocal(path, imageURL, false, loadCachedIfAvailable, std::move(onCompleted), std::move(onCanceled));
@@ -87,6 +91,7 @@ void RemoteImageBehaviour::Download(const std::string& imageURL, const std::stri
     if (shown != _RecycledTexture || shown == _LoadingTexture || shown == _ErrorTexture) _RecycledTexture = nullptr;
     _CurrentRequestedURL = imageURL;
     Show(_LoadingTexture);
+    if (!cacheSubfolder.empty()) Utils::CreateDirectory(OwnCacheFolder());  // set after Awake
 
     const unsigned serial = _loadSerial;
     auto self = engine::Ref<RemoteImageBehaviour>(this);

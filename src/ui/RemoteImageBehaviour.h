@@ -47,12 +47,17 @@ public:
     engine::Ref<engine::RawImage> _RawImage;  // set by the template, else the one on this object
     std::shared_ptr<engine::Texture> _LoadingTexture;
     std::shared_ptr<engine::Texture> _ErrorTexture;  // may be empty
+    // Set by a template whose pictures may share their file names with the thumbnails (a card's
+    // full picture): a folder of their own inside the cache folder.
+    std::string cacheSubfolder;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    std::string OwnCacheFolder() const;
+
     // The two lanes of file reads. Shared with the workers in flight, which outlive the
     // component; the lanes lock themselves and `change` is atomic.
     struct Lanes {

@@ -3,11 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace game::style {
 
 namespace {
+
+// Multiplies a bar's own colour where its gradient starts (TintedProgressFill).
+constexpr engine::Color PROGRESS_SHADE = {0.6f, 0.6f, 0.6f, 1};
 
 // The button's own image (TemplateBuilder::Button makes it the target graphic) and label.
 engine::Image* Face(engine::Button& button) { return button.gameObject().GetComponent<engine::Image>(); }
@@ -62,6 +66,29 @@ void IconButton(engine::Button& button, const std::string& glyph, engine::Color 
 void Label(engine::Text& text, FontRole role) {
     Theme::Apply(text, role);
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
+}
+
+void ProgressFill(engine::Image& image) {
+    image.SetColor(engine::Color::White());
+    image.SetGradient(engine::Gradient::Horizontal(Theme::PrimaryDeep, Theme::Primary));
+}
+
+void TintedProgressFill(engine::Image& image) {
+    image.SetGradient(engine::Gradient::Horizontal(PROGRESS_SHADE, engine::Color::White()));
+}
+
+void ProgressSlider(engine::Slider& slider) {
+    if (engine::GameObject* track = slider.gameObject().FindChild("Background")) {
+        if (auto* image = track->GetComponent<engine::Image>()) {
+            image->SetColor(Theme::Background);
+            image->SetCornerRadius(Theme::RadiusPill);
+        }
+    }
+    if (auto* fill = slider.fillRect ? slider.fillRect->gameObject().GetComponent<engine::Image>() : nullptr) {
+        ProgressFill(*fill);
+        fill->SetCornerRadius(Theme::RadiusPill);
+    }
+    if (slider.handleRect) slider.handleRect->gameObject().SetActive(false);
 }
 
 }  // namespace game::style

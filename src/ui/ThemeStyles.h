@@ -7,6 +7,7 @@
 namespace engine {
 class Button;
 class Image;
+class Slider;
 class Text;
 }  // namespace engine
 
@@ -26,5 +27,13 @@ void SecondaryButton(engine::Button& button);
 void IconButton(engine::Button& button, const std::string& glyph, engine::Color background = Theme::SurfaceRaised);
 // A text in a role's face, size and colour (Theme::Apply), centred.
 void Label(engine::Text& text, FontRole role);
+// The filled part of a progress bar: the theme's gradient, deep at the start to bright where
+// the progress has reached.
+void ProgressFill(engine::Image& image);
+// A progress bar whose colour comes from elsewhere (the server's level colour): that colour
+// shaded from dim at the start to full where the progress has reached.
+void TintedProgressFill(engine::Image& image);
+// A slider that only shows progress: a dark pill track, the ProgressFill, no handle.
+void ProgressSlider(engine::Slider& slider);
 
 }  // namespace game::style

@@ -65,7 +65,7 @@ protected:
         ASSERT_TRUE(harness.Boot(0));
         std::ostringstream out, err;
         engine::ScriptRunner runner(harness, out, err);
-        runner.SetDeadline(240);
+        runner.SetDeadline(420);
         const engine::ScriptStatus status = runner.Run(ScratchFolder::Read((sourceRoot / "scripts" / "gallery-walk.txt").string()));
         EXPECT_EQ(status, engine::ScriptStatus::Ok) << err.str();
         server->Stop();

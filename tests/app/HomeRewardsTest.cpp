@@ -72,7 +72,8 @@ protected:
     int FinishTourOnServer() {
         int coins = -1;
         server.WithState([&coins](nlohmann::ordered_json& state) {
-            for (auto& account : state["accounts"]) {
+            for (auto& [key, account] : state["accounts"].items()) {
+                if (!key.starts_with("guest:")) continue;  // the sample data's players are others
                 account["on_boarding_v2"] = 1;
                 account["on_boarding_step_count_v2"] = 11;
                 account["nick_name"] = "ace";
@@ -85,7 +86,8 @@ protected:
     int CoinsOnServer() {
         int coins = -1;
         server.WithState([&coins](nlohmann::ordered_json& state) {
-            for (auto& account : state["accounts"]) coins = account["score"].value("coins", -1);
+            for (auto& [key, account] : state["accounts"].items())
+                if (key.starts_with("guest:")) coins = account["score"].value("coins", -1);
         });
         return coins;
     }

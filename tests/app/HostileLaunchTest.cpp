@@ -92,7 +92,7 @@ protected:
         });
         std::string error;
         ASSERT_TRUE(server->Start(error)) << error;
-        hub->httpClientFactory = [] { return std::make_unique<engine::CurlHttpClient>(); };
+        hub->SetHttpClientFactory([] { return std::make_unique<engine::CurlHttpClient>(); });
         http = nullptr;
     }
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(server->Port()); }
@@ -110,7 +110,7 @@ protected:
     }
     void Launch() {
         Initialize();
-        ASSERT_TRUE(harness.StepUntil([this] { return hub->timestamps && hub->timestamps->IsLaunchDownloadFinished; }, 20));
+        ASSERT_TRUE(harness.StepUntil([this] { return hub->Timestamps() && hub->Timestamps()->IsLaunchDownloadFinished; }, 20));
         engine::WorkerPool::Instance().WaitIdle();
         Frames(3);
     }
@@ -216,7 +216,7 @@ TEST_F(HostileLaunchTest, AnArchiveBombStopsAtItsBound) {
     EXPECT_LE(BytesBelow(Config().LogoImagesPath()), 100 * bomb.size());
     EXPECT_EQ(engine::testing::ScratchFolder::Read((fs::path(Config().LogoImagesPath()) / "T1_logo.png").string()), "logo");
     EXPECT_FALSE(Exists(fs::path(Config().LogoImagesPath()) / "zeros1.png"));
-    EXPECT_EQ(hub->allTeams.size(), 1u);
+    EXPECT_EQ(hub->AllTeams().size(), 1u);
     ExpectKeepersSurvive();
 }
 

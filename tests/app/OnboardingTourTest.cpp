@@ -61,11 +61,16 @@ TEST_F(OnboardingTourTest, ANewGuestIsLedThroughEachStepsRealActionAndThenTheHom
     // The sign-up's 500, the streak day's 50 and the daily 250, as the record held them at the end.
     EXPECT_EQ(updates.back()["score"]["coins"], 800) << updates.back().dump();
     server.WithState([](nlohmann::ordered_json& state) {
+        int guests = 0;
+        // The new guest's account (the sample data's registered players are others).
         for (const auto& [key, account] : state["accounts"].items()) {
+            if (!key.starts_with("guest:")) continue;
+            ++guests;
             EXPECT_EQ(account["on_boarding_v2"], 1) << key;
             EXPECT_EQ(account["on_boarding_step_count_v2"], 11) << key;
             EXPECT_EQ(account["score"]["coins"], 800) << key;
         }
+        EXPECT_EQ(guests, 1);
     });
     const auto scenes = Scenes();
     ASSERT_FALSE(scenes.empty());
@@ -80,10 +85,14 @@ TEST_F(OnboardingTourTest, ATourLeftHalfWayResumesAtItsStep) {
     // During the tour the bottom menu takes no tap: the home stays.
     EXPECT_EQ(Scenes(), (std::vector<std::string>{"LoginScene", "HomeScene"}));
     server.WithState([](nlohmann::ordered_json& state) {
+        int guests = 0;
         for (const auto& [key, account] : state["accounts"].items()) {
+            if (!key.starts_with("guest:")) continue;
+            ++guests;
             EXPECT_EQ(account["on_boarding_v2"], 0) << key;
             EXPECT_EQ(account["on_boarding_step_count_v2"], 3) << key;
         }
+        EXPECT_EQ(guests, 1);
     });
 }
 

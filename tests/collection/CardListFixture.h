@@ -3,8 +3,8 @@
 #include "CardViewFixture.h"
 
 #include "src/base/AppConfig.h"
-#include "src/collection/CardViewPanel.h"
-#include "src/collection/GridExample.h"
+#include "src/collection/lists/CardViewPanel.h"
+#include "src/collection/lists/GridExample.h"
 
 #include "engine/net/FakeHttpClient.h"
 #include "engine/resources/Resources.h"

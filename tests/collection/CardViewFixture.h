@@ -2,7 +2,7 @@
 
 #include "core/hub/HubFixture.h"
 
-#include "src/collection/BigCardView.h"
+#include "src/collection/bigcard/BigCardView.h"
 #include "src/collection/CardPanels.h"
 
 #include <cstdint>
@@ -24,7 +24,7 @@ protected:
         user.user_id = "u1";
         user.on_boarding_v2 = 1;
         user.source = "email";
-        hub->dataHandler->userDataModel = user;
+        hub->Data()->userDataModel = user;
         CardPanels::now = [] { return NOW; };
         http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
             sent.push_back(std::string(engine::MethodName(request.method)) + " " + request.url);

@@ -1,7 +1,7 @@
 #include "contest/ContestScreenFixture.h"
 
 #include "src/contest/ContestRewardPopup.h"
-#include "src/contest/hub/ContestRow.h"
+#include "src/contest/hub/MultiContestCell.h"
 #include "src/contest/rewards/ContestRewardItem.h"
 
 #include <string>
@@ -14,9 +14,9 @@ using ContestRewardScreenTest = ContestScreenTest;
 
 TEST_F(ContestRewardScreenTest, ARowsRewardsButtonShowsEveryTierOnItsSkinAndCloses) {
     ASSERT_TRUE(started);
-    ContestRow* row = nullptr;
+    MultiContestCell* row = nullptr;
     ASSERT_TRUE(Until([&] {
-        for (auto* candidate : engine::GameObject::FindObjectsOfType<ContestRow>())
+        for (auto* candidate : engine::GameObject::FindObjectsOfType<MultiContestCell>())
             if (candidate->data.contest_id == "free-week") row = candidate;
         return row != nullptr;
     }));

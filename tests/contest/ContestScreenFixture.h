@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/QuietDataHub.h"
 #include "common/SampleDevServer.h"
 #include "common/TestSecrets.h"
 
 #include "src/base/AppConfig.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/contest/ContestTemplates.h"
+#include "src/contest/records/ContestRecords.h"
 #include "src/contest/hub/MultiContestManager.h"
 #include "src/core/DataHandler.h"
 #include "src/core/DataHandlerHub.h"
@@ -19,6 +21,7 @@
 #include "src/net/APIHandler.h"
 #include "src/net/NetServices.h"
 
+#include "engine/device/Preferences.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/testing/Harness.h"
 
@@ -31,21 +34,6 @@
 #include <thread>
 
 namespace game::testing {
-
-// The hub's side of the user's counters, without a top bar.
-class QuietDataHub : public DataHandlerHub {
-public:
-    APIHandler* GetAPIHandler() override { return api; }
-    void InvokeUpdateXP(float) override {}
-    void PostToMainThread(std::function<void()> action) override { MainThreadQueue::Enqueue(std::move(action)); }
-    void StartCoinsAnimation(int, int, bool) override {}
-    void SetXPMove() override {}
-    void StartLevelUp(const std::optional<engine::Color>&) override {}
-    void SetLevelFill() override {}
-    void PlaySound(ESoundEffect) override {}
-    void FireAnalyticsEvent(const std::string&, const nlohmann::ordered_json&) override {}
-    APIHandler* api = nullptr;
-};
 
 // The contest screens in a scene frame of their own, with the navigation and the alerts, the
 // REST client on libcurl against the devserver on loopback, and a signed-in user.
@@ -67,6 +55,9 @@ protected:
         data.userDataModel->user_id = "u-1";
         data.userDataModel->score.coins = 60;
         GameServices::Current().Attach(&api, &data, nullptr);
+        // Each test starts on fresh preferences, the welcome panel already seen.
+        engine::Preferences::Instance().DeleteAll();
+        engine::Preferences::Instance().SetString("ContestTutorial", "true");
         RegisterAlertTemplates();
         RegisterContestTemplates();
         engine::TemplateBuilder b;
@@ -76,6 +67,8 @@ protected:
         ui.CreateScreen(MultiContestManager::TEMPLATE_PATH, ScreenId::Contest, frame->mainCanvas.get(), nullptr);
     }
     ~ContestScreenTest() override {
+        // The requests still out end first: the server would wait for them for seconds.
+        Until([] { return false; }, 0.3);
         server->Stop();
         MainThreadQueue::Clear();
         AppConfig::SetInstance(std::nullopt);
@@ -102,6 +95,22 @@ protected:
         ASSERT_TRUE(Alert());
         right ? Alert()->RightButtonAction() : Alert()->LeftButtonAction();
         harness.StepFrames(2);
+    }
+    // A free contest of the devserver, as if it closed an hour from now.
+    static ContestData FreeContestOpenAnHour() {
+        ContestData contest;
+        contest.contest_id = "free-week";
+        contest.name = "Free weekly showdown";
+        contest.entry_mode = "FREE";
+        contest.status = "SCHEDULED";
+        contest.total_multiplier = 100;
+        contest.freez_time = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch()).count() + 3600'000;
+        return contest;
+    }
+    // Waits for the hub's first list: a sub-screen opens over it only then.
+    bool HubListed() {
+        return Until([&] { return Find<MultiContestManager>() && !Find<MultiContestManager>()->contests().empty(); });
     }
     template <typename T>
     static T* Find() {

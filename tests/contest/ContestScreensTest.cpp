@@ -7,7 +7,7 @@
 #include "src/contest/captain/ContestCaptainSelection.h"
 #include "src/contest/grid/ContestCardTile.h"
 #include "src/contest/grid/ContestCardsTableView.h"
-#include "src/contest/hub/ContestRow.h"
+#include "src/contest/hub/MultiContestCell.h"
 #include "src/core/hub/GameManager.h"
 
 #include <algorithm>
@@ -26,11 +26,11 @@ protected:
     // Opens the builder of the contest from its row's JOIN button.
     bool OpenBuilder(const std::string& contestId) {
         if (!Until([&] { return List() && !List()->contests().empty(); })) return false;
-        if (!harness.Tap(PathOf("ContestRow_" + contestId) + "/JoinButton")) return false;
+        if (!harness.Tap(PathOf("MultiContestCell_" + contestId) + "/JoinButton")) return false;
         return Until([&] { return Grid() && Grid()->list().userCards().size() > 1; });
     }
     std::string PathOf(const std::string& name) {
-        for (auto* row : engine::GameObject::FindObjectsOfType<ContestRow>())
+        for (auto* row : engine::GameObject::FindObjectsOfType<MultiContestCell>())
             if (row->gameObject().name() == name) return row->gameObject().Path();
         return name;
     }
@@ -60,12 +60,13 @@ TEST_F(ContestScreensTest, TheListShowsTheRunningSeasonsContestsAndReportsReady)
     ASSERT_TRUE(started);
     ASSERT_TRUE(Until([&] { return List() && List()->contests().size() >= 3; }));
     EXPECT_EQ(List()->season_id, "s-2024");
-    ContestRow* free = nullptr;
-    for (auto* row : engine::GameObject::FindObjectsOfType<ContestRow>())
+    MultiContestCell* free = nullptr;
+    for (auto* row : engine::GameObject::FindObjectsOfType<MultiContestCell>())
         if (row->data.contest_id == "free-week") free = row;
     ASSERT_NE(free, nullptr);
-    EXPECT_EQ(free->entryText->text(), "FREE");
-    EXPECT_EQ(free->slotsText->text(), "UNLIMITED");
+    EXPECT_EQ(free->feeText->text(), "FREE");
+    EXPECT_TRUE(free->feeText->gameObject().activeInHierarchy());
+    EXPECT_FALSE(free->seatsText->gameObject().activeSelf());  // no seat limit
     EXPECT_FALSE(free->timerText->text().empty());
 }
 

@@ -4,7 +4,7 @@
 
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/ShowingAlert.h"
-#include "src/home/HomeView.h"
+#include "src/home/screen/HomeView.h"
 
 #include "engine/core/GameObject.h"
 

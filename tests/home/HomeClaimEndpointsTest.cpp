@@ -1,7 +1,7 @@
 #include "home/HomeEndpointFixture.h"
 
-#include "src/home/Achievement.h"
-#include "src/home/QuestData.h"
+#include "src/home/achievements/Achievement.h"
+#include "src/home/quests/QuestData.h"
 #include "src/model/Score.h"
 #include "src/home/HomeAPI.h"
 

@@ -1,7 +1,7 @@
 #include "src/base/AppConfig.h"
-#include "src/home/Achievement.h"
+#include "src/home/achievements/Achievement.h"
 #include "src/home/HomeReplies.h"
-#include "src/home/QuestData.h"
+#include "src/home/quests/QuestData.h"
 #include "src/model/Score.h"
 #include "src/net/APIHandler.h"
 

@@ -5,9 +5,9 @@
 #include "src/core/DataHandler.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
-#include "src/home/HomeMiddleSectionView.h"
-#include "src/home/HomeView.h"
-#include "src/home/RewardData.h"
+#include "src/home/middle/HomeMiddleSectionView.h"
+#include "src/home/screen/HomeView.h"
+#include "src/home/daily/RewardData.h"
 
 #include "engine/device/Preferences.h"
 
@@ -67,7 +67,7 @@ protected:
         SceneHandler* scene = hub->GetSceneHandler();
         return scene && scene->topPanel && scene->topPanel->coinsText ? scene->topPanel->coinsText->text() : "";
     }
-    int UserCoins() { return hub->dataHandler->userDataModel ? hub->dataHandler->userDataModel->score.coins : -1; }
+    int UserCoins() { return hub->Data()->userDataModel ? hub->Data()->userDataModel->score.coins : -1; }
     // A tap where the user sees the object.
     void TapOn(engine::GameObject& go) {
         ASSERT_TRUE(harness.IsTappable(go)) << harness.WhyNotTappable(go);

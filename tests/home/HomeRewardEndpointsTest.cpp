@@ -1,7 +1,7 @@
 #include "home/HomeEndpointFixture.h"
 
 #include "src/home/HomeReplies.h"
-#include "src/home/SpinWheelRecords.h"
+#include "src/home/spin/SpinWheelRecords.h"
 #include "src/home/HomeAPI.h"
 
 #include <string>
@@ -15,7 +15,7 @@ using HomeRewardEndpointsTest = HomeEndpointTest;
 TEST_F(HomeRewardEndpointsTest, EachRewardRequestGoesToItsAddressWithItsVerbAndBody) {
     AnswerAll(Envelope("{}"));
     HomeAPI(&api).GetSpinWheelData({});
-    HomeAPI(&api).ClaimSpinReward(true, 3, 1, "abc", {});
+    HomeAPI(&api).ClaimSpinReward(true, 3, 1, "abc", "c-7", {});
     HomeAPI(&api).UpdateStreakReward(4, {});
 
     const auto& requests = http->Requests();
@@ -26,7 +26,7 @@ TEST_F(HomeRewardEndpointsTest, EachRewardRequestGoesToItsAddressWithItsVerbAndB
         const char* body;
     } expected[] = {
         {engine::HttpMethod::Get, "http://test/spin", ""},
-        {engine::HttpMethod::Post, "http://test/spin", R"({"attributes":{"section_no":3,"vip":1,"spin_wheel_id":"abc"}})"},
+        {engine::HttpMethod::Post, "http://test/spin", R"({"attributes":{"section_no":3,"vip":1,"spin_wheel_id":"abc","claim_id":"c-7"}})"},
         {engine::HttpMethod::Get, "http://test/streaks/4/claim", ""},
     };
     for (std::size_t i = 0; i < 3; ++i) {
@@ -45,7 +45,7 @@ TEST_F(HomeRewardEndpointsTest, ASpinClaimHandsOverTheLandedSegmentAndItsPack) {
         "cards":[{"_id":"c1"},{"_id":"c2"}],"pack_ids":["o1"]}]}})"));
     std::optional<WheelRewardsData> segment;
     bool answered = false;
-    HomeAPI(&api).ClaimSpinReward(true, 5, 0, "w1", [&](bool ok, std::optional<WheelRewardsData> data, bool isTimeout) {
+    HomeAPI(&api).ClaimSpinReward(true, 5, 0, "w1", "c-1", [&](bool ok, std::optional<WheelRewardsData> data, bool isTimeout) {
         answered = ok && !isTimeout;
         segment = std::move(data);
     });
@@ -102,7 +102,7 @@ TEST_F(HomeRewardEndpointsTest, TheStreakClaimAnswersAtTheNextDrainTheOthersAtOn
     HomeAPI(&api).UpdateStreakReward(1, [&](bool, std::optional<PackDetail>, std::optional<std::vector<Card>>, bool) {
         order.push_back("streak");
     });
-    HomeAPI(&api).ClaimSpinReward(true, 1, 0, "w", [&](bool, std::optional<WheelRewardsData>, bool) {
+    HomeAPI(&api).ClaimSpinReward(true, 1, 0, "w", "c-1", [&](bool, std::optional<WheelRewardsData>, bool) {
         order.push_back("spin");
     });
     Frames();
@@ -125,7 +125,7 @@ TEST_F(HomeRewardEndpointsTest, EmptyOrRefusedRepliesFailWithEmptyPayloads) {
         HomeAPI(&api).GetSpinWheelData([&](bool ok, std::optional<WheelsData> data) {
             answers.push_back(std::to_string(ok) + (data ? "data" : "none"));
         });
-        HomeAPI(&api).ClaimSpinReward(true, 1, 0, "w", [&](bool ok, std::optional<WheelRewardsData> data, bool isTimeout) {
+        HomeAPI(&api).ClaimSpinReward(true, 1, 0, "w", "c-1", [&](bool ok, std::optional<WheelRewardsData> data, bool isTimeout) {
             answers.push_back(std::to_string(ok) + (data ? "data" : "none") + std::to_string(isTimeout));
         });
         HomeAPI(&api).UpdateStreakReward(1, [&](bool ok, std::optional<PackDetail> pack, std::optional<std::vector<Card>> cards, bool) {

@@ -1,7 +1,7 @@
-#include "src/home/ChangePasswordRules.h"
-#include "src/home/ProfileCounters.h"
-#include "src/home/SettingsReferralTexts.h"
-#include "src/home/SupportRules.h"
+#include "src/home/settings/ChangePasswordRules.h"
+#include "src/home/profile/ProfileCounters.h"
+#include "src/home/settings/SettingsReferralTexts.h"
+#include "src/home/settings/SupportRules.h"
 
 #include <gtest/gtest.h>
 

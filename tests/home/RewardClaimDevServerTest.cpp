@@ -1,6 +1,6 @@
 #include "src/base/AppConfig.h"
-#include "src/home/Achievement.h"
-#include "src/home/QuestData.h"
+#include "src/home/achievements/Achievement.h"
+#include "src/home/quests/QuestData.h"
 #include "src/net/APIHandler.h"
 
 #include "common/DevServerApiFixture.h"

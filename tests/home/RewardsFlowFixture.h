@@ -5,7 +5,7 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/navigation/ShowingAlert.h"
-#include "src/home/HomeView.h"
+#include "src/home/screen/HomeView.h"
 #include "src/model/RemainingTime.h"
 
 #include "engine/device/Preferences.h"

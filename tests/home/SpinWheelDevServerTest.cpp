@@ -1,6 +1,6 @@
 #include "src/base/AppConfig.h"
 #include "src/base/FileEncryptor.h"
-#include "src/home/SpinWheelRecords.h"
+#include "src/home/spin/SpinWheelRecords.h"
 #include "src/net/APIHandler.h"
 #include "src/net/TokenModel.h"
 
@@ -57,10 +57,10 @@ protected:
         bool ok = false;
         std::optional<WheelRewardsData> reply;
     };
-    Claimed Claim(int section, int vip, const std::string& id) {
+    Claimed Claim(int section, int vip, const std::string& id, const std::string& claimId = "") {
         Claimed claimed;
         bool done = false;
-        HomeAPI(&api).ClaimSpinReward(true, section, vip, id, [&](bool ok, std::optional<WheelRewardsData> reply, bool) {
+        HomeAPI(&api).ClaimSpinReward(true, section, vip, id, claimId, [&](bool ok, std::optional<WheelRewardsData> reply, bool) {
             claimed = {ok, std::move(reply)};
             done = true;
         });
@@ -103,6 +103,31 @@ TEST_F(SpinWheelDevServerTest, AClaimGrantsTheLandedSegmentAndPutsANewOneInItsPl
     EXPECT_EQ(after->regular.spin_wheel_data[6].value, claimed.reply->value);
     // Without spins the next claim is refused and grants nothing.
     EXPECT_FALSE(Claim(7, 0, before->regular.spin_wheel_id).ok);
+    EXPECT_EQ(Coins(), coins + 250);
+}
+
+TEST_F(SpinWheelDevServerTest, ARepeatedClaimIdIsAnsweredAsBeforeAndCountedOnce) {
+    ASSERT_TRUE(started);
+    const auto before = Wheels();
+    ASSERT_TRUE(before);
+    ASSERT_EQ(before->userSpinInfo.available_spins, 1);
+    EXPECT_EQ(before->userSpinInfo.last_claim_id, "");
+    const int coins = Coins();
+    const Claimed first = Claim(7, 0, before->regular.spin_wheel_id, "claim-a");  // 250 coins
+    ASSERT_TRUE(first.ok && first.reply);
+    const auto counted = Wheels();
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(counted->userSpinInfo.last_claim_id, "claim-a");
+    // The same claim again, as after a lost reply: the first answer, nothing spent or granted twice.
+    const Claimed repeat = Claim(7, 0, before->regular.spin_wheel_id, "claim-a");
+    ASSERT_TRUE(repeat.ok && repeat.reply);
+    EXPECT_EQ(ToJsonText(*repeat.reply), ToJsonText(*first.reply));
+    EXPECT_EQ(Coins(), coins + 250);
+    const auto after = Wheels();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->userSpinInfo.available_spins, 0);
+    // A new spin's claim is a new claim: without spins it is refused.
+    EXPECT_FALSE(Claim(7, 0, before->regular.spin_wheel_id, "claim-b").ok);
     EXPECT_EQ(Coins(), coins + 250);
 }
 

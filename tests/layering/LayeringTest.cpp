@@ -74,13 +74,13 @@ TEST(LayeringTest, TheBuildsLinksRefuseUpwardAndSiblingEdges) {
         bool allowed;
     };
     const Case cases[] = {
-        {"src/core/routing/AndroidBack.cpp", "src/store/StoreCoinsScrollView.h", false},
-        {"src/home/LevelInfoView.cpp", "src/cardhunter/CardHunterController.h", false},
+        {"src/core/routing/AndroidBack.cpp", "src/store/coins/StoreCoinsScrollView.h", false},
+        {"src/home/screen/LevelInfoView.cpp", "src/cardhunter/CardHunterController.h", false},
         {"src/net/APIHandler.cpp", "src/core/navigation/UIManager.h", false},
         {"src/base/Utils.cpp", "src/model/Score.h", false},
         {"src/model/Score.h", "src/base/JsonRecord.h", true},
-        {"src/store/VIPManager.cpp", "src/core/hub/GameManager.h", true},
-        {"src/store/VIPManager.cpp", "engine/testing/Harness.h", false},
+        {"src/store/vip/VIPManager.cpp", "src/core/hub/GameManager.h", true},
+        {"src/store/vip/VIPManager.cpp", "engine/testing/Harness.h", false},
         {"src/GameScenes.cpp", "src/signin/LaunchScreen.h", true},
         {"engine/ui/Button.cpp", "src/ui/Timer.h", false},
         {"engine/core/World.cpp", "engine/ui/Canvas.h", false},
@@ -88,7 +88,7 @@ TEST(LayeringTest, TheBuildsLinksRefuseUpwardAndSiblingEdges) {
         {"engine/testing/Harness.cpp", "engine/render/CanvasRenderer.h", true},
         {"engine/newfolder/Thing.cpp", "engine/core/World.h", false},
         {"src/ui/Timer.cpp", "nlohmann/json.hpp", true},
-        {"src/home/LevelInfoView.cpp", "devserver/DevServer.h", false},
+        {"src/home/screen/LevelInfoView.cpp", "devserver/DevServer.h", false},
         {"src/GameScenes.cpp", "app/Options.h", false},
         {"src/core/GameServices.cpp", "tests/common/FakeApiFixture.h", false},
         {"app/Main.cpp", "src/GameScenes.h", true},

@@ -148,11 +148,14 @@ TEST_F(AuctionDetailsTest, TheSceneListsTheFeaturedAuctionsWithTheirStates) {
             R"("user_info":{"user_id":"u9","nick_name":"Sam"},"bids":[{"bid_coins":150,"user_info":{"nick_name":"B"}}]},)"
             R"({"_id":"a2","status":"running","expires_at":1699999000,"buy_now_coins":300,"user_info":{"user_id":"me","nick_name":"Me"}}]})");
     });
-    engine::GameObject* scene = engine::Resources::Instantiate(AuctionViewController::TEMPLATE_PATH);
-    Frames(5);
-    ASSERT_GE(RequestCount(), 1u);
-    EXPECT_EQ(http->Requests()[0].url, "http://auction.test/auctions?featured=true&l=30&t=0");
-    auto* list = scene->GetComponent<AuctionViewController>()->lists[0].get();
+    engine::GameObject* browser = engine::Resources::Instantiate(AuctionViewController::BROWSER_PATH);
+    for (int i = 0; i < 15; ++i) world.Step(0.1f);  // the tab's list wakes a second after its choice
+    std::vector<std::string> auctionUrls;
+    for (const auto& request : http->Requests()) {
+        if (request.url.find("auction.test") != std::string::npos) auctionUrls.push_back(request.url);
+    }
+    EXPECT_EQ(auctionUrls, std::vector<std::string>{"http://auction.test/auctions?featured=true&l=30&t=0"});
+    auto* list = browser->GetComponent<AuctionSubTabs>()->tabViews[0].get();
     ASSERT_EQ(list->Model().Auctions().size(), 2u);
     const auto& tiles = list->content->children();
     ASSERT_EQ(tiles.size(), 2u);

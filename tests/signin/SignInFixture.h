@@ -133,13 +133,13 @@ protected:
         auto factory = [this]() -> std::unique_ptr<engine::HttpClient> { return std::move(pendingClient); };
         if (videolaunchScene) {
             engine::SceneManager::RegisterScene(0, "Video", [factory](engine::Scene& scene) {
-                CreateHub().httpClientFactory = factory;
+                CreateHub().SetHttpClientFactory(factory);
                 BuildVideolaunchScene(scene);
             });
         }
         engine::SceneManager::SetLoadFrames(2);
         harness.Boot(0);
-        if (!videolaunchScene) CreateHub().httpClientFactory = factory;
+        if (!videolaunchScene) CreateHub().SetHttpClientFactory(factory);
         hub = GameManager::GetInstance();
     }
     ~SignInTest() override {

@@ -5,7 +5,7 @@
 #include "src/core/DataHandler.h"
 #include "src/core/mediacache/HubMediaCache.h"
 #include "src/core/navigation/ShowingAlert.h"
-#include "src/home/ProfilePicSelectionControllerPicker.h"
+#include "src/home/profile/ProfilePicSelectionControllerPicker.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/LoginScreen.h"
 #include "src/signin/LoginScreenTemplate.h"
@@ -139,7 +139,7 @@ protected:
         std::ofstream(HubMediaCache::AvatarPicsPath() + "/" + name) << "not an image";
     }
     UserDetailsResponseModel* HeldUser() const {
-        return hub->dataHandler && hub->dataHandler->userDataModel ? &*hub->dataHandler->userDataModel : nullptr;
+        return hub->Data() && hub->Data()->userDataModel ? &*hub->Data()->userDataModel : nullptr;
     }
 };
 

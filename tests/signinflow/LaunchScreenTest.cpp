@@ -41,7 +41,7 @@ TEST_F(SignInTest, AStoredTokenRefreshesTheUserAndRoutesByTheRecord) {
         SCOPED_TRACE(c.name);
         StoreToken(c.token);
         Reply(HttpMethod::Get, USER_URL, Envelope(c.user));
-        if (hub->isInstalize) {
+        if (hub->IsInitialised()) {
             scenes().SwitchScene(SceneType::HomeScene);
             ASSERT_TRUE(harness.StepUntil([this] { return !scenes().Data; }, 10));
             scenes().SwitchScene(SceneType::LoginScene);

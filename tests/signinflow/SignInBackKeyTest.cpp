@@ -51,7 +51,7 @@ TEST_P(SignInBackKeyTest, OnePressDoesTheTablesOneThing) {
     engine::Application::ResetQuit();
     OpenLoginScene();
     AttachRouting(*hub);
-    hub->isGameLaunchedSuccessfully = true;
+    hub->SetGameLaunched(true);
     s.reach(*this);
     Frames(3);
     ASSERT_EQ(OnScreen(), s.before);

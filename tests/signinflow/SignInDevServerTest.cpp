@@ -21,7 +21,7 @@ protected:
         config.remoteConfigURLForBanners = base + "/banners";
         config.remoteConfigURLForAvatarPics = base + "/avatars";
         AppConfig::SetInstance(config);
-        hub->httpClientFactory = [] { return std::unique_ptr<engine::HttpClient>(); };
+        hub->SetHttpClientFactory([] { return std::unique_ptr<engine::HttpClient>(); });
         http = nullptr;
     }
     ~SignInDevServerTest() override { server->Stop(); }
@@ -157,7 +157,7 @@ TEST_F(SignInDevServerTest, ANewGuestReachesTheSignUpFormThroughTheRegistrationP
     TapWhenTappable("CONFIRM");
     ASSERT_TRUE(WaitFor([&] { return RequestedScene() == SceneType::HomeScene; })) << RequestLog();
     // What the home screen's refresh does: this stands in for it.
-    hub->dataHandler->GetUpdatedUserDetails(false, nullptr);
+    hub->Data()->GetUpdatedUserDetails(false, nullptr);
     ASSERT_TRUE(WaitFor([&] { return HeldUser() != nullptr; })) << RequestLog();
 
     // The onboarding tour's last step, then the hub's registration prompt.

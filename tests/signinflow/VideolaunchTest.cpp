@@ -19,11 +19,11 @@ protected:
 TEST_F(VideolaunchPendingTest, TheIntroEndingWhileThePermissionIsPendingWaitsAndTheLaunchSceneFollowsTheStartUp) {
     bool initialisedAtLoad = false;
     auto loaded = engine::SceneManager::sceneLoaded().Subscribe([&](engine::Scene& scene, engine::LoadSceneMode) {
-        if (scene.buildIndex() == LAUNCH) initialisedAtLoad = hub->isInstalize;
+        if (scene.buildIndex() == LAUNCH) initialisedAtLoad = hub->IsInitialised();
     });
     harness.StepSeconds(5);  // the intro is 3 s long; the refusal's explanation waits
     EXPECT_EQ(ActiveScene(), static_cast<int>(SceneType::Video));
-    EXPECT_FALSE(hub->isInstalize);
+    EXPECT_FALSE(hub->IsInitialised());
 
     engine::Permissions::Instance().SetGranted(Storage(), true);
     ASSERT_TRUE(harness.Tap("CONTINUE"));
@@ -33,7 +33,7 @@ TEST_F(VideolaunchPendingTest, TheIntroEndingWhileThePermissionIsPendingWaitsAnd
 
 TEST_F(VideolaunchGrantedTest, AGrantedPermissionStartsAtOnceWhateverTheIntroIsDoing) {
     harness.StepFrames(1);  // the intro scene's start
-    EXPECT_TRUE(hub->isInstalize);
+    EXPECT_TRUE(hub->IsInitialised());
     EXPECT_TRUE(harness.StepUntil([] { return ActiveScene() == LAUNCH; }, 1));
 }
 

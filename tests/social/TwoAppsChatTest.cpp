@@ -1,67 +1,23 @@
-#include "TestPaths.h"
-#include "common/SampleDevServer.h"
-#include "engine/services/ChatBroker.h"
+#include "common/TwoAppsFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <thread>
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ReadAll;
 
-const fs::path SOURCE_ROOT = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path();
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Two copies of the built app, headless, against the devserver and a chat broker of the
-// test's own: each user opens the GENERAL forum and they read each other's messages.
-class TwoAppsChatTest : public ::testing::Test {
+// Each user opens the GENERAL forum and they read each other's messages, or chat privately.
+class TwoAppsChatTest : public testing_support::TwoAppsTest {
 protected:
-    void SetUp() override {
-        if (!fs::exists(binary)) GTEST_SKIP() << "the app is not built: " << binary;
-        const std::string problem = broker.Start();
-        if (problem.find("not installed") != std::string::npos) GTEST_SKIP() << problem;
-        ASSERT_TRUE(problem.empty()) << problem;
-        bool started = false;
-        // The devserver issues each user's broker password into the broker's password file.
-        devserver::DevServerOptions options;
-        options.chatPasswordFile = broker.PasswordFile();
-        options.chatBrokerPid = broker.Pid();
-        server = testing_support::StartSampleDevServer(started, options);
-        ASSERT_TRUE(started);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        const std::string settings = std::regex_replace(ReadAll(SOURCE_ROOT / "config" / "app.json"),
-                                                        std::regex(R"(http://127\.0\.0\.1:[0-9]+)"),
-                                                        testing_support::LoopbackBase(*server));
-        std::ofstream(dir / "app.json") << std::regex_replace(
-            settings, std::regex(R"("chatAddress": *"[^"]*")"), "\"chatAddress\": \"" + broker.Address() + "\"");
-    }
-    void TearDown() override {
-        if (server) server->Stop();
-        fs::remove_all(dir);
-    }
-    // The app as user name, with its own folders; the command line, output to name.out.
-    std::string Command(const std::string& name, const std::string& script, const std::string& extra) const {
-        std::ofstream(dir / (name + ".script")) << script;
-        return binary.string() + " --headless --config " + (dir / "app.json").string() + " --data-dir " +
-               (dir / name / "data").string() + " --cache-dir " + (dir / name / "cache").string() + " --script " +
-               (dir / (name + ".script")).string() + " " + extra + " > " + (dir / (name + ".out")).string() + " 2>&1";
-    }
+    TwoAppsChatTest() : TwoAppsTest("two-apps-chat") {}
+
     // Sends its greeting, waits for the other's and greets again: a copy that joined the forum
     // after the first greeting still gets the second. While chat is connected the copies run on
     // the real clock.
@@ -74,24 +30,6 @@ protected:
                "waitfor \"" + theirs + "\" 60\n" + send + "screenshot " + (dir / (name + ".png")).string() + "\n";
     }
 
-    // Two new accounts, Ann's and Bob's, that have finished their onboarding and registered, as
-    // the home tour and sign-up would.
-    void MakeAnnAndBob() {
-        const std::string toHome =
-            "waitfor \"NEW USER\"\ntap \"NEW USER\"\nwaitfor \"NEW ENGLAND MINUTEMEN\"\ntap \"NEW ENGLAND MINUTEMEN\"\n"
-            "tap CONFIRM\nwaitfor MainCanvas/HomePanel 15\n";
-        ASSERT_EQ(std::system(Command("ann", toHome, "").c_str()), 0) << ReadAll(dir / "ann.out");
-        ASSERT_EQ(std::system(Command("bob", toHome, "").c_str()), 0) << ReadAll(dir / "bob.out");
-        server->WithState([](nlohmann::ordered_json& state) {
-            int n = 0;
-            for (auto& [key, account] : state["accounts"].items()) {
-                account["on_boarding_v2"] = 1;
-                account["source"] = "Email";
-                account["type"] = "USER";
-                account["nick_name"] = n++ == 0 ? "Ann" : "Bob";
-            }
-        });
-    }
     // Types and sends text once in the private chat.
     static std::string SendPrivately(const std::string& text) {
         return "type " + std::string(CHAT) + "/InputPanel/MessageField \"" + text + "\"\ntap " + CHAT + "/InputPanel/SendButton\nwait 1\n";
@@ -99,11 +37,6 @@ protected:
 
     static constexpr const char* SOCIAL = "MainCanvas/SocialPanel";
     static constexpr const char* CHAT = "MainCanvas/SocialPanel/Chat";
-
-    const fs::path binary = fs::path(HUDDLE_BINARY_DIR) / "app" / "huddle";
-    const fs::path dir = fs::temp_directory_path() / ("two-apps-chat-" + std::to_string(::getpid()));
-    engine::testing::ChatBroker broker;
-    std::unique_ptr<devserver::DevServer> server;
 };
 
 TEST_F(TwoAppsChatTest, TwoUsersReadEachOthersForumMessages) {

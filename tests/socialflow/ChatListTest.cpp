@@ -45,7 +45,7 @@ protected:
         user.nick_name = "Ace";
         user.source = "Email";
         user.on_boarding_v2 = 1;
-        hub->dataHandler->userDataModel = user;
+        hub->Data()->userDataModel = user;
         auto* root = engine::Resources::Instantiate(SocialView::TEMPLATE);
         social = root->GetComponent<SocialView>();
         harness.StepSeconds(0.3);

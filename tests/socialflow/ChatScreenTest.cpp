@@ -37,7 +37,7 @@ protected:
         user.user_id = "u1";
         user.nick_name = "Ace";
         user.source = "Email";
-        hub->dataHandler->userDataModel = user;
+        hub->Data()->userDataModel = user;
         social = &engine::GameObject::Create("Social").AddComponent<SocialView>();
         ChatController::Options options;
         options.connect = {"stand-in", "test-chat-app", "2.0", "u2", "", ""};

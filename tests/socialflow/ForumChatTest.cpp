@@ -49,7 +49,7 @@ protected:
         user.user_id = "11";
         user.nick_name = "Ace";
         user.source = "Email";
-        hub->dataHandler->userDataModel = user;
+        hub->Data()->userDataModel = user;
         social = &engine::GameObject::Create("Social").AddComponent<SocialView>();
         social->forumType = 1;  // Trade
         nlohmann::json flagged = nlohmann::json::array({{{"full_message", Message("rude", "Bo", "22")}}});

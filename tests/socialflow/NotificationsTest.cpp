@@ -33,7 +33,7 @@ protected:
         user.source = "Email";
         user.on_boarding_v2 = 1;
         user.device.device_token = "device-1";
-        hub->dataHandler->userDataModel = user;
+        hub->Data()->userDataModel = user;
         push = NotificationManager::Instance();
     }
     ~NotificationsTest() override { NotificationManager::GetNativeToken = nullptr; }
@@ -77,7 +77,7 @@ TEST_F(NotificationsTest, APushUnwrapsItsPayloadAndRoutesOnceTheRouterIsReady) {
     push->onRemoteNotificationReceived(R"({"payload":{"t":"store_coins"}})");
     harness.StepFrames(2);
     EXPECT_NE(RequestedScene(), SceneType::StoreScene) << "the router is not ready yet";
-    hub->deepLinkManager.IsInitialized = true;
+    hub->DeepLinks().IsInitialized = true;
     push->onRemoteNotificationReceived(R"({"payload":{"t":"store_coins"}})");
     harness.StepFrames(2);
     EXPECT_EQ(RequestedScene(), SceneType::StoreScene);
@@ -118,7 +118,7 @@ TEST_F(NotificationsTest, TheListShowsItsRowsDimsReadOnesAndATapMarksReadAndOpen
     EXPECT_FLOAT_EQ(read->descriptionText->color().a, 2.0f / 3.0f);
     EXPECT_FALSE(table->noDataObject->activeSelf());
 
-    hub->deepLinkManager.IsInitialized = true;
+    hub->DeepLinks().IsInitialized = true;
     const engine::Ref<NotificationCellView> tapped(fresh);
     bool dimmedBeforeLeaving = false;
     tapped->OnButtonAction();

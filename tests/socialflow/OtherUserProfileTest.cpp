@@ -47,7 +47,7 @@ protected:
         user.source = "Email";
         user.on_boarding_v2 = 1;
         user.score.cards = 3;
-        hub->dataHandler->userDataModel = user;
+        hub->Data()->userDataModel = user;
         http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
             const std::string& url = request.url;
             if (url.find("/v2/user/details?id=u7") != std::string::npos)
@@ -117,7 +117,7 @@ TEST_F(OtherUserProfileTest, FollowingAFollowerMakesAFriendOnceAndTellsTheOpener
 }
 
 TEST_F(OtherUserProfileTest, AGuestWhoTapsFollowIsAskedToSignUpAndNothingIsSent) {
-    hub->dataHandler->userDataModel->source = "Guest";
+    hub->Data()->userDataModel->source = "Guest";
     profile->SetView("u7", nullptr);
     Frames();
     profile->FollowButtonAction();
@@ -182,22 +182,22 @@ TEST_F(OtherUserProfileTest, TheTradeButtonNeedsTheModuleAndACardThenOpensADirec
     Modules trade;
     trade.mod_id = 6;
     trade.level = 5;
-    hub->dataHandler->modulesList = std::vector<Modules>{trade};
+    hub->Data()->modulesList = std::vector<Modules>{trade};
     profile->OnTradeButtonAction();
     Frames();
     EXPECT_EQ(CurrentAlertText(), "TRADE MODULE WILL BE UNLOCK AT 5");
     alerts().CurrentAlertView()->RightButtonAction();
     Frames();
 
-    hub->dataHandler->modulesList->front().isLocked = false;
-    hub->dataHandler->userDataModel->score.cards = 0;
+    hub->Data()->modulesList->front().isLocked = false;
+    hub->Data()->userDataModel->score.cards = 0;
     profile->OnTradeButtonAction();
     Frames();
     EXPECT_EQ(CurrentAlertText(), "No cards are available to create trade");
     alerts().CurrentAlertView()->RightButtonAction();
     Frames();
 
-    hub->dataHandler->userDataModel->score.cards = 1;
+    hub->Data()->userDataModel->score.cards = 1;
     profile->OnTradeButtonAction();
     Frames();
     // The trade composer opens for a direct trade with the profile's user.

@@ -45,7 +45,7 @@ protected:
         user.nick_name = "Ace";
         user.source = "Email";
         user.on_boarding_v2 = 1;
-        hub->dataHandler->userDataModel = user;
+        hub->Data()->userDataModel = user;
         http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
             const std::string& url = request.url;
             if (url.find("/v2/user/blocked-list") != std::string::npos) {
@@ -145,7 +145,7 @@ TEST_F(SocialScreenTest, AShortFriendsPageEndsThePagingAndShowsTheCount) {
 }
 
 TEST_F(SocialScreenTest, AChatBlockedUserStaysOnTheCurrentTab) {
-    hub->dataHandler->userDataModel->is_chat_blocked = 1;
+    hub->Data()->userDataModel->is_chat_blocked = 1;
     social->allTabs[5]->SetIsOn(true);
     Frames();
     EXPECT_EQ(social->currentTab, SocialTab::AllUsers);

@@ -3,10 +3,10 @@
 #include "src/model/PackDetail.h"
 #include "src/net/APIHandler.h"
 #include "src/model/BoxData.h"
-#include "src/store/BrandRecords.h"
+#include "src/store/brands/BrandRecords.h"
 #include "src/model/CoinsBundle.h"
 #include "src/model/FreePackRecords.h"
-#include "src/store/UserVIPResponseData.h"
+#include "src/store/vip/UserVIPResponseData.h"
 
 #include "common/DevServerApiFixture.h"
 #include "src/store/StoreAPI.h"

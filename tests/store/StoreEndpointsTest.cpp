@@ -3,7 +3,7 @@
 #include "src/model/DealRecords.h"
 #include "src/model/PackRecords.h"
 #include "src/model/BoxData.h"
-#include "src/store/BrandRecords.h"
+#include "src/store/brands/BrandRecords.h"
 #include "src/model/CoinsBundle.h"
 #include "src/core/HubAPI.h"
 #include "src/core/packs/PacksAPI.h"

@@ -3,7 +3,7 @@
 #include "core/hub/HubFixture.h"
 
 #include "src/core/navigation/SceneHandler.h"
-#include "src/store/StoreView.h"
+#include "src/store/screen/StoreView.h"
 
 #include "engine/core/GameObject.h"
 
@@ -34,7 +34,7 @@ protected:
         UserDetailsResponseModel user;
         user.user_id = "u1";
         user.score.coins = coins;
-        hub->dataHandler->userDataModel = user;
+        hub->Data()->userDataModel = user;
     }
 
     // A holder on the top canvas, named as given.

@@ -3,8 +3,9 @@
 #include "src/model/PackDetail.h"
 #include "src/model/PackRecords.h"
 #include "src/model/StoreData.h"
-#include "src/store/CoinBundleTexts.h"
-#include "src/store/VIPData.h"
+#include "src/store/coins/CoinBundleTexts.h"
+#include "src/store/vip/UserVIPResponseData.h"
+#include "src/store/vip/VIPData.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,11 @@ TEST(StoreRecordsTest, TheCoinConfirmationNamesTheBundleItsCoinsAndItsCost) {
     EXPECT_EQ(CoinBundleTexts::Price(0.99), "$0.99");
     EXPECT_EQ(CoinBundleTexts::Price(5), "$5");
     EXPECT_EQ(CoinBundleTexts::OfferTag(20), "20% MORE");
+}
+
+TEST(StoreRecordsTest, TheVIPBodyWritesItsAttributesInTheirOrder) {
+    EXPECT_EQ(ToJsonText(VIPBody(1, "Asia/Kolkata")), R"({"attributes":{"vip":1,"timeZone":"Asia/Kolkata"}})");
+    EXPECT_EQ(ToJsonText(VIPBody()), R"({"attributes":{"vip":0,"timeZone":""}})");
 }
 
 }  // namespace

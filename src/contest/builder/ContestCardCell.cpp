@@ -15,10 +15,18 @@ void ContestCardCell::LoadData(const Card& data, ContestTeamCreation* handler) {
     if (emptyView) emptyView->SetActive(false);
 }
 
-void ContestCardCell::SetCardImage() {
+void ContestCardCell::SetCardImage(std::function<void()> arrived) {
     if (!isCardLoaded) return;
-    if (picture) picture->gameObject().SetActive(true);
-    if (remoteImage && !card.thumb_image_url.empty()) remoteImage->Load(card.thumb_image_url);
+    if (picture) picture->gameObject().SetActive(!arrived);
+    if (!remoteImage || card.thumb_image_url.empty()) return;
+    const std::string url = card.thumb_image_url;
+    remoteImage->Load(url, true, [self = engine::Ref(this), url, arrived = std::move(arrived)](bool, bool success) {
+        if (success && arrived && self && self->card.thumb_image_url == url) arrived();
+    });
+}
+
+void ContestCardCell::ShowPicture() {
+    if (isCardLoaded && picture) picture->gameObject().SetActive(true);
 }
 
 void ContestCardCell::TapAction() {

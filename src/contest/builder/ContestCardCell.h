@@ -7,6 +7,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
+#include <functional>
+
 namespace game {
 
 class ContestTeamCreation;
@@ -16,7 +18,10 @@ class RemoteImageBehaviour;
 class ContestCardCell : public engine::Behaviour {
 public:
     void LoadData(const Card& data, ContestTeamCreation* handler);
-    void SetCardImage();
+    // Shows the picture once it is in; with arrived, the picture stays hidden and arrived runs
+    // when it is there (a picture that never comes runs nothing).
+    void SetCardImage(std::function<void()> arrived = {});
+    void ShowPicture();
     // A tile that holds a card gives it back to the grid.
     void TapAction();
     void RemoveCard();

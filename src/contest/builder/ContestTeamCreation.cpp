@@ -2,18 +2,26 @@
 
 #include "src/contest/ContestAPI.h"
 #include "src/contest/ContestHost.h"
+#include "src/contest/ContestScreens.h"
 #include "src/contest/ContestUser.h"
+#include "src/contest/InfoPanelPopup.h"
+#include "src/contest/builder/CardFlight.h"
 #include "src/contest/builder/ContestCardCell.h"
 #include "src/contest/builder/ContestPositionScroll.h"
 #include "src/contest/builder/TeamSlots.h"
 #include "src/contest/captain/ContestCaptainSelection.h"
+#include "src/contest/grid/ContestCardTile.h"
 #include "src/contest/grid/ContestCardsTableView.h"
+#include "src/contest/hub/MultiContestManager.h"
+#include "src/contest/tutorial/ContestTutorial.h"
+#include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/Theme.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/device/Preferences.h"
 #include "engine/tasks/TaskScheduler.h"
 
 #include <vector>
@@ -51,6 +59,11 @@ void ContestTeamCreation::SetData(const ContestData& contest, const std::optiona
     ShowCounters();
     PulseArrow(TotalPlayerSelected >= MIN_CARDS);
     StartCountdown();
+    if (!engine::Preferences::Instance().HasKey(ContestsConst::CONTEST_TUTORIAL_COMPLETED)) {
+        engine::GameObject* go = ContestHost::CreatePopUp(ContestTutorial::TEMPLATE_PATH);
+        if (auto* tutorial = go ? go->GetComponent<ContestTutorial>() : nullptr)
+            tutorial->SetStep1Values(MaxAllowedMultiplier - TotalMultiplier);
+    }
 }
 
 void ContestTeamCreation::GetUserCards(const std::string& code) { engine::StartCoroutine(*this, SwitchPosition(code)); }
@@ -111,7 +124,7 @@ void ContestTeamCreation::CallContestCardsAPI(const ContestFilterBody& body) {
         });
 }
 
-void ContestTeamCreation::PlaceCards(const Card& card) {
+void ContestTeamCreation::PlaceCards(const Card& card, engine::GameObject* origin) {
     ContestHost::Tap();
     if (!grid) return;
     grid->picks.List(currentPosition).push_back(card);
@@ -119,7 +132,20 @@ void ContestTeamCreation::PlaceCards(const Card& card) {
     ContestCardCell* target = slotTiles[0] && !slotTiles[0]->isCardLoaded ? slotTiles[0].get() : slotTiles[1].get();
     if (!target) return;
     target->LoadData(card, this);
-    target->SetCardImage();
+    if (!origin) return target->SetCardImage();
+    target->SetCardImage([self = engine::Ref(this), from = engine::Ref(origin), to = engine::Ref(target)] {
+        if (!self || !to) return;
+        engine::GameObject* area = self->CardArea();
+        if (!from || !area) return to->ShowPicture();
+        CardFlight::MoveCard(*area, *from, to->gameObject(), to->picture ? to->picture->texture() : nullptr, [to] {
+            if (to) to->ShowPicture();
+        });
+    });
+}
+
+engine::GameObject* ContestTeamCreation::CardArea() const {
+    engine::GameObject* scroll = grid ? &grid->gameObject() : nullptr;
+    return scroll ? scroll->parent() : nullptr;
 }
 
 void ContestTeamCreation::RemoveCard(ContestCardCell& tile, const Card& card) {
@@ -127,9 +153,17 @@ void ContestTeamCreation::RemoveCard(ContestCardCell& tile, const Card& card) {
     const bool refetch = RemainingMultiplier() < card.multiplier;
     SetSelectionInfo(false, card.multiplier, currentPosition);
     grid->cardCount -= 1;
+    std::shared_ptr<engine::Texture> picture = tile.picture && tile.picture->gameObject().activeSelf() ? tile.picture->texture() : nullptr;
+    engine::Ref<engine::GameObject> from(&tile.gameObject());
     tile.RemoveCard();
-    grid->RemoveCard(card);
-    if (refetch) grid->GetUserCards(0, currentPosition);
+    ContestCardTile* back = grid->RemoveCard(card);
+    engine::GameObject* area = CardArea();
+    // The refetch brings the cards the larger budget admits; it waits for the card's flight back.
+    auto after = [self = engine::Ref(this), refetch] {
+        if (self && refetch && self->grid) self->grid->GetUserCards(0, self->currentPosition);
+    };
+    if (!back || !picture || !area) return after();
+    CardFlight::MoveCard(*area, *from, back->gameObject(), std::move(picture), after);
 }
 
 void ContestTeamCreation::UnpickFromSlots(const Card& card) {
@@ -214,16 +248,14 @@ void ContestTeamCreation::CreateTeam() {
         captain->SetData(body, contestData, isUpdate, team_id);
 }
 
-void ContestTeamCreation::ShowGamesInfo() {
-    ContestHost::Tap();
-    // TODO: the games pop-up's list of games comes with the contest details screens.
-    ContestHost::ShowInformation(contestData.name, TeamSlots::GamesText(contestData.c_games.size()));
-}
+void ContestTeamCreation::ShowGamesInfo() { ContestScreens::OpenGamesOnServerTime(*this, contestData); }
 
 void ContestTeamCreation::ShowContestInfo() {
+    AnalyticsManager::FireAnalyticsEvent("ViewInfo", {{"Module", "Contest"}});
     ContestHost::Tap();
-    ContestHost::ShowInformation("INFO", "PICK CARDS FOR EACH POSITION WITHIN THE MULTIPLIER BUDGET, THEN LOCK YOUR TEAM "
-                                         "AND CHOOSE A CAPTAIN FOR 2X POINTS.");
+    const auto* hub = engine::GameObject::FindObjectOfType<MultiContestManager>();
+    engine::GameObject* go = ContestHost::CreatePopUp(InfoPanelPopup::TEMPLATE_PATH);
+    if (auto* popup = go ? go->GetComponent<InfoPanelPopup>() : nullptr) popup->SetInfo(hub ? hub->helpText : std::string());
 }
 
 }  // namespace game

@@ -37,12 +37,15 @@ public:
     // Switches the grid and the slot tiles to the position of code.
     void GetUserCards(const std::string& code);
     void CallContestCardsAPI(const ContestFilterBody& body);
-    // The grid allowed the pick: into the position's list and a free slot tile.
-    void PlaceCards(const Card& card);
+    // The grid allowed the pick: into the position's list and a free slot tile, its picture
+    // flying there from origin (the grid tile) once it is in.
+    void PlaceCards(const Card& card, engine::GameObject* origin = nullptr);
     // Out of the slot tile and the lists; a larger budget asks page 0 again.
     void RemoveCard(ContestCardCell& tile, const Card& card);
     // A tap on a grid tile whose copy is picked: the slot tile that holds it gives it back.
     void UnpickFromSlots(const Card& card);
+    // The card area the pictures fly over: the grid's parent.
+    engine::GameObject* CardArea() const;
     void CreateTeam();
     void ShowGamesInfo();
     void ShowContestInfo();

@@ -5,6 +5,7 @@
 #include "src/contest/builder/TeamSlots.h"
 #include "src/contest/captain/CaptainItem.h"
 #include "src/contest/captain/JoinEvents.h"
+#include "src/contest/tutorial/ContestTutorial.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
@@ -30,7 +31,15 @@ void ContestCaptainSelection::SetData(const CreateTeamBody& teamBody, const Cont
         if (!item) continue;
         item->SetData(slot, this, slot == &_team_body.flex);
         _items.emplace_back(item);
+        ShowContestTutorial(*slot, slot == &_team_body.flex);
     }
+}
+
+void ContestCaptainSelection::ShowContestTutorial(const Position& detail, bool isFlex) {
+    if (isTutorialShowing || engine::Preferences::Instance().HasKey(ContestsConst::CONTEST_TUTORIAL_COMPLETED)) return;
+    isTutorialShowing = true;
+    engine::GameObject* go = ContestHost::CreatePopUp(ContestTutorial::TEMPLATE_PATH);
+    if (auto* tutorial = go ? go->GetComponent<ContestTutorial>() : nullptr) tutorial->SetStep4Values(detail, isFlex);
 }
 
 void ContestCaptainSelection::DisablePrevItem() {

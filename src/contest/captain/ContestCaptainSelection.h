@@ -23,6 +23,9 @@ public:
     void SetData(const CreateTeamBody& teamBody, const ContestData& data, bool isUpdate, const std::string& team_id);
     void DisablePrevItem();
     void SetNewItem(Position& detail);
+    // Step 4 of the tutorial on detail, once per screen, until it has been seen.
+    void ShowContestTutorial(const Position& detail, bool isFlex);
+    bool isTutorialShowing = false;
     void ConfirmAction();
 
     const CreateTeamBody& team_body() const { return _team_body; }

@@ -39,6 +39,11 @@ engine::GameObject& BuildContestCardTile(engine::TemplateBuilder& b) {
     tile.multiplierText = engine::Ref(&Label(b, face, "MultiplierText", "", engine::Anchored({0.5f, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {0, 60}), FontRole::Number));
     tile.multiplierText->SetColor(Theme::Coin);
     tile.countText = engine::Ref(&Label(b, face, "CountText", "", engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-16, -16}, {90, 56}), FontRole::Number));
+    auto& back = b.Panel(root, "BackView", engine::Stretch());
+    tile.backView = engine::Ref(&back);
+    Label(b, back, "TitleText", "STATS", engine::TopBand(80), FontRole::Heading).SetColor(Theme::Primary);
+    tile.statsText = engine::Ref(&Label(b, back, "StatsText", "", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -30}, {-24, -110}), FontRole::Body));
+    back.SetActive(false);
     auto& picked = b.Image(root, "PickedMark", Theme::Success, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {12, -12}, {80, 80}));
     picked.SetCornerRadius(Theme::RadiusPill);
     picked.SetRaycastTarget(false);

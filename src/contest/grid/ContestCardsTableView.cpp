@@ -5,6 +5,7 @@
 #include "src/contest/ContestUser.h"
 #include "src/contest/builder/ContestTeamCreation.h"
 #include "src/contest/grid/ContestCardTile.h"
+#include "src/contest/grid/FlipSwipe.h"
 #include "src/contest/grid/SearchTrigger.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
@@ -100,8 +101,19 @@ void ContestCardsTableView::Refresh() {
     for (std::size_t i = 0; i < _tiles.size(); ++i) {
         if (!_tiles[i]) continue;
         _tiles[i]->gameObject().SetActive(i < cards.size());
-        if (i < cards.size()) _tiles[i]->Load(cards[i], static_cast<int>(i), _list.PickedCopyOf(i).has_value());
+        if (i < cards.size()) _tiles[i]->Load(cards[i], static_cast<int>(i), _list.PickedCopyOf(i).has_value(), isFront);
     }
+}
+
+void ContestCardsTableView::OnBeginDrag(engine::PointerEventData& eventData) { _dragStart = eventData.position; }
+
+void ContestCardsTableView::OnEndDrag(engine::PointerEventData& eventData) {
+    const engine::Vector2 end = eventData.position;
+    if (!FlipSwipe::Flips(end.x - _dragStart.x, end.y - _dragStart.y)) return;
+    GameServices::Current().PlaySound(ESoundEffect::swipe_cards_album);
+    isFront = !isFront;
+    for (const auto& tile : _tiles)
+        if (tile && tile->gameObject().activeInHierarchy() && !tile->Item.isDummy) tile->ShowFlipAnimation();
 }
 
 void ContestCardsTableView::OnSelectCell(int index) {
@@ -116,7 +128,7 @@ void ContestCardsTableView::OnSelectCell(int index) {
         picks.CanPick(*card, builder.currentPosition, cardCount, builder.MaxAllowedMultiplier, builder.TotalMultiplier);
     if (!verdict.text.empty()) return ContestHost::ShowInformation(verdict.title, verdict.text);
     if (!verdict.allowed) return;
-    builder.PlaceCards(*card);
+    builder.PlaceCards(*card, i < _tiles.size() && _tiles[i] ? &_tiles[i]->gameObject() : nullptr);
     _list.Lock(card->card_id);
     Refresh();
 }

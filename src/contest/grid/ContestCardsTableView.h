@@ -7,7 +7,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <optional>
@@ -21,7 +23,7 @@ class ContestTeamCreation;
 
 // The eligible-card grid of the team builder: pages of the user's cards for the current
 // position, the selection rules on a tap, search, and the seven pick lists of the team.
-class ContestCardsTableView : public engine::Behaviour {
+class ContestCardsTableView : public engine::Behaviour, public engine::IBeginDragHandler, public engine::IEndDragHandler {
 public:
     // The next page is asked when the grid is scrolled this close to its end (0 to 1).
     static constexpr float NEXT_PAGE_AT = 0.1f;
@@ -43,11 +45,15 @@ public:
     void OnSearchEnter(const std::string& value);
     void Search();
     void DelayedSearch();
+    // A sideways swipe over the grid turns every card tile to its other side.
+    void OnBeginDrag(engine::PointerEventData& eventData) override;
+    void OnEndDrag(engine::PointerEventData& eventData) override;
 
     const EligibleCardList& list() const { return _list; }
     const std::vector<engine::Ref<ContestCardTile>>& tiles() const { return _tiles; }
 
     TeamPicks picks;
+    bool isFront = true;  // the side tiles show
     int cardCount = 0;
     std::optional<ContestFilterBody> filterBody;
     ContestData contest_data;
@@ -71,6 +77,7 @@ private:
     EligibleCardList _list;
     std::vector<engine::Ref<ContestCardTile>> _tiles;
     engine::Subscription _scrolled, _typed;
+    engine::Vector2 _dragStart;
 };
 
 }  // namespace game

@@ -1,53 +1,74 @@
 #pragma once
 
-#include "src/contest/records/ContestRecords.h"
 #include "src/core/navigation/MosvalBase.h"
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace game {
 
-class ContestRow;
+class ContestsList;
+struct ContestData;
+struct SeasonMetaData;
 
-// The contest scene's main screen: the running season's contests, all or the user's own, a
-// row each; a row's JOIN opens the team builder after the entry checks.
+// The contest scene's main screen: settles the running season, keeps the joined contests' chat
+// channels subscribed, holds the help text and switches between all contests (tab 0) and the
+// user's own (tab 1).
 class MultiContestManager : public MosvalBase {
 public:
     static constexpr char TEMPLATE_PATH[] = "Prefabs/Views/MultiContestPanel";
+    static constexpr char WELCOME_PATH[] = "Prefabs/Contest/ContestWelcomePanel";
     static constexpr char NO_SEASON_TEXT[] = "NO CONTEST SEASON IS RUNNING\n\nCOME BACK LATER";
+    // The title and tab bar below the top bar; a sub-screen under them starts below it.
+    static constexpr float HEADER_HEIGHT = 260;
 
-    // 0: all contests, 1: the user's contests.
-    void SelectTab(int tab);
+    // The chat client connected: the contests with a chat become the subscribed channels.
+    void CallContestListAPI();
+    // 0: all contests, 1: the user's contests; a tab already shown stays as it is.
+    void SelectTab(int index);
     void ShowTabs(bool shown);
-    // The checks before the builder opens: guest, VIP only, full, closed.
-    void OpenTeamCreation(const ContestData& contest);
+    void SetHelpText(const std::string& info);
+    // The first running season of the list, else nothing.
+    static const SeasonMetaData* CurrentSeason(const std::vector<SeasonMetaData>& seasons);
 
-    const std::vector<ContestData>& contests() const { return _contests; }
+    // The rows of the list now shown.
+    const std::vector<ContestData>& contests() const;
+    ContestsList* shownList() const;
+
     std::string season_id;
     int selectedTab = 0;
+    std::string helpText;
+    std::vector<std::string> chatChannels;
     // Set by the template.
-    engine::Ref<engine::GameObject> content;
-    engine::Ref<engine::GameObject> tabBar;
-    engine::Ref<engine::Text> emptyText;
+    engine::Ref<engine::GameObject> tabBar, tabMarker;
+    engine::Ref<engine::Text> titleText;
+    std::vector<engine::Ref<engine::Button>> tabs;
+    std::vector<engine::Ref<ContestsList>> tabViews;
 
 protected:
+    void OnEnable() override;
     void Start() override;
+    void OnDestroy() override;
+    void OnAddSubView() override;
+    void OnRemoveLastSubView() override;
     void OnDismissedSubviews(const std::any& data) override;
 
 private:
-    void LoadList();
-    void ShowList(std::vector<ContestData> contests, std::int64_t serverMs);
+    void SelectSeason();
+    void OnSeasons(bool ok, const std::vector<SeasonMetaData>& seasons);
+    void ShowTab(int index);
+    static bool SubScreensOpen();
+    void Welcome();
     void ReportReady();
 
-    std::vector<ContestData> _contests;
-    std::vector<engine::Ref<ContestRow>> _rows;
-    int _request = 0;  // a reply to an older request is dropped
+    int _shownTab = -1;
     bool _reported = false;
+    engine::Subscription _connected;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "src/contest/ContestTemplateParts.h"
 #include "src/contest/ContestTemplates.h"
 #include "src/contest/rewards/ContestRewardItem.h"
+#include "src/contest/rewards/ContestWonReward.h"
 #include "src/ui/Icons.h"
 
 #include "engine/resources/Resources.h"
@@ -53,9 +54,31 @@ engine::GameObject& BuildRewardItem(engine::TemplateBuilder& b) {
     return root;
 }
 
+engine::GameObject& BuildWonReward(engine::TemplateBuilder& b) {
+    auto& root = b.Panel("ContestWinRewardPopUp", engine::Stretch());
+    auto& frame = contest_parts::PopUpFrame(b, root, {960, 1000});
+    auto& popup = root.AddComponent<ContestWonReward>();
+    Label(b, frame, "TitleText", "YOUR REWARD", engine::TopBand(140), FontRole::Title);
+    auto& rewards = b.Panel(frame, "RewardsGroup", engine::Anchored({0, 0.5f}, {1, 1}, {0.5f, 1}, {0, -150}, {-60, -150}));
+    popup.rewardsGroup = engine::Ref(&rewards);
+    popup.contestNameText = engine::Ref(&Label(b, rewards, "ContestNameText", "", engine::TopBand(90), FontRole::Heading));
+    popup.teamText = engine::Ref(&Label(b, rewards, "TeamText", "", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -90}, {0, 70}), FontRole::Body));
+    auto& slot = b.Panel(rewards, "ItemSlot", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -180}, {0, 130}));
+    contest_parts::Column(slot, 0);
+    popup.itemSlot = engine::Ref(&slot);
+    auto& none = b.Panel(frame, "NoRewardsGroup", engine::Anchored({0, 0.5f}, {1, 1}, {0.5f, 1}, {0, -150}, {-60, -150}));
+    popup.noRewardsGroup = engine::Ref(&none);
+    popup.noRewardsText = engine::Ref(&Label(b, none, "NoRewardsText", "", engine::Stretch(), FontRole::Heading));
+    Action(b, frame, "CloseButton", "CLOSE",
+           engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::SpaceL}, {Theme::ButtonWidth, Theme::ButtonHeight}), popup,
+           &ContestWonReward::CloseButtonAction);
+    return root;
+}
+
 }  // namespace
 
 void RegisterContestRewardTemplates() {
+    engine::Resources::RegisterTemplate(ContestWonReward::TEMPLATE_PATH, BuildWonReward);
     engine::Resources::RegisterTemplate(ContestRewardPopup::TEMPLATE_PATH, BuildRewardPopup);
     engine::Resources::RegisterTemplate(ContestRewardItem::TEMPLATE_PATH, BuildRewardItem);
 }

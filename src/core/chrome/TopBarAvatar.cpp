@@ -44,10 +44,16 @@ void TopBarAvatar::Show(std::shared_ptr<engine::Sprite> sprite, const std::strin
     if (url != _asked || !picture) return;
     // The hub's stand-in for a picture that did not come shows as the person glyph.
     const GameManager* hub = GameManager::GetInstance();
-    const bool real = sprite && sprite->texture && !(hub && sprite == hub->dummySprite);
+    const bool real = sprite && sprite->texture && !(hub && sprite == hub->Art().dummy);
     if (real) picture->SetSprite(std::move(sprite));
     picture->gameObject().SetActive(real);
     if (placeholder) placeholder->SetActive(!real);
+    // On a first start the chosen avatar comes with the avatar set, which may still be on its way.
+    if (real || _waitedForAvatars || !hub) return;
+    _waitedForAvatars = true;
+    GameManager::GetInstance()->DownloadAvatarImages([self = engine::Ref(this)](bool ok) {
+        if (self && ok) self->_asked.clear();
+    });
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@ private:
     void Show(std::shared_ptr<engine::Sprite> sprite, const std::string& url);
 
     std::string _asked;  // the picture's URL last asked for
+    bool _waitedForAvatars = false;  // a missing picture is asked once more, when the avatar set is there
     engine::TaskId _follow = 0;
 };
 

@@ -26,7 +26,7 @@ constexpr float CLIP_SECONDS = 0.5f;
 constexpr float COIN_END_SECONDS = 0.3f;
 constexpr float LEVEL_UP_SECONDS = 1.0f;
 
-constexpr float BAR_HEIGHT = 220;
+constexpr float BAR_HEIGHT = Theme::TopBarHeight;  // the height every screen leaves it
 constexpr float RING_SIDE = 150;
 constexpr float AVATAR_SIDE = 100;  // the picture, inside the ring's track
 constexpr float NUMBER_SIDE = 68;  // the level's disc, on the ring's lower right
@@ -152,6 +152,7 @@ void BuildLevel(engine::TemplateBuilder& b, engine::GameObject& info, TopPanel& 
     panel.levelProgressBar = &track;
     panel.levelImage = &b.Image(track.gameObject(), "XPBar", Theme::Xp, engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
     panel.levelImage->SetCornerRadius(Theme::RadiusPill);
+    style::TintedProgressFill(*panel.levelImage);
     panel.levelImage->SetRaycastTarget(false);
     panel.levelImage->transform().SetLocalScale({0, 1, 1});
     panel.levelFillGlow = &b.Image(track.gameObject(), "LevelFillGlow", {1, 1, 1, 0}, engine::Stretch());

@@ -51,22 +51,22 @@ void FillServiceHooks(GameManager& hub) {
 
     EngagementServices::HasDeepLinkManager = [] { return Hub() && Offered<PayloadRouter>() != nullptr; };
     EngagementServices::SetPayLoadData = [](std::string payload) {
-        if (GameManager* h = Hub()) h->payLoadData = std::move(payload);
+        if (GameManager* h = Hub()) h->SetPendingPayload(std::move(payload));
     };
     EngagementServices::GameFinishLoading = [] {
         if (GameManager* h = Hub()) h->GameFinishLoading();
     };
 
     auto& navigation = NavigationServices::Current();
-    navigation.soundManager = hub.soundManager.get();
+    navigation.soundManager = hub.Sounds();
     navigation.StartGame = [] {
         if (GameManager* h = Hub()) h->StartGame();
     };
     navigation.isUserVIPEnabled = [] { return VipStatus::IsVip(); };
     navigation.GetUpdatedUserDetails = [](std::function<void()> done) {
         GameManager* h = Hub();
-        if (!h || !h->dataHandler) return done();
-        h->dataHandler->GetUpdatedUserDetails(false, [done](std::optional<UserDetailsResponseModel>) { done(); });
+        if (!h || !h->Data()) return done();
+        h->Data()->GetUpdatedUserDetails(false, [done](std::optional<UserDetailsResponseModel>) { done(); });
     };
     navigation.DownloadFile = [](const std::string& url, std::function<void(std::shared_ptr<engine::Sprite>)> done) {
         GameManager* h = Hub();

@@ -111,7 +111,7 @@ public:
     // The callback (may be empty) runs once, with false when the list failed to come.
     void GetAlbum(std::function<void(bool)> callback);
     // MediaCacheHub.
-    std::shared_ptr<engine::Sprite>& DummySprite() override { return dummySprite; }
+    std::shared_ptr<engine::Sprite>& DummySprite() override { return art.dummy; }
     const UserDetailsResponseModel* HeldUser() override;
     void RaiseCounterPercentage() override { OnCounterPercentage.Raise(); }
     void GetAllCollectionAndGroupForAlbumId(const std::string& albumId, CollectionTreeCallback callback) override;
@@ -198,6 +198,72 @@ public:
     engine::Event<bool, const Card&> WishListAction;
 
     // Start-up state.
+    // The hub's collaborators, owned here and lent out.
+    DataHandler* Data() const { return dataHandler.get(); }
+    HubCollectionCache* CollectionCache() const { return collectionCache.get(); }
+    const std::shared_ptr<TimeStamps>& Timestamps() const { return timestamps; }
+    ChatSession* Chat() const { return chatSession.get(); }
+    void SetChatSession(std::unique_ptr<ChatSession> session);
+    PlaySoundManager* Sounds() const { return soundManager.get(); }
+    void SetSoundManager(std::unique_ptr<PlaySoundManager> player);
+    DeepLinkState& DeepLinks() { return deepLinkManager; }
+    void SetHttpClientFactory(std::function<std::unique_ptr<engine::HttpClient>()> factory);
+    void SetDataHandler(std::unique_ptr<DataHandler> data);
+    void SetAPIHandler(APIHandler* api);
+    engine::GameObject* CurrentSpinner() const { return loadingSpinner.Current(); }
+
+    // The start's progress.
+    bool IsInitialised() const { return isInstalize; }
+    void SetGameLaunched(bool launched) { isGameLaunchedSuccessfully = launched; }
+    bool IsFinishLoadingCalled() const { return isGameFinishLoadingCalled; }
+    void SetFinishLoadingCalled(bool called) { isGameFinishLoadingCalled = called; }
+
+    // The push or engagement payload waiting to be routed (JSON of Others).
+    const std::string& PendingPayload() const { return payLoadData; }
+    void SetPendingPayload(std::string payload) { payLoadData = std::move(payload); }
+    void ClearPendingPayload() { payLoadData.clear(); }
+
+    // What the launch downloads leave for everyone.
+    const std::vector<TeamDetailsModel>& AllTeams() const { return allTeams; }
+    void SetAllTeams(std::vector<TeamDetailsModel> teams) { allTeams = std::move(teams); }
+    void AskAvatarsAgain() { isAvatarsAPICalled = false; }
+    bool AvatarsAsked() const { return isAvatarsAPICalled; }
+
+    // The daily reward's state, counted down each frame.
+    const std::optional<DailyRewardsStatus>& DailyReward() const { return dailyRewardStatus; }
+    void SetDailyReward(std::optional<DailyRewardsStatus> status) { dailyRewardStatus = std::move(status); }
+
+    const HubChatChannels& Channels() const { return chatChannels; }
+    void SetChannels(HubChatChannels names) { chatChannels = std::move(names); }
+
+    const HubArt& Art() const { return art; }
+    HubArt& ArtToFill() { return art; }  // for the launch downloads and tests that stand in for them
+
+    static constexpr const char* LoadingBarTemplate = "Prefabs/Common/Loading_new_Animation";
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    // Routing: GameManagerRouting.cpp.
+    void RequestUserDetailsAtStart(TokenModel token);
+    engine::Task UserDetailsAtStart(TokenModel token);
+    void OnUserDetailsAtStart(bool success, std::optional<UserDetailsResponseModel> user, bool isTimeout,
+                              const TokenModel& token);
+    void RouteUser(const UserDetailsResponseModel& user, const TokenModel& token);
+    void SwitchScene(SceneType scene);
+    void ShowStartTimeoutAlert(TokenModel token);
+    // Starts routing the pending payload; false when there is nothing it may route now.
+    bool RoutePendingPayload();
+    engine::Task AvatarExtraction(std::string version);
+    engine::Task WaitForTemplate(std::shared_ptr<engine::ResourceRequest> request,
+                                 std::function<void(const engine::Template*)> callback);
+    void CountDailyReward();
+
+    bool _isDuplicate = false;
     static inline engine::Ref<GameManager> _Instance;
     bool isInstalize = false;
     bool isGameLaunchedSuccessfully = false;
@@ -225,49 +291,11 @@ public:
     // Shared data held for screens.
     std::vector<TeamDetailsModel> allTeams;
     bool isAvatarsAPICalled = false;
-    std::string apiLoadingBar = "Prefabs/Common/Loading_new_Animation";  // the spinner template
     LoadingSpinner loadingSpinner;
-    std::shared_ptr<engine::Sprite> dummySprite, transparent, boxSprite, cardSprite, coinsSprite, coverSprite,
-        packSprite, xpSprite, vipSprite, fumbleSprite, freeSpinSprite, packPlaceholderSprite, cardPlaceholderSprite;
-    std::vector<std::shared_ptr<engine::Sprite>> moduleSprites;  // 14, by the module table
-    std::string channelGeneralName = "zarvoGroup";
-    std::string channelCollectionName = "zarvoCollectionGroup";
-    std::string channelTradeName = "zarvoTradeGroup";
-    std::string channelPackBattleName = "zarvoPackBattleGroup";
-    std::string channelCardHunterName = "zarvoCardHunterGroup";
-    std::string channelContestName = "zarvoContestGroup";
+    HubChatChannels chatChannels;
+    HubArt art;
     std::string oneChat = "NO";
     std::string groupChat = "NO";
-    engine::Vector2 ForCellOne{940, 700};
-    engine::Vector2 forMoreCell{940, 1342};
-    engine::Vector2 forScrollOneCell{940, 565};
-    engine::Vector2 forScrollMoreCell{940, 1290};
-    engine::Vector2 _coinsBunddleNewTransform{0, -155};
-    engine::Vector2 _viewPortSize_Vip{940, 1130};
-
-protected:
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
-
-private:
-    // Routing: GameManagerRouting.cpp.
-    void RequestUserDetailsAtStart(TokenModel token);
-    engine::Task UserDetailsAtStart(TokenModel token);
-    void OnUserDetailsAtStart(bool success, std::optional<UserDetailsResponseModel> user, bool isTimeout,
-                              const TokenModel& token);
-    void RouteUser(const UserDetailsResponseModel& user, const TokenModel& token);
-    void SwitchScene(SceneType scene);
-    void ShowStartTimeoutAlert(TokenModel token);
-    // Starts routing the pending payload; false when there is nothing it may route now.
-    bool RoutePendingPayload();
-    engine::Task AvatarExtraction(std::string version);
-    engine::Task WaitForTemplate(std::shared_ptr<engine::ResourceRequest> request,
-                                 std::function<void(const engine::Template*)> callback);
-    void CountDailyReward();
-
-    bool _isDuplicate = false;
     engine::Ref<StoragePermissionFlow> _storagePermission;
     // The callbacks of the GetCollection and GetAlbum calls under way, each run once; a load
     // that fails answers them too (GameManagerCaches.cpp).

@@ -21,8 +21,8 @@ void GameManager::InitChat() {
 
 void GameManager::DestroyChat() {
     if (!chatSession) return;
-    chatSession->Unsubscribe({channelGeneralName, channelTradeName, channelPackBattleName, channelContestName,
-                              channelCardHunterName, channelCollectionName});
+    chatSession->Unsubscribe({chatChannels.general, chatChannels.trade, chatChannels.packBattle, chatChannels.contest,
+                              chatChannels.cardHunter, chatChannels.collection});
     chatSession->Disconnect(DISCONNECT_CAUSE);
     chatSession.reset();
 }

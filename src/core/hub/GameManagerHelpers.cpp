@@ -47,7 +47,7 @@ const std::vector<std::string_view>& FilterCodes(const std::string& row) {
     return none;
 }
 
-// The moduleSprites position of each achievement activity.
+// The module picture position of each achievement activity.
 int ModulePosition(const std::string& activity) {
     static const std::map<std::string, int, std::less<>> positions = {
         {"card_hunter", 0},
@@ -123,24 +123,24 @@ void GameManager::ConvertPositionToCard(Card& card, const Position& slot) {
 }
 
 std::shared_ptr<engine::Sprite> GameManager::GetRewardSprite(int value) const {
-    if (value == 0) return packPlaceholderSprite;
-    if (value == 1) return cardPlaceholderSprite;
+    if (value == 0) return art.packPlaceholder;
+    if (value == 1) return art.cardPlaceholder;
     return nullptr;
 }
 
 std::shared_ptr<engine::Sprite> GameManager::GetRewardSprite(CommonRewardType type) const {
     switch (type) {
-        case CommonRewardType::XP: return xpSprite;
-        case CommonRewardType::Coins: return coinsSprite;
-        case CommonRewardType::Pack: return packSprite;
+        case CommonRewardType::XP: return art.xp;
+        case CommonRewardType::Coins: return art.coins;
+        case CommonRewardType::Pack: return art.pack;
         case CommonRewardType::Box:
-        case CommonRewardType::PhysicalBox: return boxSprite;
+        case CommonRewardType::PhysicalBox: return art.box;
         case CommonRewardType::HardCovers:
-        case CommonRewardType::Sleeves: return coverSprite;
-        case CommonRewardType::Cards: return cardSprite;
-        case CommonRewardType::Fumble: return fumbleSprite;
-        case CommonRewardType::VIP: return vipSprite;
-        case CommonRewardType::FreeSpin: return freeSpinSprite;
+        case CommonRewardType::Sleeves: return art.cover;
+        case CommonRewardType::Cards: return art.card;
+        case CommonRewardType::Fumble: return art.fumble;
+        case CommonRewardType::VIP: return art.vip;
+        case CommonRewardType::FreeSpin: return art.freeSpin;
         case CommonRewardType::Level:
         case CommonRewardType::Trades: return nullptr;
     }
@@ -149,8 +149,8 @@ std::shared_ptr<engine::Sprite> GameManager::GetRewardSprite(CommonRewardType ty
 
 std::shared_ptr<engine::Sprite> GameManager::GetModuleSprite(const std::string& activity) const {
     const int position = ModulePosition(activity);
-    if (position < 0 || position >= static_cast<int>(moduleSprites.size())) return nullptr;
-    return moduleSprites[static_cast<std::size_t>(position)];
+    if (position < 0 || position >= static_cast<int>(art.modules.size())) return nullptr;
+    return art.modules[static_cast<std::size_t>(position)];
 }
 
 SwipeDirection GameManager::GetSwipeDirection(engine::Vector2 start, engine::Vector2 end) {

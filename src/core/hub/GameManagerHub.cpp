@@ -1,6 +1,8 @@
 #include "src/core/hub/GameManager.h"
 
 #include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/DataHandler.h"
+#include "src/core/hub/ChatSession.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/SceneController.h"
@@ -17,6 +19,18 @@
 namespace game {
 
 APIHandler* GameManager::GetAPIHandler() { return apiHandler.get(); }
+
+void GameManager::SetAPIHandler(APIHandler* api) { apiHandler = api; }
+
+void GameManager::SetDataHandler(std::unique_ptr<DataHandler> data) { dataHandler = std::move(data); }
+
+void GameManager::SetChatSession(std::unique_ptr<ChatSession> session) { chatSession = std::move(session); }
+
+void GameManager::SetSoundManager(std::unique_ptr<PlaySoundManager> player) { soundManager = std::move(player); }
+
+void GameManager::SetHttpClientFactory(std::function<std::unique_ptr<engine::HttpClient>()> factory) {
+    httpClientFactory = std::move(factory);
+}
 
 void GameManager::InvokeUpdateXP(float delay) {
     engine::Invoke(*this, "UpdateXP", delay, [this] { UpdateXP(); });

@@ -86,7 +86,7 @@ void FinishAvatars(GameManager* hub, bool ok) {
         fetches.erase(it);
         break;
     }
-    if (!ok) hub->isAvatarsAPICalled = false;
+    if (!ok) hub->AskAvatarsAgain();
     for (AvatarsDone& done : waiting) Answer(std::move(done), ok);
 }
 
@@ -172,7 +172,7 @@ void GameManager::DownloadFile(const std::string& URL, const std::string& FilePa
     }
     engine::Ref<engine::GameObject> spinner;
     if (spinnerParent && !cached && !spinnerParent->FindChild("Loading_new_Animation(Clone)")) {
-        spinner = engine::Resources::Instantiate(apiLoadingBar, spinnerParent);
+        spinner = engine::Resources::Instantiate(LoadingBarTemplate, spinnerParent);
         if (spinner) spinner->SetName("Loading_new_Animation(Clone)");
     }
     if (!callback && spinner) {

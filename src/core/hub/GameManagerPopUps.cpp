@@ -8,7 +8,7 @@
 
 namespace game {
 
-void GameManager::StartLoadingSpinner(engine::GameObject& parent) { loadingSpinner.Start(apiLoadingBar, parent); }
+void GameManager::StartLoadingSpinner(engine::GameObject& parent) { loadingSpinner.Start(LoadingBarTemplate, parent); }
 
 void GameManager::StopLoadingSpinner() { loadingSpinner.Stop(); }
 
@@ -41,15 +41,23 @@ void GameManager::ShowPopUp(const std::string& drivenFrom, const std::string& co
     store->ShowPackPopUp(std::move(request));
 }
 
+namespace {
+// The pack pop-up's frame and scroll sizes, for one cell and for more.
+constexpr engine::Vector2 ONE_CELL_FRAME{940, 700};
+constexpr engine::Vector2 MORE_CELLS_FRAME{940, 1342};
+constexpr engine::Vector2 ONE_CELL_SCROLL{940, 565};
+constexpr engine::Vector2 MORE_CELLS_SCROLL{940, 1290};
+}  // namespace
+
 void GameManager::AdjustPopUpFrame(int count, const PopUpFrame& frame) const {
     auto setSize = [](const engine::Ref<engine::GameObject>& object, engine::Vector2 size) {
         if (object) object->transform().SetSizeDelta(size);
     };
-    const engine::Vector2 size = count == 1 ? ForCellOne : forMoreCell;
+    const engine::Vector2 size = count == 1 ? ONE_CELL_FRAME : MORE_CELLS_FRAME;
     setSize(frame.frame, size);
     setSize(frame.background, size);
     setSize(frame.pattern, size);
-    setSize(frame.scroll, count == 1 ? forScrollOneCell : forScrollMoreCell);
+    setSize(frame.scroll, count == 1 ? ONE_CELL_SCROLL : MORE_CELLS_SCROLL);
 }
 
 void GameManager::ShowCoinsPopUp(const std::string& drivenFrom, const std::string& section,

@@ -3,7 +3,13 @@
 #include "src/model/CoverType.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace engine {
+struct Sprite;
+}
 
 namespace game {
 
@@ -30,6 +36,23 @@ struct DeepLinkState {
     bool IsInitialized = false;
     // Told whether routing the launch payload opened a screen; usually empty.
     std::function<void(bool)> deeplinkAction;
+};
+
+// The forum channels the chat subscribes; the settings may rename them.
+struct HubChatChannels {
+    std::string general = "zarvoGroup";
+    std::string collection = "zarvoCollectionGroup";
+    std::string trade = "zarvoTradeGroup";
+    std::string packBattle = "zarvoPackBattleGroup";
+    std::string cardHunter = "zarvoCardHunterGroup";
+    std::string contest = "zarvoContestGroup";
+};
+
+// The pictures the hub hands out for rewards, modules and missing art.
+struct HubArt {
+    std::shared_ptr<engine::Sprite> dummy, transparent, box, card, coins, cover, pack, xp, vip, fumble, freeSpin,
+        packPlaceholder, cardPlaceholder;
+    std::vector<std::shared_ptr<engine::Sprite>> modules;  // 14, by the module table
 };
 
 }  // namespace game

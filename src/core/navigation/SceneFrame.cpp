@@ -5,6 +5,7 @@
 #include "src/core/navigation/PlainScreenView.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
+#include "src/ui/ThemeStyles.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
@@ -34,13 +35,14 @@ SceneHandler& BuildSceneFrame(engine::TemplateBuilder& b) {
 void BuildLaunchScene(engine::Scene&) {
     engine::TemplateBuilder b;
     SceneHandler& handler = BuildSceneFrame(b);
-    auto& root = b.Image(*handler.mainCanvas, "LoadingView", engine::Color::FromBytes(12, 24, 48), engine::Stretch()).gameObject();
+    auto& root = b.Image(*handler.mainCanvas, "LoadingView", Theme::Background, engine::Stretch()).gameObject();
     auto& view = root.AddComponent<LoadingView>();
     view.sceneHandler = &handler;
-    b.Text(root, "TitleText", "HUDDLE", engine::Centered(800, 200)).SetColor(engine::Color::White());
-    auto& barObject = b.Image(root, "LoadingBar", engine::Color::FromBytes(40, 52, 80), engine::Anchored({0.1f, 0}, {0.9f, 0}, {0.5f, 0}, {0, 240}, {0, 40})).gameObject();
+    b.Text(root, "TitleText", "HUDDLE", engine::Centered(800, 200)).SetColor(Theme::Text);
+    auto& barObject = b.Image(root, "LoadingBar", Theme::SurfaceRaised, engine::Anchored({0.1f, 0}, {0.9f, 0}, {0.5f, 0}, {0, 240}, {0, 40})).gameObject();
     auto& bar = barObject.AddComponent<LoadingBar>();
-    auto& fill = b.Image(barObject, "Fill", engine::Color::FromBytes(250, 190, 40), engine::Stretch());
+    auto& fill = b.Image(barObject, "Fill", Theme::Primary, engine::Stretch());
+    style::ProgressFill(fill);
     fill.SetType(engine::Image::Type::Filled);
     fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
     bar.barFill = &fill;

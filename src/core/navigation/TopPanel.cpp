@@ -128,9 +128,9 @@ void TopPanel::SetLevelFill() {
     if (!user) return;
     dataHandler->GetLevelDetails(user->score.level, [self = engine::Ref(this)](std::optional<LevelsDetail> record) {
         if (!self || !record || !self->User()) return;
-        self->dataHandler->nextLevelDetails = *record;
+        self->Data()->nextLevelDetails = *record;
         self->UpdateLevel();
-        self->dataHandler->isLevelUpdated = false;
+        self->Data()->isLevelUpdated = false;
     });
 }
 

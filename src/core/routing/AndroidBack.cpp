@@ -82,7 +82,7 @@ bool CloseOpenDrawer() {
 void AndroidBack::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     const GameManager* hub = GameManager::GetInstance();
-    if (!hub || !hub->isGameLaunchedSuccessfully) return;
+    if (!hub || !hub->IsGameLaunched()) return;
     OnBackKey();
 }
 

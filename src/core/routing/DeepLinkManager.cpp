@@ -107,7 +107,7 @@ void DeepLinkManager::SwitchScreen(const Others& payload) {
     GameManager* hub = GameManager::GetInstance();
     if (type == LOGOUT_TYPE) {
         if (!hub) return Report(false);
-        hub->payLoadData.clear();
+        hub->ClearPendingPayload();
         hub->Logout();
         return;
     }
@@ -168,7 +168,7 @@ void DeepLinkManager::CreateScreen(std::any data, int tabNumber) {
     SceneController* scenes = NavigationServices::Current().sceneController();
     if (!scenes || scenes->CurrentScene == sceneType) return;  // already there: the tab stays as it is
     scenes->SwitchScene(sceneType, std::move(table));
-    if (GameManager* hub = GameManager::GetInstance()) hub->isGameFinishLoadingCalled = false;
+    if (GameManager* hub = GameManager::GetInstance()) hub->SetFinishLoadingCalled(false);
 }
 
 void DeepLinkManager::CreateLockedAlert(const Modules& module) const {
@@ -188,7 +188,7 @@ void DeepLinkManager::Report(bool opened) {
     GameManager* hub = GameManager::GetInstance();
     if (!hub) return;
     // A copy: the hub's answer clears its own entry while it runs.
-    const std::function<void(bool)> action = hub->deepLinkManager.deeplinkAction;
+    const std::function<void(bool)> action = hub->DeepLinks().deeplinkAction;
     if (action) action(opened);
 }
 

@@ -17,13 +17,4 @@ public:
     virtual bool OpenBigCard(engine::GameObject& parent, const Card& card) = 0;
 };
 
-// The private chat history as the trade rows read it. Offered in the world's FeatureRegistry
-// while the chat client exists.
-class TradeChatHistory {
-public:
-    virtual ~TradeChatHistory() = default;
-    // An unread trade-chat message about tradeId from counterpartId is in the history.
-    virtual bool HasUnreadTradeMessage(const std::string& counterpartId, const std::string& tradeId) const = 0;
-};
-
 }  // namespace game

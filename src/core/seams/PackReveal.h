@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/model/Card.h"
+#include "src/model/CommonRewardType.h"
 #include "src/model/PackDetail.h"
 
 #include "engine/core/GameObject.h"
@@ -26,6 +27,10 @@ public:
                                 const std::string& packId, std::function<void()> done) = 0;
     virtual bool ShowBoxOpening(engine::GameObject& parent, std::vector<PackDetail> packs,
                                 std::function<void()> done) = 0;
+    // The reward box of kind (a pack, box, covers or sleeves) under parent, with image on its covers
+    // (none: the box's own art); done (may be empty) runs once the box has closed.
+    virtual bool ShowRewardBox(engine::GameObject& parent, CommonRewardType kind, std::shared_ptr<engine::Sprite> image,
+                               std::function<void()> done) = 0;
     // The reveal of an opened pack under parent: its two pictures, then its cards; onEnd (may be
     // empty) runs once the reveal has ended.
     virtual void ShowPackCardsReveal(std::vector<Card> cards, const PackDetail& pack, engine::GameObject& parent,

@@ -82,11 +82,15 @@ void AuctionCell::SetExpiredView() {
 
 void AuctionCell::OnTapAction() {
     market::Play(ESoundEffect::generic_tap);
+    OpenDetails(auctionData, auctionListView.get());
+}
+
+void AuctionCell::OpenDetails(const AuctionData& auction, AuctionListView* list) {
     engine::GameObject* screen = market::PushSubScreen(DETAILS_PATH);
     auto* details = screen ? screen->GetComponentInChildren<AuctionBidsView>(true) : nullptr;
     if (!details) return;
-    details->auctionListView = auctionListView;
-    details->auctionData = auctionData;
+    details->auctionListView = list;
+    details->auctionData = auction;
     details->CallDetailAPI();
 }
 

@@ -26,6 +26,9 @@ public:
 
     void Load(const AuctionData& data, AuctionListView* listView);
     void OnTapAction();
+    // The details of auction over the current screen, read from the server; list hears of a
+    // deletion.
+    static void OpenDetails(const AuctionData& auction, AuctionListView* list);
     // The countdown reached zero: the server decides now.
     void SetExpiredView();
     const AuctionData& Data() const { return auctionData; }

@@ -4,6 +4,7 @@
 #include "src/market/auction/AuctionCoinScroll.h"
 #include "src/market/auction/AuctionListView.h"
 #include "src/market/auction/AuctionTemplates.h"
+#include "src/market/auction/AuctionTemplateParts.h"
 #include "src/market/auction/AuctionViewController.h"
 #include "src/market/trade/TCCardCell.h"
 #include "src/market/trade/TradeTemplates.h"
@@ -32,15 +33,7 @@ namespace game {
 
 namespace {
 
-constexpr std::array<const char*, 3> TAB_LABELS = {"FEATURED", "ALL AUCTIONS", "MY AUCTIONS"};
-constexpr std::array<EAuctionType, 3> TAB_TYPES = {EAuctionType::FeaturedAuction, EAuctionType::AllAuction,
-                                                   EAuctionType::MyAuction};
-constexpr float TAB_TOP = Theme::TopBarHeight + Theme::SpaceM;
-constexpr float TAB_HEIGHT = 110;
-constexpr float LIST_TOP = TAB_TOP + TAB_HEIGHT + Theme::SpaceS;
 constexpr float TILE_W = 500, TILE_H = 720;
-// The coin values an auction's prices are picked from, ascending.
-constexpr std::array<int, 16> COIN_VALUES = {50, 100, 150, 200, 250, 300, 400, 500, 750, 1000, 1500, 2000, 3000, 5000, 7500, 10000};
 
 using market::Band;
 using market::Label;
@@ -102,10 +95,17 @@ engine::GameObject& BuildTile(engine::TemplateBuilder& b, engine::GameObject& pa
     return tile;
 }
 
-AuctionListView& BuildList(engine::TemplateBuilder& b, engine::GameObject& parent, std::size_t tab) {
-    auto& panel = b.Panel(parent, TAB_LABELS[tab], engine::BelowTop(LIST_TOP));
+}  // namespace
+
+std::vector<int> AuctionCoinValues() {
+    return {50, 100, 150, 200, 250, 300, 400, 500, 750, 1000, 1500, 2000, 3000, 5000, 7500, 10000};
+}
+
+AuctionListView& BuildAuctionList(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
+                                  EAuctionType type, float top) {
+    auto& panel = b.Panel(parent, name, engine::BelowTop(top));
     auto& view = panel.AddComponent<AuctionListView>();
-    view.auction_type = TAB_TYPES[tab];
+    view.auction_type = type;
     const market::SearchGrid grid = market::BuildSearchGrid(
         b, panel, "NO AUCTIONS FOUND", {TILE_W, TILE_H}, 2, Theme::BottomBarHeight,
         [self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchValue(value); });
@@ -118,38 +118,13 @@ AuctionListView& BuildList(engine::TemplateBuilder& b, engine::GameObject& paren
     return view;
 }
 
-engine::GameObject& BuildScene(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("AuctionViewPanel", engine::Stretch());
-    root.AddComponent<engine::Image>().SetColor(Theme::Background);
-    root.SetActive(false);
-    auto& screen = root.AddComponent<AuctionViewController>();
-    screen.viewName = "AuctionViewPanel";
-    auto& bar = b.Panel(root, "TabBar", Band(TAB_TOP, TAB_HEIGHT));
-    auto& group = bar.AddComponent<engine::ToggleGroup>();
-    auto& lists = b.Panel(root, "Lists", engine::Stretch());
-    for (std::size_t i = 0; i < TAB_LABELS.size(); ++i) {
-        const float width = 1032.0f / 3;
-        auto& toggle = b.Toggle(bar, std::string(TAB_LABELS[i]) + "Tab", TAB_LABELS[i], engine::Centered(width - Theme::SpaceXS, TAB_HEIGHT));
-        toggle.gameObject().transform().SetAnchoredPosition({width * (static_cast<float>(i) - 1), 0});
-        StyleTab(toggle);
-        toggle.SetGroup(&group);
-        toggle.SetIsOnWithoutNotify(i == 0);
-        toggle.onValueChanged.Add([self = engine::Ref(&screen), i](bool on) { if (self && on) self->SelectTab(static_cast<int>(i)); });
-        auto& list = BuildList(b, lists, i);
-        list.gameObject().SetActive(false);
-        screen.lists.emplace_back(&list);
-    }
-    root.SetActive(true);
-    return root;
-}
-
-AuctionCoinScroll& BuildWheel(engine::TemplateBuilder& b, engine::GameObject& parent, AuctionBidsView& screen) {
-    auto& frame = b.Image(parent, "BidWheel", Theme::SurfaceRaised, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -130}, {320, 300}));
+CoinWheelParts BuildCoinWheel(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
+                              const engine::Layout& layout) {
+    auto& frame = b.Image(parent, name, Theme::SurfaceRaised, layout);
     style::Panel(frame);
     auto& root = frame.gameObject();
     auto& scroll = b.ScrollList(root, "Scroll", engine::Stretch());
     scroll.movementType = engine::ScrollRect::MovementType::Unrestricted;
-    auto& content = scroll.content->gameObject();
     auto& wheel = root.AddComponent<AuctionCoinScroll>();
     wheel.scrollRect = &scroll;
     wheel.m_MidPosition = &b.Panel(root, "Mid", engine::Centered(0, 0));
@@ -164,10 +139,10 @@ AuctionCoinScroll& BuildWheel(engine::TemplateBuilder& b, engine::GameObject& pa
     auto& value = item.gameObject().AddComponent<AuctionCoinValueItem>();
     value.coinValueText = &Label(b, item.gameObject(), "Value", "0", engine::Stretch(), FontRole::Number);
     item.onClick.Add([self = engine::Ref(&value)] { if (self) self->OnTapAction(); });
-    screen.coinValueCache = &item.gameObject();
-    screen.bidPriceContent = &content;
-    return wheel;
+    return {&wheel, &scroll.content->gameObject(), &item.gameObject()};
 }
+
+namespace {
 
 engine::Button& ActionButton(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& label, float x, bool primary) {
     auto& button = b.Button(parent, label, label, engine::Anchored({x, 0}, {x, 0}, {0.5f, 0}, {0, 0}, {440, Theme::ButtonHeight}));
@@ -188,7 +163,7 @@ engine::GameObject& BuildDetails(engine::TemplateBuilder& b) {
     auto& root = b.Panel("AuctionBidPanel", engine::Stretch());
     root.AddComponent<engine::Image>().SetColor(Theme::Background);
     auto& screen = root.AddComponent<AuctionBidsView>();
-    screen.bidPriceList.assign(COIN_VALUES.begin(), COIN_VALUES.end());
+    screen.bidPriceList = AuctionCoinValues();
     screen.normalColor = Theme::Accent;
     screen.expiredColor = Theme::Danger;
     screen.completedColor = Theme::Success;
@@ -225,7 +200,10 @@ engine::GameObject& BuildDetails(engine::TemplateBuilder& b) {
     screen.currentPriceOtherText = &Price(b, other, "MINIMUM BID", 0.2f, &currentTitle);
     screen.currentPriceTitleOtherText = currentTitle;
     screen.sellPriceOtherText = &Price(b, other, "BUY NOW PRICE", 0.8f);
-    screen.bidScroll = &BuildWheel(b, other, screen);
+    const CoinWheelParts wheel = BuildCoinWheel(b, other, "BidWheel", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -130}, {320, 300}));
+    screen.bidScroll = wheel.wheel;
+    screen.bidPriceContent = wheel.content;
+    screen.coinValueCache = wheel.valueTemplate;
     auto& bid = ActionButton(b, other, "PLACE BID", 0.27f, true);
     bid.onClick.Add([self = engine::Ref(&screen)] { if (self) self->PlaceBid(); });
     screen.placeBidButton = &bid.gameObject();
@@ -256,7 +234,8 @@ engine::GameObject& BuildDetails(engine::TemplateBuilder& b) {
 }  // namespace
 
 void RegisterAuctionTemplates() {
-    engine::Resources::RegisterTemplate(AuctionViewController::TEMPLATE_PATH, BuildScene);
+    RegisterAuctionSceneTemplates();
+    RegisterAuctionCreationTemplates();
     engine::Resources::RegisterTemplate(AuctionCell::DETAILS_PATH, BuildDetails);
 }
 

@@ -18,6 +18,11 @@ constexpr float DEFAULT_HEIGHT = 460;
 
 }  // namespace
 
+std::shared_ptr<engine::Texture> CardPicture(engine::GameObject& cell) {
+    auto* raw = cell.GetComponentInChildren<engine::RawImage>();
+    return raw ? raw->texture() : nullptr;
+}
+
 void FlyCard(engine::GameObject* layer, engine::GameObject& from, engine::GameObject& to,
              std::shared_ptr<engine::Texture> picture, std::function<void()> landed) {
     if (!layer) {

@@ -17,6 +17,9 @@ namespace game {
 void FlyCard(engine::GameObject* layer, engine::GameObject& from, engine::GameObject& to,
              std::shared_ptr<engine::Texture> picture, std::function<void()> landed);
 
+// The picture a card cell shows, else null.
+std::shared_ptr<engine::Texture> CardPicture(engine::GameObject& cell);
+
 // Glides a vertical strip's content towards a y, a fifth of the way each frame per 1/5 s, until
 // it is within 2 units; a new glide replaces the running one, a drag stops it.
 class StripGlide : public engine::Behaviour {

@@ -4,7 +4,7 @@
 #include "src/core/seams/TradeTutorialSeam.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/compose/PickerRules.h"
-#include "src/market/compose/TradeCreateViewController.h"
+#include "src/market/compose/TilePool.h"
 #include "src/market/trade/TCCardCell.h"
 
 #include "engine/core/Instantiate.h"
@@ -37,11 +37,17 @@ std::shared_ptr<TradeCardSource> Source() {
 
 }  // namespace
 
-void CardsTableView::Setup(bool left, TradeCreateViewController* composer) {
-    _composer = composer;
+void CardsTableView::Setup(bool left, CardPickerOwner* composer) {
+    _owner = composer;
     TradePicker::Hooks hooks;
-    hooks.reload = [self = engine::Ref(this)] { if (self) self->Reload(); };
-    hooks.limitReached = [] { market::Inform("MAXIMUM CARDS", "YOU HAVE SELECTED 9 CARDS"); };
+    hooks.reload = [self = engine::Ref(this)] {
+        if (!self) return;
+        self->Reload();
+        if (CardPickerOwner* owner = self->Owner()) owner->OnPickerReloaded(*self);
+    };
+    hooks.limitReached = [self = engine::Ref(this)] {
+        if (CardPickerOwner* owner = self ? self->Owner() : nullptr) owner->LimitReached(*self);
+    };
     hooks.inform = [](const std::string& text) { market::Inform("INFORMATION", text); };
     hooks.timedOut = [](std::function<void()> reload) { market::TimedOut(std::move(reload)); };
     hooks.spinner = [](bool on) { on ? market::StartSpinner() : market::StopSpinner(); };
@@ -55,21 +61,9 @@ void CardsTableView::Reload() {
         noDataText->SetText(_picker->NoDataText());
         noDataText->gameObject().SetActive(rows.empty());
     }
-    while (_tiles.size() > rows.size()) {
-        if (_tiles.back()) engine::Destroy(*_tiles.back());
-        _tiles.pop_back();
-    }
-    while (_tiles.size() < rows.size() && tileCache) {
-        engine::GameObject& tile = engine::Instantiate(*tileCache, content.get());
-        tile.SetActive(true);
-        const int index = static_cast<int>(_tiles.size());
-        if (auto* pick = tile.FindChild("Pick")) {
-            pick->GetComponent<engine::Button>()->onClick.Add([self = engine::Ref(this), index] {
-                if (self) self->OnTradeButton(index);
-            });
-        }
-        _tiles.emplace_back(&tile);
-    }
+    compose::SizeTilePool(_tiles, rows.size(), tileCache.get(), content.get(), [self = engine::Ref(this)](engine::GameObject& tile, int index) {
+        compose::WirePickButton(tile, index, [self](int at) { if (self) self->OnTradeButton(at); });
+    });
     for (int i = 0; i < static_cast<int>(_tiles.size()); ++i) BindTile(i);
     if (!_tutorialChecked && !rows.empty()) {
         _tutorialChecked = true;
@@ -125,12 +119,13 @@ void CardsTableView::OnTradeButton(int index) {
     if (std::optional<Card> copy = _picker->NextCopy(row)) {
         if (!_picker->CanSelect()) return;
         _picker->Pick(*copy);
-        if (_composer) _composer->PlaceCards(*this, index);
+        if (CardPickerOwner* owner = Owner()) owner->PlaceCards(*this, index);
     } else if (std::optional<Card> chosen = _picker->ChosenCopy(row)) {
-        if (!_picker->IsInTemporary(*chosen) && _composer) _composer->RemoveFromSlots(*this, *chosen);
+        CardPickerOwner* owner = Owner();
+        if (!_picker->IsInTemporary(*chosen) && owner) owner->RemoveFromSlots(*this, *chosen);
     }
     BindTile(index);
-    if (_composer) _composer->EnableCheckMark();
+    if (CardPickerOwner* owner = Owner()) owner->EnableCheckMark();
 }
 
 void CardsTableView::OnSearchValue(const std::string& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/market/compose/CardPickerOwner.h"
 #include "src/market/compose/TradePicker.h"
 
 #include "engine/core/Component.h"
@@ -19,14 +20,12 @@ class Text;
 
 namespace game {
 
-class TradeCreateViewController;
-
 // One side's card grid of the trade composer over its TradePicker: a tile per row with a
 // trade button, the search box with its pause, the empty-list text.
 class CardsTableView : public engine::Behaviour {
 public:
-    // Makes the picker; the composer calls it before anything else.
-    void Setup(bool isLeft, TradeCreateViewController* composer);
+    // Makes the picker; the composer (a component) calls it before anything else.
+    void Setup(bool isLeft, CardPickerOwner* composer);
     bool HasPicker() const { return _picker != nullptr; }
     TradePicker& Picker() { return *_picker; }
     const TradePicker& Picker() const { return *_picker; }
@@ -57,7 +56,9 @@ private:
     void BindTile(int index);
 
     std::unique_ptr<TradePicker> _picker;
-    engine::Ref<TradeCreateViewController> _composer;
+    CardPickerOwner* Owner() const { return _owner.get(); }
+
+    engine::Ref<CardPickerOwner> _owner;
     std::vector<engine::Ref<engine::GameObject>> _tiles;
     bool _tutorialChecked = false;
 };

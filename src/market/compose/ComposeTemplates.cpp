@@ -55,8 +55,10 @@ engine::GameObject& BuildTile(engine::TemplateBuilder& b, engine::GameObject& pa
     return tile;
 }
 
-CardsTableView& BuildPicker(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name) {
-    auto& panel = b.Panel(parent, name, engine::BelowTop(PICKER_TOP));
+}  // namespace
+
+CardsTableView& BuildCardPicker(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, float top) {
+    auto& panel = b.Panel(parent, name, engine::BelowTop(top));
     auto& view = panel.AddComponent<CardsTableView>();
     const market::SearchGrid grid = market::BuildSearchGrid(
         b, panel, "NO CARDS AVAILABLE", {TILE_W, TILE_H}, 3, Theme::BottomBarHeight + Theme::ButtonHeight,
@@ -70,6 +72,25 @@ CardsTableView& BuildPicker(engine::TemplateBuilder& b, engine::GameObject& pare
     return view;
 }
 
+OpenTradeCentralAnimationHandler& BuildCentreIcon(engine::TemplateBuilder& b, engine::GameObject& root, float top) {
+    auto& centre = b.Panel(root, "Centre", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {CENTRE_SIDE, CENTRE_SIDE}));
+    auto& handler = centre.AddComponent<OpenTradeCentralAnimationHandler>();
+    handler.glowImage = &b.Image(centre, "Glow", Theme::Accent, engine::Stretch());
+    style::Pill(*handler.glowImage);
+    const auto icon = [&](const char* name, const char* glyph) -> engine::GameObject* {
+        auto& text = Label(b, centre, name, glyph, engine::Stretch(), FontRole::Icon);
+        text.SetColor(Theme::TextDark);
+        return &text.gameObject();
+    };
+    handler.zarvoIcon = icon("Logo", icon::Football);
+    handler.leftArrowIcon = icon("LeftArrow", icon::ChevronLeft);
+    handler.rightArrowIcon = icon("RightArrow", icon::ChevronRight);
+    handler.checkMarkIcon = icon("CheckMark", icon::Check);
+    return handler;
+}
+
+namespace {
+
 engine::Toggle& SideTab(engine::TemplateBuilder& b, engine::GameObject& bar, const std::string& label, float x,
                         engine::ToggleGroup& group, engine::Text*& badge) {
     auto& toggle = b.Toggle(bar, label + "Tab", label, engine::Anchored({x, 0}, {x, 1}, {0.5f, 0.5f}, {0, 0}, {500, 0}));
@@ -80,20 +101,8 @@ engine::Toggle& SideTab(engine::TemplateBuilder& b, engine::GameObject& bar, con
 }
 
 void BuildCentre(engine::TemplateBuilder& b, engine::GameObject& root, TradeCreateViewController& screen) {
-    auto& centre = b.Panel(root, "Centre", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -CENTRE_TOP}, {CENTRE_SIDE, CENTRE_SIDE}));
-    auto& handler = centre.AddComponent<OpenTradeCentralAnimationHandler>();
+    OpenTradeCentralAnimationHandler& handler = BuildCentreIcon(b, root, CENTRE_TOP);
     handler.tradeViewCntrll = &screen;
-    handler.glowImage = &b.Image(centre, "Glow", Theme::Accent, engine::Stretch());
-    style::Pill(*handler.glowImage);
-    auto icon = [&](const char* name, const char* glyph) -> engine::GameObject* {
-        auto& text = Label(b, centre, name, glyph, engine::Stretch(), FontRole::Icon);
-        text.SetColor(Theme::TextDark);
-        return &text.gameObject();
-    };
-    handler.zarvoIcon = icon("Logo", icon::Football);
-    handler.leftArrowIcon = icon("LeftArrow", icon::ChevronLeft);
-    handler.rightArrowIcon = icon("RightArrow", icon::ChevronRight);
-    handler.checkMarkIcon = icon("CheckMark", icon::Check);
     screen.tradeCentralAnimationHandler = &handler;
 }
 
@@ -133,8 +142,8 @@ engine::GameObject& BuildComposer(engine::TemplateBuilder& b) {
     auto& hint = Label(b, root, "MaxCardsText", "PICK UP TO 9 CARDS BELOW", Band(SLOTS_TOP, SLOT_H), FontRole::Body);
     screen.maxCardsTextBg = &hint.gameObject();
     BuildCentre(b, root, screen);
-    screen.haveCardsTableView = &BuildPicker(b, root, "HaveCards");
-    screen.needCardsTableView = &BuildPicker(b, root, "NeedCards");
+    screen.haveCardsTableView = &BuildCardPicker(b, root, "HaveCards", PICKER_TOP);
+    screen.needCardsTableView = &BuildCardPicker(b, root, "NeedCards", PICKER_TOP);
     screen.needCardsTableView->gameObject().SetActive(false);
     auto& create = b.Button(root, "CreateButton", "CREATE TRADE",
                             engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::BottomBarHeight}, {Theme::ButtonWidth, Theme::ButtonHeight}));

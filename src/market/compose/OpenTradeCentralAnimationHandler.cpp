@@ -1,7 +1,6 @@
 #include "src/market/compose/OpenTradeCentralAnimationHandler.h"
 
 #include "src/market/compose/CardsTableView.h"
-#include "src/market/compose/CentralIconRules.h"
 #include "src/market/compose/TradeCreateViewController.h"
 
 namespace game {
@@ -26,6 +25,11 @@ void OpenTradeCentralAnimationHandler::SetCentralIcons() {
     const compose::CentreFace face = compose::TradeComposerFace(
         owner->isLeftPanelSelected, offerTrade.has_value(), static_cast<int>(give.SelectedCards.size()),
         static_cast<int>(give.TemporaryCards.size()), static_cast<int>(want.TemporaryCards.size()));
+    ShowFace(face);
+}
+
+void OpenTradeCentralAnimationHandler::ShowFace(const compose::CentreFace& face) {
+    ResetIcons();
     engine::Ref<engine::GameObject>* icon = &zarvoIcon;
     if (face.icon == compose::CentreIcon::LeftArrow) icon = &leftArrowIcon;
     if (face.icon == compose::CentreIcon::RightArrow) icon = &rightArrowIcon;

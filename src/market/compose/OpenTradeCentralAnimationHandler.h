@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/market/compose/CentralIconRules.h"
 #include "src/model/TradeResponse.h"
 
 #include "engine/core/Component.h"
@@ -20,6 +21,8 @@ public:
     // The flip: the face turns and shows the composer's state after the change.
     void SetToTrigger();
     void SetCentralIcons();
+    // Shows face whoever the owner is.
+    void ShowFace(const compose::CentreFace& face);
     void ResetIcons();
 
     engine::Ref<engine::Image> glowImage;  // set by the template

@@ -21,20 +21,6 @@
 
 namespace game {
 
-namespace {
-
-std::shared_ptr<engine::Texture> Picture(engine::GameObject& cell) {
-    auto* raw = cell.GetComponentInChildren<engine::RawImage>();
-    return raw ? raw->texture() : nullptr;
-}
-
-int ViewerLevel() {
-    const UserDetailsResponseModel* user = market::Viewer();
-    return user ? user->score.level : 0;
-}
-
-}  // namespace
-
 void TradeCreateViewController::Initialize(const TradeResponse& trade, const BidUserDetails& partner, ETradeType type) {
     offerTrade = trade;
     friendDetails = partner;
@@ -97,7 +83,7 @@ void TradeCreateViewController::LoadCards() {
         if (!self) return;
         self->albums = compose::AlbumsByYear(list);
         TradePicker& give = self->haveCardsTableView->Picker();
-        give.filterBody.attributes.level = ViewerLevel();
+        give.filterBody.attributes.level = market::ViewerLevel();
         give.filterBody.attributes.safe_cards = false;
         give.filterBody.attributes.albumNames.clear();
         if (!self->albums.empty()) give.filterBody.attributes.albumNames = {self->albums.front().album_name};
@@ -174,7 +160,7 @@ void TradeCreateViewController::UpdateSelectedCard(const Card& card, engine::Gam
     engine::GameObject& target = (*slot)->gameObject();
     engine::GameObject* picture = target.FindChild("Picture");
     if (picture) picture->SetActive(false);  // shows once the card lands
-    FlyCard(flightLayer.get(), *tile, target, Picture(*tile), [picture = engine::Ref(picture)] {
+    FlyCard(flightLayer.get(), *tile, target, CardPicture(*tile), [picture = engine::Ref(picture)] {
         if (picture) picture->SetActive(true);
     });
 }
@@ -217,13 +203,17 @@ void TradeCreateViewController::OnSlotTap(int index) {
     CardsTableView& picker = ActivePicker();
     const int row = picker.Picker().RemoveCard(card);
     if (engine::GameObject* tile = picker.Tile(row)) {
-        FlyCard(flightLayer.get(), cell->gameObject(), *tile, Picture(cell->gameObject()),
+        FlyCard(flightLayer.get(), cell->gameObject(), *tile, CardPicture(cell->gameObject()),
                 [view = engine::Ref(&picker)] { if (view) view->Reload(); });
     }
     cell->ResetData();  // the gap stays until the next tab switch
     picker.Reload();
     Flip();
     EnableCheckMark();
+}
+
+void TradeCreateViewController::LimitReached(const CardsTableView&) const {
+    market::Inform("MAXIMUM CARDS", "YOU HAVE SELECTED 9 CARDS");
 }
 
 void TradeCreateViewController::OnTradeCreateButtonAction() {
@@ -242,7 +232,7 @@ void TradeCreateViewController::OnTradeCreateButtonAction() {
     local.offered_cards = give;
     local.preferred_cards = want;
     local.type = tradeType == ETradeType::direct ? "direct" : "open";
-    popup->Initialize(false, local, compose::BuildCreateBody(tradeType, friendDetails, give, want, ViewerLevel()), give,
+    popup->Initialize(false, local, compose::BuildCreateBody(tradeType, friendDetails, give, want, market::ViewerLevel()), give,
                       want, drivenFrom);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/market/compose/CardPickerOwner.h"
 #include "src/market/trade/TradeComposerHandOver.h"
 #include "src/model/Album.h"
 
@@ -25,7 +26,7 @@ class TradeViewController;
 
 // The trade composer: the cards I give and the cards I want, each with its picker below a
 // strip of nine slots; the create button opens the confirmation pop-up.
-class TradeCreateViewController : public TradeComposer {
+class TradeCreateViewController : public TradeComposer, public CardPickerOwner {
 public:
     static constexpr int noOfSelectionCards = 9;
 
@@ -36,12 +37,14 @@ public:
     void OnRightPanelClickAction(bool on);
     void OnTradeCreateButtonAction();
     // The picker added a pick: it goes into the first free slot and the side's list.
-    void PlaceCards(CardsTableView& picker, int fromTile);
+    void PlaceCards(CardsTableView& picker, int fromTile) override;
     // The picker unpicks a placed card: its slot empties.
-    void RemoveFromSlots(CardsTableView& picker, const Card& card);
+    void RemoveFromSlots(CardsTableView& picker, const Card& card) override;
+    // "MAXIMUM CARDS".
+    void LimitReached(const CardsTableView& picker) const override;
     // A tap on slot index sends its card back to its tile.
     void OnSlotTap(int index);
-    void EnableCheckMark();
+    void EnableCheckMark() override;
     bool IsProposedCardsAvailable() const;
     CardsTableView& ActivePicker() const;
 

@@ -15,6 +15,9 @@ std::vector<Card> WithoutServerLocks(std::vector<Card> cards) {
     return cards;
 }
 
+// Locked by the server (another trade, an auction, a contest), not by a pick here.
+bool LockedElsewhere(const Card& card) { return card.lock_status && card.locked_under != TradePicker::LOCKED_UNDER; }
+
 void Lock(Card& card, bool locked) {
     card.lock_status = locked;
     card.locked_under = locked ? TradePicker::LOCKED_UNDER : "";
@@ -52,7 +55,7 @@ void TradePicker::MarkLocks(std::vector<Card>& rows) {
                std::any_of(TemporaryCards.begin(), TemporaryCards.end(), same);
     };
     for (Card& row : rows) {
-        row.haveIt = isLeft;
+        row.haveIt = isLeft || partnerRowsOwned;
         if (row.card_count < 2) {
             if (chosen(row)) Lock(row, true);
             continue;
@@ -138,7 +141,7 @@ void TradePicker::OnCards(bool success, std::vector<Card> cards, const std::stri
     }
     if (!partnerList && keyword != _search) return;
     Advance(cards.size());
-    std::vector<Card> rows = WithoutServerLocks(std::move(cards));
+    std::vector<Card> rows = keepLockedCards ? std::move(cards) : WithoutServerLocks(std::move(cards));
     if (first) _rows.clear(), _total.clear();
     _total.insert(_total.end(), rows.begin(), rows.end());
     if (partnerList) {
@@ -205,8 +208,8 @@ void TradePicker::OnBind(int index, float velocity) {
 
 bool TradePicker::CanSelect() {
     const int chosen = static_cast<int>(SelectedCards.size() + TemporaryCards.size());
-    if (chosen >= MAX_SELECTED_CARDS) {
-        cardCount = MAX_SELECTED_CARDS;
+    if (chosen >= maxSelected) {
+        cardCount = maxSelected;
         if (_hooks.limitReached) _hooks.limitReached();
         return false;
     }
@@ -258,9 +261,9 @@ std::optional<Card> TradePicker::NextCopy(const Card& row) const {
         return std::any_of(SelectedCards.begin(), SelectedCards.end(), same) ||
                std::any_of(TemporaryCards.begin(), TemporaryCards.end(), same);
     };
-    if (row.card_count < 2) return chosen(row) ? std::nullopt : std::optional<Card>(row);
+    if (row.card_count < 2) return chosen(row) || LockedElsewhere(row) ? std::nullopt : std::optional<Card>(row);
     for (const Card& copy : row.GetSameCards()) {
-        if (!chosen(copy)) return copy;
+        if (!chosen(copy) && !LockedElsewhere(copy)) return copy;
     }
     return std::nullopt;
 }

@@ -33,6 +33,13 @@ public:
 
     bool isLeft;
     ETradeType tradeType = ETradeType::open;
+    // How many cards this side takes.
+    int maxSelected = MAX_SELECTED_CARDS;
+    // Rows the server reports locked elsewhere stay listed with their mark and cannot be picked;
+    // otherwise they are left out. The catalogue list leaves them out either way.
+    bool keepLockedCards = false;
+    // The partner's rows read as owned too.
+    bool partnerRowsOwned = false;
     std::optional<BidUserDetails> partner;
     FilterBody filterBody;
     std::vector<Card> SelectedCards;

@@ -1,7 +1,7 @@
 #include "src/market/trade/TradeMatchTradeCell.h"
 
 #include "src/core/registry/FeatureRegistry.h"
-#include "src/core/seams/BigCardOpener.h"
+#include "src/core/seams/TradeChat.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/trade/AllTradesView.h"
 #include "src/market/trade/TCCardCell.h"

@@ -39,6 +39,10 @@ public:
     // again from the server clock.
     void OnApplicationPause(bool paused);
 
+    // -- TradeRowChatActions.cpp: a fresh copy of the trade opens the chat or the trade-match composer
+    void OnClickedChat();
+    void OnClickedRevise();
+
     // -- TradeRowActions.cpp
     void OnClickDeleteTrade();
     void OnClickAcceptTrade();
@@ -90,6 +94,8 @@ private:
     // Sends one request with the spinner; the reply reaches done only while the row exists.
     void Request(std::function<void(std::function<void(bool ok, bool isTimeout)>)> send, std::function<void()> onSuccess);
     void OpenDetails(const std::string& bidId);
+    void WithFreshDetails(void (TradeMatchTradeCell::*action)(),
+                          std::function<void(TradeMatchTradeCell&, const TradeDetailsModel&)> open);
     void RespondToTrade(const std::string& action) const;
     void CompleteTrade(const std::string& status, bool withRevise) const;
 

@@ -1,3 +1,4 @@
+#include "src/market/MarketTemplates.h"
 #include "src/market/trade/TCCardCell.h"
 #include "src/market/trade/TradeMatchTradeCell.h"
 #include "src/market/trade/TradeTemplates.h"
@@ -34,11 +35,7 @@ engine::Layout TopLeft(float x, float y, float width, float height) {
 
 engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
                     FontRole role, const engine::Layout& layout, engine::Color colour = Theme::Text) {
-    auto& label = b.Text(parent, name, text, layout);
-    style::Label(label, role);
-    label.SetColor(colour);
-    label.SetAlignment(engine::TextAnchor::MiddleLeft);
-    return label;
+    return market::Line(b, parent, name, text, role, layout, colour, engine::TextAnchor::MiddleLeft);
 }
 
 // One row button at slot (0 full width, 1 and 2 halves, 3 to 5 thirds); its label is returned.
@@ -66,8 +63,11 @@ void OnTap(engine::Button& button, TradeMatchTradeCell& cell, Action action) {
     });
 }
 
-void Strip(engine::TemplateBuilder& b, engine::GameObject& views, const std::string& name, const std::string& title,
-           float y, std::vector<engine::Ref<TCCardCell>>& slots) {
+
+}  // namespace
+
+void BuildCardStrip(engine::TemplateBuilder& b, engine::GameObject& views, const std::string& name, const std::string& title,
+                    float y, std::vector<engine::Ref<TCCardCell>>& slots) {
     Label(b, views, name + "Label", title, FontRole::Caption, TopLeft(ROW_WIDTH / 2, y, ROW_WIDTH - 2 * Theme::SpaceM, 40),
           Theme::TextMuted);
     auto& strip = b.Panel(views, name, TopLeft(ROW_WIDTH / 2, y + 40 + CELL_HEIGHT / 2, ROW_WIDTH, CELL_HEIGHT));
@@ -78,8 +78,6 @@ void Strip(engine::TemplateBuilder& b, engine::GameObject& views, const std::str
                                           CELL_WIDTH, CELL_HEIGHT));
     }
 }
-
-}  // namespace
 
 void StyleTab(engine::Toggle& toggle) {
     engine::GameObject& box = *toggle.gameObject().FindChild("Background");
@@ -145,8 +143,8 @@ engine::GameObject& BuildTradeRow(engine::TemplateBuilder& b, engine::GameObject
     cell.mTradeTimer = &b.Text(timer, "Timer", "", engine::Stretch());
     style::Label(*cell.mTradeTimer, FontRole::Number);
     cell.mTradeBidsCount = &Label(b, views, "BidsCount", "", FontRole::Caption, TopLeft(880, 130, 260, 40), Theme::Accent);
-    Strip(b, views, "GiveCards", "CARDS OFFERED", 200, cell.mCardsGive);
-    Strip(b, views, "WantCards", "CARDS WANTED", 400, cell.mCardsWant);
+    BuildCardStrip(b, views, "GiveCards", "CARDS OFFERED", 200, cell.mCardsGive);
+    BuildCardStrip(b, views, "WantCards", "CARDS WANTED", 400, cell.mCardsWant);
     auto& chat = b.Button(views, "ChatButton", "", TopLeft(76, BUTTON_Y, Theme::IconButtonSide, Theme::IconButtonSide));
     style::IconButton(chat, icon::Mail, Theme::Secondary);
     cell.mButtonChat = &chat;
@@ -173,6 +171,9 @@ engine::GameObject& BuildTradeRow(engine::TemplateBuilder& b, engine::GameObject
     auto& rejected = Label(b, views, "RejectedMark", "REJECTED", FontRole::Heading, TopLeft(590, BUTTON_Y, BUTTONS_WIDTH, 80));
     rejected.gameObject().SetActive(false);
     cell.mRejectedTrade = &rejected.gameObject();
+    OnTap(*cell.mButtonChat, cell, &TradeMatchTradeCell::OnClickedChat);
+    OnTap(*cell.mButtonRevise, cell, &TradeMatchTradeCell::OnClickedRevise);
+    OnTap(*cell.mButtonCounter, cell, &TradeMatchTradeCell::OnClickedRevise);
     OnTap(*cell.mButtonViewNewCards, cell, &TradeMatchTradeCell::OnClickViewNewCards);
     OnTap(*cell.mButtonViewBids, cell, &TradeMatchTradeCell::OnClickViewAllBids);
     OnTap(*cell.mButtonViewBidsHalf, cell, &TradeMatchTradeCell::OnClickViewAllBids);

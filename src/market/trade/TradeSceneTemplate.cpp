@@ -1,6 +1,9 @@
+#include "src/market/chat/TradeChatTemplates.h"
 #include "src/market/compose/ComposeTemplates.h"
+#include "src/market/create/CreateTradeTemplates.h"
 #include "src/market/trade/AllTradesView.h"
 #include "src/market/trade/TradeComposerHandOver.h"
+#include "src/market/match/MatchTemplates.h"
 #include "src/market/trade/TradeTemplates.h"
 #include "src/market/trade/TradeViewController.h"
 #include "src/ui/IntKeyedPooler.h"
@@ -78,17 +81,6 @@ AllTradesView& TradeList(engine::TemplateBuilder& b, engine::GameObject& parent,
     return view;
 }
 
-engine::GameObject& BuildCreateTab(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    auto& tab = b.Panel(parent, "CreateTradeTab", engine::BelowTop(CONTENT_TOP));
-    auto& title = b.Text(tab, "TitleText", "CREATE A TRADE", engine::TopBand(120));
-    style::Label(title, FontRole::Title);
-    auto& open = b.Button(tab, "OpenTradeButton", "CREATE OPEN TRADE",
-                          engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -160}, {Theme::ButtonWidth, Theme::ButtonHeight}));
-    style::PrimaryButton(open);
-    open.onClick.Add([] { OpenNewTradeComposer(std::nullopt, ETradeType::open); });
-    return tab;
-}
-
 engine::GameObject& BuildAllTradesTab(engine::TemplateBuilder& b, engine::GameObject& parent) {
     auto& tab = b.Panel(parent, "AllTradesPanel", engine::BelowTop(CONTENT_TOP));
     auto& panel = tab.AddComponent<AllTradesPanel>();
@@ -120,7 +112,7 @@ engine::GameObject& BuildTradeViewPanel(engine::TemplateBuilder& b) {
     screen.viewName = "TradeViewPanel";
     auto& bar = TabBar(b, root, "TabBar", TAB_TOP);
     auto& contents = b.Panel(root, "Tabs", engine::Stretch());
-    screen.tabViews = {&BuildCreateTab(b, contents), &BuildAllTradesTab(b, contents), &BuildMyActivityTab(b, contents, screen)};
+    screen.tabViews = {&BuildCreateTradeTab(b, contents, CONTENT_TOP), &BuildAllTradesTab(b, contents), &BuildMyActivityTab(b, contents, screen)};
     for (auto& view : screen.tabViews) view->SetActive(false);
     for (std::size_t i = 0; i < TAB_LABELS.size(); ++i) {
         auto& toggle = Tab(b, bar, TAB_LABELS[i], static_cast<int>(i), 3, *bar.GetComponent<engine::ToggleGroup>());
@@ -139,6 +131,9 @@ void RegisterTradeTemplates() {
     engine::Resources::RegisterTemplate(TradeViewController::TEMPLATE_PATH, BuildTradeViewPanel);
     RegisterTradeDetailsTemplates();
     RegisterComposeTemplates();
+    RegisterMatchTemplates();
+    RegisterTradeChatTemplates();
+    RegisterFriendSelectionTemplates();
 }
 
 }  // namespace game

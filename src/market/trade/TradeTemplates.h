@@ -2,7 +2,10 @@
 
 #include "engine/resources/TemplateBuilder.h"
 
+#include "engine/core/Ref.h"
+
 #include <string>
+#include <vector>
 
 namespace engine {
 class Toggle;
@@ -22,6 +25,9 @@ TCCardCell& BuildCardCell(engine::TemplateBuilder& b, engine::GameObject& parent
                           float y, float width, float height);
 // A tab on the theme: its face stretched, the Secondary mark while on, a button label.
 void StyleTab(engine::Toggle& toggle);
+// A titled strip of the nine card pictures of one side of a trade, y from the parent's top.
+void BuildCardStrip(engine::TemplateBuilder& b, engine::GameObject& views, const std::string& name, const std::string& title,
+                    float y, std::vector<engine::Ref<TCCardCell>>& slots);
 // The trade row, inactive under parent (a list's cell template, or the details' header).
 engine::GameObject& BuildTradeRow(engine::TemplateBuilder& b, engine::GameObject& parent);
 

@@ -2,6 +2,7 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertModel.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -111,6 +112,8 @@ void TradeMyActivityTabs::GetData() {
 
 void TradeViewController::Start() {
     MosvalBase::Start();
+    // The trade rows' chat dots and the trade chat read the chat client's private history.
+    if (GameManager* hub = GameManager::GetInstance()) hub->InitChat();
     ReadHandOver();
     for (std::size_t i = 0; i < tabViews.size(); ++i) {
         if (tabViews[i]) tabViews[i]->SetActive(false);

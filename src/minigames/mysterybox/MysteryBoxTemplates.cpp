@@ -18,6 +18,7 @@
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -36,9 +37,16 @@ using minigame_parts::OverlayPopUp;
 // A horizontal strip of tiles that scrolls.
 engine::GameObject& Strip(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const engine::Layout& at) {
     auto& list = b.ScrollList(parent, name, at, false);
-    auto& row = list.content->gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    // The tiles keep their own size; the strip grows with them and scrolls.
+    auto& content = list.content->gameObject();
+    auto& row = content.AddComponent<engine::HorizontalLayoutGroup>();
     row.SetSpacing(Theme::SpaceM);
-    return list.content->gameObject();
+    row.SetChildControl(false, false);
+    row.SetChildForceExpand(false, false);
+    row.SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    content.AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::PreferredSize,
+                                                           engine::ContentSizeFitter::FitMode::Unconstrained);
+    return content;
 }
 
 template <typename View>

@@ -46,6 +46,8 @@ void BattleMatch::UpdateOpponentUserData(const std::map<std::string, std::string
 
 void BattleMatch::ResetData() {
     ++_generation;
+    _roundsBegun = false;
+    _earlyPlay.reset();
     isBattleCompleted = true;
     isBattleStarted = false;
     playerCards.clear();
@@ -138,7 +140,10 @@ void BattleMatch::StartBattle() {
             _handState = _host.IsMasterClient() ? ECardHandState::FirstHandCard : ECardHandState::SecondHandCard;
             _infoText = TurnPrompt();
             ClearRound();
+            _roundsBegun = true;
             _host.Changed();
+            // An opening card that came with or before the deal is played now.
+            if (auto early = std::exchange(_earlyPlay, std::nullopt)) OnOpponentCardConfirmed(*early);
         });
         _host.Changed();
     });

@@ -158,6 +158,8 @@ private:
     std::string _matchMakingText;
     std::optional<RoundMessage> _banner;
     int _generation = 0;  // a new battle drops the replies of the last
+    bool _roundsBegun = false;              // round 1 has been set up
+    std::optional<OpponentPlay> _earlyPlay;  // a card that came before that
 };
 
 }  // namespace game

@@ -26,6 +26,11 @@ void BattleMatch::CheckTurnCompletedAtMaster(bool masterCompleted) {
 bool BattleMatch::CheckTurnCompletedAtMaster() const { return _host.IsMasterClient() && !_playerCardId.empty(); }
 
 void BattleMatch::OnOpponentCardConfirmed(const OpponentPlay& play) {
+    // The other app may open round 1 before this one holds its deal: the card waits for it.
+    if (!isBotPlaying && !_roundsBegun && !isBattleCompleted) {
+        _earlyPlay = play;
+        return;
+    }
     if ((_host.IsMasterClient() && !_opponentCardId.empty()) || isOpponentWentBG) {
         isOpponentWentBG = false;
         return;

@@ -10,6 +10,8 @@
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/NetworkCheck.h"
 #include "src/packwars/PackWarsAPI.h"
+#include "src/packwars/landing/OwnAlerts.h"
+#include "src/packwars/session/MatchSessionController.h"
 
 #include "engine/core/Ref.h"
 #include "engine/formats/BoundedJson.h"
@@ -64,6 +66,11 @@ void PackwarGameController::ResetData() {
     Changed();
 }
 
+void PackwarGameController::DismissAll() {
+    _match->DismissAll();
+    Changed();
+}
+
 void PackwarGameController::CreateBattle(const detail::Json& body, std::function<void(bool, BattleCreatedInfo)> done) {
     PackWarsAPI(GameServices::Current().api()).CreateBattle(true, body, WhileAlive(engine::Ref(this), std::move(done)));
 }
@@ -81,10 +88,41 @@ void PackwarGameController::CheckConnectivity(std::function<void(bool)> done) {
     NetworkCheck::CheckConnectivity(WhileAlive(engine::Ref(this), std::move(done)), false);
 }
 
+MatchSession* PackwarGameController::Session() const {
+    return sessionController ? sessionController->Session() : nullptr;
+}
+
+bool PackwarGameController::IsMasterClient() const {
+    const MatchSession* session = Session();
+    return session && session->IsMasterClient();
+}
+
+void PackwarGameController::SetPlayerProperty(const std::string& key, const std::string& value) {
+    if (MatchSession* session = Session()) session->SetLocalProperty(key, value);
+}
+
+void PackwarGameController::SendBattleId(const std::string& battleId) {
+    if (MatchSession* session = Session()) session->SendBattleId(battleId);
+}
+
+void PackwarGameController::SendCard(const std::string& message) {
+    if (MatchSession* session = Session()) session->OnMyCardConfirmed(message);
+}
+
+void PackwarGameController::SendCardsExchanged(EBattleStatus masterResult) {
+    if (MatchSession* session = Session()) session->OnCardsExchageSuccess(masterResult);
+}
+
+void PackwarGameController::SendClientContinuingWithBot() {
+    if (MatchSession* session = Session()) session->SendClientContinuingWithBotToMaster();
+}
+
+void PackwarGameController::CheckTurnCompletionAtMaster() {
+    if (MatchSession* session = Session()) session->CheckTurnCompletedAtMasterEnd();
+}
+
 void PackwarGameController::ShowAlert(const std::string& text, std::function<void()> ok) {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
-    if (!alerts) {
+    if (!UIManager::Instance() || !UIManager::Instance()->alertViewController()) {
         if (ok) ok();
         return;
     }
@@ -96,7 +134,7 @@ void PackwarGameController::ShowAlert(const std::string& text, std::function<voi
     model.buttonTapped = [self = engine::Ref(this), ok = std::move(ok)](bool) {
         if (self && ok) ok();
     };
-    alerts->CreateAlert(std::move(model), false);
+    packwars_alerts::Open(std::move(model));
 }
 
 void PackwarGameController::ReportBattleError(const std::string& error, const std::string& place) {
@@ -114,6 +152,7 @@ void PackwarGameController::LoadLandingScreen() {
 
 void PackwarGameController::DismissMatch() {
     ResetData();
+    if (sessionController) sessionController->Disconnect();
     if (onLandingScreen) onLandingScreen();
     if (SceneController* scenes = NavigationServices::Current().sceneController()) scenes->SwitchScene(SceneType::HomeScene);
 }

@@ -1,5 +1,6 @@
 #include "src/social/chat/ChatCellSizeController.h"
 
+#include "src/core/chrome/AvatarPicture.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/UIManager.h"
@@ -34,10 +35,7 @@ void ChatCellSizeController::SetView(const ChatModel& model, const std::string& 
         const bool isMyAccount = own && own->user_id == user_id;
         hub->GetProfilePic(model.friendProfilePicture, isMyAccount,
                            [image = profileImage](std::shared_ptr<engine::Sprite> sprite) {
-                               if (!image || !sprite) return;
-                               image->SetArt(nullptr);
-                               image->SetSprite(std::move(sprite));
-                               if (auto* icon = image->gameObject().FindChild("PersonIcon")) icon->SetActive(false);
+                               if (image) ShowFetchedPicture(*image, std::move(sprite));
                            });
     }
     if (nickNameText) nickNameText->SetPlainText(nickName);

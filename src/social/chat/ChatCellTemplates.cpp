@@ -1,5 +1,6 @@
 #include "src/social/chat/ChatTemplates.h"
 
+#include "src/core/chrome/AvatarPicture.h"
 #include "src/social/chat/ChatCellSizeController.h"
 #include "src/social/SocialIcons.h"
 #include "src/ui/Icons.h"
@@ -49,14 +50,7 @@ engine::GameObject& BuildCell(engine::TemplateBuilder& b, const char* name, bool
     const float inward = own ? -1.0f : 1.0f;
     auto& picture = b.Image(body, "ProfileImage", Theme::SurfaceRaised,
                             engine::Anchored({side, 1}, {side, 1}, {side, 1}, {inward * Theme::SpaceM, 0}, {PICTURE_SIDE, PICTURE_SIDE}));
-    picture.SetArt(art::AvatarFrame());
-    picture.SetCornerRadius(PICTURE_SIDE / 2);
-    // Shown until the sender's picture arrives.
-    auto& person = b.Text(picture.gameObject(), "PersonIcon", icon::Person, engine::Stretch());
-    Theme::Apply(person, FontRole::Icon);
-    person.SetFontSize(static_cast<int>(PICTURE_SIDE * 0.6f));
-    person.SetAlignment(engine::TextAnchor::MiddleCenter);
-    person.SetColor(Theme::TextMuted);
+    MakeAvatarSlot(b, picture, PICTURE_SIDE);
     cell.profileImage = &picture;
     // The sender's picture is the cell's button: it opens the sender's profile.
     auto& tap = picture.gameObject().AddComponent<engine::Button>();

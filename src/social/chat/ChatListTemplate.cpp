@@ -1,5 +1,6 @@
 #include "src/social/chat/ChatListTemplate.h"
 
+#include "src/core/chrome/AvatarPicture.h"
 #include "src/social/SocialView.h"
 #include "src/social/chat/ChatListCell.h"
 #include "src/social/chat/ChatListViewController.h"
@@ -65,6 +66,7 @@ engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& par
     style::Pill(frame);
     frame.SetRaycastTarget(false);
     auto& picture = b.Image(frame.gameObject(), "ProfileImage", Theme::SurfaceRaised, engine::Stretch());
+    MakeAvatarSlot(b, picture, PICTURE);
     picture.SetRaycastTarget(false);
     cell.proficPic = &picture;
     // The name is the open button's label: a tap on it opens the chat.

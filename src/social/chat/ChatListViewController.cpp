@@ -1,5 +1,6 @@
 #include "src/social/chat/ChatListViewController.h"
 
+#include "src/core/chrome/AvatarPicture.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/UIManager.h"
@@ -97,7 +98,7 @@ void ChatListViewController::AddRow(const std::string& fr_id, const std::string&
     const std::string picture = ownIsRecipient ? model->friendProfilePicture : model->userProfilePicture;
     if (GameManager* hub = GameManager::GetInstance(); hub && row->proficPic) {
         hub->GetProfilePic(picture, false, [self = engine::Ref(this), image = row->proficPic](std::shared_ptr<engine::Sprite> sprite) {
-            if (self && image && sprite) image->SetSprite(std::move(sprite));
+            if (self && image) ShowFetchedPicture(*image, std::move(sprite));
         });
     }
     UserDetailsResponseModel partner;

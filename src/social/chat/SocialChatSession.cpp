@@ -17,13 +17,13 @@ SocialChatSession::SocialChatSession(ChatController::Options options) : chatCont
 }
 
 ChatController* SocialChatSession::ControllerOf(GameManager* hub) {
-    auto* session = hub ? dynamic_cast<SocialChatSession*>(hub->chatSession.get()) : nullptr;
+    auto* session = hub ? dynamic_cast<SocialChatSession*>(hub->Chat()) : nullptr;
     return session ? &session->chatController : nullptr;
 }
 
 ForumChannels SocialChatSession::ChannelsOf(const GameManager& hub) {
-    return {hub.channelGeneralName,  hub.channelTradeName,      hub.channelCollectionName,
-            hub.channelContestName, hub.channelCardHunterName, hub.channelPackBattleName};
+    const HubChatChannels& names = hub.Channels();
+    return {names.general, names.trade, names.collection, names.contest, names.cardHunter, names.packBattle};
 }
 
 ChatController::Options SocialChatSession::OptionsFor(const std::string& userId, const GameManager* hub) {

@@ -30,7 +30,7 @@ void NotificationManager::DidLaunchedFromRemoteNotification() {
     GameManager* hub = GameManager::GetInstance();
     if (!hub) return;
     hub->SendPushPayload(payload);
-    hub->payLoadData = payload;
+    hub->SetPendingPayload(payload);
 }
 
 void NotificationManager::onTokenRefresh(const std::string& token) {
@@ -54,7 +54,7 @@ void NotificationManager::onRemoteNotificationReceived(const std::string& notifi
     GameManager* hub = GameManager::GetInstance();
     if (!hub) return;
     hub->SendPushPayload(payload);
-    if (hub->deepLinkManager.IsInitialized) DeepLinkManager::Current().LoadPayLoadData(payload);
+    if (hub->DeepLinks().IsInitialized) DeepLinkManager::Current().LoadPayLoadData(payload);
 }
 
 bool NotificationManager::IsNotificationEnabled() {
@@ -117,11 +117,11 @@ void NotificationManager::OnPause(bool paused) {
     GameManager* hub = GameManager::GetInstance();
     if (!hub) return;
     if (paused) {
-        hub->payLoadData.clear();
+        hub->ClearPendingPayload();
         return;
     }
     DidLaunchedFromRemoteNotification();
-    if (hub->deepLinkManager.IsInitialized && !hub->payLoadData.empty()) hub->GameFinishLoading();
+    if (hub->DeepLinks().IsInitialized && !hub->PendingPayload().empty()) hub->GameFinishLoading();
 }
 
 double NotificationManager::Now() const { return engine::World::Current().clock().unscaledTime; }

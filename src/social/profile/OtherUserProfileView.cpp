@@ -1,5 +1,6 @@
 #include "src/social/profile/OtherUserProfileView.h"
 
+#include "src/core/chrome/AvatarPicture.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
@@ -106,7 +107,7 @@ void OtherUserProfileView::UpdateUserDetails(const UserDetailsResponseModel& rec
     });
     engine::Ref<engine::Image> picture = profilePic;
     hub->GetProfilePic(record.profile_picture, false, [picture](std::shared_ptr<engine::Sprite> sprite) {
-        if (picture && sprite) picture->SetSprite(std::move(sprite));
+        if (picture) ShowFetchedPicture(*picture, std::move(sprite));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "src/social/profile/ProfileTemplate.h"
 
+#include "src/core/chrome/AvatarPicture.h"
 #include "src/social/profile/CardTile.h"
 #include "src/social/profile/OtherUserProfileView.h"
 #include "src/ui/Icons.h"
@@ -47,7 +48,7 @@ void BuildHeader(engine::TemplateBuilder& b, engine::GameObject& root, OtherUser
     auto& header = headerImage.gameObject();
     view.profilePic = &b.Image(header, "ProfileImage", Theme::SurfaceRaised,
                                engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceM, 0}, {PICTURE, PICTURE}));
-    style::Pill(*view.profilePic);
+    MakeAvatarSlot(b, *view.profilePic, PICTURE);
     auto& name = b.Text(header, "PlayerNameText", "PLAYER", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {PICTURE + 2 * Theme::SpaceM, -Theme::SpaceM}, {-(PICTURE + 3 * Theme::SpaceM), 80}));
     style::Label(name, FontRole::Heading);
     name.SetAlignment(engine::TextAnchor::MiddleLeft);

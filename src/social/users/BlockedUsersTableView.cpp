@@ -1,5 +1,6 @@
 #include "src/social/users/BlockedUsersTableView.h"
 
+#include "src/core/chrome/AvatarPicture.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
@@ -93,7 +94,7 @@ void BlockedUserItem::SetView() {
     const std::string id = details.user_id;
     hub->GetProfilePic(details.profile_picture, false, [self = engine::Ref(this), id](std::shared_ptr<engine::Sprite> sprite) {
         // A pooled row may show another user by now.
-        if (self && sprite && self->profile_Pic && self->details.user_id == id) self->profile_Pic->SetSprite(std::move(sprite));
+        if (self && self->profile_Pic && self->details.user_id == id) ShowFetchedPicture(*self->profile_Pic, std::move(sprite));
     });
 }
 

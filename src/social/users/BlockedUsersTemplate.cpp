@@ -1,5 +1,6 @@
 #include "src/social/users/BlockedUsersTemplate.h"
 
+#include "src/core/chrome/AvatarPicture.h"
 #include "src/social/users/BlockedUsersTableView.h"
 #include "src/ui/IntKeyedPooler.h"
 #include "src/ui/LayoutAnchor.h"
@@ -31,6 +32,7 @@ engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& par
     auto& item = row.AddComponent<BlockedUserItem>();
     item.profile_Pic = &b.Image(row, "ProfilePic", Theme::SurfaceRaised,
                                 engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceM, 0}, {PICTURE, PICTURE}));
+    MakeAvatarSlot(b, *item.profile_Pic, PICTURE);
     auto& nick = b.Text(row, "NickNameText", "", engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {PICTURE + 2 * Theme::SpaceM, 0}, {-600, 0}));
     style::Label(nick, FontRole::Body);
     item.nickNameText = &nick;

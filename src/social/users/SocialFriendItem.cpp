@@ -1,5 +1,6 @@
 #include "src/social/users/SocialFriendItem.h"
 
+#include "src/core/chrome/AvatarPicture.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
@@ -46,7 +47,7 @@ void SocialFriendItem::Load(const UserDetailsResponseModel& model, SocialUserTab
     const std::string id = _userId;
     hub->GetProfilePic(model.profile_picture, false, [self = engine::Ref(this), id](std::shared_ptr<engine::Sprite> sprite) {
         // A pooled row may show another user by now.
-        if (self && sprite && self->picture && self->_userId == id) self->picture->SetSprite(std::move(sprite));
+        if (self && self->picture && self->_userId == id) ShowFetchedPicture(*self->picture, std::move(sprite));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "src/social/users/UserListTemplate.h"
 
+#include "src/core/chrome/AvatarPicture.h"
 #include "src/social/users/SocialFriendItem.h"
 #include "src/social/users/SocialUserTableView.h"
 #include "src/ui/Icons.h"
@@ -26,6 +27,7 @@ namespace game {
 namespace {
 
 constexpr float ROW_HEIGHT = 170;
+constexpr float ROW_WIDTH = 1080;  // the screen's width
 constexpr float PICTURE = 120;
 constexpr float SEARCH_HEIGHT = 120;
 constexpr float BADGE_WIDTH = 260;
@@ -62,6 +64,7 @@ engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& par
     // The picture and the nick name are the row's face: a tap on them is a tap on the row.
     item.picture = &b.Image(tap.gameObject(), "Picture", Theme::SurfaceRaised,
                             engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceM, 0}, {PICTURE, PICTURE}));
+    MakeAvatarSlot(b, *item.picture, PICTURE);
     // "PLAYER" stands until the user's nick name replaces it.
     auto& nick = b.Text(tap.gameObject(), "NickText", "PLAYER", engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {PICTURE + 2 * Theme::SpaceM, 0}, {-900, 0}));
     style::Label(nick, FontRole::Body);
@@ -117,8 +120,12 @@ engine::GameObject& BuildUserList(engine::TemplateBuilder& b, engine::GameObject
     auto& pooler = list.AddComponent<IntKeyedPooler>();
     pooler.key = std::string("SocialFriendItem") + name;
     pooler.prefab = &row;
+    // The grid adapter lays its cells out as a grid: one column of rows as wide as the list.
     auto& table = list.AddComponent<TableView>();
-    table.cellWidth = static_cast<int>(ROW_HEIGHT);
+    table.fixedCol = 1;
+    table.cellWidth = static_cast<int>(ROW_WIDTH);
+    table.cellHeight = static_cast<int>(ROW_HEIGHT);
+    table.isStrechRequired = true;
     auto& grid = list.AddComponent<SocialNewTableView>();
     grid.scrollRect = &scroll;
     view.grid = &grid;

@@ -39,12 +39,12 @@ protected:
         RegisterHubTemplates();
         auto& go = engine::GameObject::Create("GameManager");
         hub = &go.AddComponent<GameManager>();
-        hub->dataHandler = std::make_unique<DataHandler>(*hub);
-        hub->dataHandler->userDataModel = ChromeUser();
+        hub->SetDataHandler(std::make_unique<DataHandler>(*hub));
+        hub->Data()->userDataModel = ChromeUser();
     }
 
-    DataHandler& data() { return *hub->dataHandler; }
-    UserDetailsResponseModel& user() { return *hub->dataHandler->userDataModel; }
+    DataHandler& data() { return *hub->Data(); }
+    UserDetailsResponseModel& user() { return *hub->Data()->userDataModel; }
     // The current scene's top bar and bottom menu; null when the scene has none.
     TopPanel* Bar() {
         game::SceneHandler* handler = NavigationServices::Current().GetSceneHandler();

@@ -49,7 +49,7 @@ namespace game {
 
 // The chat controller of the hub's session, null while no chat screen is open.
 inline ChatController* ChatOf(GameManager& hub) {
-    auto* session = dynamic_cast<SocialChatSession*>(hub.chatSession.get());
+    auto* session = dynamic_cast<SocialChatSession*>(hub.Chat());
     return session ? &session->chatController : nullptr;
 }
 void RegisterGameContent();
@@ -133,7 +133,7 @@ protected:
         hub = &CreateHub();
         pendingClient = std::make_unique<engine::FakeHttpClient>();
         http = pendingClient.get();
-        hub->httpClientFactory = [this]() -> std::unique_ptr<engine::HttpClient> { return std::move(pendingClient); };
+        hub->SetHttpClientFactory([this]() -> std::unique_ptr<engine::HttpClient> { return std::move(pendingClient); });
     }
     ~HubTest() override {
         MainThreadQueue::Clear();

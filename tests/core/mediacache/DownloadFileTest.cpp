@@ -17,11 +17,11 @@ constexpr char SPINNER_COPY[] = "Loading_new_Animation(Clone)";
 class DownloadFileTest : public testing::MediaCacheTest {
 protected:
     DownloadFileTest() {
-        engine::Resources::ReplaceTemplate(gameManager.apiLoadingBar, [](engine::TemplateBuilder& b) -> engine::GameObject& {
+        engine::Resources::ReplaceTemplate(GameManager::LoadingBarTemplate, [](engine::TemplateBuilder& b) -> engine::GameObject& {
             return b.Panel("Loading_new_Animation", engine::Centered(100, 100));
         });
     }
-    ~DownloadFileTest() override { engine::Resources::UnregisterTemplate(gameManager.apiLoadingBar); }
+    ~DownloadFileTest() override { engine::Resources::UnregisterTemplate(GameManager::LoadingBarTemplate); }
 
     std::string CacheFolder() const { return folder.File("cache/TBImages"); }
     int Spinners() const {

@@ -94,7 +94,7 @@ TEST_F(HubMediaCacheTest, ACachedPictureIsReadWithoutARequestEvenOffline) {
     EXPECT_EQ(Answers([&](auto cb) { cache.GetProfilePic("fbpic", true, cb); })[0]->rect.width, 6);
     EXPECT_TRUE(http->Requests().empty());
     EXPECT_EQ(hub.downloads, 0);
-    EXPECT_EQ(gameManager.dummySprite, Answers([&](auto cb) { cache.GetProfilePic("http://x/fbpic", false, cb); })[0]);
+    EXPECT_EQ(gameManager.Art().dummy, Answers([&](auto cb) { cache.GetProfilePic("http://x/fbpic", false, cb); })[0]);
 }
 
 TEST_F(HubMediaCacheTest, AnUncachedPictureIsFetchedOnceIntoTheSocialImages) {
@@ -117,7 +117,7 @@ TEST_F(HubMediaCacheTest, ACorruptCachedPictureCountsAsAbsent) {
     NetworkCheck::DeviceReachability().SetReachable(false);
     auto offline = Answers([this](auto cb) { cache.GetProfilePic(PIC_URL, false, cb); });
     ASSERT_EQ(offline.size(), 1u);
-    EXPECT_EQ(offline[0], gameManager.dummySprite);
+    EXPECT_EQ(offline[0], gameManager.Art().dummy);
 
     // Online it is fetched again and replaced.
     const std::size_t before = http->Requests().size();
@@ -137,7 +137,7 @@ TEST_F(HubMediaCacheTest, AFailedFetchGivesThePlaceholderAndWithoutACallbackOnly
     auto failed = Answers([this](auto cb) { cache.GetProfilePic(PIC_URL, false, cb); });
     ASSERT_EQ(failed.size(), 1u);
     ASSERT_TRUE(failed[0]);
-    EXPECT_EQ(failed[0], gameManager.dummySprite);
+    EXPECT_EQ(failed[0], gameManager.Art().dummy);
 
     http->Script(HttpMethod::Get, PIC_URL, FakeReply::Text(png));
     cache.GetProfilePic(PIC_URL, false, nullptr);
@@ -164,7 +164,7 @@ TEST_F(HubMediaCacheTest, MyPictureAfterASocialSignUpIsKeptInTheProfilePictures)
     // Another network names the file after the address; no picture gives the placeholder.
     auto none = Answers([&](auto cb) { cache.SetProfilePic("http://cdn.test/g/me.jpg", ESocialNetworkType::GPlus, cb); });
     ASSERT_EQ(none.size(), 1u);
-    EXPECT_EQ(none[0], gameManager.dummySprite);
+    EXPECT_EQ(none[0], gameManager.Art().dummy);
 }
 
 }  // namespace

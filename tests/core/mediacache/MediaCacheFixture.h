@@ -48,7 +48,7 @@ public:
         ++downloads;
         _hub.DownloadFile(URL, FilePath, FileName, spinnerParent, std::move(callback));
     }
-    std::shared_ptr<engine::Sprite>& DummySprite() override { return _hub.dummySprite; }
+    std::shared_ptr<engine::Sprite>& DummySprite() override { return _hub.ArtToFill().dummy; }
     const UserDetailsResponseModel* HeldUser() override { return user ? &*user : nullptr; }
     void PostToMainThread(std::function<void()> action) override { posted.push_back(std::move(action)); }
     void RaiseCounterPercentage() override { ++counterPercentage; }
@@ -105,7 +105,7 @@ protected:
         auto client = std::make_unique<engine::FakeHttpClient>();
         http = client.get();
         api.Init(std::move(client));
-        gameManager.apiHandler = &api;
+        gameManager.SetAPIHandler(&api);
         NetworkCheck::DeviceReachability().SetReachable(true);
     }
     ~MediaCacheTest() override {

@@ -33,7 +33,7 @@ protected:
         engine::Resources::ReplaceTemplate(SUB_SCREEN, [](engine::TemplateBuilder& b) -> engine::GameObject& {
             return b.Panel("BackSubScreen", engine::Stretch());
         });
-        hub->isGameLaunchedSuccessfully = true;
+        hub->SetGameLaunched(true);
         // The store's start-up lists answer empty: a store whose lists fail offers to ask again.
         AppConfig config = Config();
         config.remoteConfigURLForStoreBrand = "http://test/store-brand";

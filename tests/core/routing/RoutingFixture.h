@@ -31,11 +31,12 @@ protected:
         user.nick_name = "Ace";
         user.source = "Email";
         user.on_boarding_v2 = 1;
-        hub->dataHandler->userDataModel = user;
-        hub->deepLinkManager.deeplinkAction = [this](bool opened) { reports.push_back(opened); };
+        user.is_pack_battle = 1;  // past the pack-battle tutorial, which holds the back key
+        hub->Data()->userDataModel = user;
+        hub->DeepLinks().deeplinkAction = [this](bool opened) { reports.push_back(opened); };
     }
 
-    UserDetailsResponseModel& user() { return *hub->dataHandler->userDataModel; }
+    UserDetailsResponseModel& user() { return *hub->Data()->userDataModel; }
     static Modules Module(int id, const std::string& name, int level, bool locked) {
         Modules module;
         module.mod_id = id;
@@ -48,7 +49,7 @@ protected:
     void UnlockAllModules() {
         std::vector<Modules> modules;
         for (int id : {1, 3, 4, 6, 8, 9, 13}) modules.push_back(Module(id, "m" + std::to_string(id), 1, false));
-        hub->dataHandler->modulesList = modules;
+        hub->Data()->modulesList = modules;
     }
     void Route(const std::string& json) { DeepLinkManager::Current().LoadPayLoadData(json); }
     // The table of the switch asked for; nothing when no switch was asked for.

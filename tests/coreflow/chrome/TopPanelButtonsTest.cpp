@@ -1,6 +1,6 @@
 #include "core/chrome/ChromeFixture.h"
 
-#include "src/home/SpinWheelPanel.h"
+#include "src/home/spin/SpinWheelPanel.h"
 #include "src/packwars/PackWarsTutorial.h"
 #include "src/packwars/PackwarsViewController.h"
 

@@ -1,7 +1,7 @@
 #include "core/chrome/ChromeFixture.h"
 
 #include "src/cardhunter/CardHunterController.h"
-#include "src/home/LevelInfoView.h"
+#include "src/home/screen/LevelInfoView.h"
 
 #include "engine/ui/Layout.h"
 

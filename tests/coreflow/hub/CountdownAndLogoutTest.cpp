@@ -1,7 +1,7 @@
 #include "tests/core/hub/HubFixture.h"
 
 #include "src/social/chat/ChatController.h"
-#include "src/store/VIPManager.h"
+#include "src/store/vip/VIPManager.h"
 
 #include "engine/tasks/TaskScheduler.h"
 
@@ -42,25 +42,25 @@ TEST(DailyRewardTick, CountsDownAndOpensTheClaimAtZero) {
 }
 
 TEST_F(HubTest, FramesOfSixTenthsOfASecondStillCountOnceASecond) {
-    hub->dailyRewardStatus = Status(0, 1, 0);
+    hub->SetDailyReward(Status(0, 1, 0));
     for (int frame = 0; frame < 10; ++frame) harness.world().Step(0.6f);  // 6 seconds
-    ASSERT_TRUE(hub->dailyRewardStatus);
-    EXPECT_EQ(hub->dailyRewardStatus->remainingTime.m, 0);
-    EXPECT_EQ(hub->dailyRewardStatus->remainingTime.s, 54);
+    ASSERT_TRUE(hub->DailyReward());
+    EXPECT_EQ(hub->DailyReward()->remainingTime.m, 0);
+    EXPECT_EQ(hub->DailyReward()->remainingTime.s, 54);
 }
 
 TEST_F(HubTest, TheCountdownReachesTheClaimAndStaysThere) {
-    hub->dailyRewardStatus = Status(0, 0, 2);
+    hub->SetDailyReward(Status(0, 0, 2));
     harness.StepSeconds(5);
-    ASSERT_TRUE(hub->dailyRewardStatus);
-    EXPECT_EQ(hub->dailyRewardStatus->remainingTime.s, 0);
-    EXPECT_TRUE(hub->dailyRewardStatus->isClaimOn);
+    ASSERT_TRUE(hub->DailyReward());
+    EXPECT_EQ(hub->DailyReward()->remainingTime.s, 0);
+    EXPECT_TRUE(hub->DailyReward()->isClaimOn);
 }
 
 TEST_F(HubTest, TheChatClientIsPumpedEveryFrameWhileItLives) {
     Initialize();
-    hub->dataHandler->userDataModel = UserDetailsResponseModel{};
-    hub->dataHandler->userDataModel->user_id = "u1";
+    hub->Data()->userDataModel = UserDetailsResponseModel{};
+    hub->Data()->userDataModel->user_id = "u1";
     hub->InitChat();
     ASSERT_TRUE(ChatOf(*hub));
     EXPECT_FALSE(ChatOf(*hub)->IsConnected());
@@ -73,12 +73,12 @@ TEST_F(HubTest, TheChatClientIsPumpedEveryFrameWhileItLives) {
 TEST_F(HubTest, LogoutForgetsTheUserAndStopsTheirCountdowns) {
     StoreToken(LoggedIn());
     Initialize();
-    ASSERT_FALSE(hub->apiHandler->GetAuthToken().empty());
+    ASSERT_FALSE(hub->GetAPIHandler()->GetAuthToken().empty());
     for (int i = 0; i < 3; ++i) alerts().CreateAlert("Warning", "queued", AlertType::Information, {}, nullptr);
     ASSERT_EQ(alerts().GetAlertQueueCount(), 3);
     VIPManager::Instance()->StartVIP(RemainingTime{1, 0, 0, 0}, false);
     ASSERT_TRUE(VIPManager::Instance()->isUserVIPEnabled);
-    hub->dailyRewardStatus = Status(1, 0, 0);
+    hub->SetDailyReward(Status(1, 0, 0));
     const std::filesystem::path pictures = Config().ProfilePicsPath();
     std::filesystem::create_directories(pictures);
     std::ofstream(pictures / "fbpic") << "picture";
@@ -91,14 +91,14 @@ TEST_F(HubTest, LogoutForgetsTheUserAndStopsTheirCountdowns) {
 
     EXPECT_LE(alerts().GetAlertQueueCount(), 1);  // the dialog on screen stays until its canvas goes
     EXPECT_FALSE(Exists(FileEncryptor::EncryptedPath(Config().TokenPath())));
-    EXPECT_TRUE(hub->apiHandler->authToken.empty());
-    EXPECT_TRUE(hub->apiHandler->GetAuthToken().empty());
+    EXPECT_TRUE(hub->GetAPIHandler()->authToken.empty());
+    EXPECT_TRUE(hub->GetAPIHandler()->GetAuthToken().empty());
     EXPECT_FALSE(hub->IsTokenAvailable());
     EXPECT_FALSE(Exists(pictures / "fbpic"));
     EXPECT_FALSE(Exists(tree));
     EXPECT_FALSE(VIPManager::Instance()->isUserVIPEnabled);
     EXPECT_FALSE(engine::IsInvoking(*VIPManager::Instance(), "CountDown"));
-    EXPECT_FALSE(hub->dailyRewardStatus);
+    EXPECT_FALSE(hub->DailyReward());
     EXPECT_EQ(engine::Preferences::Instance().GetString("avatarTimestamp"), "7");
     EXPECT_EQ(RequestedScene(), SceneType::LoginScene);
 }

@@ -2,7 +2,7 @@
 
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/base/MainThreadQueue.h"
-#include "src/store/VIPManager.h"
+#include "src/store/vip/VIPManager.h"
 
 #include "engine/device/DeviceFolders.h"
 #include "engine/device/ScratchFolder.h"
@@ -139,7 +139,7 @@ TEST_F(HubChromeTest, AFailedTreeLoadCallsBackOnceAfterTheQueue) {
         EXPECT_EQ(first, 1);
         EXPECT_EQ(second, 1);
         EXPECT_FALSE(std::filesystem::exists(file));
-        EXPECT_TRUE(hub->collectionCache->allCollections.empty());
+        EXPECT_TRUE(hub->CollectionCache()->allCollections.empty());
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(HubChromeTest, AFailedAlbumLoadAnswersFalseOnce) {
     MainThreadQueue::Drain();
     MainThreadQueue::Drain();
     EXPECT_EQ(answers, std::vector<bool>{false});
-    EXPECT_TRUE(hub->collectionCache->albums.empty());
+    EXPECT_TRUE(hub->CollectionCache()->albums.empty());
 }
 
 }  // namespace

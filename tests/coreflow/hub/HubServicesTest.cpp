@@ -4,9 +4,9 @@
 #include "src/core/navigation/NavigationController.h"
 #include "src/social/chat/ChatController.h"
 #include "src/social/chat/ChatModel.h"
-#include "src/store/StoreCoinsScrollView.h"
-#include "src/store/StorePackScrollView.h"
-#include "src/store/VIPManager.h"
+#include "src/store/coins/StoreCoinsScrollView.h"
+#include "src/store/packs/StorePackScrollView.h"
+#include "src/store/vip/VIPManager.h"
 
 #include "engine/ui/Text.h"
 
@@ -40,7 +40,7 @@ protected:
         user.on_boarding_v2 = onBoarding;
         user.source = source;
         user.reg_coins = 250;
-        hub->dataHandler->userDataModel = user;
+        hub->Data()->userDataModel = user;
     }
     // The connectivity probe's address.
     static constexpr char PROBE_URL[] = "http://test/time-stamp";
@@ -58,7 +58,7 @@ TEST_F(ServicesTest, OneSpinnerAppWideUnderTheFirstParent) {
     hub->StartLoadingSpinner(*parent);
     hub->StartLoadingSpinner(other);
     EXPECT_TRUE(hub->IsLoaderIsRunning());
-    EXPECT_EQ(hub->loadingSpinner.Current()->parent(), parent);
+    EXPECT_EQ(hub->CurrentSpinner()->parent(), parent);
     EXPECT_EQ(other.childCount(), 0);
     hub->StopLoadingSpinner();
     EXPECT_FALSE(hub->IsLoaderIsRunning());
@@ -90,7 +90,7 @@ TEST_F(ServicesTest, TheGuestPromptNamesTheBonusAndItsButtonsAct) {
     EXPECT_NE(alert->descriptionText->text().find("250 ZARVO COINS"), std::string::npos);
     EXPECT_EQ(alert->ShownButtons(), (std::vector<std::string>{"GUEST USER", "SIGN UP"}));
     alert->LeftButtonAction();
-    EXPECT_EQ(hub->dataHandler->userDataModel->on_boarding_v2, 1);
+    EXPECT_EQ(hub->Data()->userDataModel->on_boarding_v2, 1);
     Frames(2);
 
     hub->CreateOnboardingAlert();
@@ -166,7 +166,7 @@ TEST_F(ServicesTest, TheCoversPopUpKeepsTheOffersOfTheAskedCover) {
     ASSERT_EQ(view->combos.size(), 1u);
     EXPECT_EQ(view->combos[0].nm, "B");
     EXPECT_EQ(view->titleText->text(), "COVERS");
-    EXPECT_EQ(view->m_Frame->transform().sizeDelta().y, hub->ForCellOne.y);  // the one-cell size
+    EXPECT_EQ(view->m_Frame->transform().sizeDelta().y, 700.0f);  // the one-cell size
 }
 
 TEST_F(ServicesTest, APackPopUpAsksForTheSubCollectionsPacksAndAFailureShowsNothing) {
@@ -223,18 +223,18 @@ TEST_F(ServicesTest, TheDailyBonusStatusComesFromTheServerClock) {
           R"({"status":200,"message":"","timestamp":"1000","data":{"expires_at":4661,"rewards":10,"coins":"25","reward_type":"coins","multiplier":2}})");
     hub->CallDailyBonusRemainingTimeAPI();
     Frames();
-    ASSERT_TRUE(hub->dailyRewardStatus);
-    EXPECT_EQ(hub->dailyRewardStatus->remainingTime.h, 1);
-    EXPECT_EQ(hub->dailyRewardStatus->remainingTime.m, 1);
-    EXPECT_EQ(hub->dailyRewardStatus->remainingTime.s, 1);
-    EXPECT_EQ(hub->dailyRewardStatus->reward_value, 25);
-    EXPECT_FALSE(hub->dailyRewardStatus->isClaimOn);
+    ASSERT_TRUE(hub->DailyReward());
+    EXPECT_EQ(hub->DailyReward()->remainingTime.h, 1);
+    EXPECT_EQ(hub->DailyReward()->remainingTime.m, 1);
+    EXPECT_EQ(hub->DailyReward()->remainingTime.s, 1);
+    EXPECT_EQ(hub->DailyReward()->reward_value, 25);
+    EXPECT_FALSE(hub->DailyReward()->isClaimOn);
 }
 
 TEST_F(ServicesTest, ClaimingTheDailyBonusRestartsTheCountdown) {
     DailyRewardsStatus status;
     status.isClaimOn = true;
-    hub->dailyRewardStatus = status;
+    hub->SetDailyReward(status);
     Reply(HttpMethod::Post, "http://test/coins/v6/user/rewards",
           R"({"status":200,"message":"","timestamp":"1000","data":{"expires_at":1060,"coins":"40"}})");
     std::optional<DailyRewardsStatus> answered;
@@ -253,7 +253,7 @@ TEST_F(ServicesTest, ChatHooksLeaveTheChannelsAndSendTheUsersMessages) {
     hub->InitChat();
     ASSERT_TRUE(ChatOf(*hub));
     harness.StepFrames(2);  // connected
-    hub->SendForumMessage("hello", hub->channelTradeName);
+    hub->SendForumMessage("hello", hub->Channels().trade);
     const auto& sent = chatNetwork->Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].channelName, "zarvoTradeGroup");
@@ -300,16 +300,16 @@ TEST(GameManagerHelpers, PositionsAndSwipes) {
 }
 
 TEST_F(ServicesTest, RewardAndModuleSprites) {
-    hub->coverSprite = std::make_shared<engine::Sprite>();
-    hub->packPlaceholderSprite = std::make_shared<engine::Sprite>();
-    EXPECT_EQ(hub->GetRewardSprite(CommonRewardType::Sleeves), hub->coverSprite);
-    EXPECT_EQ(hub->GetRewardSprite(CommonRewardType::HardCovers), hub->coverSprite);
+    hub->ArtToFill().cover = std::make_shared<engine::Sprite>();
+    hub->ArtToFill().packPlaceholder = std::make_shared<engine::Sprite>();
+    EXPECT_EQ(hub->GetRewardSprite(CommonRewardType::Sleeves), hub->Art().cover);
+    EXPECT_EQ(hub->GetRewardSprite(CommonRewardType::HardCovers), hub->Art().cover);
     EXPECT_EQ(hub->GetRewardSprite(CommonRewardType::Level), nullptr);
-    EXPECT_EQ(hub->GetRewardSprite(0), hub->packPlaceholderSprite);
+    EXPECT_EQ(hub->GetRewardSprite(0), hub->Art().packPlaceholder);
     EXPECT_EQ(hub->GetRewardSprite(7), nullptr);
-    for (int i = 0; i < 14; ++i) hub->moduleSprites.push_back(std::make_shared<engine::Sprite>());
-    EXPECT_EQ(hub->GetModuleSprite("trade_match_complete"), hub->moduleSprites[2]);
-    EXPECT_EQ(hub->GetModuleSprite("auction_complete"), hub->moduleSprites[13]);
+    for (int i = 0; i < 14; ++i) hub->ArtToFill().modules.push_back(std::make_shared<engine::Sprite>());
+    EXPECT_EQ(hub->GetModuleSprite("trade_match_complete"), hub->Art().modules[2]);
+    EXPECT_EQ(hub->GetModuleSprite("auction_complete"), hub->Art().modules[13]);
     EXPECT_EQ(hub->GetModuleSprite("unknown"), nullptr);
     EXPECT_EQ(hub->GetModuleSprite(""), nullptr);
 }

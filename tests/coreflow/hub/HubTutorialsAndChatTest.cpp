@@ -27,7 +27,7 @@ protected:
         user.source = source;
         user.score.coins = 250;
         user.is_pack_battle = isPackBattle;
-        hub->dataHandler->userDataModel = user;
+        hub->Data()->userDataModel = user;
     }
     // The "attributes" entries of the user-details forms sent, parsed, in order.
     std::vector<nlohmann::ordered_json> FormsSent() const {
@@ -57,7 +57,7 @@ TEST_F(TutorialsAndChatTest, TheOnboardingsLastStepReportsItThenRefreshesTheReco
     const auto forms = FormsSent();
     ASSERT_EQ(forms.size(), 1u);
     EXPECT_EQ(forms[0].dump(), R"({"on_boarding_v2":1,"on_boarding_step_count_v2":6,"source":"Guest","score":{"coins":250}})");
-    EXPECT_EQ(hub->dataHandler->userDataModel->nick_name, "Fresh");
+    EXPECT_EQ(hub->Data()->userDataModel->nick_name, "Fresh");
     EXPECT_TRUE(Stored().isGuestGameSession);
     EXPECT_EQ(Stored().guestId, "g-1");
 }
@@ -69,7 +69,7 @@ TEST_F(TutorialsAndChatTest, ARefusedLastStepAsksForNothingMoreAndLeavesTheToken
     hub->OnBoardingLastStep(6);
     Frames();
     EXPECT_EQ(CountRequests(USER_DETAILS_URL), 0);
-    EXPECT_EQ(hub->dataHandler->userDataModel->nick_name, "Ace");
+    EXPECT_EQ(hub->Data()->userDataModel->nick_name, "Ace");
     EXPECT_FALSE(Stored().isGuestGameSession);
 }
 
@@ -120,7 +120,7 @@ private:
 TEST_F(TutorialsAndChatTest, ChatHooksSendPrivatelyOnlyWhenAskedLeaveChannelsAndDeleteAHistory) {
     HoldUser("Email");
     auto log = std::make_shared<ChatLog>();
-    hub->chatSession = std::make_unique<RecordingChatSession>(log);
+    hub->SetChatSession(std::make_unique<RecordingChatSession>(log));
     UserDetailsResponseModel friendUser;
     friendUser.user_id = "u2";
 
@@ -135,7 +135,7 @@ TEST_F(TutorialsAndChatTest, ChatHooksSendPrivatelyOnlyWhenAskedLeaveChannelsAnd
     EXPECT_TRUE(deleted);
 
     hub->UnsubscribeChat({"zarvoContestGroup", "zarvoGroup"});
-    EXPECT_EQ(hub->chatSession, nullptr);
+    EXPECT_EQ(hub->Chat(), nullptr);
     EXPECT_EQ(log->calls, (std::vector<std::string>{"private u2 hi", "forget u2", "block u2",
                                                     "unsubscribe zarvoContestGroup zarvoGroup",
                                                     "disconnect disconnect by client logic"}));

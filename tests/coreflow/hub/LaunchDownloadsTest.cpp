@@ -39,9 +39,9 @@ class LaunchDownloadsTest : public HubTest {
 protected:
     void Start() {
         Initialize();
-        steps = hub->timestamps->OnSingleLaunchAPIFinished.Subscribe([this](int step) { progress.push_back(step); });
-        finished = hub->timestamps->OnLaunchDownloadsFinished.Subscribe([this] { ++finishedCount; });
-        harness.StepUntil([this] { return hub->timestamps->IsLaunchDownloadFinished; }, 5);
+        steps = hub->Timestamps()->OnSingleLaunchAPIFinished.Subscribe([this](int step) { progress.push_back(step); });
+        finished = hub->Timestamps()->OnLaunchDownloadsFinished.Subscribe([this] { ++finishedCount; });
+        harness.StepUntil([this] { return hub->Timestamps()->IsLaunchDownloadFinished; }, 5);
         Frames(3);
     }
     fs::path LogoFolder() const { return Config().LogoImagesPath(); }
@@ -71,7 +71,7 @@ TEST_F(LaunchDownloadsTest, AFirstLaunchFetchesEverythingAndStoresTheNewStamps) 
     Reply(HttpMethod::Get, BANNERS_URL, BannersReply(4, "b1"));
     Start();
 
-    EXPECT_TRUE(hub->timestamps->IsLaunchDownloadFinished);
+    EXPECT_TRUE(hub->Timestamps()->IsLaunchDownloadFinished);
     EXPECT_EQ(finishedCount, 1);
     // One step of 5 per finished download and steps of 1 after banner images 0 to 2, in that
     // order; the teams' step ends when its archive is extracted on the worker, so it may land
@@ -86,8 +86,8 @@ TEST_F(LaunchDownloadsTest, AFirstLaunchFetchesEverythingAndStoresTheNewStamps) 
     EXPECT_EQ(engine::testing::ScratchFolder::Read((LogoFolder() / "T1_logo.png").string()), "logo");
     EXPECT_EQ(engine::testing::ScratchFolder::Read((LogoFolder() / "T1_helmet.png").string()), "helmet");
     EXPECT_FALSE(Exists(LogoFolder().parent_path() / "escaped.png"));
-    ASSERT_EQ(hub->allTeams.size(), 1u);
-    EXPECT_EQ(hub->allTeams[0].teamId, "T1");
+    ASSERT_EQ(hub->AllTeams().size(), 1u);
+    EXPECT_EQ(hub->AllTeams()[0].teamId, "T1");
     auto stored = TryParseRecord<TeamsZipModel>(FileEncryptor::Read(Config().TeamsInfoPath()));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->zip_last_modified_time, "v2");
@@ -144,10 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefetchTest,
 
 TEST_F(LaunchDownloadsTest, AFailedBannerRequestStillFinishesTheLaunch) {
     Start();  // nothing answers
-    EXPECT_TRUE(hub->timestamps->IsLaunchDownloadFinished);
+    EXPECT_TRUE(hub->Timestamps()->IsLaunchDownloadFinished);
     EXPECT_EQ(finishedCount, 1);
     EXPECT_EQ(TimeStamps::Read()->loginBanners, "loginBanners");
-    EXPECT_TRUE(hub->allTeams.empty());
+    EXPECT_TRUE(hub->AllTeams().empty());
 }
 
 TEST_F(LaunchDownloadsTest, ADamagedStampFileCountsAsNone) {
@@ -232,7 +232,7 @@ TEST_F(AvatarTest, TheSameVersionWithAnEmptyFolderIsFetchedAgain) {
 TEST_F(AvatarTest, TheCompletionTellsEachStepsFailureAndAFailedFetchMayBeAskedAgain) {
     AskForAvatars();  // the archive itself does not come
     EXPECT_EQ(answers, std::vector<bool>{false});
-    EXPECT_FALSE(hub->isAvatarsAPICalled);
+    EXPECT_FALSE(hub->AvatarsAsked());
     Reply(HttpMethod::Get, AVATAR_ARCHIVE_URL, MakeZip({{"avatar1.png", "a1"}}));
     AskAgain();
     EXPECT_EQ(CountRequests(AVATARS_URL), 2);

@@ -25,14 +25,14 @@ TEST_F(HubTest, CanLoadHomeIsFalseExactlyForTheListedPayloadTypes) {
         "inventory"};
     ASSERT_EQ(listed.size(), 47u);
     for (const auto& type : listed) {
-        hub->payLoadData = R"({"t":")" + type + R"("})";
+        hub->SetPendingPayload(R"({"t":")" + type + R"("})");
         EXPECT_FALSE(hub->CanLoadHome()) << type;
     }
     const std::vector<std::string> home = {"",          "not json",         "[1,2]",          R"({"url":"x"})",
                                            R"({"t":5})", R"({"t":"ads"})",   R"({"t":"contest_Rewards"})",
                                            R"({"t":"Store_coins"})", R"({"t":"store_coins "})"};
     for (const auto& payload : home) {
-        hub->payLoadData = payload;
+        hub->SetPendingPayload(payload);
         EXPECT_TRUE(hub->CanLoadHome()) << payload;
     }
 }
@@ -65,14 +65,14 @@ private:
 TEST_F(PayloadLaunchTest, AListedTypeGoesToTheRouterWithoutTheHomeScene) {
     Launch(R"({"t":"store_coins"})", [this](const std::string& json) {
         routed.push_back(json);
-        hub->deepLinkManager.deeplinkAction(true);  // the router opened the store
+        hub->DeepLinks().deeplinkAction(true);  // the router opened the store
     });
     EXPECT_EQ(routed, (std::vector<std::string>{R"({"t":"store_coins"})"}));
     EXPECT_NE(RequestedScene(), SceneType::HomeScene);
     EXPECT_EQ(ActivityCount("Launch"), 0);
-    EXPECT_TRUE(hub->isGameFinishLoadingCalled);
-    EXPECT_FALSE(hub->deepLinkManager.deeplinkAction);
-    EXPECT_EQ(hub->payLoadData, R"({"t":"store_coins"})");  // kept after routing
+    EXPECT_TRUE(hub->IsFinishLoadingCalled());
+    EXPECT_FALSE(hub->DeepLinks().deeplinkAction);
+    EXPECT_EQ(hub->PendingPayload(), R"({"t":"store_coins"})");  // kept after routing
 }
 
 TEST_F(PayloadLaunchTest, TheAppsRouterOpensTheStoresCoinsTab) {
@@ -89,7 +89,7 @@ TEST_F(PayloadLaunchTest, TheAppsRouterOpensTheStoresCoinsTab) {
 TEST_F(PayloadLaunchTest, APayloadTheRouterCannotOpenEndsOnTheHomeScene) {
     Launch(R"({"t":"trade_Feature"})", [this](const std::string& json) {
         routed.push_back(json);
-        hub->deepLinkManager.deeplinkAction(false);  // a locked module
+        hub->DeepLinks().deeplinkAction(false);  // a locked module
     });
     EXPECT_EQ(routed.size(), 1u);
     EXPECT_EQ(RequestedScene(), SceneType::HomeScene);
@@ -108,12 +108,12 @@ TEST_F(PayloadLaunchTest, AnUnlistedTypeOpensHomeWithTheLaunchActivity) {
 }
 
 TEST_F(PayloadLaunchTest, AnEarlyCallBeforeTheUserIsKnownDoesNotBlockTheLaunchRouting) {
-    hub->payLoadData = R"({"t":"store_coins"})";
+    hub->SetPendingPayload(R"({"t":"store_coins"})");
     hub->GameFinishLoading();  // an engagement action before the hub has started
-    EXPECT_FALSE(hub->isGameFinishLoadingCalled);
+    EXPECT_FALSE(hub->IsFinishLoadingCalled());
     Launch(R"({"t":"store_coins"})", [this](const std::string& json) {
         routed.push_back(json);
-        hub->deepLinkManager.deeplinkAction(true);
+        hub->DeepLinks().deeplinkAction(true);
     });
     EXPECT_EQ(routed.size(), 1u);
 }

@@ -1,9 +1,9 @@
 #include "tests/core/hub/HubFixture.h"
 
 #include "src/core/TimeStamps.h"
-#include "src/home/AchievementController.h"
+#include "src/home/achievements/AchievementController.h"
 #include "src/social/notifications/NotificationManager.h"
-#include "src/store/VIPManager.h"
+#include "src/store/vip/VIPManager.h"
 
 #include "engine/device/DeviceInfo.h"
 #include "engine/services/StandInAnalytics.h"
@@ -26,29 +26,29 @@ TEST_F(HubTest, InitializeStartsTheServicesFirstThenMakesTheCollaboratorsAndStar
         if (call.kind != engine::StandInEngagement::CallKind::StartEngine) return;
         order.push_back("engagement");
         // The services come before every collaborator.
-        EXPECT_FALSE(hub->apiHandler);
-        EXPECT_FALSE(hub->dataHandler);
+        EXPECT_FALSE(hub->GetAPIHandler());
+        EXPECT_FALSE(hub->Data());
         EXPECT_FALSE(VIPManager::Instance());
     };
     bool tokenSeenInitialised = false;
     auto tokenReceived = hub->OnTokenReceived.Subscribe([&] {
         order.push_back("token");
-        tokenSeenInitialised = hub->isInstalize && hub->dataHandler && hub->timestamps;
+        tokenSeenInitialised = hub->IsInitialised() && hub->Data() && hub->Timestamps();
     });
 
     hub->Initialize();
 
     EXPECT_EQ(order, (std::vector<std::string>{"engagement", "token"}));
     EXPECT_TRUE(tokenSeenInitialised);
-    ASSERT_TRUE(hub->apiHandler);
-    EXPECT_EQ(hub->apiHandler->gameObject().name(), "APIHandler");
+    ASSERT_TRUE(hub->GetAPIHandler());
+    EXPECT_EQ(hub->GetAPIHandler()->gameObject().name(), "APIHandler");
     EXPECT_TRUE(VIPManager::Instance());
     EXPECT_TRUE(AchievementController::Instance());
     EXPECT_NE(NavigationServices::Current().sceneController(), nullptr);
-    EXPECT_EQ(NavigationServices::Current().timestamps, hub->timestamps);
+    EXPECT_EQ(NavigationServices::Current().timestamps, hub->Timestamps());
     // The teams request goes out first, the login banners beside it.
     EXPECT_EQ(RequestedUrls(), (std::vector<std::string>{TEAMS_URL, BANNERS_URL}));
-    EXPECT_FALSE(hub->dailyRewardStatus);
+    EXPECT_FALSE(hub->DailyReward());
     // The services' keys come from the settings.
     auto* analytics = dynamic_cast<engine::StandInAnalytics*>(&engine::AnalyticsService::Current());
     ASSERT_NE(analytics, nullptr);
@@ -58,21 +58,21 @@ TEST_F(HubTest, InitializeStartsTheServicesFirstThenMakesTheCollaboratorsAndStar
     EXPECT_TRUE(crash->HasApiKey());
 
     // Safe to repeat: the collaborators stay.
-    APIHandler* api = hub->apiHandler.get();
-    DataHandler* data = hub->dataHandler.get();
+    APIHandler* api = hub->GetAPIHandler();
+    DataHandler* data = hub->Data();
     engagement->onCall = nullptr;
     hub->Initialize();
-    EXPECT_EQ(hub->apiHandler.get(), api);
-    EXPECT_EQ(hub->dataHandler.get(), data);
+    EXPECT_EQ(hub->GetAPIHandler(), api);
+    EXPECT_EQ(hub->Data(), data);
 }
 
 TEST_F(HubTest, ASecondHubDestroysItselfAndTheFirstKeepsItsState) {
-    hub->payLoadData = "kept";
+    hub->SetPendingPayload("kept");
     const engine::Ref<GameManager> second(&CreateHub());
     Frames(2);
     EXPECT_FALSE(second);
     EXPECT_EQ(GameManager::GetInstance(), hub);
-    EXPECT_EQ(hub->payLoadData, "kept");
+    EXPECT_EQ(hub->PendingPayload(), "kept");
 }
 
 TEST_F(HubTest, WithoutATokenFileTheLoginSceneOpensAndNoAvatarsAreAsked) {
@@ -107,7 +107,7 @@ TEST_F(HubTest, StartGameReadsTheLaunchPayloadFromTheIntent) {
     engine::Application::SetLaunchPayload(R"({"t":"ads"})");
     Initialize();
     hub->StartGame();
-    EXPECT_EQ(hub->payLoadData, R"({"t":"ads"})");
+    EXPECT_EQ(hub->PendingPayload(), R"({"t":"ads"})");
     EXPECT_TRUE(engine::Application::LaunchPayload().empty());
     ASSERT_NE(NotificationManager::Instance(), nullptr);
     EXPECT_TRUE(NotificationManager::Instance()->isInitialized);
@@ -164,8 +164,8 @@ TEST_P(RouteTest, StartGameRoutesByTheUsersRecordAndToken) {
     Frames();
     EXPECT_EQ(RequestedScene(), c.scene);
     EXPECT_EQ(ActivityCount("Launch"), c.launchActivity ? 1 : 0);
-    EXPECT_EQ(hub->dataHandler->userDataModel.has_value(), c.recordHeld);
-    EXPECT_TRUE(hub->deepLinkManager.IsInitialized);
+    EXPECT_EQ(hub->Data()->userDataModel.has_value(), c.recordHeld);
+    EXPECT_TRUE(hub->DeepLinks().IsInitialized);
     EXPECT_EQ(CountRequests(AVATARS_URL), 1);
 }
 
@@ -227,8 +227,8 @@ TEST_P(ReturnHomeTest, ReturnHomeOnTheTimeoutAlertRoutesTheHeldRecordOrGoesToThe
     const ReturnHomeCase& c = GetParam();
     StoreToken(LoggedIn());
     Initialize();
-    hub->dataHandler->userDataModel.reset();
-    if (*c.held) hub->dataHandler->userDataModel = nlohmann::json::parse(c.held).get<UserDetailsResponseModel>();
+    hub->Data()->userDataModel.reset();
+    if (*c.held) hub->Data()->userDataModel = nlohmann::json::parse(c.held).get<UserDetailsResponseModel>();
     hub->StartGame();  // nothing answers
     Frames();
     AlertView* alert = ShownAlert();

@@ -88,7 +88,7 @@ TEST_F(NavigationTest, OverlayClosesOnlyOnceTheMainScreenHasReportedReady) {
 TEST_F(NavigationTest, LoadThatFinishesWithoutAFrameAtNinetyPercentStillClosesTheOverlay) {
     engine::SceneManager::SetLoadFrames(180);
     ASSERT_TRUE(SwitchAndWait(SceneType::ContestScene, std::nullopt, 20));
-    EXPECT_EQ(harness.TextOf("MainCanvas/MultiContestPanel/Body/TitleText"), "CONTESTS");
+    EXPECT_EQ(harness.TextOf("MainCanvas/MultiContestPanel/TitleText"), "CONTESTS");
 }
 
 TEST_F(NavigationTest, ImmediateLoadStillWaitsForTheLoopPoint) {

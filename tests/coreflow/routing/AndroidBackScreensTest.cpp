@@ -5,9 +5,9 @@
 #include "src/contest/ContestRewardPopup.h"
 #include "src/contest/InfoPanelPopup.h"
 #include "src/core/navigation/TopPanel.h"
-#include "src/home/SpinWheelPanel.h"
-#include "src/home/SpinwheelPackAndCardsRewards.h"
-#include "src/home/SpinwheelRewardsPopUp.h"
+#include "src/home/spin/SpinWheelPanel.h"
+#include "src/home/spin/SpinwheelPackAndCardsRewards.h"
+#include "src/home/spin/SpinwheelRewardsPopUp.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/LoginScreen.h"
 

@@ -2,22 +2,22 @@
 
 #include "src/cardhunter/CardHunterController.h"
 #include "src/cardhunter/DailyBonusData.h"
-#include "src/home/ChangePasswordView.h"
-#include "src/home/LevelInfoView.h"
-#include "src/home/ProfilePicSelectionController.h"
+#include "src/home/settings/ChangePasswordView.h"
+#include "src/home/screen/LevelInfoView.h"
+#include "src/home/profile/ProfilePicSelectionController.h"
 #include "src/market/TradeConfirmPopupHandler.h"
 #include "src/market/TradeMatchConfirmation.h"
 #include "src/market/TradeMatchTutorial.h"
 #include "src/market/TradeTutorialController.h"
 #include "src/minigames/mysterybox/BustCardPopUp.h"
 #include "src/minigames/rewards/MysteryTotalRewardPopUp.h"
-#include "src/packwars/LeaderBoardAlertView.h"
+#include "src/packwars/leaderboard/LeaderBoardAlertView.h"
 #include "src/packwars/PackwarsViewController.h"
-#include "src/store/Box.h"
-#include "src/store/PackAnimationHelper.h"
-#include "src/store/StoreCoinsScrollView.h"
-#include "src/store/StorePackAnimationHandler.h"
-#include "src/store/StorePackScrollView.h"
+#include "src/store/boxes/Box.h"
+#include "src/store/boxes/PackAnimationHelper.h"
+#include "src/store/coins/StoreCoinsScrollView.h"
+#include "src/store/reveal/StorePackAnimationHandler.h"
+#include "src/store/packs/StorePackScrollView.h"
 
 
 #include <functional>
@@ -175,7 +175,7 @@ TEST_F(BackKeyTest, RunningWorkHoldsTheKey) {
         {"spinner",
          [&] {
              hub->StartLoadingSpinner(engine::GameObject::Create("SpinnerParent"));
-             return hub->loadingSpinner.Current();
+             return hub->CurrentSpinner();
          }},
         {"pack reveal", [&] { return engine::Ref(&Place<StorePackAnimationHandler>("Reveal").gameObject()); }},
         {"box", [&] { return engine::Ref(&Place<Box>("Box").gameObject()); }},
@@ -204,10 +204,10 @@ TEST_F(BackKeyTest, NothingDuringASceneSwitchOrBeforeTheLaunch) {
         EXPECT_FALSE(ShowingAlert());
     }
     ASSERT_TRUE(harness.StepUntil([&] { return !scenes().Data; }, 10));
-    hub->isGameLaunchedSuccessfully = false;
+    hub->SetGameLaunched(false);
     Press();
     EXPECT_FALSE(ShowingAlert());
-    hub->isGameLaunchedSuccessfully = true;
+    hub->SetGameLaunched(true);
     Press();
     EXPECT_TRUE(QuitAsked());
 }

@@ -2,8 +2,8 @@
 
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/seams/AvatarPicker.h"
-#include "src/home/ProfilePicSelectionController.h"
-#include "src/store/StoreCoinsScrollView.h"
+#include "src/home/profile/ProfilePicSelectionController.h"
+#include "src/store/coins/StoreCoinsScrollView.h"
 
 #include <functional>
 #include <string>

@@ -20,7 +20,7 @@ std::string ModulesReply(bool contestLocked) {
 }
 
 TEST_F(RoutingTest, ALockedModuleExplainsItselfAndOpensNothing) {
-    hub->dataHandler->modulesList = std::vector<Modules>{Module(3, "Contests", 5, true)};
+    hub->Data()->modulesList = std::vector<Modules>{Module(3, "Contests", 5, true)};
     Route(CONTEST);
     Frames(2);
     EXPECT_TRUE(NoSwitch());
@@ -33,7 +33,7 @@ TEST_F(RoutingTest, ALockedModuleExplainsItselfAndOpensNothing) {
 }
 
 TEST_F(RoutingTest, AClaimedModuleOpensThoughTheListMarksItLocked) {
-    hub->dataHandler->modulesList = std::vector<Modules>{Module(3, "Contests", 5, true)};
+    hub->Data()->modulesList = std::vector<Modules>{Module(3, "Contests", 5, true)};
     user().modules_claimed = std::vector<int>{3};
     Route(CONTEST);
     EXPECT_TRUE(Switched(SceneType::ContestScene));
@@ -41,7 +41,7 @@ TEST_F(RoutingTest, AClaimedModuleOpensThoughTheListMarksItLocked) {
 }
 
 TEST_F(RoutingTest, AModuleMissingFromTheListOpensNothingAndShowsNoAlert) {
-    hub->dataHandler->modulesList = std::vector<Modules>{Module(6, "Trades", 2, false)};
+    hub->Data()->modulesList = std::vector<Modules>{Module(6, "Trades", 2, false)};
     Route(CONTEST);
     Frames(2);
     EXPECT_TRUE(NoSwitch());
@@ -56,7 +56,7 @@ TEST_F(RoutingTest, ModulesNotFetchedYetAreFetchedThenDecide) {
         bool opens;
     };
     for (const Case& c : {Case{true, {}, false}, Case{false, {}, true}, Case{true, {3}, true}}) {
-        hub->dataHandler->modulesList.reset();
+        hub->Data()->modulesList.reset();
         user().modules_claimed = c.claimed;
         reports.clear();
         scenes().Data = SceneController::SceneData{SceneType::Launch, SceneType::None, std::nullopt};
@@ -67,8 +67,8 @@ TEST_F(RoutingTest, ModulesNotFetchedYetAreFetchedThenDecide) {
         Frames(3);
         EXPECT_EQ(bool(Switched(SceneType::ContestScene)), c.opens) << c.locked;
         EXPECT_EQ(reports, std::vector<bool>{c.opens});
-        ASSERT_TRUE(hub->dataHandler->modulesList);
-        EXPECT_EQ(hub->dataHandler->modulesList->front().nm, "Contests");  // kept, named and by order
+        ASSERT_TRUE(hub->Data()->modulesList);
+        EXPECT_EQ(hub->Data()->modulesList->front().nm, "Contests");  // kept, named and by order
         if (!c.opens) {
             ASSERT_TRUE(ShowingAlert());
             EXPECT_EQ(ShowingAlert()->text, "GET TO LEVEL 5 TO UNLOCK CONTESTS");
@@ -100,11 +100,11 @@ TEST_F(RoutingTest, AFailedModuleFetchReportsThatNothingOpened) {
 
 TEST_F(RoutingTest, TheCurrentSceneIsNotSwitchedAgainAndTheTabStays) {
     scenes().CurrentScene = SceneType::StoreScene;
-    hub->isGameFinishLoadingCalled = true;
+    hub->SetFinishLoadingCalled(true);
     Route(R"({"t":"store_vip"})");
     EXPECT_TRUE(NoSwitch());
     EXPECT_EQ(reports, std::vector<bool>{true});
-    EXPECT_TRUE(hub->isGameFinishLoadingCalled);
+    EXPECT_TRUE(hub->IsFinishLoadingCalled());
 }
 
 TEST_F(RoutingTest, GuestsAreRefusedTheSocialTypesOnly) {
@@ -134,9 +134,9 @@ TEST_F(RoutingTest, UrlOpensOnlyWebAddresses) {
 }
 
 TEST_F(RoutingTest, LogoutClearsThePendingPayloadAndLogsOut) {
-    hub->payLoadData = R"({"t":"logout"})";
-    Route(hub->payLoadData);
-    EXPECT_TRUE(hub->payLoadData.empty());
+    hub->SetPendingPayload(R"({"t":"logout"})");
+    Route(hub->PendingPayload());
+    EXPECT_TRUE(hub->PendingPayload().empty());
     EXPECT_EQ(RequestedScene(), SceneType::LoginScene);
     EXPECT_FALSE(Exists(FileEncryptor::EncryptedPath(Config().TokenPath())));
     EXPECT_TRUE(reports.empty());
@@ -202,7 +202,7 @@ TEST_F(LaunchRoutingTest, ALaunchPayloadOpensItsScreenInsteadOfHome) {
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->sceneId, SceneType::StoreScene);
     EXPECT_EQ(*TableValue<int>(data->data, SceneController::LOAD_TAB), 2);
-    EXPECT_FALSE(hub->isGameFinishLoadingCalled);
+    EXPECT_FALSE(hub->IsFinishLoadingCalled());
 }
 
 TEST_F(LaunchRoutingTest, AnUnparsableLaunchPayloadOfAListedTypeEndsHome) {

@@ -26,7 +26,7 @@ class DeepLinkTableTest : public RoutingTest, public ::testing::WithParamInterfa
 TEST_P(DeepLinkTableTest, SwitchesToTheRowsSceneWithItsHandOver) {
     const RouteCase& c = GetParam();
     UnlockAllModules();
-    hub->isGameFinishLoadingCalled = true;
+    hub->SetFinishLoadingCalled(true);
     Route(c.json);
 
     const auto table = Switched(c.scene);
@@ -65,7 +65,7 @@ TEST_P(DeepLinkTableTest, SwitchesToTheRowsSceneWithItsHandOver) {
         }
     }
     EXPECT_EQ(reports, std::vector<bool>{true});
-    EXPECT_FALSE(hub->isGameFinishLoadingCalled);  // a later payload may be routed again
+    EXPECT_FALSE(hub->IsFinishLoadingCalled());  // a later payload may be routed again
 }
 
 using S = SceneType;

@@ -5,7 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +42,19 @@ void BuildFormScene(engine::Scene&) {
     send.onClick.Add([ref] {
         if (ref) ref->result->SetText("HELLO " + ref->field->text());
     });
+}
+
+// A strip of six 400-pixel buttons, ONE to SIX, in a 1080-wide scroll view: FIVE and SIX start
+// past its right edge.
+void BuildStripScene(engine::Scene&) {
+    engine::TemplateBuilder b;
+    auto& canvas = b.Canvas("Canvas");
+    auto& scroll = b.ScrollList(canvas, "Strip", engine::Centered(1080, 300), false);
+    auto& content = scroll.content->gameObject();
+    content.AddComponent<engine::HorizontalLayoutGroup>().SetChildControl(false, false);
+    content.AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::PreferredSize,
+                                                             engine::ContentSizeFitter::FitMode::Unconstrained);
+    for (const char* label : {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX"}) b.Button(content, label, label, engine::Centered(400, 200));
 }
 
 struct HarnessTest : ::testing::Test {
@@ -113,6 +129,50 @@ TEST_F(HarnessTest, PressHoldsTheButtonDownUntilReleased) {
     EXPECT_EQ(runner.Run("release"), engine::ScriptStatus::ScriptError);
     EXPECT_NE(err.str().find("nothing is pressed"), std::string::npos);
     EXPECT_EQ(runner.Run("press Missing/Path"), engine::ScriptStatus::TargetMissing);
+}
+
+// A drag swipes from its target as a finger would: the strip follows it to the left, and what
+// it brings into view takes taps.
+TEST(ScriptDragTest, ADragScrollsTheStripUntilItsFarButtonTakesATap) {
+    engine::SceneManager::ClearRegistry();
+    engine::SceneManager::RegisterScene(0, "Strip", BuildStripScene);
+    engine::Harness harness;
+    ASSERT_TRUE(harness.Boot(0));
+    auto* six = harness.Find("Canvas/Strip/Viewport/Content/SIX");
+    ASSERT_NE(six, nullptr);
+    EXPECT_FALSE(harness.IsTappable(*six));
+    std::ostringstream out, err;
+    engine::ScriptRunner runner(harness, out, err);
+    ASSERT_EQ(runner.Run("drag THREE 0 -400\nwait 1\n"), engine::ScriptStatus::Ok) << err.str();
+    EXPECT_FALSE(harness.IsTappable(*six)) << "a drag across a horizontal strip does not move it";
+    // The finger rests before it lifts: the strip stays where it was put, without a fling.
+    auto* content = harness.Find("Canvas/Strip/Viewport/Content");
+    const float start = content->transform().WorldRect().x;
+    ASSERT_EQ(runner.Run("drag THREE -800 0\n"), engine::ScriptStatus::Ok) << err.str();
+    const float dropped = content->transform().WorldRect().x;
+    EXPECT_LT(dropped - start, -700) << "the strip follows the finger (but for the drag threshold's first step)";
+    ASSERT_EQ(runner.Run("wait 2\n"), engine::ScriptStatus::Ok);
+    EXPECT_NEAR(content->transform().WorldRect().x, dropped, 1);
+    EXPECT_FALSE(harness.IsTappable(*six));
+    ASSERT_EQ(runner.Run("drag FOUR -600 0\nwait 2\n"), engine::ScriptStatus::Ok) << err.str();
+    EXPECT_NEAR(content->transform().WorldRect().x - start, -1320, 1) << "the strip stops at its end";
+    EXPECT_TRUE(harness.IsTappable(*six)) << harness.WhyNotTappable(*six);
+    EXPECT_EQ(runner.Run("drag Canvas/Missing -100 0"), engine::ScriptStatus::TargetMissing);
+    engine::SceneManager::ClearRegistry();
+}
+
+TEST(ScriptParseTest, DragTakesATargetAndTwoDistances) {
+    const auto parsed = engine::ParseScript("drag \"PLAY NOW\" -850.5 12\ndrag Strip/Content 0 10000\n");
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    ASSERT_EQ(parsed.commands.size(), 2u);
+    EXPECT_EQ(parsed.commands[0].kind, engine::ScriptCommand::Kind::Drag);
+    EXPECT_EQ(parsed.commands[0].target, "PLAY NOW");
+    EXPECT_DOUBLE_EQ(parsed.commands[0].dx, -850.5);
+    EXPECT_DOUBLE_EQ(parsed.commands[0].dy, 12);
+    EXPECT_DOUBLE_EQ(parsed.commands[1].dy, 10000);
+    for (const char* bad : {"drag", "drag Strip", "drag Strip 10", "drag Strip 10 20 30", "drag Strip left 0",
+                            "drag Strip 0 10000.5", "drag Strip -1e9 0", "drag Strip nan 0", "drag Strip 0 inf"})
+        EXPECT_FALSE(engine::ParseScript(bad).error.empty()) << bad;
 }
 
 TEST(ScriptParseTest, QuotesSecondsAndErrors) {

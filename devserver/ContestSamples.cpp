@@ -1,0 +1,95 @@
+#include "devserver/ContestSamples.h"
+
+#include <chrono>
+
+namespace devserver {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr std::int64_t HOUR_MS = 3600 * 1000;
+
+ordered_json Game(int id, int home, int away, const char* homeName, const char* awayName, std::int64_t kickOff,
+                  const char* status = "scheduled", double homePoints = 0, double awayPoints = 0) {
+    return {{"match_id", id},          {"home_team_id", home},      {"away_team_id", away},
+            {"home_team_name", homeName}, {"away_team_name", awayName}, {"home_team_points", homePoints},
+            {"away_team_points", awayPoints}, {"match_date", kickOff},  {"game_status", status}};
+}
+
+ordered_json Tier(int from, int to, const char* type, int count, const char* desc) {
+    return {{"rank_from", from},
+            {"rank_to", to},
+            {"rewards", ordered_json::array({{{"value", count}, {"type", type}, {"count", count}, {"meta_id", ""},
+                                              {"desc", desc}, {"img_url", ""}}})}};
+}
+
+ordered_json Contest(const char* id, const char* name, const char* mode, int price, int slots, int taken, bool vip,
+                     std::int64_t hoursLeft, const char* status = "SCHEDULED", bool joined = false) {
+    const std::int64_t now = ContestNowMilliseconds();
+    ordered_json games = ordered_json::array({Game(1, 1, 2, "Bears", "Hawks", now + (hoursLeft + 2) * HOUR_MS),
+                                              Game(2, 3, 4, "Lions", "Rams", now + (hoursLeft + 5) * HOUR_MS)});
+    if (std::string(status) != "SCHEDULED")
+        games = ordered_json::array({Game(1, 1, 2, "Bears", "Hawks", now - 3 * HOUR_MS, "final", 21, 17),
+                                     Game(2, 3, 4, "Lions", "Rams", now - 2 * HOUR_MS, "final", 10, 10),
+                                     Game(3, 5, 6, "Jets", "Bills", now + 26 * HOUR_MS)});
+    return {{"type", "weekly"},
+            {"season_id", "s-2024"},
+            {"contest_id", id},
+            {"name", name},
+            {"status", status},
+            {"entry_mode", mode},
+            {"coin_price", price},
+            {"joined", joined},
+            {"vip", vip},
+            {"chat", true},
+            {"team_specific", false},
+            {"t_slots", slots},
+            {"f_slots", taken},
+            {"freez_time", now + hoursLeft * HOUR_MS},
+            {"banner_image", ""},
+            {"c_rewards", ordered_json::array({Tier(1, 1, "coins", 500, "500 COINS"), Tier(2, 2, "vip", 24, "VIP"),
+                                               Tier(3, 3, "coins", 100, "100 COINS"), Tier(4, 10, "coins", 1, "1 COIN")})},
+            {"c_games", games},
+            {"total_multiplier", 100},
+            {"collections", ordered_json::array()}};
+}
+
+ordered_json Slot(const char* card, const char* name, const char* position, int multiplier, bool captain) {
+    return {{"card_id", card}, {"card_meta_id", std::string(card) + "-meta"}, {"player_position", position},
+            {"player_global_id", card}, {"multiplier", multiplier}, {"captain", captain}, {"player_name", name}};
+}
+
+ordered_json Team(const char* contest, const char* id) {
+    return {{"season_id", "s-2024"}, {"contest_id", contest}, {"user_id", ""},
+            {"quarter_back", Slot("qb-7", "Sam Arm", "QB", 12, true)},
+            {"running_back1", Slot("rb-3", "Lee Legs", "RB", 9, false)},
+            {"tight_end", Slot("te-1", "Ty End", "TE", 8, false)},
+            {"kicker", Slot("k-2", "Kai Kick", "K", 8, false)},
+            {"team_id", id}, {"team_number", 1}};
+}
+
+}  // namespace
+
+std::int64_t ContestNowMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+ordered_json SampleContests() {
+    return ordered_json::array({
+        Contest("free-week", "Free weekly showdown", "FREE", 0, 0, 0, false, 50),
+        Contest("free-limited", "Ten seat sprint", "FREE", 0, 10, 3, false, 30),
+        Contest("coin-classic", "Coin classic", "COINS", 50, 0, 12, false, 70),
+        Contest("vip-lounge", "VIP lounge", "COINS", 20, 0, 2, true, 20),
+        Contest("full-house", "Full house", "FREE", 0, 5, 5, false, 10),
+        Contest("live-derby", "Live derby", "COINS", 10, 0, 40, false, -1, "RUNNING", true),
+        Contest("done-cup", "Done cup", "FREE", 0, 0, 90, false, -30, "COMPLETED", true),
+    });
+}
+
+ordered_json SampleContestTeams() {
+    return ordered_json::array({Team("live-derby", "team-live-1"), Team("done-cup", "team-done-1")});
+}
+
+}  // namespace devserver

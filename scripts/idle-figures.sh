@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The window's idle figures: the Release app in a real window (under Xvfb when there is no
+# display) against the devserver walks scripts/idle-walk.txt; while it idles on the home screen,
+# its CPU time and resident memory are sampled from /proc for 30 s. Prints the share of one
+# core and the memory (the peak and the last sample). Needs a Release build in build/ (run.sh
+# makes one); BUILD=dir names another.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${BUILD:-build}
+OUT=$(mktemp -d)
+SAMPLE_SECONDS=30
+[ -x "$BUILD/app/huddle" ] && [ -x "$BUILD/devserver/devserver" ] || { echo "idle-figures: no Release build in $BUILD" >&2; exit 1; }
+
+PIDS=()
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
+  [ -n "${KEEP:-}" ] && echo "idle-figures: files in $OUT" >&2 || rm -rf "$OUT"
+}
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+  for n in $(seq 90 120); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$OUT/xvfb.out" 2>&1 &
+  PIDS+=($!)
+  export DISPLAY=":$n"
+  for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+fi
+
+"$BUILD/devserver/devserver" --port 0 >"$OUT/devserver.out" 2>&1 &
+PIDS+=($!)
+PORT=""
+for _ in $(seq 1 100); do
+  PORT=$(sed -n 's/^devserver listening on 127\.0\.0\.1:\([0-9][0-9]*\)$/\1/p' "$OUT/devserver.out" | head -n 1)
+  [ -n "$PORT" ] && break
+  sleep 0.1
+done
+[ -n "$PORT" ] || { echo "idle-figures: the devserver did not start" >&2; exit 1; }
+sed -E "s#http://127\.0\.0\.1:[0-9]+#http://127.0.0.1:$PORT#g" config/app.json >"$OUT/config.json"
+sed -E "s#^screenshot #screenshot $OUT/#" scripts/idle-walk.txt >"$OUT/script"
+
+"$BUILD/app/huddle" --config "$OUT/config.json" --data-dir "$OUT/data" --cache-dir "$OUT/cache" \
+  --script "$OUT/script" >"$OUT/app.out" 2>&1 &
+APP=$!
+PIDS+=($APP)
+
+ticks() { awk '{print $14 + $15}' "/proc/$APP/stat"; }
+rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$APP/status"; }
+HZ=$(getconf CLK_TCK)
+
+# The idle starts when the walk's first screenshot at home is written.
+for _ in $(seq 1 600); do
+  [ -s "$OUT/idle-home.png" ] && break
+  kill -0 "$APP" 2>/dev/null || { echo "idle-figures: the app stopped:" >&2; tail -n 5 "$OUT/app.out" >&2; exit 1; }
+  sleep 0.1
+done
+[ -s "$OUT/idle-home.png" ] || { echo "idle-figures: home never came" >&2; exit 1; }
+
+start=$(ticks); began=$(date +%s.%N); peak=0
+for _ in $(seq 1 "$SAMPLE_SECONDS"); do
+  sleep 1
+  now=$(rss_kb); [ "$now" -gt "$peak" ] && peak=$now
+done
+end=$(ticks); ended=$(date +%s.%N)
+awk -v t="$((end - start))" -v hz="$HZ" -v a="$began" -v b="$ended" -v peak="$peak" -v last="$(rss_kb)" 'BEGIN {
+  printf "idle on home: %.1f %% of a core over %.0f s; memory %.0f MB at most, %.0f MB at the end\n", 100 * t / hz / (b - a), b - a, peak / 1024, last / 1024 }'

@@ -1,0 +1,231 @@
+#include "src/collection/filter/CommonFilterAndSort.h"
+
+#include "src/base/MainThreadQueue.h"
+#include "src/collection/filter/FilterPanelHooks.h"
+#include "src/collection/filter/FilterPanelParts.h"
+#include "src/core/GameServices.h"
+#include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/seams/ScreenOffers.h"
+#include "src/core/hub/GameManager.h"
+#include "src/net/APIHandler.h"
+#include "src/collection/CollectionAPI.h"
+
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+using filterpanel::Play;
+using filterpanel::Usable;
+
+constexpr char COLLECTION_LIMIT[] = "100";
+
+APIHandler* Client() { return GameServices::Current().api(); }
+
+}  // namespace
+
+void CommonFilterAndSort::RowTapped(CommonFilterItem& row) {
+    std::size_t index = 0;
+    if (row.itemType == TRADE_STATUS_ITEM) {
+        const auto it = std::find_if(mytradeStatusObjects.begin(), mytradeStatusObjects.end(),
+                                     [&](const engine::Ref<CommonFilterItem>& r) { return r.get() == &row; });
+        index = static_cast<std::size_t>(it - mytradeStatusObjects.begin());
+    } else {
+        index = static_cast<std::size_t>(std::max(row.gameObject().GetSiblingIndex() - 1, 0));
+    }
+    const FilterSelection::TapOutcome outcome = _selection.TapRow(row.itemType, index);
+    RedrawRows(row.itemType);
+    RedrawAllMarks();
+    if (outcome.subCollectionButton) Usable(subCollectionButton, true);
+    if (outcome.reloadCollections) LoadCollections();
+    if (outcome.loadSubCollections) LoadSubCollections();
+    Usable(applyButton, true);
+}
+
+void CommonFilterAndSort::SortTapped(CommonFilterSortItem& row) {
+    _selection.TapSort(static_cast<std::size_t>(std::max(row.index - 1, 0)));
+    RedrawSorts();
+    Usable(applyButton, true);
+}
+
+void CommonFilterAndSort::SelectAll(int type) {
+    _selection.SelectAll(type);
+    RedrawRows(type);
+    RedrawAllMarks();
+    Usable(applyButton, true);
+}
+
+void CommonFilterAndSort::SelectAlbum(const std::string& album_name) {
+    const auto& rows = _selection.Rows(ALBUM_ITEM);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].title != album_name) continue;
+        if (_selection.TapRow(ALBUM_ITEM, i).reloadCollections) LoadCollections();
+    }
+    RedrawRows(ALBUM_ITEM);
+}
+
+void CommonFilterAndSort::SpinnerOn() {
+    GameManager* hub = GameManager::GetInstance();
+    engine::GameObject* holder = gameObject().parent();
+    if (hub && holder) hub->StartLoadingSpinner(*holder);
+}
+
+void CommonFilterAndSort::SpinnerOff() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+}
+
+void CommonFilterAndSort::LoadCollections() {
+    APIHandler* api = Client();
+    if (!api || _selection.selectedAlbumId.empty()) return;
+    const bool spinner = isShowing;
+    if (spinner) SpinnerOn();
+    CollectionAPI(api).GetAllCollectionForAlbumId(
+        _selection.selectedAlbumId, "", COLLECTION_LIMIT,
+        [self = engine::Ref<CommonFilterAndSort>(this), spinner](bool ok, std::vector<Collection> list) {
+            MainThreadQueue::Enqueue([self, ok, spinner, list = std::move(list)]() mutable {
+                if (!self) return;
+                if (ok) {
+                    self->_selection.SetCollections(std::move(list));
+                    self->BuildRows(COLLECTION_ITEM);
+                }
+                if (spinner) self->SpinnerOff();
+            });
+        });
+}
+
+void CommonFilterAndSort::LoadSubCollections() {
+    APIHandler* api = Client();
+    if (!api || !_selection.StartSubCollectionFetch()) return;
+    filterpanel::Show(subCollectionSelectAllObject, false);
+    SpinnerOn();
+    CollectionAPI(api).GetCollectionGroupForCollectionId(
+        _selection.selectedCollectionId, "", COLLECTION_LIMIT,
+        [self = engine::Ref<CommonFilterAndSort>(this)](bool ok, std::vector<CollectionGroup> list, bool) {
+            MainThreadQueue::Enqueue([self, ok, list = std::move(list)]() mutable {
+                if (!self) return;
+                if (ok) {
+                    self->_selection.SetCollectionGroups(std::move(list));
+                    self->BuildRows(SUB_COLLECTION_ITEM);
+                }
+                self->SpinnerOff();
+            });
+        });
+}
+
+void CommonFilterAndSort::ApplyFilter() { SetFilterBody(false); }
+
+void CommonFilterAndSort::ResetFilter() {
+    _selection.Reset();
+    Usable(applyButton, false);
+    RedrawAllMarks();
+    SelectFilter(_filterType == FilterType::Contest ? 1 : 0);
+    Usable(subCollectionButton, false);
+    for (int kind : {TEAM_ITEM, SUB_COLLECTION_ITEM, POSITION_ITEM, COLLECTION_ITEM, LOCK_ITEM}) RedrawRows(kind);
+    RedrawSorts();
+    if (_filterType == FilterType::MyTrades) {
+        BuildTradeStatusRows();
+        SetTradeData("ACTIVE");
+    }
+    SetFilterBody(true);
+}
+
+void CommonFilterAndSort::SetFilterBody(bool isReset) {
+    const FilterBody body = _selection.Body();
+    if (_filterType == FilterType::MyTrades) {
+        for (const std::string& status : _selection.SelectedTradeStatuses()) SetTradeData(status);
+    } else {
+        filterApply.Raise(body, isReset);
+    }
+    if (isShowing) MoveFilter();
+    AnalyticsManager::FireAnalyticsEvent("FilterUsed", _selection.FilterUsedParameters(_module, body));
+}
+
+void CommonFilterAndSort::SetTradeData(const std::string& tradeStatus) {
+    if (!FilterPanelHooks::ShowTradesOfStatus || !FilterPanelHooks::ShowTradesOfStatus(tradeStatus)) return;
+    myTradeStatus = tradeStatus;
+}
+
+void CommonFilterAndSort::MoveFilter() {
+    const UserDetailsResponseModel* user = GameServices::Current().user();
+    if (user && user->on_boarding_v2 == 0) return;
+    // The trade tutorial holds the panel as it holds the top bar and the bottom menu.
+    if (TradeTutorial::IsShowing()) return;
+    Play(ESoundEffect::collection_filter);
+    if (isShowing) {
+        isShowing = false;
+        transform().SetAnchoredPosition({0, _positionY});
+        EnableDisableFilterPanels(false);
+        filterpanel::Show(tradeStatusPanel, false);
+        return;
+    }
+    if (!canShow) return;
+    if (_parent) {
+        if (FilterPanelHooks::DestroyTradeMatchTutorial) FilterPanelHooks::DestroyTradeMatchTutorial(*_parent);
+        if (auto* canvas = gameObject().GetComponent<engine::Canvas>()) canvas->SetOverrideSorting(false);
+    }
+    isShowing = true;
+    transform().SetAnchoredPosition({0, _positionY + OPEN_RISE});
+    EnableDisableFilterPanels(true);
+    if (_filterType == FilterType::MyTrades) {
+        if (myTradeStatus.empty()) BuildTradeStatusRows();
+        filterpanel::Show(tradeStatusPanel, true);
+    }
+}
+
+void CommonFilterAndSort::MoveDown() {
+    if (!isShowing) return;
+    Play(ESoundEffect::collection_filter);
+    isShowing = false;
+    transform().SetAnchoredPosition({0, _positionY});
+    filterpanel::Show(touchStoppingObject, false);
+}
+
+void CommonFilterAndSort::EnableDisableFilterPanels(bool on) {
+    filterpanel::Show(touchStoppingObject, on);
+    filterpanel::Show(m_BG, on);
+    if (currentSelectedIndex >= 0 && currentSelectedIndex < static_cast<int>(tabLists.size())) {
+        filterpanel::Show(tabLists[static_cast<std::size_t>(currentSelectedIndex)], on);
+    }
+    filterpanel::Show(m_FilterPanel, on && filterSectionEnabled);
+    filterpanel::Show(sortSelectionPanel, on && !filterSectionEnabled);
+}
+
+void CommonFilterAndSort::FilterButtonAction() {
+    if (filterSectionEnabled) return;
+    filterpanel::Show(m_FilterPanel, true);
+    filterSectionEnabled = true;
+    if (filterButtonImage) filterButtonImage->SetColor(selectionColor);
+    if (sortButtonImage) sortButtonImage->SetColor(normalColor);
+    filterpanel::Show(sortSelectionPanel, false);
+    SelectFilter(currentSelectedIndex);
+}
+
+void CommonFilterAndSort::SortButtonAction() {
+    if (!filterSectionEnabled) return;
+    Play(ESoundEffect::generic_tap);
+    filterSectionEnabled = false;
+    if (sortButtonImage) sortButtonImage->SetColor(selectionColor);
+    if (filterButtonImage) filterButtonImage->SetColor(normalColor);
+    filterpanel::Show(sortSelectionPanel, true);
+    for (const auto& list : tabLists) filterpanel::Show(list, false);
+    filterpanel::Show(m_FilterPanel, false);
+}
+
+void CommonFilterAndSort::SelectFilter(int index) {
+    Play(ESoundEffect::generic_tap);
+    for (std::size_t i = 0; i < tabLists.size(); ++i) {
+        filterpanel::Show(tabLists[i], false);
+        if (tabImages[i]) tabImages[i]->SetColor(normalColor);
+    }
+    filterpanel::Show(sortSelectionPanel, false);
+    currentSelectedIndex = index;
+    if (index < 0 || index >= static_cast<int>(tabLists.size())) return;
+    filterpanel::Show(tabLists[static_cast<std::size_t>(index)], true);
+    if (tabImages[static_cast<std::size_t>(index)]) tabImages[static_cast<std::size_t>(index)]->SetColor(selectionColor);
+}
+
+}  // namespace game

@@ -1,0 +1,131 @@
+#include "src/home/middle/HomeWatchVideoHandler.h"
+
+#include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/core/seams/RewardedAds.h"
+#include "src/home/middle/HomeMiddleSectionPulse.h"
+#include "src/home/middle/HomeMiddleSectionText.h"
+#include "src/home/middle/HomeMiddleSectionView.h"
+#include "src/net/APIHandler.h"
+#include "src/ui/art/Art.h"
+#include "src/home/HomeAPI.h"
+
+#include "engine/tasks/TaskScheduler.h"
+
+namespace game {
+
+namespace {
+
+void StopSpinner() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+}
+
+// What the two balances give together; 0 when neither is above 0.
+int Claimable(const UserDetailsResponseModel& user) {
+    if (user.video_ad_coins <= 0 && user.score.offer_wall_coins <= 0) return 0;
+    return user.video_ad_coins + user.score.offer_wall_coins;
+}
+
+}  // namespace
+
+void HomeWatchVideoHandler::Listen() {
+    RewardedAds* ads = Offered<RewardedAds>();
+    if (!ads) return;
+    _videoWatched = ads->VideoWatched.Subscribe([this](const std::string&) { OnVideoWatched(); });
+    _offerWallClosed = ads->OfferWallRequested.Subscribe([this](const std::string&) { OnOfferWallClosed(); });
+}
+
+void HomeWatchVideoHandler::OnDestroy() {
+    _videoWatched.Release();
+    _offerWallClosed.Release();
+}
+
+void HomeWatchVideoHandler::OnVideoWatched() {
+    if (claimObject) claimObject->gameObject().SetActive(true);
+}
+
+void HomeWatchVideoHandler::OnOfferWallClosed() {
+    const UserDetailsResponseModel* user = GameServices::Current().user();
+    if (!user) return;
+    if (user->video_ad_coins <= 0 && user->score.offer_wall_coins <= 0) return ShowOfferWallLook();
+    if (claimObject) claimObject->gameObject().SetActive(true);
+    SetTileText(FREE_COINS_TEXT);
+    SetCanClaim(true);
+}
+
+void HomeWatchVideoHandler::ShowOfferWallLook() {
+    if (claimObject) claimObject->gameObject().SetActive(false);
+    if (watchVideoImage) watchVideoImage->SetArt(art::Coin());
+    SetTileText(OFFER_WALL_TEXT);
+}
+
+void HomeWatchVideoHandler::ShowBanner() {
+    if (RewardedAds* ads = Offered<RewardedAds>()) ads->ShowBanner();
+}
+
+void HomeWatchVideoHandler::ShowVideo() {
+    const UserDetailsResponseModel* user = GameServices::Current().user();
+    if (user && user->on_boarding_v2 != 0) ShowBanner();
+}
+
+void HomeWatchVideoHandler::ClaimOfferWallCoins() {
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
+    ShowOfferWallLook();
+    PulseRewardTile(transform());
+    GameManager* hub = GameManager::GetInstance();
+    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+    engine::Invoke(*this, "ClaimRewards", CLAIM_WAIT, [this] { ClaimRewards(); });
+}
+
+void HomeWatchVideoHandler::ClaimRewards() {
+    DataHandler* data = GameServices::Current().data();
+    if (!data) return StopSpinner();
+    data->GetUpdatedUserDetails(true, [self = engine::Ref<HomeWatchVideoHandler>(this)](
+                                          std::optional<UserDetailsResponseModel> user) {
+        if (self) return self->OnUserRecord(std::move(user));
+        StopSpinner();
+    });
+}
+
+void HomeWatchVideoHandler::OnUserRecord(std::optional<UserDetailsResponseModel> user) {
+    StopSpinner();
+    if (!user) return;
+    const int amount = Claimable(*user);
+    if (amount <= 0) {
+        if (claimObject) claimObject->gameObject().SetActive(false);
+        UIManager* ui = UIManager::Instance();
+        if (AlertViewController* alerts = ui ? ui->alertViewController() : nullptr)
+            alerts->CreateAlert("Message", NO_REWARDS_TEXT, AlertType::Information, {"OK"}, nullptr);
+        return;
+    }
+    APIHandler* api = GameServices::Current().api();
+    if (!api) return;
+    HomeAPI(api).ClaimOfferWallCurrency([self = engine::Ref<HomeWatchVideoHandler>(this), amount, record = *user](
+                                    bool ok, std::optional<Score> score) mutable {
+        StopSpinner();
+        if (!ok || !score) return;
+        if (self) self->SetCanClaim(false);
+        DataHandler* data = GameServices::Current().data();
+        if (!data) return;
+        data->AddLocalUserScore(CommonRewardType::Coins, amount, "Ads", false);
+        record.score = std::move(*score);
+        data->userDataModel = std::move(record);
+    });
+}
+
+void HomeWatchVideoHandler::SetTileText(const std::string& text) {
+    if (watchVideoText) watchVideoText->SetText(FitRichTextSizes(text, textScale));
+}
+
+void HomeWatchVideoHandler::SetCanClaim(bool value) {
+    canClaim = value;
+    if (middleSectionView) middleSectionView->CanClaimRewards = value;
+}
+
+}  // namespace game

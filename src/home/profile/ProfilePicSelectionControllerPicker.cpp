@@ -1,0 +1,175 @@
+#include "src/home/profile/ProfilePicSelectionControllerPicker.h"
+
+#include "src/core/DataHandler.h"
+#include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/mediacache/HubMediaCache.h"
+#include "src/net/APIHandler.h"
+#include "src/net/AccountModels.h"
+
+#include "engine/log/Log.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+constexpr int COLUMNS = 4;
+constexpr float CELL = 200;
+
+// The avatar folder's pictures; "fbpic" names the user's own picture wherever it is chosen,
+// so an avatar of that name is not offered.
+std::vector<std::string> AvatarFiles() {
+    std::vector<std::string> names;
+    const std::string folder = HubMediaCache::AvatarPicsPath();
+    if (folder.empty()) return names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        std::string name = it->path().filename().string();
+        if (name != HubMediaCache::FACEBOOK_PIC_NAME) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+void ProfilePicSelectionPicker::SetDefaultProfilePic(const std::string& name, std::function<void(std::string)> onSelect,
+                                                     std::function<bool()> isSignUpOpen) {
+    _selected = name;
+    _onSelect = std::move(onSelect);
+    _isSignUpOpen = std::move(isSignUpOpen);
+    Highlight();
+}
+
+// Each opening asks the server for the set's stamp; the hub fetches and unpacks the archive
+// only when the stamp changed or the folder is empty.
+void ProfilePicSelectionPicker::Start() {
+    if (fetchFailed) fetchFailed->SetActive(false);
+    AnalyticsManager::FirePage("AVATAR", "");
+    FetchAvatars();
+}
+
+void ProfilePicSelectionPicker::OnRetryButtonAction() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(ESoundEffect::generic_tap);
+    FetchAvatars();
+}
+
+void ProfilePicSelectionPicker::FetchAvatars() {
+    GameManager* hub = GameManager::GetInstance();
+    if (!hub || _fetching) return;
+    if (fetchFailed) fetchFailed->SetActive(false);
+    _fetching = true;
+    hub->AskAvatarsAgain();  // the stamp is asked for again
+    hub->StartLoadingSpinner(gameObject());
+    hub->DownloadAvatarImages([self = engine::Ref<ProfilePicSelectionPicker>(this)](bool ok) {
+        if (self) self->OnAvatarsFetched(ok);
+    });
+}
+
+void ProfilePicSelectionPicker::OnAvatarsFetched(bool ok) {
+    _fetching = false;
+    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    // A failed fetch still lists the pictures an earlier one left; with none it is a failure.
+    const std::vector<std::string> names = AvatarFiles();
+    if (!ok) engine::Log::Warning("ProfilePicSelection", "the avatar set could not be fetched");
+    if (names.empty()) {
+        if (fetchFailed) fetchFailed->SetActive(true);
+        return;
+    }
+    ListAvatars(names);
+}
+
+void ProfilePicSelectionPicker::ListAvatars(const std::vector<std::string>& names) {
+    if (!list || !list->content || !_rows.empty()) return;
+    const std::string folder = HubMediaCache::AvatarPicsPath();
+    engine::TemplateBuilder b;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const float x = (static_cast<float>(i % COLUMNS) + 0.5f) * CELL;
+        const float y = -(static_cast<float>(i / COLUMNS) + 0.5f) * CELL;
+        auto& cell = b.Button(list->content->gameObject(), names[i], "",
+                              engine::Anchored({0, 1}, {0, 1}, {0.5f, 0.5f}, {x, y}, {CELL - 20, CELL - 20}));
+        if (auto sprite = GameManager::CreateSprite(folder, names[i])) {
+            if (auto* image = cell.GetComponent<engine::Image>()) image->SetSprite(std::move(sprite));
+        }
+        auto& highlight = b.Image(cell.gameObject(), "Highlight", engine::Color{1, 0.8f, 0.1f, 0.4f}, engine::Stretch());
+        highlight.SetRaycastTarget(false);
+        cell.onClick.Add([this, name = names[i]] { SelectAvatar(name); });
+        _rows.push_back({names[i], &highlight.gameObject()});
+    }
+    const auto rows = static_cast<float>((names.size() + COLUMNS - 1) / COLUMNS);
+    list->content->SetSizeDelta({list->content->sizeDelta().x, rows * CELL});
+    Highlight();
+}
+
+void ProfilePicSelectionPicker::SelectAvatar(const std::string& name) {
+    _selected = name;
+    Highlight();
+}
+
+// The opener may give a file name or a full address: pictures are matched by file name.
+void ProfilePicSelectionPicker::Highlight() {
+    const std::string selected = FileNameOf(_selected);
+    bool marked = false;
+    for (const Row& row : _rows) {
+        const bool on = !marked && !selected.empty() && row.name == selected;
+        marked = marked || on;
+        if (row.highlight) row.highlight->SetActive(on);
+    }
+}
+
+std::string ProfilePicSelectionPicker::FileNameOf(const std::string& picture) {
+    const auto slash = picture.find_last_of('/');
+    return slash == std::string::npos ? picture : picture.substr(slash + 1);
+}
+
+void ProfilePicSelectionPicker::OnSaveButtonAction() {
+    GameManager* hub = GameManager::GetInstance();
+    if (hub) hub->PlaySound(ESoundEffect::generic_tap);
+    if (_onSelect) _onSelect(_selected);
+    StoreChoice();
+    engine::Destroy(gameObject());
+}
+
+// The local record takes the choice at once; a refused save puts the old picture back, in
+// the record and at the opener.
+void ProfilePicSelectionPicker::StoreChoice() const {
+    GameManager* hub = GameManager::GetInstance();
+    if (!hub || !hub->Data() || !hub->Data()->userDataModel) return;
+    UserDetailsResponseModel& user = *hub->Data()->userDataModel;
+    if (_selected.empty() && user.profile_picture.empty()) return;
+    if (_selected == user.profile_picture) return;
+    const std::string previous = user.profile_picture;
+    user.profile_picture = _selected;
+    const UIManager* ui = UIManager::Instance();
+    const bool onProfile = ui && ui->GetCurrentScreenID() == ScreenId::Profile;
+    const bool socialSends = user.source == "Social" && (onProfile || (_isSignUpOpen && _isSignUpOpen()));
+    if (user.source != "Email" && user.source != "Guest" && !socialSends) return;
+    if (!hub->GetAPIHandler()) return;
+    const nlohmann::ordered_json attributes = {{UserDetailsRequestKeys::profile_picture, _selected},
+                                               {UserDetailsRequestKeys::source, user.source}};
+    const FormFields form = {{UserRequestKeys::attributes, attributes.dump()}};
+    const engine::Ref<GameManager> owner(hub);
+    hub->GetAPIHandler()->UpdateUserDetails(form, {}, "", "", true,
+                                       [owner, previous, chosen = _selected, onSelect = _onSelect](bool ok) {
+        if (!owner) return;
+        owner->StopLoadingSpinner();
+        if (ok) return;
+        if (owner->Data() && owner->Data()->userDataModel &&
+            owner->Data()->userDataModel->profile_picture == chosen)
+            owner->Data()->userDataModel->profile_picture = previous;
+        if (onSelect) onSelect(previous);
+    });
+}
+
+}  // namespace game

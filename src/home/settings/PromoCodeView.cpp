@@ -1,0 +1,84 @@
+#include "src/home/settings/PromoCodeView.h"
+
+#include "src/core/GameServices.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/net/APIHandler.h"
+#include "src/home/HomeAPI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+#include <cctype>
+
+namespace game {
+
+void PromoCodeView::Awake() {
+    if (promoplaceHolderText) _placeholder = promoplaceHolderText->text();
+    if (errorMessageText) errorMessageText->gameObject().SetActive(false);
+}
+
+void PromoCodeView::OnEnable() {
+    if (promoCodeField)
+        _changed = promoCodeField->onValueChanged.Subscribe([this](const std::string& text) { OnValueChange(text); });
+}
+
+void PromoCodeView::OnDisable() { _changed.Release(); }
+
+void PromoCodeView::Update() {
+    if (!promoCodeField || !promoplaceHolderText) return;
+    if (promoCodeField->isFocused()) {
+        promoplaceHolderText->SetText("");
+        if (errorMessageText) errorMessageText->gameObject().SetActive(false);
+    } else if (promoCodeField->text().empty()) {
+        promoplaceHolderText->SetText(_placeholder);
+    }
+}
+
+void PromoCodeView::OnValueChange(const std::string& text) {
+    std::string upper = text;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper != text && promoCodeField) promoCodeField->SetTextWithoutNotify(upper);
+}
+
+void PromoCodeView::OnRedeemAction() {
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
+    if (_sending || !promoCodeField) return;
+    if (promoCodeField->text().empty()) {
+        if (errorMessageText) {
+            errorMessageText->SetText(EMPTY_CODE);
+            errorMessageText->gameObject().SetActive(true);
+        }
+        return;
+    }
+    APIHandler* api = GameServices::Current().api();
+    const UserDetailsResponseModel* user = GameServices::Current().user();
+    if (!api) return;
+    _sending = true;
+    if (GameManager* hub = GameManager::GetInstance()) hub->StartLoadingSpinner(gameObject());
+    HomeAPI(api).ClaimPromoCodeRewards(true, promoCodeField->text(), user ? user->nick_name : "",
+                               [self = engine::Ref(this)](bool ok, const std::string& message) {
+                                   if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+                                   if (self) self->OnRedeemed(ok, message);
+                               });
+}
+
+// A refused code keeps the overlay for another try; the request showed the server's message.
+void PromoCodeView::OnRedeemed(bool ok, const std::string& message) {
+    _sending = false;
+    if (!ok) return;
+    UIManager* ui = UIManager::Instance();
+    if (ui && ui->alertViewController())
+        ui->alertViewController()->CreateAlert("INFORMATION", message, AlertType::Information, {"OK"}, nullptr);
+    engine::Destroy(gameObject());
+}
+
+void PromoCodeView::OnCancelAction() {
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
+    engine::Destroy(gameObject());
+}
+
+}  // namespace game

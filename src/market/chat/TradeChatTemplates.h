@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The trade chat's screen (TradeChatTemplate.cpp).
+void RegisterTradeChatTemplates();
+
+}  // namespace game

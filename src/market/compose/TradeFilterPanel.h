@@ -1,0 +1,30 @@
+#pragma once
+
+#include "src/model/FilterBody.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// The card filter panel the trade pickers open. Offered in the world's FeatureRegistry by the
+// app's wiring over the collection's panel.
+class TradeFilterPanel {
+public:
+    static constexpr int TRADE_CARD_I_WANT = 8;
+    static constexpr int TRADE_CARD_I_GIVE = 9;
+    using Apply = std::function<void(FilterBody body, bool isReset)>;
+
+    virtual ~TradeFilterPanel() = default;
+    // The closed panel with its own FILTER switch under parent (the host the panel tells when it
+    // opens), at yPos; apply hears each APPLY and RESET while the panel lives. Null when none
+    // can be made.
+    virtual engine::GameObject* Create(engine::GameObject& parent, int filterType, float yPos,
+                                       const std::string& module, Apply apply) = 0;
+};
+
+}  // namespace game

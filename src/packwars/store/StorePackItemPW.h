@@ -1,0 +1,55 @@
+#pragma once
+
+#include "src/model/PackDetail.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class Timer;
+
+// A battle pack of the store: its name, description, price or free-pack countdown, stock, and
+// the buy or free claim that hands the pack to the match session.
+class StorePackItemPW : public engine::Behaviour {
+public:
+    void SetData(const PackDetail& pack, const std::string& drivenFrom, double serverTimeStamp);
+    void BuyButtonAction();
+    bool CanPurchase() const { return canPurchase; }
+    bool CanPurchaseFree() const { return canPurchageFree; }
+
+    // Set by the template.
+    engine::Ref<engine::Text> nameText, descriptionText, cardCountText, coinPriceText, timeText;
+    engine::Ref<engine::GameObject> coinPanel, freePackPanel, freePackTimerPanel, offerPanel, oneTimeOfferPanel, soldOutPanel;
+    int quantity = 1;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void BuyFreepack();
+    void PurchaseWithCoins();
+    void Purchased(const PackDetail& pack);
+    void PackPurchaseAnalytics(const std::string& status, bool isFree) const;
+    void StopFreeTimer();
+
+    PackDetail _pack;
+    std::string _drivenFrom;
+    engine::Ref<Timer> freePackTime;
+    bool canPurchase = true;
+    bool canPurchageFree = true;
+    bool isFreePack = false;
+    bool tutorialCheck = false;
+    std::int64_t _secondsToFree = 0;
+};
+
+}  // namespace game

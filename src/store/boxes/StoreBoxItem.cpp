@@ -1,0 +1,262 @@
+#include "src/store/boxes/StoreBoxItem.h"
+
+#include "src/base/MainThreadQueue.h"
+#include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
+#include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/model/PackRecords.h"
+#include "src/model/UserDetailsResponseModel.h"
+#include "src/net/APIHandler.h"
+#include "src/store/boxes/Box.h"
+#include "src/store/boxes/BoxPurchaseRules.h"
+#include "src/store/brands/BrandItem.h"
+#include "src/store/StoreAPI.h"
+
+#include "engine/device/DeviceFolders.h"
+#include "engine/resources/Resources.h"
+#include "engine/tasks/TaskScheduler.h"
+
+namespace game {
+
+namespace {
+
+constexpr char COUNTDOWN[] = "CountDown";
+constexpr char STORE_ALERT_PATH[] = "Prefabs/Alerts/StoreAlertView";
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetUsable(const engine::Ref<engine::Button>& button, bool usable) {
+    if (button) button->SetInteractable(usable);
+}
+
+void ShowCoinsPopUp() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("StoreBox", "Box", nullptr);
+}
+
+std::string FileNameOf(const std::string& url) {
+    const std::size_t slash = url.find_last_of('/');
+    std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
+    return name.substr(0, name.find_first_of("?#"));
+}
+
+}  // namespace
+
+void StoreBoxItem::Awake() {
+    TableViewCell::Awake();
+    if (buyButton) _buy.value = buyButton->onClick.Subscribe([this] { BuyButtonAction(); });
+    if (plus) _plus.value = plus->onClick.Subscribe([this] { OnPlusAction(); });
+    if (minus) _minus.value = minus->onClick.Subscribe([this] { OnMinusAction(); });
+}
+
+int StoreBoxItem::UserCoins() const {
+    const UserDetailsResponseModel* user = GameServices::Current().user();
+    return user ? user->score.coins : 0;
+}
+
+void StoreBoxItem::SetData(const BoxData& box, const std::string& drivenFrom, SceneHandler* handler) {
+    _boxData = box;
+    _drivenFrom = drivenFrom;
+    _sceneHandler = handler;
+    SetView(box.box_name, box.price, box.box_description, box.isHighlight);
+    quantity = 1;
+    SetNotice("");
+    SetUsable(plus, true);
+    SetUsable(minus, true);
+    if (quatityText) quatityText->gameObject().SetActive(true);
+    if (box.price == 0 || box.one_time_per_user == 1) DisableButtons();
+    const bool soldOut = BoxPurchaseRules::BoxesLeft(box) <= 0;
+    if (soldOut) {
+        DisableButtons();
+        if (quatityText) quatityText->gameObject().SetActive(false);
+    } else if (box.price > UserCoins()) {
+        DisableButtons();
+    }
+    SetStatus(!soldOut);
+    ShowQuantity();
+    engine::CancelInvoke(*this, COUNTDOWN);
+    if (timerText && timerText->gameObject().parent()) timerText->gameObject().parent()->SetActive(box.is_expires);
+    if (box.is_expires) SetBoxTimer();
+}
+
+void StoreBoxItem::ShowQuantity() {
+    if (quatityText) quatityText->SetText(std::to_string(quantity));
+}
+
+void StoreBoxItem::SetNotice(const std::string& text) {
+    SetShown(popup, !text.empty());
+    if (popupText && !text.empty()) popupText->SetText(text);
+}
+
+void StoreBoxItem::SetStatus(bool status) {
+    SetShown(soldOutPanel, !status);
+    SetShown(buyButtonPanel, status);
+    canPurchase = status;
+}
+
+void StoreBoxItem::DisableButtons() {
+    SetUsable(plus, false);
+    SetUsable(minus, false);
+}
+
+void StoreBoxItem::OnPlusAction() {
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
+    if (BoxPurchaseRules::CanAddOne(_boxData, quantity)) {
+        ++quantity;
+        if (BoxPurchaseRules::Cost(_boxData, quantity) > UserCoins()) {
+            SetUsable(plus, false);
+            ShowCoinsPopUp();
+        }
+        SetUsable(minus, true);
+    } else {
+        SetNotice(BoxPurchaseRules::LimitNotice(_boxData, quantity));
+        SetUsable(plus, false);
+    }
+    ShowQuantity();
+}
+
+void StoreBoxItem::OnMinusAction() {
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
+    if (BoxPurchaseRules::BoxesLeft(_boxData) <= 0 || quantity < 2) {
+        SetUsable(minus, false);
+    } else {
+        --quantity;
+        SetUsable(plus, true);
+        if (BoxPurchaseRules::Cost(_boxData, quantity) <= UserCoins()) SetNotice("");
+    }
+    ShowQuantity();
+}
+
+void StoreBoxItem::BuyButtonAction() {
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
+    if (canPurchase) ServerCheckSuccess();
+}
+
+void StoreBoxItem::ServerCheckSuccess() {
+    scoreCoins = UserCoins();
+    if (BoxPurchaseRules::Cost(_boxData, quantity) > scoreCoins) return ShowCoinsPopUp();
+    UIManager* ui = UIManager::Instance();
+    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    if (!alerts) return;
+    AlertModel model;
+    model.title = "BUY BOX";
+    model.description = BoxPurchaseRules::Confirmation(_boxData, quantity);
+    model.buttonTitles = {"CANCEL", "BUY"};
+    model.alertType = AlertType::Confirmation;
+    model.path = STORE_ALERT_PATH;
+    model.buttonTapped = [self = engine::Ref(this)](bool buy) {
+        if (!self) return;
+        if (!buy) return self->BoxPurchaseAnalytics("Cancel");
+        if (BoxPurchaseRules::Cost(self->_boxData, self->quantity) <= self->UserCoins()) self->CallBoxPurchaseWithCoinAPI();
+    };
+    alerts->CreateAlert(std::move(model), true);
+}
+
+void StoreBoxItem::StopSpinner() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+}
+
+void StoreBoxItem::CallBoxPurchaseWithCoinAPI() {
+    APIHandler* api = GameServices::Current().api();
+    GameManager* hub = GameManager::GetInstance();
+    if (!api || !hub) return;
+    if (SceneHandler* scene = hub->GetSceneHandler(); scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+    const int bought = quantity;
+    StoreAPI(api).PurchaseBoxWithCoins(
+        true, BoxPurchaseRules::PurchaseBody(_boxData, quantity),
+        [self = engine::Ref(this), bought](bool ok, std::vector<PackDetail> packs, std::optional<BoxPurchaseResponse>,
+                                           bool isTimeout) {
+            MainThreadQueue::Enqueue([self, ok, bought, isTimeout, packs = std::move(packs)] {
+                StopSpinner();
+                if (!self) return;
+                if (ok) {
+                    if (DataHandler* data = GameServices::Current().data())
+                        data->AddLocalUserScore(CommonRewardType::Coins, -BoxPurchaseRules::Cost(self->_boxData, bought),
+                                                "Store_Box", true);
+                    return self->OpenBoxAnimation(packs);
+                }
+                if (isTimeout) return BrandItem::ShowTimeoutAlert([self] { if (self) self->CallBoxPurchaseWithCoinAPI(); });
+                self->BoxPurchaseAnalytics("Fail");
+            });
+        });
+}
+
+void StoreBoxItem::OpenBoxAnimation(const std::vector<PackDetail>& packs) {
+    BoxPurchaseAnalytics("Success");
+    GameManager* hub = GameManager::GetInstance();
+    if (!hub) return;
+    SceneHandler* scene = hub->GetSceneHandler();
+    if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+    const BoxData box = _boxData;
+    auto open = [packs, box](std::shared_ptr<engine::Sprite> picture) {
+        StopSpinner();
+        GameManager* later = GameManager::GetInstance();
+        SceneHandler* where = later ? later->GetSceneHandler() : nullptr;
+        if (!where || !where->topCanvas) return;
+        GameServices::Current().PlaySound(ESoundEffect::box_Opening);
+        engine::GameObject* object = engine::Resources::Instantiate(Box::PATH, where->topCanvas.get());
+        if (Box* opening = object ? object->GetComponent<Box>() : nullptr)
+            opening->SetView(packs, box.box_color, box.no_of_vip_hours * 3600, std::move(picture));
+    };
+    const std::string name = FileNameOf(box.abs_side2_image_url);
+    if (name.empty()) {
+        open(nullptr);
+    } else {
+        hub->DownloadFile(box.abs_side2_image_url, engine::DeviceFolders::TemporaryCache(), name, nullptr, open);
+    }
+    CheckForSoldCondition();
+}
+
+void StoreBoxItem::CheckForSoldCondition() {
+    // The boxes just bought all leave the stock, not one whatever the quantity.
+    if (_boxData.box_sold_count + _boxData.box_used_count + quantity >= _boxData.box_created_count) {
+        SetStatus(false);
+        DisableButtons();
+        if (quatityText) quatityText->gameObject().SetActive(false);
+        return;
+    }
+    quantity = 1;
+    ShowQuantity();
+    if (_boxData.price_type == "coins") {
+        SetUsable(plus, true);
+        SetUsable(minus, true);
+        SetNotice("");
+    }
+}
+
+void StoreBoxItem::BoxPurchaseAnalytics(const std::string& status) {
+    nlohmann::ordered_json parameters;
+    parameters["Status"] = status;
+    parameters["StoreDrivenFrom"] = _drivenFrom;
+    parameters["PurchaseThrough"] = _boxData.price_type == "coins" ? "Coins" : "IAP";
+    parameters["BoxName"] = _boxData.box_name;
+    parameters["BoxPrice"] = _boxData.price;
+    parameters["Quantity"] = quantity;
+    parameters["TotalPrice"] = _boxData.price * quantity;
+    if (_boxData.expires_at > 0) parameters["Timer"] = "YES";
+    AnalyticsManager::FireAnalyticsEvent("Box", parameters);
+}
+
+void StoreBoxItem::SetBoxTimer() {
+    APIHandler* api = GameServices::Current().api();
+    const int remaining = api ? _boxData.RemainingTime(api->GetCurrentTimeStamp()) : 0;
+    _countdown = PackCountdown(remaining);
+    engine::InvokeRepeating(*this, COUNTDOWN, 0, 1, [this] { CountDown(); });
+}
+
+void StoreBoxItem::CountDown() {
+    engine::GameObject* badge = timerText ? timerText->gameObject().parent() : nullptr;
+    if (!_countdown.Tick()) {
+        engine::CancelInvoke(*this, COUNTDOWN);
+        if (badge) badge->SetActive(false);
+        return;
+    }
+    if (timerText) timerText->SetText(_countdown.Text());
+}
+
+}  // namespace game

@@ -1,0 +1,149 @@
+#include "src/store/popups/StorePopUps.h"
+
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/net/APIHandler.h"
+#include "src/base/MainThreadQueue.h"
+#include "src/net/NetworkCheck.h"
+#include "src/model/CoinsBundle.h"
+#include "src/model/PackDetail.h"
+#include "src/store/coins/StoreCoinsScrollView.h"
+#include "src/store/packs/StorePackScrollView.h"
+#include "src/store/vip/VIPManager.h"
+#include "src/store/StoreAPI.h"
+
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Text.h"
+
+#include <cctype>
+
+namespace game {
+
+namespace {
+
+void SetText(engine::GameObject& root, const char* path, const std::string& text) {
+    if (engine::GameObject* object = root.FindChild(path))
+        if (auto* label = object->GetComponent<engine::Text>()) label->SetText(text);
+}
+
+void SetShown(engine::GameObject& root, const char* path, bool shown) {
+    if (engine::GameObject* object = root.FindChild(path)) object->SetActive(shown);
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+void GetStoreCoinsList(engine::GameObject& popUp, const std::string& drivenFrom, std::function<void()> callback) {
+    GameManager* hub = GameManager::GetInstance();
+    if (!hub) return;
+    if (!hub->GetAPIHandler()) return hub->StopLoadingSpinner();
+    StoreAPI(hub->GetAPIHandler()).GetStoreCoinsList([self = engine::Ref(hub), popUp = engine::Ref(&popUp), drivenFrom,
+                                        callback = std::move(callback)](bool success, int,
+                                                                        std::vector<CoinsBundle> bundles) {
+        if (self) self->StopLoadingSpinner();
+        MainThreadQueue::Enqueue([self, popUp, drivenFrom, callback, success, bundles = std::move(bundles)]() mutable {
+            if (!self || !success || !popUp) return;
+            engine::GameObject* list = popUp->FindChild("CoinsScrollPanel");
+            auto* view = list ? list->GetComponent<StoreCoinsScrollView>() : nullptr;
+            if (!view) return;
+            view->SetData(std::move(bundles), drivenFrom, self->GetSceneHandler(), callback);
+            list->SetActive(true);
+        });
+    });
+}
+
+}  // namespace
+
+void StorePopUps::ShowPackPopUp(PackPopUpRequest request) {
+    GameManager* hub = GameManager::GetInstance();
+    if (!hub) return;
+    if (!hub->GetAPIHandler()) return hub->StopLoadingSpinner();
+    PackCollectionBody body;
+    body.attributes.coll_ids = {request.collection_id};
+    body.attributes.group_id = request.groupId;
+    const bool isVIP = VIPManager::IsUserVIPEnabled();
+    StoreAPI(hub->GetAPIHandler()).GetChaseCardPacks(
+        true, body, "0", request.collection_id, "100", isVIP, request.isChaseCard,
+        request.packType == EPackType::Dynamic, request.isGuestPack,
+        [self = engine::Ref(hub), drivenFrom = request.drivenFrom, callback = std::move(request.callback)](
+            bool success, std::vector<PackDetail> packs) {
+            if (!self) return;
+            self->StopLoadingSpinner();
+            engine::GameObject* parent = self->PopUpParent();
+            if (!success || !parent) return;
+            SceneHandler* scene = self->GetSceneHandler();
+            if (scene && scene->topCanvas) self->StartLoadingSpinner(*scene->topCanvas);
+            engine::GameObject* popUp = engine::Resources::Instantiate("Prefabs/Views/StorePopUPPanel", parent);
+            if (popUp) {
+                popUp->SetAsLastSibling();
+                AdjustSizeOfPopup(static_cast<int>(packs.size()), *popUp);
+                if (auto* view = popUp->GetComponentInChildren<StorePackScrollView>(true)) {
+                    view->SetData(std::move(packs), drivenFrom, scene);
+                    view->UpdateGrid();
+                }
+            }
+            if (callback) callback();
+            // The spinner covers the pop-up while its pictures arrive.
+            engine::Invoke(*self, "RemoveLoader", 2, [hub = self] {
+                if (hub) hub->RemoveLoader();
+            });
+        });
+}
+
+void StorePopUps::AdjustSizeOfPopup(int count, engine::GameObject& popUp) {
+    const GameManager* hub = GameManager::GetInstance();
+    auto* view = popUp.GetComponentInChildren<StorePackScrollView>(true);
+    // The title band and the grid stretch with the frame: only the frame and its background take
+    // the sizes, so the grid never spills past the frame and the title stays on top.
+    if (hub && view) hub->AdjustPopUpFrame(count, {view->m_Frame, view->m_FrameBG, nullptr, nullptr});
+}
+
+void StorePopUps::ShowCoinsPopUp(const std::string& drivenFrom, const std::string& section,
+                                 std::function<void()> callback) {
+    GameManager* hub = GameManager::GetInstance();
+    engine::GameObject* parent = hub ? hub->PopUpParent() : nullptr;
+    if (!parent) return;
+    engine::GameObject* popUp = engine::Resources::Instantiate("Prefabs/Store/CoinsPopUpPanel", parent);
+    if (!popUp) return;
+    popUp->SetAsLastSibling();
+    engine::GameObject* list = popUp->FindChild("CoinsScrollPanel");
+    if (section == "VIP") {
+        SetText(*popUp, "Panel/TitleText", "VIP ACCESS RESTRICTED");
+        SetShown(*popUp, "Text", false);
+        SetShown(*popUp, "VipText", true);
+        if (list) {
+            list->transform().SetAnchoredPosition(engine::Vector2{0, -155});
+            list->transform().SetSizeDelta(engine::Vector2{940, 1130});
+        }
+    } else if (section == "HeaderCoins") {
+        SetText(*popUp, "Panel/TitleText", "BUY COINS");
+        SetText(*popUp, "Text", " ");
+        if (list) {
+            list->transform().SetAnchoredPosition({0, 0});
+            list->transform().SetSizeDelta({940, 1380});
+        }
+    } else if (section == "Tournament") {
+        SetText(*popUp, "Panel/TitleText", "LOW COIN BALANCE");
+        SetText(*popUp, "Text", "BUY MORE COINS TO JOIN YOUR FAVORITE TOURNAMENT !");
+    } else if (section == "SpinWheelVIP") {
+        SetText(*popUp, "Panel/TitleText", "VIP ACCESS RESTRICTED");
+        SetText(*popUp, "Text", "MAKE A COIN PURCHASE TO GET VIP STATUS !");
+    } else {
+        SetText(*popUp, "Panel/TitleText", "LOW COIN BALANCE");
+        SetText(*popUp, "Text", "BUY MORE COINS TO GET YOUR FAVORITE " + Upper(section) + " !");
+    }
+    // The probe reaches the server; the pop-up may be closed before it answers.
+    NetworkCheck::CheckConnectivity(
+        [hub = engine::Ref(hub), parent = engine::Ref(parent), popUp = engine::Ref(popUp), drivenFrom,
+         callback = std::move(callback)](bool online) mutable {
+            if (!hub || !parent || !popUp) return;
+            if (!online) return SetShown(*popUp, "NetworkText", true);
+            hub->StartLoadingSpinner(*parent);
+            GetStoreCoinsList(*popUp, drivenFrom, std::move(callback));
+        },
+        false);
+}
+
+}  // namespace game

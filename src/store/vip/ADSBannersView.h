@@ -1,0 +1,24 @@
+#pragma once
+
+#include "src/core/hub/GameManager.h"
+#include "src/store/vip/VIPManager.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/resources/Resources.h"
+
+namespace game {
+
+// The home screen's promotion banners; while VIP runs, the VIP item heads them.
+class ADSBannersView : public engine::Behaviour {
+public:
+    static constexpr char VIP_ITEM_PATH[] = "Prefabs/Home/VipItem";
+
+    void EnableVIPItem();
+
+    engine::Ref<engine::GameObject> content;  // the banner row; set by the template
+    engine::Ref<engine::GameObject> vipItem;  // the VIP item shown, while there is one
+};
+
+}  // namespace game

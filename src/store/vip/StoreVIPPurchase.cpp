@@ -1,0 +1,201 @@
+// The VIP item's purchase roads: the request, the local coins, the opening and the reveal, or
+// the box; and the purchase event.
+#include "src/store/vip/StoreVIPItem.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/CardViews.h"
+
+#include "src/base/MainThreadQueue.h"
+#include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
+#include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/model/PackRecords.h"
+#include "src/net/APIHandler.h"
+#include "src/store/boxes/Box.h"
+#include "src/store/brands/BrandItem.h"
+#include "src/store/reveal/PackRevealStart.h"
+#include "src/store/vip/VIPPurchaseRules.h"
+#include "src/core/packs/PacksAPI.h"
+#include "src/store/StoreAPI.h"
+
+#include "engine/device/DeviceFolders.h"
+#include "engine/resources/Resources.h"
+
+namespace game {
+
+namespace {
+
+constexpr char VIP_SOURCE[] = "Store_VIP";
+constexpr char PACKS_SOURCE[] = "Store_Packs";
+
+void AddScore(CommonRewardType type, int value, const char* source, bool isCoinsDeduction) {
+    if (DataHandler* data = GameServices::Current().data()) data->AddLocalUserScore(type, value, source, isCoinsDeduction);
+}
+
+std::string FileNameOf(const std::string& url) {
+    const std::size_t slash = url.find_last_of('/');
+    std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
+    return name.substr(0, name.find_first_of("?#"));
+}
+
+}  // namespace
+
+void StoreVIPItem::StartSpinner() const {
+    GameManager* hub = GameManager::GetInstance();
+    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+}
+
+void StoreVIPItem::StopSpinner() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+}
+
+void StoreVIPItem::CallBoxPurchaseWithCoinAPI() {
+    APIHandler* api = GameServices::Current().api();
+    if (!api) return;
+    StartSpinner();
+    const int bought = quantity;
+    StoreAPI(api).PurchaseBoxWithCoins(true, VIPPurchaseRules::BoxBody(_vipData, bought),
+                              [self = engine::Ref(this), bought](bool ok, std::vector<PackDetail> packs,
+                                                                 std::optional<BoxPurchaseResponse>, bool isTimeout) {
+                                  MainThreadQueue::Enqueue([self, ok, bought, isTimeout, packs = std::move(packs)] {
+                                      if (!self) return StopSpinner();
+                                      if (ok) {
+                                          self->VIPPurchaseAnalytics("Success");
+                                          AddScore(CommonRewardType::Coins, -VIPPurchaseRules::Deduction(self->_vipData, bought),
+                                                   VIP_SOURCE, true);
+                                          self->OpenBoxAnimation(packs);
+                                          return StopSpinner();
+                                      }
+                                      StopSpinner();
+                                      if (isTimeout) return BrandItem::ShowTimeoutAlert([self] { if (self) self->CallBoxPurchaseWithCoinAPI(); });
+                                      self->VIPPurchaseAnalytics("Fail");
+                                  });
+                              });
+}
+
+void StoreVIPItem::CallDynamicPackPurchaseAPI() {
+    APIHandler* api = GameServices::Current().api();
+    if (!api) return;
+    StartSpinner();
+    StoreAPI(api).PurchaseDynamicPackWithCoins(true, VIPPurchaseRules::DynamicBody(_vipData, quantity, _unlockedGroups),
+                                      [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply, bool isTimeout) {
+                                          if (self) self->OnPackPurchased(ok, reply, isTimeout, VIP_SOURCE, [self] {
+                                              if (self) self->CallDynamicPackPurchaseAPI();
+                                          });
+                                      });
+}
+
+void StoreVIPItem::CallPackPurchaseWithCoinDynamicAPI() {
+    APIHandler* api = GameServices::Current().api();
+    if (!api) return;
+    StartSpinner();
+    StoreAPI(api).PurchasePackWithCoins(true, VIPPurchaseRules::GroupBody(_vipData, quantity, _remaingCount, percent),
+                               [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply, bool isTimeout) {
+                                   if (self) self->OnPackPurchased(ok, reply, isTimeout, PACKS_SOURCE, [self] {
+                                       if (self) self->CallPackPurchaseWithCoinDynamicAPI();
+                                   });
+                               });
+}
+
+void StoreVIPItem::CallPackPurchaseWithCoinElseAPI() {
+    APIHandler* api = GameServices::Current().api();
+    if (!api) return;
+    StartSpinner();
+    StoreAPI(api).PurchasePackWithCoins(true, VIPPurchaseRules::RegularBody(_vipData, quantity),
+                               [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply, bool isTimeout) {
+                                   if (self) self->OnPackPurchased(ok, reply, isTimeout, PACKS_SOURCE, [self] {
+                                       if (self) self->CallPackPurchaseWithCoinElseAPI();
+                                   });
+                               });
+}
+
+void StoreVIPItem::OnPackPurchased(bool ok, const std::optional<PackPurchaseResponse>& reply, bool isTimeout,
+                                   const char* source, std::function<void()> again) {
+    const int bought = quantity;
+    MainThreadQueue::Enqueue([self = engine::Ref(this), ok, reply, isTimeout, source, bought, again = std::move(again)] {
+        StopSpinner();
+        if (!self) return;
+        if (ok && reply) {
+            self->VIPPurchaseAnalytics("Success");
+            AddScore(CommonRewardType::Coins, -VIPPurchaseRules::Deduction(self->_vipData, bought), source, true);
+            if (reply->data.achievement.xp > 0) AddScore(CommonRewardType::XP, reply->data.achievement.xp, source, false);
+            if (reply->data.achievement.coin > 0) AddScore(CommonRewardType::Coins, reply->data.achievement.coin, source, false);
+            return self->PurchaseSuccess(reply->data.pack_info, reply->data.pack_ids);
+        }
+        if (isTimeout) return BrandItem::ShowTimeoutAlert(again);
+        self->VIPPurchaseAnalytics("Fail");
+    });
+}
+
+void StoreVIPItem::PurchaseSuccess(const PackDetail& purchasedPack, const std::vector<std::string>& pack_ids) {
+    APIHandler* api = GameServices::Current().api();
+    if (!api) return;
+    StartSpinner();
+    const int bought = quantity;
+    PacksAPI(api).UpdatePackStatusForPackId(_vipData.is_fotl, pack_ids, purchasedPack,
+                                   [self = engine::Ref(this), purchasedPack, bought](bool ok, std::vector<Card> cards) {
+                                       MainThreadQueue::Enqueue([self, ok, purchasedPack, bought, cards = std::move(cards)]() mutable {
+                                           // A failed opening leaves the packs with the owned ones and no spinner behind.
+                                           if (!ok || !self) return StopSpinner();
+                                           AddScore(CommonRewardType::Pack, bought, VIP_SOURCE, false);
+                                           AddScore(CommonRewardType::Cards, static_cast<int>(cards.size()), VIP_SOURCE, false);
+                                           self->ShowPackAnimation(std::move(cards), purchasedPack);
+                                       });
+                                   });
+    CheckForSoldCondition();
+}
+
+void StoreVIPItem::ShowPackAnimation(std::vector<Card> cards, const PackDetail& purchasedPack) {
+    StartPackReveal(*this, std::move(cards), purchasedPack, _vipData.no_of_vip_hours * 3600, [self = engine::Ref(this)] {
+        if (!self) return;
+        self->CheckForSoldCondition();
+        OpenAlbum* album = Offered<OpenAlbum>();
+        const std::string collection = self->_vipData.collection_ids.empty() ? "" : self->_vipData.collection_ids.front();
+        const bool albumCounted = album && album->RecountOpenAlbumGroups(self->_vipData.unlockedGroups, collection);
+        if (!albumCounted && !self->_vipData.unlockedGroups.empty()) self->CalculateTheRemaingCardsInGroup();
+        UIManager* ui = UIManager::Instance();
+        const bool onStore = ui && ui->GetCurrentScreenID() == ScreenId::Store;
+        if (self->mBuyButtonCallBack && !onStore) self->mBuyButtonCallBack();
+    });
+}
+
+void StoreVIPItem::OpenBoxAnimation(const std::vector<PackDetail>& packs) {
+    GameManager* hub = GameManager::GetInstance();
+    if (!hub) return;
+    StartSpinner();
+    const VIPData item = _vipData;
+    auto open = [packs, item](std::shared_ptr<engine::Sprite> picture) {
+        StopSpinner();
+        GameManager* later = GameManager::GetInstance();
+        SceneHandler* where = later ? later->GetSceneHandler() : nullptr;
+        if (!where || !where->topCanvas) return;
+        GameServices::Current().PlaySound(ESoundEffect::box_Opening);
+        engine::GameObject* object = engine::Resources::Instantiate(Box::PATH, where->topCanvas.get());
+        if (Box* opening = object ? object->GetComponent<Box>() : nullptr)
+            opening->SetView(packs, item.color, item.no_of_vip_hours * 3600, std::move(picture));
+    };
+    const std::string name = FileNameOf(item.box_image_url);
+    if (name.empty()) open(nullptr);
+    else hub->DownloadFile(item.box_image_url, engine::DeviceFolders::TemporaryCache(), name, nullptr, open);
+    CheckForSoldCondition();
+}
+
+void StoreVIPItem::VIPPurchaseAnalytics(const std::string& status) {
+    nlohmann::ordered_json parameters;
+    parameters["Status"] = status;
+    parameters["StoreDrivenFrom"] = _drivenFrom;
+    parameters["PurchaseThrough"] = "Coins";
+    parameters["VipName"] = _vipData.item_name;
+    parameters["ProductName"] = _vipData.item_name;
+    parameters["ProductType"] = _vipData.type == StoreItemType::Boxes ? "Boxes" : "Packs";
+    parameters["ProductPrice"] = _vipData.price;
+    parameters["Quantity"] = quantity;
+    parameters["TotalPrice"] = _vipData.price * quantity;
+    if (_vipData.expires_at > 0) parameters["Timer"] = "YES";
+    AnalyticsManager::FireAnalyticsEvent("VIP", parameters);
+}
+
+}  // namespace game

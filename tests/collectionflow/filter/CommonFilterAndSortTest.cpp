@@ -1,0 +1,141 @@
+#include "collection/CollectionFixture.h"
+#include "src/core/seams/ScreenOffers.h"
+
+#include "src/collection/filter/CommonFilterAndSort.h"
+#include "src/collection/filter/FilterPanelHooks.h"
+#include "src/market/TradeTutorialController.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+
+#include <string>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+class CommonFilterAndSortTest : public CollectionTest {
+protected:
+    CommonFilterAndSortTest() {
+        RegisterCommonFiltersPanelTemplate();
+        engine::GameObject* root = engine::Resources::Instantiate(CommonFilterAndSort::TEMPLATE_PATH);
+        panel = root ? root->GetComponent<CommonFilterAndSort>() : nullptr;
+    }
+    ~CommonFilterAndSortTest() override { engine::Resources::UnregisterTemplate(CommonFilterAndSort::TEMPLATE_PATH); }
+
+    // The rows cloned after the template (child 0) of a row kind's container.
+    template <typename Row>
+    std::vector<Row*> RowsUnder(const Row& cell) const {
+        std::vector<Row*> rows;
+        const engine::GameObject& container = *cell.gameObject().parent();
+        for (int i = 1; i < container.childCount(); ++i) rows.push_back(container.GetChild(i).GetComponent<Row>());
+        return rows;
+    }
+
+    CommonFilterAndSort* panel = nullptr;
+};
+
+TEST_F(CommonFilterAndSortTest, TheHaveTabPanelFiltersSortsAndResets) {
+    ASSERT_NE(panel, nullptr);
+    std::vector<std::pair<FilterBody, bool>> applied;
+    auto handler = panel->filterApply.Subscribe([&](FilterBody body, bool isReset) { applied.emplace_back(body, isReset); });
+    panel->SetType(FilterType::Collection, -1282, true, "Collections", 0, 0, nullptr);
+    Frames(1);
+
+    const auto positions = RowsUnder(*panel->positionCellItem);
+    ASSERT_EQ(positions.size(), 6u);
+    EXPECT_EQ(positions[3]->itemText->text(), "DEF");
+    EXPECT_FALSE(panel->positionCellItem->gameObject().activeSelf());
+    EXPECT_FALSE(panel->collectionPanel->activeSelf());
+    EXPECT_TRUE(panel->lockPanel->activeSelf());
+
+    panel->MoveFilter();
+    EXPECT_TRUE(panel->isShowing);
+    EXPECT_EQ(panel->transform().anchoredPosition().y, 0);
+
+    positions[0]->button->onClick.Raise();  // hidden on the team tab: nothing happens
+    EXPECT_FALSE(positions[0]->selectObject->activeSelf());
+    panel->SelectFilter(3);
+    EXPECT_TRUE(panel->tabLists[3]->activeSelf());
+    EXPECT_FALSE(panel->tabLists[0]->activeSelf());
+    positions[0]->button->onClick.Raise();
+    EXPECT_TRUE(positions[0]->selectObject->activeSelf());
+    const auto locks = RowsUnder(*panel->lockCellItem);
+    ASSERT_EQ(locks.size(), 3u);
+    locks[1]->TapAction();
+    const auto sorts = RowsUnder(*panel->sortCellItem);
+    ASSERT_EQ(sorts.size(), 5u);
+    EXPECT_EQ(sorts[4]->itemText->text(), "DUPLICATES");
+    for (int tap = 0; tap < 3; ++tap) sorts[2]->TapAction();
+    EXPECT_FALSE(sorts[2]->selectObject->activeSelf());
+    sorts[1]->TapAction();
+    sorts[1]->TapAction();
+    EXPECT_TRUE(sorts[1]->downSelectObject->activeSelf());
+    EXPECT_TRUE(panel->applyButton->interactable());
+
+    panel->applyButton->onClick.Raise();
+    ASSERT_EQ(applied.size(), 1u);
+    const FilterBodyAttributes& sent = applied[0].first.attributes;
+    EXPECT_FALSE(applied[0].second);
+    EXPECT_EQ(sent.positions, std::vector<std::string>{"QB"});
+    EXPECT_EQ(sent.lock_type, (std::vector<std::string>{"bid", "trade"}));
+    EXPECT_EQ(sent.sortBy, 1);
+    EXPECT_EQ(sent.sortOrder, 1);
+    EXPECT_FALSE(panel->isShowing);
+    EXPECT_EQ(panel->transform().anchoredPosition().y, -1282);
+
+    panel->ResetFilter();
+    ASSERT_EQ(applied.size(), 2u);
+    EXPECT_TRUE(applied[1].second);
+    EXPECT_TRUE(applied[1].first.attributes.positions.empty());
+    EXPECT_EQ(applied[1].first.attributes.sortBy, 0);
+    EXPECT_FALSE(positions[0]->selectObject->activeSelf());
+    EXPECT_FALSE(panel->applyButton->interactable());
+}
+
+TEST_F(CommonFilterAndSortTest, TheSortOnlyModeOpensOnTheSortList) {
+    ASSERT_NE(panel, nullptr);
+    panel->canShow = false;
+    panel->SetType(FilterType::ContestColSpecific, 0, false, "Contest", 2, 1, nullptr);
+    EXPECT_FALSE(panel->filterSectionEnabled);
+    EXPECT_TRUE(panel->filterOnlyObject->activeSelf());
+    EXPECT_TRUE(RowsUnder(*panel->teamCellItem).empty());
+    panel->MoveFilter();
+    EXPECT_FALSE(panel->isShowing);  // canShow false keeps it closed
+}
+
+TEST_F(CommonFilterAndSortTest, TheTradeTutorialHoldsThePanelAndAHostLosesItsTradeMatchTutorial) {
+    ASSERT_NE(panel, nullptr);
+    engine::GameObject& host = engine::GameObject::Create("TradeMatchView");
+    auto& canvas = panel->gameObject().AddComponent<engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    std::vector<std::string> tutorialsRemoved;
+    FilterPanelHooks::DestroyTradeMatchTutorial = [&](engine::GameObject& from) { tutorialsRemoved.push_back(from.name()); };
+    auto& tutorial = engine::GameObject::Create("TradeTutorial").AddComponent<TradeTutorialController>();
+    tutorial.tutorialOverlay = &engine::GameObject::Create("Overlay");
+    tutorial.tutorialObject = &engine::GameObject::Create("Step");
+    panel->SetType(FilterType::TradeCardIWant, -1282, true, "Trade", 0, 0, &host);
+
+    panel->MoveFilter();
+    EXPECT_FALSE(panel->isShowing);
+    EXPECT_TRUE(tutorialsRemoved.empty());
+    EXPECT_TRUE(canvas.overrideSorting());
+
+    tutorial.tutorialObject->SetActive(false);
+    panel->MoveFilter();
+    EXPECT_TRUE(panel->isShowing);
+    EXPECT_EQ(tutorialsRemoved, std::vector<std::string>{"TradeMatchView"});
+    EXPECT_FALSE(canvas.overrideSorting());
+
+    tutorial.tutorialObject->SetActive(true);
+    panel->MoveFilter();
+    EXPECT_TRUE(panel->isShowing);  // nor does it close while the tutorial shows
+    tutorial.gameObject().SetActive(false);  // the tutorial's screen goes: the panel moves again
+    EXPECT_FALSE(TradeTutorial::Exists());
+    panel->MoveFilter();
+    EXPECT_FALSE(panel->isShowing);
+    FilterPanelHooks::Reset();
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,135 @@
+#include "tests/core/hub/ZipFixture.h"
+#include "tests/home/AccountScreensFixture.h"
+
+#include "src/core/DataHandler.h"
+#include "src/core/mediacache/HubMediaCache.h"
+#include "src/home/profile/ProfilePicSelectionControllerPicker.h"
+#include "src/home/profile/ProfileView.h"
+
+#include "engine/core/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr char ARCHIVE_URL[] = "http://test/files/avatars.zip";
+
+// The profile open with the server's avatar set, whose archive holds two pictures and three
+// hostile entries.
+class AvatarPickerTest : public AccountScreensTest {
+protected:
+    void OpenProfile(const std::string& picture = "old.png") {
+        outside = folder.File("outside-abs.png");
+        Reply(engine::HttpMethod::Get, AVATARS_URL,
+              Envelope(R"([{"updated_date_time":"s1","avatar_cloud_url":")" + std::string(ARCHIVE_URL) +
+                       R"(","avatar_bucket_cloud_url":"http://test/img/avatars"}])"));
+        if (!archiveFails)
+            Reply(engine::HttpMethod::Get, ARCHIVE_URL,
+                  MakeZip({{"a1.png", "one"}, {"a2.png", "two"}, {"../x.png", "up"}, {"../../y.png", "up"}, {outside, "abs"}}));
+        std::string user = AccountUser();
+        user.replace(user.find("old.png"), 7, picture);
+        profile = Open<ProfileView>(SceneType::ProfileScene, user);
+    }
+    ProfilePicSelectionPicker* OpenPicker() {
+        profile->OnProfilePicAction();
+        harness.StepSeconds(1);
+        return engine::GameObject::FindObjectOfType<ProfilePicSelectionPicker>();
+    }
+    static std::vector<std::string> Listed(const ProfilePicSelectionPicker& picker) {
+        std::vector<std::string> names;
+        const engine::GameObject& content = picker.list->content->gameObject();
+        for (int i = 0; i < content.childCount(); ++i) names.push_back(content.GetChild(i).name());
+        return names;
+    }
+    static std::vector<std::string> Highlighted(const ProfilePicSelectionPicker& picker) {
+        std::vector<std::string> names;
+        const engine::GameObject& content = picker.list->content->gameObject();
+        for (int i = 0; i < content.childCount(); ++i)
+            if (content.GetChild(i).FindChild("Highlight")->activeSelf()) names.push_back(content.GetChild(i).name());
+        return names;
+    }
+    UserDetailsResponseModel& User() { return *hub->Data()->userDataModel; }
+
+    ProfileView* profile = nullptr;
+    std::string outside;
+    bool archiveFails = false;
+};
+
+TEST_F(AvatarPickerTest, HostileEntriesAreSkippedAndAnUnchangedSetIsFetchedOnce) {
+    OpenProfile("http://test/img/avatars/a2.png");
+    ProfilePicSelectionPicker* picker = OpenPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(Listed(*picker), (std::vector<std::string>{"a1.png", "a2.png"}));
+    EXPECT_EQ(Highlighted(*picker), std::vector<std::string>{"a2.png"});  // a full address, matched by file name
+    const fs::path pictures = HubMediaCache::AvatarPicsPath();
+    EXPECT_FALSE(Exists(pictures.parent_path() / "x.png"));
+    EXPECT_FALSE(Exists(pictures.parent_path().parent_path() / "y.png"));
+    EXPECT_FALSE(Exists(outside));
+    // The home screen fetched the set; the picker asked for its stamp and found it unchanged.
+    EXPECT_EQ(CountRequests(ARCHIVE_URL), 1);
+    EXPECT_GE(CountRequests(AVATARS_URL), 2);
+
+    picker->OnCancelButtonAction();
+    Frames();
+    ASSERT_NE(OpenPicker(), nullptr);
+    EXPECT_EQ(CountRequests(ARCHIVE_URL), 1);
+}
+
+TEST_F(AvatarPickerTest, AFailedFetchWithNoPicturesShowsTheFailure) {
+    archiveFails = true;
+    OpenProfile();
+    ProfilePicSelectionPicker* picker = OpenPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->fetchFailed->activeSelf());
+    EXPECT_TRUE(Listed(*picker).empty());
+}
+
+TEST_F(AvatarPickerTest, AFailedFetchListsThePicturesAnEarlierOneLeft) {
+    archiveFails = true;
+    fs::create_directories(HubMediaCache::AvatarPicsPath());
+    std::ofstream(fs::path(HubMediaCache::AvatarPicsPath()) / "kept.png") << "k";
+    std::ofstream(fs::path(Config().ProfilePicsPath()) / "fbpic") << "mine";  // the user's own, not offered
+    OpenProfile();
+    ProfilePicSelectionPicker* picker = OpenPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->fetchFailed->activeSelf());
+    EXPECT_EQ(Listed(*picker), std::vector<std::string>{"kept.png"});
+}
+
+TEST_F(AvatarPickerTest, ARefusedSavePutsTheOldAvatarBack) {
+    OpenProfile();
+    ProfilePicSelectionPicker* picker = OpenPicker();
+    ASSERT_NE(picker, nullptr);
+    Reply(engine::HttpMethod::Put, UPDATE_USER_URL, R"({"status":500,"message":"try later","timestamp":"1"})");
+    picker->SelectAvatar("a1.png");
+    picker->OnSaveButtonAction();
+    EXPECT_EQ(User().profile_picture, "a1.png");  // at once, while the request is out
+    Frames(6);
+    EXPECT_EQ(CountRequests(UPDATE_USER_URL), 1);
+    EXPECT_EQ(User().profile_picture, "old.png");
+}
+
+TEST_F(AvatarPickerTest, AnAcceptedSaveKeepsTheChoiceAndAnUnchangedOneSendsNothing) {
+    OpenProfile();
+    ProfilePicSelectionPicker* picker = OpenPicker();
+    ASSERT_NE(picker, nullptr);
+    Reply(engine::HttpMethod::Put, UPDATE_USER_URL, R"({"status":200,"message":"ok","timestamp":"1"})");
+    picker->SelectAvatar("a1.png");
+    picker->OnSaveButtonAction();
+    Frames(6);
+    EXPECT_EQ(User().profile_picture, "a1.png");
+    picker = OpenPicker();
+    ASSERT_NE(picker, nullptr);
+    picker->OnSaveButtonAction();  // a1.png again
+    Frames(6);
+    EXPECT_EQ(CountRequests(UPDATE_USER_URL), 1);
+}
+
+}  // namespace
+}  // namespace game::testing
