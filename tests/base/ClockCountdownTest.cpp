@@ -32,7 +32,7 @@ TEST(ClockCountdown, SplitsTowardZeroWithoutFoldingDays) {
     };
     const std::vector<Case> cases = {
         {0, 0, 0, 0},          {86400, 24, 0, 0},     {90061, 25, 1, 1},
-        {-5, 0, 0, -5},        {-3661, -1, -1, -1},   {std::int64_t{1} << 40, 2147483647, 36, 16},
+        {-5, 0, 0, -5},        {-3661, -1, -1, -1},   {std::int64_t{1} << 50, 2147483647, 57, 4},
     };
     for (const auto& c : cases) {
         const auto clock = ClockCountdown::From(c.seconds);
