@@ -157,8 +157,8 @@ BookmarkView& AllCardsList(engine::TemplateBuilder& b, engine::GameObject& paren
     scroll.content->gameObject().AddComponent<engine::ContentSizeFitter>().SetFit(
         engine::ContentSizeFitter::FitMode::PreferredSize, engine::ContentSizeFitter::FitMode::Unconstrained);
     auto& years = scroll.gameObject().AddComponent<AllCardsYearsScroll>();
-    years._scrollRect = &scroll;
-    years._contentRect = scroll.content.get();
+    years.scrollRect = &scroll;
+    years.contentRect = scroll.content.get();
     LayOutYearBar(b, scroll, yearBar.gameObject(), years.bands);
 
     auto& list = b.Panel(area, "Panel", engine::BelowTop(110));
