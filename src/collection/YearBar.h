@@ -23,6 +23,8 @@ class YearBarCell : public engine::Behaviour {
 public:
     // The text styled with its band; null when the template has none.
     virtual engine::Text* Label() const = 0;
+    // The cell's button was tapped.
+    virtual void OnTapAction() = 0;
 
     Album _item;
 };

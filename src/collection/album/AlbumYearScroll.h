@@ -21,7 +21,7 @@ class AlbumYearScroll;
 class AlbumYearCell : public YearBarCell {
 public:
     void SetData(const Album& item, AlbumYearScroll& scroll);
-    void OnTapAction();
+    void OnTapAction() override;
     engine::Text* Label() const override;
 
     engine::Ref<engine::Text> _id;  // the label; set by the template

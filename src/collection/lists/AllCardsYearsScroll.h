@@ -22,7 +22,7 @@ class AllCardsYearsScroll;
 class AllCardsYearCell : public YearBarCell {
 public:
     void SetData(const Album& item, AllCardsYearsScroll& bar);
-    void OnTapAction();
+    void OnTapAction() override;
     // The filter panel chose this album: centre it without telling the host.
     void OnFilterSelection();
     engine::Text* Label() const override;

@@ -248,13 +248,7 @@ engine::GameObject& BuildStarredPanel(engine::TemplateBuilder& b) {
 engine::GameObject& BuildAllCardsYearCell(engine::TemplateBuilder& b) {
     auto& cell = b.Panel("AllCardsYearCell", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {AllCardsYearsScroll::CELL_STEP, 100}));
     auto& year = cell.AddComponent<AllCardsYearCell>();
-    auto& button = cell.AddComponent<engine::Button>();
-    auto& face = cell.AddComponent<engine::Image>();
-    face.SetColor(Theme::SurfaceRaised);
-    style::Pill(face);
-    button.targetGraphic = &face;
-    button.onClick.Add([ref = engine::Ref(&year)] { if (ref) ref->OnTapAction(); });
-    year.label = &Label(b, cell, "Text", "ALBUM", FontRole::Number, engine::Stretch());
+    year.label = &YearCellFace(b, year);
     return cell;
 }
 
