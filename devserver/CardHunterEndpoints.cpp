@@ -115,6 +115,22 @@ DevReply Purchase(const DevRequest& request, ordered_json& state) {
     return DevReply::Json(200, {{"status", 404}, {"message", "No such bundle"}});
 }
 
+// A missed capture spends one cover of a kind the account has; a count never goes below 0.
+DevReply ReduceCovers(const DevRequest& request, ordered_json& state) {
+    const auto body = ordered_json::parse(request.body, nullptr, false);
+    if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object())
+        return DevReply::Error(400, "no attributes");
+    ordered_json& hunter = Hunter(request, state);
+    for (const char* kind : {"b_cvrs", "i_cvrs"}) {
+        const ordered_json& spent = body["attributes"][kind];
+        const int have = hunter[kind].get<int>();
+        if (!spent.is_number_integer() || spent.get<int>() != 1) continue;
+        if (have < 1) return DevReply::Json(200, {{"status", 400}, {"message", "No covers left"}, {"timestamp", NowSeconds()}});
+        hunter[kind] = have - 1;
+    }
+    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"data", ordered_json::array()}, {"timestamp", NowSeconds()}});
+}
+
 }  // namespace
 
 void InstallCardHunterEndpoints(DevServer& server) {
@@ -159,6 +175,7 @@ void InstallCardHunterEndpoints(DevServer& server) {
         return Envelope({{"b_cvrs", 2}, {"i_cvrs", 1}});
     });
     server.Handle("POST", "/cardhunter/purchase-cover", Purchase);
+    server.Handle("POST", "/cardhunter/reduce-covers", ReduceCovers);
 }
 
 }  // namespace devserver

@@ -9,24 +9,27 @@ export CCACHE_DISABLE=1
 unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
 WHAT=${1:-both}
 
-# The seconds a command took; a failed command stops the script.
+# The seconds a command took, and the CPU seconds (user and system) of all it ran: the CPU figure
+# is the one to compare on a busy machine. A failed command stops the script.
 seconds_of() {
-  local start=$SECONDS
-  if ! "$@" >/dev/null 2>&1; then
+  local start=$SECONDS cpu
+  if ! cpu=$("$@" >/dev/null 2>&1 && times); then
     echo "bench-build: failed: $*" >&2
     exit 1
   fi
-  echo $((SECONDS - start))
+  # The second line of times: the children's user and system time, as 1m2.345s 0m6.789s.
+  cpu=$(echo "$cpu" | awk 'NR == 2 { t = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] } printf "%.0f", t }')
+  echo "$((SECONDS - start)) s (${cpu} CPU s)"
 }
 
 if [ "$WHAT" = test ] || [ "$WHAT" = both ]; then
   rm -rf build-bench-test
   build=$(seconds_of bash -c 'cmake -S . -B build-bench-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHUDDLE_SANITIZE=ON -DHUDDLE_BENCH=OFF && cmake --build build-bench-test -j"$(nproc)"')
   tests=$(seconds_of bash -c 'cd build-bench-test && ASAN_OPTIONS=detect_leaks=1 ctest -j"$(nproc)" --timeout 600')
-  echo "bench-build: sanitizer build ${build} s, tests ${tests} s ($(nproc) cores)"
+  echo "bench-build: sanitizer build ${build}, tests ${tests} ($(nproc) cores)"
 fi
 if [ "$WHAT" = run ] || [ "$WHAT" = both ]; then
   rm -rf build-bench-run
   build=$(seconds_of bash -c 'cmake -S . -B build-bench-run -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-bench-run -j"$(nproc)" --target huddle devserver')
-  echo "bench-build: Release build of the app and devserver ${build} s ($(nproc) cores)"
+  echo "bench-build: Release build of the app and devserver ${build} ($(nproc) cores)"
 fi

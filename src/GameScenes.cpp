@@ -22,6 +22,7 @@
 #include "src/home/spin/SpinWheelTemplates.h"
 #include "src/home/profile/ProfileView.h"
 #include "src/home/settings/SettingsView.h"
+#include "src/minigames/kicktactoe/KickTacToeTemplates.h"
 #include "src/minigames/mysterybox/MysteryBoxTemplates.h"
 #include "src/packwars/PackwarsTemplates.h"
 #include "src/signin/LaunchScreen.h"
@@ -77,6 +78,7 @@ void RegisterGameContent() {
     RegisterSettingsTemplates();
     RegisterInventoryPackTemplates();
     RegisterMysteryBoxTemplates();
+    RegisterKickTacToeTemplates();
     RegisterMarketContent();
     RegisterPackwarsTemplates();
     RegisterContestTemplates();

@@ -34,4 +34,9 @@ std::optional<std::size_t> FindExcessNesting(std::string_view text, int limit) {
     return std::nullopt;
 }
 
+template nlohmann::json ParseJson<nlohmann::json>(std::string_view);
+template nlohmann::ordered_json ParseJson<nlohmann::ordered_json>(std::string_view);
+template nlohmann::json TryParseJson<nlohmann::json>(std::string_view);
+template nlohmann::ordered_json TryParseJson<nlohmann::ordered_json>(std::string_view);
+
 }  // namespace engine

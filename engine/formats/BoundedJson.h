@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "engine/formats/Json.h"
 
 #include <cstddef>
 #include <optional>
@@ -35,5 +35,11 @@ Json TryParseJson(std::string_view text) {
     if (FindExcessNesting(text)) return Json(Json::value_t::discarded);
     return Json::parse(text, nullptr, false);
 }
+
+// Compiled once, in BoundedJson.cpp, for both value types.
+extern template nlohmann::json ParseJson<nlohmann::json>(std::string_view);
+extern template nlohmann::ordered_json ParseJson<nlohmann::ordered_json>(std::string_view);
+extern template nlohmann::json TryParseJson<nlohmann::json>(std::string_view);
+extern template nlohmann::ordered_json TryParseJson<nlohmann::ordered_json>(std::string_view);
 
 }  // namespace engine

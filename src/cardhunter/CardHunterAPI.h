@@ -2,6 +2,7 @@
 
 #include "src/cardhunter/records/CardHunterRecords.h"
 #include "src/cardhunter/records/CoverRecords.h"
+#include "src/model/PackDetail.h"
 #include "src/net/EndpointGroup.h"
 
 #include <functional>
@@ -26,6 +27,7 @@ public:
     using CoversCallback = std::function<void(bool, std::optional<Combo>)>;
     using ClaimCallback = std::function<void(bool, std::optional<ClaimCoverResponseData>, bool isTimeout)>;
     using PurchaseCallback = std::function<void(bool, std::optional<CoverPurchaseResponse>, bool isTimeout)>;
+    using ReduceCallback = std::function<void(bool, std::optional<PackResponse>)>;
 
     using EndpointGroup::EndpointGroup;
 
@@ -43,6 +45,8 @@ public:
     void ClaimCovers(ClaimCallback callback) const;
     // isAsync is accepted and ignored: every request is asynchronous.
     void PurchaseCover(bool isAsync, const std::string& Args, int Quantity, PurchaseCallback callback) const;
+    // One hard cover when coverType is not 0, else one sleeve; isAsync as above.
+    void ReduceCoversToUser(bool isAsync, int coverType, ReduceCallback callback) const;
 
     // -- cardhunter/CardHunterEndpoints.cpp: the store of covers
     void GetStoreForCovers(const std::string& timeStamp,

@@ -1,6 +1,8 @@
 #include "src/cardhunter/CardHunterController.h"
 
 #include "src/cardhunter/CardHunterAPI.h"
+#include "src/cardhunter/CardHunterPictures.h"
+#include "src/cardhunter/CardHunterSpinner.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
@@ -93,21 +95,50 @@ void CardHunterController::CreateAlert(const std::string& description, std::func
 }
 
 void CardHunterController::LockSelectedPoint() {
-    if (!currentSelctedPoint) return;
+    if (!currentSelctedPoint || currentSelctedPoint->id.empty()) return;
     venueLoading = true;
-    currentSelectedVenueID = currentSelctedPoint->id;
+    const std::string id = currentSelctedPoint->id;
+    StartCardHunterSpinner();
     CardHunterAPI(GameServices::Current().api())
-        .LockCard(currentSelectedVenueID, [self = engine::Ref(this)](bool ok, std::optional<LockedCardResponseModel> reply) {
+        .LockCard(id, [self = engine::Ref(this), id](bool ok, std::optional<LockedCardResponseModel> reply) {
+            StopCardHunterSpinner();
             if (!self) return;
             if (!ok || !reply) {
+                if (self->currentSelctedPoint && self->currentSelctedPoint->obj)
+                    self->currentSelctedPoint->obj->SetActive(false);
                 self->venueLoading = false;
                 return;
             }
-            self->coverType = reply->data.card_type == "base" ? CoverType::baseCover : CoverType::insertCover;
-            self->currentSelected = std::move(reply);
-            self->venueLoading = false;
-            if (self->uimanger) self->uimanger->Setstate(CardHunterState::ArView);
+            self->Locked(id, std::move(*reply));
         });
+}
+
+void CardHunterController::Locked(const std::string& id, LockedCardResponseModel reply) {
+    const std::string type = reply.data.card_type;
+    currentSelected = std::move(reply);
+    currentSelectedVenueID = id;
+    coverType = type == "base" ? CoverType::baseCover : CoverType::insertCover;
+    const bool noSleeve = type == "base" && m_basecovers <= 0;
+    const bool noHardCover = type == "special" && m_insertCovers <= 0;
+    if (noSleeve || noHardCover) {
+        if (uimanger) uimanger->CreateCoversPopupalert(noSleeve ? CoverType::baseCover : CoverType::insertCover);
+        return;
+    }
+    StartCardHunterSpinner();
+    DownloadCardHunterPicture(currentSelected->data.image_url,
+                              [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> picture) {
+                                  StopCardHunterSpinner();
+                                  if (!self) return;
+                                  self->venueLoading = false;
+                                  if (!picture) return;
+                                  self->currentselectedCard = std::move(picture);
+                                  if (self->uimanger) self->uimanger->Setstate(CardHunterState::ArView);
+                              });
+}
+
+void CardHunterController::ReduceCover(CoverType type) const {
+    CardHunterAPI(GameServices::Current().api())
+        .ReduceCoversToUser(true, static_cast<int>(type), [](bool, std::optional<PackResponse>) {});
 }
 
 }  // namespace game

@@ -10,8 +10,13 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
@@ -32,9 +37,11 @@ public:
     bool CanProcedToAR() const;
     void CreateTutorialPopUp();
     void CreateAlert(const std::string& description, std::function<void()> callback) const;
-    // Locks currentSelctedPoint on the server; on success the card's picture is fetched and the
-    // capture view opens.
+    // Locks currentSelctedPoint on the server; with a cover for the card its picture is fetched
+    // and the capture view opens, without one the covers alert shows.
     void LockSelectedPoint();
+    // Spends one cover of type on the server; the reply is not waited for.
+    void ReduceCover(CoverType type) const;
 
     int baseCovers() const { return m_basecovers; }
     int insertCovers() const { return m_insertCovers; }
@@ -46,6 +53,7 @@ public:
     std::optional<CardHunterPoints> currentSelctedPoint;
     std::optional<LockedCardResponseModel> currentSelected;
     std::string currentSelectedVenueID;
+    std::shared_ptr<engine::Sprite> currentselectedCard;  // the locked card's picture
     CoverType coverType = CoverType::baseCover;
     bool cardCaptureTried = false;
     bool venueLoading = false;
@@ -61,6 +69,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Locked(const std::string& id, LockedCardResponseModel reply);
+
     int m_basecovers = 0;
     int m_insertCovers = 0;
 };

@@ -4,6 +4,8 @@
 
 #include "src/cardhunter/CardHunterAPI.h"
 #include "src/cardhunter/CardHunterController.h"
+#include "src/cardhunter/CardHunterPictures.h"
+#include "src/cardhunter/CardHunterSpinner.h"
 #include "src/cardhunter/DailyBonusData.h"
 #include "src/cardhunter/covers/CoverRules.h"
 #include "src/base/MainThreadQueue.h"
@@ -38,11 +40,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-engine::GameObject* TopCanvas() {
-    const GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
-    return scene && scene->topCanvas ? scene->topCanvas.get() : nullptr;
-}
+engine::GameObject* TopCanvas() { return CardHunterTopCanvas(); }
 
 AlertViewController* Alerts() {
     UIManager* ui = UIManager::Instance();
@@ -156,12 +154,9 @@ void CardHunterUiManager::ShowVenueView(const std::string& url, const std::strin
                                                                              location->second)
                                     : std::numeric_limits<float>::infinity();
     if (isDynamic || distance <= std::max(NEAR_METRES, point.radius)) return MoveTOAr();
-    if (GameManager* hub = GameManager::GetInstance()) {
-        const std::string name = url.substr(url.find_last_of('/') + 1);
-        hub->DownloadFile(url, "/TBImages", name, nullptr, [icon = landMarkIcon](std::shared_ptr<engine::Sprite> sprite) {
-            if (icon && sprite) icon->SetSprite(std::move(sprite));
-        });
-    }
+    DownloadCardHunterPicture(url, [icon = landMarkIcon](std::shared_ptr<engine::Sprite> sprite) {
+        if (icon && sprite) icon->SetSprite(std::move(sprite));
+    });
     if (!canShowMenu) HidemenuView();
     if (venueTitleText) venueTitleText->SetText(titleText);
     if (venueDetailsText) venueDetailsText->SetText(detailsText);

@@ -4,6 +4,7 @@
 #include "src/cardhunter/CardHunterHudTemplate.h"
 #include "src/cardhunter/CardHunterUiManager.h"
 #include "src/cardhunter/DailyBonusData.h"
+#include "src/cardhunter/covers/InventoryCoverItem.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
@@ -86,6 +87,7 @@ void RegisterCardHunterTemplates() {
     engine::Resources::RegisterTemplate(CardHunterUiManager::MAP_PATH, BuildMap);
     engine::Resources::RegisterTemplate(CardHunterUiManager::AR_VIEW_PATH, BuildARView);
     engine::Resources::RegisterTemplate(CardHunterUiManager::CLAIM_POPUP_PATH, BuildClaimCoversPopUp);
+    RegisterInventoryCoverTemplate();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "src/cardhunter/CardHunterUiManager.h"
 
 #include "src/cardhunter/CardHunterController.h"
+#include "src/cardhunter/CardHunterSpinner.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
@@ -140,9 +141,7 @@ void CardHunterUiManager::ShowCoverCount(CoverType type, int count) {
 }
 
 void CardHunterUiManager::RequestCapturedCards() {
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
-    if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+    StartCardHunterSpinner();
     CardListPanel* lists = FeatureRegistry::Current().Find<CardListPanel>();
     if (!lists) return OnCapturedCards(false, {}, false);
     FilterBody filter;

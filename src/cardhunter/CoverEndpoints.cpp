@@ -53,3 +53,21 @@ void CardHunterAPI::PurchaseCover(bool, const std::string& Args, int Quantity, P
 }
 
 }  // namespace game
+
+namespace game {
+
+void CardHunterAPI::ReduceCoversToUser(bool, int coverType, ReduceCallback callback) const {
+    APIHandler* api = Client("ReduceCoversToUser");
+    CoverBody body;
+    (coverType != 0 ? body.attributes.i_cvrs : body.attributes.b_cvrs) = 1;
+    APIHandler::ReplyOptions options = ClockFromEveryReply();
+    options.alertTitle = "Information";
+    SendCardHunter<PackResponse>(api, api ? Config().ReduceCoversToUser : "", ToJsonText(body), options,
+                                 [callback](bool ok, PackResponse reply, bool) {
+                                     if (!callback) return;
+                                     if (!ok) return callback(false, std::nullopt);
+                                     callback(true, std::move(reply));
+                                 });
+}
+
+}  // namespace game

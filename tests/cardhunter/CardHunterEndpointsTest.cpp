@@ -21,6 +21,7 @@ struct CardHunterEndpointsTest : testing_support::FakeApiTest {
         config.GetUserDetails = "http://ch.test/user";
         config.ClaimCovers = "http://ch.test/claim";
         config.purchaseCover = "http://ch.test/purchase";
+        config.ReduceCoversToUser = "http://ch.test/reduce";
         testing_support::SetTestSecrets(config);
         AppConfig::SetInstance(config);
     }
@@ -183,6 +184,35 @@ TEST_F(CardHunterEndpointsTest, CoverRepliesFeedTheClockAndTellTimeOuts) {
     ASSERT_TRUE(combo);
     EXPECT_EQ(combo->b_cvrs, 4);
     EXPECT_EQ(combo->i_cvrs, 2);
+}
+
+TEST_F(CardHunterEndpointsTest, ASpentCoverRefusedIsAnInformationAlertAndStillMovesTheClock) {
+    struct Case {
+        std::string reply;
+        bool success;
+        std::vector<std::string> alerts;
+    };
+    const std::vector<Case> cases = {
+        {Reply(200, "[]"), true, {}},
+        {Reply(400), false, {"Information: Nope"}},
+        {"", false, {}},
+    };
+    for (const Case& c : cases) {
+        AnswerAll(c.reply);
+        alerts.clear();
+        bool answered = false, success = !c.success;
+        hunter.ReduceCoversToUser(true, 2, [&](bool ok, std::optional<PackResponse>) {
+            answered = true;
+            success = ok;
+        });
+        Frames();
+        EXPECT_TRUE(answered) << c.reply;
+        EXPECT_EQ(success, c.success) << c.reply;
+        EXPECT_EQ(alerts, c.alerts) << c.reply;
+        if (!c.reply.empty()) EXPECT_EQ(api.GetCurrentTimeStamp(), 1700000500) << c.reply;
+    }
+    ASSERT_FALSE(http->Requests().empty());
+    EXPECT_EQ(Body(http->Requests().back()), R"({"attributes":{"i_cvrs":1,"b_cvrs":0}})");  // any type but 0
 }
 
 }  // namespace

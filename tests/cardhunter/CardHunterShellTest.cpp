@@ -1,4 +1,4 @@
-#include "core/DataHandlerFixture.h"
+#include "cardhunter/CardHunterShellFixture.h"
 
 #include "src/cardhunter/CardHunterController.h"
 #include "src/cardhunter/CardHunterTemplates.h"
@@ -16,51 +16,6 @@
 
 namespace game::testing {
 namespace {
-
-// The card-hunter screen over the fake HTTP client, with a user of 250 coins.
-struct CardHunterShellTest : DataHandlerTest {
-    CardHunterShellTest() {
-        AppConfig config = TestConfig();
-        config.GetUserDetails = "http://ch.test/user";
-        config.storeUrl = "http://ch.test/store";
-        config.ClaimCovers = "http://ch.test/claim";
-        AppConfig::SetInstance(config);
-        UserDetailsResponseModel user;
-        user.user_id = "me";
-        user.score.coins = 250;
-        dataHandler.userDataModel = user;
-        GameServices::Current().Attach(&api, &dataHandler, nullptr);
-        api.SetLocalClock([] { return 1000.0; });
-        RegisterCardHunterTemplates();
-        RegisterStoreComboTemplate();
-        http->SetHandler([this](const engine::HttpRequest& request) {
-            if (request.url.starts_with("http://ch.test/user"))
-                return engine::FakeReply::Text(R"({"status":200,"timestamp":1700000000,"data":{"combo":{"b_cvrs":0,"i_cvrs":2}}})");
-            if (request.url.starts_with("http://ch.test/store"))
-                return engine::FakeReply::Text(R"({"status":200,"timestamp":1700000000,"data":{"freeTime":)" + freeTime + "}}");
-            return engine::FakeReply::Text(R"({"status":200,"timestamp":1700000000,"data":{"b_cvrs":2,"i_cvrs":1}})");
-        });
-    }
-    ~CardHunterShellTest() override { GameServices::Current().Detach(); }
-
-    void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Step(1.0f / 60.0f);
-    }
-    std::string TextAt(const std::string& path) const {
-        engine::GameObject* object = screen->FindChild(path);
-        auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text() : "<missing " + path + ">";
-    }
-    CardHunterUiManager& Manager() const { return *screen->FindChild("UImanger")->GetComponent<CardHunterUiManager>(); }
-    void Open() {
-        screen = engine::Resources::Instantiate(CardHunterController::TEMPLATE_PATH);
-        ASSERT_TRUE(screen);
-        Seconds(2.5f);
-    }
-
-    std::string freeTime = "90000";
-    engine::GameObject* screen = nullptr;
-};
 
 TEST_F(CardHunterShellTest, TheScreenOpensOnTheMapWithCountersAndTheFreeCoverCountdown) {
     Open();
@@ -120,12 +75,7 @@ TEST_F(CardHunterShellTest, TheCameraPermissionDecidesWhetherTheLockIsTried) {
 TEST_F(CardHunterShellTest, TheCoversStoreStepperFollowsTheCoins) {
     engine::GameObject* popUp = engine::Resources::Instantiate(StoreComboScrollView::TEMPLATE_PATH);
     auto* view = popUp->GetComponent<StoreComboScrollView>();
-    ComboDetail sleeves;
-    sleeves._id = "s";
-    sleeves.nm = "Sleeves";
-    sleeves.price_type = 1;
-    sleeves.price = 100;
-    sleeves.b_cvrs = 2;
+    ComboDetail sleeves = SleevesCombo(100);
     ComboDetail free = sleeves;
     free.price = 0;
     view->SetData({sleeves, free}, "CardHunter", nullptr);

@@ -2,6 +2,7 @@
 
 #include "src/cardhunter/CardHunterAPI.h"
 #include "src/cardhunter/CardHunterController.h"
+#include "src/cardhunter/CardHunterSpinner.h"
 #include "src/cardhunter/StoreComboScrollView.h"
 #include "src/cardhunter/covers/CoverRules.h"
 #include "src/base/MainThreadQueue.h"
@@ -12,6 +13,8 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/PackReveal.h"
 
 #include <nlohmann/json.hpp>
 
@@ -145,6 +148,14 @@ void StoreComboItem::Purchased(int bundles) {
     if (DataHandler* data = GameServices::Current().data())
         data->AddLocalUserScore(CommonRewardType::Coins, -(bundles * combo.price), "Store_Combos", true);
     GameServices::Current().PlaySound(ESoundEffect::box_Opening);
+    PackReveal* reveal = Offered<PackReveal>();
+    // The top canvas, else the pop-up's own root.
+    engine::GameObject* canvas = CardHunterTopCanvas();
+    if (!canvas) {
+        canvas = &gameObject();
+        while (canvas->parent()) canvas = canvas->parent();
+    }
+    if (reveal) reveal->ShowRewardBox(*canvas, CoverRules::GetCoverType(combo.nm), nullptr, nullptr);
     if (CardHunterController* controller = CardHunterController::Instance.get()) {
         if (combo.b_cvrs > 0) {
             controller->SetBaseCovers(controller->baseCovers() + combo.b_cvrs * bundles);

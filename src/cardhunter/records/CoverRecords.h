@@ -79,4 +79,26 @@ struct CoverPurchaseResponse {
 
 JSON_RECORD(CoverPurchaseResponse, status, message, timestamp, ts)
 
+// One cover spent by a missed capture; the keys go out in this order.
+struct CoverAttributes {
+    int i_cvrs = 0;
+    int b_cvrs = 0;
+};
+
+JSON_RECORD(CoverAttributes, i_cvrs, b_cvrs)
+
+struct CoverBody {
+    CoverAttributes attributes;
+};
+
+JSON_RECORD(CoverBody, attributes)
+
+// The covers an inventory tile shows.
+struct CoversDetails {
+    int b_cvrs = 0;
+    int i_cvrs = 0;
+};
+
+JSON_RECORD(CoversDetails, b_cvrs, i_cvrs)
+
 }  // namespace game

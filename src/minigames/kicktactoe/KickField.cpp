@@ -52,7 +52,7 @@ KickField::KickField() {
         for (int column = 0; column < 3; ++column)
             _cells[static_cast<std::size_t>(row * 3 + column)] =
                 _world.Add(Sensor(std::to_string(row * 3 + column + 1), "CenterColliders",
-                                  {static_cast<float>(column - 1), ROW_CENTRE[row]}, {0.5f, ROW_HALF[row]}));
+                                  CellCentre(row * 3 + column + 1), {0.5f, ROW_HALF[row]}));
     _sides = {_world.Add(Solid("SideColliderLeft", {-POST_X - 0.1f, 1.3f}, {0.1f, 1.6f})),
               _world.Add(Solid("SideColliderRight", {POST_X + 0.1f, 1.3f}, {0.1f, 1.6f})),
               _world.Add(Solid("SideColliderDown", {0, 2.9f}, {POST_X + 0.2f, 0.1f}))};
@@ -156,6 +156,11 @@ void KickField::OnContact(const engine::PhysicsWorld::Contact& contact) {
         _spinning = false;
         _sideColliderCheck = true;
     }
+}
+
+engine::Vector2 KickField::CellCentre(int cell) {
+    const int index = cell < 1 || cell > 9 ? 4 : cell - 1;
+    return {static_cast<float>(index % 3 - 1), ROW_CENTRE[index / 3]};
 }
 
 void KickField::EnterCell(int cell) {

@@ -25,6 +25,9 @@ public:
 
     KickField();
 
+    // The centre of cell 1 to 9 in world units (the middle cell for any other number).
+    static engine::Vector2 CellCentre(int cell);
+
     // Puts the ball back at rest (BallControl::ResetBall) with the target cell (1 to 9).
     void ResetBall(int targetCell);
     // The finger at a world position while down on the ball; fires once below FIRE_HEIGHT.

@@ -1,5 +1,6 @@
 #include "src/minigames/rewards/RewardTemplates.h"
 
+#include "src/minigames/kicktactoe/TicTacToeRewardPopUpController.h"
 #include "src/minigames/mysterybox/MysteryGamePlay.h"
 #include "src/minigames/rewards/MysteryCard.h"
 #include "src/minigames/rewards/MysteryRewardPopUpController.h"
@@ -28,14 +29,17 @@ namespace {
 using minigame_parts::Label;
 using minigame_parts::OverlayPopUp;
 
-engine::GameObject& BuildRewardPopUp(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("MysteryRewardPopUp", engine::Stretch());
+// The reward pop-up with the controller of one game's claim.
+template <typename Controller>
+engine::GameObject& BuildRewardPopUp(engine::TemplateBuilder& b, const char* name, MiniGame game) {
+    auto& root = b.Panel(name, engine::Stretch());
     root.AddComponent<engine::Image>().SetColor(Theme::Overlay);
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetController(MysteryRewardPopUpView::Controller());
     auto& view = root.AddComponent<MysteryRewardPopUpView>();
     view.animator = engine::Ref<engine::Animator>(&animator);
-    auto& controller = root.AddComponent<MysteryRewardPopUpController>();
+    view.game = game;
+    auto& controller = root.AddComponent<Controller>();
     controller.view = engine::Ref<MysteryRewardPopUpView>(&view);
     auto& card = b.Image(root, "Panel", Theme::Surface, engine::Centered(940, 1400));
     style::Panel(card);
@@ -110,7 +114,12 @@ engine::GameObject& BuildTotalRewardItem(engine::TemplateBuilder& b) {
 }  // namespace
 
 void RegisterMiniGameRewardTemplates() {
-    engine::Resources::RegisterTemplate(MysteryRewardPopUpController::POPUP_PATH, BuildRewardPopUp);
+    engine::Resources::RegisterTemplate(MysteryRewardPopUpController::POPUP_PATH, [](engine::TemplateBuilder& b) -> engine::GameObject& {
+        return BuildRewardPopUp<MysteryRewardPopUpController>(b, "MysteryRewardPopUp", MiniGame::MysteryBox);
+    });
+    engine::Resources::RegisterTemplate(TicTacToeRewardPopUpController::POPUP_PATH, [](engine::TemplateBuilder& b) -> engine::GameObject& {
+        return BuildRewardPopUp<TicTacToeRewardPopUpController>(b, "MiniGameRewardPopUp", MiniGame::KickTacToe);
+    });
     engine::Resources::RegisterTemplate(MysteryCard::TEMPLATE_PATH, BuildMysteryCard);
     engine::Resources::RegisterTemplate(MysteryGamePlay::TOTAL_POPUP_PATH, BuildTotalRewardPopUp);
     engine::Resources::RegisterTemplate(MysteryTotalRewardPopUp::ROW_PATH, BuildTotalRewardItem);

@@ -1,0 +1,25 @@
+#include "src/cardhunter/CardHunterPictures.h"
+
+#include "src/core/hub/GameManager.h"
+#include "src/ui/RemoteImageBehaviour.h"
+
+namespace game {
+
+std::string CardHunterPictureName(const std::string& url) {
+    std::string path = url.substr(0, url.find_first_of("?#"));
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    if (name == "." || name == "..") return "";
+    return name;
+}
+
+void DownloadCardHunterPicture(const std::string& url, std::function<void(std::shared_ptr<engine::Sprite>)> done) {
+    GameManager* hub = GameManager::GetInstance();
+    const std::string name = CardHunterPictureName(url);
+    if (!hub || name.empty()) {
+        if (done) done(nullptr);
+        return;
+    }
+    hub->DownloadFile(url, RemoteImageBehaviour::CacheFolder(), name, nullptr, std::move(done));
+}
+
+}  // namespace game

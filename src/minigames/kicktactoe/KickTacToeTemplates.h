@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The kick-tac-toe screen and its tutorial.
+void RegisterKickTacToeTemplates();
+
+}  // namespace game

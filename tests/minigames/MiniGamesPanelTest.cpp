@@ -1,0 +1,186 @@
+#include "common/QuietDataHub.h"
+#include "common/SampleDevServer.h"
+#include "common/TestSecrets.h"
+
+#include "src/base/AppConfig.h"
+#include "src/base/MainThreadQueue.h"
+#include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
+#include "src/core/navigation/AlertTemplate.h"
+#include "src/core/navigation/SceneFrame.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/minigames/kicktactoe/KickTacToeTemplates.h"
+#include "src/minigames/kicktactoe/MiniGameTutorial.h"
+#include "src/minigames/kicktactoe/MiniGamesPanel.h"
+#include "src/minigames/kicktactoe/TicTacToeRewardPopUpController.h"
+#include "src/minigames/mysterybox/MysteryBoxTemplates.h"
+#include "src/minigames/rewards/MysteryRewardPopUpView.h"
+#include "src/net/APIHandler.h"
+#include "src/net/NetServices.h"
+
+#include "engine/device/Preferences.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace game::testing {
+namespace {
+
+// The kick-tac-toe screen in a scene frame against the devserver on loopback, as a guest.
+class MiniGamesPanelTest : public ::testing::Test {
+protected:
+    MiniGamesPanelTest() {
+        server = testing_support::StartSampleDevServer(started);
+        const std::string base = testing_support::LoopbackBase(*server);
+        AppConfig config;
+        config.remoteConfigURLForAchievements = base + "/achievements";
+        config.remoteConfigURLFortimeStamp = base + "/time-stamp";
+        testing_support::SetTestSecrets(config);
+        AppConfig::SetInstance(config);
+        NetServices::Reset();
+        api.Init();
+        hub.api = &api;
+        data.userDataModel.emplace();
+        data.userDataModel->score.coins = 1000;
+        GameServices::Current().Attach(&api, &data, nullptr);
+        engine::Preferences::Instance().DeleteAll();
+        RegisterAlertTemplates();
+        RegisterMysteryBoxTemplates();
+        RegisterKickTacToeTemplates();
+        engine::TemplateBuilder b;
+        frame = &BuildSceneFrame(b);
+        ui.Init();
+        ui.SetNavigationalTopCanvas(frame->topCanvas.get());
+        ui.CreateScreen(MiniGamesPanel::TEMPLATE_PATH, ScreenId::MiniGames, frame->mainCanvas.get(), nullptr);
+    }
+    ~MiniGamesPanelTest() override {
+        Until([] { return false; }, 0.3);
+        server->Stop();
+        MainThreadQueue::Clear();
+        AppConfig::SetInstance(std::nullopt);
+    }
+    bool Until(const std::function<bool()>& done, double seconds = 10) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            harness.StepFrames(1);
+            MainThreadQueue::Drain();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+    static MiniGamesPanel* Panel() { return engine::GameObject::FindObjectOfType<MiniGamesPanel>(); }
+    // The free game opened: the status says so and the landing panel waits for play.
+    bool FreeGameOpen() {
+        return Until([] { return Panel() && Panel()->Status() && Panel()->Status()->is_free_game && Panel()->LandpingPage->activeSelf(); });
+    }
+    // Kicks with the given results straight into the screen, waiting for each to be armed again.
+    void Kick(const std::string& results) {
+        MiniGamesPanel* panel = Panel();
+        for (char result : results) {
+            ASSERT_TRUE(Until([&] { return panel->BallTimerActivate; })) << "kick " << panel->KicksMade() << " never armed";
+            panel->UpdateBallHitIndictator(panel->KicksMade(), result == 'H' ? "Hit" : "Miss");
+        }
+    }
+
+    engine::Harness harness;
+    bool started = false;
+    std::unique_ptr<devserver::DevServer> server;
+    APIHandler& api = engine::GameObject::Create("APIHandler").AddComponent<APIHandler>();
+    QuietDataHub hub;
+    DataHandler data{hub};
+    UIManager& ui = engine::GameObject::Create("UIManager").AddComponent<UIManager>();
+    SceneHandler* frame = nullptr;
+};
+
+TEST_F(MiniGamesPanelTest, AFreshAccountGetsTheFreeGameWithTwentySecondsOnTheTimer) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(FreeGameOpen());
+    MiniGamesPanel* panel = Panel();
+    EXPECT_EQ(panel->BallShotTimerUi->text(), "20");
+    EXPECT_FALSE(panel->Blocker->activeSelf());
+    EXPECT_EQ(panel->KicksMade(), 0);
+    EXPECT_EQ(panel->GamePlayState, MiniGamesPanel::GameState::Started);
+}
+
+TEST_F(MiniGamesPanelTest, TenKicksAreReportedEachGoalKeepsItsRewardAndTheClaimShowsThePopUps) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(FreeGameOpen());
+    MiniGamesPanel* panel = Panel();
+    panel->GameStart();
+    // A goal followed at once by a miss: the goal's reply must still credit its reward.
+    Kick("HMHHHMMHHM");
+    ASSERT_TRUE(Until([&] { return panel->ClaimButton->activeSelf(); }, 30));
+    EXPECT_EQ(panel->UnreportedKicks(), 0u);
+    // The server heard the ten kicks in order, and every reward it granted is in the total.
+    std::string heard;
+    int granted = 0;
+    server->WithState([&](nlohmann::ordered_json& state) {
+        for (const auto& kick : state["kickTacToe"]["guest"]["kicks"]) heard += kick["is_goal"].get<bool>() ? 'H' : 'M';
+        for (const auto& reward : state["kickTacToe"]["guest"]["rewards"]) granted += reward["count"].get<int>();
+    });
+    EXPECT_EQ(heard, "HMHHHMMHHM");
+    int shown = 0;
+    for (const TicTacToeBasket& line : panel->totalBaskets) shown += line.cnt;
+    EXPECT_GT(granted, 0);
+    EXPECT_EQ(shown, granted);
+    EXPECT_EQ(engine::Preferences::Instance().GetInt("Mini_Game_Total_Hit"), 6);
+    EXPECT_EQ(engine::Preferences::Instance().GetInt("Mini_Game_Sreak3"), 1);
+    EXPECT_EQ(panel->RewardState, MiniGamesPanel::RewardClaminState::Started);
+    // The claim hides the button while it is out: a second press sends nothing more.
+    panel->ClaimGameKickApi();
+    ASSERT_TRUE(Until([] { return engine::GameObject::FindObjectOfType<TicTacToeRewardPopUpController>() != nullptr; }));
+    panel->ClaimGameKickApi();
+    EXPECT_FALSE(panel->ClaimButton->activeSelf());
+    // Each pop-up ends by its time limits even when no animation event comes.
+    ASSERT_TRUE(Until([&] {
+        auto* view = engine::GameObject::FindObjectOfType<MysteryRewardPopUpView>();
+        if (view && view->CoinStepDone() && view->nextButton->IsInteractable()) view->ButtonAction();
+        return panel->RewardState == MiniGamesPanel::RewardClaminState::None &&
+               !engine::GameObject::FindObjectOfType<TicTacToeRewardPopUpController>();
+    }, 60));
+    EXPECT_EQ(engine::Preferences::Instance().GetInt("Mini_Game_Total_Hit"), 0);
+}
+
+TEST_F(MiniGamesPanelTest, TheTutorialShowsItsFiveStepsOnceAndStartsAgainWhenLeftMidway) {
+    ASSERT_TRUE(started);
+    auto tutorial = [] { return engine::GameObject::FindObjectOfType<MiniGameTutorial>(); };
+    ASSERT_TRUE(Until([] { return Panel() != nullptr; }));
+    Panel()->ShowMiniGameTutorial();
+    ASSERT_NE(tutorial(), nullptr);
+    for (int step = 1; step <= 3; ++step) {
+        EXPECT_EQ(tutorial()->stepCount, step);
+        EXPECT_TRUE(tutorial()->steps[static_cast<std::size_t>(step - 1)]->activeSelf());
+        tutorial()->NextButtonAction();
+    }
+    // Left at step 4: the next entry starts from step 1.
+    engine::Destroy(tutorial()->gameObject());
+    harness.StepFrames(1);
+    Panel()->ShowMiniGameTutorial();
+    ASSERT_NE(tutorial(), nullptr);
+    EXPECT_EQ(tutorial()->stepCount, 1);
+    for (int step = 1; step < MiniGameTutorial::STEPS; ++step) {
+        EXPECT_TRUE(tutorial()->NextButton->activeSelf()) << step;
+        tutorial()->NextButtonAction();
+    }
+    EXPECT_EQ(tutorial()->stepCount, 5);
+    EXPECT_FALSE(tutorial()->NextButton->activeSelf());
+    tutorial()->NextButtonAction();
+    harness.StepFrames(1);
+    EXPECT_EQ(tutorial(), nullptr);
+    EXPECT_EQ(engine::Preferences::Instance().GetInt(MiniGamesPanel::TUTORIAL_KEY), 1);
+    Panel()->ShowMiniGameTutorial();
+    harness.StepFrames(1);
+    EXPECT_EQ(tutorial(), nullptr);
+}
+
+}  // namespace
+}  // namespace game::testing
