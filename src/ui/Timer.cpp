@@ -1,5 +1,7 @@
 #include "src/ui/Timer.h"
 
+#include "src/base/ClockCountdown.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -50,12 +52,9 @@ void Timer::Update() {
 }
 
 std::string Timer::GetFormatedText() const {
-    const long long total = currenttime > 0 ? static_cast<long long>(currenttime) : 0;
-    const long long hours = total / 3600;
-    const long long minutes = total / 60 % 60;
-    const long long seconds = total % 60;
-    if (hours <= 0) return fmt::format("{:02}:{:02}", minutes, seconds);
-    return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
+    const auto clock = ClockCountdown::From(currenttime > 0 ? static_cast<long long>(currenttime) : 0);
+    if (clock.hours <= 0) return fmt::format("{:02}:{:02}", clock.minutes, clock.seconds);
+    return clock.Text();
 }
 
 }  // namespace game

@@ -175,13 +175,7 @@ engine::GameObject& BuildAlbumPanel(engine::TemplateBuilder& b) {
 engine::GameObject& BuildYearCell(engine::TemplateBuilder& b) {
     auto& cell = b.Panel("AlbumYearCell", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {AlbumYearScroll::CELL_STEP, 100}));
     auto& year = cell.AddComponent<AlbumYearCell>();
-    auto& button = cell.AddComponent<engine::Button>();
-    auto& face = cell.AddComponent<engine::Image>();
-    face.SetColor(Theme::SurfaceRaised);
-    style::Pill(face);
-    button.targetGraphic = &face;
-    button.onClick.Add([ref = engine::Ref(&year)] { if (ref) ref->OnTapAction(); });
-    auto& label = Label(b, cell, "Text", "ALBUM", FontRole::Number, engine::Stretch());
+    auto& label = YearCellFace(b, year);
     label.SetColor(Theme::TextMuted);
     year._id = &label;
     return cell;
@@ -203,6 +197,17 @@ void LayOutYearBar(engine::TemplateBuilder& b, engine::ScrollRect& scroll, engin
                              engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {markers[i], 0}, {2, 2}));
         *fields[i] = &mark.transform();
     }
+}
+
+engine::Text& YearCellFace(engine::TemplateBuilder& b, YearBarCell& year) {
+    engine::GameObject& cell = year.gameObject();
+    auto& button = cell.AddComponent<engine::Button>();
+    auto& face = cell.AddComponent<engine::Image>();
+    face.SetColor(Theme::SurfaceRaised);
+    style::Pill(face);
+    button.targetGraphic = &face;
+    button.onClick.Add([ref = engine::Ref(&year)] { if (ref) ref->OnTapAction(); });
+    return Label(b, cell, "Text", "ALBUM", FontRole::Number, engine::Stretch());
 }
 
 void StyleSearchField(engine::InputField& field) {

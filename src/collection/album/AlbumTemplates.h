@@ -6,12 +6,14 @@ namespace game {
 
 class CollectionsRewardPopup;
 struct YearBarBands;
+class YearBarCell;
 
 }  // namespace game
 
 namespace engine {
 class InputField;
 class ScrollRect;
+class Text;
 }
 
 namespace game {
@@ -26,6 +28,8 @@ void RegisterCardListTemplates();
 
 // A year bar's scroll view centred on the bar, with the band markers its script reads.
 void LayOutYearBar(engine::TemplateBuilder& b, engine::ScrollRect& scroll, engine::GameObject& bar, YearBarBands& bands);
+// A year cell's face on year's object: a pill button that taps it, and its label "Text".
+engine::Text& YearCellFace(engine::TemplateBuilder& b, YearBarCell& year);
 // A search pill on the theme: a raised field with a muted hint.
 void StyleSearchField(engine::InputField& field);
 // The reward pop-up under parent, hidden.

@@ -124,9 +124,9 @@ void BookmarkView::SetAlbum(const std::vector<Album>& albums) {
     allYearCells.clear();
     firstcell = nullptr;
     AllCardsYearsScroll* bar = m_AlbumYearScroll.get();
-    if (bar && bar->_contentRect) {
+    if (bar && bar->contentRect) {
         for (const Album& album : albums) {
-            engine::GameObject* copy = engine::Resources::Instantiate(albumCellItem, &bar->_contentRect->gameObject());
+            engine::GameObject* copy = engine::Resources::Instantiate(albumCellItem, &bar->contentRect->gameObject());
             auto* cell = copy ? copy->GetComponent<AllCardsYearCell>() : nullptr;
             if (!cell) continue;
             cell->SetData(album, *bar);

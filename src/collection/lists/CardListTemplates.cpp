@@ -157,8 +157,8 @@ BookmarkView& AllCardsList(engine::TemplateBuilder& b, engine::GameObject& paren
     scroll.content->gameObject().AddComponent<engine::ContentSizeFitter>().SetFit(
         engine::ContentSizeFitter::FitMode::PreferredSize, engine::ContentSizeFitter::FitMode::Unconstrained);
     auto& years = scroll.gameObject().AddComponent<AllCardsYearsScroll>();
-    years._scrollRect = &scroll;
-    years._contentRect = scroll.content.get();
+    years.scrollRect = &scroll;
+    years.contentRect = scroll.content.get();
     LayOutYearBar(b, scroll, yearBar.gameObject(), years.bands);
 
     auto& list = b.Panel(area, "Panel", engine::BelowTop(110));
@@ -248,13 +248,7 @@ engine::GameObject& BuildStarredPanel(engine::TemplateBuilder& b) {
 engine::GameObject& BuildAllCardsYearCell(engine::TemplateBuilder& b) {
     auto& cell = b.Panel("AllCardsYearCell", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {AllCardsYearsScroll::CELL_STEP, 100}));
     auto& year = cell.AddComponent<AllCardsYearCell>();
-    auto& button = cell.AddComponent<engine::Button>();
-    auto& face = cell.AddComponent<engine::Image>();
-    face.SetColor(Theme::SurfaceRaised);
-    style::Pill(face);
-    button.targetGraphic = &face;
-    button.onClick.Add([ref = engine::Ref(&year)] { if (ref) ref->OnTapAction(); });
-    year.label = &Label(b, cell, "Text", "ALBUM", FontRole::Number, engine::Stretch());
+    year.label = &YearCellFace(b, year);
     return cell;
 }
 

@@ -46,32 +46,18 @@ RewardCountdown::RewardCountdown(std::int64_t remaining, bool availableAtEnd) : 
     _ticks = true;
     _expired = remaining <= 0;
     if (_expired) return;
-    _hours = static_cast<int>(remaining / 3600);
-    _minutes = static_cast<int>(remaining % 3600 / 60);
-    _seconds = static_cast<int>(remaining % 60);
+    _clock = ClockCountdown::From(remaining);
 }
 
 std::string RewardCountdown::Text() const {
     if (!_ticks) return fmt::format("{}\n<color=#000000FF>{} DAYS</color>", _availableAtEnd ? "AVAILABLE IN:" : "EXPIRES IN:", _days);
     if (_expired) return "EXPIRES IN:\n<color=#000000FF>00:00:00</color>";
-    return fmt::format("{}\n<color=#000000FF>{:02}:{:02}:{:02}</color>", _availableAtEnd ? "ACTIVATES IN:" : "EXPIRES IN:",
-                       _hours, _minutes, _seconds);
+    return fmt::format("{}\n<color=#000000FF>{}</color>", _availableAtEnd ? "ACTIVATES IN:" : "EXPIRES IN:", _clock.Text());
 }
 
 void RewardCountdown::Tick() {
     if (!_ticks || _expired) return;
-    if (--_seconds >= 0) return;
-    if (_minutes > 0) {
-        --_minutes;
-        _seconds = 59;
-    } else if (_hours > 0) {
-        --_hours;
-        _minutes = 59;
-        _seconds = 59;
-    } else {
-        _seconds = 0;
-        _expired = true;
-    }
+    _expired = !_clock.Tick();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/base/ClockCountdown.h"
 #include "src/model/CommonRewardType.h"
 #include "src/model/NewCollection.h"
 
@@ -33,7 +34,7 @@ private:
     bool _ticks = false;
     bool _expired = false;
     std::int64_t _days = 0;
-    int _hours = 0, _minutes = 0, _seconds = 0;
+    ClockCountdown _clock;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "src/contest/builder/EntryCountdown.h"
 
+#include "src/base/ClockCountdown.h"
+
 #include <fmt/format.h>
 
 namespace game {
@@ -28,7 +30,7 @@ std::string EntryCountdown::Text() const {
     const std::int64_t days = _left / 86400;
     if (days >= 2) return fmt::format("{} DAYS", days);
     if (days == 1) return "1 DAY";
-    return fmt::format("{:02}:{:02}:{:02}", _left / 3600, _left / 60 % 60, _left % 60);
+    return ClockTextOf(_left);
 }
 
 std::string EntryCountdown::OverText(const std::string& contestStatus) {

@@ -1,5 +1,7 @@
 #include "src/home/daily/DailyRewardsResponseData.h"
 
+#include "src/base/ClockCountdown.h"
+
 #include <charconv>
 
 namespace game {
@@ -23,10 +25,10 @@ RemainingHours DailyRewardsResponseData::RemainingTime(std::int64_t now) {
         // A text that is not a whole number gives no coins.
         rewards = error == std::errc() && end == coins.data() + coins.size() ? parsed : 0;
     }
-    const std::int64_t seconds = expires_at - now;
-    remainingHours.h = static_cast<int>(seconds / 3600);
-    remainingHours.m = static_cast<int>((seconds % 3600) / 60);
-    remainingHours.s = static_cast<int>(seconds % 60);
+    const ClockCountdown left = ClockCountdown::From(expires_at - now);
+    remainingHours.h = left.hours;
+    remainingHours.m = left.minutes;
+    remainingHours.s = left.seconds;
     return remainingHours;
 }
 

@@ -59,29 +59,8 @@ std::int32_t QuestData::RemainingTime(std::int32_t now) const {
     return static_cast<std::int32_t>(std::clamp(left, low, high));
 }
 
-QuestCountdown QuestCountdown::From(std::int32_t remaining) {
-    return {remaining / 3600, (remaining % 3600) / 60, remaining % 60};
-}
-
-bool QuestCountdown::Tick() {
-    if (--seconds >= 0) return true;
-    if (minutes > 0) {
-        --minutes;
-        seconds = 59;
-        return true;
-    }
-    if (hours > 0) {
-        --hours;
-        minutes = 59;
-        seconds = 59;
-        return true;
-    }
-    seconds = 0;
-    return false;
-}
-
 std::string QuestCountdown::Text() const {
-    if (hours < 24) return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
+    if (hours < 24) return ClockCountdown::Text();
     const int days = hours / 24;
     const int rest = hours % 24;
     const char* word = hours < 48 ? "DAY" : "DAYS";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/base/ClockCountdown.h"
 #include "src/home/quests/QuestData.h"
 #include "src/model/Reward.h"
 
@@ -9,18 +10,12 @@
 namespace game {
 
 // How a quest cell counts down: hours (may pass 23), minutes and seconds, one second a tick.
-struct QuestCountdown {
+struct QuestCountdown : ClockCountdown {
     // From whole seconds left.
-    static QuestCountdown From(std::int32_t remaining);
-    // One second less, borrowing from minutes, then hours; false when no time was left to take.
-    bool Tick();
+    static QuestCountdown From(std::int32_t remaining) { return {ClockCountdown::From(remaining)}; }
     // "05:29:59" under a day, else " 1 DAY", " 1 DAY 6 HOURS", " 2 DAYS", " 2 DAYS 2 HOURS"
     // (day texts start with a blank; an hour or less beyond whole days is left out).
     std::string Text() const;
-
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;
 };
 
 // A quest's look and destination by its type.

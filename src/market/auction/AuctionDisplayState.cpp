@@ -1,36 +1,20 @@
 #include "src/market/auction/AuctionDisplayState.h"
 
+#include "src/base/ClockCountdown.h"
 #include "src/model/TradeState.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
 namespace game {
 
 AuctionTime AuctionTime::Split(int remainingTime) {
-    return {remainingTime / 3600, (remainingTime % 3600) / 60, remainingTime % 3600 % 60};
+    const ClockCountdown clock = ClockCountdown::From(remainingTime);
+    return {clock.hours, clock.minutes, clock.seconds};
 }
 
-bool AuctionTime::Tick() {
-    s -= 1;
-    if (s >= 0) return true;
-    if (m > 0) {
-        m -= 1;
-        s = 59;
-        return true;
-    }
-    if (h > 0) {
-        h -= 1;
-        m = 59;
-        s = 59;
-        return true;
-    }
-    s = 0;
-    return false;
-}
+bool AuctionTime::Tick() { return TickClock(h, m, s); }
 
-std::string AuctionTime::Text() const { return fmt::format("{:02}:{:02}:{:02}", h, m, s); }
+std::string AuctionTime::Text() const { return ClockText(h, m, s); }
 
 EAuctionDisplay AuctionDisplayState(const AuctionData& auction, int remainingTime) {
     const AuctionTime time = AuctionTime::Split(remainingTime);

@@ -1,6 +1,6 @@
 #include "src/market/trade/TradeCountdown.h"
 
-#include <fmt/format.h>
+#include "src/base/ClockCountdown.h"
 
 namespace game {
 
@@ -11,26 +11,16 @@ constexpr int LAST_MINUTES = 15;
 }  // namespace
 
 TradeCountdown TradeCountdown::From(int remainingTime) {
-    return {remainingTime / 3600, (remainingTime % 3600) / 60, (remainingTime % 3600) % 60};
+    const ClockCountdown clock = ClockCountdown::From(remainingTime);
+    return {clock.hours, clock.minutes, clock.seconds};
 }
 
 bool TradeCountdown::Tick() {
-    seconds -= 1;
-    if (seconds >= 0) return true;
-    if (minutes >= 1) {
-        minutes -= 1;
-        seconds = 59;
-        return hours >= 1 || minutes > LAST_MINUTES;
-    }
-    if (hours >= 1) {
-        hours -= 1;
-        minutes = 59;
-        seconds = 59;
-        return true;
-    }
-    return false;
+    const bool rollsAMinute = seconds <= 0 && minutes >= 1;
+    if (!TickClock(hours, minutes, seconds)) return false;
+    return !rollsAMinute || hours >= 1 || minutes > LAST_MINUTES;
 }
 
-std::string TradeCountdown::Text() const { return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds); }
+std::string TradeCountdown::Text() const { return ClockText(hours, minutes, seconds); }
 
 }  // namespace game

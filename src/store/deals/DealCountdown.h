@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/base/ClockCountdown.h"
 #include "src/store/deals/DealTexts.h"
 
 #include <string>
@@ -24,26 +25,18 @@ public:
             return;
         }
         _mode = Mode::Clock;
-        hours = remainingSeconds / 3600;
-        minutes = remainingSeconds % 3600 / 60;
-        seconds = remainingSeconds % 60;
-        _text = DealTexts::Clock(hours, minutes, seconds);
+        _clock = ClockCountdown::From(remainingSeconds);
+        _text = _clock.Text();
     }
     // One second off; true once all three are spent (the clock then hides).
     bool Tick() {
         if (_mode != Mode::Clock) return false;
-        if (--seconds < 0) {
-            seconds = 59;
-            if (--minutes < 0) {
-                minutes = 59;
-                --hours;
-            }
-        }
-        if (hours <= 0 && minutes <= 0 && seconds <= 0) {
+        _clock.Tick();
+        if (_clock.IsOver()) {
             _mode = Mode::Hidden;
             return true;
         }
-        _text = DealTexts::Clock(hours, minutes, seconds);
+        _text = _clock.Text();
         return false;
     }
 
@@ -51,11 +44,8 @@ public:
     const std::string& Text() const { return _text; }
     bool Ticks() const { return _mode == Mode::Clock; }
 
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;
-
 private:
+    ClockCountdown _clock;
     Mode _mode = Mode::Hidden;
     std::string _text;
 };

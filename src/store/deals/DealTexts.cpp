@@ -1,5 +1,6 @@
 #include "src/store/deals/DealTexts.h"
 
+#include "src/base/ClockCountdown.h"
 #include "src/store/coins/CoinBundleTexts.h"
 
 #include <fmt/format.h>
@@ -53,7 +54,7 @@ std::optional<std::string> DaysText(int remainingSeconds) {
     return std::to_string(days) + (days == 1 ? " Day" : " Days");
 }
 
-std::string Clock(int hours, int minutes, int seconds) { return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds); }
+std::string Clock(int hours, int minutes, int seconds) { return ClockText(hours, minutes, seconds); }
 
 std::string StorePrice(double price) { return fmt::format("$ {}", price); }
 

@@ -1,5 +1,6 @@
 #include "src/store/packs/PackPurchaseRules.h"
 
+#include "src/base/ClockCountdown.h"
 #include "src/base/JsonRecord.h"
 #include "src/store/coins/CoinBundleTexts.h"
 
@@ -68,7 +69,7 @@ std::string PurchaseBody(const PackDetail& pack, int quantity, int remainingCoun
 }
 
 std::string CountdownText(int hours, int minutes, int seconds) {
-    if (hours < 24) return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
+    if (hours < 24) return ClockText(hours, minutes, seconds);
     return DayText(hours, hours < 48 ? "DAY" : "DAYS");
 }
 

@@ -6,6 +6,7 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/net/APIHandler.h"
+#include "src/store/cells/CellFlip.h"
 #include "src/store/screen/StoreView.h"
 #include "src/core/cards/CardsAPI.h"
 
@@ -62,31 +63,10 @@ void StorePackItem::OnCounters(const std::vector<GroupCounter>& counters) {
 void StorePackItem::RefreshPacks() { StoreView::ReloadSelectedBrand(); }
 
 void StorePackItem::FlipButtonAction() {
-    if (isFlipped) {
-        if (flipAnimator) flipAnimator->SetTrigger("FlipBack");
-        isFlipped = false;
-    } else {
-        engine::GameObject* row = gameObject().parent();
-        engine::GameObject* list = row ? row->parent() : nullptr;
-        if (list)
-            for (const auto& child : list->children())
-                if (child->childCount() > 0)
-                    if (auto* other = child->GetChild(0).GetComponent<StorePackItem>(); other && other != this) other->FlipBack();
-        if (flipAnimator) flipAnimator->SetTrigger("Flip");
-        isFlipped = true;
-    }
-    _packData.isFlipped = isFlipped;
-    if (!flipAnimator) isFlipped ? OnFlipAnimEvent() : OnFlipBackAnimEvent();
+    CellFlip::Toggle(*this, _packData.isFlipped);
 }
 
-void StorePackItem::FlipBack() {
-    if (isFlipped) {
-        if (flipAnimator) flipAnimator->SetTrigger("FlipBack");
-        isFlipped = false;
-        if (!flipAnimator) OnFlipBackAnimEvent();
-    }
-    _packData.isFlipped = isFlipped;
-}
+void StorePackItem::FlipBack() { CellFlip::Back(*this, _packData.isFlipped); }
 
 void StorePackItem::OnFlipAnimEvent() {
     if (flipObject) flipObject->SetActive(false);

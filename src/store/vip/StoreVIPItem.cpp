@@ -7,6 +7,7 @@
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
 #include "src/store/packs/PackPurchaseRules.h"
+#include "src/store/cells/CellFlip.h"
 #include "src/store/screen/StoreView.h"
 #include "src/store/vip/VIPManager.h"
 #include "src/store/vip/VIPPurchaseRules.h"
@@ -187,32 +188,10 @@ void StoreVIPItem::CountDown() {
 
 void StoreVIPItem::FlipButtonAction() {
     if (_vipData.type == StoreItemType::Boxes) return;
-    if (isFlipped) {
-        if (flipAnimator) flipAnimator->SetTrigger("FlipBack");
-        isFlipped = false;
-    } else {
-        // At most one pack of the list shows its back.
-        engine::GameObject* row = gameObject().parent();
-        engine::GameObject* list = row ? row->parent() : nullptr;
-        if (list)
-            for (const auto& child : list->children())
-                if (child->childCount() > 0)
-                    if (auto* other = child->GetChild(0).GetComponent<StoreVIPItem>(); other && other != this) other->FlipBack();
-        if (flipAnimator) flipAnimator->SetTrigger("Flip");
-        isFlipped = true;
-    }
-    _vipData.isFlipped = isFlipped;
-    if (!flipAnimator) isFlipped ? OnFlipAnimEvent() : OnFlipBackAnimEvent();
+    CellFlip::Toggle(*this, _vipData.isFlipped);
 }
 
-void StoreVIPItem::FlipBack() {
-    if (isFlipped) {
-        if (flipAnimator) flipAnimator->SetTrigger("FlipBack");
-        isFlipped = false;
-        if (!flipAnimator) OnFlipBackAnimEvent();
-    }
-    _vipData.isFlipped = isFlipped;
-}
+void StoreVIPItem::FlipBack() { CellFlip::Back(*this, _vipData.isFlipped); }
 
 void StoreVIPItem::OnFlipAnimEvent() {
     SetShown(flipObject, false);

@@ -1,5 +1,7 @@
 #include "src/store/vip/VIPCountdown.h"
 
+#include "src/base/ClockCountdown.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -27,22 +29,15 @@ void VIPCountdown::AddTime(int h, int m, int s, int d) {
 }
 
 bool VIPCountdown::Tick() {
-    if (--seconds >= 0) return true;
-    if (minutes > 0) {
-        --minutes;
-        seconds = 59;
-    } else if (hours > 0) {
-        --hours;
-        minutes = 59;
-        seconds = 59;
-    } else if (days > 0) {
-        --days;
-        hours = 23;
-        minutes = 59;
-        seconds = 59;
-    } else {
+    if (TickClock(hours, minutes, seconds)) return true;
+    if (days <= 0) {
+        seconds = -1;  // spent: the seconds stand at -1
         return false;
     }
+    --days;
+    hours = 23;
+    minutes = 59;
+    seconds = 59;
     return true;
 }
 
@@ -70,7 +65,7 @@ RemainingTime SplitVIPSeconds(std::int64_t secondsLeft) {
 std::string VIPBannerTimerText(int h, int m, int s, int d) {
     if (d >= DAYS_SHOWN_AS_YEARS) return fmt::format("{} Y", d / 365);
     if (d >= 1) return fmt::format("{} D", d);
-    return fmt::format("{:02}:{:02}:{:02}", h, m, s);
+    return ClockText(h, m, s);
 }
 
 }  // namespace game

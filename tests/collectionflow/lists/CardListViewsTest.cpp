@@ -35,7 +35,7 @@ protected:
         auto& root = engine::GameObject::Create("Bar", CardPanels::TopCanvas());
         auto& content = engine::GameObject::Create("Content", &root);
         bar = &root.AddComponent<AllCardsYearsScroll>();
-        bar->_contentRect = &content.transform();
+        bar->contentRect = &content.transform();
         for (const Album& album : albums) {
             auto* cell = engine::Resources::Instantiate(AllCardsYearsScroll::TEMPLATE_PATH, &content)->GetComponent<AllCardsYearCell>();
             cell->SetData(album, *bar);
@@ -44,7 +44,7 @@ protected:
         bar->ShiftContentToStartPosition(albums, [this](const std::string& name) { chosen.push_back(name); });
         harness.StepSeconds(0.4);
     }
-    float X() const { return bar->_contentRect->localPosition().x; }
+    float X() const { return bar->contentRect->localPosition().x; }
 
     std::vector<Album> albums = Albums({"2024", "2023", "2022", "2021"});
     AllCardsYearsScroll* bar = nullptr;
