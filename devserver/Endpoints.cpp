@@ -18,6 +18,7 @@
 #include "devserver/MysteryBoxEndpoints.h"
 #include "devserver/DevServer.h"
 #include "devserver/NewsFeedEndpoints.h"
+#include "devserver/SupportPageEndpoints.h"
 #include "devserver/HomeEndpoints.h"
 #include "devserver/MarketEndpoints.h"
 #include "devserver/TradeMatchEndpoints.h"
@@ -331,6 +332,7 @@ void InstallEndpoints(DevServer& server) {
     InstallQuestEndpoints(server);
     InstallPackWarsEndpoints(server);
     InstallNewsFeedEndpoints(server);
+    InstallSupportPageEndpoints(server);
     InstallAdvertEndpoints(server);
     InstallDealEndpoints(server);
     InstallContestEndpoints(server);

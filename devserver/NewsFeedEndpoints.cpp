@@ -88,24 +88,10 @@ DevReply FeedFor(const DevRequest& request) {
     return Feed(address, articles);
 }
 
-DevReply Page(const std::string& title, const std::string& text) {
-    DevReply reply;
-    reply.contentType = "text/html; charset=UTF-8";
-    reply.body = "<!doctype html><html><head><title>" + title + "</title></head><body><h1>" + title + "</h1><p>" + text +
-                 "</p></body></html>";
-    return reply;
-}
-
 }  // namespace
 
 void InstallNewsFeedEndpoints(DevServer& server) {
     server.Handle("GET", "/feed/", [](const DevRequest& request, ordered_json&) { return FeedFor(request); });
-    server.Handle("GET", "/pages/faq", [](const DevRequest&, ordered_json&) {
-        return Page("FAQ", "How do I open a pack? Tap a pack in the store and confirm.");
-    });
-    server.Handle("GET", "/pages/privacy-policy", [](const DevRequest&, ordered_json&) {
-        return Page("Privacy policy", "We keep your account, your cards and your chat messages to run the game.");
-    });
 }
 
 }  // namespace devserver

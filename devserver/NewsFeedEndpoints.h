@@ -5,7 +5,7 @@ namespace devserver {
 class DevServer;
 
 // The news feed (RSS 2.0 at "/feed/", four pages of articles, the last one short, and a
-// search by "?s="), and the FAQ and privacy-policy pages the settings open in the browser.
+// search by "?s=").
 void InstallNewsFeedEndpoints(DevServer& server);
 
 }  // namespace devserver

@@ -7,11 +7,11 @@
 #include "src/market/compose/TradeFilterPanel.h"
 #include "src/market/match/TradeMatchComposer.h"
 #include "src/collection/filter/CommonFilterAndSort.h"
-#include "src/collection/filter/FilterPanelHooks.h"
 #include "src/collection/CollectionAPI.h"
 #include "src/social/profile/FriendCardsAPI.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/DirectTradeOpener.h"
+#include "src/core/seams/TradeMatchTutorials.h"
 #include "src/market/trade/TradeComposerHandOver.h"
 #include "src/market/auction/AuctionTemplates.h"
 #include "src/market/trade/TradeTemplates.h"
@@ -87,6 +87,19 @@ ComposerDirectTrade& DirectTrades() {
     return opener;
 }
 
+// An opened filter panel ends the trade-match tutorial's first step on its host.
+class ComposerMatchTutorials : public TradeMatchTutorials {
+public:
+    void DestroyTradeMatchTutorial(engine::GameObject& host) override {
+        if (auto* composer = host.GetComponent<TradeMatchComposer>()) composer->DestroyTutorial();
+    }
+};
+
+ComposerMatchTutorials& MatchTutorials() {
+    static ComposerMatchTutorials tutorials;  // stateless; one for every world
+    return tutorials;
+}
+
 CollectionTradeCards& TradeCards() {
     static CollectionTradeCards cards;  // stateless; one for every world
     return cards;
@@ -103,10 +116,7 @@ void OfferMarketContent(FeatureRegistry& registry) {
     registry.Offer<TradeCardSource>(TradeCards(), "market");
     registry.Offer<DirectTradeOpener>(DirectTrades(), "market");
     registry.Offer<TradeFilterPanel>(FilterPanels(), "market");
-    // An opened filter panel ends the trade-match tutorial's first step on its host.
-    FilterPanelHooks::DestroyTradeMatchTutorial = [](engine::GameObject& host) {
-        if (auto* composer = host.GetComponent<TradeMatchComposer>()) composer->DestroyTutorial();
-    };
+    registry.Offer<TradeMatchTutorials>(MatchTutorials(), "market");
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clipping.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -23,7 +24,8 @@ constexpr float MIN_ALPHA = 0.5f / 255;
 constexpr float PRESSED_SCALE = 0.95f;
 constexpr float PRESSED_SHADE = 0.8f;
 constexpr float HOVER_SHADE = 1.12f;
-constexpr float DISABLED_ALPHA = 0.45f;
+// A disabled control dims its face; its label and glyphs stay whole, so they still read.
+constexpr float DISABLED_ALPHA = 0.7f;
 
 // What the ancestors of a node impose on what it draws.
 struct Inherited {
@@ -33,11 +35,12 @@ struct Inherited {
     std::optional<Rect> clip;
     Transform2D transform;
     float shade = 1;
+    float faceAlpha = 1;  // what a disabled control leaves of the graphics that are not text
 };
 
 void ShowState(const GameObject& node, const Selectable& control, Inherited& state) {
     if (!control.interactable()) {
-        state.alpha *= DISABLED_ALPHA;
+        state.faceAlpha *= DISABLED_ALPHA;
     } else if (control.isPressed()) {
         state.transform = state.transform * Transform2D::ScaleAbout(node.transform().WorldRect().center(), PRESSED_SCALE);
         state.shade = PRESSED_SHADE;
@@ -111,12 +114,13 @@ void CollectDrawItems(World& world, Vector2 screenSize, std::vector<DrawItem>& i
             const std::optional<Rect> childClip = Visit(*node, state, graphics);
             if (state.inCanvas && state.alpha > MIN_ALPHA) {
                 for (const Graphic* g : graphics) {
-                    if (g->color().a * state.alpha <= MIN_ALPHA) continue;
+                    const float alpha = state.alpha * (dynamic_cast<const Text*>(g) ? 1 : state.faceAlpha);
+                    if (g->color().a * alpha <= MIN_ALPHA) continue;
                     const Rect rect = node->transform().WorldRect();
                     const Rect bounds = state.transform.Bounds(rect);
                     const Rect visible = Intersect(state.clip ? Intersect(bounds, *state.clip) : bounds, screen);
                     if (IsEmpty(visible) || IsEmpty(rect)) continue;
-                    items.push_back({g, rect, state.clip, state.alpha, state.order, ++sequence, state.transform,
+                    items.push_back({g, rect, state.clip, alpha, state.order, ++sequence, state.transform,
                                      state.shade});
                 }
             }

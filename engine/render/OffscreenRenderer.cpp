@@ -83,6 +83,7 @@ std::vector<TextContrast> OffscreenRenderer::MeasureTextContrast(World& world) {
     for (const detail::DrawnLabel& label : labels) {
         TextContrast result;
         result.path = label.text->gameObject().Path();
+        result.object = &label.text->gameObject();
         result.text = label.text->VisibleText();
         result.pixelSize = label.pixelSize;
         result.required = RequiredContrast(label.pixelSize);

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class GameObject;
+
 // The WCAG relative luminance of an opaque colour, 0 (black) to 1 (white).
 float RelativeLuminance(Color color);
 // The WCAG contrast ratio of two opaque colours, 1 to 21.
@@ -16,6 +18,7 @@ float RequiredContrast(int pixelSize);
 // How well a drawn text stands out from what is drawn beneath it.
 struct TextContrast {
     std::string path;     // of the text's object
+    const GameObject* object = nullptr;  // the text's object; read it before the tree changes
     std::string text;     // as read on screen
     int pixelSize = 0;    // the font size drawn
     float ratio = 21;     // reached by nine in ten of the pixels beneath its box (or against its outline)

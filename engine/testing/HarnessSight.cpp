@@ -61,15 +61,38 @@ bool DrawnOver(const GameObject& a, const GameObject& b) {
 
 bool IsFadedOut(const GameObject& go) { return !(CanvasGroup::EffectiveAlpha(go) > 0); }
 
-// A hit-test target that a person sees over go's centre: one that draws something there, not
-// only a box that is empty or clear at that point.
+bool DrawsSomethingAt(const GameObject& node, Vector2 centre, bool hitTargetsToo) {
+    for (const Graphic* g : node.GetComponents<Graphic>()) {
+        if (!g->enabled() || (g->raycastTarget() && !hitTargetsToo)) continue;
+        if (DrawsAt(*g, centre)) return true;
+    }
+    return false;
+}
+
+// A graphic that takes no hits (a card picture over its placeholder glyph) drawn over go's
+// centre, inside its own box and mask; the hit test does not find these.
+const GameObject* UnhitCoverOf(const GameObject& go, const GameObject& node, Vector2 centre) {
+    if (!node.activeSelf() || &node == &go) return nullptr;
+    if (node.transform().WorldRect().Contains(centre) && DrawsSomethingAt(node, centre, false) && DrawnOver(node, go) &&
+        !IsFadedOut(node)) {
+        const auto clip = ClipRect(node);
+        if (!clip || clip->Contains(centre)) return &node;
+    }
+    for (const auto& child : node.children())
+        if (const GameObject* cover = UnhitCoverOf(go, *child, centre)) return cover;
+    return nullptr;
+}
+
+// What a person sees over go's centre: a hit-test target or a graphic that takes no hits, that
+// draws something there, not only a box that is empty or clear at that point.
 const GameObject* CoverOf(const GameObject& go, Vector2 centre) {
     for (GameObject* hit : EventSystem::current().RaycastAll(centre)) {
         if (IsWithin(hit, go) || !DrawnOver(*hit, go) || IsFadedOut(*hit)) continue;
-        const auto graphics = hit->GetComponents<Graphic>();
-        if (std::any_of(graphics.begin(), graphics.end(), [&](const Graphic* g) { return DrawsAt(*g, centre); }))
-            return hit;
+        if (DrawsSomethingAt(*hit, centre, true)) return hit;
     }
+    for (const auto& scene : World::Current().Scenes())
+        for (const auto& root : scene->roots())
+            if (const GameObject* cover = UnhitCoverOf(go, *root, centre)) return cover;
     return nullptr;
 }
 

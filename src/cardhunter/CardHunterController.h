@@ -20,6 +20,8 @@ class Sprite;
 
 namespace game {
 
+class Maps;
+
 // Card hunter's main screen: what the map and the capture view share (the chosen venue, its
 // lock, the cover type, the user's covers) and the flags that hold touches back.
 class CardHunterController : public MosvalBase, public CardHunterTouches {
@@ -50,6 +52,7 @@ public:
     void SetInsertCovers(int count);
 
     engine::Ref<CardHunterUiManager> uimanger;
+    engine::Ref<Maps> map;  // the map, once it runs
     std::optional<CardHunterPoints> currentSelctedPoint;
     std::optional<LockedCardResponseModel> currentSelected;
     std::string currentSelectedVenueID;

@@ -4,6 +4,7 @@
 #include "src/cardhunter/CardHunterHudTemplate.h"
 #include "src/cardhunter/CardHunterUiManager.h"
 #include "src/cardhunter/DailyBonusData.h"
+#include "src/cardhunter/map/Maps.h"
 #include "src/cardhunter/covers/InventoryCoverItem.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
@@ -43,6 +44,8 @@ engine::GameObject& BuildMap(engine::TemplateBuilder& b) {
     auto& player = b.Text(root, "Player", icon::Person, engine::Centered(160, 160));
     style::Label(player, FontRole::Icon);
     player.SetFontSize(140);
+    auto& map = root.AddComponent<Maps>();
+    map.venueParent = &b.Panel(root, "Venues", engine::Stretch());
     return root;
 }
 

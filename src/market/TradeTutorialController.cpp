@@ -3,6 +3,8 @@
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/TradeTutorialSeam.h"
 
+#include "engine/core/RectTransform.h"
+#include "engine/core/World.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Text.h"
 
@@ -24,6 +26,18 @@ bool TradeTutorialController::IsShowingTutorial() const {
     return tutorialOverlay && tutorialObject && tutorialObject->activeInHierarchy();
 }
 
+// A card at the screen's edge keeps its caption whole: the caption moves sideways onto the screen.
+void TradeTutorialController::KeepOnScreen(engine::RectTransform& caption) {
+    const engine::Rect box = caption.WorldRect();
+    const float width = engine::World::Current().ScreenSize().x;
+    float shift = 0;
+    if (box.x < 0) shift = -box.x;
+    else if (box.x + box.width > width) shift = width - (box.x + box.width);
+    engine::Vector3 at = caption.position();
+    at.x += shift;
+    caption.SetPosition(at);
+}
+
 bool TradeTutorialController::CanShowTutorial(const std::string& state) const {
     return !engine::Preferences::Instance().HasKey(KeyFor(state));
 }
@@ -32,7 +46,10 @@ void TradeTutorialController::ShowTutorial(State tutorialState, engine::GameObje
     if (!tutorialObject) return;
     currentTutorialState = tutorialState;
     if (stepText) stepText->SetText(STEP_TEXTS[static_cast<std::size_t>(tutorialState)]);
-    if (highlightObject) tutorialObject->transform().SetPosition(highlightObject->transform().position());
+    if (highlightObject) {
+        tutorialObject->transform().SetPosition(highlightObject->transform().position());
+        KeepOnScreen(tutorialObject->transform());
+    }
     tutorialObject->SetActive(true);
     if (arenaNextButtonObject && (tutorialState == State::PowerRank || tutorialState == State::Filter)) {
         arenaNextButtonObject->SetActive(true);

@@ -11,8 +11,9 @@
 #include <string>
 
 namespace engine {
+class RectTransform;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -48,6 +49,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    static void KeepOnScreen(engine::RectTransform& caption);
+
     engine::Subscription _back;
 };
 

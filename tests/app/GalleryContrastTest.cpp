@@ -1,6 +1,7 @@
 #include "GalleryWalkFixture.h"
 
 #include "engine/testing/HarnessSight.h"
+#include "engine/testing/ObjectPath.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,16 @@ TEST_F(GalleryContrastTest, EveryTextOfEveryGalleryScreenReadsWell) {
         int seen = 0;
         for (const engine::TextContrast& text : renderer.MeasureTextContrast(harness.world())) {
             // A text under something drawn over it (a panel's title under the top bar) is not seen.
-            const engine::GameObject* go = harness.TryFind(text.path);
+            const engine::GameObject* go = text.object;  // rows of a list share one path
             if (go && !engine::detail::IsSeen(*go)) continue;
             ++seen;
             if (!text.passes())
-                failures << screen << ": " << text.path << " \"" << text.text << "\" " << text.ratio << ":1 at "
+                failures << screen << ": " << (go ? engine::detail::IndexedPath(*go) : text.path) << " \"" << text.text << "\" " << text.ratio << ":1 at "
                          << text.pixelSize << " px, needs " << text.required << ":1\n";
         }
         if (seen == 0) unread << screen << " ";
     });
-    EXPECT_EQ(screens.size(), 50u) << "the walk stopped after " << (screens.empty() ? "none" : screens.back());
+    EXPECT_EQ(screens.size(), 55u) << "the walk stopped after " << (screens.empty() ? "none" : screens.back());
     EXPECT_EQ(failures.str(), "");
     // The check looked at texts (the intro may still be fading in when its picture is taken).
     EXPECT_EQ(unread.str().find("07-home"), std::string::npos) << "the screens that showed no text: " << unread.str();

@@ -60,6 +60,12 @@ protected:
         harness.StepSeconds(1);
         return engine::GameObject::FindObjectOfType<T>();
     }
+    // A tap where the user sees the object.
+    void TapOn(engine::GameObject& go) {
+        ASSERT_TRUE(harness.IsTappable(go)) << go.Path() << ": " << harness.WhyNotTappable(go);
+        harness.TapAt(go.transform().WorldRect().center());
+        harness.StepFrames(3);
+    }
     std::string BodyOf(const std::string& url) const {
         for (auto it = http->Requests().rbegin(); it != http->Requests().rend(); ++it)
             if (it->url == url && it->body) return std::string(it->body->begin(), it->body->end());

@@ -59,7 +59,7 @@ protected:
         if (!created.renderer || !created.renderer->fontError().empty()) return "";
         std::ostringstream faults;
         for (const engine::TextContrast& text : created.renderer->MeasureTextContrast(harness.world())) {
-            const engine::GameObject* object = harness.TryFind(text.path);
+            const engine::GameObject* object = text.object;  // rows of a list share one path
             if (object && !engine::detail::IsSeen(*object)) continue;
             if (!text.passes()) faults << screen << ": " << text.path << " \"" << text.text << "\" " << text.ratio << ":1\n";
         }

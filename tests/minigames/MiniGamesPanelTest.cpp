@@ -1,6 +1,4 @@
-#include "common/QuietDataHub.h"
-#include "common/SampleDevServer.h"
-#include "common/TestSecrets.h"
+#include "MiniGameScreenFixture.h"
 
 #include "src/base/AppConfig.h"
 #include "src/base/MainThreadQueue.h"
@@ -34,48 +32,16 @@
 namespace game::testing {
 namespace {
 
-// The kick-tac-toe screen in a scene frame against the devserver on loopback, as a guest.
-class MiniGamesPanelTest : public ::testing::Test {
+// The kick-tac-toe screen against the devserver, as a guest.
+class MiniGamesPanelTest : public MiniGameScreenTest {
 protected:
     MiniGamesPanelTest() {
-        server = testing_support::StartSampleDevServer(started);
-        const std::string base = testing_support::LoopbackBase(*server);
-        AppConfig config;
-        config.remoteConfigURLForAchievements = base + "/achievements";
-        config.remoteConfigURLFortimeStamp = base + "/time-stamp";
-        testing_support::SetTestSecrets(config);
-        AppConfig::SetInstance(config);
-        NetServices::Reset();
-        api.Init();
-        hub.api = &api;
-        data.userDataModel.emplace();
-        data.userDataModel->score.coins = 1000;
-        GameServices::Current().Attach(&api, &data, nullptr);
-        engine::Preferences::Instance().DeleteAll();
-        RegisterAlertTemplates();
-        RegisterMysteryBoxTemplates();
-        RegisterKickTacToeTemplates();
-        engine::TemplateBuilder b;
-        frame = &BuildSceneFrame(b);
-        ui.Init();
-        ui.SetNavigationalTopCanvas(frame->topCanvas.get());
-        ui.CreateScreen(MiniGamesPanel::TEMPLATE_PATH, ScreenId::MiniGames, frame->mainCanvas.get(), nullptr);
-    }
-    ~MiniGamesPanelTest() override {
-        Until([] { return false; }, 0.3);
-        server->Stop();
-        MainThreadQueue::Clear();
-        AppConfig::SetInstance(std::nullopt);
-    }
-    bool Until(const std::function<bool()>& done, double seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            harness.StepFrames(1);
-            MainThreadQueue::Drain();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+        Open([](AppConfig& config, const std::string& base) { config.remoteConfigURLForAchievements = base + "/achievements"; },
+             [] {
+                 RegisterMysteryBoxTemplates();
+                 RegisterKickTacToeTemplates();
+             },
+             MiniGamesPanel::TEMPLATE_PATH, ScreenId::MiniGames);
     }
     static MiniGamesPanel* Panel() { return engine::GameObject::FindObjectOfType<MiniGamesPanel>(); }
     // The free game opened: the status says so and the landing panel waits for play.
@@ -91,14 +57,6 @@ protected:
         }
     }
 
-    engine::Harness harness;
-    bool started = false;
-    std::unique_ptr<devserver::DevServer> server;
-    APIHandler& api = engine::GameObject::Create("APIHandler").AddComponent<APIHandler>();
-    QuietDataHub hub;
-    DataHandler data{hub};
-    UIManager& ui = engine::GameObject::Create("UIManager").AddComponent<UIManager>();
-    SceneHandler* frame = nullptr;
 };
 
 TEST_F(MiniGamesPanelTest, AFreshAccountGetsTheFreeGameWithTwentySecondsOnTheTimer) {

@@ -2,6 +2,8 @@
 
 #include "src/base/MainThreadQueue.h"
 #include "src/collection/filter/FilterPanelHooks.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/TradeMatchTutorials.h"
 #include "src/collection/filter/FilterPanelParts.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
@@ -164,7 +166,7 @@ void CommonFilterAndSort::MoveFilter() {
     }
     if (!canShow) return;
     if (_parent) {
-        if (FilterPanelHooks::DestroyTradeMatchTutorial) FilterPanelHooks::DestroyTradeMatchTutorial(*_parent);
+        if (auto* tutorials = Offered<TradeMatchTutorials>()) tutorials->DestroyTradeMatchTutorial(*_parent);
         if (auto* canvas = gameObject().GetComponent<engine::Canvas>()) canvas->SetOverrideSorting(false);
     }
     isShowing = true;

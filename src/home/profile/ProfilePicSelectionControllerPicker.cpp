@@ -46,7 +46,7 @@ std::vector<std::string> AvatarFiles() {
 
 void ProfilePicSelectionPicker::SetDefaultProfilePic(const std::string& name, std::function<void(std::string)> onSelect,
                                                      std::function<bool()> isSignUpOpen) {
-    _selected = name;
+    currentSelectedPic = name;
     _onSelect = std::move(onSelect);
     _isSignUpOpen = std::move(isSignUpOpen);
     Highlight();
@@ -87,44 +87,68 @@ void ProfilePicSelectionPicker::OnAvatarsFetched(bool ok) {
         if (fetchFailed) fetchFailed->SetActive(true);
         return;
     }
-    ListAvatars(names);
+    getImages("", names);
+    ListAvatars();
 }
 
-void ProfilePicSelectionPicker::ListAvatars(const std::vector<std::string>& names) {
-    if (!list || !list->content || !_rows.empty()) return;
-    const std::string folder = HubMediaCache::AvatarPicsPath();
+void ProfilePicSelectionPicker::getImages(const std::string& base, const std::vector<std::string>& names) {
+    profilePics.clear();
+    const std::string selected = FileNameOf(currentSelectedPic);
+    bool marked = false;
+    for (const std::string& name : names) {
+        AvatarDataModel model{false, base.empty() ? name : base + "/" + name, ""};
+        model.isSelected = !marked && !selected.empty() && name == selected;
+        marked = marked || model.isSelected;
+        profilePics.push_back(std::move(model));
+    }
+}
+
+void ProfilePicSelectionPicker::ListAvatars() {
+    if (!list || !list->content || !cells.empty()) return;
     engine::TemplateBuilder b;
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < profilePics.size(); ++i) {
         const float x = (static_cast<float>(i % COLUMNS) + 0.5f) * CELL;
         const float y = -(static_cast<float>(i / COLUMNS) + 0.5f) * CELL;
-        auto& cell = b.Button(list->content->gameObject(), names[i], "",
-                              engine::Anchored({0, 1}, {0, 1}, {0.5f, 0.5f}, {x, y}, {CELL - 20, CELL - 20}));
-        if (auto sprite = GameManager::CreateSprite(folder, names[i])) {
-            if (auto* image = cell.GetComponent<engine::Image>()) image->SetSprite(std::move(sprite));
-        }
-        auto& highlight = b.Image(cell.gameObject(), "Highlight", engine::Color{1, 0.8f, 0.1f, 0.4f}, engine::Stretch());
+        const std::string name = FileNameOf(profilePics[i].imageUrl);
+        auto& button = b.Button(list->content->gameObject(), name, "",
+                                engine::Anchored({0, 1}, {0, 1}, {0.5f, 0.5f}, {x, y}, {CELL - 20, CELL - 20}));
+        auto& cell = button.gameObject().AddComponent<ProfilePicView>();
+        cell.avatarPic = button.GetComponent<engine::Image>();
+        auto& highlight = b.Image(button.gameObject(), "Highlight", engine::Color{1, 0.8f, 0.1f, 0.4f}, engine::Stretch());
         highlight.SetRaycastTarget(false);
-        cell.onClick.Add([this, name = names[i]] { SelectAvatar(name); });
-        _rows.push_back({names[i], &highlight.gameObject()});
+        cell.highLight = &highlight.gameObject();
+        button.onClick.Add([self = engine::Ref(&cell)] { if (self) self->OnTapAction(); });
+        cell.OnLoad(profilePics[i], *this);
+        cells.emplace_back(&cell);
     }
-    const auto rows = static_cast<float>((names.size() + COLUMNS - 1) / COLUMNS);
+    const auto rows = static_cast<float>((profilePics.size() + COLUMNS - 1) / COLUMNS);
     list->content->SetSizeDelta({list->content->sizeDelta().x, rows * CELL});
-    Highlight();
 }
 
 void ProfilePicSelectionPicker::SelectAvatar(const std::string& name) {
-    _selected = name;
+    currentSelectedPic = name;
     Highlight();
 }
 
-// The opener may give a file name or a full address: pictures are matched by file name.
+void ProfilePicSelectionPicker::OnSelectCell(ProfilePicView& cell, bool selected) {
+    if (!selected) return;
+    currentSelectedPic = cell.dataModel.imageUrl;
+    Highlight();
+}
+
+void ProfilePicSelectionPicker::OnTapAction(ProfilePicView& cell) { cell.OnTapAction(); }
+
+// The opener may give a file name or a full address: pictures are matched by file name, and
+// only the first match is marked.
 void ProfilePicSelectionPicker::Highlight() {
-    const std::string selected = FileNameOf(_selected);
+    const std::string selected = FileNameOf(currentSelectedPic);
     bool marked = false;
-    for (const Row& row : _rows) {
-        const bool on = !marked && !selected.empty() && row.name == selected;
+    for (const auto& cell : cells) {
+        if (!cell) continue;
+        const bool on = !marked && !selected.empty() && FileNameOf(cell->dataModel.imageUrl) == selected;
         marked = marked || on;
-        if (row.highlight) row.highlight->SetActive(on);
+        cell->dataModel.isSelected = on;
+        cell->OnEnableToggle();
     }
 }
 
@@ -136,32 +160,32 @@ std::string ProfilePicSelectionPicker::FileNameOf(const std::string& picture) {
 void ProfilePicSelectionPicker::OnSaveButtonAction() {
     GameManager* hub = GameManager::GetInstance();
     if (hub) hub->PlaySound(ESoundEffect::generic_tap);
-    if (_onSelect) _onSelect(_selected);
-    StoreChoice();
+    if (_onSelect) _onSelect(currentSelectedPic);
+    SaveProfilePic();
     engine::Destroy(gameObject());
 }
 
 // The local record takes the choice at once; a refused save puts the old picture back, in
 // the record and at the opener.
-void ProfilePicSelectionPicker::StoreChoice() const {
+void ProfilePicSelectionPicker::SaveProfilePic() const {
     GameManager* hub = GameManager::GetInstance();
     if (!hub || !hub->Data() || !hub->Data()->userDataModel) return;
     UserDetailsResponseModel& user = *hub->Data()->userDataModel;
-    if (_selected.empty() && user.profile_picture.empty()) return;
-    if (_selected == user.profile_picture) return;
+    if (currentSelectedPic.empty() && user.profile_picture.empty()) return;
+    if (currentSelectedPic == user.profile_picture) return;
     const std::string previous = user.profile_picture;
-    user.profile_picture = _selected;
+    user.profile_picture = currentSelectedPic;
     const UIManager* ui = UIManager::Instance();
     const bool onProfile = ui && ui->GetCurrentScreenID() == ScreenId::Profile;
     const bool socialSends = user.source == "Social" && (onProfile || (_isSignUpOpen && _isSignUpOpen()));
     if (user.source != "Email" && user.source != "Guest" && !socialSends) return;
     if (!hub->GetAPIHandler()) return;
-    const nlohmann::ordered_json attributes = {{UserDetailsRequestKeys::profile_picture, _selected},
+    const nlohmann::ordered_json attributes = {{UserDetailsRequestKeys::profile_picture, currentSelectedPic},
                                                {UserDetailsRequestKeys::source, user.source}};
     const FormFields form = {{UserRequestKeys::attributes, attributes.dump()}};
     const engine::Ref<GameManager> owner(hub);
     hub->GetAPIHandler()->UpdateUserDetails(form, {}, "", "", true,
-                                       [owner, previous, chosen = _selected, onSelect = _onSelect](bool ok) {
+                                       [owner, previous, chosen = currentSelectedPic, onSelect = _onSelect](bool ok) {
         if (!owner) return;
         owner->StopLoadingSpinner();
         if (ok) return;

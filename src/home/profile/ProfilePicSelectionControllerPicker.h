@@ -2,6 +2,7 @@
 
 #include "src/core/seams/AvatarPicker.h"
 #include "src/home/profile/ProfilePicSelectionController.h"
+#include "src/home/profile/ProfilePicView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -20,9 +21,13 @@ class ProfilePicSelectionPicker : public ProfilePicSelectionController, public A
 public:
     void SetDefaultProfilePic(const std::string& name, std::function<void(std::string)> onSelect,
                               std::function<bool()> isSignUpOpen) override;
+    // The avatar of that file name becomes the choice, as a tap on its cell makes it.
     void SelectAvatar(const std::string& name);
+    // The cell's picture becomes the choice; the other cells drop their highlight.
+    void OnSelectCell(ProfilePicView& cell, bool selected);
+    void OnTapAction(ProfilePicView& cell);
     void OnSaveButtonAction();
-    const std::string& SelectedAvatar() const { return _selected; }
+    const std::string& SelectedAvatar() const { return currentSelectedPic; }
     // The text after the last '/'.
     static std::string FileNameOf(const std::string& picture);
 
@@ -31,6 +36,9 @@ public:
 
     engine::Ref<engine::ScrollRect> list;       // set by the template
     engine::Ref<engine::GameObject> fetchFailed;  // set by the template
+    std::vector<AvatarDataModel> profilePics;
+    std::string currentSelectedPic;  // a file name or a full image address
+    std::vector<engine::Ref<ProfilePicView>> cells;
 
 protected:
     void Start() override;
@@ -39,16 +47,13 @@ private:
     // Asks the hub for the archive; after a failed fetch the hub asks the server again.
     void FetchAvatars();
     void OnAvatarsFetched(bool ok);
-    void ListAvatars(const std::vector<std::string>& names);
+    // One model per file of the avatar folder, the current choice's marked; base is the
+    // address the images are served under (empty: the models carry the file names).
+    void getImages(const std::string& base, const std::vector<std::string>& names);
+    void ListAvatars();
     void Highlight();
-    void StoreChoice() const;
-
-    struct Row {
-        std::string name;
-        engine::Ref<engine::GameObject> highlight;
-    };
-    std::vector<Row> _rows;
-    std::string _selected;
+    // Stores the choice on the user's record, locally at once and on the server by its source.
+    void SaveProfilePic() const;
     bool _fetching = false;
     std::function<void(std::string)> _onSelect;
     std::function<bool()> _isSignUpOpen;

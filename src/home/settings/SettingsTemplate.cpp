@@ -109,6 +109,7 @@ engine::GameObject& BuildSettingsPanel(engine::TemplateBuilder& b) {
 void RegisterSettingsTemplates() {
     engine::Resources::RegisterTemplate(SettingsView::TEMPLATE_PATH, BuildSettingsPanel);
     RegisterSettingsSubScreenTemplates();
+    RegisterSettingsPageTemplates();
     RegisterContactSupportTemplate();
     RegisterChangePasswordTemplate();
 }

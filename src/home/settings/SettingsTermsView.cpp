@@ -1,27 +1,23 @@
 #include "src/home/settings/SettingsTermsView.h"
 
-#include "src/base/AppConfig.h"
 #include "src/core/GameServices.h"
-
-#include "engine/device/UrlOpener.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/home/settings/FAQTableView.h"
+#include "src/home/settings/SettingsPageViews.h"
 
 namespace game {
 
-void TermsOfUseView::Awake() {
-    const AppConfig* config = AppConfig::Instance();
-    if (!config) return;
-    if (faqUrl.empty()) faqUrl = config->faqUrl;
-    if (privacyPolicyUrl.empty()) privacyPolicyUrl = config->privacyPolicyUrl;
+namespace {
+
+void Push(const char* path) {
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
+    if (UIManager* ui = UIManager::Instance()) ui->CreateSubScreen(path, 2, true);
 }
 
-void TermsOfUseView::OnFAQAction() {
-    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
-    if (!faqUrl.empty()) engine::UrlOpener::Instance().OpenURL(faqUrl);
-}
+}  // namespace
 
-void TermsOfUseView::OnPrivacyPolicyAction() {
-    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
-    if (!privacyPolicyUrl.empty()) engine::UrlOpener::Instance().OpenURL(privacyPolicyUrl);
-}
+void TermsOfUseView::OnFAQAction() { Push(FAQTableView::TEMPLATE_PATH); }
+
+void TermsOfUseView::OnPrivacyPolicyAction() { Push(PrivacyPolicyView::TEMPLATE_PATH); }
 
 }  // namespace game

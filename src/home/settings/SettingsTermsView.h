@@ -2,22 +2,14 @@
 
 #include "engine/core/Component.h"
 
-#include <string>
-
 namespace game {
 
-// The terms of service, with the FAQ and privacy-policy pages opened in the browser.
+// The terms of service, from which the FAQ list and the privacy policy open in the app.
 class TermsOfUseView : public engine::Behaviour {
 public:
-    // Each opens its page (a setting) in the browser; only http and https addresses open.
+    // Each pushes its sub-screen.
     void OnFAQAction();
     void OnPrivacyPolicyAction();
-
-    std::string faqUrl;  // from the settings when the template leaves them empty
-    std::string privacyPolicyUrl;
-
-protected:
-    void Awake() override;
 };
 
 }  // namespace game

@@ -30,6 +30,8 @@ protected:
 void RegisterSettingsTemplates();
 // The contact form, the promo code, the terms and the referral screens.
 void RegisterSettingsSubScreenTemplates();
+// Registers the FAQ list with its row, and the FAQ and privacy-policy pages.
+void RegisterSettingsPageTemplates();
 void RegisterContactSupportTemplate();
 
 }  // namespace game

@@ -93,7 +93,7 @@ void AuctionCardsTableView::SetAlbum(const std::vector<Album>& albums) {
         engine::GameObject& cell = engine::Instantiate(*yearCache, yearContent.get());
         cell.SetName(album.album_name);
         cell.SetActive(true);
-        if (auto* label = cell.FindChild("Label")) label->GetComponent<engine::Text>()->SetPlainText(album.album_name);
+        if (auto* label = cell.GetComponentInChildren<engine::Text>(true)) label->SetPlainText(album.album_name);
         if (auto* button = cell.GetComponent<engine::Button>()) {
             button->onClick.Add([self = engine::Ref(this), name = album.album_name] {
                 if (self) self->SetSelectedAlbumName(name);

@@ -69,7 +69,7 @@ AuctionCardsTableView& BuildPicker(engine::TemplateBuilder& b, engine::GameObjec
         [self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchEnter(value); });
     view.searchInputField = grid.search;
     view.tileCache = &BuildTile(b, *grid.templates);
-    auto& year = b.Button(*grid.templates, "YearCell", "", engine::Centered(240, YEARS_HEIGHT));
+    auto& year = b.Button(*grid.templates, "YearCell", "YEAR", engine::Centered(240, YEARS_HEIGHT));  // the album's name in each copy
     style::SecondaryButton(year);
     view.yearCache = &year.gameObject();
     view.noCardObject = &grid.empty->gameObject();

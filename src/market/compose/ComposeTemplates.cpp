@@ -153,6 +153,7 @@ engine::GameObject& BuildComposer(engine::TemplateBuilder& b) {
     auto& tutorial = overlay.AddComponent<TradeTutorialController>();
     auto& bubble = b.Image(overlay, "Hand", Theme::Primary, engine::Centered(560, 160));
     style::Pill(bubble);
+    bubble.SetColor(Theme::Primary);
     auto& step = Label(b, bubble.gameObject(), "StepText", "", engine::Stretch(), FontRole::Button);
     step.SetColor(Theme::OnPrimary);
     tutorial.tutorialOverlay = &overlay;

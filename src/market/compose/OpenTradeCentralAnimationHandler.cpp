@@ -2,6 +2,9 @@
 
 #include "src/market/compose/CardsTableView.h"
 #include "src/market/compose/TradeCreateViewController.h"
+#include "src/ui/Theme.h"
+
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -34,10 +37,16 @@ void OpenTradeCentralAnimationHandler::ShowFace(const compose::CentreFace& face)
     if (face.icon == compose::CentreIcon::LeftArrow) icon = &leftArrowIcon;
     if (face.icon == compose::CentreIcon::RightArrow) icon = &rightArrowIcon;
     if (face.icon == compose::CentreIcon::CheckMark) icon = &checkMarkIcon;
-    if (*icon) (*icon)->SetActive(true);
+    const bool glows = glowImage && face.glow != compose::CentreGlow::Hidden;
+    const engine::Color glow = face.glow == compose::CentreGlow::Green ? greenColor : blueColor;
+    if (*icon) {
+        (*icon)->SetActive(true);
+        // The glyph reads on the glow, or on the screen behind when the glow is off.
+        if (auto* glyph = (*icon)->GetComponent<engine::Text>()) glyph->SetColor(Theme::ReadableOn(glows ? glow : Theme::Background));
+    }
     if (!glowImage) return;
-    glowImage->gameObject().SetActive(face.glow != compose::CentreGlow::Hidden);
-    glowImage->SetColor(face.glow == compose::CentreGlow::Green ? greenColor : blueColor);
+    glowImage->gameObject().SetActive(glows);
+    glowImage->SetColor(glow);
 }
 
 }  // namespace game

@@ -187,14 +187,14 @@ engine::GameObject& BuildRewardItem(engine::TemplateBuilder& b) {
     style::Panel(face);
     auto& item = tile.AddComponent<RewardItem>();
     item.titleObject = engine::Ref<engine::GameObject>(&Label(b, tile, "Title", "JACKPOT", engine::TopBand(50), FontRole::Caption).gameObject());
-    auto& icon = b.Image(tile, "Icon", Theme::Secondary, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {130, 130}));
+    auto& icon = b.Image(tile, "Icon", Theme::Secondary, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {110, 110}));
     item.icon = engine::Ref<engine::Image>(&icon);
     item.iconGlyph = engine::Ref<engine::Text>(&Label(b, icon.gameObject(), "Glyph", "", engine::Stretch(), FontRole::Icon));
-    item.winUpToObject = engine::Ref<engine::GameObject>(&Label(b, tile, "WinUpTo", "WIN UP TO", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 120}, {0, 40}), FontRole::Caption).gameObject());
-    item.countText = engine::Ref<engine::Text>(&Label(b, tile, "CountText", "", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 70}, {-20, 60}), FontRole::Number));
-    item.kindText = engine::Ref<engine::Text>(&Label(b, tile, "KindText", "", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-20, 50}), FontRole::Caption));
-    item.packNameText = engine::Ref<engine::Text>(&Label(b, tile, "PackNameText", "", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 120}, {-20, 40}), FontRole::Caption));
-    item.fumbleText = engine::Ref<engine::Text>(&Label(b, tile, "FumbleText", "", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 70}, {-20, 60}), FontRole::Caption));
+    item.winUpToObject = engine::Ref<engine::GameObject>(&Label(b, tile, "WinUpTo", "WIN UP TO", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 124}, {0, 36}), FontRole::Caption).gameObject());
+    item.countText = engine::Ref<engine::Text>(&Label(b, tile, "CountText", "", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 38}, {-20, 50}), FontRole::Number));
+    item.kindText = engine::Ref<engine::Text>(&Label(b, tile, "KindText", "", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-20, 36}), FontRole::Caption));
+    item.packNameText = engine::Ref<engine::Text>(&Label(b, tile, "PackNameText", "", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 88}, {-20, 36}), FontRole::Caption));
+    item.fumbleText = engine::Ref<engine::Text>(&Label(b, tile, "FumbleText", "", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 38}, {-20, 50}), FontRole::Caption));
     return tile;
 }
 

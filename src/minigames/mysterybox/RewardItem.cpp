@@ -48,7 +48,7 @@ void RewardItem::SetRewards(const MysteryBoxJackpotRewardsData& data, bool isJac
             if (!picture) return;
             picture->SetSprite(std::move(sprite));
             picture->SetColor(engine::Color::White());
-            picture->transform().SetSizeDelta({90, 150});
+            picture->transform().SetSizeDelta({66, 110});  // the pack upright, within the icon's square
             picture->transform().SetLocalRotationZ(10);
             if (glyph) glyph->SetText("");
         });

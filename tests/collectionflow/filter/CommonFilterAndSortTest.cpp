@@ -2,7 +2,8 @@
 #include "src/core/seams/ScreenOffers.h"
 
 #include "src/collection/filter/CommonFilterAndSort.h"
-#include "src/collection/filter/FilterPanelHooks.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/TradeMatchTutorials.h"
 #include "src/market/TradeTutorialController.h"
 
 #include "engine/resources/Resources.h"
@@ -109,8 +110,13 @@ TEST_F(CommonFilterAndSortTest, TheTradeTutorialHoldsThePanelAndAHostLosesItsTra
     engine::GameObject& host = engine::GameObject::Create("TradeMatchView");
     auto& canvas = panel->gameObject().AddComponent<engine::Canvas>();
     canvas.SetOverrideSorting(true);
-    std::vector<std::string> tutorialsRemoved;
-    FilterPanelHooks::DestroyTradeMatchTutorial = [&](engine::GameObject& from) { tutorialsRemoved.push_back(from.name()); };
+    // Whatever an earlier world wired, this world's trade-match tutorials are these.
+    struct Recorded : TradeMatchTutorials {
+        void DestroyTradeMatchTutorial(engine::GameObject& from) override { removed.push_back(from.name()); }
+        std::vector<std::string> removed;
+    } tutorials;
+    std::vector<std::string>& tutorialsRemoved = tutorials.removed;
+    FeatureRegistry::Current().Replace<TradeMatchTutorials>(tutorials, "test");
     auto& tutorial = engine::GameObject::Create("TradeTutorial").AddComponent<TradeTutorialController>();
     tutorial.tutorialOverlay = &engine::GameObject::Create("Overlay");
     tutorial.tutorialObject = &engine::GameObject::Create("Step");
@@ -134,7 +140,7 @@ TEST_F(CommonFilterAndSortTest, TheTradeTutorialHoldsThePanelAndAHostLosesItsTra
     EXPECT_FALSE(TradeTutorial::Exists());
     panel->MoveFilter();
     EXPECT_FALSE(panel->isShowing);
-    FilterPanelHooks::Reset();
+    FeatureRegistry::Current().Withdraw<TradeMatchTutorials>(tutorials);
 }
 
 }  // namespace

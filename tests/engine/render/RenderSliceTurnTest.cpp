@@ -126,8 +126,8 @@ TEST_F(ControlLookTest, ADisabledControlIsDimmedAndAHoveredOneLighter) {
     engine::EventSystem::current().PointerMove({190, 95});
     button->SetInteractable(false);
     Draw();
-    EXPECT_TRUE(Near(At(30, 50), {58, 58, 58, 255})) << Show(At(30, 50));
-    EXPECT_TRUE(Near(At(70, 50), {146, 146, 146, 255})) << Show(At(70, 50));  // dimmed over the dimmed button
+    EXPECT_TRUE(Near(At(30, 50), {90, 90, 90, 255})) << Show(At(30, 50));      // 128 at 70 %
+    EXPECT_TRUE(Near(At(70, 50), {205, 205, 205, 255})) << Show(At(70, 50));  // a picture on it dimmed over the dimmed face
 }
 
 TEST_F(ControlLookTest, OnlyAChangedFrameIsDrawnAgain) {

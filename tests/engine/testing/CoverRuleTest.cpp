@@ -3,8 +3,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/ScriptRunner.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,9 @@ void BuildTitleUnderPanel(engine::Scene&) {
     b.Text(canvas, "Title", "BUY PACK", engine::Centered(600, 150)).SetAlignment(engine::TextAnchor::MiddleCenter);
     b.Image(canvas, "Panel", engine::Color::White(), engine::Centered(1000, 800));
     b.Text(canvas, "Label", "", engine::Centered(1000, 800)).SetColor(engine::Color::White());
+    // A downloaded picture over the title, as a card's picture lies over its placeholder glyph.
+    auto& photo = b.Panel(canvas, "Photo", engine::Centered(600, 150));
+    photo.AddComponent<engine::RawImage>().SetRaycastTarget(false);
 }
 
 // A size x size picture, every pixel of that alpha but the middle one's.
@@ -45,11 +50,13 @@ struct CoverRuleTest : ::testing::Test {
         ASSERT_TRUE(harness.Boot(0));
         panel = harness.Find("Canvas/Panel")->GetComponent<engine::Image>();
         label = harness.Find("Canvas/Label")->GetComponent<engine::Text>();
+        photo = harness.Find("Canvas/Photo")->GetComponent<engine::RawImage>();
     }
     void TearDown() override { engine::SceneManager::ClearRegistry(); }
 
     engine::Harness harness;
     engine::Image* panel = nullptr;
+    engine::RawImage* photo = nullptr;
     engine::Text* label = nullptr;
 };
 
@@ -123,6 +130,48 @@ TEST_F(CoverRuleTest, OnlyWhatIsDrawnOverTheTextCoversIt) {
         label->SetText("");
         label->SetColor(Color::White());
         c.dress(*panel, *label);
+        harness.StepFrames(1);
+        EXPECT_EQ(harness.IsShowing("BUY PACK"), c.titleSeen) << "under " << c.what;
+    }
+}
+
+// A picture that takes no hits hides the title as well, once it is loaded and drawn over it.
+TEST_F(CoverRuleTest, APictureThatTakesNoHitsCoversTheTextOnceLoaded) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::GameObject&)> dress;
+        bool titleSeen;
+    };
+    auto loaded = [](engine::GameObject& go) { go.GetComponent<engine::RawImage>()->SetTexture(Picture(255, 255)->texture); };
+    const std::vector<Case> cases = {
+        {"a picture not loaded yet", [](engine::GameObject&) {}, true},
+        {"a loaded picture", loaded, false},
+        {"a loaded picture beside the title", [&](engine::GameObject& go) {
+             loaded(go);
+             go.transform().SetAnchoredPosition({0, 400});
+         }, true},
+        {"a loaded picture drawn before the title", [&](engine::GameObject& go) {
+             loaded(go);
+             go.SetSiblingIndex(0);
+         }, true},
+        {"a loaded picture faded out", [&](engine::GameObject& go) {
+             loaded(go);
+             go.AddComponent<engine::CanvasGroup>().SetAlpha(0);
+         }, true},
+        {"a loaded picture switched off", [&](engine::GameObject& go) {
+             loaded(go);
+             go.SetActive(false);
+         }, true},
+    };
+    panel->SetColor(engine::Color{1, 1, 1, 0});
+    for (const Case& c : cases) {
+        engine::GameObject& go = photo->gameObject();
+        go.SetActive(true);
+        go.SetSiblingIndex(3);
+        go.transform().SetAnchoredPosition({0, 0});
+        photo->SetTexture(nullptr);
+        if (auto* group = go.GetComponent<engine::CanvasGroup>()) group->SetAlpha(1);
+        c.dress(go);
         harness.StepFrames(1);
         EXPECT_EQ(harness.IsShowing("BUY PACK"), c.titleSeen) << "under " << c.what;
     }

@@ -131,5 +131,45 @@ TEST_F(AvatarPickerTest, AnAcceptedSaveKeepsTheChoiceAndAnUnchangedOneSendsNothi
     EXPECT_EQ(CountRequests(UPDATE_USER_URL), 1);
 }
 
+// A tapped cell becomes the only one highlighted and is what the save stores; cancel keeps the
+// opener's callback silent and sends nothing.
+TEST_F(AvatarPickerTest, ATappedCellIsTheOneChoiceSavedAndCancelSavesNothing) {
+    OpenProfile("http://test/img/avatars/a1.png");
+    ProfilePicSelectionPicker* picker = OpenPicker();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->profilePics.size(), 2u);
+    EXPECT_TRUE(picker->profilePics[0].isSelected);  // a full address, matched by file name
+    EXPECT_FALSE(picker->profilePics[1].isSelected);
+    EXPECT_EQ(picker->profilePics[1].imageUrl, "a2.png");
+    EXPECT_EQ(picker->profilePics[1].fileName, "");
+    ASSERT_EQ(picker->cells.size(), 2u);
+    ASSERT_TRUE(picker->cells[1]);
+    TapOn(picker->cells[1]->gameObject());
+    EXPECT_EQ(Highlighted(*picker), std::vector<std::string>{"a2.png"});
+    EXPECT_TRUE(picker->cells[1]->dataModel.isSelected);
+    EXPECT_FALSE(picker->cells[0]->dataModel.isSelected);
+    EXPECT_EQ(picker->SelectedAvatar(), "a2.png");
+
+    int calls = 0;
+    picker->SetDefaultProfilePic("a1.png", [&calls](const std::string&) { ++calls; }, {});
+    EXPECT_EQ(Highlighted(*picker), std::vector<std::string>{"a1.png"});
+    picker->OnCancelButtonAction();
+    Frames(6);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(CountRequests(UPDATE_USER_URL), 0);
+    EXPECT_EQ(User().profile_picture, "http://test/img/avatars/a1.png");
+
+    Reply(engine::HttpMethod::Put, UPDATE_USER_URL, R"({"status":200,"message":"ok","timestamp":"1"})");
+    picker = OpenPicker();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->cells.size(), 2u);
+    TapOn(picker->cells[1]->gameObject());
+    picker->OnSaveButtonAction();
+    Frames(6);
+    EXPECT_EQ(CountRequests(UPDATE_USER_URL), 1);
+    EXPECT_NE(BodyOf(UPDATE_USER_URL).find(R"({"profile_picture":"a2.png","source":"Email"})"), std::string::npos) << BodyOf(UPDATE_USER_URL);
+    EXPECT_EQ(User().profile_picture, "a2.png");
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -4,13 +4,11 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/home/settings/PromoCodeView.h"
 #include "src/home/settings/SettingsTableView.h"
-#include "src/home/settings/SettingsTermsView.h"
 #include "src/home/settings/SettingsView.h"
 #include "src/home/settings/SupportContactView.h"
 #include "src/social/users/BlockedUsersTableView.h"
 
 #include "engine/device/Preferences.h"
-#include "engine/device/UrlOpener.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -165,22 +163,6 @@ TEST_F(SettingsScreenTest, TheAccountRowLogsOutAndForgetsTheLogin) {
     Frames();
     EXPECT_FALSE(Exists(FileEncryptor::EncryptedPath(Config().TokenPath())));
     EXPECT_EQ(RequestedScene(), SceneType::LoginScene);
-}
-
-TEST_F(SettingsScreenTest, TermsOpenTheFaqAndPrivacyPagesInTheBrowser) {
-    engine::UrlOpener::Instance().SetLaunchEnabled(false);
-    List().OnTapAction(SettingsTableView::TermsOfService);
-    Frames();
-    TermsOfUseView* terms = Find<TermsOfUseView>();
-    ASSERT_NE(terms, nullptr);
-    const std::size_t before = engine::UrlOpener::Instance().Opened().size();
-    terms->faqUrl = "https://help.example/faq";
-    terms->privacyPolicyUrl = "javascript:alert(1)";
-    terms->OnFAQAction();
-    terms->OnPrivacyPolicyAction();
-    const auto& opened = engine::UrlOpener::Instance().Opened();
-    ASSERT_EQ(opened.size(), before + 1);
-    EXPECT_EQ(opened.back(), "https://help.example/faq");
 }
 
 // A megabyte pasted into the ticket keeps what a person would type: 2,000 characters.

@@ -1,0 +1,37 @@
+#include "src/home/profile/ProfilePicView.h"
+
+#include "src/core/hub/GameManager.h"
+#include "src/core/mediacache/HubMediaCache.h"
+#include "src/home/profile/ProfilePicSelectionControllerPicker.h"
+
+#include <utility>
+
+namespace game {
+
+void ProfilePicView::OnLoad(const AvatarDataModel& item, ProfilePicSelectionPicker& controller) {
+    _controller = engine::Ref(&controller);
+    dataModel = item;
+    SetView();
+}
+
+void ProfilePicView::SetView() {
+    if (avatarPic && defaultImage) avatarPic->SetSprite(defaultImage);
+    // The own account's pictures are the avatar folder's files, looked up by file name.
+    const std::string name = ProfilePicSelectionPicker::FileNameOf(dataModel.imageUrl);
+    if (auto sprite = GameManager::CreateSprite(HubMediaCache::AvatarPicsPath(), name); sprite && avatarPic)
+        avatarPic->SetSprite(std::move(sprite));
+    OnEnableToggle();
+}
+
+void ProfilePicView::OnEnableToggle() {
+    if (highLight) highLight->SetActive(dataModel.isSelected);
+}
+
+void ProfilePicView::OnTapAction() {
+    if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(ESoundEffect::generic_tap);
+    dataModel.isSelected = true;
+    OnEnableToggle();
+    if (_controller) _controller->OnSelectCell(*this, true);
+}
+
+}  // namespace game
