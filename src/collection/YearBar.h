@@ -66,7 +66,7 @@ protected:
     // A new key was centred by the user (not by a silent centring).
     virtual void OnChosen(const std::string& key) = 0;
     // The centring tween has ended and the scroll view stopped.
-    virtual void OnCentred(engine::ScrollRect& scroll) { (void)scroll; }
+    virtual void OnCentred(engine::ScrollRect&) {}
 
     // Keeps the albums and slides the content to its start, one step per album past the second.
     void MoveToStart(const std::vector<Album>& albumList);
