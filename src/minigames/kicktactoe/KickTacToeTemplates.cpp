@@ -1,7 +1,7 @@
 #include "src/minigames/kicktactoe/KickTacToeTemplates.h"
 
 #include "src/minigames/MiniGameTemplateParts.h"
-#include "src/minigames/RewardGlyph.h"
+#include "src/minigames/MiniGameRewardGlyph.h"
 #include "src/minigames/kicktactoe/KickPad.h"
 #include "src/minigames/kicktactoe/MiniGameTutorial.h"
 #include "src/minigames/kicktactoe/MiniGamesPanel.h"
@@ -105,7 +105,7 @@ void BuildHud(engine::TemplateBuilder& b, engine::GameObject& root, MiniGamesPan
     for (int i = 0; i < 5; ++i) {
         auto& group = b.Panel(counters, NAMES[i], engine::Anchored({i / 5.0f, 0}, {(i + 1) / 5.0f, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}));
         view.rewardGroups[static_cast<std::size_t>(i)] = engine::Ref<engine::CanvasGroup>(&group.AddComponent<engine::CanvasGroup>());
-        Label(b, group, "Icon", RewardGlyph(KINDS[i]), engine::TopBand(80), FontRole::Icon);
+        Label(b, group, "Icon", MiniGameRewardGlyph(KINDS[i]), engine::TopBand(80), FontRole::Icon);
         view.countTexts[static_cast<std::size_t>(i)] = engine::Ref<engine::Text>(&Label(b, group, "CountText", "0", engine::BottomBand(60), FontRole::Number));
     }
     auto& slider = b.Slider(root, "PowerSlider", engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {60, 700}));

@@ -3,7 +3,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/minigames/MiniGameHost.h"
-#include "src/minigames/RewardGlyph.h"
+#include "src/minigames/MiniGameRewardGlyph.h"
 #include "src/minigames/mysterybox/MysteryGamePlay.h"
 #include "src/ui/Theme.h"
 
@@ -67,7 +67,7 @@ void MysteryBoxAnimationHandler::SetMysteryData(int _boxNumber, MysteryGamePlay*
         rewardIcon->SetSprite(MiniGameHost::RewardSprite(kind));
         rewardIcon->SetColor(kind == CommonRewardType::Fumble ? Theme::Danger : Theme::Secondary);
     }
-    if (rewardGlyph) rewardGlyph->SetText(RewardGlyph(kind));
+    if (rewardGlyph) rewardGlyph->SetText(MiniGameRewardGlyph(kind));
     if (kind == CommonRewardType::Pack && !basket.image_url.empty()) {
         if (const auto& download = NavigationServices::Current().DownloadFile) {
             download(basket.image_url, [icon = rewardIcon, glyph = rewardGlyph](std::shared_ptr<engine::Sprite> sprite) {

@@ -1,6 +1,6 @@
 #include "src/minigames/mysterybox/MysteryBoxTemplates.h"
 
-#include "src/minigames/RewardGlyph.h"
+#include "src/minigames/MiniGameRewardGlyph.h"
 #include "src/minigames/mysterybox/BustCardPopUp.h"
 #include "src/minigames/mysterybox/MysteryArt.h"
 #include "src/minigames/mysterybox/MysteryBallAnimationHandler.h"
@@ -112,7 +112,7 @@ void BuildBoard(engine::TemplateBuilder& b, engine::GameObject& root, MysteryBox
     for (int i = 0; i < 4; ++i) {
         auto& group = b.Panel(top.gameObject(), std::string(NAMES[i]) + "Group", engine::Anchored({0.25f * i, 0}, {0.25f * (i + 1), 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
         board.counterGroups[static_cast<std::size_t>(i)] = engine::Ref<engine::CanvasGroup>(&group.AddComponent<engine::CanvasGroup>());
-        Label(b, group, "Icon", RewardGlyph(KINDS[i]), engine::TopBand(90), FontRole::Icon);
+        Label(b, group, "Icon", MiniGameRewardGlyph(KINDS[i]), engine::TopBand(90), FontRole::Icon);
         board.counterTexts[static_cast<std::size_t>(i)] = engine::Ref<engine::Text>(&Label(b, group, "CountText", "0", engine::BottomBand(90), FontRole::Number));
     }
     auto& totals = b.Button(top.gameObject(), "RewardButton", "", engine::Stretch());
@@ -226,7 +226,7 @@ engine::GameObject& BuildFumblePopUp(engine::TemplateBuilder& b) {
     for (int i = 0; i < 4; ++i) {
         auto& group = b.Panel(panel, std::string(NAMES[i]) + "Reward", engine::Anchored({0.25f * i, 0.5f}, {0.25f * (i + 1), 0.5f}, {0.5f, 0.5f}, {0, -80}, {0, 170}));
         view.rewardGroups[static_cast<std::size_t>(i)] = engine::Ref<engine::CanvasGroup>(&group.AddComponent<engine::CanvasGroup>());
-        Label(b, group, "Icon", RewardGlyph(KINDS[i]), engine::TopBand(90), FontRole::Icon);
+        Label(b, group, "Icon", MiniGameRewardGlyph(KINDS[i]), engine::TopBand(90), FontRole::Icon);
         view.countTexts[static_cast<std::size_t>(i)] = engine::Ref<engine::Text>(&Label(b, group, "CountText", "0", engine::BottomBand(80), FontRole::Number));
     }
     auto& quit = b.Button(panel, "QuitButton", "QUIT", engine::Anchored({0.25f, 0}, {0.25f, 0}, {0.5f, 0}, {0, 60}, {380, Theme::ButtonHeight}));

@@ -2,7 +2,7 @@
 
 #include "src/core/navigation/NavigationServices.h"
 #include "src/minigames/MiniGameHost.h"
-#include "src/minigames/RewardGlyph.h"
+#include "src/minigames/MiniGameRewardGlyph.h"
 #include "src/minigames/mysterybox/MysteryTexts.h"
 
 #include "engine/tasks/TaskScheduler.h"
@@ -14,7 +14,7 @@ void RewardItem::SetRewards(const MysteryBoxJackpotRewardsData& data, bool isJac
     m_isJackPot = isJackPot;
     const CommonRewardType kind = data.Type();
     if (icon) icon->SetSprite(MiniGameHost::RewardSprite(kind));
-    if (iconGlyph) iconGlyph->SetText(RewardGlyph(kind));
+    if (iconGlyph) iconGlyph->SetText(MiniGameRewardGlyph(kind));
     if (fumbleText) fumbleText->gameObject().SetActive(false);
     if (packNameText) packNameText->gameObject().SetActive(isJackPot);
     const MysteryTexts::Tile tile = MysteryTexts::RewardTile(data, isJackPot);

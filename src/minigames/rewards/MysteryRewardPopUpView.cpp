@@ -2,7 +2,7 @@
 
 #include "src/core/GameServices.h"
 #include "src/minigames/MiniGameHost.h"
-#include "src/minigames/RewardGlyph.h"
+#include "src/minigames/MiniGameRewardGlyph.h"
 #include "src/minigames/rewards/MysteryCard.h"
 
 #include "engine/core/World.h"
@@ -57,7 +57,7 @@ void MysteryRewardPopUpView::SetData(const BaseReward& _reward, std::vector<Card
 void MysteryRewardPopUpView::SetRewardData(CommonRewardType rewardType, int count) {
     if (rewardDescriptionText) rewardDescriptionText->SetText("");
     if (rewardImage) rewardImage->SetSprite(MiniGameHost::RewardSprite(rewardType));
-    if (rewardGlyph) rewardGlyph->SetText(RewardGlyph(rewardType));
+    if (rewardGlyph) rewardGlyph->SetText(MiniGameRewardGlyph(rewardType));
     const auto text = RewardPopUpTextFor(game, rewardType, count);
     if (!text) return;
     if (titleText) titleText->SetText(text->title);

@@ -2,7 +2,7 @@
 
 #include "src/core/navigation/NavigationServices.h"
 #include "src/minigames/MiniGameHost.h"
-#include "src/minigames/RewardGlyph.h"
+#include "src/minigames/MiniGameRewardGlyph.h"
 #include "src/minigames/rewards/RewardPopUpTexts.h"
 
 #include "engine/core/World.h"
@@ -15,7 +15,7 @@ namespace game {
 
 void TotalRewardItem::SetData(CommonRewardType kind, const std::string& title, const std::string& description) {
     if (rewardIcon) rewardIcon->SetSprite(MiniGameHost::RewardSprite(kind));
-    if (rewardGlyph) rewardGlyph->SetText(RewardGlyph(kind));
+    if (rewardGlyph) rewardGlyph->SetText(MiniGameRewardGlyph(kind));
     if (titleText) titleText->SetText(title);
     if (descriptionText) descriptionText->SetText(description);
 }

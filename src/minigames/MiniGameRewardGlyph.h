@@ -5,6 +5,6 @@
 namespace game {
 
 // The icon glyph of a reward kind (FontRole::Icon), shown where its picture is missing.
-const char* RewardGlyph(CommonRewardType kind);
+const char* MiniGameRewardGlyph(CommonRewardType kind);
 
 }  // namespace game

@@ -1,10 +1,10 @@
-#include "src/minigames/RewardGlyph.h"
+#include "src/minigames/MiniGameRewardGlyph.h"
 
 #include "src/ui/Icons.h"
 
 namespace game {
 
-const char* RewardGlyph(CommonRewardType kind) {
+const char* MiniGameRewardGlyph(CommonRewardType kind) {
     switch (kind) {
         case CommonRewardType::Coins: return icon::Coins;
         case CommonRewardType::Pack: return icon::Cards;
