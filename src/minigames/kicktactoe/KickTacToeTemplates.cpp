@@ -127,7 +127,7 @@ void BuildPages(engine::TemplateBuilder& b, engine::GameObject& root, MiniGamesP
     auto& next = b.Panel(blocker, "Nextfreekicksui", Top(-200, 300));
     view.Nextfreekicksui = engine::Ref<engine::GameObject>(&next);
     view.nextFreeText = engine::Ref<engine::Text>(&Label(b, next, "nextFreeText", "NEXT FREE GAME IN: 00:00", engine::TopBand(110), FontRole::Heading));
-    auto& buy = Action(b, blocker, "BuyKicksButtonUi", "", Bottom(200, Theme::ButtonWidth), view, [](MiniGamesPanel& v) { v.BuyKickApi("purchase"); });
+    auto& buy = Action(b, blocker, "BuyKicksButtonUi", "BUY KICKS", Bottom(200, Theme::ButtonWidth), view, [](MiniGamesPanel& v) { v.BuyKickApi("purchase"); });
     view.BuyKicksButtonUi = engine::Ref<engine::GameObject>(&buy.gameObject());
     view.buyKickText = engine::Ref<engine::Text>(buy.gameObject().GetComponentInChildren<engine::Text>());
 
