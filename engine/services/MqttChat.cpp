@@ -21,14 +21,6 @@ constexpr int QOS = 1;
 constexpr int LOOPS_PER_SERVICE = 16;
 constexpr char ROOT[] = "huddle";
 
-void InitLibraryOnce() {
-    static const bool initialised = [] {
-        mosquitto_lib_init();
-        return true;
-    }();
-    (void)initialised;
-}
-
 std::vector<std::string> TopicLevels(const std::string& topic) {
     std::vector<std::string> levels;
     std::stringstream stream(topic);
@@ -53,6 +45,14 @@ bool SplitChatAddress(const std::string& address, std::string& host, int& port) 
 
 MqttChat::MqttChat(ChatListener& listener) : _listener(listener) {}
 
+void InitMqttLibraryOnce() {
+    static const bool initialised = [] {
+        mosquitto_lib_init();
+        return true;
+    }();
+    (void)initialised;
+}
+
 int MqttChat::ClientsOpen() { return g_clientsOpen.load(); }
 
 MqttChat::~MqttChat() { Release(); }
@@ -69,7 +69,7 @@ bool MqttChat::Connect(const ChatConnectOptions& options) {
         Log::Warning("Chat", "cannot connect: the chat address, app id or user id is missing or malformed");
         return false;
     }
-    InitLibraryOnce();
+    InitMqttLibraryOnce();
     _client = mosquitto_new(options.userId.c_str(), true, this);
     if (!_client) return false;
     ++g_clientsOpen;

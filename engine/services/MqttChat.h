@@ -57,4 +57,7 @@ private:
 // "host:port" split; false when it is not one (no host, a port outside 1..65535).
 bool SplitChatAddress(const std::string& address, std::string& host, int& port);
 
+// Sets up the broker client library, once in the process, for every client that connects.
+void InitMqttLibraryOnce();
+
 }  // namespace engine

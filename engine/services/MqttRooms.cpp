@@ -38,7 +38,7 @@ bool MqttRooms::ConnectUsingSettings(const std::string& userId) {
         Log::Warning("Rooms", "cannot connect: the broker address, app id or user id is missing or malformed");
         return false;
     }
-    mosquitto_lib_init();
+    InitMqttLibraryOnce();
     _login = rooms::LoginOf(userId);
     _client = mosquitto_new(_login.c_str(), true, this);
     if (!_client) return false;
