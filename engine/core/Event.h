@@ -19,7 +19,8 @@ struct EventLink {
 };
 }  // namespace detail
 
-// Releases its subscription when destroyed (or on Release). Move-only.
+// Releases its subscription when destroyed (or on Release). A copy starts empty, as a copied
+// Event starts without handlers: a cloned component subscribes for itself.
 class Subscription {
 public:
     Subscription() = default;
@@ -33,7 +34,7 @@ public:
         }
         return *this;
     }
-    Subscription(const Subscription&) = delete;
+    Subscription(const Subscription&) {}
     Subscription& operator=(const Subscription&) = delete;
     ~Subscription() { Release(); }
 

@@ -1,5 +1,7 @@
 #include "engine/core/Instantiate.h"
 
+#include <cassert>
+
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -35,7 +37,10 @@ GameObject& World::CloneNode(const GameObject& original, GameObject* parent, det
     for (const auto& component : original._components) {
         if (component.get() == original._transform) continue;
         if (!component->_cloner) {
-            Log::Warning("engine", "a component of \"" + original.name() + "\" cannot be copied; the clone lacks it");
+            // A clone missing one of its parts fails far from here (an empty list, a dead button), so
+            // builds with assertions stop at it; hold move-only state in a NotCopied.
+            Log::Error("engine", "a component of \"" + original.name() + "\" cannot be copied; the clone lacks it");
+            assert(!"a cloned object holds a component that cannot be copied");
             continue;
         }
         auto copy = component->_cloner(*component);

@@ -174,6 +174,16 @@ public:
     engine::Ref<GameObject> outside;
     std::vector<engine::Ref<Idle>> list;
 };
+// Subscribes when it starts, as screens do; its clone must subscribe for itself.
+class Listener : public Behaviour {
+public:
+    engine::Event<>* source = nullptr;
+    int heard = 0;
+    engine::Subscription subscription;
+    void Start() override {
+        subscription = source->Subscribe([this] { ++heard; });
+    }
+};
 
 TEST_F(LifecycleTest, InstantiateCopiesTreeAndMovesInnerReferencesToClone) {
     auto& outside = GameObject::Create("Outside");
@@ -195,6 +205,26 @@ TEST_F(LifecycleTest, InstantiateCopiesTreeAndMovesInnerReferencesToClone) {
     EXPECT_EQ(clone.transform().sizeDelta(), (engine::Vector2{300, 40}));
     EXPECT_EQ(clone.parent(), &outside);
     EXPECT_EQ(link.inside.get(), &label) << "the original is untouched";
+}
+
+TEST_F(LifecycleTest, InstantiateKeepsComponentsThatHoldSubscriptions) {
+    engine::Event<> ping;
+    auto& root = GameObject::Create("Cell");
+    auto& listener = root.AddComponent<Listener>();
+    listener.source = &ping;
+    world.Step(0.016f);
+
+    auto& clone = engine::Instantiate(root);
+    world.Step(0.016f);
+    auto* cloneListener = clone.GetComponent<Listener>();
+    ASSERT_NE(cloneListener, nullptr) << "a component holding a subscription is cloned too";
+    ping();
+    EXPECT_EQ(listener.heard, 1);
+    EXPECT_EQ(cloneListener->heard, 1) << "the clone heard once, through its own subscription";
+    engine::Destroy(clone);
+    world.Step(0.016f);
+    ping();
+    EXPECT_EQ(listener.heard, 2) << "the clone's release left the original's subscription alone";
 }
 
 TEST_F(LifecycleTest, KeptObjectsSurviveSceneUnload) {
