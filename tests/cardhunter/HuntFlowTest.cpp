@@ -27,10 +27,7 @@ struct HuntFlowTest : CardHunterShellTest {
         config.CardHunterUserInstantCardVenu = "http://ch.test/instant/";
         config.CaptureCard = "http://ch.test/venue/";
         AppConfig::SetInstance(config);
-        engine::Preferences::Instance().SetString("CardHunterTutorial", "1");
-        engine::LocationScript script;
-        script.fixes = {{0, {LAT, LNG, 5, 0}}};
-        engine::LocationService::Instance().Script(script);
+        Script({{0, {LAT, LNG, 5, 0}}});
         engine::Permissions::Instance().SetGranted(CardHunterController::CAMERA_PERMISSION, true);
         http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
             const std::string& url = request.url;
@@ -65,10 +62,15 @@ struct HuntFlowTest : CardHunterShellTest {
         return n;
     }
     Maps& Map() const { return *Manager().mapObject->GetComponent<Maps>(); }
-    void Walk(double northMetres) {
-        engine::LocationService::Instance().SetLastData({LAT + northMetres / 111195.0, LNG, 5, 0});
-        engine::LocationScript none;
-        engine::LocationService::Instance().Script(none);
+    // The fixes from the location service's start (the map's, two seconds after opening).
+    static void Script(std::vector<engine::LocationScript::Fix> fixes) {
+        engine::LocationScript script;
+        script.fixes = std::move(fixes);
+        engine::LocationService::Instance().Script(script);
+    }
+    // The user's position after walking this far north, from afterSeconds of the service on.
+    static engine::LocationScript::Fix Walked(double northMetres, double afterSeconds) {
+        return {afterSeconds, {LAT + northMetres / 111195.0, LNG, 5, 0}};
     }
 
     std::string instantReply = Instants(3);
@@ -77,9 +79,9 @@ struct HuntFlowTest : CardHunterShellTest {
 };
 
 TEST_F(HuntFlowTest, StandingStillTheFirstInstantQueryComesOnTheSixtyFirstTick) {
-    Open();  // 2.5 s: the map is shown and its check ticks from the second second
-    Seconds(58);
-    EXPECT_EQ(Requests("http://ch.test/instant/"), 0u);
+    Open();  // 2.5 s: the map came at 2 s, its check ticks each second from 3 s
+    Seconds(59);
+    EXPECT_EQ(Requests("http://ch.test/instant/"), 0u);  // 60 ticks by 62 s
     Seconds(2);
     EXPECT_EQ(Requests("http://ch.test/instant/"), 1u);
     ASSERT_TRUE(Map().mVenuDataResponce);
@@ -90,25 +92,25 @@ TEST_F(HuntFlowTest, StandingStillTheFirstInstantQueryComesOnTheSixtyFirstTick) 
 TEST_F(HuntFlowTest, CardsBeyondTheAnchorsGetNoMarker) {
     instantReply = Instants(6);
     Open();
-    Seconds(62);
+    Seconds(61);
     ASSERT_TRUE(Map().mVenuDataResponce);
     EXPECT_EQ(Map().mVenuDataResponce->size(), 6u);
     EXPECT_EQ(Map().mMapInstantCardObjs.size(), Map().mPointsPositions.size());
 }
 
 TEST_F(HuntFlowTest, WalkingTheRadiusQueriesAtTheNextTick) {
+    Script({{0, {LAT, LNG, 5, 0}}, Walked(201, 5.5)});
     Open();
-    Seconds(5);
+    Seconds(4.8f);
     EXPECT_EQ(Requests("http://ch.test/instant/"), 0u);
-    Walk(201);
-    Seconds(1.1f);
+    Seconds(1.2f);
     EXPECT_EQ(Requests("http://ch.test/instant/"), 1u);
 }
 
 TEST_F(HuntFlowTest, CapturingTheLastInstantCardClearsTheSetUntilTheMapShowsAgain) {
     instantReply = Instants(2);
     Open();
-    Seconds(62);
+    Seconds(61);
     ASSERT_TRUE(Map().mVenuDataResponce);
     CardHunterPoints card;
     card.id = "i1";
@@ -127,11 +129,11 @@ TEST_F(HuntFlowTest, CapturingTheLastInstantCardClearsTheSetUntilTheMapShowsAgai
 }
 
 TEST_F(HuntFlowTest, MovingAwayFromAPlacedSetRemovesItAndPollsAgain) {
+    Script({{0, {LAT, LNG, 5, 0}}, Walked(250, 62)});
     Open();
-    Seconds(62);
+    Seconds(61);
     ASSERT_EQ(Map().mMapInstantCardObjs.size(), 3u);
-    Walk(250);
-    Seconds(0.2f);
+    Seconds(2);
     EXPECT_FALSE(Map().mVenuDataResponce);
     EXPECT_TRUE(Map().instantCheckRunning);
 }
@@ -140,7 +142,7 @@ TEST_F(HuntFlowTest, MovingAwayFromAPlacedSetRemovesItAndPollsAgain) {
 struct CaptureFlowTest : HuntFlowTest {
     ARViewController& ToCamera() {
         Open();
-        Seconds(62);
+        Seconds(61);
         auto& controller = *CardHunterController::Instance;
         controller.currentSelctedPoint = Map().mVenuDataResponce->front();
         controller.LockSelectedPoint();
@@ -190,11 +192,10 @@ TEST_F(CaptureFlowTest, WithoutCoversTheCaptureOpensTheStoreAndCountsNoAttempt) 
     ARViewController& view = ToCamera();
     CardHunterController::Instance->coverType = CoverType::baseCover;
     view.capturetime = 0;
-    const std::size_t asked = Requests("http://ch.test/store");
     view.AngleCapture();
     Seconds(0.2f);
     EXPECT_EQ(view.attempts, 0);
-    EXPECT_EQ(Requests("http://ch.test/store"), asked + 1);
+    EXPECT_TRUE(Manager().isStoreOpen);
     EXPECT_EQ(Requests("http://ch.test/venue/"), 0u);
 }
 

@@ -21,6 +21,15 @@ constexpr char CHECK_NAME[] = "CheckTimerAndDistance";
 
 }  // namespace
 
+// The poll starts from the service's last fix; without a running service there is none yet.
+void Maps::TakeStartPoint() {
+    auto& location = engine::LocationService::Instance();
+    _startKnown = location.status() == engine::LocationStatus::Running;
+    const engine::LocationData fix = location.lastData();
+    mStartLat = static_cast<float>(fix.latitude);
+    mStartLng = static_cast<float>(fix.longitude);
+}
+
 // Each time the map shows: the settings, whose reply (re)starts the instant-card poll.
 void Maps::FetchSettings() {
     CardHunterAPI(GameServices::Current().api()).GetCardHunterSettings([self = engine::Ref(this)](bool ok, std::optional<CardhunterSettings> reply) {
@@ -38,9 +47,7 @@ void Maps::OnSettings(bool ok, std::optional<CardhunterSettings> reply) {
         return;
     }
     StopInstantCheck();
-    const engine::LocationData fix = engine::LocationService::Instance().lastData();
-    mStartLat = static_cast<float>(fix.latitude);
-    mStartLng = static_cast<float>(fix.longitude);
+    TakeStartPoint();
     StartInstantCheck();
 }
 
@@ -60,7 +67,12 @@ void Maps::CheckTimerAndDistance() {
     const CDSettings& settings = *controller->cardHunterSettings->data;
     const bool reached = mCurrentPlaceTimer >= static_cast<float>(settings.instant_time_in_sec);
     if (!reached) mCurrentPlaceTimer += 1;
-    distanceIS = Utils::getDistanceFromLatLonInMetres(mStartLat, mStartLng, currentlat, currentlan);
+    if (!_startKnown && maploaded) {  // no fix when the poll began: it starts from the first one
+        mStartLat = currentlat;
+        mStartLng = currentlan;
+        _startKnown = true;
+    }
+    distanceIS = _startKnown && maploaded ? Utils::getDistanceFromLatLonInMetres(mStartLat, mStartLng, currentlat, currentlan) : 0;
     if (!reached && distanceIS < static_cast<float>(settings.instant_radius_in_meters)) return;
     StopInstantCheck();
     mDestroyCalled = false;

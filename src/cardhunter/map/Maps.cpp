@@ -49,11 +49,7 @@ std::string Maps::StaticMapRequest(const std::string& url, float lat, float lng,
 }
 
 void Maps::OnEnable() {
-    if (!mVenuDataResponce) {
-        const engine::LocationData fix = engine::LocationService::Instance().lastData();
-        mStartLat = static_cast<float>(fix.latitude);
-        mStartLng = static_cast<float>(fix.longitude);
-    }
+    if (!mVenuDataResponce) TakeStartPoint();
     FetchSettings();
 }
 

@@ -115,10 +115,13 @@ private:
     void TestNear();
     // -- map/MapInstantCards.cpp
     void FetchSettings();
+    void TakeStartPoint();
     void StartInstantCheck();
     void StopInstantCheck();
     void MovedAwayTest();
     void ClearInstantSet();
+
+    bool _startKnown = false;
 };
 
 }  // namespace game
