@@ -77,7 +77,7 @@ DevReply Capture(const DevRequest& request, ordered_json& state) {
     ordered_json& hunter = Hunter(request, state);
     const int captured = hunter.value("captured", 0) + 1;
     hunter["captured"] = captured;
-    ordered_json reward = {{"value", ""}, {"type", "coins"}, {"count", captured % 3 == 1 ? 50 : 0}, {"meta_id", ""}};
+    ordered_json reward = {{"value", 0}, {"type", "coins"}, {"count", captured % 3 == 1 ? 50 : 0}, {"meta_id", ""}};
     if (ordered_json* account = AccountOf(request, state); account && reward["count"].get<int>() > 0) {
         ordered_json& coins = (*account)["score"]["coins"];
         coins = (coins.is_number() ? coins.get<int>() : 0) + reward["count"].get<int>();
