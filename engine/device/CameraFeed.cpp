@@ -17,12 +17,18 @@ constexpr std::array<std::array<std::uint8_t, 3>, 8> BARS = {{
     {255, 0, 255}, {255, 0, 0}, {0, 0, 255}, {0, 0, 0},
 }};
 
-std::shared_ptr<Texture> ColourBars(int width, int height) {
+// A frame of the feed's size, every pixel still 0.
+std::shared_ptr<Texture> NewFrame(int width, int height) {
     auto texture = std::make_shared<Texture>();
     texture->width = width;
     texture->height = height;
     texture->name = "CameraFeed";
     texture->pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    return texture;
+}
+
+std::shared_ptr<Texture> ColourBars(int width, int height) {
+    auto texture = NewFrame(width, height);
     std::uint8_t* pixel = texture->pixels.data();
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x, pixel += 4) {
@@ -46,11 +52,7 @@ void Put(std::uint8_t* pixel, int r, int g, int b) {
 // An evening stadium from the stands: sky, floodlights, the crowd opposite and the field
 // with its yard lines running towards the viewer.
 std::shared_ptr<Texture> Stadium(int width, int height) {
-    auto texture = std::make_shared<Texture>();
-    texture->width = width;
-    texture->height = height;
-    texture->name = "CameraFeed";
-    texture->pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    auto texture = NewFrame(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     std::uint8_t* pixel = texture->pixels.data();
     for (int y = 0; y < height; ++y) {
@@ -63,11 +65,11 @@ std::shared_ptr<Texture> Stadium(int width, int height) {
                 Put(pixel, static_cast<int>(20 + 60 * v + 235 * glow), static_cast<int>(30 + 90 * v + 230 * glow),
                     static_cast<int>(70 + 120 * v + 200 * glow));
             } else if (v < 0.62f) {  // the stands: rows of supporters in two colours
-                const int row = static_cast<int>((v - 0.42f) * h / 6), seat = static_cast<int>(u * w / 6);
+                const int row = static_cast<int>((v - 0.42f) * h / 14), seat = static_cast<int>(u * w / 14);
                 const bool home = ((row * 7 + seat * 3) % 5) < 3;
-                const int shade = ((row + seat) % 2) * 25;
-                if (home) Put(pixel, 200 - shade, 40, 40);
-                else Put(pixel, 235 - shade, 235 - shade, 235 - shade);
+                const int shade = ((row + seat) % 2) * 12 + (row % 3) * 10;
+                if (home) Put(pixel, 150 - shade, 36, 44);
+                else Put(pixel, 190 - shade, 188 - shade, 196 - shade);
             } else {  // the field: stripes and yard lines in perspective
                 const float depth = (v - 0.62f) / 0.38f;
                 const float spread = (u - 0.5f) / (0.35f + 0.65f * depth);

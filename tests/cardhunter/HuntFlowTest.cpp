@@ -26,6 +26,8 @@ struct HuntFlowTest : CardHunterShellTest {
         config.GetFeaturePoints = "http://ch.test/venues/";
         config.CardHunterUserInstantCardVenu = "http://ch.test/instant/";
         config.CaptureCard = "http://ch.test/venue/";
+        config.staticMapURL = "http://cards.test/staticmap?";
+        config.staticMapKey = "map-key";
         AppConfig::SetInstance(config);
         Script({{0, {LAT, LNG, 5, 0}}});
         engine::Permissions::Instance().SetGranted(CardHunterController::CAMERA_PERMISSION, true);
@@ -87,6 +89,23 @@ TEST_F(HuntFlowTest, StandingStillTheFirstInstantQueryComesOnTheSixtyFirstTick) 
     ASSERT_TRUE(Map().mVenuDataResponce);
     EXPECT_EQ(Map().mMapInstantCardObjs.size(), 3u);  // three cards, four anchors
     EXPECT_EQ(Map().instantParent->FindChild("i2")->name(), "i2");
+}
+
+TEST_F(HuntFlowTest, TheMapShowsThePictureOfItsCentreBeforeAskingForVenues) {
+    Open();
+    std::vector<std::string> order;
+    for (const auto& request : http->Requests())
+        if (request.url.starts_with("http://cards.test/staticmap") || request.url.starts_with("http://ch.test/venues/"))
+            order.push_back(request.url);
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0], "http://cards.test/staticmap?center=40.5,-74.25&zoom=15&scale=2&size=1280x1280&key=map-key&" +
+                            Map().mapstyle);
+    EXPECT_EQ(order[1], "http://ch.test/venues/40.5/-74.25");
+    engine::GameObject* picture = Manager().mapObject->FindChild("World/MapImage");
+    ASSERT_TRUE(picture && picture->activeSelf());
+    EXPECT_EQ(picture->transform().sizeDelta(), (engine::Vector2{8, 8}));  // each of its pixels drawn twice
+    Seconds(4);
+    EXPECT_NEAR(picture->GetComponent<engine::Image>()->color().a, 1, 0.01f);  // faded in
 }
 
 TEST_F(HuntFlowTest, CardsBeyondTheAnchorsGetNoMarker) {

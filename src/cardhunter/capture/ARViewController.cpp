@@ -1,6 +1,7 @@
 #include "src/cardhunter/capture/ARViewController.h"
 #include "src/cardhunter/capture/CaptureRules.h"
 
+#include "src/base/TextCase.h"
 #include "src/cardhunter/CardHunterAPI.h"
 #include "src/cardhunter/CardHunterController.h"
 #include "src/cardhunter/CardHunterUiManager.h"
@@ -31,11 +32,6 @@ namespace {
 constexpr float TICK_FROM = 30;
 constexpr float EASE_PER_SECOND = 0.001f;
 constexpr float HALF_VIEW = 540;
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 // Degrees in -180..180.
 float Wrap(float degrees) {
@@ -103,10 +99,10 @@ void ARViewController::FillAttributes() {
     SetText(panel, "PowerRank/PowerRankText", std::to_string(locked.power_rank));
     SetText(panel, "Multiplier/MultiplierText", std::to_string(locked.multiplier));
     if (engine::GameObject* name = panel.FindChild("PlayerNameText"))
-        if (auto* text = name->GetComponent<engine::Text>()) text->SetPlainText(Upper(locked.Card_Full_Name()));
+        if (auto* text = name->GetComponent<engine::Text>()) text->SetPlainText(ToUpper(locked.Card_Full_Name()));
     if (!locked.group_name.empty())
         if (engine::GameObject* group = panel.FindChild("GroupNameText"))
-            if (auto* text = group->GetComponent<engine::Text>()) text->SetPlainText(Upper(locked.group_name));
+            if (auto* text = group->GetComponent<engine::Text>()) text->SetPlainText(ToUpper(locked.group_name));
 }
 
 void ARViewController::SetCardTypeOf(engine::Color look) {

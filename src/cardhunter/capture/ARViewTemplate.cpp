@@ -4,6 +4,7 @@
 
 #include "src/cardhunter/CardHunterController.h"
 #include "src/cardhunter/CardHunterUiManager.h"
+#include "src/base/TextCase.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
@@ -39,7 +40,7 @@ engine::GameObject& Band(engine::TemplateBuilder& b, engine::GameObject& parent,
 // One attribute: its name, its value and a bar filled to value / 1000.
 void AttributeRow(engine::TemplateBuilder& b, engine::GameObject& panel, const std::string& name, float y) {
     auto& row = b.Panel(panel, name, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-60, ROW_HEIGHT}));
-    auto& title = b.Text(row, "Title", name == "PowerRank" ? "POWER RANK" : name == "Multiplier" ? "MULTIPLIER" : name, engine::Anchored({0, 0}, {0.4f, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
+    auto& title = b.Text(row, "Title", name == "PowerRank" ? "POWER RANK" : ToUpper(name), engine::Anchored({0, 0}, {0.4f, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
     style::Label(title, FontRole::Body);
     auto& value = b.Text(row, name + "Text", "0", engine::Anchored({0.85f, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {0, 0}));
     style::Label(value, FontRole::Body);
@@ -114,8 +115,9 @@ engine::GameObject& BuildARView(engine::TemplateBuilder& b) {
     style::Label(*view.coverKindText, FontRole::Body);
     view.countDownText = &b.Text(status.gameObject(), "CountDownText", "02:00", engine::Anchored({0.6f, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
     style::Label(*view.countDownText, FontRole::Title);
-    view.statusText = &b.Text(root, "CaptureStatus", "CAPTURE THE CARD WHILE IT FACES YOU",
-                              engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 420}, {1000, 80}));
+    auto& hint = b.Image(root, "CaptureStatusBand", Theme::Surface, Bottom(0, 400, 1000, 100));
+    style::Panel(hint);
+    view.statusText = &b.Text(hint.gameObject(), "CaptureStatus", "CAPTURE THE CARD WHILE IT FACES YOU", engine::Stretch());
     style::Label(*view.statusText, FontRole::Body);
 
     view.infoBG = &Band(b, root, "InfoBG", "MISSED! A COVER WAS SPENT", -330);

@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 constexpr float MARKER_SIZE = 150;
-constexpr float LABEL_WIDTH = 320;
+constexpr float LABEL_WIDTH = 300;
 
 engine::Layout At(engine::Vector2 at, engine::Vector2 size) {
     return engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, at, size);
@@ -28,21 +28,24 @@ engine::Layout At(engine::Vector2 at, engine::Vector2 size) {
 
 engine::GameObject& BuildVenueMarker(engine::GameObject& parent, const CardHunterPoints& venue, engine::Vector2 at) {
     engine::TemplateBuilder b;
-    auto& marker = b.Panel(parent, venue.properties.addr, At(at, {LABEL_WIDTH, MARKER_SIZE + Theme::SpaceL * 4}));
+    auto& marker = b.Panel(parent, venue.properties.addr, At(at, {LABEL_WIDTH, MARKER_SIZE + Theme::SpaceL * 3}));
     auto& view = marker.AddComponent<VenueMarker>();
     auto& target = b.Button(marker, "Map_Card", "", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {MARKER_SIZE, MARKER_SIZE}));
     style::SecondaryButton(target);
+    auto& light = b.Image(target.gameObject(), "Light", Theme::Surface, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}));
+    light.SetCornerRadius(MARKER_SIZE / 2);
+    light.SetRaycastTarget(false);
     auto& card = b.Text(target.gameObject(), "Card", mapglyph::Place, engine::Stretch());
     style::Label(card, FontRole::Icon);
-    card.SetFontSize(110);
-    view.card = target.gameObject().GetComponent<engine::Image>();
+    card.SetFontSize(100);
+    view.card = &light;
     view.glyph = &card;
-    auto& band = b.Image(marker, "Band", Theme::Surface, engine::BottomBand(Theme::SpaceL * 4));
+    auto& band = b.Image(marker, "Band", Theme::Surface, engine::BottomBand(Theme::SpaceL * 3));
     style::Panel(band);
-    auto& name = b.Text(band.gameObject(), "NameText", "", engine::TopBand(Theme::SpaceL * 2));
+    auto& name = b.Text(band.gameObject(), "NameText", "", engine::TopBand(Theme::SpaceL * 1.5f));
     style::Label(name, FontRole::Caption);
     name.SetPlainText(venue.properties.name);
-    auto& countdown = b.Text(band.gameObject(), "Countdown", "", engine::BottomBand(Theme::SpaceL * 2));
+    auto& countdown = b.Text(band.gameObject(), "Countdown", "", engine::BottomBand(Theme::SpaceL * 1.5f));
     style::Label(countdown, FontRole::Caption);
     view.countdown = &countdown;
     view.SetNear(false);

@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-constexpr float GROUND_SIDE = 6000;  // the shade covers the picture at every zoom
+constexpr float GROUND_SIDE = 12000;  // the shade covers the picture at every zoom
 constexpr float PLAYER_SIDE = 150;
 // The default style: the service's own, no extra parameters.
 constexpr char DEFAULT_STYLE[] = "style=feature:poi%7Cvisibility:simplified";
@@ -29,7 +29,7 @@ engine::GameObject& BuildMap(engine::TemplateBuilder& b) {
     auto& root = b.Panel("Map", engine::Stretch());
     root.AddComponent<engine::Image>().SetColor({0.91f, 0.9f, 0.86f, 1});
     auto& world = b.Panel(root, "World", engine::Centered(0, 0));
-    auto& picture = b.Image(world, "MapImage", engine::Color::White(), engine::Centered(1280, 1280));
+    auto& picture = b.Image(world, "MapImage", engine::Color::White(), engine::Centered(2560, 2560));
     picture.SetRaycastTarget(false);
     picture.gameObject().SetActive(false);
     auto& shade = b.Image(world, "Shade", {0, 0, 0, 0}, engine::Centered(GROUND_SIDE, GROUND_SIDE));
@@ -55,7 +55,7 @@ engine::GameObject& BuildMap(engine::TemplateBuilder& b) {
     map.player = &player;
     map.userPicture = &face;
     map.mapsImages = {&picture};
-    map.mPointsPositions = {{-2.2f, 1.6f}, {2.4f, -1.4f}, {-1.6f, -2.6f}, {2.0f, 2.8f}};
+    map.mPointsPositions = {{-1.6f, 1.1f}, {1.5f, -1.4f}, {-1.3f, -2.6f}, {1.2f, 2.5f}};
     auto& orbit = root.AddComponent<TouchOrbit>();
     orbit.world = &world;
     orbit.target = &player;

@@ -103,7 +103,9 @@ engine::Task Maps::LoadMap() {
                               *arrived = true;
                               if (self) self->ShowPicture(std::move(picture));
                           });
-        co_await engine::Until{[arrived] { return *arrived; }};
+        // Named: g++ 12 destroys a temporary awaiter holding a lambda twice.
+        const engine::Until pictureCame{[arrived] { return *arrived; }};
+        co_await pictureCame;
     }
     CardHunterAPI(GameServices::Current().api())
         .GetFeaturePoints({lat, lng}, [self = engine::Ref(this)](bool ok, bool, std::optional<std::vector<CardHunterPoints>> venues) {
@@ -115,7 +117,7 @@ engine::Task Maps::LoadMap() {
 
 void Maps::ShowPicture(std::shared_ptr<engine::Sprite> picture) {
     if (!picture) return;
-    const engine::Vector2 size{picture->rect.width, picture->rect.height};
+    const engine::Vector2 size = engine::Vector2{picture->rect.width, picture->rect.height} * (CANVAS_PER_UNIT / PIXELS_PER_UNIT);
     for (auto& image : mapsImages) {
         if (!image) continue;
         image->SetSprite(picture);
@@ -175,7 +177,7 @@ void Maps::Update() {
     }
     MovedAwayTest();
     if (!player) return;
-    const engine::Vector2 at = player->transform().anchoredPosition() / PIXELS_PER_UNIT;
+    const engine::Vector2 at = player->transform().anchoredPosition() / CANVAS_PER_UNIT;
     if (controller && (at - previouspos).Magnitude() > MOVING_UNITS) {
         controller->IsPlayerMoving = true;
         previouspos = at;
@@ -186,7 +188,7 @@ void Maps::Update() {
 void Maps::MovePlayer(float deltaTime) {
     if (!player) return;
     const auto [x, y] = GetPixelPostionFromLatLng(currentlat, currentlan);
-    player->transform().SetAnchoredPosition({x * PIXELS_PER_UNIT, y * PIXELS_PER_UNIT});
+    player->transform().SetAnchoredPosition({x * CANVAS_PER_UNIT, y * CANVAS_PER_UNIT});
     engine::GameObject* heading = player->FindChild("Heading");
     if (!heading) return;
     const float wanted = -(engine::Compass::Instance().magneticHeading + adjustAngle);
@@ -196,7 +198,7 @@ void Maps::MovePlayer(float deltaTime) {
 }
 
 void Maps::CachePlayerPos() {
-    if (player) previouspos = player->transform().anchoredPosition() / PIXELS_PER_UNIT;
+    if (player) previouspos = player->transform().anchoredPosition() / CANVAS_PER_UNIT;
 }
 
 void Maps::LockCard(const std::string& id) {

@@ -33,6 +33,7 @@ public:
     static constexpr float metersPerPixel = 19.10925f;
     static constexpr int MAX_LOCATION_WAITS = 8;
     static constexpr float PIXELS_PER_UNIT = 100;  // the picture's pixels per map unit
+    static constexpr float CANVAS_PER_UNIT = 200;  // the map's drawing: each picture pixel twice
     static constexpr int ZOOM = 15;
 
     // Map units (100 image pixels) east and north of the picture's centre (lat, lng). The same

@@ -17,10 +17,9 @@ namespace game {
 namespace {
 
 constexpr float PINCH_PIXELS = 40;  // finger movement a wheel notch stands for
-constexpr float LEAST_SQUASH = 0.6f;
 
 // Map units of a position on the map's plane, as a point of the camera's world.
-glm::vec3 Ground(engine::Vector2 canvas) { return {canvas.x / Maps::PIXELS_PER_UNIT, 0, canvas.y / Maps::PIXELS_PER_UNIT}; }
+glm::vec3 Ground(engine::Vector2 canvas) { return {canvas.x / Maps::CANVAS_PER_UNIT, 0, canvas.y / Maps::CANVAS_PER_UNIT}; }
 
 }  // namespace
 
@@ -73,10 +72,8 @@ void TouchOrbit::Draw() {
     const glm::vec3 look = camera.LookPoint(camera.showvenue ? camera.venuetarget : TargetPosition());
     const float away = std::max(1.0f, glm::distance(camera.position, look));
     const float zoom = ZOOM_AT_DEFAULT * 10 / std::max(away, camera.minimumDistance);
-    const float tilt = (camera.y - camera.yMinLimit) / (camera.yMaxLimit - camera.yMinLimit);
-    const float squash = LEAST_SQUASH + (1 - LEAST_SQUASH) * std::clamp(tilt, 0.0f, 1.0f);
-    world->transform().SetLocalScale({zoom, zoom * squash, 1});
-    world->transform().SetAnchoredPosition({-look.x * Maps::PIXELS_PER_UNIT * zoom, -look.z * Maps::PIXELS_PER_UNIT * zoom * squash});
+    world->transform().SetLocalScale({zoom, zoom, 1});
+    world->transform().SetAnchoredPosition({-look.x * Maps::CANVAS_PER_UNIT * zoom, -look.z * Maps::CANVAS_PER_UNIT * zoom});
 }
 
 }  // namespace game

@@ -18,13 +18,14 @@ class Maps;
 
 // The map camera on the flat map: drags orbit, the wheel (a pinch on a phone) zooms, a walking
 // user is followed, a tapped marker is flown to. The map is drawn from above: the camera's
-// ground point is the centre of the screen, its distance the zoom and its tilt the squash.
+// ground point is the centre of the screen and its distance the zoom; its turn and tilt are
+// kept but not drawn.
 class TouchOrbit : public engine::Behaviour,
                    public engine::IPointerDownHandler,
                    public engine::IDragHandler,
                    public engine::IScrollHandler {
 public:
-    static constexpr float ZOOM_AT_DEFAULT = 2;  // the drawing's scale at the default distance
+    static constexpr float ZOOM_AT_DEFAULT = 1;  // the drawing's scale at the default distance
 
     void ShowVenuetarget(engine::GameObject& target, std::function<void()> venueReached);
     void OnPointerDown(engine::PointerEventData& eventData) override;
