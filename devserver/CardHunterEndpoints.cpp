@@ -66,9 +66,9 @@ ordered_json Point(const std::string& id, const std::string& name, const std::st
 ordered_json Venues(const DevRequest& request, double lat, double lon) {
     const std::string base = Address(request) + "/images/banners/";
     return ordered_json::array({
-        Point("venue-stadium", "Harbor Stadium", "1 Stadium Way", lat + 0.022, lon + 0.012, 3000, base + "stadium?w=800&h=480&title=STADIUM"),
-        Point("venue-park", "Riverside Park", "20 River Road", lat - 0.018, lon + 0.02, 120, base + "park?w=800&h=480&title=PARK"),
-        Point("venue-diner", "End Zone Diner", "5 Main Street", lat + 0.004, lon - 0.025, 80, base + "diner?w=800&h=480&title=DINER"),
+        Point("venue-stadium", "Harbor Stadium", "1 Stadium Way", lat + 0.0258, lon - 0.0052, 3500, base + "stadium?w=800&h=480&title=STADIUM"),
+        Point("venue-park", "Riverside Park", "20 River Road", lat - 0.0283, lon + 0.0215, 120, base + "park?w=800&h=480&title=PARK"),
+        Point("venue-diner", "End Zone Diner", "5 Main Street", lat + 0.0215, lon - 0.0326, 80, base + "diner?w=800&h=480&title=DINER"),
     });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/device/Permissions.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/Sensors.h"
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ struct HuntFlowTest : CardHunterShellTest {
             const std::string& url = request.url;
             if (url.starts_with("http://ch.test/settings"))
                 return engine::FakeReply::Text(R"({"status":200,"timestamp":1700000000,"data":{"instant_radius_in_meters":200,"instant_time_in_sec":60}})");
-            if (url.starts_with("http://ch.test/venues/")) return engine::FakeReply::Text(R"({"status":200,"data":[]})");
+            if (url.starts_with("http://ch.test/venues/")) return engine::FakeReply::Text(venuesReply);
             if (url.starts_with("http://ch.test/instant/")) return engine::FakeReply::Text(instantReply);
             if (url.starts_with("http://ch.test/venue/")) return engine::FakeReply::Text(captureReply);
             if (url.starts_with("http://ch.test/lock/")) return engine::FakeReply::Text(lockReply);
@@ -75,6 +76,7 @@ struct HuntFlowTest : CardHunterShellTest {
         return {afterSeconds, {LAT + northMetres / 111195.0, LNG, 5, 0}};
     }
 
+    std::string venuesReply = R"({"status":200,"data":[]})";
     std::string instantReply = Instants(3);
     std::string captureReply = R"({"status":200,"data":"c1","reward":{"type":"coins","count":50}})";
     int sleeves = 3;
@@ -155,6 +157,26 @@ TEST_F(HuntFlowTest, MovingAwayFromAPlacedSetRemovesItAndPollsAgain) {
     Seconds(2);
     EXPECT_FALSE(Map().mVenuDataResponce);
     EXPECT_TRUE(Map().instantCheckRunning);
+}
+
+TEST_F(HuntFlowTest, ATapFliesToTheVenueThenLocksANearOneAndDescribesAFarOne) {
+    // 0.002° north is 222 m: near within a radius of 250, far for one of 30.
+    venuesReply = R"({"status":200,"data":[
+        {"id":"near","radius":250,"evengt_end_time":1800000000000,"geometry":{"coordinates":[40.502,-74.25]},"properties":{"name":"N","addr":"North"}},
+        {"id":"far","radius":30,"evengt_end_time":1800000000000,"geometry":{"coordinates":[40.502,-74.25]},"properties":{"name":"F","addr":"Far"}}]})";
+    Open();
+    Seconds(0.5f);
+    engine::GameObject* venues = Manager().mapObject->FindChild("World/Venues");
+    const auto tap = [&](const std::string& marker) {
+        venues->FindChild(marker + "/Map_Card")->GetComponent<engine::Button>()->onClick.Raise();
+        Seconds(0.5f);
+    };
+    tap("Far");
+    EXPECT_TRUE(Manager().isStoreOpen);  // the venue panel
+    EXPECT_EQ(Requests("http://ch.test/lock/"), 0u);
+    Manager().HideVenueView();
+    tap("North");
+    EXPECT_EQ(Requests("http://ch.test/lock/near/card"), 1u);
 }
 
 // Takes the instant card i1 to the camera view with these sleeves.

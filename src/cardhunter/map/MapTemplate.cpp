@@ -55,7 +55,7 @@ engine::GameObject& BuildMap(engine::TemplateBuilder& b) {
     map.player = &player;
     map.userPicture = &face;
     map.mapsImages = {&picture};
-    map.mPointsPositions = {{-1.6f, 1.1f}, {1.5f, -1.4f}, {-1.3f, -2.6f}, {1.2f, 2.5f}};
+    map.mPointsPositions = {{-1.8f, -0.4f}, {1.8f, 0.5f}, {-0.9f, -2.8f}, {1.0f, 2.9f}};
     auto& orbit = root.AddComponent<TouchOrbit>();
     orbit.world = &world;
     orbit.target = &player;
