@@ -66,10 +66,23 @@ ordered_json Point(const std::string& id, const std::string& name, const std::st
 ordered_json Venues(const DevRequest& request, double lat, double lon) {
     const std::string base = Address(request) + "/images/banners/";
     return ordered_json::array({
-        Point("venue-stadium", "Harbor Stadium", "1 Stadium Way", lat + 0.004, lon + 0.003, 150, base + "stadium?w=800&h=480&title=STADIUM"),
-        Point("venue-park", "Riverside Park", "20 River Road", lat - 0.002, lon + 0.0035, 120, base + "park?w=800&h=480&title=PARK"),
-        Point("venue-diner", "End Zone Diner", "5 Main Street", lat + 0.0004, lon - 0.0003, 80, base + "diner?w=800&h=480&title=DINER"),
+        Point("venue-stadium", "Harbor Stadium", "1 Stadium Way", lat + 0.0258, lon - 0.0052, 3500, base + "stadium?w=800&h=480&title=STADIUM"),
+        Point("venue-park", "Riverside Park", "20 River Road", lat - 0.0283, lon + 0.0215, 120, base + "park?w=800&h=480&title=PARK"),
+        Point("venue-diner", "End Zone Diner", "5 Main Street", lat + 0.0215, lon - 0.0326, 80, base + "diner?w=800&h=480&title=DINER"),
     });
+}
+
+// A hit: the card is the user's; every third capture also grants 50 coins.
+DevReply Capture(const DevRequest& request, ordered_json& state) {
+    ordered_json& hunter = Hunter(request, state);
+    const int captured = hunter.value("captured", 0) + 1;
+    hunter["captured"] = captured;
+    ordered_json reward = {{"value", 0}, {"type", "coins"}, {"count", captured % 3 == 1 ? 50 : 0}, {"meta_id", ""}};
+    if (ordered_json* account = AccountOf(request, state); account && reward["count"].get<int>() > 0) {
+        ordered_json& coins = (*account)["score"]["coins"];
+        coins = (coins.is_number() ? coins.get<int>() : 0) + reward["count"].get<int>();
+    }
+    return DevReply::Json(200, {{"status", 200}, {"message", "Card captured"}, {"data", request.params.at("card")}, {"reward", reward}});
 }
 
 ordered_json Covers(const DevRequest& request) {
@@ -136,7 +149,7 @@ DevReply ReduceCovers(const DevRequest& request, ordered_json& state) {
 void InstallCardHunterEndpoints(DevServer& server) {
     server.Handle("GET", "/cardhunter/settings", [](const DevRequest&, ordered_json&) {
         return Envelope({{"id", 1}, {"key", "card_hunter"}, {"style", "day"}, {"instant_cards_enabled", true},
-                         {"instant_radius_in_meters", 50}, {"instant_time_in_sec", 30}, {"isLastCard", false},
+                         {"instant_radius_in_meters", 50}, {"instant_time_in_sec", 10}, {"isLastCard", false},
                          {"venue_disable_time_in_sec", 300}});
     });
     server.Handle("GET", "/cardhunter/venues/{lat}/{lon}", [](const DevRequest& request, ordered_json&) {
@@ -148,7 +161,8 @@ void InstallCardHunterEndpoints(DevServer& server) {
         double lat = 0, lon = 0;
         if (!Position(request, lat, lon)) return DevReply::Json(200, {{"status", 400}, {"message", "Bad position"}});
         const std::string picture = Address(request) + "/images/banners/instant?w=400&h=400&title=CARD";
-        return Envelope(ordered_json::array({Point("instant-1", "Instant card", "Nearby", lat + 0.0002, lon + 0.0001, 200, picture)}));
+        return Envelope(ordered_json::array({Point("instant-1", "Instant card", "Nearby", lat + 0.0002, lon + 0.0001, 200, picture),
+                                             Point("instant-2", "Instant card", "Nearby", lat - 0.0002, lon + 0.0003, 200, picture)}));
     });
     server.Handle("GET", "/cardhunter/lock/{venue}/card", [](const DevRequest& request, ordered_json&) {
         const std::string venue = request.params.at("venue");
@@ -176,6 +190,7 @@ void InstallCardHunterEndpoints(DevServer& server) {
     });
     server.Handle("POST", "/cardhunter/purchase-cover", Purchase);
     server.Handle("POST", "/cardhunter/reduce-covers", ReduceCovers);
+    server.Handle("POST", "/cardhunter/venue/{venue}/card/{card}/capture", Capture);
 }
 
 }  // namespace devserver

@@ -1,6 +1,7 @@
 #include "devserver/Pictures.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/MapArt.h"
 #include "devserver/PictureArt.h"
 #include "devserver/PngEncoder.h"
 #include "devserver/ZipWriter.h"
@@ -9,6 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 namespace devserver {
@@ -20,6 +24,7 @@ using nlohmann::ordered_json;
 constexpr int ART_SIDE = 256;
 constexpr int AVATARS = 8;
 constexpr int MAX_POSTER_SIDE = 2048;
+constexpr int MAX_MAP_SIDE = 1280;
 constexpr int POSTER_WIDTH = 1536;
 constexpr int POSTER_HEIGHT = 1100;
 constexpr std::array<const char*, 4> POSTER_TITLES = {"COLLECT THE STARS", "OPEN PACKS", "WIN CONTESTS",
@@ -78,6 +83,34 @@ int Side(const DevRequest& request, const char* key, int fallback) {
     return static_cast<int>(std::clamp<long>(side, 1, MAX_POSTER_SIDE));
 }
 
+// The static map's picture side: size's width times scale, at most MAX_MAP_SIDE.
+int MapSide(const DevRequest& request, int scale) {
+    const std::string size = request.QueryValue("size").value_or("640x640");
+    char* end = nullptr;
+    const long width = std::strtol(size.c_str(), &end, 10);
+    if (end == size.c_str() || width < 1) return 0;
+    return static_cast<int>(std::min<long>(width * scale, MAX_MAP_SIDE));
+}
+
+// A static map: "center" is "lat,lng"; a picture needs a key, as the real service does.
+DevReply StaticMap(const DevRequest& request) {
+    const std::string center = request.QueryValue("center").value_or("");
+    if (request.QueryValue("key").value_or("").empty()) return DevReply::Error(403, "No key");
+    double lat = 0, lng = 0;
+    char comma = 0;
+    if (std::sscanf(center.c_str(), "%lf%c%lf", &lat, &comma, &lng) != 3 || comma != ',' || !std::isfinite(lat) ||
+        !std::isfinite(lng))
+        return DevReply::Error(400, "Bad center");
+    const auto number = [&](const char* key, int fallback) {
+        const std::string text = request.QueryValue(key).value_or("");
+        return text.empty() ? fallback : std::atoi(text.c_str());
+    };
+    const int scale = std::clamp(number("scale", 1), 1, 2);
+    const int side = MapSide(request, scale);
+    if (side == 0) return DevReply::Error(400, "Bad size");
+    return PngReply(Png(StaticMapSvg(lat, lng, number("zoom", 15), scale, side), side, side));
+}
+
 // The trailing number of a name such as "login-2.png", or the name's hash.
 unsigned NumberIn(const std::string& name) {
     const auto dot = name.find_last_of('.');
@@ -120,6 +153,7 @@ void InstallPictureEndpoints(DevServer& server) {
         const int w = Side(request, "w", POSTER_WIDTH), h = Side(request, "h", POSTER_HEIGHT);
         return PngReply(Png(PosterSvg(title, number, w, h), w, h));
     });
+    server.Handle("GET", "/staticmap", [](const DevRequest& request, ordered_json&) { return StaticMap(request); });
 }
 
 }  // namespace devserver

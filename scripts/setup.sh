@@ -12,6 +12,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-bebas-neue fonts-roboto fonts-material-design-icons-iconfont fonts-noto-color-emoji
   libbox2d-dev libcpp-httplib-dev
+  libglm-dev  # vector and rotation maths of the card-hunter map camera
   libmosquitto-dev mosquitto  # the chat service: its client library and the loopback broker
   xvfb xdotool  # the window's typing test: a display server and real key events
   "$@"

@@ -131,6 +131,8 @@ constexpr Field FIELDS[] = {
     APP_CONFIG_FIELD(faqUrl),
     APP_CONFIG_FIELD(privacyPolicyUrl),
     APP_CONFIG_FIELD(imageHosts),
+    APP_CONFIG_FIELD(staticMapURL),
+    APP_CONFIG_FIELD(staticMapKey),
 };
 #undef APP_CONFIG_FIELD
 

@@ -153,6 +153,9 @@ struct AppConfig {
     std::string privacyPolicyUrl;
     // The hosts the game's pictures come from, joined by commas ("cdn.example.com,127.0.0.1").
     std::string imageHosts;
+    // The static-map image service of card hunter: its base URL, ending in "?", and its key.
+    std::string staticMapURL;
+    std::string staticMapKey;
 
     // True when url is an http or https address on one of imageHosts: no other picture is fetched.
     bool IsImageURL(const std::string& url) const;
@@ -161,7 +164,7 @@ struct AppConfig {
     // the services' keys.
     std::vector<const std::string*> Secrets() const {
         return {&appId, &signingSalt, &filePassPhrase, &analyticsApiKey, &crashPushApiKey, &facebookAppId,
-                &googleWebClientId, &chatAppId, &chatPassword, &videoAdsAppId};
+                &googleWebClientId, &chatAppId, &chatPassword, &videoAdsAppId, &staticMapKey};
     }
 };
 

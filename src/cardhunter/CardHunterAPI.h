@@ -28,6 +28,7 @@ public:
     using ClaimCallback = std::function<void(bool, std::optional<ClaimCoverResponseData>, bool isTimeout)>;
     using PurchaseCallback = std::function<void(bool, std::optional<CoverPurchaseResponse>, bool isTimeout)>;
     using ReduceCallback = std::function<void(bool, std::optional<PackResponse>)>;
+    using CaptureCallback = std::function<void(bool, std::optional<StreakRewardData>)>;
 
     using EndpointGroup::EndpointGroup;
 
@@ -47,6 +48,10 @@ public:
     void PurchaseCover(bool isAsync, const std::string& Args, int Quantity, PurchaseCallback callback) const;
     // One hard cover when coverType is not 0, else one sleeve; isAsync as above.
     void ReduceCoversToUser(bool isAsync, int coverType, ReduceCallback callback) const;
+
+    // -- cardhunter/CaptureEndpoints.cpp
+    // A refusal gives (false, none) without an alert; the reply does not move the clock.
+    void CaptureCard(const std::string& Venue, const std::string& Card, CaptureCallback callback) const;
 
     // -- cardhunter/CardHunterEndpoints.cpp: the store of covers
     void GetStoreForCovers(const std::string& timeStamp,

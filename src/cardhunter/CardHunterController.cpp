@@ -77,6 +77,7 @@ void CardHunterController::CreateTutorialPopUp() {
     game::SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
     engine::GameObject* parent = scene && scene->topCanvas ? scene->topCanvas.get() : &gameObject();
     tutorial = engine::Resources::Instantiate(TUTORIAL_PATH, parent);
+    canBlockTouches = tutorial != nullptr;
 }
 
 void CardHunterController::CreateAlert(const std::string& description, std::function<void()> callback) const {

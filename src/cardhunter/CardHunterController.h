@@ -53,6 +53,7 @@ public:
 
     engine::Ref<CardHunterUiManager> uimanger;
     engine::Ref<Maps> map;  // the map, once it runs
+    std::optional<CardhunterSettings> cardHunterSettings;  // the latest settings the map fetched
     std::optional<CardHunterPoints> currentSelctedPoint;
     std::optional<LockedCardResponseModel> currentSelected;
     std::string currentSelectedVenueID;

@@ -13,10 +13,10 @@ namespace game::detail {
 
 // Sends one card-hunter request (a GET when body is empty, else a POST) and hands the reply to
 // the shared handling; done gets (success, reply, isTimeout) once, on every path. A refusal
-// carries its status in the reply.
+// carries its status in the reply. post sends a POST even with an empty body.
 template <typename Reply>
 void SendCardHunter(APIHandler* api, const std::string& url, const std::string& body, APIHandler::ReplyOptions options,
-                    std::function<void(bool, Reply, bool)> done) {
+                    std::function<void(bool, Reply, bool)> done, bool post = false) {
     if (!api) return done(false, Reply{}, true);
     auto handle = [self = engine::Ref<APIHandler>(api), options, done](std::string text) {
         if (!self) return done(false, Reply{}, true);
@@ -25,7 +25,7 @@ void SendCardHunter(APIHandler* api, const std::string& url, const std::string& 
             [done](bool isTimeout, const Reply& reply) { done(false, reply, isTimeout); });
     };
     auto headers = api->GetHeaders(EHeaderType::Generic, body);
-    if (body.empty()) return api->nativeAPIHandler->Get(url, APIHandler::JSON_CONTENT_TYPE, headers, std::move(handle));
+    if (body.empty() && !post) return api->nativeAPIHandler->Get(url, APIHandler::JSON_CONTENT_TYPE, headers, std::move(handle));
     api->nativeAPIHandler->Post(url, body, APIHandler::JSON_CONTENT_TYPE, headers, true, std::move(handle));
 }
 

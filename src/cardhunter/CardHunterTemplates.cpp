@@ -4,12 +4,15 @@
 #include "src/cardhunter/CardHunterHudTemplate.h"
 #include "src/cardhunter/CardHunterUiManager.h"
 #include "src/cardhunter/DailyBonusData.h"
-#include "src/cardhunter/map/Maps.h"
+#include "src/cardhunter/capture/ARViewTemplate.h"
+#include "src/cardhunter/map/MapTemplate.h"
 #include "src/cardhunter/covers/InventoryCoverItem.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
+#include "engine/core/World.h"
+#include "engine/device/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
@@ -37,28 +40,26 @@ engine::GameObject& BuildCardHunterView(engine::TemplateBuilder& b) {
     return root;
 }
 
-// The map's place until the map itself: the ground and the user's marker.
-engine::GameObject& BuildMap(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("Map", engine::Stretch());
-    root.AddComponent<engine::Image>().SetGradient(engine::Gradient::Vertical(Theme::Success, Theme::Surface));
-    auto& player = b.Text(root, "Player", icon::Person, engine::Centered(160, 160));
-    style::Label(player, FontRole::Icon);
-    player.SetFontSize(140);
-    auto& map = root.AddComponent<Maps>();
-    map.venueParent = &b.Panel(root, "Venues", engine::Stretch());
-    return root;
-}
-
-// The camera view's place until the capture itself: a back control.
-engine::GameObject& BuildARView(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("ARView", engine::Stretch());
-    root.AddComponent<engine::Image>().SetGradient(engine::Gradient::Vertical(Theme::Secondary, Theme::Background));
-    auto& back = b.Button(root, "BackButton", "BACK", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 260},
-                                                                      {Theme::ButtonWidth, Theme::ButtonHeight}));
-    style::SecondaryButton(back);
-    back.onClick.Add([] {
-        if (CardHunterController::Instance && CardHunterController::Instance->uimanger)
-            CardHunterController::Instance->uimanger->BackEvent();
+// The first visit's guide: how the hunt works; its button closes it for good.
+engine::GameObject& BuildTutorial(engine::TemplateBuilder& b) {
+    auto& root = b.Panel("CardHunterTutorialPanel", engine::Stretch());
+    root.AddComponent<engine::Image>().SetColor(Theme::Overlay);
+    auto& frame = b.Image(root, "Frame", Theme::Surface, engine::Centered(900, 900));
+    style::Panel(frame);
+    auto& title = b.Text(frame.gameObject(), "TitleText", "CARD HUNTER", engine::TopBand(150));
+    style::Label(title, FontRole::Title);
+    auto& info = b.Text(frame.gameObject(), "InfoText",
+                        "WALK TO A GLOWING VENUE OR WAIT FOR CARDS TO APPEAR AROUND YOU.\nTAP ONE, THEN TURN YOUR PHONE "
+                        "TO FIND THE SPINNING CARD.\nCAPTURE IT WHILE IT FACES YOU: EACH TRY SPENDS A SLEEVE OR A HARD COVER.",
+                        engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-80, -360}));
+    style::Label(info, FontRole::Body);
+    auto& ok = b.Button(frame.gameObject(), "OkButton", "GOT IT", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::SpaceL},
+                                                                                  {Theme::ButtonWidth, Theme::ButtonHeight}));
+    style::PrimaryButton(ok);
+    ok.onClick.Add([panel = engine::Ref(&root)] {
+        engine::Preferences::Instance().SetString("CardHunterTutorial", "1");
+        if (auto* controller = CardHunterController::Instance.get()) controller->canBlockTouches = false;
+        if (panel) engine::Destroy(*panel);
     });
     return root;
 }
@@ -90,6 +91,7 @@ void RegisterCardHunterTemplates() {
     engine::Resources::RegisterTemplate(CardHunterUiManager::MAP_PATH, BuildMap);
     engine::Resources::RegisterTemplate(CardHunterUiManager::AR_VIEW_PATH, BuildARView);
     engine::Resources::RegisterTemplate(CardHunterUiManager::CLAIM_POPUP_PATH, BuildClaimCoversPopUp);
+    engine::Resources::RegisterTemplate(CardHunterController::TUTORIAL_PATH, BuildTutorial);
     RegisterInventoryCoverTemplate();
 }
 

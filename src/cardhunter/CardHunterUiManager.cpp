@@ -2,6 +2,7 @@
 
 #include "src/cardhunter/CardHunterController.h"
 #include "src/cardhunter/CardHunterSpinner.h"
+#include "src/cardhunter/map/Maps.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
@@ -97,6 +98,7 @@ void CardHunterUiManager::Setstate(CardHunterState state) {
             SetActive(plusButton, false);
             ShowTopBarImage(true);
             CloseToastMessage(true);
+            SetCaptureMode(true);
             break;
         case CardHunterState::Map:
             SetActive(rewardpanel, true);
@@ -104,8 +106,14 @@ void CardHunterUiManager::Setstate(CardHunterState state) {
             SetActive(mapObject, true);
             ShowTopBarImage(false);
             SetActive(bgpanel, false);
+            SetCaptureMode(false);
             break;
     }
+}
+
+void CardHunterUiManager::SetCaptureMode(bool on) const {
+    Maps* map = mapObject ? mapObject->GetComponent<Maps>() : nullptr;
+    if (map) map->mIsInArMode = on;
 }
 
 void CardHunterUiManager::CardCollection() {

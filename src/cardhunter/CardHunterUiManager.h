@@ -87,6 +87,7 @@ private:
     void OnCapturedCards(bool ok, std::vector<Card> cards, bool isTimeout);
     void Claimed(int sleeves, int hardCovers);
     void ShowTopBarImage(bool back) const;
+    void SetCaptureMode(bool on) const;
 
     engine::Subscription _back;
     engine::Subscription _resume;

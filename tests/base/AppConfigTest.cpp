@@ -53,6 +53,7 @@ const std::vector<Key> KEYS = {
     KEY(videoAdsAppId), KEY(videoAdsZoneIds),
     KEY(storeLinkText),
     KEY(feedUrl), KEY(faqUrl), KEY(privacyPolicyUrl), KEY(imageHosts),
+    KEY(staticMapURL), KEY(staticMapKey),
 };
 #undef KEY
 
@@ -63,7 +64,7 @@ const std::set<std::string> FRAGMENTS = {
 const std::set<std::string> SECRETS = {"appId", "signingSalt", "filePassPhrase", "encryptedFileSuffix",
                                        "analyticsApiKey", "crashPushApiKey", "crashPushApplicationId",
                                        "crashPushProjectId", "crashPushStorageBucket", "facebookAppId",
-                                       "googleWebClientId", "videoAdsAppId", "videoAdsZoneIds"};
+                                       "googleWebClientId", "videoAdsAppId", "videoAdsZoneIds", "staticMapKey"};
 // The chat service's address, application id and channel names: no URLs.
 const std::set<std::string> CHAT_SETTINGS = {"chatAddress",           "chatAppId",          "channelGeneralName",
                                              "channelTradeName",      "channelCollectionName", "channelContestName",
@@ -75,7 +76,7 @@ const std::set<std::string> JOINED_WITHOUT_SLASH = {
     "remoteConfigURLForTrade", "remoteNotificationURL",  "fetchcardsinbattle",    "exchangecards",
     "battleSummary",           "CaptureCard",            "GetFeaturePoints",      "LockCard",
     "CardHunterUserInstantCardVenu", "GetChatHistoryPrivate", "GetChatHistoryPublic", "GetFriendsList",
-    "GetFlaggedMessages",      "listingpackwarininventory", "feedUrl"};
+    "GetFlaggedMessages",      "listingpackwarininventory", "feedUrl", "staticMapURL"};
 
 std::string ShippedFile() { return std::string(HUDDLE_SOURCE_DIR) + "/config/app.json"; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/device/Preferences.h"
+
 #include "core/DataHandlerFixture.h"
 #include "core/mediacache/MediaCacheFixture.h"
 
@@ -39,6 +41,7 @@ struct CardHunterShellTest : DataHandlerTest {
         dataHandler.userDataModel = user;
         GameServices::Current().Attach(&api, &dataHandler, nullptr);
         api.SetLocalClock([] { return 1000.0; });
+        engine::Preferences::Instance().SetString("CardHunterTutorial", "1");  // seen
         RegisterCardHunterTemplates();
         RegisterStoreComboTemplate();
         http->SetHandler([this](const engine::HttpRequest& request) {

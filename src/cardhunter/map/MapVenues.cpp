@@ -1,52 +1,30 @@
 #include "src/cardhunter/map/Maps.h"
+#include "src/cardhunter/map/MapMarkers.h"
+#include "src/cardhunter/map/TouchOrbit.h"
 #include "src/cardhunter/map/VenueMarker.h"
 
+#include "src/base/Utils.h"
 #include "src/cardhunter/CardHunterController.h"
+#include "src/cardhunter/CardHunterUiManager.h"
 #include "src/core/GameServices.h"
+#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
-#include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
-#include "src/ui/ThemeStyles.h"
 #include "src/ui/Timer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/resources/TemplateBuilder.h"
 #include "engine/core/World.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Layout.h"
 
 namespace game {
-
-namespace {
-
-constexpr float PIXELS_PER_UNIT = 100;
-constexpr float MARKER_SIZE = 180;
-
-// A marker: the touch target "Map_Card" with its card "Map_Card/Card" and a countdown below.
-engine::GameObject& BuildVenueMarker(engine::GameObject& parent, const CardHunterPoints& venue, std::pair<float, float> at) {
-    engine::TemplateBuilder b;
-    auto& marker = b.Panel(parent, venue.properties.addr,
-                           engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                            {at.first * PIXELS_PER_UNIT, at.second * PIXELS_PER_UNIT},
-                                            {MARKER_SIZE, MARKER_SIZE + Theme::SpaceL * 2}));
-    auto& view = marker.AddComponent<VenueMarker>();
-    auto& target = b.Button(marker, "Map_Card", "", engine::Centered(MARKER_SIZE, MARKER_SIZE));
-    style::SecondaryButton(target);
-    auto& card = b.Text(target.gameObject(), "Card", icon::Star, engine::Stretch());
-    style::Label(card, FontRole::Icon);
-    view.card = target.gameObject().GetComponent<engine::Image>();
-    auto& countdown = b.Text(marker, "Countdown", "", engine::BottomBand(Theme::SpaceL * 2));
-    style::Label(countdown, FontRole::Caption);
-    view.countdown = &countdown;
-    view.SetNear(false);
-    return marker;
-}
-
-}  // namespace
 
 void VenueMarker::SetNear(bool near) {
     _near = near;
     if (card) card->SetColor(near ? Theme::Primary : Theme::Surface);
+    if (glyph) glyph->SetColor(near ? Theme::OnPrimary : Theme::Text);
 }
 
 void VenueMarker::Update() {
@@ -66,6 +44,22 @@ void Maps::ClearVenues() {
     currentpoints.clear();
 }
 
+void Maps::OnVenues(bool ok, std::optional<std::vector<CardHunterPoints>> venues) {
+    if (ok) {
+        std::vector<CardHunterPoints> list = venues ? std::move(*venues) : std::vector<CardHunterPoints>{};
+        const bool empty = list.empty();
+        PlaceVenues(std::move(list));
+        if (empty)
+            engine::Invoke(*this, "EmptyVenues", 15.0f, [] {
+                auto* controller = CardHunterController::Instance.get();
+                if (controller && controller->uimanger && controller->uimanger->currentstate == CardHunterState::Map)
+                    controller->uimanger->ShowToastMessage("Explore your location for cards around you", "", "");
+            });
+    }
+    maploaded = true;
+    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+}
+
 void Maps::PlaceVenues(std::vector<CardHunterPoints> venues) {
     ClearVenues();
     engine::GameObject& parent = venueParent ? *venueParent : gameObject();
@@ -73,8 +67,8 @@ void Maps::PlaceVenues(std::vector<CardHunterPoints> venues) {
     const std::int64_t now = api ? api->GetCurrentTimeStamp() : 0;
     for (auto& venue : venues) {
         const auto where = venue.geometry.location();
-        auto& marker = BuildVenueMarker(parent, venue, where ? GetPixelPostionFromLatLng(where->first, where->second)
-                                                             : std::pair{0.0f, 0.0f});
+        const auto [x, y] = where ? GetPixelPostionFromLatLng(where->first, where->second) : std::pair{0.0f, 0.0f};
+        auto& marker = BuildVenueMarker(parent, venue, {x * CANVAS_PER_UNIT, y * CANVAS_PER_UNIT});
         venue.obj = &marker;
         venuePoints.emplace_back(&marker);
         engine::GameObject* target = marker.FindChild("Map_Card");
@@ -94,15 +88,44 @@ void Maps::PlaceVenues(std::vector<CardHunterPoints> venues) {
     }
 }
 
+void Maps::TestNear() {
+    for (auto& [target, venue] : currentpoints) {
+        const auto where = venue.geometry.location();
+        if (!where || !venue.obj) continue;
+        const float metres = Utils::getDistanceFromLatLonInMetres(currentlat, currentlan, where->first, where->second);
+        if (auto* marker = venue.obj->GetComponent<VenueMarker>()) marker->SetNear(IsNear(metres, venue.radius));
+    }
+}
+
+bool Maps::MapTouchAllowed() const {
+    auto* controller = CardHunterController::Instance.get();
+    if (!controller || !controller->uimanger || controller->uimanger->currentstate != CardHunterState::Map) return false;
+    UIManager* ui = UIManager::Instance();
+    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    if (alerts && (alerts->GetAlertQueueCount() > 0 || alerts->CurrentAlertView())) return false;
+    return !controller->uimanger->isStoreOpen && !controller->canBlockTouches && !controller->venueLoading;
+}
+
+void Maps::FlyToMarker(engine::GameObject& marker, std::function<void()> reached) {
+    GameServices::Current().PlaySound(ESoundEffect::cardhunter_tap_tower);
+    if (touchOrbit && touchOrbit->enabled()) return touchOrbit->ShowVenuetarget(marker, std::move(reached));
+    if (reached) reached();
+}
+
 void Maps::OnVenueTapped(engine::GameObject& touchTarget) {
     auto* controller = CardHunterController::Instance.get();
     const auto found = currentpoints.find(&touchTarget);
-    if (!controller || !controller->uimanger || found == currentpoints.end()) return;
-    if (controller->uimanger->isStoreOpen || controller->canBlockTouches || controller->venueLoading) return;
-    const CardHunterPoints& venue = found->second;
-    controller->currentSelctedPoint = venue;
-    GameServices::Current().PlaySound(ESoundEffect::cardhunter_tap_tower);
-    controller->uimanger->ShowVenueView(venue.properties.img_url, venue.properties.name, venue.properties.addr, false);
+    if (!controller || found == currentpoints.end() || !MapTouchAllowed() || !found->second.obj) return;
+    if (!controller->CanProcedToAR()) return;
+    FlyToMarker(*found->second.obj, [self = engine::Ref(this), target = &touchTarget] {
+        auto* c = CardHunterController::Instance.get();
+        if (!self || !c || !c->uimanger) return;
+        const auto venue = self->currentpoints.find(target);
+        if (venue == self->currentpoints.end()) return;
+        c->currentSelctedPoint = venue->second;
+        c->uimanger->ShowVenueView(venue->second.properties.img_url, venue->second.properties.name,
+                                   venue->second.properties.addr, false);
+    });
 }
 
 }  // namespace game

@@ -1,27 +1,68 @@
 #include "src/cardhunter/map/Maps.h"
-#include "src/cardhunter/map/VenueMarker.h"
+#include "src/cardhunter/map/TouchOrbit.h"
 
+#include "src/base/AppConfig.h"
 #include "src/base/Utils.h"
 #include "src/cardhunter/CardHunterAPI.h"
 #include "src/cardhunter/CardHunterController.h"
-#include "src/cardhunter/CardHunterSpinner.h"
+#include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/ui/RemoteImageBehaviour.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/device/LocationService.h"
+#include "engine/device/Preferences.h"
+#include "engine/device/Sensors.h"
+#include "engine/media/Texture.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <any>
+#include <cmath>
 
 namespace game {
 
+namespace {
+
+constexpr float FADE_PER_SECOND = 0.3f;
+constexpr float MOVING_UNITS = 0.3f;
+constexpr float RELOAD_KM = 1;
+
+// The cache file of a centre's picture: one per centre, the key never in it.
+std::string PictureFileName(float lat, float lng) {
+    return "staticmap_" + CardHunterAPI::PathNumber(lat) + "_" + CardHunterAPI::PathNumber(lng) + ".png";
+}
+
+}  // namespace
+
+std::string Maps::StaticMapRequest(const std::string& url, float lat, float lng, const std::string& key,
+                                   const std::string& style) {
+    return url + "center=" + CardHunterAPI::PathNumber(lat) + "," + CardHunterAPI::PathNumber(lng) +
+           "&zoom=" + std::to_string(ZOOM) + "&scale=2&size=1280x1280&key=" + key + "&" + style;
+}
+
+void Maps::OnEnable() {
+    if (!mVenuDataResponce) TakeStartPoint();
+    FetchSettings();
+}
+
 void Maps::Start() {
+    engine::Gyroscope::Instance().enabled = true;
+    engine::Compass::Instance().enabled = true;
+    if (engine::Preferences::Instance().HasKey("CDStyle")) mapstyle = engine::Preferences::Instance().GetString("CDStyle");
+    if (const AppConfig* config = AppConfig::Instance()) url = config->staticMapURL;
+    for (auto& image : mapsImages)
+        if (image) image->SetColor({1, 1, 1, 0});
     engine::LocationService::Instance().Start(1.0f, 0.1f);
+    auto* controller = CardHunterController::Instance.get();
+    if (controller && !engine::Preferences::Instance().HasKey("CardHunterTutorial")) controller->CreateTutorialPopUp();
     StartLoad();
 }
 
@@ -52,11 +93,46 @@ engine::Task Maps::LoadMap() {
     lng = static_cast<float>(fix.longitude);
     currentlat = lat;
     currentlan = lng;
-    if (auto* controller = CardHunterController::Instance.get()) controller->map = this;
+    GameManager* hub = GameManager::GetInstance();
+    const AppConfig* config = AppConfig::Instance();
+    if (hub && config && !url.empty()) {
+        auto arrived = std::make_shared<bool>(false);
+        hub->DownloadFile(StaticMapRequest(url, lat, lng, config->staticMapKey, mapstyle), RemoteImageBehaviour::CacheFolder(),
+                          PictureFileName(lat, lng), nullptr,
+                          [self = engine::Ref(this), arrived](std::shared_ptr<engine::Sprite> picture) {
+                              *arrived = true;
+                              if (self) self->ShowPicture(std::move(picture));
+                          });
+        // Named: g++ 12 destroys a temporary awaiter holding a lambda twice.
+        const engine::Until pictureCame{[arrived] { return *arrived; }};
+        co_await pictureCame;
+    }
     CardHunterAPI(GameServices::Current().api())
         .GetFeaturePoints({lat, lng}, [self = engine::Ref(this)](bool ok, bool, std::optional<std::vector<CardHunterPoints>> venues) {
             if (self) self->OnVenues(ok, std::move(venues));
         });
+    FetchProfilePicture();
+    if (auto* controller = CardHunterController::Instance.get()) controller->map = this;
+}
+
+void Maps::ShowPicture(std::shared_ptr<engine::Sprite> picture) {
+    if (!picture) return;
+    const engine::Vector2 size = engine::Vector2{picture->rect.width, picture->rect.height} * (CANVAS_PER_UNIT / PIXELS_PER_UNIT);
+    for (auto& image : mapsImages) {
+        if (!image) continue;
+        image->SetSprite(picture);
+        image->transform().SetSizeDelta(size);
+        image->gameObject().SetActive(true);
+    }
+}
+
+void Maps::FetchProfilePicture() {
+    GameManager* hub = GameManager::GetInstance();
+    DataHandler* data = GameServices::Current().data();
+    if (!hub || !data || !data->userDataModel || !userPicture) return;
+    hub->GetProfilePic(data->userDataModel->profile_picture, true, [picture = userPicture](std::shared_ptr<engine::Sprite> sprite) {
+        if (picture && sprite) picture->SetSprite(std::move(sprite));
+    });
 }
 
 void Maps::ShowLocationAlert() const {
@@ -77,38 +153,52 @@ void Maps::ShowLocationAlert() const {
     alerts->CreateAlert(std::move(model), false);
 }
 
-void Maps::OnVenues(bool ok, std::optional<std::vector<CardHunterPoints>> venues) {
-    if (ok) {
-        std::vector<CardHunterPoints> list = venues ? std::move(*venues) : std::vector<CardHunterPoints>{};
-        const bool empty = list.empty();
-        PlaceVenues(std::move(list));
-        if (empty)
-            engine::Invoke(*this, "EmptyVenues", 15.0f, [] {
-                auto* controller = CardHunterController::Instance.get();
-                if (controller && controller->uimanger && controller->uimanger->currentstate == CardHunterState::Map)
-                    controller->uimanger->ShowToastMessage("Explore your location for cards around you", "", "");
-            });
-    }
-    maploaded = true;
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
-}
-
 void Maps::Update() {
     if (!maploaded) return;
+    const float dt = engine::Time::deltaTime();
+    if (mapcolorAlpha <= 1) {
+        for (auto& image : mapsImages)
+            if (image) image->SetColor({1, 1, 1, std::min(mapcolorAlpha, 1.0f)});
+        mapcolorAlpha += FADE_PER_SECOND * dt;
+    }
     const engine::LocationData fix = engine::LocationService::Instance().lastData();
     currentlat = static_cast<float>(fix.latitude);
     currentlan = static_cast<float>(fix.longitude);
-    if (auto* controller = CardHunterController::Instance.get(); controller && controller->uimanger) {
+    auto* controller = CardHunterController::Instance.get();
+    if (controller && controller->uimanger) {
         controller->uimanger->currentlat = currentlat;
         controller->uimanger->currentlan = currentlan;
     }
-    for (auto& [target, venue] : currentpoints) {
-        const auto where = venue.geometry.location();
-        if (!where || !venue.obj) continue;
-        const float metres = Utils::getDistanceFromLatLonInMetres(currentlat, currentlan, where->first, where->second);
-        if (auto* marker = venue.obj->GetComponent<VenueMarker>()) marker->SetNear(IsNear(metres, venue.radius));
+    MovePlayer(dt);
+    if (!nearEvent) TestNear();
+    if (Utils::getDistanceFromLatLonInKm(lat, lng, currentlat, currentlan) > RELOAD_KM) {
+        StartLoad();
+        return;
     }
-    if (Utils::getDistanceFromLatLonInKm(lat, lng, currentlat, currentlan) > 1.0f) StartLoad();
+    MovedAwayTest();
+    if (!player) return;
+    const engine::Vector2 at = player->transform().anchoredPosition() / CANVAS_PER_UNIT;
+    if (controller && (at - previouspos).Magnitude() > MOVING_UNITS) {
+        controller->IsPlayerMoving = true;
+        previouspos = at;
+    }
+}
+
+// The marker at the fix, turned towards the compass heading.
+void Maps::MovePlayer(float deltaTime) {
+    if (!player) return;
+    const auto [x, y] = GetPixelPostionFromLatLng(currentlat, currentlan);
+    player->transform().SetAnchoredPosition({x * CANVAS_PER_UNIT, y * CANVAS_PER_UNIT});
+    engine::GameObject* heading = player->FindChild("Heading");
+    if (!heading) return;
+    const float wanted = -(engine::Compass::Instance().magneticHeading + adjustAngle);
+    const float now = heading->transform().localRotationZ();
+    const float turn = std::remainder(wanted - now, 360.0f);
+    heading->transform().SetLocalRotationZ(now + turn * std::clamp(2 * deltaTime, 0.0f, 1.0f));
+}
+
+void Maps::CachePlayerPos() {
+    if (player) previouspos = player->transform().anchoredPosition() / CANVAS_PER_UNIT;
 }
 
 void Maps::LockCard(const std::string& id) {

@@ -14,6 +14,7 @@ public:
     bool Near() const { return _near; }
 
     engine::Ref<engine::Image> card;
+    engine::Ref<engine::Text> glyph;
     engine::Ref<engine::Text> countdown;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "src/base/JsonRecord.h"
 #include "src/model/Card.h"
+#include "src/model/Reward.h"
 
 #include "engine/core/Ref.h"
 
@@ -93,6 +94,16 @@ struct CardHunterResponseModel {
 };
 
 JSON_RECORD(CardHunterResponseModel, status, message, data, timestamp)
+
+// The capture reply: the reward of a capture, when it grants one.
+struct CardCaptureResponce {
+    int status = 0;
+    std::string message;
+    std::optional<std::string> data;
+    std::optional<StreakRewardData> reward;
+    std::int64_t timestamp = 0;  // the shared reply handling's; the capture moves no clock
+};
+JSON_RECORD(CardCaptureResponce, status, message, data, reward, timestamp)
 
 // The lock reply, LockedCardResponseModel, is the card record's (model/Card.h).
 

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "src/model/CoverType.h"
+#include "src/model/Reward.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventInterfaces.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class Timer;
+
+// The camera view in which the locked card is captured: the card spins somewhere in a half
+// circle around the user, who turns the phone to find it and captures it while it faces the
+// camera. Every attempt spends a cover of the card's kind; a hit asks the server for the card.
+class ARViewController : public engine::Behaviour,
+                         public engine::IPointerDownHandler,
+                         public engine::IPointerUpHandler,
+                         public engine::IDragHandler {
+public:
+    static inline engine::Ref<ARViewController> Instance;
+    static constexpr char TIMER_NAME[] = "CARD_TIMER";
+    static constexpr float SPIN_DEGREES_PER_SECOND = 90;
+    static constexpr float CARD_DISTANCE = 700;   // scene units from the camera to the card
+    static constexpr float PIXELS_PER_DEGREE = 18;  // the card's move on screen as the phone turns
+
+    // -- capture/ARViewController.cpp
+    void UpdateButtonStatus();
+    void UpdateCoversCountText();
+    void OnStoreOpen();
+    void BackEvent();
+    void ShowCapturedCardsPanel();
+    void CardTimerCompleted();
+    CoverType Kind() const;
+    int KindCount() const;
+
+    // -- capture/CaptureAttempt.cpp
+    void AngleCapture();
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+
+    int attempts = 0;
+    float countDownTime = 120;
+    float capturetime = 10;
+    float cardYaw = 0;   // where the card's pivot stands, degrees from straight ahead
+    float spinYaw = 0;   // the card's own spin
+    float cameraYaw = 0;  // where the phone looks, degrees from straight ahead
+    bool MovetoCenter = false;
+    engine::Color baseCoverColor = {0.25f, 0.65f, 1, 1}, insertCovercolor = {1, 0.72f, 0.11f, 1};
+    engine::Color failedToCapture = {0.9f, 0.15f, 0.15f, 1};
+    engine::Color captureColor = {0, 1, 0, 1}, noncaptureColor = {1, 1, 1, 0.35f};
+
+    // Set by the template.
+    engine::Ref<engine::GameObject> cardPivot, card, infoBG, congratsBanner, attributePanel, arBuyNow, leftArrow,
+        rightArrow;
+    engine::Ref<engine::Image> cardImage, circle, frame;
+    engine::Ref<engine::Text> countDownText, coversCountText, coverKindText, statusText, buyNowText;
+    engine::Ref<engine::Button> capture;
+    std::vector<engine::Ref<engine::Button>> actionButtons;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    // -- capture/ARViewController.cpp
+    void FillAttributes();
+    void SetCardTypeOf(engine::Color look);
+    void LookAround();
+    // -- capture/CaptureAttempt.cpp
+    void Hit();
+    void Miss();
+    void OnCaptured(bool ok, std::optional<StreakRewardData> reward);
+    void CaptureComplete();
+    void ShowCardDetails();
+    void SetActionsInteractable(bool on);
+    void ShowNotEnoughCovers();
+
+    engine::Ref<Timer> _countdown;
+    engine::Vector2 _downAt;
+    bool _ticking = false;
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "src/cardhunter/map/MapMarkers.h"
+#include "src/cardhunter/map/VenueMarker.h"
+
+#include "src/cardhunter/records/CardHunterRecords.h"
+#include "src/ui/Icons.h"
+#include "src/ui/Theme.h"
+#include "src/ui/ThemeStyles.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+namespace {
+
+constexpr float MARKER_SIZE = 150;
+constexpr float LABEL_WIDTH = 300;
+
+engine::Layout At(engine::Vector2 at, engine::Vector2 size) {
+    return engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, at, size);
+}
+
+}  // namespace
+
+engine::GameObject& BuildVenueMarker(engine::GameObject& parent, const CardHunterPoints& venue, engine::Vector2 at) {
+    engine::TemplateBuilder b;
+    auto& marker = b.Panel(parent, venue.properties.addr, At(at, {LABEL_WIDTH, MARKER_SIZE + Theme::SpaceL * 3}));
+    auto& view = marker.AddComponent<VenueMarker>();
+    auto& target = b.Button(marker, "Map_Card", "", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {MARKER_SIZE, MARKER_SIZE}));
+    style::SecondaryButton(target);
+    auto& light = b.Image(target.gameObject(), "Light", Theme::Surface, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}));
+    light.SetCornerRadius(MARKER_SIZE / 2);
+    light.SetRaycastTarget(false);
+    auto& card = b.Text(target.gameObject(), "Card", mapglyph::Place, engine::Stretch());
+    style::Label(card, FontRole::Icon);
+    card.SetFontSize(100);
+    view.card = &light;
+    view.glyph = &card;
+    auto& band = b.Image(marker, "Band", Theme::Surface, engine::BottomBand(Theme::SpaceL * 3));
+    style::Panel(band);
+    auto& name = b.Text(band.gameObject(), "NameText", "", engine::TopBand(Theme::SpaceL * 1.5f));
+    style::Label(name, FontRole::Caption);
+    name.SetPlainText(venue.properties.name);
+    auto& countdown = b.Text(band.gameObject(), "Countdown", "", engine::BottomBand(Theme::SpaceL * 1.5f));
+    style::Label(countdown, FontRole::Caption);
+    view.countdown = &countdown;
+    view.SetNear(false);
+    return marker;
+}
+
+engine::GameObject& BuildInstantMarker(engine::GameObject& parent, const std::string& id, engine::Vector2 at) {
+    engine::TemplateBuilder b;
+    auto& marker = b.Panel(parent, id, At(at, {MARKER_SIZE, MARKER_SIZE * 1.3f}));
+    auto& target = b.Button(marker, "Map_Card", "", engine::Stretch());
+    style::PrimaryButton(target);
+    auto& card = b.Text(target.gameObject(), "Card", icon::Cards, engine::Stretch());
+    style::Label(card, FontRole::Icon);
+    card.SetFontSize(100);
+    return marker;
+}
+
+void PlayPopUp(engine::GameObject& marker) {
+    marker.transform().SetLocalScale({0.2f, 0.2f, 1});
+    engine::Tweens::Scale(marker.transform(), {1, 1, 1}, 0.4f).SetEase(engine::Ease::OutBack);
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "src/cardhunter/map/TouchOrbit.h"
+
+#include "src/cardhunter/CardHunterController.h"
+#include "src/cardhunter/map/Maps.h"
+#include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/UIManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/device/Sensors.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+constexpr float PINCH_PIXELS = 40;  // finger movement a wheel notch stands for
+
+// Map units of a position on the map's plane, as a point of the camera's world.
+glm::vec3 Ground(engine::Vector2 canvas) { return {canvas.x / Maps::CANVAS_PER_UNIT, 0, canvas.y / Maps::CANVAS_PER_UNIT}; }
+
+}  // namespace
+
+bool TouchOrbit::Frozen() {
+    UIManager* ui = UIManager::Instance();
+    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    if (alerts && (alerts->GetAlertQueueCount() > 0 || alerts->CurrentAlertView())) return true;
+    auto* controller = CardHunterController::Instance.get();
+    if (!controller) return false;
+    if (controller->canBlockTouches || controller->tutorial) return true;
+    return controller->uimanger && controller->uimanger->isStoreOpen;
+}
+
+void TouchOrbit::ShowVenuetarget(engine::GameObject& marker, std::function<void()> venueReached) {
+    camera.ShowVenuetarget(Ground(marker.transform().anchoredPosition()), std::move(venueReached));
+}
+
+void TouchOrbit::OnPointerDown(engine::PointerEventData&) {
+    if (Frozen()) return;
+    if (map) map->CachePlayerPos();
+    if (auto* controller = CardHunterController::Instance.get()) controller->IsPlayerMoving = false;
+    camera.TouchStarted();
+}
+
+void TouchOrbit::OnDrag(engine::PointerEventData& eventData) {
+    if (!Frozen()) camera.Drag({eventData.delta.x, eventData.delta.y});
+}
+
+void TouchOrbit::OnScroll(engine::PointerEventData& eventData) {
+    if (Frozen() || eventData.scrollDelta.y == 0) return;
+    const float movement = std::abs(eventData.scrollDelta.y) * PINCH_PIXELS;
+    camera.Pinch(camera.lastDist + (eventData.scrollDelta.y > 0 ? movement : -movement), movement);
+}
+
+glm::vec3 TouchOrbit::TargetPosition() const {
+    return target ? Ground(target->transform().anchoredPosition()) : glm::vec3(0);
+}
+
+void TouchOrbit::Update() {
+    if (Frozen()) return;
+    const float heading = glm::radians(engine::Compass::Instance().magneticHeading);
+    const auto* controller = CardHunterController::Instance.get();
+    camera.Step(engine::Time::deltaTime(), TargetPosition(), {std::sin(heading), 0, std::cos(heading)},
+                controller && controller->IsPlayerMoving);
+    Draw();
+}
+
+void TouchOrbit::Draw() {
+    if (!world) return;
+    const glm::vec3 look = camera.LookPoint(camera.showvenue ? camera.venuetarget : TargetPosition());
+    const float away = std::max(1.0f, glm::distance(camera.position, look));
+    const float zoom = ZOOM_AT_DEFAULT * 10 / std::max(away, camera.minimumDistance);
+    world->transform().SetLocalScale({zoom, zoom, 1});
+    world->transform().SetAnchoredPosition({-look.x * Maps::CANVAS_PER_UNIT * zoom, -look.z * Maps::CANVAS_PER_UNIT * zoom});
+}
+
+}  // namespace game

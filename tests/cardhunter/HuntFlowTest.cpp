@@ -1,0 +1,259 @@
+#include "cardhunter/CardHunterShellFixture.h"
+
+#include "src/cardhunter/capture/ARViewController.h"
+#include "src/cardhunter/map/Maps.h"
+
+#include "engine/device/LocationService.h"
+#include "engine/device/Permissions.h"
+#include "engine/device/Preferences.h"
+#include "engine/device/Sensors.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+constexpr double LAT = 40.5, LNG = -74.25;
+
+// The map over the fake client: settings, venues, instant cards and the capture answered here.
+struct HuntFlowTest : CardHunterShellTest {
+    HuntFlowTest() {
+        AppConfig config = *AppConfig::Instance();
+        config.CardHunterSettings = "http://ch.test/settings";
+        config.GetFeaturePoints = "http://ch.test/venues/";
+        config.CardHunterUserInstantCardVenu = "http://ch.test/instant/";
+        config.CaptureCard = "http://ch.test/venue/";
+        config.staticMapURL = "http://cards.test/staticmap?";
+        config.staticMapKey = "map-key";
+        AppConfig::SetInstance(config);
+        Script({{0, {LAT, LNG, 5, 0}}});
+        engine::Permissions::Instance().SetGranted(CardHunterController::CAMERA_PERMISSION, true);
+        http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
+            const std::string& url = request.url;
+            if (url.starts_with("http://ch.test/settings"))
+                return engine::FakeReply::Text(R"({"status":200,"timestamp":1700000000,"data":{"instant_radius_in_meters":200,"instant_time_in_sec":60}})");
+            if (url.starts_with("http://ch.test/venues/")) return engine::FakeReply::Text(venuesReply);
+            if (url.starts_with("http://ch.test/instant/")) return engine::FakeReply::Text(instantReply);
+            if (url.starts_with("http://ch.test/venue/")) return engine::FakeReply::Text(captureReply);
+            if (url.starts_with("http://ch.test/lock/")) return engine::FakeReply::Text(lockReply);
+            if (url.starts_with("http://cards.test/")) return engine::FakeReply::Text(Png(4, 4));
+            if (url.starts_with("http://ch.test/user"))
+                return engine::FakeReply::Text(R"({"status":200,"timestamp":1700000000,"data":{"combo":{"b_cvrs":)" +
+                                               std::to_string(sleeves) + R"(,"i_cvrs":0}}})");
+            if (url.starts_with("http://ch.test/store")) return engine::FakeReply::Text(R"({"status":500})");
+            return engine::FakeReply::Text(R"({"status":200,"timestamp":1700000000})");
+        });
+    }
+    ~HuntFlowTest() override {
+        engine::LocationService::Instance().Reset();
+        engine::Gyroscope::Instance() = {};
+    }
+    static std::string Instants(int count) {
+        std::string list;
+        for (int i = 1; i <= count; ++i)
+            list += std::string(i > 1 ? "," : "") + R"({"id":"i)" + std::to_string(i) +
+                    R"(","radius":200,"geometry":{"coordinates":[40.5,-74.25]},"properties":{"img_url":"http://cards.test/i.png"}})";
+        return R"({"status":200,"data":[)" + list + "]}";
+    }
+    std::size_t Requests(const std::string& prefix) const {
+        std::size_t n = 0;
+        for (const auto& request : http->Requests()) n += request.url.starts_with(prefix);
+        return n;
+    }
+    Maps& Map() const { return *Manager().mapObject->GetComponent<Maps>(); }
+    // The fixes from the location service's start (the map's, two seconds after opening).
+    static void Script(std::vector<engine::LocationScript::Fix> fixes) {
+        engine::LocationScript script;
+        script.fixes = std::move(fixes);
+        engine::LocationService::Instance().Script(script);
+    }
+    // The user's position after walking this far north, from afterSeconds of the service on.
+    static engine::LocationScript::Fix Walked(double northMetres, double afterSeconds) {
+        return {afterSeconds, {LAT + northMetres / 111195.0, LNG, 5, 0}};
+    }
+
+    std::string venuesReply = R"({"status":200,"data":[]})";
+    std::string instantReply = Instants(3);
+    std::string captureReply = R"({"status":200,"data":"c1","reward":{"type":"coins","count":50}})";
+    int sleeves = 3;
+};
+
+TEST_F(HuntFlowTest, StandingStillTheFirstInstantQueryComesOnTheSixtyFirstTick) {
+    Open();  // 2.5 s: the map came at 2 s, its check ticks each second from 3 s
+    Seconds(59);
+    EXPECT_EQ(Requests("http://ch.test/instant/"), 0u);  // 60 ticks by 62 s
+    Seconds(2);
+    EXPECT_EQ(Requests("http://ch.test/instant/"), 1u);
+    ASSERT_TRUE(Map().mVenuDataResponce);
+    EXPECT_EQ(Map().mMapInstantCardObjs.size(), 3u);  // three cards, four anchors
+    EXPECT_EQ(Map().instantParent->FindChild("i2")->name(), "i2");
+}
+
+TEST_F(HuntFlowTest, TheMapShowsThePictureOfItsCentreBeforeAskingForVenues) {
+    Open();
+    std::vector<std::string> order;
+    for (const auto& request : http->Requests())
+        if (request.url.starts_with("http://cards.test/staticmap") || request.url.starts_with("http://ch.test/venues/"))
+            order.push_back(request.url);
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0], "http://cards.test/staticmap?center=40.5,-74.25&zoom=15&scale=2&size=1280x1280&key=map-key&" +
+                            Map().mapstyle);
+    EXPECT_EQ(order[1], "http://ch.test/venues/40.5/-74.25");
+    engine::GameObject* picture = Manager().mapObject->FindChild("World/MapImage");
+    ASSERT_TRUE(picture && picture->activeSelf());
+    EXPECT_EQ(picture->transform().sizeDelta(), (engine::Vector2{8, 8}));  // each of its pixels drawn twice
+    Seconds(4);
+    EXPECT_NEAR(picture->GetComponent<engine::Image>()->color().a, 1, 0.01f);  // faded in
+}
+
+TEST_F(HuntFlowTest, CardsBeyondTheAnchorsGetNoMarker) {
+    instantReply = Instants(6);
+    Open();
+    Seconds(61);
+    ASSERT_TRUE(Map().mVenuDataResponce);
+    EXPECT_EQ(Map().mVenuDataResponce->size(), 6u);
+    EXPECT_EQ(Map().mMapInstantCardObjs.size(), Map().mPointsPositions.size());
+}
+
+TEST_F(HuntFlowTest, WalkingTheRadiusQueriesAtTheNextTick) {
+    Script({{0, {LAT, LNG, 5, 0}}, Walked(201, 5.5)});
+    Open();
+    Seconds(4.8f);
+    EXPECT_EQ(Requests("http://ch.test/instant/"), 0u);
+    Seconds(1.2f);
+    EXPECT_EQ(Requests("http://ch.test/instant/"), 1u);
+}
+
+TEST_F(HuntFlowTest, CapturingTheLastInstantCardClearsTheSetUntilTheMapShowsAgain) {
+    instantReply = Instants(2);
+    Open();
+    Seconds(61);
+    ASSERT_TRUE(Map().mVenuDataResponce);
+    CardHunterPoints card;
+    card.id = "i1";
+    Map().DestroyInstantVenuCard(card);
+    EXPECT_TRUE(Map().mVenuDataResponce);
+    card.id = "venue-x";  // no marker of the set: nothing
+    Map().DestroyInstantVenuCard(card);
+    EXPECT_EQ(Map().mCardsCapturedCount, 1);
+    card.id = "i2";
+    Map().DestroyInstantVenuCard(card);
+    EXPECT_FALSE(Map().mVenuDataResponce);
+    EXPECT_EQ(Map().mCurrentPlaceTimer, 0);
+    EXPECT_FALSE(Map().instantCheckRunning);
+    Seconds(70);
+    EXPECT_EQ(Requests("http://ch.test/instant/"), 1u);  // stopped while the map stays
+}
+
+TEST_F(HuntFlowTest, MovingAwayFromAPlacedSetRemovesItAndPollsAgain) {
+    Script({{0, {LAT, LNG, 5, 0}}, Walked(250, 62)});
+    Open();
+    Seconds(61);
+    ASSERT_EQ(Map().mMapInstantCardObjs.size(), 3u);
+    Seconds(2);
+    EXPECT_FALSE(Map().mVenuDataResponce);
+    EXPECT_TRUE(Map().instantCheckRunning);
+}
+
+TEST_F(HuntFlowTest, ATapFliesToTheVenueThenLocksANearOneAndDescribesAFarOne) {
+    // 0.002° north is 222 m: near within a radius of 250, far for one of 30.
+    venuesReply = R"({"status":200,"data":[
+        {"id":"near","radius":250,"evengt_end_time":1800000000000,"geometry":{"coordinates":[40.502,-74.25]},"properties":{"name":"N","addr":"North"}},
+        {"id":"far","radius":30,"evengt_end_time":1800000000000,"geometry":{"coordinates":[40.502,-74.25]},"properties":{"name":"F","addr":"Far"}}]})";
+    Open();
+    Seconds(0.5f);
+    engine::GameObject* venues = Manager().mapObject->FindChild("World/Venues");
+    const auto tap = [&](const std::string& marker) {
+        venues->FindChild(marker + "/Map_Card")->GetComponent<engine::Button>()->onClick.Raise();
+        Seconds(0.5f);
+    };
+    tap("Far");
+    EXPECT_TRUE(Manager().isStoreOpen);  // the venue panel
+    EXPECT_EQ(Requests("http://ch.test/lock/"), 0u);
+    Manager().HideVenueView();
+    tap("North");
+    EXPECT_EQ(Requests("http://ch.test/lock/near/card"), 1u);
+}
+
+// Takes the instant card i1 to the camera view with these sleeves.
+struct CaptureFlowTest : HuntFlowTest {
+    ARViewController& ToCamera() {
+        Open();
+        Seconds(61);
+        auto& controller = *CardHunterController::Instance;
+        controller.currentSelctedPoint = Map().mVenuDataResponce->front();
+        controller.LockSelectedPoint();
+        Seconds(0.5f);
+        EXPECT_EQ(Manager().currentstate, CardHunterState::ArView);
+        return *ARViewController::Instance;
+    }
+    std::vector<std::string> Bodies(const std::string& url) const {
+        std::vector<std::string> bodies;
+        for (const auto& request : http->Requests())
+            if (request.url == url) bodies.emplace_back(request.body ? std::string(request.body->begin(), request.body->end()) : "");
+        return bodies;
+    }
+};
+
+TEST_F(CaptureFlowTest, ThreeMissesSpendThreeSleevesWithTheSameBody) {
+    ARViewController& view = ToCamera();
+    for (int i = 0; i < 3; ++i) {
+        view.capturetime = 3;  // side on
+        view.AngleCapture();
+        Seconds(1.1f);
+    }
+    EXPECT_EQ(view.attempts, 3);
+    EXPECT_EQ(CardHunterController::Instance->baseCovers(), 0);
+    EXPECT_EQ(Bodies("http://ch.test/reduce"), std::vector<std::string>(3, R"({"attributes":{"i_cvrs":0,"b_cvrs":1}})"));
+    EXPECT_EQ(Requests("http://ch.test/venue/"), 0u);
+}
+
+TEST_F(CaptureFlowTest, AHitCapturesWithoutSpendingOnTheServerAndAddsItsReward) {
+    ARViewController& view = ToCamera();
+    const int coins = dataHandler.userDataModel->score.coins;
+    view.capturetime = 0.2f;
+    view.AngleCapture();
+    Seconds(0.2f);
+    EXPECT_EQ(Requests("http://ch.test/reduce"), 0u);
+    EXPECT_EQ(Requests("http://ch.test/venue/i1/card/c1/capture"), 1u);
+    EXPECT_EQ(dataHandler.userDataModel->score.coins, coins + 50);
+    EXPECT_EQ(CardHunterController::Instance->baseCovers(), 2);
+    Seconds(10);
+    EXPECT_EQ(Manager().currentstate, CardHunterState::Map);
+    EXPECT_EQ(Map().mCardsCapturedCount, 1);
+}
+
+TEST_F(CaptureFlowTest, WithoutCoversTheCaptureOpensTheStoreAndCountsNoAttempt) {
+    sleeves = 0;
+    lockReply = LockReply("gold");  // no covers check at the lock
+    ARViewController& view = ToCamera();
+    CardHunterController::Instance->coverType = CoverType::baseCover;
+    view.capturetime = 0;
+    view.AngleCapture();
+    Seconds(0.2f);
+    EXPECT_EQ(view.attempts, 0);
+    EXPECT_TRUE(Manager().isStoreOpen);
+    EXPECT_EQ(Requests("http://ch.test/venue/"), 0u);
+}
+
+TEST_F(CaptureFlowTest, TheCountdownEndReturnsToTheMapHalfASecondLater) {
+    ToCamera();
+    Seconds(119.5f);
+    EXPECT_EQ(Manager().currentstate, CardHunterState::ArView);
+    Seconds(1.5f);
+    EXPECT_EQ(Manager().currentstate, CardHunterState::Map);
+}
+
+TEST_F(CaptureFlowTest, WithoutGyroscopeDataTheCardStandsStraightAhead) {
+    ARViewController& view = ToCamera();
+    Seconds(0.1f);
+    EXPECT_FLOAT_EQ(view.cardYaw, 0);
+    EXPECT_FLOAT_EQ(view.cardPivot->transform().anchoredPosition().x, 0);
+}
+
+}  // namespace
+}  // namespace game::testing
