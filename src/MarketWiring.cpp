@@ -58,15 +58,15 @@ public:
 // The collection's filter panel, set up for a trade picker.
 class CollectionFilterPanel : public TradeFilterPanel {
 public:
-    engine::GameObject* Create(engine::GameObject& parent, int filterType, float yPos, const std::string& module,
-                               Apply apply) override {
+    engine::GameObject* Create(engine::GameObject& parent, const Settings& settings, Apply apply) override {
         engine::GameObject* root = engine::Resources::Instantiate(CommonFilterAndSort::TEMPLATE_PATH, &parent);
         auto* filter = root ? root->GetComponent<CommonFilterAndSort>() : nullptr;
         if (!filter) return root;
-        root->transform().SetLocalPosition({0, yPos, 0});
+        root->transform().SetLocalPosition({0, settings.yPos, 0});
         root->AddComponent<FilterApplyHolder>().applied =
             filter->filterApply.Subscribe([apply = std::move(apply)](FilterBody body, bool reset) { apply(std::move(body), reset); });
-        filter->SetType(static_cast<FilterType>(filterType), yPos, true, module, 0, 1, &parent);
+        filter->SetType(static_cast<FilterType>(settings.filterType), settings.yPos, true, settings.module, settings.defaultSortBy,
+                        settings.defaultSortOrder, &parent);
         return root;
     }
 };

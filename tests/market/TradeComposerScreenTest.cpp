@@ -2,7 +2,7 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/registry/FeatureRegistry.h"
-#include "src/core/seams/TradeTutorialSeam.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/market/TradeConfirmPopupHandler.h"
 #include "src/market/TradeTutorialController.h"
 #include "src/market/compose/CardFlight.h"
@@ -202,7 +202,7 @@ TEST_F(ComposerTest, TheTutorialEndsInBothModesOnTheKeysItWrites) {
         composer.InitializeNew(std::nullopt, ETradeType::open);
         Frames(60);  // the picker's tutorial check
         EXPECT_TRUE(tutorial->IsShowingTutorial()) << arena;
-        EXPECT_TRUE(TradeTutorialSeam::IsShowing());
+        EXPECT_TRUE(TradeTutorial::IsShowing());
         composer.haveCardsTableView->OnTradeButton(1);
         EXPECT_FALSE(tutorial->IsShowingTutorial());
         EXPECT_FALSE(tutorial->CanShowTutorial("CardSelect"));

@@ -54,6 +54,9 @@ public:
     void SetSearch(const std::string& value);
     // A new list from page 0 with the current album and keyword.
     void Search();
+    // The filter panel's body (the user's level kept) and a new list; its first album is the
+    // album shown.
+    void OnApplyFilter(const FilterBody& body);
     // The next page unless paging is over or a page is on its way.
     void OnAPICall();
     // The grid bound row index while scrolling at velocity; asks for the next page when due.

@@ -20,6 +20,8 @@ namespace game {
 
 namespace {
 
+constexpr float FILTER_Y = -1645;
+
 void FetchUserCards(const FilterBody& body, int page, AuctionCardPicker::Reply reply) {
     TradeCardSource* source = FeatureRegistry::Current().Find<TradeCardSource>();
     if (!source) return reply(false, {}, body.attributes.keyword, false);
@@ -37,7 +39,20 @@ void AuctionCardsTableView::Setup(AuctionCreation* owner) {
     hooks.timedOut = [](std::function<void()> reload) { market::TimedOut(std::move(reload)); };
     hooks.spinner = [](bool on) { on ? market::StartSpinner() : market::StopSpinner(); };
     _picker = std::make_unique<AuctionCardPicker>(FetchUserCards, std::move(hooks));
+    if (!owner) return;
+    _filter.Create(owner->gameObject(), {TradeFilterPanel::TRADE_CARD_I_GIVE, FILTER_Y, "Auction", 1, 2}, [self = engine::Ref(this)](FilterBody body, bool) {
+        if (!self || !self->_picker) return;
+        self->_picker->OnApplyFilter(body);
+        self->Reload();
+    });
+    _filter.Show(gameObject().activeInHierarchy());
 }
+
+void AuctionCardsTableView::OnEnable() { _filter.Show(true); }
+
+void AuctionCardsTableView::OnDisable() { _filter.Show(false); }
+
+void AuctionCardsTableView::OnDestroy() { _filter.Destroy(); }
 
 void AuctionCardsTableView::Reload() {
     if (!_picker || !content) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/market/MarketFilter.h"
 #include "src/market/auction/AuctionCardPicker.h"
 #include "src/model/Album.h"
 
@@ -49,10 +50,16 @@ public:
     engine::Ref<engine::InputField> searchInputField;
     engine::Ref<engine::ScrollRect> scroll;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
 private:
     void BindTile(int index);
 
     std::unique_ptr<AuctionCardPicker> _picker;
+    MarketFilter _filter;
     engine::Ref<AuctionCreation> _owner;
     std::vector<engine::Ref<engine::GameObject>> _tiles;
 };

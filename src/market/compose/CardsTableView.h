@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/market/MarketFilter.h"
 #include "src/market/compose/CardPickerOwner.h"
 #include "src/market/compose/TradePicker.h"
 
@@ -30,6 +31,8 @@ public:
     TradePicker& Picker() { return *_picker; }
     const TradePicker& Picker() const { return *_picker; }
     bool isLeft() const { return _picker && _picker->isLeft; }
+    // The picker's own filter panel under host, shown while the picker is.
+    void CreateFilter(engine::GameObject& host);
 
     void Reload();
     void OnSearchValue(const std::string& value);
@@ -52,10 +55,16 @@ public:
     engine::Ref<engine::InputField> searchInputField;
     engine::Ref<engine::ScrollRect> scroll;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
 private:
     void BindTile(int index);
 
     std::unique_ptr<TradePicker> _picker;
+    MarketFilter _filter;
     CardPickerOwner* Owner() const { return _owner.get(); }
 
     engine::Ref<CardPickerOwner> _owner;
