@@ -77,8 +77,10 @@ public:
     // The copy of row that is picked; none when the row holds no pick.
     std::optional<Card> ChosenCopy(const Card& row) const;
 
-private:
+    // The card is the pick (placed or pending).
     bool IsChosen(const Card& card) const;
+
+private:
     std::vector<Card> Offerable(std::vector<Card> page) const;
     void Request();
     void OnPage(bool success, std::vector<Card> cards, const std::string& keyword, bool timeout, int generation);

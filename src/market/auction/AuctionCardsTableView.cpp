@@ -3,6 +3,7 @@
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/auction/AuctionCreation.h"
+#include "src/market/compose/CopyList.h"
 #include "src/market/compose/PickerRules.h"
 #include "src/market/compose/TilePool.h"
 #include "src/market/compose/TradeCardSource.h"
@@ -90,6 +91,7 @@ engine::GameObject* AuctionCardsTableView::Tile(int index) const {
 void AuctionCardsTableView::OnAuctionButton(int index) {
     if (!_picker || index < 0 || index >= static_cast<int>(_picker->Rows().size())) return;
     const Card row = _picker->Rows()[static_cast<std::size_t>(index)];
+    if (OpenCopies(index)) return;
     if (std::optional<Card> chosen = _picker->ChosenCopy(row)) {
         // The pick is taken back, unless the tutorial holds it.
         if (!_picker->IsInTemporary(*chosen) && _owner && !_owner->IsTutorialShowing()) _owner->RemoveCard(*chosen);
@@ -99,6 +101,33 @@ void AuctionCardsTableView::OnAuctionButton(int index) {
         if (_owner) _owner->PlaceCards(index);
     }
     if (index < static_cast<int>(_tiles.size())) BindTile(index);
+}
+
+bool AuctionCardsTableView::OpenCopies(int index) {
+    const Card& row = _picker->Rows()[static_cast<std::size_t>(index)];
+    CardCopyList::Picker picks;
+    picks.canPick = [self = engine::Ref(this)] { return self && self->_picker && self->_picker->CanSelect(); };
+    picks.toggle = [self = engine::Ref(this), index](const Card& copy, bool isPicked) {
+        return self && self->ToggleCopy(index, copy, isPicked);
+    };
+    picks.closed = [self = engine::Ref(this), index] {
+        if (self && index < static_cast<int>(self->_tiles.size())) self->BindTile(index);
+    };
+    return compose::OpenCopies(row, CardCopyList::AUCTION, [this](const Card& copy) { return _picker->IsChosen(copy); }, std::move(picks));
+}
+
+bool AuctionCardsTableView::ToggleCopy(int index, const Card& copy, bool isPicked) {
+    if (!_picker) return false;
+    if (!isPicked) {
+        _picker->Pick(copy);
+        if (_owner) _owner->PlaceCards(index);
+    } else {
+        // Locked elsewhere, or the tutorial holds the pick.
+        if (!_picker->IsChosen(copy) || (_owner && _owner->IsTutorialShowing())) return false;
+        if (!_picker->IsInTemporary(copy) && _owner) _owner->RemoveCard(copy);
+    }
+    if (index < static_cast<int>(_tiles.size())) BindTile(index);
+    return true;
 }
 
 void AuctionCardsTableView::SetAlbum(const std::vector<Album>& albums) {

@@ -62,6 +62,11 @@ protected:
 
 private:
     void BindTile(int index);
+    // A row of copies opens the copy list; false when none could open.
+    bool OpenCopies(int index);
+    // A copy list's button: picks copy or takes it back; false when nothing changed.
+    bool ToggleCopy(int index, const Card& copy, bool isPicked);
+    void AfterPick(int index);
 
     std::unique_ptr<TradePicker> _picker;
     MarketFilter _filter;
