@@ -1,3 +1,4 @@
+#include "market/FakeCopyList.h"
 #include "market/MarketScreenFixture.h"
 
 #include "src/core/GameServices.h"
@@ -90,6 +91,32 @@ TEST_F(ComposerTest, AnOpenTradeWaitsForTheNewestAlbumAndPlacesPicksInTheFirstFr
     composer.OnRightPanelClickAction(true);
     composer.OnLeftPanelClickAction(true);
     EXPECT_EQ(Slots(composer), "acd------") << "a tab switch closes the gaps";
+}
+
+TEST_F(ComposerTest, AStackedRowOpensItsCopiesAndTheCopyPressedIsTheOnePicked) {
+    FakeCopyList list;
+    auto& composer = Composer();
+    composer.InitializeNew(std::nullopt, ETradeType::open);
+    CardsTableView& give = *composer.haveCardsTableView;
+    give.OnTradeButton(0);
+    ASSERT_EQ(list.opened, 1);
+    EXPECT_EQ(list.module, CardCopyList::TRADE);
+    EXPECT_EQ(list.Marks(), "a b ");
+    EXPECT_EQ(Slots(composer), "---------") << "opening the list picks nothing";
+    list.Press(1);
+    EXPECT_EQ(Slots(composer), "b--------");
+    EXPECT_EQ(composer.proposedCardsBadge->text(), "1/9");
+    list.picker.closed();
+    give.OnTradeButton(1);  // a single card is picked at once
+    EXPECT_EQ(list.opened, 1);
+    give.OnTradeButton(0);
+    ASSERT_EQ(list.opened, 2);
+    EXPECT_EQ(list.Marks(), "a b* ") << "the picked copy is marked when the list opens again";
+    list.Press(1);
+    EXPECT_EQ(Slots(composer), "-c-------") << "taken back";
+    list.Press(0);
+    EXPECT_EQ(Slots(composer), "ac-------");
+    EXPECT_EQ(composer.proposedCardsBadge->text(), "2/9");
 }
 
 TEST_F(ComposerTest, APickFliesIntoItsSlotAndTheStripGlidesToTheFifthSlotsRow) {
