@@ -185,6 +185,7 @@ bool InRunningAuction(ordered_json& state, const std::string& cardId) {
 // Today's count of the viewer's new auctions, started again on each new day of the server clock.
 int TodaysCount(ordered_json& state, ordered_json& viewer, const std::string& me) {
     ordered_json& days = state["market"]["auctionDay"];
+    if (!days.is_object()) days = ordered_json::object();
     const std::int64_t today = NowSeconds() / 86400;
     if (days.value(me, std::int64_t{-1}) != today) {
         days[me] = today;

@@ -2,6 +2,8 @@
 
 #include "src/core/registry/FeatureRegistry.h"
 
+#include "engine/core/World.h"
+
 #include <utility>
 
 namespace game {
