@@ -91,7 +91,7 @@ engine::GameObject* AuctionCardsTableView::Tile(int index) const {
 void AuctionCardsTableView::OnAuctionButton(int index) {
     if (!_picker || index < 0 || index >= static_cast<int>(_picker->Rows().size())) return;
     const Card row = _picker->Rows()[static_cast<std::size_t>(index)];
-    if (OpenCopies(index)) return;
+    if (compose::OpenViewCopies(*this, index, CardCopyList::AUCTION)) return;
     if (std::optional<Card> chosen = _picker->ChosenCopy(row)) {
         // The pick is taken back, unless the tutorial holds it.
         if (!_picker->IsInTemporary(*chosen) && _owner && !_owner->IsTutorialShowing()) _owner->RemoveCard(*chosen);
@@ -101,19 +101,6 @@ void AuctionCardsTableView::OnAuctionButton(int index) {
         if (_owner) _owner->PlaceCards(index);
     }
     if (index < static_cast<int>(_tiles.size())) BindTile(index);
-}
-
-bool AuctionCardsTableView::OpenCopies(int index) {
-    const Card& row = _picker->Rows()[static_cast<std::size_t>(index)];
-    CardCopyList::Picker picks;
-    picks.canPick = [self = engine::Ref(this)] { return self && self->_picker && self->_picker->CanSelect(); };
-    picks.toggle = [self = engine::Ref(this), index](const Card& copy, bool isPicked) {
-        return self && self->ToggleCopy(index, copy, isPicked);
-    };
-    picks.closed = [self = engine::Ref(this), index] {
-        if (self && index < static_cast<int>(self->_tiles.size())) self->BindTile(index);
-    };
-    return compose::OpenCopies(row, CardCopyList::AUCTION, [this](const Card& copy) { return _picker->IsChosen(copy); }, std::move(picks));
 }
 
 bool AuctionCardsTableView::ToggleCopy(int index, const Card& copy, bool isPicked) {
@@ -126,8 +113,12 @@ bool AuctionCardsTableView::ToggleCopy(int index, const Card& copy, bool isPicke
         if (!_picker->IsChosen(copy) || (_owner && _owner->IsTutorialShowing())) return false;
         if (!_picker->IsInTemporary(copy) && _owner) _owner->RemoveCard(copy);
     }
-    if (index < static_cast<int>(_tiles.size())) BindTile(index);
+    CopyListClosed(index);
     return true;
+}
+
+void AuctionCardsTableView::CopyListClosed(int index) {
+    if (index < static_cast<int>(_tiles.size())) BindTile(index);
 }
 
 void AuctionCardsTableView::SetAlbum(const std::vector<Album>& albums) {

@@ -41,6 +41,10 @@ public:
     void OnSearchEnter(const std::string& value);
     // The auction button of the tile at index.
     void OnAuctionButton(int index);
+    // The copy list of row index: a copy's button picks it or takes it back (false when nothing
+    // changed); closing the list redraws the row's tile.
+    bool ToggleCopy(int index, const Card& copy, bool isPicked);
+    void CopyListClosed(int index);
     engine::GameObject* Tile(int index) const;
     void OnDragEnded(float dx, float dy);
     bool isFront = true;
@@ -57,10 +61,6 @@ protected:
 
 private:
     void BindTile(int index);
-    // A row of copies opens the copy list; false when none could open.
-    bool OpenCopies(int index);
-    // A copy list's button: picks copy or takes it back; false when nothing changed.
-    bool ToggleCopy(int index, const Card& copy, bool isPicked);
 
     std::unique_ptr<AuctionCardPicker> _picker;
     MarketFilter _filter;

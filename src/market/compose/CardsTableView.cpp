@@ -132,7 +132,7 @@ void CardsTableView::OnTradeButton(int index) {
     if (!_picker || index < 0 || index >= static_cast<int>(_picker->Rows().size())) return;
     const Card row = _picker->Rows()[static_cast<std::size_t>(index)];
     if (TradeTutorial::IsShowing()) TradeTutorial::FinishStep(TradeTutorial::CARD_SELECT);
-    if (OpenCopies(index)) return;
+    if (compose::OpenViewCopies(*this, index, CardCopyList::TRADE)) return;
     if (std::optional<Card> copy = _picker->NextCopy(row)) {
         if (!_picker->CanSelect()) return;
         _picker->Pick(*copy);
@@ -141,20 +141,7 @@ void CardsTableView::OnTradeButton(int index) {
         CardPickerOwner* owner = Owner();
         if (!_picker->IsInTemporary(*chosen) && owner) owner->RemoveFromSlots(*this, *chosen);
     }
-    AfterPick(index);
-}
-
-bool CardsTableView::OpenCopies(int index) {
-    const Card& row = _picker->Rows()[static_cast<std::size_t>(index)];
-    CardCopyList::Picker picks;
-    picks.canPick = [self = engine::Ref(this)] { return self && self->_picker && self->_picker->CanSelect(); };
-    picks.toggle = [self = engine::Ref(this), index](const Card& copy, bool isPicked) {
-        return self && self->ToggleCopy(index, copy, isPicked);
-    };
-    picks.closed = [self = engine::Ref(this), index] {
-        if (self) self->AfterPick(index);
-    };
-    return compose::OpenCopies(row, CardCopyList::TRADE, [this](const Card& copy) { return _picker->IsChosen(copy); }, std::move(picks));
+    Rebind(index);
 }
 
 bool CardsTableView::ToggleCopy(int index, const Card& copy, bool isPicked) {
@@ -167,11 +154,14 @@ bool CardsTableView::ToggleCopy(int index, const Card& copy, bool isPicked) {
         if (!_picker->IsChosen(copy)) return false;  // locked by another trade, auction or contest
         if (!_picker->IsInTemporary(copy) && owner) owner->RemoveFromSlots(*this, copy);
     }
-    AfterPick(index);
+    Rebind(index);
     return true;
 }
 
-void CardsTableView::AfterPick(int index) {
+void CardsTableView::CopyListClosed(int index) { Rebind(index); }
+
+// The row's tile and the composer's check mark after a pick changed.
+void CardsTableView::Rebind(int index) {
     if (index < static_cast<int>(_tiles.size())) BindTile(index);
     if (CardPickerOwner* owner = Owner()) owner->EnableCheckMark();
 }

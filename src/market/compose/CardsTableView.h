@@ -38,6 +38,10 @@ public:
     void OnSearchValue(const std::string& value);
     // The trade button of the tile at index.
     void OnTradeButton(int index);
+    // The copy list of row index: a copy's button picks it or takes it back (false when nothing
+    // changed); closing the list redraws the row's tile.
+    bool ToggleCopy(int index, const Card& copy, bool isPicked);
+    void CopyListClosed(int index);
     // The tile of row index; null when it has none.
     engine::GameObject* Tile(int index) const;
     // A near-horizontal swipe of more than 100 turns every tile to its other face.
@@ -62,11 +66,7 @@ protected:
 
 private:
     void BindTile(int index);
-    // A row of copies opens the copy list; false when none could open.
-    bool OpenCopies(int index);
-    // A copy list's button: picks copy or takes it back; false when nothing changed.
-    bool ToggleCopy(int index, const Card& copy, bool isPicked);
-    void AfterPick(int index);
+    void Rebind(int index);
 
     std::unique_ptr<TradePicker> _picker;
     MarketFilter _filter;
