@@ -1,6 +1,7 @@
 #include "devserver/MarketData.h"
 #include "devserver/MarketEndpoints.h"
 
+#include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
 
 #include <algorithm>
@@ -159,6 +160,40 @@ DevReply ListMine(const DevRequest& request, ordered_json& state) {
     return Success(request, rows);
 }
 
+// A copy id of the sample collection ("m<n>-copy<k>") that the user owns.
+bool OwnsCopy(const std::string& cardId) {
+    const std::string mark = "-copy";
+    const std::size_t at = cardId.rfind(mark);
+    if (at == std::string::npos || at + mark.size() >= cardId.size()) return false;
+    const std::string meta = cardId.substr(0, at);
+    const std::string copy = cardId.substr(at + mark.size());
+    if (!std::all_of(copy.begin(), copy.end(), ::isdigit) || copy.size() > 3) return false;
+    const int number = std::stoi(copy);
+    const auto& catalogue = CollectionCatalogue::Instance();
+    for (std::size_t i = 0; i < catalogue.owned.size(); ++i) {
+        if (catalogue.cards[i].value("card_meta_id", "") == meta) return number >= 1 && number <= catalogue.owned[i];
+    }
+    return false;
+}
+
+bool InRunningAuction(ordered_json& state, const std::string& cardId) {
+    return std::any_of(Auctions(state).begin(), Auctions(state).end(), [&](const ordered_json& auction) {
+        return Running(auction) && auction["card"].value("card_id", "") == cardId;
+    });
+}
+
+// Today's count of the viewer's new auctions, started again on each new day of the server clock.
+int TodaysCount(ordered_json& state, ordered_json& viewer, const std::string& me) {
+    ordered_json& days = state["market"]["auctionDay"];
+    if (!days.is_object()) days = ordered_json::object();
+    const std::int64_t today = NowSeconds() / 86400;
+    if (days.value(me, std::int64_t{-1}) != today) {
+        days[me] = today;
+        viewer["auctionBaseData"]["todays_count"] = 0;
+    }
+    return viewer["auctionBaseData"].value("todays_count", 0);
+}
+
 DevReply Create(const DevRequest& request, ordered_json& state) {
     auto session = SignedIn(request, state, Seed);
     if (!session) return NoSession();
@@ -168,11 +203,18 @@ DevReply Create(const DevRequest& request, ordered_json& state) {
     if (!cards.is_array() || cards.size() != 1 || !cards[0].is_object()) return Refusal("Please select one card");
     const int price = a.value("b_price", 0);
     if (price <= 0 || a.value("sn_price", 0) <= price) return Refusal("Buy now price should be greater than the minimum price");
+    const auto id = cards[0].find("card_id");
+    const std::string cardId = id != cards[0].end() && id->is_string() ? id->get<std::string>() : "";
+    if (!OwnsCopy(cardId)) return Refusal("This card is not in your collection");
+    if (InRunningAuction(state, cardId)) return Refusal("This card is already in an auction");
+    // The sample users hold no VIP days (the user-role reply has long expired), so the limit holds for all.
+    const int today = TodaysCount(state, viewer, session->me);
+    if (today >= viewer["auctionBaseData"].value("per_day_limit", 3)) return Refusal("You have reached today's auction limit");
     const bool featured = a.value("is_featured", false);
     const int fee = LISTING_FEE + (featured ? FEATURE_FEE : 0);
     if (CoinsOf(viewer) < fee) return Refusal("You do not have enough coins");
     Spend(viewer, fee);
-    viewer["auctionBaseData"]["todays_count"] = viewer["auctionBaseData"].value("todays_count", 0) + 1;
+    viewer["auctionBaseData"]["todays_count"] = today + 1;
     const int next = state["market"]["auctionNext"].get<int>();
     state["market"]["auctionNext"] = next + 1;
     const std::int64_t now = NowSeconds();

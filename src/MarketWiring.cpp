@@ -6,10 +6,15 @@
 #include "src/market/compose/TradeCardSource.h"
 #include "src/market/compose/TradeFilterPanel.h"
 #include "src/market/match/TradeMatchComposer.h"
+#include "src/collection/CardPanels.h"
+#include "src/collection/cards/SmallCardCell.h"
+#include "src/collection/duplicates/ConsolidatedCardCell.h"
+#include "src/collection/duplicates/ConsolidatedCardsView.h"
 #include "src/collection/filter/CommonFilterAndSort.h"
 #include "src/collection/CollectionAPI.h"
 #include "src/social/profile/FriendCardsAPI.h"
 #include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/CardCopyList.h"
 #include "src/core/seams/DirectTradeOpener.h"
 #include "src/core/seams/TradeMatchTutorials.h"
 #include "src/market/trade/TradeComposerHandOver.h"
@@ -58,15 +63,15 @@ public:
 // The collection's filter panel, set up for a trade picker.
 class CollectionFilterPanel : public TradeFilterPanel {
 public:
-    engine::GameObject* Create(engine::GameObject& parent, int filterType, float yPos, const std::string& module,
-                               Apply apply) override {
+    engine::GameObject* Create(engine::GameObject& parent, const Settings& settings, Apply apply) override {
         engine::GameObject* root = engine::Resources::Instantiate(CommonFilterAndSort::TEMPLATE_PATH, &parent);
         auto* filter = root ? root->GetComponent<CommonFilterAndSort>() : nullptr;
         if (!filter) return root;
-        root->transform().SetLocalPosition({0, yPos, 0});
+        root->transform().SetLocalPosition({0, settings.yPos, 0});
         root->AddComponent<FilterApplyHolder>().applied =
             filter->filterApply.Subscribe([apply = std::move(apply)](FilterBody body, bool reset) { apply(std::move(body), reset); });
-        filter->SetType(static_cast<FilterType>(filterType), yPos, true, module, 0, 1, &parent);
+        filter->SetType(static_cast<FilterType>(settings.filterType), settings.yPos, true, settings.module, settings.defaultSortBy,
+                        settings.defaultSortOrder, &parent);
         return root;
     }
 };
@@ -74,6 +79,44 @@ public:
 CollectionFilterPanel& FilterPanels() {
     static CollectionFilterPanel panels;  // stateless; one for every world
     return panels;
+}
+
+// Hears the copy buttons of a "DUPLICATE CARDS" list that a market picker opened.
+class CopyListPicks : public engine::Behaviour, public ISelectCell {
+public:
+    void OnSelectCell(TableViewCell& cell, bool isCellSelected) override {
+        auto* copy = dynamic_cast<ConsolidatedCardCell*>(&cell);
+        if (!copy || !picker.toggle || !picker.toggle(copy->Item, isCellSelected) || !isCellSelected) return;
+        // A copy taken back loses its mark here; a new pick is marked by the copy's cell.
+        copy->Item.lock_status = false;
+        copy->Item.locked_under.clear();
+        ConsolidatedCardsView* list = copy->parentView.get();
+        if (list && copy->index >= 0 && copy->index < static_cast<int>(list->items.size())) {
+            list->items[static_cast<std::size_t>(copy->index)] = copy->Item;
+        }
+    }
+    bool CanSelectCell(TableViewCell&) override { return picker.canPick && picker.canPick(); }
+    std::map<std::string, std::string> OnGetControllerData() override { return {}; }
+
+    CardCopyList::Picker picker;
+};
+
+class CollectionCopyList : public CardCopyList {
+public:
+    bool OpenCopyList(std::vector<Card> copies, int module, Picker picker) override {
+        ConsolidatedCardsView* list = CardPanels::OpenDuplicateCards();
+        if (!list) return false;
+        auto& picks = list->gameObject().AddComponent<CopyListPicks>();
+        std::function<void()> closed = std::move(picker.closed);
+        picks.picker = std::move(picker);
+        list->SetPickerCopies(copies, picks, SmallCardCell::DUPLICATE_TITLE, module, std::move(closed));
+        return true;
+    }
+};
+
+CollectionCopyList& CopyLists() {
+    static CollectionCopyList lists;  // stateless; one for every world
+    return lists;
 }
 
 // A direct trade from another user's profile opens the composer with that user.
@@ -117,6 +160,7 @@ void OfferMarketContent(FeatureRegistry& registry) {
     registry.Offer<DirectTradeOpener>(DirectTrades(), "market");
     registry.Offer<TradeFilterPanel>(FilterPanels(), "market");
     registry.Offer<TradeMatchTutorials>(MatchTutorials(), "market");
+    registry.Offer<CardCopyList>(CopyLists(), "market");
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "src/net/APIHandler.h"
 #include "src/net/NetServices.h"
 
+#include "engine/device/AppLifecycle.h"
 #include "engine/resources/Resources.h"
 
 #include <any>
@@ -108,6 +109,12 @@ void RefreshUser(std::function<void(const UserDetailsResponseModel*)> done) {
 
 void ShowCoinsPopUp() {
     if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("Auction", "HeaderCoins", nullptr);
+}
+
+engine::Subscription OnResume(std::function<void()> resumed) {
+    return engine::AppLifecycle::Instance().onPause.Subscribe([resumed = std::move(resumed)](bool paused) {
+        if (!paused) resumed();
+    });
 }
 
 void TimedOut(std::function<void()> reload) { ShowTimeoutAlert(std::move(reload)); }

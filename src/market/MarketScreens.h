@@ -2,6 +2,8 @@
 
 #include "src/platform/ESoundEffect.h"
 
+#include "engine/core/Event.h"
+
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -43,6 +45,8 @@ void Confirm(const std::string& title, const std::string& text, const std::strin
 void RefreshUser(std::function<void(const UserDetailsResponseModel*)> done);
 // The store's coins pop-up, opened from an auction.
 void ShowCoinsPopUp();
+// Calls resumed each time the app comes back from the background, while the handle lives.
+engine::Subscription OnResume(std::function<void()> resumed);
 // The standard time-out alert; RELOAD runs reload.
 void TimedOut(std::function<void()> reload);
 // A sub-screen from the template at path, made at once over the main screen; null when it

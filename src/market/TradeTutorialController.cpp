@@ -1,7 +1,6 @@
 #include "src/market/TradeTutorialController.h"
 
 #include "src/core/registry/FeatureRegistry.h"
-#include "src/core/seams/TradeTutorialSeam.h"
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
@@ -56,6 +55,12 @@ void TradeTutorialController::ShowTutorial(State tutorialState, engine::GameObje
     }
 }
 
+void TradeTutorialController::ShowTutorialStep(const std::string& step, engine::GameObject* highlight) {
+    for (std::size_t i = 0; i < STEP_NAMES.size(); ++i) {
+        if (step == STEP_NAMES[i]) ShowTutorial(static_cast<State>(i), highlight);
+    }
+}
+
 void TradeTutorialController::DisableTutorial() {
     if (tutorialObject) tutorialObject->SetActive(false);
 }
@@ -72,20 +77,11 @@ void TradeTutorialController::OnEnable() {
     _back = BackKey::Block(BackRow::TradeTutorial, [this] { return IsShowingTutorial(); });
     // The top bar, the bottom menu and the filter panel hold still while the tutorial shows.
     FeatureRegistry::Current().Offer<TradeTutorial>(*this, "market");
-    TradeTutorialSeam::IsShowingTutorial = [self = engine::Ref(this)] { return self && self->IsShowingTutorial(); };
-    TradeTutorialSeam::DisableTutorial = [self = engine::Ref(this)] { if (self) self->DisableTutorial(); };
-    TradeTutorialSeam::KeyFor = [self = engine::Ref(this)](const std::string& step) { return self ? self->KeyFor(step) : step; };
-    TradeTutorialSeam::ShowTutorial = [self = engine::Ref(this)](const std::string& step, engine::GameObject* highlight) {
-        for (std::size_t i = 0; self && i < STEP_NAMES.size(); ++i) {
-            if (step == STEP_NAMES[i]) self->ShowTutorial(static_cast<State>(i), highlight);
-        }
-    };
 }
 
 void TradeTutorialController::OnDisable() {
     _back.Release();
     FeatureRegistry::Current().Withdraw<TradeTutorial>(*this);
-    TradeTutorialSeam::Clear();
 }
 
 void TradeTutorialController::OnDestroy() {

@@ -30,9 +30,10 @@ public:
     bool IsShowingTutorial() const override;
     // No mark of the step yet; in the arena the marks carry "_a", read and written alike.
     bool CanShowTutorial(const std::string& state) const;
-    std::string KeyFor(const std::string& state) const { return Isareana ? state + "_a" : state; }
+    std::string KeyFor(const std::string& state) const override { return Isareana ? state + "_a" : state; }
     void ShowTutorial(State tutorialState, engine::GameObject* highlightObject);
-    void DisableTutorial();
+    void ShowTutorialStep(const std::string& step, engine::GameObject* highlight) override;
+    void DisableTutorial() override;
     void OnNextButtonAction();
 
     engine::Ref<engine::GameObject> tutorialOverlay;  // set by the template

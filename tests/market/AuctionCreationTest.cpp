@@ -1,3 +1,4 @@
+#include "market/FakeCopyList.h"
 #include "market/MarketScreenFixture.h"
 
 #include "src/core/navigation/AlertTemplate.h"
@@ -25,15 +26,16 @@
 namespace game::testing {
 namespace {
 
-// The user's cards: one page of two catalogue cards.
+// The user's cards: one page, by default of two catalogue cards.
 struct OwnCards : TradeCardSource {
+    std::vector<Card> page{Copy("c1", "m1"), Copy("c2", "m2")};
     void Albums(std::function<void(std::vector<Album>)> done) override {
         Album album;
         album.album_name = "Season 10";
         done({album});
     }
     void UserCards(FilterBody body, int, CardsReply done) override {
-        done(true, {Copy("c1", "m1"), Copy("c2", "m2")}, body.attributes.keyword, false);
+        done(true, page, body.attributes.keyword, false);
     }
     void FriendCards(FilterBody, const std::string&, int, CardsReply done) override { done(false, {}, "", false); }
     void NeedCards(CardBody, const std::string&, int, MetaReply done) override { done(false, {}, "", false); }
@@ -162,6 +164,31 @@ TEST_F(AuctionCreationTest, AHandedOverCardIsPlacedAndCountedOnce) {
     EXPECT_TRUE(picker.SelectedCards.empty());
     EXPECT_FALSE(picker.Rows()[0].lock_status);
     EXPECT_EQ(screen.status, AuctionStatus::NotPlacedCard);
+}
+
+TEST_F(AuctionCreationTest, AStackedRowOpensItsCopiesAndOnlyOneCopyIsPicked) {
+    FakeCopyList list;
+    cards.page = {Copy("c1", "m1"), Copy("c3", "m1"), Copy("c2", "m2")};
+    AuctionCreation& screen = Creation();  // c1 handed over
+    AuctionCardPicker& picker = screen.haveCardsTableView->Picker();
+    ASSERT_EQ(picker.Rows().size(), 2u);
+    screen.haveCardsTableView->OnAuctionButton(0);
+    ASSERT_EQ(list.opened, 1);
+    EXPECT_EQ(list.module, CardCopyList::AUCTION);
+    EXPECT_EQ(list.Marks(), "c1* c3 ");
+    list.Press(1);  // a second card: refused with the alert
+    AlertView* alert = UIManager::Instance()->alertViewController()->CurrentAlertView();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->titleText->text(), "MAXIMUM CARDS");
+    EXPECT_EQ(list.Marks(), "c1* c3 ");
+    list.Press(0);
+    EXPECT_FALSE(screen.cardCell->cardData.has_value());
+    list.Press(1);
+    Wait(0.6f);
+    ASSERT_TRUE(screen.cardCell->cardData.has_value());
+    EXPECT_EQ(screen.cardCell->cardData->card_id, "c3") << "the copy pressed, not the row's first";
+    ASSERT_EQ(picker.SelectedCards.size(), 1u);
+    EXPECT_EQ(picker.SelectedCards[0].card_id, "c3");
 }
 
 TEST_F(AuctionCreationTest, TheConfirmationShowsThePricesAndABuyNowNotAboveTheMinimumIsRefused) {

@@ -99,7 +99,7 @@ TEST_F(MarketServerTest, AuctionBidsAreCheckedAgainstPricesAndCoins) {
     SignIn(SELLER);
     CreateAuctionBody body;
     body.attributes.auctioned_cards.push_back(Card{});
-    body.attributes.auctioned_cards[0].card_id = "c1";
+    body.attributes.auctioned_cards[0].card_id = "m2-copy1";
     body.attributes.b_price = 100;
     body.attributes.sn_price = 450;
     auto auction = Fetch<AuctionData>([&](auto callback) { auctions.CreateAuction(ToJsonText(body), callback); });
@@ -121,6 +121,29 @@ TEST_F(MarketServerTest, AuctionBidsAreCheckedAgainstPricesAndCoins) {
     ASSERT_TRUE(details);
     ASSERT_EQ(details->bids.size(), 1u);
     EXPECT_EQ(details->bids[0].bid_coins, 100);
+}
+
+TEST_F(MarketServerTest, AnAuctionNeedsAnOwnedFreeCopyAndTheDayHasALimitOfThree) {
+    ASSERT_TRUE(started);
+    SignIn(SELLER);
+    auto create = [&](const std::string& cardId) {
+        CreateAuctionBody body;
+        body.attributes.auctioned_cards.push_back(Card{});
+        body.attributes.auctioned_cards[0].card_id = cardId;
+        body.attributes.b_price = 100;
+        body.attributes.sn_price = 200;
+        return Fetch<AuctionData>([&](auto callback) { auctions.CreateAuction(ToJsonText(body), callback); }).has_value();
+    };
+    // The sample collection: design m6 has two copies, m1 one, m3 none.
+    EXPECT_FALSE(create("c1")) << "not a copy of the collection";
+    EXPECT_FALSE(create("m3-copy1")) << "a design the user lacks";
+    EXPECT_FALSE(create("m1-copy2")) << "one copy more than owned";
+    EXPECT_FALSE(create("m6-copy"));
+    EXPECT_TRUE(create("m6-copy1"));
+    EXPECT_FALSE(create("m6-copy1")) << "already in a running auction";
+    EXPECT_TRUE(create("m6-copy2"));
+    EXPECT_TRUE(create("m1-copy1"));
+    EXPECT_FALSE(create("m4-copy1")) << "the fourth of the day";
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
+#include "market/FakeCopyList.h"
 #include "market/MarketScreenFixture.h"
 
 #include "src/core/GameServices.h"
 #include "src/core/registry/FeatureRegistry.h"
-#include "src/core/seams/TradeTutorialSeam.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/market/TradeConfirmPopupHandler.h"
 #include "src/market/TradeTutorialController.h"
 #include "src/market/compose/CardFlight.h"
@@ -90,6 +91,32 @@ TEST_F(ComposerTest, AnOpenTradeWaitsForTheNewestAlbumAndPlacesPicksInTheFirstFr
     composer.OnRightPanelClickAction(true);
     composer.OnLeftPanelClickAction(true);
     EXPECT_EQ(Slots(composer), "acd------") << "a tab switch closes the gaps";
+}
+
+TEST_F(ComposerTest, AStackedRowOpensItsCopiesAndTheCopyPressedIsTheOnePicked) {
+    FakeCopyList list;
+    auto& composer = Composer();
+    composer.InitializeNew(std::nullopt, ETradeType::open);
+    CardsTableView& give = *composer.haveCardsTableView;
+    give.OnTradeButton(0);
+    ASSERT_EQ(list.opened, 1);
+    EXPECT_EQ(list.module, CardCopyList::TRADE);
+    EXPECT_EQ(list.Marks(), "a b ");
+    EXPECT_EQ(Slots(composer), "---------") << "opening the list picks nothing";
+    list.Press(1);
+    EXPECT_EQ(Slots(composer), "b--------");
+    EXPECT_EQ(composer.proposedCardsBadge->text(), "1/9");
+    list.picker.closed();
+    give.OnTradeButton(1);  // a single card is picked at once
+    EXPECT_EQ(list.opened, 1);
+    give.OnTradeButton(0);
+    ASSERT_EQ(list.opened, 2);
+    EXPECT_EQ(list.Marks(), "a b* ") << "the picked copy is marked when the list opens again";
+    list.Press(1);
+    EXPECT_EQ(Slots(composer), "-c-------") << "taken back";
+    list.Press(0);
+    EXPECT_EQ(Slots(composer), "ac-------");
+    EXPECT_EQ(composer.proposedCardsBadge->text(), "2/9");
 }
 
 TEST_F(ComposerTest, APickFliesIntoItsSlotAndTheStripGlidesToTheFifthSlotsRow) {
@@ -202,7 +229,7 @@ TEST_F(ComposerTest, TheTutorialEndsInBothModesOnTheKeysItWrites) {
         composer.InitializeNew(std::nullopt, ETradeType::open);
         Frames(60);  // the picker's tutorial check
         EXPECT_TRUE(tutorial->IsShowingTutorial()) << arena;
-        EXPECT_TRUE(TradeTutorialSeam::IsShowing());
+        EXPECT_TRUE(TradeTutorial::IsShowing());
         composer.haveCardsTableView->OnTradeButton(1);
         EXPECT_FALSE(tutorial->IsShowingTutorial());
         EXPECT_FALSE(tutorial->CanShowTutorial("CardSelect"));

@@ -1,11 +1,14 @@
 #include "market/MarketScreenFixture.h"
 
 #include "src/core/GameServices.h"
+#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/seams/TradeStatusList.h"
 #include "src/market/trade/AllTradesView.h"
 #include "src/market/trade/TradeMatchTradeCell.h"
 #include "src/market/trade/TradeTemplates.h"
 #include "src/market/trade/TradeViewController.h"
 
+#include "engine/device/AppLifecycle.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 
@@ -55,6 +58,43 @@ TEST_F(TradeScreenTest, TheAllTradesTabAsksItsFirstPageAndShowsTheRunningTrades)
     EXPECT_FALSE(screen->FindChild("Tabs/AllTradesPanel/AllTradesView/NoTrades")->activeSelf());
 }
 
+TEST_F(TradeScreenTest, TheFilterPanelsStatusRowsChooseWhatTheViewersListShows) {
+    http->SetHandler([](const engine::HttpRequest&) { return engine::FakeReply::Text(Page("")); });
+    EXPECT_EQ(Offered<TradeStatusList>(), nullptr);
+    engine::GameObject* screen = engine::Resources::Instantiate(TradeViewController::TEMPLATE_PATH);
+    ASSERT_TRUE(screen);
+    screen->GetComponent<TradeViewController>()->currentTab = 2;
+    Seconds(2);
+    auto* list = screen->FindChild("Tabs/TradeMyActivityTabs/AllTradesView")->GetComponent<AllTradesView>();
+    TradeStatusList* rows = Offered<TradeStatusList>();
+    ASSERT_EQ(rows, static_cast<TradeStatusList*>(list)) << "offered while the viewer's list is shown";
+    const struct {
+        const char* status;
+        bool shown;
+        const char* url;
+    } cases[] = {
+        {"COMPLETED", true, "http://trade.test/v5/myTrades?t=0&l=30"},
+        {"REJECTED", true, "http://trade.test/v5/myTrades/rejected?t=0&l=30"},
+        {"ACTIVE", true, "http://trade.test/v5/new_trade?t=0&l=30&type=alert"},
+        {"Completed", false, nullptr},
+        {"", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = http->Requests().size();
+        EXPECT_EQ(rows->ShowTradesOfStatus(c.status), c.shown) << c.status;
+        Seconds(0.1f);
+        if (!c.shown) {
+            EXPECT_EQ(http->Requests().size(), before) << c.status;
+            continue;
+        }
+        ASSERT_EQ(http->Requests().size(), before + 1) << c.status;
+        EXPECT_EQ(http->Requests().back().url, c.url);
+    }
+    screen->GetComponent<TradeViewController>()->SelectTab(1);
+    Seconds(1);
+    EXPECT_EQ(Offered<TradeStatusList>(), nullptr) << "withdrawn with the tab";
+}
+
 TEST_F(TradeScreenTest, ARowLeavesItsListAtTheLastQuarterHour) {
     engine::GameObject& holder = engine::GameObject::Create("Holder");
     auto& list = holder.AddComponent<AllTradesView>();
@@ -86,8 +126,9 @@ TEST_F(TradeScreenTest, AResumedRowCountsAgainFromTheServerClock) {
     EXPECT_EQ(row->mTradeTimer->text(), "01:59:59");
     Seconds(3.5f);
     EXPECT_EQ(row->mTradeTimer->text(), "01:59:56");
+    engine::AppLifecycle::Instance().SetPaused(true);
     api.SetCurrentTimestamp(NOW + 3600);  // the app slept for an hour
-    row->OnApplicationPause(false);
+    engine::AppLifecycle::Instance().SetPaused(false);
     Seconds(1.2f);
     EXPECT_EQ(row->mTradeTimer->text(), "00:59:59");
 }

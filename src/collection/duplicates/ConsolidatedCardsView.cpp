@@ -13,6 +13,7 @@
 #include "engine/tasks/TaskScheduler.h"
 
 #include <cmath>
+#include <utility>
 
 namespace game {
 
@@ -60,6 +61,13 @@ void ConsolidatedCardsView::SetTradeCardsData(const std::vector<Card>& cardList,
     engine::StartCoroutine(*this, ReloadAfter(0.1f));
 }
 
+void ConsolidatedCardsView::SetPickerCopies(const std::vector<Card>& cardList, ISelectCell& controller, const std::string& title,
+                                            int module, std::function<void()> closed) {
+    SetTradeCardsData(cardList, nullptr, title, module);
+    pickerController = &controller;
+    _closed = std::move(closed);
+}
+
 engine::Task ConsolidatedCardsView::ReloadAfter(float seconds) {
     if (seconds > 0) co_await engine::Seconds{seconds};
     else co_await engine::NextFrame{};
@@ -84,6 +92,8 @@ void ConsolidatedCardsView::ShowCell(TableViewCell& cell, int index) {
     const Card& copy = items[static_cast<std::size_t>(index)];
     if (smallCardCell) {
         row->Load(this, copy, isFront, true, smallCardCell->iSelectCell.get(), index, &smallCardCell->Item, moduleType);
+    } else if (pickerController) {
+        row->Load(this, copy, isFront, true, pickerController.get(), index, nullptr, moduleType);
     } else {
         row->Load(this, copy, isFront, false, nullptr, 0, nullptr, 0);
     }
@@ -129,6 +139,7 @@ void ConsolidatedCardsView::OkButton() {
         if (moduleType == 2) tile->LoadNew(row, tile->index, !tile->isFlipped, nullptr, controller);
         else tile->Load(row, tile->index, !tile->isFlipped, true, controller);
     }
+    if (auto closed = std::exchange(_closed, nullptr)) closed();
     engine::Destroy(popUp ? *popUp : gameObject());
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Text.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     void SetData(const std::vector<Card>& cardList, const std::string& title);
     // Picker mode: cell is the tile that opened the list; module 0 trade, 1 auction, 2 contest.
     void SetTradeCardsData(const std::vector<Card>& cardList, SmallCardCell* cell, const std::string& title, int module);
+    // Picker mode for a picker without album tiles: controller hears the copies' buttons and
+    // closed runs when OK closes the list.
+    void SetPickerCopies(const std::vector<Card>& cardList, ISelectCell& controller, const std::string& title, int module,
+                         std::function<void()> closed);
     void OkButton();
     void KeepSafeAction(bool added, const Card& card);
     void ShowcaseAction(bool added, const Card& card);
@@ -53,6 +58,7 @@ public:
     engine::Ref<engine::GameObject> popUp;      // set by the template: the shade and all it holds
     std::vector<Card> items;
     engine::Ref<SmallCardCell> smallCardCell;
+    engine::Ref<ISelectCell> pickerController;
     int moduleType = 0;
     bool isFront = true;
     bool isDragging = false;
@@ -67,6 +73,7 @@ private:
     engine::Task ReloadAfter(float seconds);
     void ShowCell(TableViewCell& cell, int index);
 
+    std::function<void()> _closed;
     engine::Subscription _keepSafe, _showcase, _back;
 };
 

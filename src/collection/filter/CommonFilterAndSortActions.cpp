@@ -1,9 +1,9 @@
 #include "src/collection/filter/CommonFilterAndSort.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/collection/filter/FilterPanelHooks.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/TradeMatchTutorials.h"
+#include "src/core/seams/TradeStatusList.h"
 #include "src/collection/filter/FilterPanelParts.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
@@ -147,7 +147,8 @@ void CommonFilterAndSort::SetFilterBody(bool isReset) {
 }
 
 void CommonFilterAndSort::SetTradeData(const std::string& tradeStatus) {
-    if (!FilterPanelHooks::ShowTradesOfStatus || !FilterPanelHooks::ShowTradesOfStatus(tradeStatus)) return;
+    TradeStatusList* list = Offered<TradeStatusList>();
+    if (!list || !list->ShowTradesOfStatus(tradeStatus)) return;
     myTradeStatus = tradeStatus;
 }
 

@@ -24,8 +24,26 @@ bool TradeTutorial::IsShowing() {
     return tutorial && tutorial->IsShowingTutorial();
 }
 
-bool TradeTutorial::CanShowTutorial(const std::string& step) { return !engine::Preferences::Instance().HasKey(step); }
+namespace {
 
-void TradeTutorial::CompleteStep(const std::string& step) { engine::Preferences::Instance().SetString(step, ""); }
+std::string StepKey(const std::string& step) {
+    const TradeTutorial* tutorial = Offered<TradeTutorial>();
+    return tutorial ? tutorial->KeyFor(step) : step;
+}
+
+}  // namespace
+
+bool TradeTutorial::CanShowTutorial(const std::string& step) { return !engine::Preferences::Instance().HasKey(StepKey(step)); }
+
+void TradeTutorial::CompleteStep(const std::string& step) { engine::Preferences::Instance().SetString(StepKey(step), ""); }
+
+void TradeTutorial::FinishStep(const std::string& step) {
+    CompleteStep(step);
+    if (TradeTutorial* tutorial = Offered<TradeTutorial>()) tutorial->DisableTutorial();
+}
+
+void TradeTutorial::Show(const std::string& step, engine::GameObject* highlight) {
+    if (TradeTutorial* tutorial = Offered<TradeTutorial>()) tutorial->ShowTutorialStep(step, highlight);
+}
 
 }  // namespace game

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace game {
 
 class TabBarAnimationHandler;
@@ -49,7 +53,7 @@ protected:
 };
 
 // The trade tutorial, while its coordinator is enabled: the chrome, the filter panel and the
-// card views hold still or mark its steps. Absent means there is no tutorial.
+// card views hold still, show or mark its steps. Absent means there is no tutorial.
 class TradeTutorial {
 public:
     // The steps the card views name; their names are the preference keys of the steps done.
@@ -58,14 +62,23 @@ public:
     static constexpr const char* CARD_CONFIRM = "CardConfirm";
 
     virtual bool IsShowingTutorial() const = 0;
+    virtual void DisableTutorial() = 0;
+    // Shows the named step with the object highlighted.
+    virtual void ShowTutorialStep(const std::string& step, engine::GameObject* highlight) = 0;
+    // The preference key of a step's mark.
+    virtual std::string KeyFor(const std::string& step) const = 0;
 
     // The current world's tutorial is there, and is showing.
     static bool Exists();
     static bool IsShowing();
-    // The step has not been done yet: no preference of its name exists.
+    // The step has not been done yet: no mark of it under the tutorial's key.
     static bool CanShowTutorial(const std::string& step);
     // Marks the step done (its preference, any value).
     static void CompleteStep(const std::string& step);
+    // Marks the step done and hides the overlay.
+    static void FinishStep(const std::string& step);
+    // Shows the step when a tutorial is there.
+    static void Show(const std::string& step, engine::GameObject* highlight);
 
 protected:
     ~TradeTutorial() = default;

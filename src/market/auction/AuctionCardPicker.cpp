@@ -67,6 +67,14 @@ void AuctionCardPicker::Search() {
     Request();
 }
 
+void AuctionCardPicker::OnApplyFilter(const FilterBody& body) {
+    const int level = _body.attributes.level;
+    _body = body;
+    _body.attributes.level = level;
+    if (!_body.attributes.albumNames.empty()) _album = _body.attributes.albumNames.front();
+    Search();
+}
+
 void AuctionCardPicker::OnAPICall() {
     if (_pagingOver || _inFlight) return;
     Request();

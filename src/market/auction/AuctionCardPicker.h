@@ -54,6 +54,9 @@ public:
     void SetSearch(const std::string& value);
     // A new list from page 0 with the current album and keyword.
     void Search();
+    // The filter panel's body (the user's level kept) and a new list; its first album is the
+    // album shown.
+    void OnApplyFilter(const FilterBody& body);
     // The next page unless paging is over or a page is on its way.
     void OnAPICall();
     // The grid bound row index while scrolling at velocity; asks for the next page when due.
@@ -74,8 +77,10 @@ public:
     // The copy of row that is picked; none when the row holds no pick.
     std::optional<Card> ChosenCopy(const Card& row) const;
 
-private:
+    // The card is the pick (placed or pending).
     bool IsChosen(const Card& card) const;
+
+private:
     std::vector<Card> Offerable(std::vector<Card> page) const;
     void Request();
     void OnPage(bool success, std::vector<Card> cards, const std::string& keyword, bool timeout, int generation);

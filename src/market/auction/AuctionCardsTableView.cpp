@@ -3,6 +3,7 @@
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/auction/AuctionCreation.h"
+#include "src/market/compose/CopyList.h"
 #include "src/market/compose/PickerRules.h"
 #include "src/market/compose/TilePool.h"
 #include "src/market/compose/TradeCardSource.h"
@@ -19,6 +20,8 @@
 namespace game {
 
 namespace {
+
+constexpr float FILTER_Y = -1645;
 
 void FetchUserCards(const FilterBody& body, int page, AuctionCardPicker::Reply reply) {
     TradeCardSource* source = FeatureRegistry::Current().Find<TradeCardSource>();
@@ -37,7 +40,20 @@ void AuctionCardsTableView::Setup(AuctionCreation* owner) {
     hooks.timedOut = [](std::function<void()> reload) { market::TimedOut(std::move(reload)); };
     hooks.spinner = [](bool on) { on ? market::StartSpinner() : market::StopSpinner(); };
     _picker = std::make_unique<AuctionCardPicker>(FetchUserCards, std::move(hooks));
+    if (!owner) return;
+    _filter.Create(owner->gameObject(), {TradeFilterPanel::TRADE_CARD_I_GIVE, FILTER_Y, "Auction", 1, 2}, [self = engine::Ref(this)](FilterBody body, bool) {
+        if (!self || !self->_picker) return;
+        self->_picker->OnApplyFilter(body);
+        self->Reload();
+    });
+    _filter.Show(gameObject().activeInHierarchy());
 }
+
+void AuctionCardsTableView::OnEnable() { _filter.Show(true); }
+
+void AuctionCardsTableView::OnDisable() { _filter.Show(false); }
+
+void AuctionCardsTableView::OnDestroy() { _filter.Destroy(); }
 
 void AuctionCardsTableView::Reload() {
     if (!_picker || !content) return;
@@ -75,6 +91,7 @@ engine::GameObject* AuctionCardsTableView::Tile(int index) const {
 void AuctionCardsTableView::OnAuctionButton(int index) {
     if (!_picker || index < 0 || index >= static_cast<int>(_picker->Rows().size())) return;
     const Card row = _picker->Rows()[static_cast<std::size_t>(index)];
+    if (compose::OpenViewCopies(*this, index, CardCopyList::AUCTION)) return;
     if (std::optional<Card> chosen = _picker->ChosenCopy(row)) {
         // The pick is taken back, unless the tutorial holds it.
         if (!_picker->IsInTemporary(*chosen) && _owner && !_owner->IsTutorialShowing()) _owner->RemoveCard(*chosen);
@@ -83,6 +100,24 @@ void AuctionCardsTableView::OnAuctionButton(int index) {
         _picker->Pick(*copy);
         if (_owner) _owner->PlaceCards(index);
     }
+    if (index < static_cast<int>(_tiles.size())) BindTile(index);
+}
+
+bool AuctionCardsTableView::ToggleCopy(int index, const Card& copy, bool isPicked) {
+    if (!_picker) return false;
+    if (!isPicked) {
+        _picker->Pick(copy);
+        if (_owner) _owner->PlaceCards(index);
+    } else {
+        // Locked elsewhere, or the tutorial holds the pick.
+        if (!_picker->IsChosen(copy) || (_owner && _owner->IsTutorialShowing())) return false;
+        if (!_picker->IsInTemporary(copy) && _owner) _owner->RemoveCard(copy);
+    }
+    CopyListClosed(index);
+    return true;
+}
+
+void AuctionCardsTableView::CopyListClosed(int index) {
     if (index < static_cast<int>(_tiles.size())) BindTile(index);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/market/MarketFilter.h"
 #include "src/market/auction/AuctionCardPicker.h"
 #include "src/model/Album.h"
 
@@ -40,6 +41,10 @@ public:
     void OnSearchEnter(const std::string& value);
     // The auction button of the tile at index.
     void OnAuctionButton(int index);
+    // The copy list of row index: a copy's button picks it or takes it back (false when nothing
+    // changed); closing the list redraws the row's tile.
+    bool ToggleCopy(int index, const Card& copy, bool isPicked);
+    void CopyListClosed(int index);
     engine::GameObject* Tile(int index) const;
     void OnDragEnded(float dx, float dy);
     bool isFront = true;
@@ -49,10 +54,16 @@ public:
     engine::Ref<engine::InputField> searchInputField;
     engine::Ref<engine::ScrollRect> scroll;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
 private:
     void BindTile(int index);
 
     std::unique_ptr<AuctionCardPicker> _picker;
+    MarketFilter _filter;
     engine::Ref<AuctionCreation> _owner;
     std::vector<engine::Ref<engine::GameObject>> _tiles;
 };

@@ -38,8 +38,6 @@ void AuctionCell::Load(const AuctionData& data, AuctionListView* listView) {
     if (topBidPriceText) topBidPriceText->SetText(std::to_string(auctionData.cur_bid_coins));
     if (sellPriceText) sellPriceText->SetText(std::to_string(auctionData.buy_now_coins));
     if (nameText) nameText->SetText(Upper(auctionData.user_info.nick_name));
-    const int remaining = auctionData.RemainingTime(market::ServerNow());
-    _time = AuctionTime::Split(remaining);
     if (bidsContent) {
         for (const auto& child : bidsContent->children()) engine::Destroy(child.get());
         for (const AuctionBids& bid : auctionData.bids) {
@@ -52,6 +50,15 @@ void AuctionCell::Load(const AuctionData& data, AuctionListView* listView) {
     Show(bidCountPanel, !auctionData.bids.empty());
     Show(noBidObject, auctionData.bids.empty());
     if (bidsCountText) bidsCountText->SetText(std::to_string(auctionData.bids.size()));
+    StartCountdown(auctionData.RemainingTime(market::ServerNow()));
+    if (background) background->SetColor(auctionData.user_info.user_id == market::ViewerId() ? myAuctionColor : normalColor);
+    Show(featureBGObject, auctionData.is_featured);
+    Show(needObject, auctionData.card.card_status == 2);
+    Show(gotObject, auctionData.card.card_status != 2);
+}
+
+void AuctionCell::StartCountdown(int remaining) {
+    _time = AuctionTime::Split(remaining);
     const EAuctionDisplay state = AuctionDisplayState(auctionData, remaining);
     if (statusText) statusText->SetText(AuctionStatusText(state, auctionData, market::ViewerId()));
     engine::CancelInvoke(*this, "Countdown");
@@ -62,10 +69,6 @@ void AuctionCell::Load(const AuctionData& data, AuctionListView* listView) {
                                                                         : normalTimerColor);
     }
     if (state == EAuctionDisplay::Running) engine::InvokeRepeating(*this, "Countdown", 0, 1, [this] { Tick(); });
-    if (background) background->SetColor(auctionData.user_info.user_id == market::ViewerId() ? myAuctionColor : normalColor);
-    Show(featureBGObject, auctionData.is_featured);
-    Show(needObject, auctionData.card.card_status == 2);
-    Show(gotObject, auctionData.card.card_status != 2);
 }
 
 void AuctionCell::Tick() {
@@ -94,6 +97,16 @@ void AuctionCell::OpenDetails(const AuctionData& auction, AuctionListView* list)
     details->CallDetailAPI();
 }
 
-void AuctionCell::OnDisable() { engine::CancelInvoke(*this, "Countdown"); }
+// Back from the background, a running tile counts again from the server clock.
+void AuctionCell::OnEnable() {
+    _resume.value = market::OnResume([this] {
+        if (!auctionData._id.empty()) StartCountdown(auctionData.RemainingTime(market::ServerNow()));
+    });
+}
+
+void AuctionCell::OnDisable() {
+    _resume.value = {};
+    engine::CancelInvoke(*this, "Countdown");
+}
 
 }  // namespace game

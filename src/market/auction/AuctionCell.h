@@ -4,8 +4,10 @@
 #include "src/model/AuctionData.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/NotCopied.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -43,14 +45,18 @@ public:
         validatingTimerColor;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
     void Tick();
+    // The countdown from the server clock: running tiles tick, others show their state.
+    void StartCountdown(int remaining);
 
     AuctionData auctionData;
     engine::Ref<AuctionListView> auctionListView;
     AuctionTime _time;
+    engine::detail::NotCopied<engine::Subscription> _resume;
 };
 
 }  // namespace game

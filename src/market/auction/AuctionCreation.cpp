@@ -135,8 +135,13 @@ void AuctionCreation::ResetPriceScrolls() {
     }
 }
 
+// A hidden wheel leaves its hint ("<wheel>Hint") in its place.
 void AuctionCreation::ShowScroll(AuctionCoinScroll* scroll, bool on) {
-    if (scroll) scroll->gameObject().SetActive(on);
+    if (!scroll) return;
+    engine::GameObject& wheel = scroll->gameObject();
+    wheel.SetActive(on);
+    engine::GameObject* parent = wheel.parent();
+    if (engine::GameObject* hint = parent ? parent->FindChild(wheel.name() + "Hint") : nullptr) hint->SetActive(!on);
 }
 
 void AuctionCreation::HideSellScroll() {

@@ -79,9 +79,22 @@ AuctionCardsTableView& BuildPicker(engine::TemplateBuilder& b, engine::GameObjec
     return view;
 }
 
+// Stands in a wheel's place while the wheel waits for its step.
+void WheelHint(engine::TemplateBuilder& b, engine::GameObject& root, const std::string& wheel, const std::string& text,
+               const engine::Layout& layout) {
+    auto& hint = b.Image(root, wheel + "Hint", Theme::SurfaceRaised, layout);
+    style::Panel(hint);
+    hint.SetColor(Theme::SurfaceRaised);
+    Label(b, hint.gameObject(), "Icon", icon::Coins, engine::Anchored({0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), FontRole::Icon)
+        .SetColor(Theme::Coin);
+    Label(b, hint.gameObject(), "Text", text, engine::Anchored({0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceM, 0}), FontRole::Body);
+}
+
 void BuildWheels(engine::TemplateBuilder& b, engine::GameObject& root, AuctionCreation& screen) {
     const float left = SLOT_W + 2 * Theme::SpaceM;
     const float wheelTop = TOP + 56;
+    WheelHint(b, root, "BaseWheel", "PICK A CARD FIRST", TopLeft(left, wheelTop, WHEEL_W, WHEEL_H));
+    WheelHint(b, root, "SellWheel", "THEN SET THE MINIMUM", TopLeft(left + WHEEL_W + Theme::SpaceS, wheelTop, WHEEL_W, WHEEL_H));
     Label(b, root, "MinimumTitle", "MINIMUM BID", TopLeft(left, TOP, WHEEL_W, 48), FontRole::Caption);
     Label(b, root, "BuyNowTitle", "BUY NOW", TopLeft(left + WHEEL_W + Theme::SpaceS, TOP, WHEEL_W, 48), FontRole::Caption);
     const CoinWheelParts base = BuildCoinWheel(b, root, "BaseWheel", TopLeft(left, wheelTop, WHEEL_W, WHEEL_H));
@@ -103,6 +116,7 @@ engine::GameObject& BuildCreation(engine::TemplateBuilder& b) {
     screen.viewName = "AuctionPanel";
     auto& slot = b.Button(root, "CardSlot", "", TopLeft(Theme::SpaceM, TOP, SLOT_W, SLOT_H));
     style::SecondaryButton(slot);
+    if (auto* face = slot.gameObject().GetComponent<engine::Image>()) face->SetCornerRadius(Theme::RadiusMedium);  // card-shaped
     Label(b, slot.gameObject(), "Hint", icon::Cards, engine::Stretch(), FontRole::Icon).SetColor(Theme::TextMuted);
     auto& cell = slot.gameObject().AddComponent<AuctionCardCell>();
     cell.image = &BuildCardCell(b, slot.gameObject(), "Card", SLOT_W / 2, SLOT_H / 2, SLOT_W, SLOT_H);

@@ -36,8 +36,27 @@ void AuctionListView::OnScrolled(float verticalPosition) {
     if (verticalPosition < NEXT_PAGE_AT && !Model().Auctions().empty()) Model().OnAPICall();
 }
 
+void AuctionListView::Start() {
+    MosvalBase::Start();
+    // The user's own list filters by album and team; the others sort by price or time too.
+    const bool mine = auction_type == EAuctionType::MyAuction;
+    _filter.Create(gameObject(), {mine ? TradeFilterPanel::MY_AUCTION : TradeFilterPanel::AUCTION, mine ? -1508.0f : -1512.0f, "Auction", 1, 1},
+                   [self = engine::Ref(this)](FilterBody body, bool reset) {
+                       if (self) self->OnApplyFilter(body, reset);
+                   });
+    _filter.Show(gameObject().activeInHierarchy());
+}
+
+void AuctionListView::OnDisable() { _filter.Show(false); }
+
+void AuctionListView::OnDestroy() {
+    _filter.Destroy();
+    MosvalBase::OnDestroy();
+}
+
 void AuctionListView::OnEnable() {
     MosvalBase::OnEnable();
+    _filter.Show(true);
     if (isViewLoaded) engine::Invoke(*this, "GetAuctionsList", 0, [this] { GetAuctionsList(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/core/navigation/MosvalBase.h"
+#include "src/market/MarketFilter.h"
 #include "src/market/auction/AuctionListModel.h"
 
 #include "engine/core/GameObject.h"
@@ -38,10 +39,14 @@ public:
     bool isViewLoaded = false;
 
 protected:
+    void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     std::unique_ptr<AuctionListModel> _model;
+    MarketFilter _filter;
     std::vector<engine::Ref<engine::GameObject>> _tiles;
 };
 

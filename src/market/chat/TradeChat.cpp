@@ -65,6 +65,7 @@ void Fill(std::vector<engine::Ref<TCCardCell>>& cells, std::vector<Card>& cards)
 }  // namespace
 
 void TradeChat::Awake() {
+    _resume = market::OnResume([this] { OnApplicationPause(false); });
     if (TradeChatClient* client = Client()) {
         _messages = client->OnPrivateMessage([self = engine::Ref(this)](const std::string& channel, const std::string& sender,
                                                                         const std::string& message) {
@@ -76,6 +77,7 @@ void TradeChat::Awake() {
 // What arrived while the chat was open has been read.
 void TradeChat::OnDestroy() {
     _messages.Release();
+    _resume.Release();
     RemoveChatHistory();
 }
 

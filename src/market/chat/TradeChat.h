@@ -86,6 +86,7 @@ private:
     std::string PartnerId() const;
 
     engine::Subscription _messages;
+    engine::Subscription _resume;
     bool _closed = false;  // the countdown ran out and the screen was popped
 };
 

@@ -1,8 +1,9 @@
 #include "src/market/compose/CardsTableView.h"
 
 #include "src/core/registry/FeatureRegistry.h"
-#include "src/core/seams/TradeTutorialSeam.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/market/MarketScreens.h"
+#include "src/market/compose/CopyList.h"
 #include "src/market/compose/PickerRules.h"
 #include "src/market/compose/TilePool.h"
 #include "src/market/trade/TCCardCell.h"
@@ -29,6 +30,8 @@ public:
     void NeedCards(CardBody, const std::string&, int, MetaReply done) override { done(false, {}, "", false); }
 };
 
+constexpr float FILTER_Y = -1695;
+
 std::shared_ptr<TradeCardSource> Source() {
     TradeCardSource* found = FeatureRegistry::Current().Find<TradeCardSource>();
     if (!found) return std::make_shared<NoCards>();
@@ -54,6 +57,19 @@ void CardsTableView::Setup(bool left, CardPickerOwner* composer) {
     _picker = std::make_unique<TradePicker>(left, Source(), std::move(hooks));
 }
 
+void CardsTableView::CreateFilter(engine::GameObject& host) {
+    _filter.Create(host, {TradeFilterPanel::TRADE_CARD_I_GIVE, FILTER_Y, "Trade", 0, 1}, [self = engine::Ref(this)](FilterBody body, bool reset) {
+        if (self && self->_picker) self->_picker->OnApplyFilter(body, reset);
+    });
+    _filter.Show(gameObject().activeInHierarchy());
+}
+
+void CardsTableView::OnEnable() { _filter.Show(true); }
+
+void CardsTableView::OnDisable() { _filter.Show(false); }
+
+void CardsTableView::OnDestroy() { _filter.Destroy(); }
+
 void CardsTableView::Reload() {
     if (!_picker || !content) return;
     const auto& rows = _picker->Rows();
@@ -72,12 +88,12 @@ void CardsTableView::Reload() {
 }
 
 void CardsTableView::EnableTutorial() {
-    const std::string step = TradeTutorialSeam::CARD_SELECT;
-    if (!TradeTutorialSeam::Exists() || !TradeTutorialSeam::CanShowTutorial(step) || !TradeTutorialSeam::ShowTutorial) return;
+    const std::string step = TradeTutorial::CARD_SELECT;
+    if (!TradeTutorial::Exists() || !TradeTutorial::CanShowTutorial(step)) return;
     if (!_picker->SelectedCards.empty() || !_picker->TemporaryCards.empty()) return;
     engine::GameObject* tile = Tile(compose::TutorialTileIndex(std::min(static_cast<int>(_tiles.size()), VISIBLE_TILES)));
     if (!tile) return;
-    TradeTutorialSeam::ShowTutorial(step, tile);
+    TradeTutorial::Show(step, tile);
     if (scroll) scroll->SetEnabled(false);
 }
 
@@ -115,7 +131,8 @@ engine::GameObject* CardsTableView::Tile(int index) const {
 void CardsTableView::OnTradeButton(int index) {
     if (!_picker || index < 0 || index >= static_cast<int>(_picker->Rows().size())) return;
     const Card row = _picker->Rows()[static_cast<std::size_t>(index)];
-    if (TradeTutorialSeam::IsShowing()) TradeTutorialSeam::CompleteStep(TradeTutorialSeam::CARD_SELECT);
+    if (TradeTutorial::IsShowing()) TradeTutorial::FinishStep(TradeTutorial::CARD_SELECT);
+    if (compose::OpenViewCopies(*this, index, CardCopyList::TRADE)) return;
     if (std::optional<Card> copy = _picker->NextCopy(row)) {
         if (!_picker->CanSelect()) return;
         _picker->Pick(*copy);
@@ -124,7 +141,28 @@ void CardsTableView::OnTradeButton(int index) {
         CardPickerOwner* owner = Owner();
         if (!_picker->IsInTemporary(*chosen) && owner) owner->RemoveFromSlots(*this, *chosen);
     }
-    BindTile(index);
+    Rebind(index);
+}
+
+bool CardsTableView::ToggleCopy(int index, const Card& copy, bool isPicked) {
+    if (!_picker || index < 0 || index >= static_cast<int>(_picker->Rows().size())) return false;
+    CardPickerOwner* owner = Owner();
+    if (!isPicked) {
+        _picker->Pick(copy);
+        if (owner) owner->PlaceCards(*this, index);
+    } else {
+        if (!_picker->IsChosen(copy)) return false;  // locked by another trade, auction or contest
+        if (!_picker->IsInTemporary(copy) && owner) owner->RemoveFromSlots(*this, copy);
+    }
+    Rebind(index);
+    return true;
+}
+
+void CardsTableView::CopyListClosed(int index) { Rebind(index); }
+
+// The row's tile and the composer's check mark after a pick changed.
+void CardsTableView::Rebind(int index) {
+    if (index < static_cast<int>(_tiles.size())) BindTile(index);
     if (CardPickerOwner* owner = Owner()) owner->EnableCheckMark();
 }
 

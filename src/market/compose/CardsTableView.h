@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/market/MarketFilter.h"
 #include "src/market/compose/CardPickerOwner.h"
 #include "src/market/compose/TradePicker.h"
 
@@ -30,11 +31,17 @@ public:
     TradePicker& Picker() { return *_picker; }
     const TradePicker& Picker() const { return *_picker; }
     bool isLeft() const { return _picker && _picker->isLeft; }
+    // The picker's own filter panel under host, shown while the picker is.
+    void CreateFilter(engine::GameObject& host);
 
     void Reload();
     void OnSearchValue(const std::string& value);
     // The trade button of the tile at index.
     void OnTradeButton(int index);
+    // The copy list of row index: a copy's button picks it or takes it back (false when nothing
+    // changed); closing the list redraws the row's tile.
+    bool ToggleCopy(int index, const Card& copy, bool isPicked);
+    void CopyListClosed(int index);
     // The tile of row index; null when it has none.
     engine::GameObject* Tile(int index) const;
     // A near-horizontal swipe of more than 100 turns every tile to its other face.
@@ -52,10 +59,17 @@ public:
     engine::Ref<engine::InputField> searchInputField;
     engine::Ref<engine::ScrollRect> scroll;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
 private:
     void BindTile(int index);
+    void Rebind(int index);
 
     std::unique_ptr<TradePicker> _picker;
+    MarketFilter _filter;
     CardPickerOwner* Owner() const { return _owner.get(); }
 
     engine::Ref<CardPickerOwner> _owner;

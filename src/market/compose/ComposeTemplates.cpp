@@ -139,8 +139,12 @@ engine::GameObject& BuildComposer(engine::TemplateBuilder& b) {
         button->onClick.Add([self = engine::Ref(&screen), i] { if (self) self->OnSlotTap(i); });
         screen.selectedCardCells.emplace_back(&slot);
     }
-    auto& hint = Label(b, root, "MaxCardsText", "PICK UP TO 9 CARDS BELOW", Band(SLOTS_TOP, SLOT_H), FontRole::Body);
-    screen.maxCardsTextBg = &hint.gameObject();
+    // A banner over the empty slots, so the text never runs across their frames.
+    auto& banner = b.Image(root, "MaxCardsTextBg", Theme::Surface, Band(SLOTS_TOP, SLOT_H));
+    style::Panel(banner);
+    banner.SetRaycastTarget(false);
+    Label(b, banner.gameObject(), "MaxCardsText", "PICK UP TO 9 CARDS BELOW", engine::Stretch(), FontRole::Heading);
+    screen.maxCardsTextBg = &banner.gameObject();
     BuildCentre(b, root, screen);
     screen.haveCardsTableView = &BuildCardPicker(b, root, "HaveCards", PICKER_TOP);
     screen.needCardsTableView = &BuildCardPicker(b, root, "NeedCards", PICKER_TOP);

@@ -1,7 +1,7 @@
 #include "src/market/compose/TradeCreateViewController.h"
 
 #include "src/core/registry/FeatureRegistry.h"
-#include "src/core/seams/TradeTutorialSeam.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/TradeConfirmPopupHandler.h"
 #include "src/market/compose/CardFlight.h"
@@ -43,6 +43,8 @@ void TradeCreateViewController::SetBottomCardsScrollView() {
     if (!haveCardsTableView || !needCardsTableView) return;
     haveCardsTableView->Setup(true, this);
     needCardsTableView->Setup(false, this);
+    haveCardsTableView->CreateFilter(gameObject());
+    needCardsTableView->CreateFilter(gameObject());
     TradePicker& give = haveCardsTableView->Picker();
     TradePicker& want = needCardsTableView->Picker();
     for (TradePicker* picker : {&give, &want}) {
@@ -168,8 +170,8 @@ void TradeCreateViewController::UpdateSelectedCard(const Card& card, engine::Gam
 void TradeCreateViewController::PlaceCards(CardsTableView& view, int fromTile) {
     market::Play(ESoundEffect::generic_tap);
     TradePicker& picker = view.Picker();
-    if (view.isLeft() && TradeTutorialSeam::Exists()) {
-        TradeTutorialSeam::CompleteStep(TradeTutorialSeam::CARD_CONFIRM);
+    if (view.isLeft() && TradeTutorial::Exists()) {
+        TradeTutorial::FinishStep(TradeTutorial::CARD_CONFIRM);
         view.EnableScroll();
     }
     // Each pick shows in the first free slot; the side keeps it even when no slot is free.

@@ -48,20 +48,21 @@ bool TradePicker::Matches(const Card& a, const Card& b) const {
     return !isLeft && !a.card_meta_id.empty() && a.card_meta_id == b.card_meta_id;
 }
 
+bool TradePicker::IsChosen(const Card& card) const {
+    auto same = [&](const Card& entry) { return Matches(entry, card); };
+    return std::any_of(SelectedCards.begin(), SelectedCards.end(), same) ||
+           std::any_of(TemporaryCards.begin(), TemporaryCards.end(), same);
+}
+
 void TradePicker::MarkLocks(std::vector<Card>& rows) {
-    auto chosen = [this](const Card& card) {
-        auto same = [&](const Card& entry) { return Matches(entry, card); };
-        return std::any_of(SelectedCards.begin(), SelectedCards.end(), same) ||
-               std::any_of(TemporaryCards.begin(), TemporaryCards.end(), same);
-    };
     for (Card& row : rows) {
         row.haveIt = isLeft || partnerRowsOwned;
         if (row.card_count < 2) {
-            if (chosen(row)) Lock(row, true);
+            if (IsChosen(row)) Lock(row, true);
             continue;
         }
         for (SameCardInfo& copy : row.sameCards) {
-            if (chosen(copy)) Lock(copy, true);
+            if (IsChosen(copy)) Lock(copy, true);
         }
     }
 }
@@ -256,14 +257,9 @@ int TradePicker::RemoveCard(const Card& card) {
 }
 
 std::optional<Card> TradePicker::NextCopy(const Card& row) const {
-    auto chosen = [this](const Card& card) {
-        auto same = [&](const Card& entry) { return Matches(entry, card); };
-        return std::any_of(SelectedCards.begin(), SelectedCards.end(), same) ||
-               std::any_of(TemporaryCards.begin(), TemporaryCards.end(), same);
-    };
-    if (row.card_count < 2) return chosen(row) || LockedElsewhere(row) ? std::nullopt : std::optional<Card>(row);
+    if (row.card_count < 2) return IsChosen(row) || LockedElsewhere(row) ? std::nullopt : std::optional<Card>(row);
     for (const Card& copy : row.GetSameCards()) {
-        if (!chosen(copy) && !LockedElsewhere(copy)) return copy;
+        if (!IsChosen(copy) && !LockedElsewhere(copy)) return copy;
     }
     return std::nullopt;
 }

@@ -75,6 +75,8 @@ public:
     int RemoveCard(const Card& card);
     // The card of row that a pick would take: a single row's card, or its first free copy.
     std::optional<Card> NextCopy(const Card& row) const;
+    // The card is picked here (placed or pending).
+    bool IsChosen(const Card& card) const;
     // The card of row that is chosen (placed or pending), latest first; none when none is.
     std::optional<Card> ChosenCopy(const Card& row) const;
 

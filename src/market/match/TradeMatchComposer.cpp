@@ -71,13 +71,10 @@ const std::vector<Card>& TradeMatchComposer::Picks() const {
 }
 
 void TradeMatchComposer::CreateFilter() {
-    if (_filterPanel) return;
-    auto* panels = FeatureRegistry::Current().Find<TradeFilterPanel>();
     engine::GameObject* host = filterHolder ? filterHolder.get() : &gameObject();
-    if (!panels) return;
     const int type = mScreenType == TradeMatchScreen::CardIWant ? TradeFilterPanel::TRADE_CARD_I_WANT
                                                                  : TradeFilterPanel::TRADE_CARD_I_GIVE;
-    _filterPanel = panels->Create(*host, type, FILTER_Y, "TradeMatch", [self = engine::Ref(this)](FilterBody body, bool reset) {
+    _filter.Create(*host, {type, FILTER_Y, "TradeMatch", 0, 1}, [self = engine::Ref(this)](FilterBody body, bool reset) {
         if (self) self->OnApplyFilter(body, reset);
     });
 }
@@ -231,7 +228,7 @@ void TradeMatchComposer::OnNextAction() {
 }
 
 void TradeMatchComposer::OnDestroy() {
-    if (_filterPanel) engine::Destroy(*_filterPanel);
+    _filter.Destroy();
     DestroyTutorial();
     TradeMatchView::OnDestroy();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/market/MarketFilter.h"
 #include "src/market/compose/CardPickerOwner.h"
 #include "src/market/match/MatchRules.h"
 #include "src/market/trade/TradeMatchView.h"
@@ -94,7 +95,7 @@ private:
     TradeMatchCardCell* FillSlot(const Card& card, bool restrict);
     void SendUpdate();
 
-    engine::Ref<engine::GameObject> _filterPanel;
+    MarketFilter _filter;
 };
 
 }  // namespace game

@@ -37,7 +37,7 @@ void TradeMatchComposer::CheckTutorial() {
     if (tradeTutCount == 0) {
         tradeTutCount = 1;
         tradeTutorial->TutorialHandPosition(1);
-        Lift(_filterPanel.get(), true);
+        Lift(_filter.Panel(), true);
         return;
     }
     tradeTutorial->TutorialHandPosition(2);
@@ -48,7 +48,7 @@ void TradeMatchComposer::DestroyTutorial() {
     if (tradeTutorial) engine::Destroy(tradeTutorial->gameObject());
     tradeTutorial = nullptr;
     Lift(tradeCentralAnimationHandler ? &tradeCentralAnimationHandler->gameObject() : nullptr, false);
-    Lift(_filterPanel.get(), false);
+    Lift(_filter.Panel(), false);
 }
 
 void TradeMatchComposer::CompleteTutorial() { engine::Preferences::Instance().SetInt(TUTORIAL_KEY, 1); }

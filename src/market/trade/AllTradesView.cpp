@@ -1,6 +1,7 @@
 #include "src/market/trade/AllTradesView.h"
 
 #include "src/core/GameServices.h"
+#include "src/core/registry/FeatureRegistry.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/trade/TradeAPI.h"
 #include "src/market/trade/TradeMatchTradeCell.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr char DELAYED_SEARCH[] = "DelayedSearch";
 constexpr char RELOAD_LATER[] = "OnAPICallTradeList";
+constexpr float FILTER_Y_ALL = -1635;
+constexpr float FILTER_Y_MINE = -1535;
 
 int ViewerLevel() {
     const UserDetailsResponseModel* user = market::Viewer();
@@ -32,7 +35,16 @@ void AllTradesView::Awake() {
     if (noTradesObject) noTradesObject->SetActive(false);
 }
 
-void AllTradesView::Start() { isViewLoaded = true; }
+void AllTradesView::Start() {
+    isViewLoaded = true;
+    // The viewer's list offers only the status rows; all trades the albums and teams.
+    const bool mine = tradeFilterType == ETradeCellType::Alerts;
+    engine::GameObject* host = gameObject().parent() ? gameObject().parent() : &gameObject();
+    _filter.Create(*host, {mine ? TradeFilterPanel::MY_TRADES : TradeFilterPanel::TRADE, mine ? FILTER_Y_MINE : FILTER_Y_ALL, "Trade", 1, 2},
+                   [self = engine::Ref(this)](FilterBody body, bool reset) {
+                       if (self) self->OnApplyFilter(body, reset);
+                   });
+}
 
 void AllTradesView::OnEnable() {
     if (searchInputField) {
@@ -46,6 +58,8 @@ void AllTradesView::OnEnable() {
             if (self) self->BindRow(cell.gameObject(), index);
         };
     }
+    _filter.Show(true);
+    if (tradeFilterType == ETradeCellType::Alerts) FeatureRegistry::Current().Offer<TradeStatusList>(*this, "market");
     if (!isViewLoaded) return;
     // Shown again: empty, every cursor back to the first page, and a reload a frame later.
     if (tradeFilterType == ETradeCellType::Alerts) _model.SetStatus(EMyTradeCellType::Active);
@@ -58,10 +72,14 @@ void AllTradesView::OnDisable() {
     engine::CancelInvoke(*this, DELAYED_SEARCH);
     engine::CancelInvoke(*this, RELOAD_LATER);
     _typed.Release();
+    _filter.Show(false);
+    FeatureRegistry::Current().Withdraw<TradeStatusList>(*this);
     if (!tableView) return;
     tableView->cellCountForTableView = nullptr;
     tableView->willShowCellAtIndex = nullptr;
 }
+
+void AllTradesView::OnDestroy() { _filter.Destroy(); }
 
 void AllTradesView::SetData(std::vector<TradeResponse> trades) {
     _model.SetData(std::move(trades), market::ServerNow());
@@ -91,6 +109,19 @@ void AllTradesView::OnSearchEnter(const std::string& text) {
     if (!StartsTradeSearch(searchString)) return;
     engine::CancelInvoke(*this, DELAYED_SEARCH);
     engine::Invoke(*this, DELAYED_SEARCH, SEARCH_DELAY, [this] { DelayedSearch(); });
+}
+
+void AllTradesView::OnApplyFilter(const FilterBody& body, bool) {
+    tradeBody = body;
+    DelayedSearch();  // the keyword is set again from the search field
+}
+
+bool AllTradesView::ShowTradesOfStatus(const std::string& tradeStatus) {
+    std::optional<EMyTradeCellType> status = TradeStatusNamed(tradeStatus);
+    if (!status) return false;
+    _model.SetStatus(*status);
+    OnAPICallTradeList();
+    return true;
 }
 
 void AllTradesView::DelayedSearch() {

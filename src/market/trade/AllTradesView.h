@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/core/seams/TradeStatusList.h"
+#include "src/market/MarketFilter.h"
 #include "src/market/trade/TradeListModel.h"
 #include "src/model/FilterBody.h"
 
@@ -23,7 +25,7 @@ class TableView;
 // The paged list of trades: all trades (tab 1), or the viewer's active, completed or rejected
 // ones (tab 2). Pages of 30 with a cursor per status, a search 0.75 s after the last change,
 // and the rows a trade row's action changed reloaded or removed.
-class AllTradesView : public engine::Behaviour {
+class AllTradesView : public engine::Behaviour, public TradeStatusList {
 public:
     static constexpr float SEARCH_DELAY = 0.75f;
 
@@ -36,6 +38,10 @@ public:
     // After a row's action: mode 0 drops the row of key, 1 shows completed, 2 active.
     void Refresh(std::uint64_t key, int mode);
     void OnSearchEnter(const std::string& text);
+    // The filter panel's APPLY or RESET: its body, searched at once.
+    void OnApplyFilter(const FilterBody& body, bool isFilterResetted);
+    // The filter panel's status rows (the viewer's list only).
+    bool ShowTradesOfStatus(const std::string& tradeStatus) override;
     void DelayedSearch();
     void Reload();
 
@@ -55,6 +61,7 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void Send(const TradeListModel::Query& query);
@@ -62,6 +69,7 @@ private:
     void BindRow(engine::GameObject& cell, int index);
 
     TradeListModel _model{ETradeCellType::All};
+    MarketFilter _filter;
     engine::Subscription _typed;
 };
 

@@ -1,7 +1,7 @@
 #include "src/market/trade/TCCardCell.h"
 
 #include "src/core/registry/FeatureRegistry.h"
-#include "src/core/seams/TradeTutorialSeam.h"
+#include "src/core/seams/ScreenOffers.h"
 #include "src/core/seams/BigCardOpener.h"
 #include "src/market/MarketScreens.h"
 #include "src/ui/RemoteImageBehaviour.h"
@@ -37,7 +37,7 @@ void TCCardCell::DownloadSprite() {
 }
 
 void TCCardCell::TapAction() {
-    if (!cardItem || isTapped || TradeTutorialSeam::IsShowing()) return;  // the tutorial holds other taps
+    if (!cardItem || isTapped || TradeTutorial::IsShowing()) return;  // the tutorial holds other taps
     engine::GameObject* canvas = market::TopCanvas();
     BigCardOpener* opener = FeatureRegistry::Current().Find<BigCardOpener>();
     if (!canvas || !opener) return;

@@ -129,4 +129,11 @@ std::string SearchKeyword(const std::string& text) {
 
 bool StartsTradeSearch(const std::string& keyword) { return keyword.empty() || keyword.size() > 2; }
 
+std::optional<EMyTradeCellType> TradeStatusNamed(const std::string& name) {
+    if (name == "ACTIVE") return EMyTradeCellType::Active;
+    if (name == "COMPLETED") return EMyTradeCellType::Completed;
+    if (name == "REJECTED") return EMyTradeCellType::Rejected;
+    return std::nullopt;
+}
+
 }  // namespace game

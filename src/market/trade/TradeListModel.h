@@ -94,5 +94,7 @@ EMyTradeCellType StatusForNotification(const std::string& notificationType);
 // empty or of 3 or more characters.
 std::string SearchKeyword(const std::string& text);
 bool StartsTradeSearch(const std::string& keyword);
+// The status of a filter panel's status row: "ACTIVE", "COMPLETED" or "REJECTED"; none for others.
+std::optional<EMyTradeCellType> TradeStatusNamed(const std::string& name);
 
 }  // namespace game

@@ -68,7 +68,14 @@ void TradeMatchTradeCell::OnApplicationPause(bool paused) {
     }
 }
 
-void TradeMatchTradeCell::OnDisable() { engine::CancelInvoke(*this, COUNT_DOWN); }
+void TradeMatchTradeCell::OnEnable() {
+    _resume.value = market::OnResume([this] { OnApplicationPause(false); });
+}
+
+void TradeMatchTradeCell::OnDisable() {
+    _resume.value = {};
+    engine::CancelInvoke(*this, COUNT_DOWN);
+}
 
 void TradeMatchTradeCell::DisableAllButtons() {
     for (const auto* button : {&mButtonChat, &mButtonChatDisabled, &mButtonCancle, &mButtonRevise, &mButtonDecline,

@@ -4,9 +4,11 @@
 #include "src/market/trade/TradeRowRules.h"
 #include "src/model/TradeResponse.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/NotCopied.h"
 
 #include <functional>
 #include <string>
@@ -79,6 +81,7 @@ public:
     std::uint64_t listKey = 0;  // the row's key in mAllTrades, set by the list before SetData
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -103,6 +106,7 @@ private:
     TradeRowLook _look;
     TradeCountdown _countdown;
     bool _detailsMode = false;
+    engine::detail::NotCopied<engine::Subscription> _resume;
 };
 
 }  // namespace game

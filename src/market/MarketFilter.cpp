@@ -1,0 +1,28 @@
+#include "src/market/MarketFilter.h"
+
+#include "src/core/registry/FeatureRegistry.h"
+
+#include "engine/core/World.h"
+
+#include <utility>
+
+namespace game {
+
+void MarketFilter::Create(engine::GameObject& host, const Setup& setup, TradeFilterPanel::Apply apply) {
+    if (_panel) return;
+    auto* panels = Offered<TradeFilterPanel>();
+    if (!panels) return;
+    TradeFilterPanel::Settings settings{setup.filterType, setup.yPos, setup.module, setup.defaultSortBy, setup.defaultSortOrder};
+    _panel = panels->Create(host, settings, std::move(apply));
+}
+
+void MarketFilter::Show(bool shown) {
+    if (_panel) _panel->SetActive(shown);
+}
+
+void MarketFilter::Destroy() {
+    if (_panel) engine::Destroy(*_panel);
+    _panel = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "src/market/compose/TradeFilterPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+// The card filter panel of a market list or picker: made once under its host through the
+// world's registry (nothing when none is offered), shown with its screen, destroyed with it.
+class MarketFilter {
+public:
+    struct Setup {
+        int filterType = 0;
+        float yPos = 0;
+        const char* module = "";
+        int defaultSortBy = 0;
+        int defaultSortOrder = 1;
+    };
+
+    // Makes the panel once; apply hears each APPLY and RESET.
+    void Create(engine::GameObject& host, const Setup& setup, TradeFilterPanel::Apply apply);
+    void Show(bool shown);
+    void Destroy();
+    engine::GameObject* Panel() const { return _panel.get(); }
+
+private:
+    engine::Ref<engine::GameObject> _panel;
+};
+
+}  // namespace game
