@@ -21,23 +21,6 @@ engine::Layout At(engine::Vector2 at, float width, float height) {
     return engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {width, height});
 }
 
-void FieldLook(engine::InputField& field) {
-    if (auto* face = field.GetComponent<engine::Image>()) {
-        face->SetColor(Theme::SurfaceRaised);
-        face->SetCornerRadius(Theme::RadiusMedium);
-        face->SetStroke({Theme::StrokeWidth, Theme::Line});
-    }
-    if (auto* hint = field.gameObject().FindChild("Placeholder")) {
-        if (auto* text = hint->GetComponent<engine::Text>()) {
-            Theme::Apply(*text, FontRole::Body);
-            text->SetColor(Theme::TextMuted);
-        }
-    }
-    if (auto* typed = field.gameObject().FindChild("Text")) {
-        if (auto* text = typed->GetComponent<engine::Text>()) Theme::Apply(*text, FontRole::Body);
-    }
-}
-
 }  // namespace
 
 void Backdrop(engine::Image& image) {
@@ -62,7 +45,7 @@ LoginScreenField Field(engine::TemplateBuilder& b, engine::GameObject& parent, c
     field.outline = &outline.gameObject();
     field.input = &b.InputField(parent, name, placeholder, At(at, FIELD_WIDTH, FIELD_HEIGHT));
     field.input->SetContentType(type);
-    FieldLook(*field.input);
+    style::InputField(*field.input);
     return field;
 }
 

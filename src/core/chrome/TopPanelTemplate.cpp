@@ -9,8 +9,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/LayoutIntent.h"
@@ -272,6 +274,9 @@ std::shared_ptr<const engine::AnimatorController> TopPanelAnimatorController() {
     return controller;
 }
 
-void RegisterChromeTemplates() { engine::Resources::RegisterTemplate(TopPanel::TEMPLATE_PATH, BuildTopPanel); }
+void RegisterChromeTemplates() {
+    engine::Resources::RegisterTemplate(TopPanel::TEMPLATE_PATH, BuildTopPanel);
+    engine::TemplateBuilder::SetInputFieldLook([](engine::InputField& field) { style::InputField(field); });
+}
 
 }  // namespace game
