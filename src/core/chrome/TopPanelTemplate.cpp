@@ -59,20 +59,26 @@ class TopBarLook : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> xpBar;
     engine::Ref<engine::Image> ring;
-    std::array<engine::Ref<engine::Button>, 2> sideButtons;
+    // Each side button's face and its glyph label.
+    std::array<engine::Ref<engine::Image>, 2> sideFaces;
+    std::array<engine::Ref<engine::Text>, 2> sideGlyphs;
 
 protected:
     void LateUpdate() override {
-        if (xpBar && ring) ring->SetFillAmount(xpBar->transform().localScale().x);
-        for (const auto& button : sideButtons) {
-            if (!button) continue;
-            const auto* face = button->gameObject().GetComponent<engine::Image>();
-            engine::GameObject* label = button->gameObject().FindChild("Text");
-            engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr;
-            if (face && text && text->text() != GlyphFor(*face)) text->SetText(GlyphFor(*face));
+        if (xpBar && ring && ring->fillAmount() != xpBar->transform().localScale().x)
+            ring->SetFillAmount(xpBar->transform().localScale().x);
+        for (std::size_t i = 0; i < sideFaces.size(); ++i) {
+            if (!sideFaces[i] || !sideGlyphs[i]) continue;
+            const char* glyph = GlyphFor(*sideFaces[i]);
+            if (sideGlyphs[i]->text() != glyph) sideGlyphs[i]->SetText(glyph);
         }
     }
 };
+
+engine::Text* GlyphLabelOf(engine::Button& button) {
+    engine::GameObject* label = button.gameObject().FindChild("Text");
+    return label ? label->GetComponent<engine::Text>() : nullptr;
+}
 
 engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, std::string name, std::string text,
                     const engine::Layout& layout, FontRole role) {
@@ -221,7 +227,8 @@ engine::GameObject& BuildTopPanel(engine::TemplateBuilder& b) {
     panel.redNotificationsIcon = &Badge(b, right.gameObject(), "RedNotificationsIcon", 0);
     panel.redNewsFeedIcon = &Badge(b, right.gameObject(), "RedNewsFeedIcon", -30);
     panel.notificationAlertIcon = &Badge(b, right.gameObject(), "NotificationAlertIcon", -60);
-    look.sideButtons = {&left, &right};
+    look.sideFaces = {panel.leftButtonImage, panel.rightButtonImage};
+    look.sideGlyphs = {GlyphLabelOf(left), GlyphLabelOf(right)};
 
     auto& noMatch = Label(b, root, "NoMatchFound", "NO MATCH FOUND", engine::Centered(800, 120), FontRole::Heading);
     noMatch.SetColor(Theme::TextMuted);
