@@ -5,6 +5,7 @@
 
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -47,6 +48,22 @@ LoginScreenField Field(engine::TemplateBuilder& b, engine::GameObject& parent, c
     field.input->SetContentType(type);
     style::InputField(*field.input);
     return field;
+}
+
+SocialButtonRow SocialButtons(engine::TemplateBuilder& b, engine::GameObject& parent, const engine::Layout& layout) {
+    SocialButtonRow row;
+    row.container = &b.Panel(parent, "SocialButtons", layout);
+    auto& group = row.container->AddComponent<engine::HorizontalLayoutGroup>();
+    group.SetSpacing(Theme::SpaceS);
+    group.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    group.SetChildControl(true, true);
+    group.SetChildForceExpand(true, true);
+    const engine::Layout cell = engine::Anchored({0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {0, 0});
+    row.facebook = &b.Button(*row.container, "FacebookButton", "FACEBOOK", cell);
+    row.google = &b.Button(*row.container, "GoogleButton", "GOOGLE", cell);
+    row.apple = &b.Button(*row.container, "AppleButton", "APPLE", cell);
+    for (auto* button : {row.facebook, row.google, row.apple}) style::SecondaryButton(*button);
+    return row;
 }
 
 void Link(engine::Button& button) {

@@ -31,8 +31,9 @@ constexpr float LEVEL_UP_SECONDS = 1.0f;
 constexpr float BAR_HEIGHT = Theme::TopBarHeight;  // the height every screen leaves it
 constexpr float RING_SIDE = 150;
 constexpr float AVATAR_SIDE = 100;  // the picture, inside the ring's track
-constexpr float NUMBER_SIDE = 68;  // the level's disc, on the ring's lower right
-constexpr engine::Vector2 NUMBER_AT = {52, -48};  // from the ring's centre
+constexpr float NUMBER_SIDE = 84;  // the level's disc, on the ring's lower right (its fill is 2/3 of it)
+constexpr engine::Vector2 NUMBER_AT = {54, -44};  // from the ring's centre
+constexpr int NUMBER_FONT_SIZE = 36;  // two digits inside the disc's fill
 constexpr float COIN_SIDE = 80;
 constexpr float BADGE_SIDE = 40;
 
@@ -149,6 +150,7 @@ void BuildLevel(engine::TemplateBuilder& b, engine::GameObject& info, TopPanel& 
     panel.levelMaskImage->SetArt(art::LevelDisc(), {Theme::Background});
     panel.levelMaskImage->SetRaycastTarget(false);
     panel.levelNumber = &Label(b, levelGroup, "LevelNumber", "01", atRing(NUMBER_SIDE, NUMBER_AT), FontRole::Number);
+    panel.levelNumber->SetFontSize(NUMBER_FONT_SIZE);
     const engine::Layout beside = engine::Anchored({0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {RING_SIDE + 20, 22}, {-RING_SIDE - 44, 44});
     panel.levelText = &Label(b, levelGroup, "LevelText", "LEVEL", beside, FontRole::Caption);
     panel.levelText->SetColor(Theme::Text);
