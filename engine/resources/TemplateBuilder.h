@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -44,6 +45,10 @@ public:
     engine::Slider& Slider(GameObject& parent, std::string name, const Layout& layout);
     // A scroll view with "Viewport" (clipping) and "Viewport/Content", scrolling one way.
     engine::ScrollRect& ScrollList(GameObject& parent, std::string name, const Layout& layout, bool vertical = true);
+
+    // The look each input field built here takes once its parts are in place (the app's skin);
+    // an empty one leaves the plain look.
+    static void SetInputFieldLook(std::function<void(engine::InputField&)> look);
 };
 
 }  // namespace engine

@@ -12,6 +12,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
+#include <functional>
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -21,6 +24,11 @@ constexpr Color PLACEHOLDER_COLOUR = {0.5f, 0.5f, 0.5f, 1};
 constexpr Color TRACK_COLOUR = {0.8f, 0.8f, 0.8f, 1};
 constexpr float FIELD_MARGIN = 10;  // text inset of an input field, each side
 constexpr float HANDLE_WIDTH = 40;
+
+std::function<void(InputField&)>& FieldLook() {
+    static std::function<void(InputField&)> look;
+    return look;
+}
 
 GameObject& Node(GameObject* parent, std::string name, const Layout& layout) {
     GameObject& go = GameObject::Create(std::move(name), parent);
@@ -87,8 +95,11 @@ InputField& TemplateBuilder::InputField(GameObject& parent, std::string name, st
     hint.SetColor(PLACEHOLDER_COLOUR);
     field.placeholder = &hint;
     field.textComponent = &Label(go, "Text", "", inset, TextAnchor::MiddleLeft);
+    if (FieldLook()) FieldLook()(field);
     return field;
 }
+
+void TemplateBuilder::SetInputFieldLook(std::function<void(engine::InputField&)> look) { FieldLook() = std::move(look); }
 
 Toggle& TemplateBuilder::Toggle(GameObject& parent, std::string name, std::string label, const Layout& layout) {
     GameObject& go = Node(&parent, std::move(name), layout);

@@ -56,16 +56,12 @@ engine::GameObject& BuildLoginPanel(engine::TemplateBuilder& b) {
 
     auto& social = b.Panel(root, "SocialMediaPanel", engine::Stretch());
     screen.go_SocialMediaPanel = &social;
-    auto& buttons = b.Panel(social, "SocialButtons", At(-600, 800, 100));
-    screen.socialbuttonsSize = &buttons;
-    auto& facebook = b.Button(buttons, "FacebookButton", "FACEBOOK", engine::Anchored({0, 0}, {0.33f, 1}, {0.5f, 0.5f}, {}, {-10, 0}));
-    facebook.onClick.Add([self] { if (self) self->OnFBLogin(); });
-    auto& google = b.Button(buttons, "GoogleButton", "GOOGLE", engine::Anchored({0.33f, 0}, {0.66f, 1}, {0.5f, 0.5f}, {}, {-10, 0}));
-    google.onClick.Add([self] { if (self) self->OnGPlusLogin(); });
-    auto& apple = b.Button(buttons, "AppleButton", "APPLE", engine::Anchored({0.66f, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-10, 0}));
-    apple.onClick.Add([self] { if (self) self->OnAppleLogin(); });
-    screen.appleButtonObject = &apple.gameObject();
-    for (auto* button : {&facebook, &google, &apple}) style::SecondaryButton(*button);
+    const signin_look::SocialButtonRow buttons = signin_look::SocialButtons(b, social, At(-600, 800, 100));
+    screen.socialbuttonsSize = buttons.container;
+    buttons.facebook->onClick.Add([self] { if (self) self->OnFBLogin(); });
+    buttons.google->onClick.Add([self] { if (self) self->OnGPlusLogin(); });
+    buttons.apple->onClick.Add([self] { if (self) self->OnAppleLogin(); });
+    screen.appleButtonObject = &buttons.apple->gameObject();
 
     screen.go_BottomAnimSet = &b.Image(root, "BottomAnimSet", Theme::Surface, engine::BottomBand(160)).gameObject();
 

@@ -5,6 +5,7 @@
 
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -19,23 +20,6 @@ constexpr float BADGE_SIDE = 88;
 
 engine::Layout At(engine::Vector2 at, float width, float height) {
     return engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {width, height});
-}
-
-void FieldLook(engine::InputField& field) {
-    if (auto* face = field.GetComponent<engine::Image>()) {
-        face->SetColor(Theme::SurfaceRaised);
-        face->SetCornerRadius(Theme::RadiusMedium);
-        face->SetStroke({Theme::StrokeWidth, Theme::Line});
-    }
-    if (auto* hint = field.gameObject().FindChild("Placeholder")) {
-        if (auto* text = hint->GetComponent<engine::Text>()) {
-            Theme::Apply(*text, FontRole::Body);
-            text->SetColor(Theme::TextMuted);
-        }
-    }
-    if (auto* typed = field.gameObject().FindChild("Text")) {
-        if (auto* text = typed->GetComponent<engine::Text>()) Theme::Apply(*text, FontRole::Body);
-    }
 }
 
 }  // namespace
@@ -62,8 +46,24 @@ LoginScreenField Field(engine::TemplateBuilder& b, engine::GameObject& parent, c
     field.outline = &outline.gameObject();
     field.input = &b.InputField(parent, name, placeholder, At(at, FIELD_WIDTH, FIELD_HEIGHT));
     field.input->SetContentType(type);
-    FieldLook(*field.input);
+    style::InputField(*field.input);
     return field;
+}
+
+SocialButtonRow SocialButtons(engine::TemplateBuilder& b, engine::GameObject& parent, const engine::Layout& layout) {
+    SocialButtonRow row;
+    row.container = &b.Panel(parent, "SocialButtons", layout);
+    auto& group = row.container->AddComponent<engine::HorizontalLayoutGroup>();
+    group.SetSpacing(Theme::SpaceS);
+    group.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    group.SetChildControl(true, true);
+    group.SetChildForceExpand(true, true);
+    const engine::Layout cell = engine::Anchored({0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {0, 0});
+    row.facebook = &b.Button(*row.container, "FacebookButton", "FACEBOOK", cell);
+    row.google = &b.Button(*row.container, "GoogleButton", "GOOGLE", cell);
+    row.apple = &b.Button(*row.container, "AppleButton", "APPLE", cell);
+    for (auto* button : {row.facebook, row.google, row.apple}) style::SecondaryButton(*button);
+    return row;
 }
 
 void Link(engine::Button& button) {

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace engine {
+struct Layout;
 class Button;
 class Image;
 class TemplateBuilder;
@@ -33,6 +34,14 @@ void Link(engine::Button& button);
 void AvatarButton(engine::Button& button);
 // The glow over the avatar button that asks for a picture (shown by the screen).
 engine::GameObject& AvatarAttention(engine::TemplateBuilder& b, engine::Button& avatar);
+// The social sign-in buttons, side by side and centred in their container, however many show.
+struct SocialButtonRow {
+    engine::GameObject* container = nullptr;
+    engine::Button* facebook = nullptr;
+    engine::Button* google = nullptr;
+    engine::Button* apple = nullptr;
+};
+SocialButtonRow SocialButtons(engine::TemplateBuilder& b, engine::GameObject& parent, const engine::Layout& layout);
 // The form's main action and its other ones.
 void Actions(engine::Button& primary, std::initializer_list<engine::Button*> secondary);
 

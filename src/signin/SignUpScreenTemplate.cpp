@@ -46,16 +46,12 @@ engine::GameObject& BuildSignUpPanel(engine::TemplateBuilder& b) {
     existing.onClick.Add([self] { if (self) self->ExistingUserButtonAction(); });
     signin_look::Actions(signUp, {&cancel});
     signin_look::Link(existing);
-    auto& buttons = b.Panel(form, "SocialButtons", At(0, -600, 800, 100));
-    screen.socialbuttonsSize = &buttons;
-    auto& facebook = b.Button(buttons, "FacebookButton", "FACEBOOK", engine::Anchored({0, 0}, {0.33f, 1}, {0.5f, 0.5f}, {}, {-10, 0}));
-    facebook.onClick.Add([self] { if (self) self->OnFBLogin(); });
-    auto& google = b.Button(buttons, "GoogleButton", "GOOGLE", engine::Anchored({0.33f, 0}, {0.66f, 1}, {0.5f, 0.5f}, {}, {-10, 0}));
-    google.onClick.Add([self] { if (self) self->OnGPlusLogin(); });
-    auto& apple = b.Button(buttons, "AppleButton", "APPLE", engine::Anchored({0.66f, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-10, 0}));
-    apple.onClick.Add([self] { if (self) self->OnAppleLogin(); });
-    screen.appleButtonObject = &apple.gameObject();
-    for (auto* button : {&facebook, &google, &apple}) style::SecondaryButton(*button);
+    const signin_look::SocialButtonRow buttons = signin_look::SocialButtons(b, form, At(0, -600, 800, 100));
+    screen.socialbuttonsSize = buttons.container;
+    buttons.facebook->onClick.Add([self] { if (self) self->OnFBLogin(); });
+    buttons.google->onClick.Add([self] { if (self) self->OnGPlusLogin(); });
+    buttons.apple->onClick.Add([self] { if (self) self->OnAppleLogin(); });
+    screen.appleButtonObject = &buttons.apple->gameObject();
 
     auto& nick = b.Panel(root, "NickNamePanel", engine::Stretch());
     screen.go_NickNamePanel = &nick;

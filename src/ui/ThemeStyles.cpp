@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -66,6 +67,19 @@ void IconButton(engine::Button& button, const std::string& glyph, engine::Color 
 void Label(engine::Text& text, FontRole role) {
     Theme::Apply(text, role);
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
+}
+
+void InputField(engine::InputField& field) {
+    if (auto* face = field.GetComponent<engine::Image>()) {
+        face->SetColor(Theme::SurfaceRaised);
+        face->SetCornerRadius(Theme::RadiusMedium);
+        face->SetStroke({Theme::StrokeWidth, Theme::Line});
+    }
+    if (auto* hint = dynamic_cast<engine::Text*>(field.placeholder.get())) {
+        Theme::Apply(*hint, FontRole::Body);
+        hint->SetColor(Theme::TextMuted);
+    }
+    if (field.textComponent) Theme::Apply(*field.textComponent, FontRole::Body);
 }
 
 void ProgressFill(engine::Image& image) {

@@ -7,6 +7,7 @@
 namespace engine {
 class Button;
 class Image;
+class InputField;
 class Slider;
 class Text;
 }  // namespace engine
@@ -35,5 +36,8 @@ void ProgressFill(engine::Image& image);
 void TintedProgressFill(engine::Image& image);
 // A slider that only shows progress: a dark pill track, the ProgressFill, no handle.
 void ProgressSlider(engine::Slider& slider);
+// A text field: a SurfaceRaised box with a Line stroke, the typed text in the body face and
+// the hint muted.
+void InputField(engine::InputField& field);
 
 }  // namespace game::style

@@ -137,7 +137,8 @@ TEST_F(SignInDevServerTest, ANewUserRegistersLogsInAndPicksANickName) {
 
     ASSERT_TRUE(WaitFor([&] { return Account("email:sam@huddle.com").value("nick_name", "") == "Sammy"; }));
     const auto account = Account("email:sam@huddle.com");
-    EXPECT_EQ(account["profile_picture"], "a3.png");
+    // The picture's full address under the avatar base the server names, so other players can fetch it.
+    EXPECT_EQ(account["profile_picture"], testing_support::LoopbackBase(*server) + "/images/avatars/a3.png");
     EXPECT_EQ(account["source"], "Email");
     EXPECT_EQ(account["first_name"], "");  // the token of an e-mail log-in carries no names
     // No guest copy: the login scene routes again, to the favourite-team picker.

@@ -9,8 +9,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/LayoutIntent.h"
@@ -29,8 +31,9 @@ constexpr float LEVEL_UP_SECONDS = 1.0f;
 constexpr float BAR_HEIGHT = Theme::TopBarHeight;  // the height every screen leaves it
 constexpr float RING_SIDE = 150;
 constexpr float AVATAR_SIDE = 100;  // the picture, inside the ring's track
-constexpr float NUMBER_SIDE = 68;  // the level's disc, on the ring's lower right
-constexpr engine::Vector2 NUMBER_AT = {52, -48};  // from the ring's centre
+constexpr float NUMBER_SIDE = 84;  // the level's disc, on the ring's lower right (its fill is 2/3 of it)
+constexpr engine::Vector2 NUMBER_AT = {54, -44};  // from the ring's centre
+constexpr int NUMBER_FONT_SIZE = 36;  // two digits inside the disc's fill
 constexpr float COIN_SIDE = 80;
 constexpr float BADGE_SIDE = 40;
 
@@ -57,20 +60,26 @@ class TopBarLook : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> xpBar;
     engine::Ref<engine::Image> ring;
-    std::array<engine::Ref<engine::Button>, 2> sideButtons;
+    // Each side button's face and its glyph label.
+    std::array<engine::Ref<engine::Image>, 2> sideFaces;
+    std::array<engine::Ref<engine::Text>, 2> sideGlyphs;
 
 protected:
     void LateUpdate() override {
-        if (xpBar && ring) ring->SetFillAmount(xpBar->transform().localScale().x);
-        for (const auto& button : sideButtons) {
-            if (!button) continue;
-            const auto* face = button->gameObject().GetComponent<engine::Image>();
-            engine::GameObject* label = button->gameObject().FindChild("Text");
-            engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr;
-            if (face && text && text->text() != GlyphFor(*face)) text->SetText(GlyphFor(*face));
+        if (xpBar && ring && ring->fillAmount() != xpBar->transform().localScale().x)
+            ring->SetFillAmount(xpBar->transform().localScale().x);
+        for (std::size_t i = 0; i < sideFaces.size(); ++i) {
+            if (!sideFaces[i] || !sideGlyphs[i]) continue;
+            const char* glyph = GlyphFor(*sideFaces[i]);
+            if (sideGlyphs[i]->text() != glyph) sideGlyphs[i]->SetText(glyph);
         }
     }
 };
+
+engine::Text* GlyphLabelOf(engine::Button& button) {
+    engine::GameObject* label = button.gameObject().FindChild("Text");
+    return label ? label->GetComponent<engine::Text>() : nullptr;
+}
 
 engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, std::string name, std::string text,
                     const engine::Layout& layout, FontRole role) {
@@ -141,6 +150,7 @@ void BuildLevel(engine::TemplateBuilder& b, engine::GameObject& info, TopPanel& 
     panel.levelMaskImage->SetArt(art::LevelDisc(), {Theme::Background});
     panel.levelMaskImage->SetRaycastTarget(false);
     panel.levelNumber = &Label(b, levelGroup, "LevelNumber", "01", atRing(NUMBER_SIDE, NUMBER_AT), FontRole::Number);
+    panel.levelNumber->SetFontSize(NUMBER_FONT_SIZE);
     const engine::Layout beside = engine::Anchored({0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {RING_SIDE + 20, 22}, {-RING_SIDE - 44, 44});
     panel.levelText = &Label(b, levelGroup, "LevelText", "LEVEL", beside, FontRole::Caption);
     panel.levelText->SetColor(Theme::Text);
@@ -219,7 +229,8 @@ engine::GameObject& BuildTopPanel(engine::TemplateBuilder& b) {
     panel.redNotificationsIcon = &Badge(b, right.gameObject(), "RedNotificationsIcon", 0);
     panel.redNewsFeedIcon = &Badge(b, right.gameObject(), "RedNewsFeedIcon", -30);
     panel.notificationAlertIcon = &Badge(b, right.gameObject(), "NotificationAlertIcon", -60);
-    look.sideButtons = {&left, &right};
+    look.sideFaces = {panel.leftButtonImage, panel.rightButtonImage};
+    look.sideGlyphs = {GlyphLabelOf(left), GlyphLabelOf(right)};
 
     auto& noMatch = Label(b, root, "NoMatchFound", "NO MATCH FOUND", engine::Centered(800, 120), FontRole::Heading);
     noMatch.SetColor(Theme::TextMuted);
@@ -272,6 +283,9 @@ std::shared_ptr<const engine::AnimatorController> TopPanelAnimatorController() {
     return controller;
 }
 
-void RegisterChromeTemplates() { engine::Resources::RegisterTemplate(TopPanel::TEMPLATE_PATH, BuildTopPanel); }
+void RegisterChromeTemplates() {
+    engine::Resources::RegisterTemplate(TopPanel::TEMPLATE_PATH, BuildTopPanel);
+    engine::TemplateBuilder::SetInputFieldLook([](engine::InputField& field) { style::InputField(field); });
+}
 
 }  // namespace game

@@ -228,6 +228,8 @@ public:
     void SetAllTeams(std::vector<TeamDetailsModel> teams) { allTeams = std::move(teams); }
     void AskAvatarsAgain() { isAvatarsAPICalled = false; }
     bool AvatarsAsked() const { return isAvatarsAPICalled; }
+    // The address each avatar image is served under, from the last avatar list (empty before).
+    const std::string& AvatarBucketUrl() const { return avatarBucketUrl; }
 
     // The daily reward's state, counted down each frame.
     const std::optional<DailyRewardsStatus>& DailyReward() const { return dailyRewardStatus; }
@@ -291,6 +293,7 @@ private:
     // Shared data held for screens.
     std::vector<TeamDetailsModel> allTeams;
     bool isAvatarsAPICalled = false;
+    std::string avatarBucketUrl;
     LoadingSpinner loadingSpinner;
     HubChatChannels chatChannels;
     HubArt art;

@@ -107,6 +107,7 @@ void GameManager::DownloadAvatarImages(std::function<void(bool)> done) {
                                                                        std::vector<AvatarDataResponseModel> list) {
         MainThreadQueue::Enqueue([self, stored, success, list = std::move(list)] {
             if (!self || !success || list.empty() || !self->apiHandler) return FinishAvatars(self.get(), false);
+            self->avatarBucketUrl = list.front().avatar_bucket_cloud_url;
             const std::string version = list.front().updated_date_time;
             if (version == stored && AvatarFolderHasFiles()) return FinishAvatars(self.get(), true);
             // A changed archive replaces the older copy the cache may still hold.

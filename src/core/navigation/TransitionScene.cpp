@@ -17,9 +17,10 @@
 namespace game {
 
 namespace {
-constexpr float OPENING_SECONDS = 0.5f;
+// Short fades: a screen that is ready at once shows within 0.3 s of the switch.
+constexpr float OPENING_SECONDS = 0.12f;
 constexpr float LOOP_SECONDS = 1.0f;
-constexpr float CLOSING_SECONDS = 0.5f;
+constexpr float CLOSING_SECONDS = 0.15f;
 constexpr int OVERLAY_SORTING_ORDER = 100;  // above every canvas of the scenes it covers
 constexpr float RING_SIDE = 160;
 

@@ -79,7 +79,8 @@ void ProfilePicSelectionPicker::FetchAvatars() {
 
 void ProfilePicSelectionPicker::OnAvatarsFetched(bool ok) {
     _fetching = false;
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    GameManager* hub = GameManager::GetInstance();
+    if (hub) hub->StopLoadingSpinner();
     // A failed fetch still lists the pictures an earlier one left; with none it is a failure.
     const std::vector<std::string> names = AvatarFiles();
     if (!ok) engine::Log::Warning("ProfilePicSelection", "the avatar set could not be fetched");
@@ -87,7 +88,7 @@ void ProfilePicSelectionPicker::OnAvatarsFetched(bool ok) {
         if (fetchFailed) fetchFailed->SetActive(true);
         return;
     }
-    getImages("", names);
+    getImages(hub ? hub->AvatarBucketUrl() : std::string(), names);
     ListAvatars();
 }
 

@@ -9,9 +9,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -23,6 +25,9 @@ constexpr char TERMS_TEXT[] =
     "respect for other fans in every chat. Coins, cards and packs have no cash value and stay in the game. "
     "We may suspend accounts that break these rules. The FAQ answers the common questions; the privacy policy "
     "says what we keep about you and why.";
+
+// The terms' box on the 1080-wide canvas, inside the side margins.
+constexpr float TERMS_WIDTH = 1080 - 2 * Theme::SpaceL;
 
 engine::Text& Title(engine::TemplateBuilder& b, engine::GameObject& root, const std::string& title) {
     auto& text = b.Text(root, "TitleText", title, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight - 40}, {0, 150}));
@@ -71,7 +76,22 @@ engine::GameObject& BuildTermsPanel(engine::TemplateBuilder& b) {
     auto& view = root.AddComponent<TermsOfUseView>();
     const engine::Ref<TermsOfUseView> self(&view);
     Title(b, root, "TERMS OF SERVICE");
-    Paragraph(b, root, "TermsText", TERMS_TEXT, Theme::TopBarHeight + 210, 760);
+    auto& scroll = b.ScrollList(root, "TermsScroll",
+                                engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight - 210}, {-2 * Theme::SpaceL, 760}));
+    engine::RectTransform& content = *scroll.content;
+    content.SetAnchors({0, 1}, {0, 1});
+    content.SetSizeDelta({TERMS_WIDTH, 0});
+    view.textParentTrans = &content;
+    // Laid out at twice the width and font size, drawn at half scale.
+    auto& terms = b.Text(content.gameObject(), "TermsText", TERMS_TEXT,
+                         engine::Anchored({0, 1}, {0, 1}, {0, 1}, {}, {TERMS_WIDTH / TermsOfUseView::TEXT_SCALE, 0}));
+    Theme::Apply(terms, FontRole::Body);
+    terms.SetAlignment(engine::TextAnchor::UpperLeft);
+    terms.SetFontSize(static_cast<int>(static_cast<float>(terms.fontSize()) / TermsOfUseView::TEXT_SCALE));
+    terms.transform().SetLocalScale({TermsOfUseView::TEXT_SCALE, TermsOfUseView::TEXT_SCALE, 1});
+    terms.gameObject().AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::Unconstrained,
+                                                                      engine::ContentSizeFitter::FitMode::PreferredSize);
+    view.textTrans = &terms.transform();
     auto& faq = b.Button(root, "FAQButton", "FAQ", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::BottomBarHeight + 200}, {Theme::ButtonWidth, Theme::ButtonHeight}));
     style::SecondaryButton(faq);
     faq.onClick.Add([self] { if (self) self->OnFAQAction(); });

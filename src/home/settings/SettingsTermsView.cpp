@@ -5,6 +5,8 @@
 #include "src/home/settings/FAQTableView.h"
 #include "src/home/settings/SettingsPageViews.h"
 
+#include "engine/tasks/TaskScheduler.h"
+
 namespace game {
 
 namespace {
@@ -15,6 +17,15 @@ void Push(const char* path) {
 }
 
 }  // namespace
+
+void TermsOfUseView::Start() { engine::StartCoroutine(*this, FitContent()); }
+
+engine::Task TermsOfUseView::FitContent() {
+    co_await engine::NextFrame{};
+    if (!textTrans || !textParentTrans) co_return;
+    const engine::Vector2 size = textTrans->sizeDelta();
+    textParentTrans->SetSizeDelta({size.x * TEXT_SCALE, size.y * TEXT_SCALE});
+}
 
 void TermsOfUseView::OnFAQAction() { Push(FAQTableView::TEMPLATE_PATH); }
 

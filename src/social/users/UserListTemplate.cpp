@@ -32,11 +32,13 @@ constexpr float PICTURE = 120;
 constexpr float SEARCH_HEIGHT = 120;
 constexpr float BADGE_WIDTH = 260;
 constexpr float BLOCK_WIDTH = 430;  // inside the 480 the row slides open
+// Whole pixels, so a pill's halves meet on a pixel edge.
+constexpr float ROW_BUTTON_HEIGHT = 104;
 
 engine::Button& RowButton(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const char* label,
                           float right, float width) {
     auto& button = b.Button(parent, name, label,
-                            engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-right, 0}, {width, Theme::ButtonHeight * 0.8f}));
+                            engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-right, 0}, {width, ROW_BUTTON_HEIGHT}));
     return button;
 }
 

@@ -178,4 +178,22 @@ TEST_F(InputFieldTest, MultiLineKeepsLineBreaksForStandardText) {
     EXPECT_EQ(field.text(), "ab") << "set text drops breaks on a single line";
 }
 
+// The app's skin reaches every field built after it is set, with the field's parts in place;
+// clearing it brings the plain look back.
+TEST_F(InputFieldTest, TheFieldLookIsAppliedToEachFieldBuiltWhileSet) {
+    std::vector<std::string> looked;
+    engine::TemplateBuilder::SetInputFieldLook([&looked](InputField& built) {
+        ASSERT_TRUE(built.textComponent);
+        ASSERT_TRUE(built.placeholder);
+        built.textComponent->SetColor(engine::Color::White());
+        looked.push_back(built.gameObject().name());
+    });
+    InputField& skinned = builder.InputField(canvas, "Skinned", "", engine::Anchored({0, 0}, {0, 0}, {0, 0}, {0, 400}, {600, 100}));
+    engine::TemplateBuilder::SetInputFieldLook({});
+    InputField& plain = builder.InputField(canvas, "Plain", "", engine::Anchored({0, 0}, {0, 0}, {0, 0}, {0, 600}, {600, 100}));
+    EXPECT_EQ(looked, std::vector<std::string>{"Skinned"});
+    EXPECT_EQ(skinned.textComponent->color(), engine::Color::White());
+    EXPECT_NE(plain.textComponent->color(), engine::Color::White());
+}
+
 }  // namespace

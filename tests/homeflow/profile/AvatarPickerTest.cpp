@@ -140,7 +140,7 @@ TEST_F(AvatarPickerTest, ATappedCellIsTheOneChoiceSavedAndCancelSavesNothing) {
     ASSERT_EQ(picker->profilePics.size(), 2u);
     EXPECT_TRUE(picker->profilePics[0].isSelected);  // a full address, matched by file name
     EXPECT_FALSE(picker->profilePics[1].isSelected);
-    EXPECT_EQ(picker->profilePics[1].imageUrl, "a2.png");
+    EXPECT_EQ(picker->profilePics[1].imageUrl, "http://test/img/avatars/a2.png");  // the bucket + "/" + the file
     EXPECT_EQ(picker->profilePics[1].fileName, "");
     ASSERT_EQ(picker->cells.size(), 2u);
     ASSERT_TRUE(picker->cells[1]);
@@ -148,7 +148,7 @@ TEST_F(AvatarPickerTest, ATappedCellIsTheOneChoiceSavedAndCancelSavesNothing) {
     EXPECT_EQ(Highlighted(*picker), std::vector<std::string>{"a2.png"});
     EXPECT_TRUE(picker->cells[1]->dataModel.isSelected);
     EXPECT_FALSE(picker->cells[0]->dataModel.isSelected);
-    EXPECT_EQ(picker->SelectedAvatar(), "a2.png");
+    EXPECT_EQ(picker->SelectedAvatar(), "http://test/img/avatars/a2.png");
 
     int calls = 0;
     picker->SetDefaultProfilePic("a1.png", [&calls](const std::string&) { ++calls; }, {});
@@ -167,8 +167,8 @@ TEST_F(AvatarPickerTest, ATappedCellIsTheOneChoiceSavedAndCancelSavesNothing) {
     picker->OnSaveButtonAction();
     Frames(6);
     EXPECT_EQ(CountRequests(UPDATE_USER_URL), 1);
-    EXPECT_NE(BodyOf(UPDATE_USER_URL).find(R"({"profile_picture":"a2.png","source":"Email"})"), std::string::npos) << BodyOf(UPDATE_USER_URL);
-    EXPECT_EQ(User().profile_picture, "a2.png");
+    EXPECT_NE(BodyOf(UPDATE_USER_URL).find(R"({"profile_picture":"http://test/img/avatars/a2.png","source":"Email"})"), std::string::npos) << BodyOf(UPDATE_USER_URL);
+    EXPECT_EQ(User().profile_picture, "http://test/img/avatars/a2.png");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "src/home/settings/SettingsView.h"
 
 #include "engine/device/UrlOpener.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
@@ -49,6 +50,26 @@ protected:
         return questions;
     }
 };
+
+// The terms are laid out at twice their shown size and drawn at half scale: a frame after the
+// screen opens, the scroll content is half the text box, and the text is shown whole in it.
+TEST_F(SettingsPagesTest, TheTermsScrollContentIsHalfTheTermsTextBox) {
+    OpenTerms();
+    Frames(2);
+    auto* terms = engine::GameObject::FindObjectOfType<TermsOfUseView>();
+    ASSERT_NE(terms, nullptr);
+    ASSERT_TRUE(terms->textTrans);
+    ASSERT_TRUE(terms->textParentTrans);
+    const engine::Vector2 text = terms->textTrans->sizeDelta();
+    EXPECT_FLOAT_EQ(text.x, 2000);  // the 1000 between the margins, twice over
+    EXPECT_GT(text.y, 0);
+    const engine::Vector2 content = terms->textParentTrans->sizeDelta();
+    EXPECT_FLOAT_EQ(content.x, text.x * 0.5f);
+    EXPECT_FLOAT_EQ(content.y, text.y * 0.5f);
+    // The half-scale text fills the content, no more.
+    EXPECT_NEAR(terms->textTrans->WorldRect().height, terms->textParentTrans->WorldRect().height, 1);
+    EXPECT_TRUE(harness.IsShowing(terms->textTrans->GetComponent<engine::Text>()->text()));
+}
 
 TEST_F(SettingsPagesTest, TheFaqListShowsItsQuestionsInOrderAndOpensAnAnswerByItsButton) {
     OpenTerms();
