@@ -1,5 +1,6 @@
 #include "src/market/auction/AuctionBidsView.h"
 
+#include "src/core/FeatureEndpoints.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/UIManager.h"
@@ -24,8 +25,6 @@
 namespace game {
 
 namespace {
-
-AuctionAPI Auctions() { return AuctionAPI(GameServices::Current().api()); }
 
 void Show(engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -55,7 +54,7 @@ bool AuctionBidsView::IsSeller() const { return auctionData.user_info.user_id ==
 
 void AuctionBidsView::CallDetailAPI() {
     market::StartSpinner();
-    Auctions().GetAnAuctionDetails(auctionData._id, [self = engine::Ref(this)](bool success, AuctionData auction, bool timeout) {
+    EndpointsOf<AuctionAPI>().GetAnAuctionDetails(auctionData._id, [self = engine::Ref(this)](bool success, AuctionData auction, bool timeout) {
         market::StopSpinner();
         if (!self) return;
         if (success) return self->APISuccess(auction);
@@ -214,7 +213,7 @@ void AuctionBidsView::PlacebidAPI(int value) {
     body.attributes.bid_coins = value;
     market::StartSpinner();
     const std::string id = auctionData._id;
-    Auctions().PlaceAuctionBid(id, ToJsonText(body), [self = engine::Ref(this), id, value](bool success, bool timeout) {
+    EndpointsOf<AuctionAPI>().PlaceAuctionBid(id, ToJsonText(body), [self = engine::Ref(this), id, value](bool success, bool timeout) {
         market::StopSpinner();
         if (!self) return;
         if (timeout) return market::TimedOut([self, value] { if (self) self->PlacebidAPI(value); });
@@ -248,7 +247,7 @@ void AuctionBidsView::BuyNowAPI() {
     market::StartSpinner();
     const std::string id = auctionData._id;
     const int amount = auctionData.buy_now_coins;
-    Auctions().BuyNowAuction(id, ToJsonText(body), [self = engine::Ref(this), id, amount](bool success, bool timeout) {
+    EndpointsOf<AuctionAPI>().BuyNowAuction(id, ToJsonText(body), [self = engine::Ref(this), id, amount](bool success, bool timeout) {
         market::StopSpinner();
         if (!self) return;
         if (timeout) return market::TimedOut([self] { if (self) self->BuyNowAPI(); });
@@ -272,7 +271,7 @@ void AuctionBidsView::DeleteAuction() {
 void AuctionBidsView::DeleteAPI() {
     market::StartSpinner();
     const std::string id = auctionData._id;
-    Auctions().DeleteAuction(id, [self = engine::Ref(this), id](bool success, bool timeout) {
+    EndpointsOf<AuctionAPI>().DeleteAuction(id, [self = engine::Ref(this), id](bool success, bool timeout) {
         market::StopSpinner();
         if (!self) return;
         if (timeout) return market::TimedOut([self] { if (self) self->DeleteAPI(); });

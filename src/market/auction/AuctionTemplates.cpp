@@ -33,7 +33,7 @@ namespace game {
 
 namespace {
 
-constexpr float TILE_W = 500, TILE_H = 720;
+constexpr float AUCTION_TILE_W = 500, TILE_H = 720;
 
 using market::Band;
 using market::Label;
@@ -51,7 +51,7 @@ RemoteImageBehaviour& Avatar(engine::TemplateBuilder& b, engine::GameObject& par
 }
 
 engine::GameObject& BuildTile(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    auto& button = b.Button(parent, "AuctionCell", "", engine::Centered(TILE_W, TILE_H));
+    auto& button = b.Button(parent, "AuctionCell", "", engine::Centered(AUCTION_TILE_W, TILE_H));
     auto& tile = button.gameObject();
     auto& cell = tile.AddComponent<AuctionCell>();
     cell.background = tile.GetComponent<engine::Image>();
@@ -63,7 +63,7 @@ engine::GameObject& BuildTile(engine::TemplateBuilder& b, engine::GameObject& pa
     cell.completedTimerColor = Theme::Success;
     cell.validatingTimerColor = Theme::PrimaryDeep;
     button.onClick.Add([self = engine::Ref(&cell)] { if (self) self->OnTapAction(); });
-    cell.card = &BuildCardCell(b, tile, "Card", TILE_W / 2, 190, 240, 340);
+    cell.card = &BuildCardCell(b, tile, "Card", AUCTION_TILE_W / 2, 190, 240, 340);
     cell.featureBGObject = &Label(b, tile, "Featured", icon::Star, engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-Theme::SpaceS, -Theme::SpaceS}, {64, 64}), FontRole::Icon).gameObject();
     cell.needObject = &Label(b, tile, "Need", "NEED", engine::Anchored({0, 1}, {0, 1}, {0, 1}, {Theme::SpaceS, -Theme::SpaceS}, {120, 50}), FontRole::Caption).gameObject();
     cell.gotObject = &Label(b, tile, "Got", "OWNED", engine::Anchored({0, 1}, {0, 1}, {0, 1}, {Theme::SpaceS, -Theme::SpaceS}, {120, 50}), FontRole::Caption).gameObject();
@@ -107,7 +107,7 @@ AuctionListView& BuildAuctionList(engine::TemplateBuilder& b, engine::GameObject
     auto& view = panel.AddComponent<AuctionListView>();
     view.auction_type = type;
     const market::SearchGrid grid = market::BuildSearchGrid(
-        b, panel, "NO AUCTIONS FOUND", {TILE_W, TILE_H}, 2, Theme::BottomBarHeight,
+        b, panel, "NO AUCTIONS FOUND", {AUCTION_TILE_W, TILE_H}, 2, Theme::BottomBarHeight,
         [self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchValue(value); });
     view.searchInputField = grid.search;
     view.cellCache = &BuildTile(b, *grid.templates);
