@@ -41,11 +41,6 @@ bool IsStatus(const std::string& status, const char* value) {
 
 std::string Gold(const std::string& value) { return "<color=#FFC500FF>" + value + "</color>"; }
 
-int Coins() {
-    const UserDetailsResponseModel* user = market::Viewer();
-    return user ? user->score.coins : 0;
-}
-
 void Attribute(const char* event) { engine::AttributionService::Current().TrackEvent(event, {{"status", "Success"}}); }
 
 }  // namespace
@@ -196,7 +191,7 @@ void AuctionBidsView::FillBids() {
 
 void AuctionBidsView::PlaceBid() {
     const int value = bidScroll ? bidScroll->SelectedCoinValue() : 0;
-    switch (PlaceBidStep(value, price, auctionData.buy_now_coins, Coins(), market::IsRegisteredUser())) {
+    switch (PlaceBidStep(value, price, auctionData.buy_now_coins, market::ViewerCoins(), market::IsRegisteredUser())) {
         case EBidStep::Register: return market::AskToRegister();
         case EBidStep::BelowMinimum: return market::Inform(BidWarning::TITLE, BidWarning::BELOW_MINIMUM);
         case EBidStep::NotAboveCurrent: return market::Inform(BidWarning::TITLE, BidWarning::NOT_ABOVE_CURRENT);
@@ -231,7 +226,7 @@ void AuctionBidsView::PlacebidAPI(int value) {
 }
 
 void AuctionBidsView::BuyNow() {
-    switch (BuyNowStep(auctionData.buy_now_coins, Coins(), market::IsRegisteredUser())) {
+    switch (BuyNowStep(auctionData.buy_now_coins, market::ViewerCoins(), market::IsRegisteredUser())) {
         case EBidStep::Register: return market::AskToRegister();
         case EBidStep::NeedCoins: return market::ShowCoinsPopUp();
         default: break;

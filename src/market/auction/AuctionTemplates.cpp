@@ -33,7 +33,7 @@ namespace game {
 
 namespace {
 
-constexpr float AUCTION_TILE_W = 500, TILE_H = 720;
+constexpr float AUCTION_TILE_W = 500, AUCTION_TILE_H = 720;
 
 using market::Band;
 using market::Label;
@@ -50,8 +50,8 @@ RemoteImageBehaviour& Avatar(engine::TemplateBuilder& b, engine::GameObject& par
     return remote;
 }
 
-engine::GameObject& BuildTile(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    auto& button = b.Button(parent, "AuctionCell", "", engine::Centered(AUCTION_TILE_W, TILE_H));
+engine::GameObject& BuildAuctionTile(engine::TemplateBuilder& b, engine::GameObject& parent) {
+    auto& button = b.Button(parent, "AuctionCell", "", engine::Centered(AUCTION_TILE_W, AUCTION_TILE_H));
     auto& tile = button.gameObject();
     auto& cell = tile.AddComponent<AuctionCell>();
     cell.background = tile.GetComponent<engine::Image>();
@@ -107,10 +107,10 @@ AuctionListView& BuildAuctionList(engine::TemplateBuilder& b, engine::GameObject
     auto& view = panel.AddComponent<AuctionListView>();
     view.auction_type = type;
     const market::SearchGrid grid = market::BuildSearchGrid(
-        b, panel, "NO AUCTIONS FOUND", {AUCTION_TILE_W, TILE_H}, 2, Theme::BottomBarHeight,
+        b, panel, "NO AUCTIONS FOUND", {AUCTION_TILE_W, AUCTION_TILE_H}, 2, Theme::BottomBarHeight,
         [self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchValue(value); });
     view.searchInputField = grid.search;
-    view.cellCache = &BuildTile(b, *grid.templates);
+    view.cellCache = &BuildAuctionTile(b, *grid.templates);
     view.noAuctionObject = &grid.empty->gameObject();
     grid.scroll->onValueChanged.Add([self = engine::Ref(&view)](engine::Vector2 position) { if (self) self->OnScrolled(position.y); });
     view.scrollRect = grid.scroll;

@@ -34,15 +34,15 @@ constexpr float COMPOSE_SLOT_W = 104, SLOT_H = 146;
 constexpr float COMPOSE_CENTRE_TOP = SLOTS_TOP + SLOT_H + Theme::SpaceS;
 constexpr float COMPOSE_CENTRE_SIDE = 96;
 constexpr float COMPOSE_PICKER_TOP = COMPOSE_CENTRE_TOP + COMPOSE_CENTRE_SIDE + Theme::SpaceS;
-constexpr float COMPOSE_TILE_W = 300, TILE_H = 480;
+constexpr float COMPOSE_TILE_W = 300, COMPOSE_TILE_H = 480;
 
 using market::Band;
 using market::Label;
 
 // A picker tile: the card picture with a trade button below and a lock mark while chosen.
-engine::GameObject& BuildTile(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    auto& tile = b.Panel(parent, "Tile", engine::Centered(COMPOSE_TILE_W, TILE_H));
-    BuildCardCell(b, tile, "Card", COMPOSE_TILE_W / 2, (TILE_H - 96) / 2, COMPOSE_TILE_W, TILE_H - 96);
+engine::GameObject& BuildComposeTile(engine::TemplateBuilder& b, engine::GameObject& parent) {
+    auto& tile = b.Panel(parent, "Tile", engine::Centered(COMPOSE_TILE_W, COMPOSE_TILE_H));
+    BuildCardCell(b, tile, "Card", COMPOSE_TILE_W / 2, (COMPOSE_TILE_H - 96) / 2, COMPOSE_TILE_W, COMPOSE_TILE_H - 96);
     auto& pick = b.Button(tile, "Pick", "TRADE", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 88}));
     style::PrimaryButton(pick);
     auto& lock = b.Text(tile, "Locked", icon::Lock, engine::Anchored({1, 1}, {1, 1}, {1, 1}, {0, 0}, {64, 64}));
@@ -61,10 +61,10 @@ CardsTableView& BuildCardPicker(engine::TemplateBuilder& b, engine::GameObject& 
     auto& panel = b.Panel(parent, name, engine::BelowTop(top));
     auto& view = panel.AddComponent<CardsTableView>();
     const market::SearchGrid grid = market::BuildSearchGrid(
-        b, panel, "NO CARDS AVAILABLE", {COMPOSE_TILE_W, TILE_H}, 3, Theme::BottomBarHeight + Theme::ButtonHeight,
+        b, panel, "NO CARDS AVAILABLE", {COMPOSE_TILE_W, COMPOSE_TILE_H}, 3, Theme::BottomBarHeight + Theme::ButtonHeight,
         [self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchValue(value); });
     view.searchInputField = grid.search;
-    view.tileCache = &BuildTile(b, *grid.templates);
+    view.tileCache = &BuildComposeTile(b, *grid.templates);
     view.noDataText = grid.empty;
     view.scroll = grid.scroll;
     view.content = grid.content;
