@@ -150,7 +150,7 @@ engine::Button& ActionButton(engine::TemplateBuilder& b, engine::GameObject& par
     return button;
 }
 
-engine::Text& Price(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& title, float x, engine::Text** titleText = nullptr) {
+engine::Text& AuctionPrice(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& title, float x, engine::Text** titleText = nullptr) {
     auto& box = b.Panel(parent, title, engine::Anchored({x, 1}, {x, 1}, {0.5f, 1}, {0, 0}, {440, 120}));
     auto& label = Label(b, box, "Title", title, Band(0, 40), FontRole::Caption);
     if (titleText) *titleText = &label;
@@ -188,8 +188,8 @@ engine::GameObject& BuildDetails(engine::TemplateBuilder& b) {
     const float panelTop = top + 480;
     auto& mine = b.Panel(root, "MyAuctionPanel", Band(panelTop, 300));
     screen.myAuctionPanel = &mine;
-    screen.currentPriceMyText = &Price(b, mine, "CURRENT PRICE", 0.25f);
-    screen.sellPriceMyText = &Price(b, mine, "BUY NOW PRICE", 0.75f);
+    screen.currentPriceMyText = &AuctionPrice(b, mine, "CURRENT PRICE", 0.25f);
+    screen.sellPriceMyText = &AuctionPrice(b, mine, "BUY NOW PRICE", 0.75f);
     auto& remove = ActionButton(b, mine, "DELETE", 0.5f, false);
     remove.onClick.Add([self = engine::Ref(&screen)] { if (self) self->DeleteAuction(); });
     screen.deleteButton = &remove.gameObject();
@@ -197,9 +197,9 @@ engine::GameObject& BuildDetails(engine::TemplateBuilder& b) {
     auto& other = b.Panel(root, "PlaceBidPanel", Band(panelTop, 600));
     screen.placeBidPanel = &other;
     engine::Text* currentTitle = nullptr;
-    screen.currentPriceOtherText = &Price(b, other, "MINIMUM BID", 0.2f, &currentTitle);
+    screen.currentPriceOtherText = &AuctionPrice(b, other, "MINIMUM BID", 0.2f, &currentTitle);
     screen.currentPriceTitleOtherText = currentTitle;
-    screen.sellPriceOtherText = &Price(b, other, "BUY NOW PRICE", 0.8f);
+    screen.sellPriceOtherText = &AuctionPrice(b, other, "BUY NOW PRICE", 0.8f);
     const CoinWheelParts wheel = BuildCoinWheel(b, other, "BidWheel", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -130}, {320, 300}));
     screen.bidScroll = wheel.wheel;
     screen.bidPriceContent = wheel.content;
