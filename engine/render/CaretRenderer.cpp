@@ -1,5 +1,7 @@
 #include "engine/render/CaretRenderer.h"
 
+#include "engine/render/PixelMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -45,8 +47,6 @@ CaretSpot CachedLocate(GlyphMetrics& metrics, const LabelKey& key, std::string_v
                        Locate(metrics, key, before)};
     return last.spot;
 }
-
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 }  // namespace
 

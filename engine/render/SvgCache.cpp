@@ -1,5 +1,6 @@
 #include "engine/render/SvgCache.h"
 
+#include "engine/render/CacheKeyBytes.h"
 #include "engine/render/SvgRaster.h"
 #include "engine/render/SvgSurface.h"
 #include "engine/log/Log.h"
@@ -11,16 +12,9 @@ namespace engine::detail {
 
 namespace {
 
-constexpr std::uint64_t KEEP_FRAMES = 300;
+constexpr std::uint64_t SVG_KEEP_FRAMES = 300;
 constexpr int EXACT_UP_TO = 64;
 constexpr int ROUNDING = 8;
-
-template <typename T>
-void AppendBytes(std::string& out, const T& value) {
-    char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    out.append(bytes, sizeof(T));
-}
 
 }  // namespace
 
@@ -67,7 +61,7 @@ SvgCache::Picture SvgCache::Get(const VectorArtPtr& art, const std::vector<Color
 void SvgCache::EndFrame() {
     ++_frame;
     std::erase_if(_entries, [&](const auto& e) {
-        return e.second.art.expired() || _frame - e.second.lastUsed > KEEP_FRAMES;
+        return e.second.art.expired() || _frame - e.second.lastUsed > SVG_KEEP_FRAMES;
     });
 }
 

@@ -1,5 +1,8 @@
 #include "engine/render/TextCache.h"
 
+#include "engine/render/CacheKeyBytes.h"
+#include "engine/render/PixelMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,18 +12,9 @@ namespace engine::detail {
 namespace {
 
 // A label not drawn for this many frames is dropped.
-constexpr std::uint64_t KEEP_FRAMES = 120;
+constexpr std::uint64_t TEXT_KEEP_FRAMES = 120;
 // Past this many labels the least recently drawn go first.
 constexpr std::size_t MAX_LABELS = 2048;
-
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-
-template <typename T>
-void AppendBytes(std::string& out, const T& value) {
-    char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    out.append(bytes, sizeof(T));
-}
 
 // Lays src over dst at (x, y), both unpremultiplied ARGB8888: a blit onto transparent
 // pixels would darken the glyphs' edges, a plain copy would cut overlapping lines.
@@ -86,7 +80,7 @@ TextCache::Label TextCache::Get(const LabelKey& key) {
 
 void TextCache::EndFrame() {
     ++_frame;
-    std::erase_if(_entries, [&](const auto& e) { return _frame - e.second.lastUsed > KEEP_FRAMES; });
+    std::erase_if(_entries, [&](const auto& e) { return _frame - e.second.lastUsed > TEXT_KEEP_FRAMES; });
 }
 
 TextCache::Entry TextCache::Draw(const LabelKey& key) {

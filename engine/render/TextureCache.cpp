@@ -7,7 +7,7 @@ namespace engine::detail {
 namespace {
 
 constexpr std::uint64_t KEEP_FRAMES = 300;
-constexpr int MAX_SIDE = 16384;
+constexpr int TEXTURE_CACHE_MAX_SIDE = 16384;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void TextureCache::EndFrame() {
 
 SdlTexturePtr TextureCache::Upload(const Texture& texture) const {
     const int w = texture.width, h = texture.height;
-    if (w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE) return nullptr;
+    if (w <= 0 || h <= 0 || w > TEXTURE_CACHE_MAX_SIDE || h > TEXTURE_CACHE_MAX_SIDE) return nullptr;
     if (texture.pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) return nullptr;
     // Converted once, here, to the renderer's own format.
     SDL_RendererInfo info{};

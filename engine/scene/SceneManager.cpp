@@ -16,7 +16,7 @@ struct Entry {
     SceneManager::Builder build;
 };
 
-std::map<int, Entry>& Registry() {
+std::map<int, Entry>& SceneRegistry() {
     static std::map<int, Entry> registry;
     return registry;
 }
@@ -53,7 +53,7 @@ Loads& Current() {
 
 void Activate(const Load& load) {
     World& world = World::Current();
-    const Entry& entry = Registry().at(load.buildIndex);
+    const Entry& entry = SceneRegistry().at(load.buildIndex);
     if (load.mode == LoadSceneMode::Single) {
         std::vector<Scene*> old;
         for (const auto& s : world.Scenes())
@@ -123,19 +123,19 @@ std::shared_ptr<AsyncOperation> Queue(int buildIndex, LoadSceneMode mode, bool u
 }  // namespace
 
 void SceneManager::RegisterScene(int buildIndex, std::string name, Builder build) {
-    Registry()[buildIndex] = {std::move(name), std::move(build)};
+    SceneRegistry()[buildIndex] = {std::move(name), std::move(build)};
 }
-void SceneManager::ClearRegistry() { Registry().clear(); }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Registry().size()); }
-bool SceneManager::IsRegistered(int buildIndex) { return Registry().count(buildIndex) > 0; }
+void SceneManager::ClearRegistry() { SceneRegistry().clear(); }
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(SceneRegistry().size()); }
+bool SceneManager::IsRegistered(int buildIndex) { return SceneRegistry().count(buildIndex) > 0; }
 
 std::string SceneManager::NameOf(int buildIndex) {
-    auto it = Registry().find(buildIndex);
-    return it == Registry().end() ? std::string{} : it->second.name;
+    auto it = SceneRegistry().find(buildIndex);
+    return it == SceneRegistry().end() ? std::string{} : it->second.name;
 }
 
 int SceneManager::BuildIndexOf(const std::string& name) {
-    for (const auto& [index, entry] : Registry())
+    for (const auto& [index, entry] : SceneRegistry())
         if (entry.name == name) return index;
     return -1;
 }

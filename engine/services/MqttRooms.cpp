@@ -14,10 +14,10 @@ namespace engine {
 
 namespace {
 
-std::atomic<int> g_clientsOpen{0};
-constexpr int KEEPALIVE_SECONDS = 30;
-constexpr int QOS = 1;
-constexpr int LOOPS_PER_SERVICE = 16;
+std::atomic<int> g_roomClientsOpen{0};
+constexpr int ROOMS_KEEPALIVE_SECONDS = 30;
+constexpr int ROOMS_QOS = 1;
+constexpr int ROOMS_LOOPS_PER_SERVICE = 16;
 constexpr std::size_t MAX_EVENT_BYTES = 16 * 1024;
 constexpr auto HELLO_AGAIN = std::chrono::seconds(2);
 
@@ -27,7 +27,7 @@ MqttRooms::MqttRooms(RoomListener& listener, RoomConnectSettings settings) : _li
 
 MqttRooms::~MqttRooms() { Release(); }
 
-int MqttRooms::ClientsOpen() { return g_clientsOpen.load(); }
+int MqttRooms::ClientsOpen() { return g_roomClientsOpen.load(); }
 
 bool MqttRooms::ConnectUsingSettings(const std::string& userId) {
     if (_lost) Release();
@@ -42,11 +42,11 @@ bool MqttRooms::ConnectUsingSettings(const std::string& userId) {
     _login = rooms::LoginOf(userId);
     _client = mosquitto_new(_login.c_str(), true, this);
     if (!_client) return false;
-    ++g_clientsOpen;
+    ++g_roomClientsOpen;
     const std::string bye = nlohmann::json{{"op", "bye"}}.dump();
     const std::string requests = rooms::RequestTopic(_settings.appId, _login);
     // Should the connection drop, the broker tells the host in the player's name.
-    mosquitto_will_set(_client, requests.c_str(), static_cast<int>(bye.size()), bye.data(), QOS, false);
+    mosquitto_will_set(_client, requests.c_str(), static_cast<int>(bye.size()), bye.data(), ROOMS_QOS, false);
     if (mosquitto_username_pw_set(_client, _login.c_str(), _settings.password.empty() ? nullptr : _settings.password.c_str()) !=
         MOSQ_ERR_SUCCESS) {
         Release();
@@ -55,7 +55,7 @@ bool MqttRooms::ConnectUsingSettings(const std::string& userId) {
     mosquitto_connect_callback_set(_client, &MqttRooms::OnConnect);
     mosquitto_disconnect_callback_set(_client, &MqttRooms::OnDisconnect);
     mosquitto_message_callback_set(_client, &MqttRooms::OnMessage);
-    if (mosquitto_connect_async(_client, host.c_str(), port, KEEPALIVE_SECONDS) != MOSQ_ERR_SUCCESS) Lost(RoomDisconnectCause::Exception);
+    if (mosquitto_connect_async(_client, host.c_str(), port, ROOMS_KEEPALIVE_SECONDS) != MOSQ_ERR_SUCCESS) Lost(RoomDisconnectCause::Exception);
     return true;
 }
 
@@ -64,13 +64,13 @@ void MqttRooms::Disconnect() {
     Send({{"op", "bye"}});
     mosquitto_disconnect(_client);
     // The last packets go out before the socket closes.
-    for (int i = 0; i < LOOPS_PER_SERVICE && mosquitto_want_write(_client); ++i) mosquitto_loop(_client, 0, 1);
+    for (int i = 0; i < ROOMS_LOOPS_PER_SERVICE && mosquitto_want_write(_client); ++i) mosquitto_loop(_client, 0, 1);
     Lost(RoomDisconnectCause::DisconnectByClientLogic);
     Release();
 }
 
 void MqttRooms::Service() {
-    for (int i = 0; i < LOOPS_PER_SERVICE && _client && !_lost; ++i) {
+    for (int i = 0; i < ROOMS_LOOPS_PER_SERVICE && _client && !_lost; ++i) {
         if (mosquitto_loop(_client, 0, 1) != MOSQ_ERR_SUCCESS) Lost(_linked ? RoomDisconnectCause::ServerTimeout : RoomDisconnectCause::Exception);
     }
     // Released here, never inside the library's own loop.
@@ -136,7 +136,7 @@ bool MqttRooms::Send(nlohmann::json request) {
     if (!_client || !_linked) return false;
     const std::string payload = request.dump();
     const std::string topic = rooms::RequestTopic(_settings.appId, _login);
-    return mosquitto_publish(_client, nullptr, topic.c_str(), static_cast<int>(payload.size()), payload.data(), QOS, false) ==
+    return mosquitto_publish(_client, nullptr, topic.c_str(), static_cast<int>(payload.size()), payload.data(), ROOMS_QOS, false) ==
            MOSQ_ERR_SUCCESS;
 }
 
@@ -149,7 +149,7 @@ void MqttRooms::OnConnect(mosquitto* client, void* self, int code) {
     }
     rooms._linked = true;
     const std::string events = rooms::EventTopic(rooms._settings.appId, rooms._login);
-    mosquitto_subscribe(client, nullptr, events.c_str(), QOS);
+    mosquitto_subscribe(client, nullptr, events.c_str(), ROOMS_QOS);
     rooms._helloAt = std::chrono::steady_clock::now();
     rooms.Send({{"op", "hello"}});
 }
@@ -244,7 +244,7 @@ void MqttRooms::Release() {
     mosquitto_destroy(_client);
     _client = nullptr;
     _lost = false;
-    --g_clientsOpen;
+    --g_roomClientsOpen;
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-RoomService::Factory& CurrentFactory() {
+RoomService::Factory& CurrentRoomFactory() {
     static RoomService::Factory factory;
     return factory;
 }
@@ -21,13 +21,13 @@ RoomConnectSettings& StoredSettings() {
 }  // namespace
 
 std::unique_ptr<RoomService> RoomService::Create(RoomListener& listener) {
-    if (const auto& factory = CurrentFactory()) return factory(listener);
+    if (const auto& factory = CurrentRoomFactory()) return factory(listener);
     if (!StoredSettings().address.empty()) return std::make_unique<MqttRooms>(listener, StoredSettings());
     return nullptr;
 }
 
 void RoomService::SetConnectSettings(RoomConnectSettings settings) { StoredSettings() = std::move(settings); }
 
-void RoomService::SetFactory(Factory factory) { CurrentFactory() = std::move(factory); }
+void RoomService::SetFactory(Factory factory) { CurrentRoomFactory() = std::move(factory); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 
+#include "engine/ui/LayoutAxis.h"
 #include "engine/ui/UiVersion.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ namespace engine {
 
 namespace {
 
-float At(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 int CeilDiv(int a, int b) { return b <= 0 ? a : a / b + (a % b != 0 ? 1 : 0); }
 
 }  // namespace
@@ -42,9 +42,9 @@ void GridLayoutGroup::SetConstraint(Constraint constraint, int count) {
 }
 
 int GridLayoutGroup::FittingCells(int axis) const {
-    const float step = At(_cellSize, axis) + At(_spacing, axis);
+    const float step = AxisOf(_cellSize, axis) + AxisOf(_spacing, axis);
     if (step <= 0) return INT_MAX;
-    const float room = At(transform().size(), axis) - PaddingAlong(axis) + At(_spacing, axis) + 0.001f;
+    const float room = AxisOf(transform().size(), axis) - PaddingAlong(axis) + AxisOf(_spacing, axis) + 0.001f;
     const float fit = std::floor(room / step);
     if (!(fit >= 1)) return 1;
     return fit >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(fit);
@@ -58,11 +58,11 @@ LayoutSizes GridLayoutGroup::CalculateSizes(int axis) const {
     else if (axis == 0) lines = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count)))));
     else lines = CeilDiv(count, FittingCells(0));
     const float space = lines <= 0 ? PaddingAlong(axis)
-                                   : PaddingAlong(axis) + (At(_cellSize, axis) + At(_spacing, axis)) * static_cast<float>(lines) -
-                                         At(_spacing, axis);
+                                   : PaddingAlong(axis) + (AxisOf(_cellSize, axis) + AxisOf(_spacing, axis)) * static_cast<float>(lines) -
+                                         AxisOf(_spacing, axis);
     // A flexible grid needs one column at the least and asks for the square.
     const float min = _constraint == Constraint::Flexible && axis == 0
-                          ? PaddingAlong(0) + At(_cellSize, 0)
+                          ? PaddingAlong(0) + AxisOf(_cellSize, 0)
                           : space;
     return {min, std::max(min, space), 0};
 }
@@ -96,7 +96,7 @@ void GridLayoutGroup::SetLayout(int axis) {
     const Cells cells = CellCounts(count);
     const int perLine = _startAxis == Axis::Horizontal ? cells.columns : cells.rows;
     const int used = axis == 0 ? cells.columns : cells.rows;
-    const float cell = At(_cellSize, axis), gap = At(_spacing, axis);
+    const float cell = AxisOf(_cellSize, axis), gap = AxisOf(_spacing, axis);
     const float start = StartOffset(axis, static_cast<float>(used) * cell + static_cast<float>(used - 1) * gap);
     const bool fromFar = axis == 0 ? (_startCorner == Corner::UpperRight || _startCorner == Corner::LowerRight)
                                    : (_startCorner == Corner::LowerLeft || _startCorner == Corner::LowerRight);

@@ -1,15 +1,12 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutAxis.h"
 #include "engine/ui/UiVersion.h"
 
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-float At(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-}
 
 void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) {
     _spacing = spacing;
@@ -34,7 +31,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& chi
     if (_childControl[axis]) {
         sizes = LayoutUtility::GetSizes(child.gameObject(), axis);
     } else {
-        const float s = At(child.sizeDelta(), axis);
+        const float s = AxisOf(child.sizeDelta(), axis);
         sizes = {s, s, 0};
     }
     if (_childForceExpand[axis]) sizes.flexible = std::max(sizes.flexible, 1.0f);
@@ -78,12 +75,12 @@ void HorizontalOrVerticalLayoutGroup::Place(RectTransform& child, int axis, floa
         SetChildAlongAxis(child, axis, pos, cellSize);
         return;
     }
-    const float offsetInCell = (cellSize - At(child.sizeDelta(), axis)) * AlignmentOnAxis(axis);
+    const float offsetInCell = (cellSize - AxisOf(child.sizeDelta(), axis)) * AlignmentOnAxis(axis);
     SetChildAlongAxis(child, axis, pos + offsetInCell, std::nullopt);
 }
 
 void HorizontalOrVerticalLayoutGroup::SetAcross(const std::vector<RectTransform*>& children, int axis) {
-    const float size = At(transform().size(), axis);
+    const float size = AxisOf(transform().size(), axis);
     const float inner = size - PaddingAlong(axis);
     for (RectTransform* child : children) {
         const LayoutSizes s = ChildSizes(*child, axis);
@@ -93,7 +90,7 @@ void HorizontalOrVerticalLayoutGroup::SetAcross(const std::vector<RectTransform*
 }
 
 void HorizontalOrVerticalLayoutGroup::SetAlong(const std::vector<RectTransform*>& children, int axis) {
-    const float size = At(transform().size(), axis);
+    const float size = AxisOf(transform().size(), axis);
     const LayoutSizes total = CalculateSizes(axis);
     float pos = PaddingStart(axis);
     float flexibleShare = 0;

@@ -1,13 +1,10 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutAxis.h"
 #include "engine/ui/UiVersion.h"
 
 namespace engine {
-
-namespace {
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-}
 
 void LayoutGroup::SetPadding(RectOffset padding) {
     _padding = padding;
@@ -32,7 +29,7 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 
 float LayoutGroup::StartOffset(int axis, float requiredSpace) const {
     Vector2 size = transform().size();
-    const float surplus = At(size, axis) - (requiredSpace + PaddingAlong(axis));
+    const float surplus = AxisOf(size, axis) - (requiredSpace + PaddingAlong(axis));
     return PaddingStart(axis) + surplus * AlignmentOnAxis(axis);
 }
 
@@ -42,12 +39,12 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, s
     const Vector2 corner{0, 1};
     if (!(child.anchorMin() == corner) || !(child.anchorMax() == corner)) child.SetAnchors(corner, corner);
     Vector2 sizeDelta = child.sizeDelta();
-    if (size) At(sizeDelta, axis) = *size;
+    if (size) AxisOf(sizeDelta, axis) = *size;
     if (!(sizeDelta == child.sizeDelta())) child.SetSizeDelta(sizeDelta);
     Vector2 position = child.anchoredPosition();
     const Vector2 pivot = child.pivot();
-    const float s = At(sizeDelta, axis);
-    At(position, axis) = axis == 0 ? pos + s * pivot.x : -pos - s * (1 - pivot.y);
+    const float s = AxisOf(sizeDelta, axis);
+    AxisOf(position, axis) = axis == 0 ? pos + s * pivot.x : -pos - s * (1 - pivot.y);
     if (!(position == child.anchoredPosition())) child.SetAnchoredPosition(position);
 }
 

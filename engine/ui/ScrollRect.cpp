@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/LayoutAxis.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
@@ -10,9 +11,6 @@
 namespace engine {
 
 namespace {
-
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 // How far content dragged past an edge by overStretching moves: less the further it goes.
 float RubberDelta(float overStretching, float viewSize) {
@@ -61,11 +59,11 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     Bounds b{view.ScreenToLocal({world.x, world.y}), view.ScreenToLocal({world.xMax(), world.yMax()})};
     const Vector2 viewSize = ViewBounds().size();
     for (int axis = 0; axis < 2; ++axis) {
-        const float excess = At(viewSize, axis) - At(b.size(), axis);
+        const float excess = AxisOf(viewSize, axis) - AxisOf(b.size(), axis);
         if (excess <= 0) continue;
-        const float center = (At(b.min, axis) + At(b.max, axis)) / 2 - excess * (At(c->pivot(), axis) - 0.5f);
-        At(b.min, axis) = center - At(viewSize, axis) / 2;
-        At(b.max, axis) = center + At(viewSize, axis) / 2;
+        const float center = (AxisOf(b.min, axis) + AxisOf(b.max, axis)) / 2 - excess * (AxisOf(c->pivot(), axis) - 0.5f);
+        AxisOf(b.min, axis) = center - AxisOf(viewSize, axis) / 2;
+        AxisOf(b.max, axis) = center + AxisOf(viewSize, axis) / 2;
     }
     return b;
 }
@@ -78,10 +76,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     const bool enabled[2] = {horizontal, vertical};
     for (int axis = 0; axis < 2; ++axis) {
         if (!enabled[axis]) continue;
-        const float minOffset = At(view.min, axis) - (At(b.min, axis) + At(delta, axis));
-        const float maxOffset = At(view.max, axis) - (At(b.max, axis) + At(delta, axis));
-        if (axis == 0) At(offset, axis) = minOffset < -0.001f ? minOffset : (maxOffset > 0.001f ? maxOffset : 0);
-        else At(offset, axis) = maxOffset > 0.001f ? maxOffset : (minOffset < -0.001f ? minOffset : 0);
+        const float minOffset = AxisOf(view.min, axis) - (AxisOf(b.min, axis) + AxisOf(delta, axis));
+        const float maxOffset = AxisOf(view.max, axis) - (AxisOf(b.max, axis) + AxisOf(delta, axis));
+        if (axis == 0) AxisOf(offset, axis) = minOffset < -0.001f ? minOffset : (maxOffset > 0.001f ? maxOffset : 0);
+        else AxisOf(offset, axis) = maxOffset > 0.001f ? maxOffset : (minOffset < -0.001f ? minOffset : 0);
     }
     return offset;
 }
@@ -99,9 +97,9 @@ void ScrollRect::SetContentPosition(Vector2 position) {
 float ScrollRect::NormalizedPosition(int axis) const {
     if (!content) return 0;
     const Bounds view = ViewBounds(), b = ContentBounds();
-    const float hidden = At(b.size(), axis) - At(view.size(), axis);
-    if (hidden <= 0.001f) return At(view.min, axis) > At(b.min, axis) + 0.001f ? 1.0f : 0.0f;
-    return (At(view.min, axis) - At(b.min, axis)) / hidden;
+    const float hidden = AxisOf(b.size(), axis) - AxisOf(view.size(), axis);
+    if (hidden <= 0.001f) return AxisOf(view.min, axis) > AxisOf(b.min, axis) + 0.001f ? 1.0f : 0.0f;
+    return (AxisOf(view.min, axis) - AxisOf(b.min, axis)) / hidden;
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
@@ -114,13 +112,13 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     if (!c || !std::isfinite(value)) return;
     LayoutRebuilder::RebuildDirty();
     const Bounds view = ViewBounds(), b = ContentBounds();
-    const float hidden = At(b.size(), axis) - At(view.size(), axis);
-    const float delta = At(view.min, axis) - value * hidden - At(b.min, axis);
+    const float hidden = AxisOf(b.size(), axis) - AxisOf(view.size(), axis);
+    const float delta = AxisOf(view.min, axis) - value * hidden - AxisOf(b.min, axis);
     if (std::fabs(delta) <= 0.01f) return;
     Vector2 position = c->anchoredPosition();
-    At(position, axis) += delta;
+    AxisOf(position, axis) += delta;
     c->SetAnchoredPosition(position);
-    At(_motion.value.velocity, axis) = 0;
+    AxisOf(_motion.value.velocity, axis) = 0;
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { StopMovement(); }
@@ -146,7 +144,7 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     if (movementType == MovementType::Elastic) {
         const Vector2 viewSize = ViewBounds().size();
         for (int axis = 0; axis < 2; ++axis)
-            if (At(offset, axis) != 0) At(position, axis) -= RubberDelta(At(offset, axis), At(viewSize, axis));
+            if (AxisOf(offset, axis) != 0) AxisOf(position, axis) -= RubberDelta(AxisOf(offset, axis), AxisOf(viewSize, axis));
     }
     SetContentPosition(position);
 }
@@ -179,16 +177,16 @@ void ScrollRect::LateUpdate() {
     if (dt > 0 && !m.dragging && (!(offset == Vector2{}) || !(m.velocity == Vector2{}))) {
         Vector2 position = c->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
-            float& v = At(m.velocity, axis);
+            float& v = AxisOf(m.velocity, axis);
             if (!std::isfinite(v)) v = 0;
-            if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
-                const float p = At(position, axis);
-                At(position, axis) = SmoothDamp(p, p + At(offset, axis), v, elasticity, dt);
+            if (movementType == MovementType::Elastic && AxisOf(offset, axis) != 0) {
+                const float p = AxisOf(position, axis);
+                AxisOf(position, axis) = SmoothDamp(p, p + AxisOf(offset, axis), v, elasticity, dt);
                 if (std::fabs(v) < 1) v = 0;
             } else if (inertia) {
                 v *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
                 if (std::fabs(v) < 1) v = 0;
-                At(position, axis) += v * dt;
+                AxisOf(position, axis) += v * dt;
             } else {
                 v = 0;
             }

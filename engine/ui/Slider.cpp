@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+float FiniteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
 // Sets anchors only when they change, so a still slider leaves the layout version alone.
 void PlaceAt(RectTransform& rt, Vector2 anchorMin, Vector2 anchorMax) {
@@ -20,8 +20,8 @@ void PlaceAt(RectTransform& rt, Vector2 anchorMin, Vector2 anchorMax) {
 }  // namespace
 
 void Slider::SetRange(float minValue, float maxValue) {
-    _minValue = Finite(minValue, 0);
-    _maxValue = Finite(maxValue, _minValue);
+    _minValue = FiniteOr(minValue, 0);
+    _maxValue = FiniteOr(maxValue, _minValue);
     Set(_value, true);
 }
 
@@ -32,7 +32,7 @@ void Slider::SetWholeNumbers(bool on) {
 
 float Slider::Clamp(float value) const {
     const float lo = std::min(_minValue, _maxValue), hi = std::max(_minValue, _maxValue);
-    value = std::clamp(Finite(value, lo), lo, hi);
+    value = std::clamp(FiniteOr(value, lo), lo, hi);
     return _wholeNumbers ? std::round(value) : value;
 }
 
@@ -53,7 +53,7 @@ float Slider::normalizedValue() const {
 }
 
 void Slider::SetNormalizedValue(float normalized) {
-    SetValue(_minValue + (_maxValue - _minValue) * std::clamp(Finite(normalized, 0), 0.0f, 1.0f));
+    SetValue(_minValue + (_maxValue - _minValue) * std::clamp(FiniteOr(normalized, 0), 0.0f, 1.0f));
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {

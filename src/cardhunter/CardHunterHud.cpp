@@ -1,6 +1,7 @@
 // The card hunter's HUD: free covers, the covers store, the venue panel, the toast, the menu
 // and the alerts.
 #include "src/cardhunter/CardHunterUiManager.h"
+#include "src/ui/ShownObject.h"
 
 #include "src/cardhunter/CardHunterAPI.h"
 #include "src/cardhunter/CardHunterController.h"
@@ -36,10 +37,6 @@ namespace {
 constexpr float NEAR_METRES = 100;
 constexpr float TOAST_MIN_SECONDS = 3;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 engine::GameObject* TopCanvas() { return CardHunterTopCanvas(); }
 
 AlertViewController* Alerts() {
@@ -61,22 +58,22 @@ void CardHunterUiManager::CardCaptureTimer(int seconds) {
     if (cardCaptureCountDownTimer) cardCaptureCountDownTimer->DestroyTime();
     cardCaptureCountDownTimer = nullptr;
     if (seconds <= 0) {
-        SetActive(claimObject, true);
-        SetActive(timerObject, false);
+        SetShown(claimObject, true);
+        SetShown(timerObject, false);
         return;
     }
     cardCaptureCountDownTimer = &Timer::Createtimer(static_cast<float>(seconds), [self = engine::Ref(this)] {
         if (self) self->CardTimerCompleted();
     }, TIMER_NAME);
     if (CountDownTimerText) CountDownTimerText->SetText(cardCaptureCountDownTimer->GetFormatedText());
-    SetActive(timerObject, true);
-    SetActive(claimObject, false);
+    SetShown(timerObject, true);
+    SetShown(claimObject, false);
 }
 
 void CardHunterUiManager::CardTimerCompleted() {
     cardCaptureCountDownTimer = nullptr;
-    SetActive(timerObject, false);
-    SetActive(claimObject, true);
+    SetShown(timerObject, false);
+    SetShown(claimObject, true);
 }
 
 void CardHunterUiManager::OnCollectReward() {
@@ -84,7 +81,7 @@ void CardHunterUiManager::OnCollectReward() {
     if (controller && controller->canBlockTouches) return;
     GameManager* hub = GameManager::GetInstance();
     if (hub && TopCanvas()) hub->StartLoadingSpinner(*TopCanvas());
-    SetActive(claimObject, false);
+    SetShown(claimObject, false);
     CardHunterAPI(GameServices::Current().api())
         .ClaimCovers([self = engine::Ref(this)](bool ok, std::optional<ClaimCoverResponseData> data, bool isTimeout) {
             MainThreadQueue::Enqueue([self, ok, data, isTimeout] {
@@ -92,8 +89,8 @@ void CardHunterUiManager::OnCollectReward() {
                 if (!self) return;
                 if (ok && data) return self->Claimed(data->b_cvrs, data->i_cvrs);
                 if (!isTimeout) {
-                    SetActive(self->claimObject, true);
-                    SetActive(self->timerObject, false);
+                    SetShown(self->claimObject, true);
+                    SetShown(self->timerObject, false);
                     return;
                 }
                 ShowTimeoutAlert([self] {
@@ -122,7 +119,7 @@ void CardHunterUiManager::Claimed(int sleeves, int hardCovers) {
 
 void CardHunterUiManager::StoreActions(CoverType type) {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
-    SetActive(rewardpanel, false);
+    SetShown(rewardpanel, false);
     if (GameManager* hub = GameManager::GetInstance()) {
         hub->ShowPopUp("CardHunter", "", false, EPackType::CardHunterPacks, [self = engine::Ref(this)] {
             if (self) self->StoreClosed();
@@ -137,8 +134,8 @@ void CardHunterUiManager::StoreClosed() {
         controller->UpdateCovers();
         controller->venueLoading = false;
     }
-    if (currentstate != CardHunterState::ArView) SetActive(plusButton, true);
-    if (currentstate == CardHunterState::Map) SetActive(rewardpanel, true);
+    if (currentstate != CardHunterState::ArView) SetShown(plusButton, true);
+    if (currentstate == CardHunterState::Map) SetShown(rewardpanel, true);
     isStoreOpen = false;
     engine::Invoke(*this, "StoreClose", 1.0f, [this] { isStoreOpen = false; });
 }
@@ -160,8 +157,8 @@ void CardHunterUiManager::ShowVenueView(const std::string& url, const std::strin
     if (!canShowMenu) HidemenuView();
     if (venueTitleText) venueTitleText->SetText(titleText);
     if (venueDetailsText) venueDetailsText->SetText(detailsText);
-    SetActive(venuePanelObject, true);
-    SetActive(plusButton, false);
+    SetShown(venuePanelObject, true);
+    SetShown(plusButton, false);
     isStoreOpen = true;
     controller->venueLoading = false;
 }
@@ -179,10 +176,10 @@ void CardHunterUiManager::MoveTOAr() {
 
 void CardHunterUiManager::HideVenueView() {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
-    SetActive(venuePanelObject, false);
+    SetShown(venuePanelObject, false);
     isStoreOpen = false;
-    SetActive(plusButton, true);
-    if (currentstate == CardHunterState::Map) SetActive(rewardpanel, true);
+    SetShown(plusButton, true);
+    if (currentstate == CardHunterState::Map) SetShown(rewardpanel, true);
 }
 
 void CardHunterUiManager::CreateCoversPopupalert(CoverType c) {
@@ -228,7 +225,7 @@ void CardHunterUiManager::ShowToastMessage(const std::string& text1, const std::
 void CardHunterUiManager::CloseToastMessage(bool forceClose) {
     const bool up = toastMessageTrans && toastMessageTrans->activeSelf();
     if (forceClose) {
-        SetActive(toastMessageTrans, false);
+        SetShown(toastMessageTrans, false);
         if (CardHunterController::Instance) CardHunterController::Instance->canBlockTouches = false;
         return;
     }
@@ -242,9 +239,9 @@ void CardHunterUiManager::CloseToastMessage(bool forceClose) {
 void CardHunterUiManager::SetMenuView() {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     const bool open = canShowMenu;
-    if (!open && currentstate == CardHunterState::Map) SetActive(rewardpanel, true);
+    if (!open && currentstate == CardHunterState::Map) SetShown(rewardpanel, true);
     canShowMenu = !open;
-    SetActive(menuElements, open);
+    SetShown(menuElements, open);
 }
 
 void CardHunterUiManager::ShowmenuView() {
@@ -254,7 +251,7 @@ void CardHunterUiManager::ShowmenuView() {
 
 void CardHunterUiManager::HidemenuView() {
     canShowMenu = false;
-    SetActive(rewardpanel, false);
+    SetShown(rewardpanel, false);
     SetMenuView();
 }
 

@@ -13,6 +13,7 @@
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/CardListPanel.h"
 #include "src/model/FilterBody.h"
+#include "src/ui/ShownObject.h"
 #include "src/ui/Timer.h"
 
 #include "engine/core/World.h"
@@ -22,14 +23,6 @@
 #include <nlohmann/json.hpp>
 
 namespace game {
-
-namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-}  // namespace
 
 void CardHunterUiManager::OnEnable() {
     // Away from the map the back key (and the top bar's left button) steps back towards it.
@@ -74,20 +67,20 @@ void CardHunterUiManager::Setstate(CardHunterState state) {
         if (view) engine::Destroy(*view);
     }
     stateviews.clear();
-    SetActive(rewardpanel, false);
+    SetShown(rewardpanel, false);
     if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
     currentstate = state;
-    SetActive(bgpanel, true);
-    SetActive(mapObject, false);
+    SetShown(bgpanel, true);
+    SetShown(mapObject, false);
     if (CardHunterController::Instance) CardHunterController::Instance->cardCaptureTried = false;
     captureAttempts = 0;
-    SetActive(plusButton, true);
+    SetShown(plusButton, true);
     switch (state) {
         case CardHunterState::CardCollection:
             ShowTopBarImage(true);
-            SetActive(plusButton, false);
+            SetShown(plusButton, false);
             if (!canShowMenu) HidemenuView();
-            SetActive(rewardpanel, false);
+            SetShown(rewardpanel, false);
             RequestCapturedCards();
             CloseToastMessage(true);
             break;
@@ -95,17 +88,17 @@ void CardHunterUiManager::Setstate(CardHunterState state) {
             if (engine::GameObject* view = engine::Resources::Instantiate(AR_VIEW_PATH, &gameObject()))
                 stateviews.emplace_back(view);
             HideVenueView();
-            SetActive(plusButton, false);
+            SetShown(plusButton, false);
             ShowTopBarImage(true);
             CloseToastMessage(true);
             SetCaptureMode(true);
             break;
         case CardHunterState::Map:
-            SetActive(rewardpanel, true);
+            SetShown(rewardpanel, true);
             if (!mapObject && mapCanvas) mapObject = engine::Resources::Instantiate(MAP_PATH, mapCanvas.get());
-            SetActive(mapObject, true);
+            SetShown(mapObject, true);
             ShowTopBarImage(false);
-            SetActive(bgpanel, false);
+            SetShown(bgpanel, false);
             SetCaptureMode(false);
             break;
     }

@@ -2,6 +2,7 @@
 #include "src/collection/CollectionAPI.h"
 #include "src/core/cards/CardListReply.h"
 #include "src/net/APIHandler.h"
+#include "src/net/ReplyPresets.h"
 #include "src/net/StandardReply.h"
 
 #include "engine/core/Ref.h"
@@ -12,8 +13,6 @@
 namespace game {
 
 namespace {
-
-constexpr APIHandler::ReplyOptions NO_CLOCK{.setsClock = false};
 
 // Puts a copy into (PUT) or takes it out of (DELETE) the showcase or the vault; api is the
 // checked client.

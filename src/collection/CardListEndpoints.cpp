@@ -4,6 +4,7 @@
 #include "src/core/cards/CardListReply.h"
 #include "src/model/FilterBody.h"
 #include "src/net/APIHandler.h"
+#include "src/net/ReplyPresets.h"
 #include "src/net/StandardReply.h"
 
 #include "engine/formats/PercentEncoding.h"
@@ -14,8 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr APIHandler::ReplyOptions NO_CLOCK{.setsClock = false};
-constexpr APIHandler::ReplyOptions CLOCK_FROM_EVERY_REPLY{.clockFromEveryReply = true};
 using detail::MarkDuplicates;
 
 std::string Wishlist(const AppConfig& config) { return config.remoteConfigURLForPurchaseWithCoin + "/user/wishlist"; }

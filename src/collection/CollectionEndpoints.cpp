@@ -5,6 +5,7 @@
 #include "src/model/CollectionLists.h"
 #include "src/model/FilterBody.h"
 #include "src/net/APIHandler.h"
+#include "src/net/ReplyPresets.h"
 #include "src/net/StandardReply.h"
 
 #include "engine/core/Ref.h"
@@ -16,7 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr APIHandler::ReplyOptions NO_CLOCK{.setsClock = false};
 constexpr char CARD_META_PAGE_SIZE[] = "60";
 
 std::string TimeAndLimit(const std::string& timeStamp, const std::string& limit) {

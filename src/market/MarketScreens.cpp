@@ -53,6 +53,11 @@ int ViewerLevel() {
     return user ? user->score.level : 0;
 }
 
+int ViewerCoins() {
+    const UserDetailsResponseModel* user = Viewer();
+    return user ? user->score.coins : 0;
+}
+
 std::int64_t ServerNow() {
     APIHandler* api = GameServices::Current().api();
     return api ? api->GetCurrentTimeStamp() : 0;

@@ -30,6 +30,8 @@ const UserDetailsResponseModel* Viewer();
 std::string ViewerId();
 // The signed-in user's level; 0 without one.
 int ViewerLevel();
+// The signed-in user's coins; 0 without one.
+int ViewerCoins();
 // Now on the server clock; 0 without a REST client.
 std::int64_t ServerNow();
 // A Confirmation titled "TRADE" with "NO" and "YES"; onYes runs only for "YES".

@@ -1,5 +1,6 @@
 #include "src/market/TradeConfirmPopupHandler.h"
 
+#include "src/core/FeatureEndpoints.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/market/MarketScreens.h"
@@ -15,8 +16,6 @@
 namespace game {
 
 namespace {
-
-TradeAPI Trades() { return TradeAPI(GameServices::Current().api()); }
 
 void SetSize(engine::GameObject* panel, compose::PopupSize size) {
     if (panel && size.height > 0) panel->transform().SetSizeDelta({size.width, size.height});
@@ -80,7 +79,7 @@ void TradeConfirmPopupHandler::ConfirmButtonAction() {
 void TradeConfirmPopupHandler::CallBidCreateAPI() {
     market::StartSpinner();
     const TradeResponse trade = *offerTradeModel;
-    Trades().CreateBid(trade._id, cardsIGive, [self = engine::Ref(this), trade](bool success, bool timeout) {
+    EndpointsOf<TradeAPI>().CreateBid(trade._id, cardsIGive, [self = engine::Ref(this), trade](bool success, bool timeout) {
         market::StopSpinner();
         if (!self) return;
         if (success) {
@@ -99,7 +98,7 @@ void TradeConfirmPopupHandler::CallTradeCreateAPI() {
     if (!tradeCreateBody) return;
     tradeCreateBody->trade_message = mComments ? mComments->text() : "";
     market::StartSpinner();
-    Trades().CreateTrade(*tradeCreateBody, [self = engine::Ref(this)](bool success, TradeResponse created, bool timeout) {
+    EndpointsOf<TradeAPI>().CreateTrade(*tradeCreateBody, [self = engine::Ref(this)](bool success, TradeResponse created, bool timeout) {
         market::StopSpinner();
         if (!self) return;
         const std::string type = self->tradeCreateBody->trade_type;

@@ -18,7 +18,7 @@ constexpr float FIELD_WIDTH = 800;
 constexpr float FIELD_HEIGHT = 110;
 constexpr float BADGE_SIDE = 88;
 
-engine::Layout At(engine::Vector2 at, float width, float height) {
+engine::Layout SignInFormLookAt(engine::Vector2 at, float width, float height) {
     return engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {width, height});
 }
 
@@ -40,11 +40,11 @@ LoginScreenField Field(engine::TemplateBuilder& b, engine::GameObject& parent, c
                        const std::string& placeholder, engine::Vector2 at, engine::InputField::ContentType type) {
     LoginScreenField field;
     const float ring = 2 * Theme::StrokeWidth;
-    auto& outline = b.Image(parent, name + "Outline", Theme::Danger, At(at, FIELD_WIDTH + ring, FIELD_HEIGHT + ring));
+    auto& outline = b.Image(parent, name + "Outline", Theme::Danger, SignInFormLookAt(at, FIELD_WIDTH + ring, FIELD_HEIGHT + ring));
     outline.SetCornerRadius(Theme::RadiusMedium + Theme::StrokeWidth);
     outline.gameObject().SetActive(false);
     field.outline = &outline.gameObject();
-    field.input = &b.InputField(parent, name, placeholder, At(at, FIELD_WIDTH, FIELD_HEIGHT));
+    field.input = &b.InputField(parent, name, placeholder, SignInFormLookAt(at, FIELD_WIDTH, FIELD_HEIGHT));
     field.input->SetContentType(type);
     style::InputField(*field.input);
     return field;

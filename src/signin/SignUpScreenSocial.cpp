@@ -18,9 +18,9 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vector2 NICK_NAME_WARNING_POSITION{0, -470};
+constexpr engine::Vector2 SIGN_UP_NICK_NAME_WARNING_POSITION{0, -470};
 
-bool IsProvider(ESocialNetworkType type) {
+bool IsSignUpProvider(ESocialNetworkType type) {
     return type == ESocialNetworkType::Facebook || type == ESocialNetworkType::GPlus ||
            type == ESocialNetworkType::Apple;
 }
@@ -36,7 +36,7 @@ void SignUpScreen::SocialNetworkingSingUp(ESocialNetworkType type, const std::an
         return;
     }
     SocialLoginModel model;
-    if (IsProvider(type)) {
+    if (IsSignUpProvider(type)) {
         model = LoginScreenSocialInfo::LoginModelFor(type, info, LoginScreenSocialInfo::StoredGuestId());
         if (LoginScreenSocialInfo::HasPictureImage(type, info)) {
             const std::string url = LoginScreenSocialInfo::PictureURLOf(type, info);
@@ -105,7 +105,7 @@ void SignUpScreen::OnSocialUserDetails(bool success, std::optional<UserDetailsRe
 
 void SignUpScreen::SaveButtonAction() {
     if (nickNameInputField.Text().empty()) {
-        if (warningText) warningText->transform().SetAnchoredPosition(NICK_NAME_WARNING_POSITION);
+        if (warningText) warningText->transform().SetAnchoredPosition(SIGN_UP_NICK_NAME_WARNING_POSITION);
         ShowWarning("Nick name shouldn't be empty", &nickNameInputField);
         return;
     }
@@ -113,7 +113,7 @@ void SignUpScreen::SaveButtonAction() {
     const bool hasPicture = services.user() &&
                             !services.user()->profile_picture.empty();
     if (!hasPicture) {
-        if (warningText) warningText->transform().SetAnchoredPosition(NICK_NAME_WARNING_POSITION);
+        if (warningText) warningText->transform().SetAnchoredPosition(SIGN_UP_NICK_NAME_WARNING_POSITION);
         if (go_ProfilePicImage) go_ProfilePicImage->SetActive(true);
         ShowWarning("Choose your avatar image to proceed", nullptr);
         return;

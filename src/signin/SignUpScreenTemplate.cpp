@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 
-engine::Layout At(float x, float y, float width = 800, float height = 110) {
+engine::Layout SignUpScreenAt(float x, float y, float width = 800, float height = 110) {
     return engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, height});
 }
 
@@ -28,7 +28,7 @@ engine::GameObject& BuildSignUpPanel(engine::TemplateBuilder& b) {
     signin_look::Backdrop(root.AddComponent<engine::Image>());
     auto& screen = root.AddComponent<SignUpScreen>();
     const engine::Ref<SignUpScreen> self(&screen);
-    screen.titleText = &b.Text(root, "TitleText", "SIGN UP", At(0, 800, 900, 140));
+    screen.titleText = &b.Text(root, "TitleText", "SIGN UP", SignUpScreenAt(0, 800, 900, 140));
     signin_look::Title(*screen.titleText);
 
     auto& form = b.Panel(root, "Form", engine::Stretch());
@@ -38,15 +38,15 @@ engine::GameObject& BuildSignUpPanel(engine::TemplateBuilder& b) {
     screen.emailInputField = Field(b, form, "EmailInputField", "Email", {0, 360}, Type::EmailAddress);
     screen.passwordInputField = Field(b, form, "PasswordInputField", "Password", {0, 230}, Type::Password);
     screen.confirmPasswordInputField = Field(b, form, "ConfirmPasswordInputField", "Confirm password", {0, 100}, Type::Password);
-    auto& signUp = b.Button(form, "SignUpButton", "SIGN UP", At(200, -120, 380, 120));
+    auto& signUp = b.Button(form, "SignUpButton", "SIGN UP", SignUpScreenAt(200, -120, 380, 120));
     signUp.onClick.Add([self] { if (self) self->SignUpButtonAction(); });
-    auto& cancel = b.Button(form, "CancelButton", "CANCEL", At(-200, -120, 380, 120));
+    auto& cancel = b.Button(form, "CancelButton", "CANCEL", SignUpScreenAt(-200, -120, 380, 120));
     cancel.onClick.Add([self] { if (self) self->CancelButtonAction(); });
-    auto& existing = b.Button(form, "ExistingUserButton", "EXISTING USER? LOG IN", At(0, -250, 700, 100));
+    auto& existing = b.Button(form, "ExistingUserButton", "EXISTING USER? LOG IN", SignUpScreenAt(0, -250, 700, 100));
     existing.onClick.Add([self] { if (self) self->ExistingUserButtonAction(); });
     signin_look::Actions(signUp, {&cancel});
     signin_look::Link(existing);
-    const signin_look::SocialButtonRow buttons = signin_look::SocialButtons(b, form, At(0, -600, 800, 100));
+    const signin_look::SocialButtonRow buttons = signin_look::SocialButtons(b, form, SignUpScreenAt(0, -600, 800, 100));
     screen.socialbuttonsSize = buttons.container;
     buttons.facebook->onClick.Add([self] { if (self) self->OnFBLogin(); });
     buttons.google->onClick.Add([self] { if (self) self->OnGPlusLogin(); });
@@ -55,17 +55,17 @@ engine::GameObject& BuildSignUpPanel(engine::TemplateBuilder& b) {
 
     auto& nick = b.Panel(root, "NickNamePanel", engine::Stretch());
     screen.go_NickNamePanel = &nick;
-    auto& avatar = b.Button(nick, "ProfileImageButton", "", At(0, 250, 260, 260));
+    auto& avatar = b.Button(nick, "ProfileImageButton", "", SignUpScreenAt(0, 250, 260, 260));
     avatar.onClick.Add([self] { if (self) self->ProfileImageButtonAction(); });
     screen.profileImage = avatar.GetComponent<engine::Image>();
     screen.go_ProfilePicImage = &signin_look::AvatarAttention(b, avatar);
     screen.nickNameInputField = Field(b, nick, "NickNameInputField", "Nick name", {0, 0}, Type::Standard);
-    auto& save = b.Button(nick, "SaveButton", "SAVE", At(0, -250, 380, 120));
+    auto& save = b.Button(nick, "SaveButton", "SAVE", SignUpScreenAt(0, -250, 380, 120));
     save.onClick.Add([self] { if (self) self->SaveButtonAction(); });
     style::PrimaryButton(save);
     signin_look::AvatarButton(avatar);
 
-    auto& warning = b.Text(root, "WarningText", "", At(0, -352, 900, 80));
+    auto& warning = b.Text(root, "WarningText", "", SignUpScreenAt(0, -352, 900, 80));
     signin_look::Warning(warning);
     screen.warningText = &warning;
     return root;

@@ -28,17 +28,17 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::ordered_json;
 
-const fs::path SOURCE_ROOT = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path();
+const fs::path HOSTILE_START_SOURCE_ROOT = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path();
 const fs::path BINARY = fs::path(HUDDLE_BINARY_DIR) / "app" / "huddle";
 
-std::string ReadAll(const fs::path& file) {
+std::string HostileStartReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-ordered_json ShippedSettings() { return ordered_json::parse(ReadAll(SOURCE_ROOT / "config" / "app.json")); }
+ordered_json ShippedSettings() { return ordered_json::parse(HostileStartReadAll(HOSTILE_START_SOURCE_ROOT / "config" / "app.json")); }
 
 std::vector<ordered_json> Traced(const fs::path& trace, const std::string& kind) {
     std::vector<ordered_json> entries;
@@ -67,13 +67,13 @@ protected:
     }
     std::vector<fs::path> Keepers() const { return {dir / "outside.txt", dir / "data" / "keep.txt", dir / "cache" / "keep.txt"}; }
     void ExpectKeepersSurvive() const {
-        for (const fs::path& file : Keepers()) EXPECT_EQ(ReadAll(file), "keep") << file;
+        for (const fs::path& file : Keepers()) EXPECT_EQ(HostileStartReadAll(file), "keep") << file;
     }
 
     // Serves the devserver, with `first` answering ahead of its own endpoints.
     void StartServer(const std::function<void(devserver::DevServer&)>& first = {}) {
         server = std::make_unique<devserver::DevServer>(
-            devserver::DevServerOptions{0, SOURCE_ROOT / "devserver" / "data", std::nullopt});
+            devserver::DevServerOptions{0, HOSTILE_START_SOURCE_ROOT / "devserver" / "data", std::nullopt});
         if (first) first(*server);
         devserver::InstallEndpoints(*server);
         std::string error;
@@ -118,7 +118,7 @@ protected:
                                     (dir / "cache").string() + " --trace " + (dir / "trace").string() + " " + extra +
                                     " > " + (dir / "out").string() + " 2>&1";
         const int status = std::system(command.c_str());
-        output = ReadAll(dir / "out");
+        output = HostileStartReadAll(dir / "out");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 

@@ -20,9 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::ordered_json;
 
-const fs::path SOURCE_ROOT = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path();
+const fs::path SPIN_WHEEL_FROM_HOME_SOURCE_ROOT = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path();
 
-std::string ReadAll(const fs::path& file) {
+std::string SpinWheelFromHomeReadAll(const fs::path& file) {
     std::ifstream in(file);
     std::ostringstream text;
     text << in.rdbuf();
@@ -41,7 +41,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         base = "http://127.0.0.1:" + std::to_string(server.Port());
-        std::ofstream(dir / "app.json") << std::regex_replace(ReadAll(SOURCE_ROOT / "config" / "app.json"),
+        std::ofstream(dir / "app.json") << std::regex_replace(SpinWheelFromHomeReadAll(SPIN_WHEEL_FROM_HOME_SOURCE_ROOT / "config" / "app.json"),
                                                               std::regex(R"(http://127\.0\.0\.1:[0-9]+)"), base);
         // An account whose tour is done, as an earlier run would have left it.
         httplib::Client client(base);
@@ -100,7 +100,7 @@ protected:
 
     const fs::path binary = fs::path(HUDDLE_BINARY_DIR) / "app" / "huddle";
     const fs::path dir = fs::temp_directory_path() / ("spin-from-home-" + std::to_string(::getpid()));
-    devserver::DevServer server{{0, SOURCE_ROOT / "devserver" / "data", std::nullopt}};
+    devserver::DevServer server{{0, SPIN_WHEEL_FROM_HOME_SOURCE_ROOT / "devserver" / "data", std::nullopt}};
     std::string base;
 };
 
@@ -117,7 +117,7 @@ TEST_F(SpinWheelFromHomeTest, AUserOpensTheWheelFromHomeSpinsItAndCollectsTheRew
                   "tap \"SPIN WHEEL\"\nwaitfor SPIN 5\ntap SPIN\nwait 8\n"
                   "waitfor COLLECT 5\ntap COLLECT\nwait 1\nwaitfor \"FREE SPINS IN\" 5\n"),
               0)
-        << ReadAll(dir / "out");
+        << SpinWheelFromHomeReadAll(dir / "out");
     const auto claims = Claims();
     ASSERT_EQ(claims.size(), 1u);
     const ordered_json& attributes = claims[0]["attributes"];
@@ -125,7 +125,7 @@ TEST_F(SpinWheelFromHomeTest, AUserOpensTheWheelFromHomeSpinsItAndCollectsTheRew
     EXPECT_TRUE(attributes["spin_wheel_id"] == "wheel-regular" || attributes["spin_wheel_id"] == "wheel-vip")
         << attributes.dump();
     const auto spinning = Sounds("spinning");
-    ASSERT_EQ(spinning.size(), 1u) << ReadAll(dir / "trace");
+    ASSERT_EQ(spinning.size(), 1u) << SpinWheelFromHomeReadAll(dir / "trace");
     EXPECT_EQ(spinning[0]["loop"], true);
 }
 

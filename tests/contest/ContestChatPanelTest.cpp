@@ -14,7 +14,7 @@
 namespace game::testing {
 namespace {
 
-std::string Message(const std::string& text, const std::string& nick, bool blocked = false) {
+std::string ContestChatPanelMessage(const std::string& text, const std::string& nick, bool blocked = false) {
     return R"({"message":")" + text + R"(","friendNickName":")" + nick + R"(","otheruserId":"x","Time":100,"userBlocked":)" +
            (blocked ? "true" : "false") + "}";
 }
@@ -65,10 +65,10 @@ protected:
 };
 
 TEST_F(ContestChatPanelTest, APanelShowsItsOwnContestsMessagesAndNoOtherChannels) {
-    chat.history["contest-a"] = {Message("kick-off soon", "bob"), Message("rude", "eve"), Message("ignored", "zed", true), "not json",
-                                 Message("my pick", "me")};
-    chat.flagged["contest-a"] = {Message("rude", "eve")};
-    chat.history["contest-b"] = {Message("b only", "ann")};
+    chat.history["contest-a"] = {ContestChatPanelMessage("kick-off soon", "bob"), ContestChatPanelMessage("rude", "eve"), ContestChatPanelMessage("ignored", "zed", true), "not json",
+                                 ContestChatPanelMessage("my pick", "me")};
+    chat.flagged["contest-a"] = {ContestChatPanelMessage("rude", "eve")};
+    chat.history["contest-b"] = {ContestChatPanelMessage("b only", "ann")};
     ContestChat* a = OpenChat("contest-a", "Sunday sprint");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(chat.asked, (std::vector<std::string>{"history contest-a", "flagged contest-a"}));
@@ -78,19 +78,19 @@ TEST_F(ContestChatPanelTest, APanelShowsItsOwnContestsMessagesAndNoOtherChannels
     EXPECT_EQ(a->cells()[0]->name(), "ContestChatCell");
 
     // The client delivers every subscribed channel; only contest-a's reach this panel.
-    chat.delivered.Raise("contest-b", "ann", Message("wrong room", "ann"));
-    chat.delivered.Raise("contest-a", "bob", Message("go bears", "bob"));
+    chat.delivered.Raise("contest-b", "ann", ContestChatPanelMessage("wrong room", "ann"));
+    chat.delivered.Raise("contest-a", "bob", ContestChatPanelMessage("go bears", "bob"));
     harness.StepFrames(1);
     EXPECT_EQ(Shown(*a), (std::vector<std::string>{"kick-off soon", "my pick", "go bears"}));
 
     // The panel closes and the other contest's opens: only its own history and live messages.
     engine::Destroy(a->gameObject());
     harness.StepFrames(1);
-    chat.delivered.Raise("contest-a", "bob", Message("after close", "bob"));  // nobody listens now
+    chat.delivered.Raise("contest-a", "bob", ContestChatPanelMessage("after close", "bob"));  // nobody listens now
     ContestChat* b = OpenChat("contest-b", "Monday");
     ASSERT_NE(b, nullptr);
-    chat.delivered.Raise("contest-a", "bob", Message("a again", "bob"));
-    chat.delivered.Raise("contest-b", "ann", Message("b live", "ann"));
+    chat.delivered.Raise("contest-a", "bob", ContestChatPanelMessage("a again", "bob"));
+    chat.delivered.Raise("contest-b", "ann", ContestChatPanelMessage("b live", "ann"));
     harness.StepFrames(1);
     EXPECT_EQ(Shown(*b), (std::vector<std::string>{"b only", "b live"}));
 }
@@ -98,7 +98,7 @@ TEST_F(ContestChatPanelTest, APanelShowsItsOwnContestsMessagesAndNoOtherChannels
 TEST_F(ContestChatPanelTest, TheNewestTwoHundredStayAndTheInputCountsDown) {
     ContestChat* panel = OpenChat("contest-a", "A");
     ASSERT_NE(panel, nullptr);
-    for (int i = 0; i < 201; ++i) chat.delivered.Raise("contest-a", "bob", Message("m" + std::to_string(i), "bob"));
+    for (int i = 0; i < 201; ++i) chat.delivered.Raise("contest-a", "bob", ContestChatPanelMessage("m" + std::to_string(i), "bob"));
     harness.StepFrames(1);
     ASSERT_EQ(panel->cells().size(), 200u);
     EXPECT_EQ(Shown(*panel).front(), "m1");

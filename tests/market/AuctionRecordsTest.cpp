@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-AuctionData Auction(const std::string& status, int bids, const std::string& seller = "seller") {
+AuctionData AuctionRecordsAuction(const std::string& status, int bids, const std::string& seller = "seller") {
     AuctionData auction;
     auction.status = status;
     auction.user_info.user_id = seller;
@@ -41,7 +41,7 @@ TEST(AuctionRecordsTest, DisplayStateByTimeBidsAndStatus) {
         {"completed", 1, 600, EAuctionDisplay::Completed},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AuctionDisplayState(Auction(c.status, c.bids), c.remaining), c.state)
+        EXPECT_EQ(AuctionDisplayState(AuctionRecordsAuction(c.status, c.bids), c.remaining), c.state)
             << c.status << " bids " << c.bids << " left " << c.remaining;
     }
 }
@@ -72,7 +72,7 @@ TEST(AuctionRecordsTest, TimeSplitsAndCountsDownToValidating) {
 }
 
 TEST(AuctionRecordsTest, StatusTextsForTheViewer) {
-    AuctionData won = Auction("completed", 2);
+    AuctionData won = AuctionRecordsAuction("completed", 2);
     won.bids[1].user_info.user_id = "me";
     won.bids[1].status = "buyer";
     AuctionData successful = won;
@@ -84,13 +84,13 @@ TEST(AuctionRecordsTest, StatusTextsForTheViewer) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {"seller", EAuctionDisplay::Completed, Auction("completed", 2, "me"), "COMPLETED"},
+        {"seller", EAuctionDisplay::Completed, AuctionRecordsAuction("completed", 2, "me"), "COMPLETED"},
         {"buyer", EAuctionDisplay::Completed, won, "COMPLETED"},
         {"successful", EAuctionDisplay::Completed, successful, "COMPLETED"},
-        {"no bids", EAuctionDisplay::Completed, Auction("completed", 0), "COMPLETED"},
-        {"outbid", EAuctionDisplay::Completed, Auction("completed", 2), "COMPLETED-\nBID REJECTED"},
-        {"expired", EAuctionDisplay::Expired, Auction("expired", 0), "EXPIRED"},
-        {"validating", EAuctionDisplay::Validating, Auction("", 1), "VALIDATING"},
+        {"no bids", EAuctionDisplay::Completed, AuctionRecordsAuction("completed", 0), "COMPLETED"},
+        {"outbid", EAuctionDisplay::Completed, AuctionRecordsAuction("completed", 2), "COMPLETED-\nBID REJECTED"},
+        {"expired", EAuctionDisplay::Expired, AuctionRecordsAuction("expired", 0), "EXPIRED"},
+        {"validating", EAuctionDisplay::Validating, AuctionRecordsAuction("", 1), "VALIDATING"},
     };
     for (const Case& c : cases) EXPECT_EQ(AuctionStatusText(c.state, c.auction, "me"), c.text) << c.name;
 }

@@ -9,10 +9,10 @@
 namespace game {
 namespace {
 
-constexpr std::int64_t NOW = 1700000000;
+constexpr std::int64_t TRADE_LIST_RULES_NOW = 1700000000;
 
 // count trades t<first>.. with expiry and change times rising from base; closed ones as given.
-std::vector<TradeResponse> Page(int first, int count, std::int64_t base, int closedEvery = 0) {
+std::vector<TradeResponse> TradeListRulesPage(int first, int count, std::int64_t base, int closedEvery = 0) {
     std::vector<TradeResponse> page;
     for (int i = 0; i < count; ++i) {
         TradeResponse trade;
@@ -27,17 +27,17 @@ std::vector<TradeResponse> Page(int first, int count, std::int64_t base, int clo
 
 TEST(TradeListRulesTest, AnAllTradesPageWithClosedRowsShowsTheRestAndKeepsPaging) {
     TradeListModel list(ETradeCellType::All);
-    auto page = Page(0, 30, NOW + 100);
+    auto page = TradeListRulesPage(0, 30, TRADE_LIST_RULES_NOW + 100);
     for (int i : {3, 9, 17, 29}) page[static_cast<std::size_t>(i)].status = "closed";
     const auto query = list.BeginReload();
-    ASSERT_TRUE(list.Apply(query, page, NOW));
+    ASSERT_TRUE(list.Apply(query, page, TRADE_LIST_RULES_NOW));
     EXPECT_EQ(list.Trades().size(), 26u);
     EXPECT_FALSE(list.IsPagingOver()) << "the server sent a full page";
-    EXPECT_EQ(list.CurrentCursor(), NOW + 129) << "the cursor marks the last row the server sent";
+    EXPECT_EQ(list.CurrentCursor(), TRADE_LIST_RULES_NOW + 129) << "the cursor marks the last row the server sent";
     const auto next = list.BeginNextPage();
     ASSERT_TRUE(next);
-    EXPECT_EQ(next->cursor, NOW + 129);
-    ASSERT_TRUE(list.Apply(*next, Page(30, 7, NOW + 200), NOW));
+    EXPECT_EQ(next->cursor, TRADE_LIST_RULES_NOW + 129);
+    ASSERT_TRUE(list.Apply(*next, TradeListRulesPage(30, 7, TRADE_LIST_RULES_NOW + 200), TRADE_LIST_RULES_NOW));
     EXPECT_EQ(list.Trades().size(), 33u);
     EXPECT_TRUE(list.IsPagingOver());
     EXPECT_FALSE(list.BeginNextPage());
@@ -46,9 +46,9 @@ TEST(TradeListRulesTest, AnAllTradesPageWithClosedRowsShowsTheRestAndKeepsPaging
 TEST(TradeListRulesTest, ARejectedPageDropsExpiredRowsAndPagesOn) {
     TradeListModel list(ETradeCellType::Alerts);
     list.SetStatus(EMyTradeCellType::Rejected);
-    auto page = Page(0, 30, NOW + 10);
-    for (int i = 0; i < 10; ++i) page[static_cast<std::size_t>(i * 3)].expires_at = NOW - 1;
-    ASSERT_TRUE(list.Apply(list.BeginReload(), page, NOW));
+    auto page = TradeListRulesPage(0, 30, TRADE_LIST_RULES_NOW + 10);
+    for (int i = 0; i < 10; ++i) page[static_cast<std::size_t>(i * 3)].expires_at = TRADE_LIST_RULES_NOW - 1;
+    ASSERT_TRUE(list.Apply(list.BeginReload(), page, TRADE_LIST_RULES_NOW));
     EXPECT_EQ(list.Trades().size(), 20u);
     EXPECT_FALSE(list.IsPagingOver());
     EXPECT_EQ(list.CurrentCursor(), page.back().updated_at);
@@ -56,9 +56,9 @@ TEST(TradeListRulesTest, ARejectedPageDropsExpiredRowsAndPagesOn) {
 
 TEST(TradeListRulesTest, AnEmptyNextPageKeepsRowsAndCursorAndStops) {
     TradeListModel list(ETradeCellType::Alerts);
-    list.Apply(list.BeginReload(), Page(0, 30, NOW + 10), NOW);
+    list.Apply(list.BeginReload(), TradeListRulesPage(0, 30, TRADE_LIST_RULES_NOW + 10), TRADE_LIST_RULES_NOW);
     const std::int64_t cursor = list.CurrentCursor();
-    ASSERT_TRUE(list.Apply(*list.BeginNextPage(), {}, NOW));
+    ASSERT_TRUE(list.Apply(*list.BeginNextPage(), {}, TRADE_LIST_RULES_NOW));
     EXPECT_EQ(list.Trades().size(), 30u);
     EXPECT_EQ(list.CurrentCursor(), cursor);
     EXPECT_TRUE(list.IsPagingOver());
@@ -66,35 +66,35 @@ TEST(TradeListRulesTest, AnEmptyNextPageKeepsRowsAndCursorAndStops) {
 
 TEST(TradeListRulesTest, OneRequestIsOutAndAReloadMakesAPageOnItsWayStale) {
     TradeListModel list(ETradeCellType::All);
-    list.Apply(list.BeginReload(), Page(0, 30, NOW + 10), NOW);
+    list.Apply(list.BeginReload(), TradeListRulesPage(0, 30, TRADE_LIST_RULES_NOW + 10), TRADE_LIST_RULES_NOW);
     const auto page = list.BeginNextPage();
     ASSERT_TRUE(page);
     EXPECT_FALSE(list.BeginNextPage()) << "a page is already out";
     const auto search = list.BeginReload();  // the user typed a search meanwhile
     EXPECT_EQ(search.cursor, 0);
-    ASSERT_TRUE(list.Apply(search, Page(100, 5, NOW + 500), NOW));
-    EXPECT_FALSE(list.Apply(*page, Page(30, 30, NOW + 40), NOW)) << "the older page arrives last";
+    ASSERT_TRUE(list.Apply(search, TradeListRulesPage(100, 5, TRADE_LIST_RULES_NOW + 500), TRADE_LIST_RULES_NOW));
+    EXPECT_FALSE(list.Apply(*page, TradeListRulesPage(30, 30, TRADE_LIST_RULES_NOW + 40), TRADE_LIST_RULES_NOW)) << "the older page arrives last";
     ASSERT_EQ(list.Trades().size(), 5u);
     EXPECT_EQ(list.Trades()[0]._id, "t100");
-    EXPECT_EQ(list.CurrentCursor(), NOW + 504);
+    EXPECT_EQ(list.CurrentCursor(), TRADE_LIST_RULES_NOW + 504);
     EXPECT_FALSE(list.Fail(*page));
 }
 
 TEST(TradeListRulesTest, EachStatusKeepsItsCursor) {
     TradeListModel list(ETradeCellType::Alerts);
     list.SetStatus(EMyTradeCellType::Completed);
-    list.Apply(list.BeginReload(), Page(0, 30, NOW), NOW);
+    list.Apply(list.BeginReload(), TradeListRulesPage(0, 30, TRADE_LIST_RULES_NOW), TRADE_LIST_RULES_NOW);
     list.SetStatus(EMyTradeCellType::Active);
     EXPECT_EQ(list.CurrentCursor(), 0);
     list.SetStatus(EMyTradeCellType::None);
-    EXPECT_EQ(list.CurrentCursor(), NOW + 1029) << "None pages with the completed cursor";
+    EXPECT_EQ(list.CurrentCursor(), TRADE_LIST_RULES_NOW + 1029) << "None pages with the completed cursor";
 }
 
 TEST(TradeListRulesTest, SeparatorsSitBetweenTradesAndUnderTheLast) {
     TradeListModel list(ETradeCellType::Alerts);
-    auto page = Page(0, 4, NOW + 10);
+    auto page = TradeListRulesPage(0, 4, TRADE_LIST_RULES_NOW + 10);
     page[2]._id = page[1]._id;
-    list.Apply(list.BeginReload(), page, NOW);
+    list.Apply(list.BeginReload(), page, TRADE_LIST_RULES_NOW);
     std::vector<bool> separators;
     for (const auto& trade : list.Trades()) separators.push_back(trade.is_separator_enabled);
     EXPECT_EQ(separators, (std::vector<bool>{true, false, true, true}));
@@ -102,28 +102,28 @@ TEST(TradeListRulesTest, SeparatorsSitBetweenTradesAndUnderTheLast) {
 
 TEST(TradeListRulesTest, RemovingARowTakesOnlyThatRow) {
     TradeListModel list(ETradeCellType::Alerts);
-    auto page = Page(0, 3, NOW + 10);
+    auto page = TradeListRulesPage(0, 3, TRADE_LIST_RULES_NOW + 10);
     page[1]._id = page[0]._id;  // two offers on one trade
-    list.Apply(list.BeginReload(), page, NOW);
+    list.Apply(list.BeginReload(), page, TRADE_LIST_RULES_NOW);
     const std::uint64_t second = list.KeyAt(1);
     EXPECT_TRUE(list.Remove(second));
     EXPECT_FALSE(list.Remove(second)) << "already gone";
     ASSERT_EQ(list.Trades().size(), 2u);
     EXPECT_EQ(list.Trades()[0].updated_at, page[0].updated_at) << "the other row of that trade stays";
     EXPECT_TRUE(list.Trades()[0].is_separator_enabled);
-    list.Apply(list.BeginReload(), Page(0, 3, NOW + 10), NOW);
+    list.Apply(list.BeginReload(), TradeListRulesPage(0, 3, TRADE_LIST_RULES_NOW + 10), TRADE_LIST_RULES_NOW);
     EXPECT_FALSE(list.Remove(second)) << "keys are never reused";
     EXPECT_EQ(list.Trades().size(), 3u);
 }
 
 TEST(TradeListRulesTest, TheGridAsksThreeRowsFromTheEndButNeverAtTheFirst) {
     TradeListModel ten(ETradeCellType::All);
-    ten.Apply(ten.BeginReload(), Page(0, 10, NOW + 10), NOW);
+    ten.Apply(ten.BeginReload(), TradeListRulesPage(0, 10, TRADE_LIST_RULES_NOW + 10), TRADE_LIST_RULES_NOW);
     std::vector<int> asking;
     for (int i = 0; i < 10; ++i) if (ten.AsksNextPageAt(i)) asking.push_back(i);
     EXPECT_EQ(asking, (std::vector<int>{7}));
     TradeListModel three(ETradeCellType::All);
-    three.Apply(three.BeginReload(), Page(0, 3, NOW + 10), NOW);
+    three.Apply(three.BeginReload(), TradeListRulesPage(0, 3, TRADE_LIST_RULES_NOW + 10), TRADE_LIST_RULES_NOW);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(three.AsksNextPageAt(i));
 }
 

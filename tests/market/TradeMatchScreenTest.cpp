@@ -26,7 +26,7 @@ namespace game::testing {
 namespace {
 
 // The user's cards (one in an auction), the partner's and one catalogue card.
-struct Cards : TradeCardSource {
+struct TradeMatchScreenCards : TradeCardSource {
     std::vector<std::string> asked;
     void Albums(std::function<void(std::vector<Album>)> done) override { done({}); }
     void UserCards(FilterBody body, int page, CardsReply done) override {
@@ -128,7 +128,7 @@ struct TradeMatchTest : MarketScreenTest {
         return give;
     }
 
-    Cards cards;
+    TradeMatchScreenCards cards;
     std::deque<std::string> matchReplies;
     std::vector<std::string> bodies;
 };

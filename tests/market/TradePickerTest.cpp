@@ -11,7 +11,7 @@ namespace {
 
 using game::testing::Copy;
 
-std::vector<Card> Page(int count, const std::string& prefix) {
+std::vector<Card> TradePickerPage(int count, const std::string& prefix) {
     std::vector<Card> cards;
     for (int i = 0; i < count; ++i) cards.push_back(Copy(prefix + std::to_string(i), prefix + "m" + std::to_string(i)));
     return cards;
@@ -47,7 +47,7 @@ struct PickerFixture : ::testing::Test {
 
 TEST_F(PickerFixture, PagingEndsBelowSixtyRowsAndServerLockedCardsAreNeverOffered) {
     TradePicker picker(true, source, Hooks());
-    auto page = Page(60, "a");
+    auto page = TradePickerPage(60, "a");
     page[5].lock_status = true;
     picker.InitializeTrade(page);
     EXPECT_EQ(picker.pageNo(), 1);
@@ -56,7 +56,7 @@ TEST_F(PickerFixture, PagingEndsBelowSixtyRowsAndServerLockedCardsAreNeverOffere
     picker.OnBind(47, 20);  // 59 rows: index 47 is n - 12
     ASSERT_EQ(source->requests.size(), 1u);
     EXPECT_EQ(source->requests[0].page, 1);
-    source->requests[0].cards(true, Page(59, "b"), "", false);
+    source->requests[0].cards(true, TradePickerPage(59, "b"), "", false);
     EXPECT_TRUE(picker.isPagingOver());
     EXPECT_EQ(picker.pageNo(), 0);
     EXPECT_EQ(picker.Rows().size(), 118u);
@@ -64,7 +64,7 @@ TEST_F(PickerFixture, PagingEndsBelowSixtyRowsAndServerLockedCardsAreNeverOffere
 
 TEST_F(PickerFixture, TheNinthPickIsTheLastAndARefusedPickLeavesTheCounter) {
     TradePicker picker(true, source, Hooks());
-    picker.InitializeTrade(Page(12, "a"));
+    picker.InitializeTrade(TradePickerPage(12, "a"));
     for (int i = 0; i < 9; ++i) {
         ASSERT_TRUE(picker.CanSelect());
         picker.Pick(picker.Rows()[static_cast<std::size_t>(i)]);
@@ -125,8 +125,8 @@ TEST_F(PickerFixture, SearchTimingAndStaleKeywordsAreDropped) {
     EXPECT_TRUE(picker.OnSearchEnter("abcd"));  // the caller searches after the pause
     picker.Search(false);
     ASSERT_EQ(source->requests.size(), 2u);
-    source->requests[1].cards(true, Page(2, "new"), "abcd", false);
-    source->requests[0].cards(true, Page(5, "old"), "abc", false);
+    source->requests[1].cards(true, TradePickerPage(2, "new"), "abcd", false);
+    source->requests[0].cards(true, TradePickerPage(5, "old"), "abc", false);
     ASSERT_EQ(picker.Rows().size(), 2u);
     EXPECT_EQ(picker.Rows()[0].card_id, "new0");
     EXPECT_FALSE(picker.OnSearchEnter(""));

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr std::int64_t NOW = 1700000000;
+constexpr std::int64_t TRADE_RECORDS_NOW = 1700000000;
 
 TradeResponse Trade(const std::string& status, std::int64_t expiresAt, const std::string& accepted = "") {
     TradeResponse trade;
@@ -29,24 +29,24 @@ TEST(TradeRecordsTest, TradeStateFollowsStatusAndTimeLeft) {
         ETradeState state;
     };
     const std::vector<Case> cases = {
-        {"pending", NOW + 1, "", ETradeState::pending},
-        {"pending", NOW, "", ETradeState::Closed},
-        {"pending", NOW - 1, "", ETradeState::Closed},
-        {"waiting", NOW + 1, "", ETradeState::waiting},
-        {"waiting", NOW, "", ETradeState::Closed},
-        {"successful", NOW - 100, "", ETradeState::successful},
-        {"rejected", NOW + 100, "", ETradeState::Rejected},
-        {"rejected", NOW + 100, "u7", ETradeState::Closed},
-        {"closed", NOW + 100, "", ETradeState::Closed},
-        {"expired", NOW + 100, "", ETradeState::Closed},
-        {"Rejected", NOW + 100, "", ETradeState::Rejected},
-        {"PENDING", NOW - 1, "", ETradeState::Closed},
-        {"whatever", NOW - 1, "", ETradeState::pending},
-        {"", NOW - 1, "", ETradeState::pending},
+        {"pending", TRADE_RECORDS_NOW + 1, "", ETradeState::pending},
+        {"pending", TRADE_RECORDS_NOW, "", ETradeState::Closed},
+        {"pending", TRADE_RECORDS_NOW - 1, "", ETradeState::Closed},
+        {"waiting", TRADE_RECORDS_NOW + 1, "", ETradeState::waiting},
+        {"waiting", TRADE_RECORDS_NOW, "", ETradeState::Closed},
+        {"successful", TRADE_RECORDS_NOW - 100, "", ETradeState::successful},
+        {"rejected", TRADE_RECORDS_NOW + 100, "", ETradeState::Rejected},
+        {"rejected", TRADE_RECORDS_NOW + 100, "u7", ETradeState::Closed},
+        {"closed", TRADE_RECORDS_NOW + 100, "", ETradeState::Closed},
+        {"expired", TRADE_RECORDS_NOW + 100, "", ETradeState::Closed},
+        {"Rejected", TRADE_RECORDS_NOW + 100, "", ETradeState::Rejected},
+        {"PENDING", TRADE_RECORDS_NOW - 1, "", ETradeState::Closed},
+        {"whatever", TRADE_RECORDS_NOW - 1, "", ETradeState::pending},
+        {"", TRADE_RECORDS_NOW - 1, "", ETradeState::pending},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Trade(c.status, c.expiresAt, c.accepted).TradeState(NOW), c.state)
-            << c.status << " " << c.expiresAt - NOW << " " << c.accepted;
+        EXPECT_EQ(Trade(c.status, c.expiresAt, c.accepted).TradeState(TRADE_RECORDS_NOW), c.state)
+            << c.status << " " << c.expiresAt - TRADE_RECORDS_NOW << " " << c.accepted;
     }
 }
 
@@ -103,8 +103,8 @@ TEST(TradeRecordsTest, WritingTheKindSetsItsTextAndAllKeepsIt) {
 }
 
 TEST(TradeRecordsTest, RemainingTimeIsExpiryMinusNow) {
-    EXPECT_EQ(Trade("pending", NOW + 930).RemainingTime(NOW), 930);
-    EXPECT_EQ(Trade("pending", NOW - 5).RemainingTime(NOW), -5);
+    EXPECT_EQ(Trade("pending", TRADE_RECORDS_NOW + 930).RemainingTime(TRADE_RECORDS_NOW), 930);
+    EXPECT_EQ(Trade("pending", TRADE_RECORDS_NOW - 5).RemainingTime(TRADE_RECORDS_NOW), -5);
 }
 
 TEST(TradeRecordsTest, TheViewersTradeAndFirstOfferAreFoundByUserId) {

@@ -8,15 +8,15 @@
 namespace game {
 namespace {
 
-constexpr std::int64_t NOW = 1700000000;
+constexpr std::int64_t TRADE_ROW_RULES_NOW = 1700000000;
 
-TradeResponse Trade(const std::string& type, const std::string& owner, const std::string& status, int bids = 0,
+TradeResponse TradeRowRulesTrade(const std::string& type, const std::string& owner, const std::string& status, int bids = 0,
                     bool placedBid = false) {
     TradeResponse trade;
     trade._id = "t1";
     trade.type = type;
     trade.status = status;
-    trade.expires_at = NOW + 7200;
+    trade.expires_at = TRADE_ROW_RULES_NOW + 7200;
     trade.bids_count = bids;
     trade.placed_bid = placedBid;
     trade.user_info->user_id = owner;
@@ -64,7 +64,7 @@ TEST(TradeRowRulesTest, HeadersAndTheShownUser) {
         {"direct", "other", "DIRECT TRADE FROM", "OWNER"}, {"matching", "other", "TRADE MATCH FROM", "OWNER"},
     };
     for (const Case& c : cases) {
-        const TradeRowLook look = LookOfTradeRow(Trade(c.type, c.owner, "pending"), "me", NOW, false);
+        const TradeRowLook look = LookOfTradeRow(TradeRowRulesTrade(c.type, c.owner, "pending"), "me", TRADE_ROW_RULES_NOW, false);
         EXPECT_EQ(look.header, c.header) << c.type << " " << c.owner;
         EXPECT_EQ(look.nickName, c.shown) << c.type << " " << c.owner;
         EXPECT_EQ(look.showOffersLine, std::string(c.type) == "open") << c.type;
@@ -83,42 +83,42 @@ TEST(TradeRowRulesTest, ButtonsByTypeStateAndRole) {
         TradeResponse trade;
         const char* buttons;
     };
-    TradeResponse matchMyTurn = Trade("matching", "other", "waiting");
+    TradeResponse matchMyTurn = TradeRowRulesTrade("matching", "other", "waiting");
     matchMyTurn.accept_owner = "me";
-    TradeResponse acceptedOpen = Trade("open", "me", "successful", 2);
-    TradeResponse expiredOpen = Trade("open", "other", "pending");
-    expiredOpen.expires_at = NOW - 1;
+    TradeResponse acceptedOpen = TradeRowRulesTrade("open", "me", "successful", 2);
+    TradeResponse expiredOpen = TradeRowRulesTrade("open", "other", "pending");
+    expiredOpen.expires_at = TRADE_ROW_RULES_NOW - 1;
     const std::vector<Case> cases = {
-        {"own open, no offers", Trade("open", "me", "pending"), "chat-off delete"},
-        {"own open, offers", Trade("open", "me", "pending", 3), "chat-off view-half:VIEW ALL OFFERS delete-half:DELETE TRADE"},
-        {"open, offered", Trade("open", "other", "pending", 3, true), "chat-off view-half:VIEW ALL OFFERS delete-half:DELETE BID"},
-        {"open, not offered", Trade("open", "other", "waiting", 3), "chat-off offer"},
-        {"open, rejected", Trade("open", "other", "rejected"), "chat-off offer"},
+        {"own open, no offers", TradeRowRulesTrade("open", "me", "pending"), "chat-off delete"},
+        {"own open, offers", TradeRowRulesTrade("open", "me", "pending", 3), "chat-off view-half:VIEW ALL OFFERS delete-half:DELETE TRADE"},
+        {"open, offered", TradeRowRulesTrade("open", "other", "pending", 3, true), "chat-off view-half:VIEW ALL OFFERS delete-half:DELETE BID"},
+        {"open, not offered", TradeRowRulesTrade("open", "other", "waiting", 3), "chat-off offer"},
+        {"open, rejected", TradeRowRulesTrade("open", "other", "rejected"), "chat-off offer"},
         {"open, successful", acceptedOpen, "chat-off new-cards"},
         {"open, expired", expiredOpen, "chat-off view:VIEW ALL OFFERS"},
-        {"own direct, no offers", Trade("direct", "me", "pending"), "chat delete"},
-        {"own direct, offer", Trade("direct", "me", "waiting", 1), "chat view-half:VIEW OFFER delete-half:DELETE TRADE"},
-        {"direct to me", Trade("direct", "other", "pending"), "chat offer"},
-        {"direct, closed", Trade("direct", "other", "closed"), "chat-off view:VIEW OFFER"},
-        {"own match", Trade("matching", "me", "pending"), "chat cancel:DELETE revise:REVISE"},
-        {"match to me, their turn", Trade("matching", "other", "pending"), "chat cancel:REJECT revise:COUNTER"},
+        {"own direct, no offers", TradeRowRulesTrade("direct", "me", "pending"), "chat delete"},
+        {"own direct, offer", TradeRowRulesTrade("direct", "me", "waiting", 1), "chat view-half:VIEW OFFER delete-half:DELETE TRADE"},
+        {"direct to me", TradeRowRulesTrade("direct", "other", "pending"), "chat offer"},
+        {"direct, closed", TradeRowRulesTrade("direct", "other", "closed"), "chat-off view:VIEW OFFER"},
+        {"own match", TradeRowRulesTrade("matching", "me", "pending"), "chat cancel:DELETE revise:REVISE"},
+        {"match to me, their turn", TradeRowRulesTrade("matching", "other", "pending"), "chat cancel:REJECT revise:COUNTER"},
         {"match, my turn", matchMyTurn, "chat accept decline counter"},
-        {"match, rejected", Trade("matching", "me", "rejected"), "chat-off rejected"},
-        {"match, successful", Trade("matching", "other", "successful"), "chat-off new-cards"},
+        {"match, rejected", TradeRowRulesTrade("matching", "me", "rejected"), "chat-off rejected"},
+        {"match, successful", TradeRowRulesTrade("matching", "other", "successful"), "chat-off new-cards"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Buttons(LookOfTradeRow(c.trade, "me", NOW, false)), c.buttons) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(Buttons(LookOfTradeRow(c.trade, "me", TRADE_ROW_RULES_NOW, false)), c.buttons) << c.name;
 }
 
 TEST(TradeRowRulesTest, DetailsModeKeepsOnlyTheChatButtons) {
-    EXPECT_EQ(Buttons(LookOfTradeRow(Trade("open", "me", "pending", 3), "me", NOW, true)), "chat-off");
-    EXPECT_EQ(Buttons(LookOfTradeRow(Trade("direct", "other", "pending"), "me", NOW, true)), "chat");
+    EXPECT_EQ(Buttons(LookOfTradeRow(TradeRowRulesTrade("open", "me", "pending", 3), "me", TRADE_ROW_RULES_NOW, true)), "chat-off");
+    EXPECT_EQ(Buttons(LookOfTradeRow(TradeRowRulesTrade("direct", "other", "pending"), "me", TRADE_ROW_RULES_NOW, true)), "chat");
 }
 
 TEST(TradeRowRulesTest, FinishedTradesHaveNoCountdownButARejectedOpenTradeKeepsIt) {
-    EXPECT_FALSE(LookOfTradeRow(Trade("open", "me", "successful"), "me", NOW, false).showCountdown);
-    EXPECT_FALSE(LookOfTradeRow(Trade("matching", "me", "rejected"), "me", NOW, false).showCountdown);
-    EXPECT_TRUE(LookOfTradeRow(Trade("open", "other", "rejected"), "me", NOW, false).showCountdown);
-    EXPECT_TRUE(LookOfTradeRow(Trade("direct", "other", "waiting"), "me", NOW, false).showCountdown);
+    EXPECT_FALSE(LookOfTradeRow(TradeRowRulesTrade("open", "me", "successful"), "me", TRADE_ROW_RULES_NOW, false).showCountdown);
+    EXPECT_FALSE(LookOfTradeRow(TradeRowRulesTrade("matching", "me", "rejected"), "me", TRADE_ROW_RULES_NOW, false).showCountdown);
+    EXPECT_TRUE(LookOfTradeRow(TradeRowRulesTrade("open", "other", "rejected"), "me", TRADE_ROW_RULES_NOW, false).showCountdown);
+    EXPECT_TRUE(LookOfTradeRow(TradeRowRulesTrade("direct", "other", "waiting"), "me", TRADE_ROW_RULES_NOW, false).showCountdown);
 }
 
 }  // namespace

@@ -18,13 +18,13 @@
 namespace game::testing {
 namespace {
 
-constexpr std::int32_t NOW = 1700000000;
+constexpr std::int32_t TRADE_SCREEN_NOW = 1700000000;
 
-// The trade screens with the server clock at NOW.
+// The trade screens with the server clock at TRADE_SCREEN_NOW.
 struct TradeScreenTest : MarketScreenTest {
     TradeScreenTest() {
         api.SetLocalClock([] { return 1000.0; });
-        api.SetCurrentTimestamp(NOW);
+        api.SetCurrentTimestamp(TRADE_SCREEN_NOW);
     }
 
     void Seconds(float seconds) {
@@ -35,7 +35,7 @@ struct TradeScreenTest : MarketScreenTest {
     }
     static std::string Row(const std::string& id, const std::string& status, int secondsLeft) {
         return R"({"_id":")" + id + R"(","type":"open","status":")" + status + R"(","expires_at":)" +
-               std::to_string(NOW + secondsLeft) + R"(,"user_info":{"user_id":"u1","nick_name":"Rival"}})";
+               std::to_string(TRADE_SCREEN_NOW + secondsLeft) + R"(,"user_info":{"user_id":"u1","nick_name":"Rival"}})";
     }
 };
 
@@ -127,7 +127,7 @@ TEST_F(TradeScreenTest, AResumedRowCountsAgainFromTheServerClock) {
     Seconds(3.5f);
     EXPECT_EQ(row->mTradeTimer->text(), "01:59:56");
     engine::AppLifecycle::Instance().SetPaused(true);
-    api.SetCurrentTimestamp(NOW + 3600);  // the app slept for an hour
+    api.SetCurrentTimestamp(TRADE_SCREEN_NOW + 3600);  // the app slept for an hour
     engine::AppLifecycle::Instance().SetPaused(false);
     Seconds(1.2f);
     EXPECT_EQ(row->mTradeTimer->text(), "00:59:59");

@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-using Strings = std::vector<std::string>;
+using PlaySoundManagerStrings = std::vector<std::string>;
 
 class PlaySoundManagerTest : public testing::SoundFixture {
 protected:
@@ -60,7 +60,7 @@ TEST_F(PlaySoundManagerTest, EffectsPlayOnTheSharedSourceAndOverlapOnTemporaryOn
     catalogue.LoadClips();
     catalogue.PlaySound(ESoundEffect::generic_tap);
     catalogue.PlaySound(ESoundEffect::button_tap);
-    EXPECT_EQ(Heard(), (Strings{"generic_tap", "button_tap"})) << "a missing file still plays, silently";
+    EXPECT_EQ(Heard(), (PlaySoundManagerStrings{"generic_tap", "button_tap"})) << "a missing file still plays, silently";
     EXPECT_NE(engine::GameObject::Find("Audio: button_tap"), nullptr);
     world.Step(0.1f);
     EXPECT_EQ(engine::GameObject::Find("Audio: button_tap"), nullptr) << "a silent clip ends at once";
@@ -90,7 +90,7 @@ TEST_F(PlaySoundManagerTest, AnExplicitClipWithoutASourceUsesTheSharedOneAndCanB
     EXPECT_TRUE(used->isPlaying());
     catalogue.Stop(used.get());
     EXPECT_FALSE(used->isPlaying());
-    EXPECT_EQ(Heard(engine::AudioAction::Stop), Strings{"whistle"});
+    EXPECT_EQ(Heard(engine::AudioAction::Stop), PlaySoundManagerStrings{"whistle"});
 
     const auto loop = catalogue.PlaySound(nullptr, clip, true, 0);
     catalogue.Stop(loop.get());

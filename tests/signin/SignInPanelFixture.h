@@ -22,9 +22,9 @@
 
 namespace game::testing {
 
-constexpr char LOGIN_URL[] = "http://test/login/login";
+constexpr char PANEL_LOGIN_URL[] = "http://test/login/login";
 constexpr char REGISTER_URL[] = "http://test/login/register";
-constexpr char USER_FORM_URL[] = "http://test/user/v5/user";
+constexpr char PANEL_USER_FORM_URL[] = "http://test/user/v5/user";
 constexpr char LANDING[] = "MainCanvas/LaunchScreen";
 constexpr char LANDING_PANEL[] = "MainCanvas/LaunchScreen/LaunchScreenPanel";
 constexpr char LOGIN[] = "MainCanvas/LaunchScreen/LoginPanel";

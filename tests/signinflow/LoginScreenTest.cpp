@@ -61,12 +61,12 @@ TEST_F(SignInPanelTest, EmailLogInWarnsInOrderAndSendsNothingUntilTheFormPasses)
         Login()->emailInputField.SetOutline(false);
         Login()->passwordInputField.SetOutline(false);
     }
-    EXPECT_TRUE(RequestsTo(LOGIN_URL).empty());
+    EXPECT_TRUE(RequestsTo(PANEL_LOGIN_URL).empty());
 }
 
 TEST_F(SignInPanelTest, EmailLogInStoresTheTokenAndOpensHomeForAFinishedOnboarding) {
     OpenLoginPanel();
-    Reply(HttpMethod::Post, LOGIN_URL, LoginReply());
+    Reply(HttpMethod::Post, PANEL_LOGIN_URL, LoginReply());
     auto details = engine::FakeReply::Text(User(R"("nick_name":"Fan","source":"Email","on_boarding_v2":1)"));
     details.delayPolls = 30;
     http->Script(HttpMethod::Get, USER_DETAILS_URL, details);
@@ -78,7 +78,7 @@ TEST_F(SignInPanelTest, EmailLogInStoresTheTokenAndOpensHomeForAFinishedOnboardi
     EXPECT_FALSE(Login()->rt_LoginButton->interactable());
     Frames(40);
 
-    const auto sent = RequestsTo(LOGIN_URL);
+    const auto sent = RequestsTo(PANEL_LOGIN_URL);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(BodyOf(sent[0]), R"({"loginType":"byUserName","username":"fan@huddle.com","password":"secret1"})");
     const TokenModel token = StoredToken();
@@ -95,7 +95,7 @@ TEST_F(SignInPanelTest, EmailLogInStoresTheTokenAndOpensHomeForAFinishedOnboardi
 
 TEST_F(SignInPanelTest, AFailedUserDetailsFetchEmptiesTheFormAndGivesTheButtonBack) {
     OpenLoginPanel();
-    Reply(HttpMethod::Post, LOGIN_URL, LoginReply());
+    Reply(HttpMethod::Post, PANEL_LOGIN_URL, LoginReply());
     Reply(HttpMethod::Get, USER_DETAILS_URL, Refusal("Server busy", 500));
     Type(EMAIL, "fan@huddle.com");
     Type(PASSWORD, "secret1");
@@ -112,7 +112,7 @@ TEST_F(SignInPanelTest, AFailedUserDetailsFetchEmptiesTheFormAndGivesTheButtonBa
 
 TEST_F(SignInPanelTest, ARefusedLogInKeepsTheFormAndStopsTheSpinner) {
     OpenLoginPanel();
-    Reply(HttpMethod::Post, LOGIN_URL, Refusal("Wrong password"));
+    Reply(HttpMethod::Post, PANEL_LOGIN_URL, Refusal("Wrong password"));
     Type(EMAIL, "fan@huddle.com");
     Type(PASSWORD, "secret1");
     Tap("LOG IN");

@@ -23,9 +23,9 @@ protected:
     // Logs in with e-mail as a guest whose record asks for the nick-name step.
     void LogInAsGuestUpgrade() {
         OpenLoginPanel();
-        Reply(HttpMethod::Post, LOGIN_URL, Envelope(R"({"token":"new-token","firstName":"Sam","lastName":"Lee"})"));
+        Reply(HttpMethod::Post, PANEL_LOGIN_URL, Envelope(R"({"token":"new-token","firstName":"Sam","lastName":"Lee"})"));
         Reply(HttpMethod::Get, USER_DETAILS_URL, User(GUEST_RECORD));
-        Reply(HttpMethod::Put, USER_FORM_URL, Envelope("{}"));
+        Reply(HttpMethod::Put, PANEL_USER_FORM_URL, Envelope("{}"));
         Type(LOGIN_EMAIL, "sam@huddle.com");
         Type(LOGIN_PASSWORD, "secret1");
         Tap("LOG IN");
@@ -72,7 +72,7 @@ protected:
     // A Google sign-up whose fetched record needs no nick-name step: the scene asked for.
     SceneType SignUpRoutes(const std::string& record) {
         OpenSignUpPanel();
-        Reply(HttpMethod::Post, LOGIN_URL, LoginReply());
+        Reply(HttpMethod::Post, PANEL_LOGIN_URL, LoginReply());
         Reply(HttpMethod::Get, USER_DETAILS_URL, User(record));
         SNUserInfo profile;
         profile.id = "g-9";
@@ -94,7 +94,7 @@ protected:
     }
     std::vector<nlohmann::ordered_json> FormsSent(HttpMethod method) const {
         std::vector<nlohmann::ordered_json> forms;
-        for (const auto& request : RequestsTo(USER_FORM_URL))
+        for (const auto& request : RequestsTo(PANEL_USER_FORM_URL))
             if (request.method == method) forms.push_back(Attributes(request));
         return forms;
     }
@@ -134,9 +134,9 @@ TEST_F(NickNameStepTest, EmailStepWithoutAGuestCopyRoutesAgainThroughTheLoginSce
 
 TEST_F(NickNameStepTest, FacebookGuestUpgradeSendsThePictureAndAddsTheDetailsOfARecordWithoutEmail) {
     OpenLoginPanel();
-    Reply(HttpMethod::Post, LOGIN_URL, LoginReply());
+    Reply(HttpMethod::Post, PANEL_LOGIN_URL, LoginReply());
     Reply(HttpMethod::Get, USER_DETAILS_URL, User(GUEST_RECORD));
-    Reply(HttpMethod::Post, USER_FORM_URL, Envelope("{}"));
+    Reply(HttpMethod::Post, PANEL_USER_FORM_URL, Envelope("{}"));
     FacebookUserInfo profile;
     profile.id = "fb-7";
     profile.firstName = "Sam";
@@ -148,7 +148,7 @@ TEST_F(NickNameStepTest, FacebookGuestUpgradeSendsThePictureAndAddsTheDetailsOfA
     Login()->login.Raise(ESocialNetworkType::Facebook, std::any(profile));
     Frames(10);
 
-    const auto sent = RequestsTo(LOGIN_URL);
+    const auto sent = RequestsTo(PANEL_LOGIN_URL);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(BodyOf(sent[0]), R"({"loginType":"byUserId","socialNetworkId":"fb-7","oAuthProvider":"Facebook",)"
                                R"("guestId":"","username":"sam@fb.com","firstName":"Sam","lastName":"Lee","at":"fb-access"})");
@@ -170,7 +170,7 @@ TEST_F(NickNameStepTest, FacebookGuestUpgradeSendsThePictureAndAddsTheDetailsOfA
                             R"({"nick_name":"Sammy","first_name":"Sam","last_name":"Lee","email_id":"sam@fb.com",)"
                             R"("source":"Social","profile_picture":"http://test/images/sam.jpg"})"));
     // Facebook's referrer is an entry of its own beside the attributes.
-    const auto posted = RequestsTo(USER_FORM_URL);
+    const auto posted = RequestsTo(PANEL_USER_FORM_URL);
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(FormEntry(posted[0], "referral_user"), "ref-42");
     EXPECT_EQ(CountRequests(USER_DETAILS_URL), 2);
@@ -188,7 +188,7 @@ TEST_F(NickNameStepTest, AStepOpenedFromAStoredSocialTokenTakesTheNamesFromTheTo
     StoreInstallReferrer();
     Reply(HttpMethod::Get, "http://test/user/v4/user", User(R"("nick_name":"","source":"Social","on_boarding_v2":1)"));
     Reply(HttpMethod::Get, USER_DETAILS_URL, User(R"("nick_name":"","source":"Social","on_boarding_v2":1)"));
-    Reply(HttpMethod::Post, USER_FORM_URL, Envelope("{}"));
+    Reply(HttpMethod::Post, PANEL_USER_FORM_URL, Envelope("{}"));
     Initialize();
     scenes().SwitchScene(SceneType::LoginScene);
     ASSERT_TRUE(harness.StepUntil(
@@ -210,7 +210,7 @@ TEST_F(NickNameStepTest, AStepOpenedFromAStoredSocialTokenTakesTheNamesFromTheTo
                             R"("source":"Social","profile_picture":"a1.png","referral_user":"ref-42"})"));
     // Apple's referrer travels inside the attributes only.
     std::optional<std::string> entry;
-    for (const auto& request : RequestsTo(USER_FORM_URL))
+    for (const auto& request : RequestsTo(PANEL_USER_FORM_URL))
         if (request.method == HttpMethod::Post) entry = FormEntry(request, "referral_user");
     EXPECT_EQ(entry, std::nullopt);
 }
@@ -221,15 +221,15 @@ TEST_F(NickNameStepTest, ACancelledSocialSignInOnlyStopsTheSpinner) {
     Login()->login.Raise(ESocialNetworkType::GPlus, std::any());
     Frames(2);
     EXPECT_FALSE(hub->IsLoaderIsRunning());
-    EXPECT_TRUE(RequestsTo(LOGIN_URL).empty());
+    EXPECT_TRUE(RequestsTo(PANEL_LOGIN_URL).empty());
     EXPECT_TRUE(harness.IsActive(std::string(LOGIN) + "/Form"));
 }
 
 TEST_F(NickNameStepTest, GoogleSignUpOfAGuestAsksForANickNameAndAnAvatar) {
     OpenSignUpPanel();
-    Reply(HttpMethod::Post, LOGIN_URL, LoginReply());
+    Reply(HttpMethod::Post, PANEL_LOGIN_URL, LoginReply());
     Reply(HttpMethod::Get, USER_DETAILS_URL, User(GUEST_RECORD));
-    Reply(HttpMethod::Put, USER_FORM_URL, Envelope("{}"));
+    Reply(HttpMethod::Put, PANEL_USER_FORM_URL, Envelope("{}"));
     SNUserInfo profile;
     profile.id = "g-9";
     profile.firstName = "Sam";
@@ -239,7 +239,7 @@ TEST_F(NickNameStepTest, GoogleSignUpOfAGuestAsksForANickNameAndAnAvatar) {
     SignUp()->signUp.Raise(ESocialNetworkType::GPlus, std::any(profile));
     Frames(10);
 
-    const auto sent = RequestsTo(LOGIN_URL);
+    const auto sent = RequestsTo(PANEL_LOGIN_URL);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(BodyOf(sent[0]), R"({"loginType":"byUserId","socialNetworkId":"g-9","oAuthProvider":"GooglePlus",)"
                                R"("guestId":"","username":"sam@gmail.com","firstName":"Sam","lastName":"Lee","at":"id-token"})");

@@ -8,10 +8,10 @@ using engine::HttpMethod;
 const std::string FORM = std::string(SIGN_UP) + "/Form";
 const std::string FIRST = FORM + "/FirstNameInputField";
 const std::string LAST = FORM + "/LastNameInputField";
-const std::string EMAIL = FORM + "/EmailInputField";
-const std::string PASSWORD = FORM + "/PasswordInputField";
+const std::string SIGN_UP_SCREEN_EMAIL = FORM + "/EmailInputField";
+const std::string SIGN_UP_SCREEN_PASSWORD = FORM + "/PasswordInputField";
 const std::string CONFIRM = FORM + "/ConfirmPasswordInputField";
-const std::string NICK = std::string(SIGN_UP) + "/NickNamePanel/NickNameInputField";
+const std::string SIGN_UP_SCREEN_NICK = std::string(SIGN_UP) + "/NickNamePanel/NickNameInputField";
 constexpr char RULE[] = "Password should have 5 to 20 characters & no space allowed";
 
 TEST(SignUpPasswordRule, AcceptsFiveToTwentyCharactersOfTheAllowedSet) {
@@ -54,13 +54,13 @@ TEST_F(SignInPanelTest, RegistrationWarnsByTheFirstFailingCheckAndOutlinesItsFie
     };
     const Case cases[] = {
         // The e-mail comes before the names.
-        {"", "", "fan@huddlecom", "secret", "secret", "Please enter a valid email", EMAIL},
-        {"", "", "", "", "", "Please enter a valid email", EMAIL},
-        {"", "", "fan@huddle.com", "abcd", "abcd", RULE, PASSWORD},
-        {"", "", "fan@huddle.com", std::string(21, 'a'), "", RULE, PASSWORD},
-        {"", "", "fan@huddle.com", "abc def", "", RULE, PASSWORD},
-        {"", "", "fan@huddle.com", "abc,def", "", RULE, PASSWORD},
-        {"", "", "fan@huddle.com", "", "", "Password should not be empty", PASSWORD},
+        {"", "", "fan@huddlecom", "secret", "secret", "Please enter a valid email", SIGN_UP_SCREEN_EMAIL},
+        {"", "", "", "", "", "Please enter a valid email", SIGN_UP_SCREEN_EMAIL},
+        {"", "", "fan@huddle.com", "abcd", "abcd", RULE, SIGN_UP_SCREEN_PASSWORD},
+        {"", "", "fan@huddle.com", std::string(21, 'a'), "", RULE, SIGN_UP_SCREEN_PASSWORD},
+        {"", "", "fan@huddle.com", "abc def", "", RULE, SIGN_UP_SCREEN_PASSWORD},
+        {"", "", "fan@huddle.com", "abc,def", "", RULE, SIGN_UP_SCREEN_PASSWORD},
+        {"", "", "fan@huddle.com", "", "", "Password should not be empty", SIGN_UP_SCREEN_PASSWORD},
         {"", "", "fan@huddle.com", "secret", "", "Please confirm password", CONFIRM},
         {"", "", "fan@huddle.com", "secret", "secreT", "Password doesn't match with confirm password", CONFIRM},
         // The names are reported last, the first empty one outlined.
@@ -73,8 +73,8 @@ TEST_F(SignInPanelTest, RegistrationWarnsByTheFirstFailingCheckAndOutlinesItsFie
             field->SetOutline(false);
         Type(FIRST, c.first);
         Type(LAST, c.last);
-        Type(EMAIL, c.email);
-        Type(PASSWORD, c.password);
+        Type(SIGN_UP_SCREEN_EMAIL, c.email);
+        Type(SIGN_UP_SCREEN_PASSWORD, c.password);
         Type(CONFIRM, c.confirmation);
         Tap("SIGN UP");
         EXPECT_EQ(Warning(SIGN_UP), c.warning) << c.email << " / " << c.password;
@@ -85,17 +85,17 @@ TEST_F(SignInPanelTest, RegistrationWarnsByTheFirstFailingCheckAndOutlinesItsFie
 
 TEST_F(SignInPanelTest, LeavingAFieldFlagsABadEmailOrPasswordAtOnce) {
     OpenSignUpPanel();
-    Type(EMAIL, "fan@huddle");
+    Type(SIGN_UP_SCREEN_EMAIL, "fan@huddle");
     EXPECT_EQ(Warning(SIGN_UP), "Please enter a valid email");
-    EXPECT_TRUE(Outlined(EMAIL));
+    EXPECT_TRUE(Outlined(SIGN_UP_SCREEN_EMAIL));
 
-    Type(EMAIL, "fan@huddle.com");
-    Type(PASSWORD, "abc");
+    Type(SIGN_UP_SCREEN_EMAIL, "fan@huddle.com");
+    Type(SIGN_UP_SCREEN_PASSWORD, "abc");
     EXPECT_EQ(Warning(SIGN_UP), RULE);
-    EXPECT_TRUE(Outlined(PASSWORD));
+    EXPECT_TRUE(Outlined(SIGN_UP_SCREEN_PASSWORD));
 
     // Focus on the confirmation tests the password as well.
-    Type(PASSWORD, "secret");
+    Type(SIGN_UP_SCREEN_PASSWORD, "secret");
     ASSERT_TRUE(harness.Tap(CONFIRM));
     Frames(2);
     EXPECT_EQ(Warning(SIGN_UP), "");
@@ -108,8 +108,8 @@ TEST_F(SignInPanelTest, RegistrationSendsTheFormWithTheGuestIdAndHandsOverToLogI
     Reply(HttpMethod::Post, REGISTER_URL, Envelope(R"("registered")"));
     Type(FIRST, "Sam");
     Type(LAST, "Lee");
-    Type(EMAIL, "sam@huddle.com");
-    Type(PASSWORD, "secret1");
+    Type(SIGN_UP_SCREEN_EMAIL, "sam@huddle.com");
+    Type(SIGN_UP_SCREEN_PASSWORD, "secret1");
     Type(CONFIRM, "secret1");
     Tap("SIGN UP");
     Frames(10);
@@ -138,8 +138,8 @@ TEST_F(SignInPanelTest, ARefusedRegistrationKeepsThePanelAndWhatWasTyped) {
     Reply(HttpMethod::Post, REGISTER_URL, Refusal("Email already exists"));
     Type(FIRST, "Sam");
     Type(LAST, "Lee");
-    Type(EMAIL, "sam@huddle.com");
-    Type(PASSWORD, "secret1");
+    Type(SIGN_UP_SCREEN_EMAIL, "sam@huddle.com");
+    Type(SIGN_UP_SCREEN_PASSWORD, "secret1");
     Type(CONFIRM, "secret1");
     Tap("SIGN UP");
     Frames(10);

@@ -27,7 +27,7 @@ constexpr char FLAGGED_URL[] = "http://test/chat/flagged/zarvoTradeGroup";
 constexpr char HISTORY_URL[] = "http://test/chat/public/zarvoTradeGroup";
 constexpr char FLAG_URL[] = "http://test/chat/flag";
 
-std::string Message(const std::string& text, const std::string& nick, const std::string& id) {
+std::string ForumChatMessage(const std::string& text, const std::string& nick, const std::string& id) {
     ChatModel model(text, nick, "");
     model.otheruserId = id;
     return ToJsonText(model);
@@ -52,10 +52,10 @@ protected:
         hub->Data()->userDataModel = user;
         social = &engine::GameObject::Create("Social").AddComponent<SocialView>();
         social->forumType = 1;  // Trade
-        nlohmann::json flagged = nlohmann::json::array({{{"full_message", Message("rude", "Bo", "22")}}});
+        nlohmann::json flagged = nlohmann::json::array({{{"full_message", ForumChatMessage("rude", "Bo", "22")}}});
         Reply(engine::HttpMethod::Get, FLAGGED_URL, Envelope(flagged.dump()));
         nlohmann::json history = nlohmann::json::array(
-            {Message("rude", "Bo", "22"), Message("hello", "Bo", "22"), Message("mine", "Ace", "11")});
+            {ForumChatMessage("rude", "Bo", "22"), ForumChatMessage("hello", "Bo", "22"), ForumChatMessage("mine", "Ace", "11")});
         Reply(engine::HttpMethod::Get, HISTORY_URL,
               R"({"status":200,"message":"","timestamp":1700000000,"data":)" + history.dump() + "}");
         harness.StepFrames(3);
@@ -92,8 +92,8 @@ TEST_F(ForumChatTest, TheStoredHistoryShowsWithoutFlaggedMessagesOnceAndLiveMess
     harness.StepFrames(3);
     EXPECT_EQ(Shown(chat), (std::vector<std::string>{"hello", "mine (own)"}));
 
-    controller->OnGetMessages("zarvoGroup", {"33"}, {Message("elsewhere", "Cy", "33")});
-    controller->OnGetMessages("zarvoTradeGroup", {"22"}, {Message("rude", "Bo", "22")});
+    controller->OnGetMessages("zarvoGroup", {"33"}, {ForumChatMessage("elsewhere", "Cy", "33")});
+    controller->OnGetMessages("zarvoTradeGroup", {"22"}, {ForumChatMessage("rude", "Bo", "22")});
     harness.StepFrames(2);
     EXPECT_EQ(Shown(chat), (std::vector<std::string>{"hello", "mine (own)", "rude"}))
         << "live messages are not compared with the flag list";
@@ -124,7 +124,7 @@ TEST_F(ForumChatTest, FlaggingAMessageSendsItsBodyAndRemovesItsCell) {
     EXPECT_EQ(body["reported_by_uid"], 11);
     EXPECT_EQ(body["reported_by_uname"], "Ace");
     EXPECT_EQ(body["message"], "hello");
-    EXPECT_EQ(body["full_message"], Message("hello", "Bo", "22"));
+    EXPECT_EQ(body["full_message"], ForumChatMessage("hello", "Bo", "22"));
     EXPECT_EQ(body["report"], false);
     EXPECT_EQ(body["report_type"], "FLAG");
     EXPECT_EQ(body["comments"], "");

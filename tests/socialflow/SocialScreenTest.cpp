@@ -24,7 +24,7 @@
 namespace game::testing {
 namespace {
 
-constexpr char USER[] = "http://test/user";
+constexpr char SOCIAL_SCREEN_USER[] = "http://test/user";
 
 nlohmann::json Users(int count, const std::string& prefix) {
     nlohmann::json list = nlohmann::json::array();
@@ -90,10 +90,10 @@ protected:
 
 TEST_F(SocialScreenTest, OpensOnUsersWithTheFirstPageAndEveryBlockedUser) {
     EXPECT_EQ(social->currentTab, SocialTab::AllUsers);
-    EXPECT_EQ(UrlsWith("/v2/users?"), std::vector<std::string>{std::string(USER) + "/v2/users?t=0&l=300"});
+    EXPECT_EQ(UrlsWith("/v2/users?"), std::vector<std::string>{std::string(SOCIAL_SCREEN_USER) + "/v2/users?t=0&l=300"});
     EXPECT_EQ(UrlsWith("/blocked-list"),
-              (std::vector<std::string>{std::string(USER) + "/v2/user/blocked-list?t=&l=100&p=0",
-                                        std::string(USER) + "/v2/user/blocked-list?t=&l=100&p=1"}));
+              (std::vector<std::string>{std::string(SOCIAL_SCREEN_USER) + "/v2/user/blocked-list?t=&l=100&p=0",
+                                        std::string(SOCIAL_SCREEN_USER) + "/v2/user/blocked-list?t=&l=100&p=1"}));
     EXPECT_EQ(social->blockedUserIds.size(), 101u);
     EXPECT_TRUE(social->IsBlockedUser("c0")) << "the 101st blocked user";
     EXPECT_EQ(List("UsersList").Paging().items.size(), 300u);
@@ -105,7 +105,7 @@ TEST_F(SocialScreenTest, TheNextUsersPageCarriesTheLastUsersTimeAndAnEmptyPageEn
     users.OnAPICall();
     users.OnAPICall();  // one page at a time
     Frames();
-    EXPECT_EQ(UrlsWith("/v2/users?").back(), std::string(USER) + "/v2/users?t=2024-05-01T00%3A00%3A299&l=300");
+    EXPECT_EQ(UrlsWith("/v2/users?").back(), std::string(SOCIAL_SCREEN_USER) + "/v2/users?t=2024-05-01T00%3A00%3A299&l=300");
     EXPECT_EQ(UrlsWith("/v2/users?").size(), 2u);
     EXPECT_TRUE(users.Paging().isPagingOver);
     users.OnAPICall();
@@ -120,7 +120,7 @@ TEST_F(SocialScreenTest, SearchWaitsForThreeLettersAndLongerTextsForAPause) {
     Type(users, "ab");
     EXPECT_TRUE(searches().empty());
     Type(users, "abc");
-    EXPECT_EQ(searches(), std::vector<std::string>{std::string(USER) + "/v2/users?t=0&l=300&keyword=abc"});
+    EXPECT_EQ(searches(), std::vector<std::string>{std::string(SOCIAL_SCREEN_USER) + "/v2/users?t=0&l=300&keyword=abc"});
     Type(users, "abcd");
     harness.StepSeconds(0.5);
     Type(users, "abcde");
@@ -128,7 +128,7 @@ TEST_F(SocialScreenTest, SearchWaitsForThreeLettersAndLongerTextsForAPause) {
     EXPECT_EQ(searches().size(), 1u) << "each key restarts the wait";
     harness.StepSeconds(0.3);
     ASSERT_EQ(searches().size(), 2u);
-    EXPECT_EQ(searches().back(), std::string(USER) + "/v2/users?t=0&l=300&keyword=abcde");
+    EXPECT_EQ(searches().back(), std::string(SOCIAL_SCREEN_USER) + "/v2/users?t=0&l=300&keyword=abcde");
 }
 
 TEST_F(SocialScreenTest, AShortFriendsPageEndsThePagingAndShowsTheCount) {
@@ -136,7 +136,7 @@ TEST_F(SocialScreenTest, AShortFriendsPageEndsThePagingAndShowsTheCount) {
     harness.StepSeconds(0.3);
     EXPECT_EQ(social->currentTab, SocialTab::Friends);
     auto& friends = List("FriendsList");
-    EXPECT_EQ(UrlsWith("/friends?"), std::vector<std::string>{std::string(USER) + "/v2/user/friends?p=0&l=300"});
+    EXPECT_EQ(UrlsWith("/friends?"), std::vector<std::string>{std::string(SOCIAL_SCREEN_USER) + "/v2/user/friends?p=0&l=300"});
     EXPECT_TRUE(friends.Paging().isPagingOver);
     EXPECT_EQ(social->totalFriendsCount->text(), "299");
     friends.OnAPICall();
@@ -156,7 +156,7 @@ TEST_F(SocialScreenTest, AChatBlockedUserStaysOnTheCurrentTab) {
 TEST_F(SocialScreenTest, FollowingFromARowSaysSoAndTurnsItToFollowing) {
     SocialFriendItem* row = Row("u0");
     ASSERT_NE(row, nullptr);
-    Reply(engine::HttpMethod::Post, std::string(USER) + "/v3/user/u0/follow", Envelope("null"));
+    Reply(engine::HttpMethod::Post, std::string(SOCIAL_SCREEN_USER) + "/v3/user/u0/follow", Envelope("null"));
     row->FollowButtonAction();
     Frames();
     ASSERT_NE(alerts().CurrentAlertView(), nullptr);
@@ -181,14 +181,14 @@ TEST_F(SocialScreenTest, ASwipeLeftOpensTheRowOnItsBlockButtonAndBlockingRemoves
     EXPECT_FLOAT_EQ(row->slidingPart->transform().anchoredPosition().x, SocialFriendItem::dragLimit);
     EXPECT_EQ(social->swipedObject.get(), &row->gameObject());
 
-    Reply(engine::HttpMethod::Post, std::string(USER) + "/v2/user/u1/block", Envelope("null"));
+    Reply(engine::HttpMethod::Post, std::string(SOCIAL_SCREEN_USER) + "/v2/user/u1/block", Envelope("null"));
     row->BlockButtonAction();
     Frames();
     ASSERT_NE(alerts().CurrentAlertView(), nullptr);
     EXPECT_EQ(alerts().CurrentAlertView()->model()->description, "Would you like to Block <color=#FFC300FF>N1</color>?");
     alerts().CurrentAlertView()->model()->buttonTapped(true);  // OK
     Frames();
-    EXPECT_EQ(CountRequests(std::string(USER) + "/v2/user/u1/block"), 1);
+    EXPECT_EQ(CountRequests(std::string(SOCIAL_SCREEN_USER) + "/v2/user/u1/block"), 1);
     EXPECT_EQ(List("UsersList").Paging().items.size(), 299u);
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60;
+constexpr float PAGER_FRAME = 1.0f / 60;
 
 // A strip of pages 1536 apart in a panel, with one dot a page.
 class PagerTest : public ::testing::Test {
@@ -48,9 +48,9 @@ protected:
         return found;
     }
     void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) world.Step(FRAME);
+        for (int i = 0; i < count; ++i) world.Step(PAGER_FRAME);
     }
-    void Seconds(float s) { Frame(static_cast<int>(s / FRAME + 0.5f)); }
+    void Seconds(float s) { Frame(static_cast<int>(s / PAGER_FRAME + 0.5f)); }
 
     engine::World world;
     engine::TemplateBuilder builder;

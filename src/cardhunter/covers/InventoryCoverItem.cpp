@@ -4,6 +4,7 @@
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/ui/Icons.h"
+#include "src/ui/ShownObject.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -18,10 +19,6 @@
 namespace game {
 
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 // One row: a glyph, the count and the kind's word.
 engine::Text& CoverRow(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
@@ -68,11 +65,11 @@ engine::GameObject& BuildInventoryCoverItem(engine::TemplateBuilder& b) {
 
 void InventoryCoverItem::SetData(const CoversDetails& covers) {
     const bool none = covers.i_cvrs + covers.b_cvrs <= 0;
-    SetActive(emptyPanel, none);
-    SetActive(countsPanel, !none);
+    SetShown(emptyPanel, none);
+    SetShown(countsPanel, !none);
     if (none) return;
-    SetActive(hardCoverRow, covers.i_cvrs > 0);
-    SetActive(sleeveRow, covers.b_cvrs > 0);
+    SetShown(hardCoverRow, covers.i_cvrs > 0);
+    SetShown(sleeveRow, covers.b_cvrs > 0);
     if (sleeveCountText) sleeveCountText->SetText(std::to_string(covers.b_cvrs));
     if (hardCoverCountText) hardCoverCountText->SetText(std::to_string(covers.i_cvrs));
 }

@@ -10,6 +10,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/hub/HubSpinner.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/navigation/UIManager.h"
@@ -25,16 +26,6 @@ namespace {
 long long UserCoins() {
     const UserDetailsResponseModel* user = GameServices::Current().user();
     return user ? user->score.coins : 0;
-}
-
-void StartSpinner() {
-    GameManager* hub = GameManager::GetInstance();
-    engine::GameObject* parent = hub ? hub->PopUpParent() : nullptr;
-    if (parent) hub->StartLoadingSpinner(*parent);
-}
-
-void StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
 }
 
 }  // namespace
@@ -128,12 +119,12 @@ void StoreComboItem::Purchase(int bundles) {
         if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("StoreCombo", "HeaderCoins", nullptr);
         return;
     }
-    StartSpinner();
+    StartHubSpinner();
     CardHunterAPI(GameServices::Current().api())
         .PurchaseCover(true, _combo->_id, bundles,
                        [self = engine::Ref(this), bundles](bool ok, std::optional<CoverPurchaseResponse>, bool isTimeout) {
                            MainThreadQueue::Enqueue([self, ok, bundles, isTimeout] {
-                               StopSpinner();
+                               StopHubSpinner();
                                if (!self) return;
                                if (ok) return self->Purchased(bundles);
                                if (isTimeout) ShowTimeoutAlert([self, bundles] {

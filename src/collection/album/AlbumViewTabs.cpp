@@ -1,5 +1,6 @@
 // The album screen's tabs and its answers to the sub-screens above it.
 #include "src/collection/album/AlbumView.h"
+#include "src/ui/ShownObject.h"
 
 #include "src/collection/album/AlbumYearScroll.h"
 #include "src/collection/lists/BookmarkView.h"
@@ -15,14 +16,6 @@
 
 namespace game {
 
-namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-}  // namespace
-
 void AlbumView::DestroyTabPanels() {
     for (engine::Ref<engine::GameObject>* panel : {&wishListViewPanel, &allCardsViewPanel, &inventoryPackPanel}) {
         if (*panel) engine::Destroy(**panel);
@@ -32,7 +25,7 @@ void AlbumView::DestroyTabPanels() {
 
 void AlbumView::ShowCollectionsTab(bool show) {
     if (collectionView) collectionView->gameObject().SetActive(show);
-    SetActive(m_YearBar, show);
+    SetShown(m_YearBar, show);
 }
 
 void AlbumView::SlideTabMarker(int type) {
@@ -80,7 +73,7 @@ void AlbumView::SelectTab(int type) {
             ShowCollectionsTab(false);
             CardPanels::StopSpinner();
             inventoryPackPanel = engine::Resources::Instantiate(inventoryViewPanel, &gameObject());
-            SetActive(inventoryPackPanel, true);
+            SetShown(inventoryPackPanel, true);
             break;
     }
     SlideTabMarker(type);
@@ -88,20 +81,20 @@ void AlbumView::SelectTab(int type) {
 
 void AlbumView::OnAddSubView() {
     ShowCollectionsTab(false);
-    SetActive(m_TabBar, false);
+    SetShown(m_TabBar, false);
 }
 
 void AlbumView::OnRemoveLastSubView() {
     ResetData();
     GetCounterForCollectionAndSubCollection();
     AddCountersInSubCollection();
-    SetActive(m_YearBar, true);
+    SetShown(m_YearBar, true);
 }
 
 void AlbumView::ResetData() {
     if (tabSelectionTrans) tabSelectionTrans->SetAnchoredPosition({initialGlowPosition, tabSelectionTrans->anchoredPosition().y});
     ShowCollectionsTab(true);
-    SetActive(m_TabBar, true);
+    SetShown(m_TabBar, true);
     selectedTab = -1;
     if (allTabs[0]) allTabs[0]->SetIsOnWithoutNotify(true);
     DisableRedNotification();

@@ -10,6 +10,7 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
+#include "src/ui/ShownObject.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/World.h"
@@ -17,10 +18,6 @@
 namespace game {
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& part, bool on) {
-    if (part) part->SetActive(on);
-}
 
 void ShowButton(const engine::Ref<engine::Button>& button, bool on) {
     if (button) button->gameObject().SetActive(on);

@@ -1,5 +1,6 @@
 #include "src/collection/cards/CardFaceView.h"
 
+#include "src/base/TextCase.h"
 #include "src/collection/cards/CardMarks.h"
 #include "src/core/hub/GameManager.h"
 #include "src/ui/PictureSize.h"
@@ -14,12 +15,6 @@ namespace {
 
 // How long a thumbnail may take to show before the larger picture is asked for anyway.
 constexpr int THUMBNAIL_WAIT_FRAMES = 120;
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 }  // namespace
 
@@ -40,7 +35,7 @@ std::string CardFaceView::KindLabel(const Card& card) {
         case ECardType::LimitedInsert:
         case ECardType::UnLimitedInsert: break;
     }
-    return card.card_type.empty() ? std::string("INSERT") : Upper(card.card_type);
+    return card.card_type.empty() ? std::string("INSERT") : ToUpper(card.card_type);
 }
 
 TeamAccent CardFaceView::TeamColoursOf(int teamId) {
@@ -64,7 +59,7 @@ void CardFaceView::SetCard(const Card& card) {
         positionText->SetText(card.PlayerPosition());
         positionText->SetColor(team.onColor);
     }
-    if (nameText) nameText->SetText(Upper(card.Card_Full_Name()));
+    if (nameText) nameText->SetText(ToUpper(card.Card_Full_Name()));
     if (serialText) serialText->SetText(CardMarks::SerialText(card).value_or(""));
     if (kindPlate) kindPlate->SetColor(rim);
     if (kindText) {

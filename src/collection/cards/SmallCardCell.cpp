@@ -1,11 +1,13 @@
 #include "src/collection/cards/SmallCardCell.h"
 
+#include "src/base/TextCase.h"
 #include "src/collection/cards/CardAnimations.h"
 #include "src/collection/cards/CardMarks.h"
 #include "src/collection/CardPanels.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/ui/ShownObject.h"
 #include "src/ui/art/CardArt.h"
 
 #include <algorithm>
@@ -17,17 +19,8 @@ namespace {
 
 constexpr float HUNTER_SCALE = 0.64f;
 
-void SetShown(const engine::Ref<engine::GameObject>& part, bool on) {
-    if (part) part->SetActive(on);
-}
-
 void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
-}
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 SceneType CurrentScene() {
@@ -143,7 +136,7 @@ void SmallCardCell::BindFace(bool isFront) {
         ShowFrames();
         Write(upperNameText, "");
     } else {
-        if (const std::string name = Item.Card_Full_Name(); !name.empty()) Write(upperNameText, Upper(name));
+        if (const std::string name = Item.Card_Full_Name(); !name.empty()) Write(upperNameText, ToUpper(name));
         ShowSide(true);
     }
 }

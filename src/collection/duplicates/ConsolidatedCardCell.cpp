@@ -10,15 +10,12 @@
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/seams/ScreenOffers.h"
+#include "src/ui/ShownObject.h"
 #include "src/ui/art/CardArt.h"
 
 namespace game {
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& part, bool on) {
-    if (part) part->SetActive(on);
-}
 
 bool InAlbumScene() {
     SceneController* scenes = NavigationServices::Current().sceneController();

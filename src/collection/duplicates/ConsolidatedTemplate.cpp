@@ -25,7 +25,7 @@ namespace {
 constexpr float ROW_W = 420;
 constexpr float ROW_H = 588;
 
-engine::Layout Corner(engine::Vector2 corner, engine::Vector2 offset, engine::Vector2 size) {
+engine::Layout ConsolidatedCorner(engine::Vector2 corner, engine::Vector2 offset, engine::Vector2 size) {
     return engine::Anchored(corner, corner, corner, offset, size);
 }
 
@@ -79,23 +79,23 @@ engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& par
     cell.shine = &shine.gameObject();
     cell.shineAnimator = &shining;
     engine::Text* rank = nullptr;
-    Mark(b, *face.root, "PowerRank", Theme::SurfaceRaised, Corner({0, 1}, {10, -60}, {84, 56}), "0", &rank, FontRole::Number).SetActive(true);
+    Mark(b, *face.root, "PowerRank", Theme::SurfaceRaised, ConsolidatedCorner({0, 1}, {10, -60}, {84, 56}), "0", &rank, FontRole::Number).SetActive(true);
     cell.powerRankText = rank;
     engine::Text* multiplier = nullptr;
-    Mark(b, *face.root, "Multiplier", Theme::Coin, Corner({1, 0}, {-10, 130}, {84, 56}), "0x", &multiplier, FontRole::Number).SetActive(true);
+    Mark(b, *face.root, "Multiplier", Theme::Coin, ConsolidatedCorner({1, 0}, {-10, 130}, {84, 56}), "0x", &multiplier, FontRole::Number).SetActive(true);
     cell.multiplierText = multiplier;
-    auto& logo = b.Image(*face.root, "TeamLogo", engine::Color::White(), Corner({1, 0}, {-10, 200}, {72, 72}));
+    auto& logo = b.Image(*face.root, "TeamLogo", engine::Color::White(), ConsolidatedCorner({1, 0}, {-10, 200}, {72, 72}));
     logo.SetPreserveAspect(true);
     logo.SetRaycastTarget(false);
     cell.teamLogo = &logo;
     engine::Text* lockIcon = nullptr;
     cell.lockImage = &Mark(b, *face.root, "LockImage", Theme::Danger, engine::Centered(110, 110), art::glyph::Lock, &lockIcon);
     cell.lockIcon = lockIcon;
-    cell.newImage = &Mark(b, *face.root, "NewImage", Theme::Badge, Corner({1, 1}, {-10, -60}, {72, 72}), art::glyph::New);
+    cell.newImage = &Mark(b, *face.root, "NewImage", Theme::Badge, ConsolidatedCorner({1, 1}, {-10, -60}, {72, 72}), art::glyph::New);
     cell.videoIcon = &Mark(b, *face.root, "VideoIcon", Theme::Secondary, engine::Centered(84, 84), art::glyph::Video);
-    cell.vaultPanel = &Mark(b, *face.root, "VaultPanel", Theme::Success, Corner({0, 0}, {10, 130}, {72, 72}), art::glyph::Vault);
+    cell.vaultPanel = &Mark(b, *face.root, "VaultPanel", Theme::Success, ConsolidatedCorner({0, 0}, {10, 130}, {72, 72}), art::glyph::Vault);
 
-    auto& pick = b.Button(row, "TradeButton", "", Corner({0.5f, 0}, {0, -10}, {112, 112}));
+    auto& pick = b.Button(row, "TradeButton", "", ConsolidatedCorner({0.5f, 0}, {0, -10}, {112, 112}));
     style::IconButton(pick, art::glyph::Trade);
     pick.onClick.Add([ref = engine::Ref(&cell)] { if (ref) ref->OnTradeButtonAction(); });
     auto& picked = b.Text(pick.gameObject(), "ActiveImage", art::glyph::Check, engine::Stretch());

@@ -1,5 +1,6 @@
 #include "src/collection/filter/CommonFilterItem.h"
 
+#include "src/base/TextCase.h"
 #include "src/collection/filter/CommonFilterAndSort.h"
 
 #include <algorithm>
@@ -8,11 +9,6 @@
 namespace game {
 
 namespace {
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 void Show(const engine::Ref<engine::GameObject>& object, bool on) {
     if (object) object->SetActive(on);
@@ -37,7 +33,7 @@ void CommonFilterItem::SetData(const std::string& title, int type, CommonFilterA
 
 void CommonFilterItem::SetView() {
     if (itemText) {
-        itemText->SetText(Upper(titleText));
+        itemText->SetText(ToUpper(titleText));
         itemText->SetColor(isSelected ? selectColor : unselectColor);
     }
     Show(selectObject, isSelected);

@@ -12,32 +12,32 @@ namespace game {
 
 namespace {
 
-using Mode = FilterType;
+using FilterSelectionMode = FilterType;
 
-bool Has(std::initializer_list<Mode> modes, Mode mode) { return std::find(modes.begin(), modes.end(), mode) != modes.end(); }
+bool Has(std::initializer_list<FilterSelectionMode> modes, FilterSelectionMode mode) { return std::find(modes.begin(), modes.end(), mode) != modes.end(); }
 
-bool BuildsTeams(Mode m) {
-    return Has({Mode::All, Mode::Collection, Mode::Trade, Mode::Auction, Mode::MyAuction, Mode::TradeCardIWant,
-                Mode::TradeCardIGive, Mode::CardHunter},
+bool BuildsTeams(FilterSelectionMode m) {
+    return Has({FilterSelectionMode::All, FilterSelectionMode::Collection, FilterSelectionMode::Trade, FilterSelectionMode::Auction, FilterSelectionMode::MyAuction, FilterSelectionMode::TradeCardIWant,
+                FilterSelectionMode::TradeCardIGive, FilterSelectionMode::CardHunter},
                m);
 }
-bool BuildsAlbums(Mode m) {
-    return Has({Mode::All, Mode::Contest, Mode::Trade, Mode::Auction, Mode::MyAuction, Mode::TradeCardIWant,
-                Mode::TradeCardIGive, Mode::CardHunter},
+bool BuildsAlbums(FilterSelectionMode m) {
+    return Has({FilterSelectionMode::All, FilterSelectionMode::Contest, FilterSelectionMode::Trade, FilterSelectionMode::Auction, FilterSelectionMode::MyAuction, FilterSelectionMode::TradeCardIWant,
+                FilterSelectionMode::TradeCardIGive, FilterSelectionMode::CardHunter},
                m);
 }
-bool BuildsPositions(Mode m) { return Has({Mode::All, Mode::Collection, Mode::CardHunter}, m); }
-bool BuildsLocks(Mode m) { return Has({Mode::All, Mode::Collection}, m); }
-bool BuildsSorts(Mode m) {
-    return Has({Mode::All, Mode::Collection, Mode::Contest, Mode::Auction, Mode::ContestColSpecific,
-                Mode::TradeCardIGive, Mode::CardHunter},
+bool BuildsPositions(FilterSelectionMode m) { return Has({FilterSelectionMode::All, FilterSelectionMode::Collection, FilterSelectionMode::CardHunter}, m); }
+bool BuildsLocks(FilterSelectionMode m) { return Has({FilterSelectionMode::All, FilterSelectionMode::Collection}, m); }
+bool BuildsSorts(FilterSelectionMode m) {
+    return Has({FilterSelectionMode::All, FilterSelectionMode::Collection, FilterSelectionMode::Contest, FilterSelectionMode::Auction, FilterSelectionMode::ContestColSpecific,
+                FilterSelectionMode::TradeCardIGive, FilterSelectionMode::CardHunter},
                m);
 }
 
-std::vector<std::string> SortTitles(Mode m) {
-    if (m == Mode::Auction) return {"PRICE", "TIME REMAINING"};
+std::vector<std::string> SortTitles(FilterSelectionMode m) {
+    if (m == FilterSelectionMode::Auction) return {"PRICE", "TIME REMAINING"};
     std::vector<std::string> titles = {"NEW", "POWER RANKING", "MULTIPLIER", "INSERTS", "DUPLICATES"};
-    if (m == Mode::CardHunter) titles.pop_back();
+    if (m == FilterSelectionMode::CardHunter) titles.pop_back();
     return titles;
 }
 
@@ -55,8 +55,8 @@ std::string Lower(std::string text) {
 }
 
 // The analytics label of a sort value; the auction list sorts by price and time instead.
-std::string SortLabel(Mode mode, int sortBy) {
-    if (mode == Mode::Auction) {
+std::string SortLabel(FilterSelectionMode mode, int sortBy) {
+    if (mode == FilterSelectionMode::Auction) {
         if (sortBy == 0) return "Price";
         if (sortBy == 1) return "TimeRemaining";
         return "";
@@ -99,7 +99,7 @@ void FilterSelection::SetType(FilterType type, int userLevel, int defaultSortBy,
         const std::vector<std::string> titles = SortTitles(type);
         for (std::size_t i = 0; i < titles.size(); ++i) sorts.push_back({titles[i], static_cast<int>(i)});
     }
-    if (type == Mode::MyTrades) {
+    if (type == FilterSelectionMode::MyTrades) {
         for (std::string& title : tradeTitles) _rows[TRADE_STATUS_ITEM].push_back({std::move(title)});
     }
     if (BuildsAlbums(type)) SetAlbums(std::move(albumList));
@@ -108,7 +108,7 @@ void FilterSelection::SetType(FilterType type, int userLevel, int defaultSortBy,
 void FilterSelection::SetAlbums(std::vector<Album> albumList) {
     if (!BuildsAlbums(_filterType)) return;
     albums = std::move(albumList);
-    if (_filterType == Mode::Contest && albums.size() > 1) albums.resize(1);
+    if (_filterType == FilterSelectionMode::Contest && albums.size() > 1) albums.resize(1);
     _rows[ALBUM_ITEM] = RowsOf(albums, &Album::album_name);
     selectedAlbumId.clear();
     if (!albums.empty()) {

@@ -13,6 +13,7 @@
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
+#include "src/ui/ShownObject.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Image.h"
@@ -23,14 +24,6 @@
 #include <algorithm>
 
 namespace game {
-
-namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-}  // namespace
 
 void CollectionGroupCell::OnEnable() {
     JoinToggle();
@@ -69,9 +62,9 @@ std::optional<GroupCounter> CollectionGroupCell::CounterFromAlbum() const {
 
 void CollectionGroupCell::Load(const NewGroup& item) {
     if (isActiveAndEnabled()) JoinToggle();
-    SetActive(mClaimButton, false);
-    SetActive(mRewardButton, false);
-    SetActive(mClaimedTick, false);
+    SetShown(mClaimButton, false);
+    SetShown(mRewardButton, false);
+    SetShown(mClaimedTick, false);
     Item = item;
     collection = {};
     if (GameManager* hub = GameManager::GetInstance(); hub && hub->CollectionCache()) {
@@ -83,17 +76,17 @@ void CollectionGroupCell::Load(const NewGroup& item) {
     if (item.is_lcked == 1) {
         toUnlockSubCollectionName = item.unlck_grps;
         FindGroupsToUnlock();
-        SetActive(m_LockPanel, true);
+        SetShown(m_LockPanel, true);
     } else {
-        SetActive(m_LockPanel, false);
+        SetShown(m_LockPanel, false);
     }
     const GroupProgress progress(item.user_group_count, item.group_cards_count);
     percentage = progress.Fill();
     if (loadingImage) loadingImage->SetFillAmount(std::min(percentage, 1.0f));
     if (mRewardButtonImage) mRewardButtonImage->SetColor(mRewardButtonActive);
     if (OnboardingDone()) {
-        SetActive(mRewardButton, !item.rules.empty());
-        SetActive(mTimerIcon, std::any_of(item.rules.begin(), item.rules.end(),
+        SetShown(mRewardButton, !item.rules.empty());
+        SetShown(mTimerIcon, std::any_of(item.rules.begin(), item.rules.end(),
                                           [](const CollectionRewardsRules& r) { return r.is_expires == 1; }));
         groupCounter = CounterFromAlbum();
         if (groupCounter) RewardStatePass();
@@ -112,19 +105,19 @@ void CollectionGroupCell::RewardStatePass() {
     const GroupCounter& counter = *groupCounter;
     for (const CollectionRewardsRules& rule : rules) {
         if (counter.is_enabled == 1) {
-            SetActive(mClaimButton, true);
-            SetActive(mRewardButton, false);
+            SetShown(mClaimButton, true);
+            SetShown(mRewardButton, false);
             return;
         }
-        SetActive(mClaimButton, false);
-        SetActive(mRewardButton, true);
+        SetShown(mClaimButton, false);
+        SetShown(mRewardButton, true);
         if (!counter.com_rule_ids.empty() && counter.is_claimed == 1) {
-            SetActive(mClaimedTick, true);
-            SetActive(mTimerIcon, false);
+            SetShown(mClaimedTick, true);
+            SetShown(mTimerIcon, false);
         }
         if (counter.com_rule_ids.size() != rules.size() && now < rule.expires_at && rule.is_expires == 1) {
-            SetActive(mClaimedTick, false);
-            SetActive(mTimerIcon, true);
+            SetShown(mClaimedTick, false);
+            SetShown(mTimerIcon, true);
         }
         const bool allExpired = totalExpiredCount == static_cast<int>(rules.size()) && counter.com_rule_ids.empty();
         if (mRewardButtonImage) mRewardButtonImage->SetColor(allExpired ? mRewardButtonDisabled : mRewardButtonActive);

@@ -1,17 +1,10 @@
 #include "src/collection/groups/NameSearch.h"
 
+#include "src/base/TextCase.h"
+
 #include <cctype>
 
 namespace game {
-
-namespace {
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-}  // namespace
 
 std::string SearchWord(const std::string& value) {
     const std::size_t start = value.find_first_not_of(" \t\r\n");
@@ -19,7 +12,7 @@ std::string SearchWord(const std::string& value) {
 }
 
 bool NameMatches(const std::string& name, const std::string& word) {
-    return Upper(name).find(Upper(word)) != std::string::npos;
+    return ToUpper(name).find(ToUpper(word)) != std::string::npos;
 }
 
 }  // namespace game

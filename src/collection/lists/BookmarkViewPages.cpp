@@ -1,4 +1,5 @@
 // The all-cards list's pages, its server or local search and the filter panel's choice.
+#include "src/base/TextCase.h"
 #include "src/collection/lists/BookmarkView.h"
 
 #include "src/base/MainThreadQueue.h"
@@ -25,11 +26,6 @@ namespace game {
 namespace {
 
 constexpr char DELAYED_SEARCH[] = "DelayedSearch";
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 }  // namespace
 
@@ -104,7 +100,7 @@ void BookmarkView::DelayedSearch() {
 
 void BookmarkView::OnSearchEnter(const std::string& text) {
     if (items.empty()) return;
-    const std::string wanted = Upper(CardListRules::TrimStart(text));
+    const std::string wanted = ToUpper(CardListRules::TrimStart(text));
     if (handler) handler->MoveDown();
     if (wanted.empty()) {
         searchedItems.reset();
@@ -114,7 +110,7 @@ void BookmarkView::OnSearchEnter(const std::string& text) {
     }
     std::vector<Card> found;
     for (const Card& row : items)
-        if (Upper(row.Card_Full_Name()).find(wanted) != std::string::npos) found.push_back(row);
+        if (ToUpper(row.Card_Full_Name()).find(wanted) != std::string::npos) found.push_back(row);
     searchedItems = std::move(found);
     if (tableView) tableView->isSearch = true;
     Rebuild();

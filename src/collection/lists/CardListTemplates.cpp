@@ -38,13 +38,13 @@ namespace {
 
 constexpr int CELL_W = 310;
 constexpr int CELL_H = 430;
-constexpr float TAB_W = 320;
+constexpr float CARD_LIST_TAB_W = 320;
 constexpr float TABS_TOP = 190;
 constexpr float LISTS_TOP = 440;  // below the tab bar and the names
 
-engine::Layout Band(float top, float height) { return engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {0, height}); }
+engine::Layout CardListBand(float top, float height) { return engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {0, height}); }
 
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const std::string& text,
+engine::Text& CardListLabel(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const std::string& text,
                     FontRole role, const engine::Layout& at) {
     auto& label = b.Text(parent, name, text, at);
     style::Label(label, role);
@@ -83,7 +83,7 @@ engine::InputField& SearchField(engine::TemplateBuilder& b, engine::GameObject& 
 }
 
 engine::Text& NoData(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    auto& label = Label(b, parent, "NoDataObject", "NO CARDS AVAILABLE", FontRole::Heading, engine::Centered(900, 200));
+    auto& label = CardListLabel(b, parent, "NoDataObject", "NO CARDS AVAILABLE", FontRole::Heading, engine::Centered(900, 200));
     label.SetColor(Theme::TextMuted);
     label.gameObject().SetActive(false);
     return label;
@@ -101,8 +101,8 @@ View& CardTab(engine::TemplateBuilder& b, engine::GameObject& parent, const char
     auto& root = b.Panel(parent, name, engine::BelowTop(LISTS_TOP - TABS_TOP));
     root.SetActive(false);
     auto& view = root.AddComponent<View>();
-    view.m_CollectionName = &Label(b, root, "CollectionName", "COLLECTION", FontRole::Heading, Band(-120, 70));
-    view.m_SubCollectionName = &Label(b, root, "SubCollectionName", "", FontRole::Caption, Band(-55, 50));
+    view.m_CollectionName = &CardListLabel(b, root, "CollectionName", "COLLECTION", FontRole::Heading, CardListBand(-120, 70));
+    view.m_SubCollectionName = &CardListLabel(b, root, "SubCollectionName", "", FontRole::Caption, CardListBand(-55, 50));
     view.m_SubCollectionName->SetColor(Theme::TextMuted);
     view.searchInputField = &SearchField(b, root, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -10}, {900, 88}));
     view.viewport = &Viewport(b, root, view.onNoSearchViewportPosition, view.onNoSearchViewportSize);
@@ -115,17 +115,17 @@ View& CardTab(engine::TemplateBuilder& b, engine::GameObject& parent, const char
 }
 
 void CardTabBar(engine::TemplateBuilder& b, engine::GameObject& parent, CardViewPanel& panel) {
-    auto& bar = b.Image(parent, "TabBar", Theme::Surface, Band(0, 120));
+    auto& bar = b.Image(parent, "TabBar", Theme::Surface, CardListBand(0, 120));
     auto& group = bar.gameObject().AddComponent<engine::ToggleGroup>();
     auto& marker = b.Image(bar.gameObject(), "TabSelection", Theme::Primary,
-                           engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {TAB_W - 40, 10}));
+                           engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {CARD_LIST_TAB_W - 40, 10}));
     marker.SetCornerRadius(Theme::RadiusPill);
     marker.SetRaycastTarget(false);
     panel.tabSelectionTrans = &marker.transform();
     const char* names[] = {"ALL", "HAVE", "NEED"};
     for (int i = 0; i < 3; ++i) {
         auto& tab = b.Panel(bar.gameObject(), std::string("Tab") + names[i],
-                            engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {TAB_W * static_cast<float>(i - 1), 6}, {TAB_W, 108}));
+                            engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {CARD_LIST_TAB_W * static_cast<float>(i - 1), 6}, {CARD_LIST_TAB_W, 108}));
         auto& face = tab.AddComponent<engine::Image>();
         face.SetColor(Theme::Surface);
         face.SetCornerRadius(Theme::RadiusSmall);
@@ -136,7 +136,7 @@ void CardTabBar(engine::TemplateBuilder& b, engine::GameObject& parent, CardView
         lit.SetRaycastTarget(false);
         toggle.graphic = &lit;
         toggle.SetGroup(&group);
-        Label(b, tab, "Label", names[i], FontRole::Heading, engine::Stretch());
+        CardListLabel(b, tab, "Label", names[i], FontRole::Heading, engine::Stretch());
         toggle.onValueChanged.Add([ref = engine::Ref(&panel), i](bool on) { if (ref && on) ref->SelectTab(i); });
         panel.allTabs[i] = &toggle;
     }
@@ -147,7 +147,7 @@ BookmarkView& AllCardsList(engine::TemplateBuilder& b, engine::GameObject& paren
     auto& area = b.Panel(parent, "AllCardTableView", engine::BelowTop(TABS_TOP + 130));
     area.AddComponent<engine::Image>().SetColor(Theme::Background);
     area.SetActive(false);
-    auto& yearBar = b.Image(area, "YearBar", Theme::Background, Band(0, 110));
+    auto& yearBar = b.Image(area, "YearBar", Theme::Background, CardListBand(0, 110));
     yearBar.gameObject().SetActive(false);
     auto& scroll = b.ScrollList(yearBar.gameObject(), "AllCardsYearsScroll", engine::Stretch(), false);
     auto& row = scroll.content->gameObject().AddComponent<engine::HorizontalLayoutGroup>();
@@ -212,7 +212,7 @@ engine::GameObject& BuildStarredPanel(engine::TemplateBuilder& b) {
     auto& root = b.Panel("StarredPanel", engine::BelowTop(TABS_TOP + 130));
     root.AddComponent<engine::Image>().SetColor(Theme::Background);
     auto& panel = root.AddComponent<StarredPanel>();
-    auto& bar = b.Image(root, "TabBar", Theme::Surface, Band(0, 110));
+    auto& bar = b.Image(root, "TabBar", Theme::Surface, CardListBand(0, 110));
     auto& group = bar.gameObject().AddComponent<engine::ToggleGroup>();
     auto& marker = b.Image(bar.gameObject(), "TabSelection", Theme::Primary,
                            engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-StarredPanel::TAB_X, 0}, {300, 10}));
@@ -234,7 +234,7 @@ engine::GameObject& BuildStarredPanel(engine::TemplateBuilder& b) {
         lit.SetRaycastTarget(false);
         toggle.graphic = &lit;
         toggle.SetGroup(&group);
-        Label(b, tab, "Label", names[i], FontRole::Heading, engine::Stretch());
+        CardListLabel(b, tab, "Label", names[i], FontRole::Heading, engine::Stretch());
         toggle.onValueChanged.Add([ref = engine::Ref(&panel), i](bool on) { if (ref && on) ref->SelectTab(i); });
         panel.allTabs[i] = &toggle;
     }

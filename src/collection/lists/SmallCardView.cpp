@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-constexpr char DELAYED_SEARCH[] = "DelayedSearch";
+constexpr char SMALL_CARD_VIEW_DELAYED_SEARCH[] = "DelayedSearch";
 constexpr char NO_CARDS[] = "NO CARDS AVAILABLE";
 
 Card* RowWithMeta(std::vector<Card>& rows, const std::string& card_meta_id) {
@@ -62,8 +62,8 @@ void SmallCardView::SetData(const std::vector<Card>& rows, const std::string& co
 void SmallCardView::OnSearchEnter(const std::string& text) {
     if (panel) panel->paging.isNeedPageOver = true;
     keyword = CardListRules::TrimStart(text);
-    engine::CancelInvoke(*this, DELAYED_SEARCH);
-    engine::Invoke(*this, DELAYED_SEARCH, CardListRules::SEARCH_DELAY, [this] { DelayedSearch(); });
+    engine::CancelInvoke(*this, SMALL_CARD_VIEW_DELAYED_SEARCH);
+    engine::Invoke(*this, SMALL_CARD_VIEW_DELAYED_SEARCH, CardListRules::SEARCH_DELAY, [this] { DelayedSearch(); });
 }
 
 void SmallCardView::DelayedSearch() {

@@ -24,7 +24,7 @@ namespace game {
 
 namespace {
 
-constexpr char DELAYED_SEARCH[] = "DelayedSearch";
+constexpr char SMALL_HAVE_CARD_VIEW_DELAYED_SEARCH[] = "DelayedSearch";
 
 }  // namespace
 
@@ -78,9 +78,9 @@ void SmallHaveCardView::CreateFilter() {
 void SmallHaveCardView::OnSearchWithFilterEnter(const std::string& text) {
     keyword = CardListRules::TrimStart(text);
     filterBody.attributes.keyword = keyword;
-    engine::CancelInvoke(*this, DELAYED_SEARCH);
+    engine::CancelInvoke(*this, SMALL_HAVE_CARD_VIEW_DELAYED_SEARCH);
     if (CardListRules::SearchAllowed(keyword))
-        engine::Invoke(*this, DELAYED_SEARCH, CardListRules::SEARCH_DELAY, [this] { Search(); });
+        engine::Invoke(*this, SMALL_HAVE_CARD_VIEW_DELAYED_SEARCH, CardListRules::SEARCH_DELAY, [this] { Search(); });
 }
 
 void SmallHaveCardView::OnApplyFilter(FilterBody body, bool) {

@@ -22,7 +22,7 @@ namespace game {
 
 namespace {
 
-constexpr char DELAYED_SEARCH[] = "DelayedSearch";
+constexpr char STARRED_CARDS_TABLE_VIEW_DELAYED_SEARCH[] = "DelayedSearch";
 
 }  // namespace
 
@@ -144,9 +144,9 @@ void StarredCardsTableView::OnTextValueChange() {
 
 void StarredCardsTableView::OnSearchWithText(const std::string& text) {
     keyword = CardListRules::TrimStart(text);
-    engine::CancelInvoke(*this, DELAYED_SEARCH);
+    engine::CancelInvoke(*this, STARRED_CARDS_TABLE_VIEW_DELAYED_SEARCH);
     if (CardListRules::SearchAllowed(keyword))
-        engine::Invoke(*this, DELAYED_SEARCH, CardListRules::SEARCH_DELAY, [this] { DelayedSearch(); });
+        engine::Invoke(*this, STARRED_CARDS_TABLE_VIEW_DELAYED_SEARCH, CardListRules::SEARCH_DELAY, [this] { DelayedSearch(); });
 }
 
 void StarredCardsTableView::DelayedSearch() {

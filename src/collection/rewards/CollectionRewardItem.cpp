@@ -7,6 +7,7 @@
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
+#include "src/ui/ShownObject.h"
 
 #include "engine/device/AppLifecycle.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -28,10 +29,6 @@ constexpr char COINS_CLAIMED[] = "{0} COINS HAVE BEEN CLAIMED SUCCESSFULLY";
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
@@ -81,18 +78,18 @@ void CollectionRewardItem::LoadCellData(const NewGroup& item, const CollectionRe
         if (auto sprite = hub->GetRewardSprite(reward->RewardType())) mRewardIcon->SetSprite(sprite);
     }
     if (mClaimButton) mClaimButton->gameObject().SetActive(true);
-    SetActive(mClaimFrame, false);
-    SetActive(mTimer, false);
+    SetShown(mClaimFrame, false);
+    SetShown(mTimer, false);
     SetText(mClaimButtonText, "CLAIM");
     if (Is_claimed) {
-        SetActive(mTickMark, true);
+        SetShown(mTickMark, true);
         mClaimButton->gameObject().SetActive(false);
-        SetActive(mClaimFrame, true);
+        SetShown(mClaimFrame, true);
     } else if (Can_claim) {
         SetInteractable(mClaimButton, true);
-        SetActive(mClaimFrame, true);
+        SetShown(mClaimFrame, true);
     } else {
-        SetActive(mTickMark, false);
+        SetShown(mTickMark, false);
         SetInteractable(mClaimButton, false);
         SetTimer();
     }
@@ -100,7 +97,7 @@ void CollectionRewardItem::LoadCellData(const NewGroup& item, const CollectionRe
 
 void CollectionRewardItem::SetTimer() {
     if (mRewardRules.is_expires != 1 || Can_claim || Is_claimed) return;
-    SetActive(mTimer, true);
+    SetShown(mTimer, true);
     APIHandler* api = GameServices::Current().api();
     const std::int64_t now = api ? api->GetCurrentTimeStamp() : 0;
     countdown.emplace(static_cast<std::int64_t>(mRewardRules.expires_at) - now, mRewardRules.reward_on_end_date == 1);
@@ -122,7 +119,7 @@ void CollectionRewardItem::ShowCountdown() {
     SetInteractable(mClaimButton, Can_claim);
     SetInteractable(mRewardIconButton, false);
     SetText(mClaimButtonText, Can_claim ? "CLAIM" : "EXPIRED");
-    SetActive(mTimer, false);
+    SetShown(mTimer, false);
 }
 
 void CollectionRewardItem::OnClaimButtonClicked() {
@@ -147,10 +144,10 @@ void CollectionRewardItem::OnClaimReply(bool success, int status) {
         CardPanels::StopSpinner();
         return;
     }
-    SetActive(mTickMark, true);
+    SetShown(mTickMark, true);
     if (mClaimButton) mClaimButton->gameObject().SetActive(false);
     engine::CancelInvoke(*this, COUNTDOWN);
-    SetActive(mTimer, false);
+    SetShown(mTimer, false);
     const CollectionRewards reward = mRewardRules.rewards.empty() ? CollectionRewards{} : mRewardRules.rewards.front();
     if (popup) popup->OnOkayButtonClicked();  // last: hiding the pop-up destroys this row
     const CommonRewardType kind = reward.RewardType();

@@ -1,5 +1,7 @@
 #include "src/collection/rewards/CollectionRewardRules.h"
 
+#include "src/base/TextCase.h"
+
 #include <fmt/format.h>
 
 #include <cctype>
@@ -9,11 +11,6 @@ namespace game {
 namespace {
 
 constexpr std::int64_t DAY = 86400;
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 }  // namespace
 
@@ -30,11 +27,11 @@ std::string GetRewardText(int count, CommonRewardType kind) {
         case CommonRewardType::VIP: text = many ? "{0} hours of vip" : "{0} hour of vip"; break;
         default: return "";
     }
-    return Upper(fmt::format(fmt::runtime(text), count));
+    return ToUpper(fmt::format(fmt::runtime(text), count));
 }
 
 std::string RewardRowTitle(const CollectionRewards& reward) {
-    if (reward.desc) return fmt::format("{0} {1}", reward.count, Upper(*reward.desc));
+    if (reward.desc) return fmt::format("{0} {1}", reward.count, ToUpper(*reward.desc));
     return GetRewardText(reward.count, reward.RewardType());
 }
 

@@ -4,6 +4,7 @@
 #include "src/contest/ContestHost.h"
 #include "src/contest/ContestUser.h"
 #include "src/contest/hub/ContestsList.h"
+#include "src/core/FeatureEndpoints.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
@@ -28,8 +29,6 @@
 namespace game {
 
 namespace {
-
-ContestAPI Api() { return ContestAPI(GameServices::Current().api()); }
 
 const std::vector<ContestData> NO_CONTESTS;
 
@@ -68,7 +67,7 @@ void MultiContestManager::SelectSeason() {
         return ReportReady();
     }
     ContestHost::StartSpinner();
-    Api().GetAllSeasonMetas([self = engine::Ref(this)](bool ok, std::vector<SeasonMetaData> seasons, bool) {
+    EndpointsOf<ContestAPI>().GetAllSeasonMetas([self = engine::Ref(this)](bool ok, std::vector<SeasonMetaData> seasons, bool) {
         ContestHost::StopSpinner();
         if (self) self->OnSeasons(ok, seasons);
     });
@@ -105,7 +104,7 @@ void MultiContestManager::CallContestListAPI() {
     const std::string season = engine::Preferences::Instance().GetString(ContestsConst::season_id);
     if (!GameServices::Current().api()) return;
     ContestHost::StartSpinner();
-    Api().GetContestData(EContestType::ALL, EContestSubType::ALL, season, ContestUserFavouriteTeam(),
+    EndpointsOf<ContestAPI>().GetContestData(EContestType::ALL, EContestSubType::ALL, season, ContestUserFavouriteTeam(),
                          [self = engine::Ref(this)](bool ok, EContestSubType, MultiContestResponse reply, bool) {
                              ContestHost::StopSpinner();
                              if (!self || !ok) return;

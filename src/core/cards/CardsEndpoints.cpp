@@ -3,6 +3,7 @@
 #include "src/base/AppConfig.h"
 #include "src/core/cards/CardListReply.h"
 #include "src/model/CardBackDetail.h"
+#include "src/net/ReplyPresets.h"
 #include "src/net/StandardReply.h"
 
 #include "engine/core/Ref.h"
@@ -13,8 +14,6 @@
 namespace game {
 
 namespace {
-
-constexpr APIHandler::ReplyOptions NO_CLOCK{.setsClock = false};
 
 // One page of the showcase or the vault, with the search keyword; api is the checked client.
 void InventoryList(APIHandler* api, const char* list, int page, const std::string& keyword,

@@ -4,6 +4,7 @@
 #include "src/base/JsonRecord.h"
 #include "src/model/CollectionCounters.h"
 #include "src/model/CollectionLists.h"
+#include "src/net/ReplyPresets.h"
 #include "src/net/StandardReply.h"
 
 #include "engine/core/Ref.h"
@@ -12,12 +13,6 @@
 
 // The collection counters and the group completion and unlock that follow them.
 namespace game {
-
-namespace {
-
-constexpr APIHandler::ReplyOptions NO_CLOCK{.setsClock = false};
-
-}  // namespace
 
 void CardsAPI::GetCollectionAndSubCollectionCounter(
     std::function<void(bool, std::vector<CollectionCounter>, std::vector<GroupCounter>)> callback) {

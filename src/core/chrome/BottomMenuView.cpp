@@ -27,7 +27,7 @@ struct MenuTab {
     const char* tapOn;  // the analytics "TapOn" value
 };
 
-constexpr std::array<MenuTab, BottomMenuView::TAB_COUNT> TABS = {{
+constexpr std::array<MenuTab, BottomMenuView::TAB_COUNT> BOTTOM_MENU_VIEW_TABS = {{
     {SceneType::HomeScene, "Home"},
     {SceneType::StoreScene, "Store"},
     {SceneType::AlbumScene, "Collection"},
@@ -146,7 +146,7 @@ void BottomMenuView::TapAction(int index) {
 void BottomMenuView::SwitchModule(int index) {
     NavigationServices::Current().PlaySound(ESoundEffect::bottom_modules_tap);
     if (index >= 0 && index < TAB_COUNT) {
-        const MenuTab& tab = TABS[static_cast<std::size_t>(index)];
+        const MenuTab& tab = BOTTOM_MENU_VIEW_TABS[static_cast<std::size_t>(index)];
         if (index == STORE_TAB)
             if (StoreVisits* store = Offered<StoreVisits>()) store->SetStoreDriven("StoreIcon");
         AnalyticsManager::FireAnalyticsEvent("HomeClicks", {{"TapOn", tab.tapOn}});

@@ -19,12 +19,12 @@ namespace game {
 namespace {
 
 constexpr char SPINNER_PATH[] = "Prefabs/Common/Loading_new_Animation";
-constexpr float RING_SIDE = 160;
+constexpr float HUB_RING_SIDE = 160;
 
 engine::GameObject& BuildLoadingSpinner(engine::TemplateBuilder& b) {
     auto& root = b.Panel("Loading_new_Animation", engine::Stretch());
     root.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.4f});  // blocks taps while it shows
-    auto& ring = b.Image(root, "Ring", engine::Color::White(), engine::Centered(RING_SIDE, RING_SIDE));
+    auto& ring = b.Image(root, "Ring", engine::Color::White(), engine::Centered(HUB_RING_SIDE, HUB_RING_SIDE));
     ring.SetArt(art::SpinnerRing(), {Theme::Primary});
     ring.SetRaycastTarget(false);
     ring.gameObject().AddComponent<engine::Spinner>();

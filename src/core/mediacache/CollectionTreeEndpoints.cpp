@@ -1,6 +1,7 @@
 #include "src/core/mediacache/CollectionTreeAPI.h"
 
 #include "src/base/AppConfig.h"
+#include "src/base/UrlFileName.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/model/Album.h"
 #include "src/model/NewCollection.h"
@@ -20,12 +21,6 @@
 namespace game {
 
 namespace {
-
-// An album id names a file of the cache folder: a plain name only, never a path.
-bool IsPlainFileName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "src/core/mediacache/HubCollectionCache.h"
 
+#include "src/core/mediacache/CachedFile.h"
 #include "src/model/AlbumOrders.h"
 
 #include "engine/device/DeviceFolders.h"
@@ -12,11 +13,6 @@
 namespace game {
 
 namespace {
-
-bool IsFile(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
 
 void RemoveFile(const std::string& path) {
     std::error_code ec;

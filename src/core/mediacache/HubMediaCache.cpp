@@ -2,6 +2,8 @@
 
 #include "src/base/AppConfig.h"
 #include "src/base/SpriteReturn.h"
+#include "src/base/UrlFileName.h"
+#include "src/core/mediacache/CachedFile.h"
 
 #include "engine/resources/Resources.h"
 
@@ -14,18 +16,6 @@ namespace {
 
 constexpr char LOGO_SUFFIX[] = "_logo.png";
 constexpr char HELMET_SUFFIX[] = "_helmet.png";
-
-// Names come from server data (URLs, team ids); one that is not a plain file name would
-// reach a file outside the folder.
-bool IsPlainFileName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
-}
-
-bool IsFile(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
 
 // The folders of the settings; null before the settings are loaded.
 const AppConfig* Settings() { return AppConfig::Instance(); }

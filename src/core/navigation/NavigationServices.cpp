@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-engine::detail::PerWorld<NavigationServices>& All() {
+engine::detail::PerWorld<NavigationServices>& AllNavigationServices() {
     static engine::detail::PerWorld<NavigationServices> all;
     return all;
 }
@@ -19,7 +19,7 @@ engine::detail::PerWorld<NavigationServices>& All() {
 
 NavigationServices::NavigationServices(engine::World&) {}
 
-NavigationServices& NavigationServices::Current() { return All().Get(); }
+NavigationServices& NavigationServices::Current() { return AllNavigationServices().Get(); }
 
 SceneController& NavigationServices::CreateSceneController() {
     if (!_sceneController) {

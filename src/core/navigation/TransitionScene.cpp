@@ -22,7 +22,7 @@ constexpr float OPENING_SECONDS = 0.12f;
 constexpr float LOOP_SECONDS = 1.0f;
 constexpr float CLOSING_SECONDS = 0.15f;
 constexpr int OVERLAY_SORTING_ORDER = 100;  // above every canvas of the scenes it covers
-constexpr float RING_SIDE = 160;
+constexpr float TRANSITION_SCENE_RING_SIDE = 160;
 
 // Fades the overlay in while it opens and out while it closes, following its animator.
 class TransitionFade : public engine::Behaviour {
@@ -61,7 +61,7 @@ void BuildTransitionScene(engine::Scene&) {
     engine::TemplateBuilder b;
     auto& canvas = b.Canvas("TransitionCanvas", OVERLAY_SORTING_ORDER);
     auto& overlay = b.Image(canvas, "Overlay", Theme::Background, engine::Stretch()).gameObject();
-    auto& ring = b.Image(overlay, "Ring", engine::Color::White(), engine::Centered(RING_SIDE, RING_SIDE));
+    auto& ring = b.Image(overlay, "Ring", engine::Color::White(), engine::Centered(TRANSITION_SCENE_RING_SIDE, TRANSITION_SCENE_RING_SIDE));
     ring.SetArt(art::SpinnerRing(), {Theme::Primary});
     ring.SetRaycastTarget(false);
     ring.gameObject().AddComponent<engine::Spinner>();

@@ -7,7 +7,7 @@
 namespace game {
 
 namespace {
-engine::detail::PerWorld<FeatureRegistry>& All() {
+engine::detail::PerWorld<FeatureRegistry>& AllRegistries() {
     static engine::detail::PerWorld<FeatureRegistry> all;
     return all;
 }
@@ -28,7 +28,7 @@ FeatureRegistry::FeatureRegistry(engine::World&) {
     if (TheWiring()) TheWiring()(*this);
 }
 
-FeatureRegistry& FeatureRegistry::Current() { return All().Get(); }
+FeatureRegistry& FeatureRegistry::Current() { return AllRegistries().Get(); }
 
 bool FeatureRegistry::OfferEntry(std::type_index type, void* impl, const std::string& owner) {
     auto [it, added] = _entries.try_emplace(type, Entry{impl, owner});

@@ -4,6 +4,7 @@
 #include "src/core/seams/VipStatus.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
+#include "src/ui/ShownObject.h"
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
@@ -26,10 +27,6 @@ namespace {
 constexpr char COUNT_DOWN[] = "CountDown";
 constexpr int CLAIM_TOUR_STEP = 3;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 TopPanel* TopBar() {
     GameManager* hub = GameManager::GetInstance();
     SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
@@ -43,8 +40,8 @@ void RewardData::Listen() {
     if (hub && hub->DailyReward()) SetView(*hub->DailyReward());
     if (TopPanel* bar = TopBar()) {
         _coinsCounted = bar->OnCoinsCountCompleted.Subscribe([this] {
-            SetActive(particleObect, false);
-            SetActive(animator, false);
+            SetShown(particleObect, false);
+            SetShown(animator, false);
         });
     }
     _pause = engine::AppLifecycle::Instance().onPause.Subscribe([](bool paused) {
@@ -80,22 +77,22 @@ void RewardData::ShowClaimable() {
     engine::CancelInvoke(*this, COUNT_DOWN);
     SetCanClaim(true);
     if (claimObject) claimObject->gameObject().SetActive(true);
-    SetActive(timerPanel, false);
+    SetShown(timerPanel, false);
     if (timerText) timerText->gameObject().SetActive(false);
     SetCoinsText(DailyRewardsCountdown::ClaimableText(calculation ? calculation->reward_value : 0));
-    SetActive(animator, true);
+    SetShown(animator, true);
 }
 
 void RewardData::ShowWaiting() {
     SetCoinsText(DailyRewardsCountdown::WAITING_TEXT);
     if (claimObject) claimObject->gameObject().SetActive(false);
-    SetActive(timerPanel, true);
+    SetShown(timerPanel, true);
 }
 
 void RewardData::SetBadge() {
     const std::string text =
         DailyRewardsCountdown::BadgeText(VipStatus::IsVip(), calculation ? calculation->reward_multiplier : 0);
-    SetActive(multiplier, !text.empty());
+    SetShown(multiplier, !text.empty());
     if (vipMultiplierText && !text.empty()) vipMultiplierText->SetText(text);
 }
 
@@ -118,13 +115,13 @@ void RewardData::RewardsTapAction() {
     const UserDetailsResponseModel* user = GameServices::Current().user();
     if (!user || (user->on_boarding_v2 == 0 && user->on_boarding_step_count_v2 != CLAIM_TOUR_STEP)) return;
     SetCanClaim(false);
-    SetActive(particleObect, true);
+    SetShown(particleObect, true);
     PulseRewardTile(transform());
     if (claimObject) {
         claimObject->gameObject().SetActive(false);
         claimObject->SetInteractable(false);
     }
-    SetActive(timerPanel, true);
+    SetShown(timerPanel, true);
     SetCoinsText(DailyRewardsCountdown::WAITING_TEXT);
     GameManager* hub = GameManager::GetInstance();
     if (TopPanel* bar = TopBar(); hub && bar) hub->StartLoadingSpinner(bar->gameObject());

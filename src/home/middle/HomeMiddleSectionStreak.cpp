@@ -1,4 +1,5 @@
 // The login streak of the middle section: the strip, the pop-up of the open day and its claim.
+#include "src/core/hub/HubSpinner.h"
 #include "src/home/middle/HomeMiddleSectionView.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
@@ -37,18 +38,14 @@ SceneHandler* Scene() {
     return hub ? hub->GetSceneHandler() : nullptr;
 }
 
-engine::GameObject* TopBar() {
+engine::GameObject* TopBarObject() {
     SceneHandler* scene = Scene();
     return scene && scene->topPanel ? &scene->topPanel->gameObject() : nullptr;
 }
 
 void StartSpinner() {
     GameManager* hub = GameManager::GetInstance();
-    if (engine::GameObject* bar = TopBar(); hub && bar) hub->StartLoadingSpinner(*bar);
-}
-
-void StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    if (engine::GameObject* bar = TopBarObject(); hub && bar) hub->StartLoadingSpinner(*bar);
 }
 
 // Announces an achievement tier ready to claim, once the streak has had its turn.
@@ -107,13 +104,13 @@ void HomeMiddleSectionView::OnRewardClaim(int order) {
                                        bool ok, std::optional<PackDetail> pack,
                                        std::optional<std::vector<Card>> cards, bool isTimeout) {
         if (self) return self->OnClaimReply(order, ok, std::move(pack), std::move(cards), isTimeout);
-        StopSpinner();
+        StopHubSpinner();
     });
 }
 
 void HomeMiddleSectionView::OnClaimReply(int order, bool success, std::optional<PackDetail> pack,
                                          std::optional<std::vector<Card>> cards, bool isTimeout) {
-    StopSpinner();
+    StopHubSpinner();
     StreakDailyRewardModel* day = DayOf(order);
     if (!success) {
         // Offered again at the next showing of the strip.
@@ -152,7 +149,7 @@ void HomeMiddleSectionView::ReloadClaim(int order) {
     // The days again, before the claim: a claim whose reply was lost may have gone through.
     UserAPI(api).GetStreakRewards([self = engine::Ref<HomeMiddleSectionView>(this), order](
                               bool ok, std::vector<StreakDailyRewardModel> fresh) {
-        StopSpinner();
+        StopHubSpinner();
         if (!self || !ok) return;
         auto it = std::find_if(fresh.begin(), fresh.end(), [order](const auto& day) { return day.order == order; });
         if (it != fresh.end() && it->enabled && !it->claimed) return self->OnRewardClaim(order);
@@ -163,7 +160,7 @@ void HomeMiddleSectionView::ReloadClaim(int order) {
 
 bool HomeMiddleSectionView::ShowPackAnimation(std::vector<Card> cards, const PackDetail& pack) {
     PackReveal* reveal = Offered<PackReveal>();
-    engine::GameObject* bar = TopBar();
+    engine::GameObject* bar = TopBarObject();
     if (!reveal || !bar) return false;
     StartSpinner();
     if (DataHandler* data = GameServices::Current().data())

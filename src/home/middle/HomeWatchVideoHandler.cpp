@@ -3,6 +3,7 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/hub/HubSpinner.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -20,10 +21,6 @@
 namespace game {
 
 namespace {
-
-void StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
-}
 
 // What the two balances give together; 0 when neither is above 0.
 int Claimable(const UserDetailsResponseModel& user) {
@@ -85,16 +82,16 @@ void HomeWatchVideoHandler::ClaimOfferWallCoins() {
 
 void HomeWatchVideoHandler::ClaimRewards() {
     DataHandler* data = GameServices::Current().data();
-    if (!data) return StopSpinner();
+    if (!data) return StopHubSpinner();
     data->GetUpdatedUserDetails(true, [self = engine::Ref<HomeWatchVideoHandler>(this)](
                                           std::optional<UserDetailsResponseModel> user) {
         if (self) return self->OnUserRecord(std::move(user));
-        StopSpinner();
+        StopHubSpinner();
     });
 }
 
 void HomeWatchVideoHandler::OnUserRecord(std::optional<UserDetailsResponseModel> user) {
-    StopSpinner();
+    StopHubSpinner();
     if (!user) return;
     const int amount = Claimable(*user);
     if (amount <= 0) {
@@ -108,7 +105,7 @@ void HomeWatchVideoHandler::OnUserRecord(std::optional<UserDetailsResponseModel>
     if (!api) return;
     HomeAPI(api).ClaimOfferWallCurrency([self = engine::Ref<HomeWatchVideoHandler>(this), amount, record = *user](
                                     bool ok, std::optional<Score> score) mutable {
-        StopSpinner();
+        StopHubSpinner();
         if (!ok || !score) return;
         if (self) self->SetCanClaim(false);
         DataHandler* data = GameServices::Current().data();

@@ -9,6 +9,7 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/home/screen/HomeModulesController.h"
 #include "src/home/screen/HomeView.h"
+#include "src/ui/ShownObject.h"
 
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Button.h"
@@ -42,10 +43,6 @@ const HandPlace* PlaceOf(int step) {
     for (const HandPlace& place : HAND_PLACES)
         if (place.step == step) return &place;
     return nullptr;
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
 }
 
 DataHandler* Data() { return GameServices::Current().data(); }
@@ -146,9 +143,9 @@ void OnBoardingView::Show() {
         case 1:
             _spinner.Stop();
             SetDimming(true);
-            SetActive(step1, true);
-            SetActive(go_startButton, true);
-            SetActive(go_skipButton, true);
+            SetShown(step1, true);
+            SetShown(go_startButton, true);
+            SetShown(go_skipButton, true);
             if (DataHandler* data = Data()) data->ResetHomeModules();
             break;
         case 2:
@@ -184,7 +181,7 @@ void OnBoardingView::EndTour() {
 
 void OnBoardingView::EnableHand() {
     SetHandPosition();
-    SetActive(go_tutorialHand, true);
+    SetShown(go_tutorialHand, true);
 }
 
 void OnBoardingView::SetHandPosition() {
@@ -228,12 +225,12 @@ void OnBoardingView::PlaceBeside(const engine::GameObject& target, engine::GameO
 }
 
 void OnBoardingView::HideAll() {
-    SetActive(step1, false);
-    SetActive(go_startButton, false);
-    SetActive(go_skipButton, false);
-    SetActive(go_nextButton, false);
-    SetActive(go_backButton, false);
-    SetActive(go_tutorialHand, false);
+    SetShown(step1, false);
+    SetShown(go_startButton, false);
+    SetShown(go_skipButton, false);
+    SetShown(go_nextButton, false);
+    SetShown(go_backButton, false);
+    SetShown(go_tutorialHand, false);
 }
 
 void OnBoardingView::FireAnalytics(int step) {

@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 // The file name of a picture: the URL's last part, without its query.
-std::string FileNameOf(const std::string& url) {
+std::string FileNameBeforeQuery(const std::string& url) {
     std::string name = url.substr(url.find_last_of('/') + 1);
     return name.substr(0, name.find('?'));
 }
@@ -36,7 +36,7 @@ void QuestPopUpReward::SetRewards(const QuestReward& reward) {
 
 void QuestPopUpReward::LoadPicture(const std::string& url, bool isPack) {
     GameManager* hub = GameManager::GetInstance();
-    const std::string name = FileNameOf(url);
+    const std::string name = FileNameBeforeQuery(url);
     if (!hub || name.empty()) return;
     hub->DownloadFile(url, engine::DeviceFolders::TemporaryCache() + PICTURE_FOLDER, name, nullptr,
                       [self = engine::Ref<QuestPopUpReward>(this), isPack](std::shared_ptr<engine::Sprite> sprite) {

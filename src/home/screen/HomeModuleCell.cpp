@@ -1,5 +1,6 @@
 #include "src/home/screen/HomeModuleCell.h"
 
+#include "src/base/TextCase.h"
 #include "src/ui/Theme.h"
 
 #include "src/core/GameServices.h"
@@ -22,11 +23,6 @@
 namespace game {
 
 namespace {
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 engine::Task PopIn(HomeModuleCell& cell) {
     co_await engine::Seconds{cell.delay * static_cast<float>(cell.index)};
@@ -51,7 +47,7 @@ void HomeModuleCell::Load(const Modules& module, int cellIndex, float spacing, e
     cellSpacing = spacing;
     model = module;
     contentTrans = parent;
-    if (moduleNameText) moduleNameText->SetText(Upper(model.nm));
+    if (moduleNameText) moduleNameText->SetText(ToUpper(model.nm));
     canLoadCell = canLoad;
     if (canLoadCell) StartPopIn();
     if (playNowBG) playNowBG->SetColor(model.isLocked ? lockedBGColor : playNowColor);
@@ -159,7 +155,7 @@ void HomeModuleCell::OnLockedButtonAction() {
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
     UIManager* ui = UIManager::Instance();
     if (!ui || !ui->alertViewController()) return;
-    const std::string name = moduleNameText ? moduleNameText->text() : Upper(model.nm);
+    const std::string name = moduleNameText ? moduleNameText->text() : ToUpper(model.nm);
     ui->alertViewController()->CreateAlert("UNLOCK  TIP",
                                            "GET TO LEVEL " + std::to_string(model.level) + " TO UNLOCK " + name,
                                            AlertType::Information, {"OK"}, {});

@@ -28,7 +28,7 @@ namespace game {
 namespace {
 
 constexpr float TITLE_TOP = 230;   // below the top bar
-constexpr float HEADER_TOP = 300;
+constexpr float HOME_HEADER_TOP = 300;
 constexpr float CELL_WIDTH = 300;
 constexpr float CELL_SPACING = 24;
 
@@ -50,7 +50,7 @@ engine::GameObject& BuildHomePanel(engine::TemplateBuilder& b) {
     const engine::Ref<HomeView> self(&view);
 
     style::Label(b.Text(root, "TitleText", "HOME", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -TITLE_TOP}, {0, 60})), FontRole::Heading);
-    auto& header = b.Image(root, "Header", Theme::Surface, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -HEADER_TOP}, {-60, 380}));
+    auto& header = b.Image(root, "Header", Theme::Surface, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -HOME_HEADER_TOP}, {-60, 380}));
     style::Panel(header);
     auto& card = header.gameObject();
     auto& profile = b.Button(card, "ProfileButton", "", engine::Anchored({0, 1}, {0, 1}, {0, 1}, {30, -30}, {180, 180}));
@@ -81,7 +81,7 @@ engine::GameObject& BuildHomePanel(engine::TemplateBuilder& b) {
     view.xpCountText = &Stat(b, stats, "XP", "XP", 1.0f / 3);
     view.badgesCount = &Stat(b, stats, "Badges", "BADGES", 2.0f / 3);
 
-    auto& modules = b.Panel(root, "ModulesPanel", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -HEADER_TOP - 400}, {0, 460}));
+    auto& modules = b.Panel(root, "ModulesPanel", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -HOME_HEADER_TOP - 400}, {0, 460}));
     auto& title = b.Text(modules, "TitleText", "ACTIVITIES", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {40, 0}, {-80, 70}));
     style::Label(title, FontRole::Heading);
     title.SetAlignment(engine::TextAnchor::MiddleLeft);

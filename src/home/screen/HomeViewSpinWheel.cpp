@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t WHEEL_SEGMENTS = 8;
 constexpr char WHEEL_IMAGES_FOLDER[] = "/TBImages";
 
-std::string FileNameOf(const std::string& url) {
+std::string FileNameWithQuery(const std::string& url) {
     const auto slash = url.find_last_of('/');
     return slash == std::string::npos ? url : url.substr(slash + 1);
 }
@@ -78,7 +78,7 @@ void HomeView::PreloadWheelImages() const {
                                     : kind == CommonRewardType::Cards ? segment.thumb_image_url
                                                                       : std::string();
             if (url.empty()) continue;
-            const std::string name = FileNameOf(url);
+            const std::string name = FileNameWithQuery(url);
             std::error_code ec;
             if (std::filesystem::exists(folder + "/" + name, ec)) continue;
             hub->DownloadFile(url, folder, name, nullptr, {});

@@ -1,5 +1,6 @@
 #include "src/home/screen/LevelInfoView.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/GameServices.h"
 #include "src/core/chrome/ChromeQueries.h"
 #include "src/core/hub/GameManager.h"
@@ -13,15 +14,6 @@
 #include <cctype>
 
 namespace game {
-
-namespace {
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-}  // namespace
 
 void LevelInfoView::Start() {
     GameManager* hub = GameManager::GetInstance();
@@ -39,7 +31,7 @@ void LevelInfoView::SetView(int need) {
     xpNeed = need;
     const UserDetailsResponseModel* user = GameServices::Current().user();
     if (nickNameText && user)
-        nickNameText->SetText("<color=#FFDB2BFF>" + Upper(user->nick_name) + "</color> YOU ARE AT LEVEL <color=#FFDB2BFF>" +
+        nickNameText->SetText("<color=#FFDB2BFF>" + ToUpper(user->nick_name) + "</color> YOU ARE AT LEVEL <color=#FFDB2BFF>" +
                               std::to_string(user->score.level) + "</color>");
     if (xpNeedText)
         xpNeedText->SetText("YOU NEED <color=#FFDB2BFF>" + std::to_string(need) +
@@ -68,7 +60,7 @@ void LevelInfoView::OnDisable() { _back.Release(); }
 void LevelInfoView::OnDestroy() { _spinner.StopAll(); }
 
 void XPInfoCellView::SetView(const XPInfoModel& line) {
-    if (descriptionText) descriptionText->SetText(Upper(line.a_name));
+    if (descriptionText) descriptionText->SetText(ToUpper(line.a_name));
     if (xpValueText) xpValueText->SetText(std::to_string(line.count));
 }
 

@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-constexpr float TITLE_TOP = Theme::TopBarHeight + 40;
+constexpr float SETTINGS_PAGES_TITLE_TOP = Theme::TopBarHeight + 40;
 constexpr float LIST_TOP = Theme::TopBarHeight + 200;
 constexpr float GLYPH = 110;
 
@@ -35,7 +35,7 @@ const std::vector<FAQDataModel> FAQ_ITEMS = {
 engine::GameObject& Screen(engine::TemplateBuilder& b, const std::string& name, const std::string& title) {
     auto& root = b.Panel(name, engine::Stretch());
     root.AddComponent<engine::Image>().SetColor(Theme::Background);
-    auto& text = b.Text(root, "TitleText", title, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -TITLE_TOP}, {0, 150}));
+    auto& text = b.Text(root, "TitleText", title, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -SETTINGS_PAGES_TITLE_TOP}, {0, 150}));
     style::Label(text, FontRole::Title);
     return root;
 }

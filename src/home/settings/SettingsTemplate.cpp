@@ -23,8 +23,8 @@ namespace game {
 namespace {
 
 constexpr float ROW_HEIGHT = 150;
-constexpr float TITLE_TOP = Theme::TopBarHeight + 40;
-constexpr float LIST_TOP = TITLE_TOP + 150;
+constexpr float SETTINGS_TITLE_TOP = Theme::TopBarHeight + 40;
+constexpr float SETTINGS_LIST_TOP = SETTINGS_TITLE_TOP + 150;
 
 // A row: its icon, its label and a chevron; a tap passes its number to the list.
 engine::GameObject& SettingsRow(engine::TemplateBuilder& b, engine::GameObject& content, SettingsTableView& list,
@@ -74,10 +74,10 @@ engine::GameObject& BuildSettingsPanel(engine::TemplateBuilder& b) {
     root.SetActive(false);
     auto& view = root.AddComponent<SettingsView>();
     view.viewName = "SettingsPanel";
-    style::Label(b.Text(root, "TitleText", "SETTINGS", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -TITLE_TOP}, {0, 150})),
+    style::Label(b.Text(root, "TitleText", "SETTINGS", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -SETTINGS_TITLE_TOP}, {0, 150})),
                  FontRole::Title);
     auto& scroll = b.ScrollList(root, "SettingsTableView",
-                                engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -LIST_TOP}, {-2 * Theme::SpaceM, -LIST_TOP - Theme::BottomBarHeight}));
+                                engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -SETTINGS_LIST_TOP}, {-2 * Theme::SpaceM, -SETTINGS_LIST_TOP - Theme::BottomBarHeight}));
     auto& list = scroll.gameObject().AddComponent<SettingsTableView>();
     view.settingsTableView = &list;
     engine::GameObject& content = scroll.content->gameObject();

@@ -20,10 +20,10 @@ namespace game {
 namespace {
 
 constexpr float FORM_TOP = Theme::TopBarHeight + 190;
-constexpr float FIELD_HEIGHT = 120;
+constexpr float SUPPORT_CONTACT_FIELD_HEIGHT = 120;
 constexpr float TOPIC_ROW = 96;
 
-engine::InputField& Field(engine::TemplateBuilder& b, engine::GameObject& root, const std::string& name, const std::string& hint,
+engine::InputField& SupportContactField(engine::TemplateBuilder& b, engine::GameObject& root, const std::string& name, const std::string& hint,
                           float top, float height) {
     auto& field = b.InputField(root, name, hint, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * Theme::SpaceL, height}));
     field.SetCharacterLimit(MAX_TICKET_CHARACTERS);
@@ -36,7 +36,7 @@ void TopicPicker(engine::TemplateBuilder& b, engine::GameObject& root, ContactSu
     const float rows = static_cast<float>((topics.size() + 1) / 2);
     const float height = rows * TOPIC_ROW + 2 * Theme::SpaceM;
     auto& picker = b.Image(root, "TopicPicker", Theme::SurfaceRaised,
-                           engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -FORM_TOP - 2 * (FIELD_HEIGHT + Theme::SpaceM) - FIELD_HEIGHT}, {-2 * Theme::SpaceL, height}));
+                           engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -FORM_TOP - 2 * (SUPPORT_CONTACT_FIELD_HEIGHT + Theme::SpaceM) - SUPPORT_CONTACT_FIELD_HEIGHT}, {-2 * Theme::SpaceL, height}));
     style::Panel(picker);
     const engine::Ref<ContactSupportView> self(&view);
     for (std::size_t i = 0; i < topics.size(); ++i) {
@@ -60,21 +60,21 @@ engine::GameObject& BuildContactSupportPanel(engine::TemplateBuilder& b) {
     style::Label(b.Text(root, "TitleText", "CONTACT SUPPORT", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight - 40}, {0, 150})),
                  FontRole::Title);
     float top = FORM_TOP;
-    auto& email = Field(b, root, "EmailInputField", "E-mail", top, FIELD_HEIGHT);
+    auto& email = SupportContactField(b, root, "EmailInputField", "E-mail", top, SUPPORT_CONTACT_FIELD_HEIGHT);
     email.SetContentType(engine::InputField::ContentType::EmailAddress);
     view.emailIdInputfield = &email;
-    top += FIELD_HEIGHT + Theme::SpaceM;
-    auto& phone = Field(b, root, "ContactNoInputField", "Phone number", top, FIELD_HEIGHT);
+    top += SUPPORT_CONTACT_FIELD_HEIGHT + Theme::SpaceM;
+    auto& phone = SupportContactField(b, root, "ContactNoInputField", "Phone number", top, SUPPORT_CONTACT_FIELD_HEIGHT);
     phone.SetContentType(engine::InputField::ContentType::IntegerNumber);
     view.contactNo_InputField = &phone;
-    top += FIELD_HEIGHT + Theme::SpaceM;
+    top += SUPPORT_CONTACT_FIELD_HEIGHT + Theme::SpaceM;
     auto& topic = b.Button(root, "SelectIssueButton", SupportRules::NO_TOPIC,
-                           engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * Theme::SpaceL, FIELD_HEIGHT}));
+                           engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * Theme::SpaceL, SUPPORT_CONTACT_FIELD_HEIGHT}));
     style::SecondaryButton(topic);
     topic.onClick.Add([self] { if (self) self->OnTapActions(); });
     view.selectIssueText = topic.GetComponentInChildren<engine::Text>(true);
-    top += FIELD_HEIGHT + Theme::SpaceM;
-    auto& description = Field(b, root, "DescriptionInputField", "Tell us what happened", top, 420);
+    top += SUPPORT_CONTACT_FIELD_HEIGHT + Theme::SpaceM;
+    auto& description = SupportContactField(b, root, "DescriptionInputField", "Tell us what happened", top, 420);
     description.SetLineType(engine::InputField::LineType::MultiLine);
     view.description_InputField = &description;
     auto& submit = b.Button(root, "SubmitButton", "SUBMIT",

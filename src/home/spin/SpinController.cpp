@@ -19,10 +19,6 @@ namespace game {
 
 namespace {
 
-bool UserIsVip() {
-    return VipStatus::IsVip();
-}
-
 void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (button) button->gameObject().SetActive(shown);
 }
@@ -37,7 +33,7 @@ int SpinController::Draw(int lo, int hi) const {
 
 void SpinController::OnEnable() {
     _spinsDeducted = SpinWheelPanel::MSpinsDeducted.Subscribe([this] { SetSpinsStatus(); });
-    const bool preview = !mWheelData.spin_wheel_id.empty() && IsVipWheel() && !UserIsVip();
+    const bool preview = !mWheelData.spin_wheel_id.empty() && IsVipWheel() && !VipStatus::IsVip();
     SetShown(mGetVIPButton, preview);
     if (mDisablePerviewWheelVIP) mDisablePerviewWheelVIP->SetActive(false);
     if (preview) SetShown(mSpinButton, false);
@@ -76,7 +72,7 @@ void SpinController::BindSegments() {
 void SpinController::SetSpinsStatus() {
     const int spins = mSpinWheelPanel ? mSpinWheelPanel->mSpinsRemaining : 0;
     if (mSpinCount) mSpinCount->SetText("x" + std::to_string(spins));
-    const bool spin = SpinWheelRules::ButtonsFor(spins, IsVipWheel(), UserIsVip()) == SpinWheelRules::SpinButtons::Spin;
+    const bool spin = SpinWheelRules::ButtonsFor(spins, IsVipWheel(), VipStatus::IsVip()) == SpinWheelRules::SpinButtons::Spin;
     SetShown(mSpinButton, spin);
     SetShown(mBuySpinNowButton, !spin);
 }

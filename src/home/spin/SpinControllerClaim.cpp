@@ -1,4 +1,5 @@
 // The claim of the landed segment and the hand-out of its reward.
+#include "src/base/UrlFileName.h"
 #include "src/home/spin/SpinController.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
@@ -29,12 +30,6 @@ namespace game {
 namespace {
 
 constexpr char SOURCE[] = "Spin_Wheel";
-
-std::string FileNameOf(const std::string& url) {
-    const std::size_t slash = url.find_last_of('/');
-    std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
-    return name.substr(0, name.find_first_of("?#"));
-}
 
 void AddScore(CommonRewardType type, int value) {
     if (DataHandler* data = GameServices::Current().data()) data->AddLocalUserScore(type, value, SOURCE, false);

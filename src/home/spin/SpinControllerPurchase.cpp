@@ -22,10 +22,6 @@ namespace {
 
 constexpr float PREVIEW_OPEN_SECONDS = 0.35f;
 
-bool UserIsVip() {
-    return VipStatus::IsVip();
-}
-
 void ShowCoinsPopUp(const std::string& section) {
     if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("SpinWheel", section, nullptr);
 }
@@ -81,7 +77,7 @@ void SpinController::OnPurchaseReply(bool ok, int spins, bool isTimeout) {
 
 void SpinController::OnGetVIPClicked() {
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
-    if (IsVipWheel() && !UserIsVip()) ShowCoinsPopUp("SpinWheelVIP");
+    if (IsVipWheel() && !VipStatus::IsVip()) ShowCoinsPopUp("SpinWheelVIP");
 }
 
 void SpinController::PreviewVIPWheel() {

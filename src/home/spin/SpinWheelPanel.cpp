@@ -19,19 +19,15 @@ namespace game {
 
 namespace {
 
-bool UserIsVip() {
-    return VipStatus::IsVip();
-}
-
 }  // namespace
 
 void SpinWheelPanel::Awake() {
     if (mTimer) mTimer->SetActive(false);
-    ShowWheels(UserIsVip());
+    ShowWheels(VipStatus::IsVip());
 }
 
 // The page strip starts on the page of the wheel shown.
-void SpinWheelPanel::Start() { ShowPageOf(UserIsVip()); }
+void SpinWheelPanel::Start() { ShowPageOf(VipStatus::IsVip()); }
 
 void SpinWheelPanel::ShowPageOf(bool vipWheel) {
     if (auto* drag = gameObject().GetComponent<SpinWheelDragHandler>()) drag->ShowPage(!vipWheel);
@@ -65,7 +61,7 @@ void SpinWheelPanel::LoadWheelData(const WheelsData& spinsData, HomeView* homeVi
     }
     spinWheelsData = spinsData;
     mSpinsRemaining = spinsData.userSpinInfo.available_spins;
-    if (UserIsVip()) {
+    if (VipStatus::IsVip()) {
         engine::Invoke(*this, "SetVipData", BIND_DELAY, [this] { SetVipData(); });
     } else {
         engine::Invoke(*this, "SetNormalData", BIND_DELAY, [this] { SetNormalData(); });
@@ -84,12 +80,12 @@ void SpinWheelPanel::LoadWheelData(const WheelsData& spinsData, HomeView* homeVi
 
 void SpinWheelPanel::SetNormalData() {
     if (mWheelNormal) mWheelNormal->SetData(spinWheelsData.regular, spinWheelsData.no_of_spins, spinWheelsData.buy_price);
-    if (!UserIsVip()) engine::Invoke(*this, "SetVipData", BIND_DELAY, [this] { SetVipData(); });
+    if (!VipStatus::IsVip()) engine::Invoke(*this, "SetVipData", BIND_DELAY, [this] { SetVipData(); });
 }
 
 void SpinWheelPanel::SetVipData() {
     if (mWheelVIP) mWheelVIP->SetData(spinWheelsData.vip, spinWheelsData.no_of_spins, spinWheelsData.buy_price);
-    if (UserIsVip()) engine::Invoke(*this, "SetNormalData", BIND_DELAY, [this] { SetNormalData(); });
+    if (VipStatus::IsVip()) engine::Invoke(*this, "SetNormalData", BIND_DELAY, [this] { SetNormalData(); });
 }
 
 void SpinWheelPanel::UpdateWheelData(std::int64_t next_free_spin) {

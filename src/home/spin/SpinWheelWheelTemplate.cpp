@@ -30,7 +30,7 @@ constexpr int SEGMENTS = 8;
 constexpr char POINTER_GLYPH[] = "\xee\x97\x85";  // arrow_drop_down
 
 // The emoji shown in place of a missing picture, filling its image.
-engine::Text& Glyph(engine::TemplateBuilder& b, engine::Image& image) {
+engine::Text& SpinWheelWheelGlyph(engine::TemplateBuilder& b, engine::Image& image) {
     auto& glyph = b.Text(image.gameObject(), "Glyph", "\xf0\x9f\x8e\x81", engine::Centered(150, 150));
     style::Label(glyph, FontRole::Emoji);
     glyph.SetFontSize(72);
@@ -61,12 +61,12 @@ WheelRewardData& BuildSegment(engine::TemplateBuilder& b, engine::GameObject& di
     auto& icon = b.Image(slot, "Icon", engine::Color::White(), engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {110, 110}));
     icon.SetPreserveAspect(true);
     view.mRewardIconOther = &icon;
-    view.mIconGlyph = &Glyph(b, icon);
+    view.mIconGlyph = &SpinWheelWheelGlyph(b, icon);
     auto& picture = b.Image(slot, "Picture", engine::Color::White(), engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {100, 140}));
     picture.SetPreserveAspect(true);
     picture.gameObject().SetActive(false);
     view.mRewardIconCardPack = &picture;
-    view.mPictureGlyph = &Glyph(b, picture);
+    view.mPictureGlyph = &SpinWheelWheelGlyph(b, picture);
     auto& text = b.Text(slot, "RewardText", "PRIZE", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {400, 90}));
     style::Label(text, FontRole::Heading);
     view.mRewardText = &text;

@@ -1,9 +1,11 @@
 #include "src/home/spin/SpinwheelPackAndCardsRewards.h"
 
+#include "src/base/UrlFileName.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/home/spin/SpinRewardPicture.h"
 #include "src/home/spin/WheelRewardData.h"
+#include "src/ui/ShownObject.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/World.h"
@@ -14,20 +16,6 @@
 #include <utility>
 
 namespace game {
-
-namespace {
-
-std::string FileNameOf(const std::string& url) {
-    const std::size_t slash = url.find_last_of('/');
-    std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
-    return name.substr(0, name.find_first_of("?#"));
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void SpinwheelPackAndCardsRewards::Awake() {
     SetShown(mPack, false);

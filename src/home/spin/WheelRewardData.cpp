@@ -1,4 +1,6 @@
 #include "src/home/spin/WheelRewardData.h"
+#include "src/base/TextCase.h"
+#include "src/base/UrlFileName.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
 
@@ -26,17 +28,6 @@ constexpr float SHRINK_SECONDS = 0.35f;
 constexpr float GROW_SECONDS = 0.25f;
 constexpr float LABEL_SCALE = 0.5f;
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-std::string FileNameOf(const std::string& url) {
-    const std::size_t slash = url.find_last_of('/');
-    std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
-    return name.substr(0, name.find_first_of("?#"));
-}
-
 void ShrinkAndGrow(engine::RectTransform& target, float scale) {
     engine::Tweens::Kill(target);
     engine::Ref<engine::GameObject> object(&target.gameObject());
@@ -57,12 +48,12 @@ void WheelRewardData::LoadReward(const WheelRewardsData& data, SpinController* s
     if (mRewardIconCardPack) mRewardIconCardPack->gameObject().SetActive(picture);
     if (mRewardIconOther) mRewardIconOther->gameObject().SetActive(!picture);
     if (rewardType == CommonRewardType::Cards) {
-        if (mRewardText) mRewardText->SetText(Upper(data.Card_Full_Name()));
+        if (mRewardText) mRewardText->SetText(ToUpper(data.Card_Full_Name()));
         ShowRewardPicture(mRewardIconCardPack.get(), mPictureGlyph.get(), hub ? hub->GetRewardSprite(1) : nullptr, rewardType);
         return SetImage(data.thumb_image_url);
     }
     if (rewardType == CommonRewardType::Pack) {
-        if (mRewardText) mRewardText->SetText(Upper(data.pack_display_name));
+        if (mRewardText) mRewardText->SetText(ToUpper(data.pack_display_name));
         ShowRewardPicture(mRewardIconCardPack.get(), mPictureGlyph.get(), hub ? hub->GetRewardSprite(0) : nullptr, rewardType);
         return SetImage(data.image_url);
     }

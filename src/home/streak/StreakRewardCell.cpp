@@ -3,16 +3,13 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
 #include "src/ui/Icons.h"
+#include "src/ui/ShownObject.h"
 
 namespace game {
 
 namespace {
 
 constexpr std::size_t MOST_ICONS = 2;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 void ShowSlot(engine::Image& icon, bool shown) {
     engine::GameObject* slot = icon.gameObject().parent();
@@ -33,11 +30,11 @@ void StreakRewardCell::SetData(const StreakDailyRewardModel& day, const StreakDa
 
 void StreakRewardCell::SetView() {
     if (dailyText) dailyText->SetText(std::to_string(model.order));
-    SetActive(inActiveObject, !model.enabled);
-    SetActive(activeObject, model.enabled);
-    SetActive(tickObject, model.claimed);
+    SetShown(inActiveObject, !model.enabled);
+    SetShown(activeObject, model.enabled);
+    SetShown(tickObject, model.claimed);
     const bool chest = model.rewards.size() > MOST_ICONS;
-    SetActive(chestBox, chest);
+    SetShown(chestBox, chest);
     for (std::size_t i = 0; i < rewardIcons.size(); ++i) {
         if (!rewardIcons[i]) continue;
         const bool shown = !chest && i < model.rewards.size();

@@ -22,7 +22,7 @@ namespace {
 constexpr int POP_UP_DAYS = 7;
 constexpr float POP_UP_CELL = 120;
 
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
+engine::Text& StreakLabel(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
                     const std::string& text, FontRole role, const engine::Layout& layout) {
     auto& label = b.Text(parent, name, text, layout);
     style::Label(label, role);
@@ -37,8 +37,8 @@ engine::GameObject& BuildStreakPopUp(engine::TemplateBuilder& b) {
     auto& card = b.Image(root, "Panel", Theme::Surface, engine::Centered(1000, 760));
     style::Panel(card);
     auto& panel = card.gameObject();
-    Label(b, panel, "TitleText", "DAILY STREAK", FontRole::Heading, engine::TopBand(130));
-    Label(b, panel, "InfoText", "COME BACK EVERY DAY FOR BIGGER REWARDS", FontRole::Body,
+    StreakLabel(b, panel, "TitleText", "DAILY STREAK", FontRole::Heading, engine::TopBand(130));
+    StreakLabel(b, panel, "InfoText", "COME BACK EVERY DAY FOR BIGGER REWARDS", FontRole::Body,
           engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -130}, {-80, 90}));
     auto& row = b.Panel(panel, "Days", engine::Anchored({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-40, POP_UP_CELL + 40}));
     auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
@@ -48,7 +48,7 @@ engine::GameObject& BuildStreakPopUp(engine::TemplateBuilder& b) {
     layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
     for (int i = 0; i < POP_UP_DAYS; ++i)
         view.dailyStreaks.emplace_back(&BuildStreakCell(b, row, "Day" + std::to_string(i + 1), engine::Centered(POP_UP_CELL, POP_UP_CELL)));
-    auto& hint = Label(b, panel, "TutorialHint", "TAP CLAIM TO COLLECT TODAY'S REWARD", FontRole::Caption,
+    auto& hint = StreakLabel(b, panel, "TutorialHint", "TAP CLAIM TO COLLECT TODAY'S REWARD", FontRole::Caption,
                        engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 190}, {-80, 60}));
     hint.SetColor(Theme::Primary);
     view.tutorial = &hint.gameObject();
@@ -72,7 +72,7 @@ StreakRewardCell& BuildStreakCell(engine::TemplateBuilder& b, engine::GameObject
     active.SetStroke({Theme::StrokeWidth, Theme::Primary});
     active.SetRaycastTarget(false);
     cell.activeObject = &active.gameObject();
-    cell.dailyText = &Label(b, root, "DailyText", "1", FontRole::Number, engine::TopBand(52));
+    cell.dailyText = &StreakLabel(b, root, "DailyText", "1", FontRole::Number, engine::TopBand(52));
     cell.dailyText->SetFontSize(40);
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? 0.27f : 0.73f;
@@ -82,25 +82,25 @@ StreakRewardCell& BuildStreakCell(engine::TemplateBuilder& b, engine::GameObject
         icon.SetArt(art::Coin());
         icon.SetPreserveAspect(true);
         cell.rewardIcons.emplace_back(&icon);
-        auto& glyph = Label(b, slot, "Glyph", icon::Cards, FontRole::Icon, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {44, 44}));
+        auto& glyph = StreakLabel(b, slot, "Glyph", icon::Cards, FontRole::Icon, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {44, 44}));
         glyph.SetFontSize(36);
         glyph.SetColor(Theme::Accent);
         glyph.gameObject().SetActive(false);
         cell.rewardGlyphs.emplace_back(&glyph);
-        auto& count = Label(b, slot, "Count", "0", FontRole::Caption, engine::BottomBand(36));
+        auto& count = StreakLabel(b, slot, "Count", "0", FontRole::Caption, engine::BottomBand(36));
         count.SetFontSize(24);
         count.SetColor(Theme::Text);
         cell.rewardIconText.emplace_back(&count);
     }
-    auto& chest = Label(b, root, "ChestBox", icon::Gift, FontRole::Icon, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 70}));
+    auto& chest = StreakLabel(b, root, "ChestBox", icon::Gift, FontRole::Icon, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 70}));
     chest.SetColor(Theme::Primary);
     cell.chestBox = &chest.gameObject();
     auto& locked = b.Image(root, "InActiveObject", Theme::Overlay, engine::Stretch());
     locked.SetCornerRadius(Theme::RadiusSmall);
     locked.SetRaycastTarget(false);
-    Label(b, locked.gameObject(), "LockIcon", icon::Lock, FontRole::Icon, engine::Centered(60, 60)).SetColor(Theme::TextMuted);
+    StreakLabel(b, locked.gameObject(), "LockIcon", icon::Lock, FontRole::Icon, engine::Centered(60, 60)).SetColor(Theme::TextMuted);
     cell.inActiveObject = &locked.gameObject();
-    auto& tick = Label(b, root, "TickObject", icon::Check, FontRole::Icon,
+    auto& tick = StreakLabel(b, root, "TickObject", icon::Check, FontRole::Icon,
                        engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-4, -4}, {40, 40}));
     tick.SetColor(Theme::Success);
     cell.tickObject = &tick.gameObject();

@@ -1,5 +1,6 @@
 #include "src/market/auction/AuctionBidsView.h"
 
+#include "src/core/FeatureEndpoints.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/UIManager.h"
@@ -25,8 +26,6 @@ namespace game {
 
 namespace {
 
-AuctionAPI Auctions() { return AuctionAPI(GameServices::Current().api()); }
-
 void Show(engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -42,11 +41,6 @@ bool IsStatus(const std::string& status, const char* value) {
 
 std::string Gold(const std::string& value) { return "<color=#FFC500FF>" + value + "</color>"; }
 
-int Coins() {
-    const UserDetailsResponseModel* user = market::Viewer();
-    return user ? user->score.coins : 0;
-}
-
 void Attribute(const char* event) { engine::AttributionService::Current().TrackEvent(event, {{"status", "Success"}}); }
 
 }  // namespace
@@ -55,7 +49,7 @@ bool AuctionBidsView::IsSeller() const { return auctionData.user_info.user_id ==
 
 void AuctionBidsView::CallDetailAPI() {
     market::StartSpinner();
-    Auctions().GetAnAuctionDetails(auctionData._id, [self = engine::Ref(this)](bool success, AuctionData auction, bool timeout) {
+    EndpointsOf<AuctionAPI>().GetAnAuctionDetails(auctionData._id, [self = engine::Ref(this)](bool success, AuctionData auction, bool timeout) {
         market::StopSpinner();
         if (!self) return;
         if (success) return self->APISuccess(auction);
@@ -197,7 +191,7 @@ void AuctionBidsView::FillBids() {
 
 void AuctionBidsView::PlaceBid() {
     const int value = bidScroll ? bidScroll->SelectedCoinValue() : 0;
-    switch (PlaceBidStep(value, price, auctionData.buy_now_coins, Coins(), market::IsRegisteredUser())) {
+    switch (PlaceBidStep(value, price, auctionData.buy_now_coins, market::ViewerCoins(), market::IsRegisteredUser())) {
         case EBidStep::Register: return market::AskToRegister();
         case EBidStep::BelowMinimum: return market::Inform(BidWarning::TITLE, BidWarning::BELOW_MINIMUM);
         case EBidStep::NotAboveCurrent: return market::Inform(BidWarning::TITLE, BidWarning::NOT_ABOVE_CURRENT);
@@ -214,7 +208,7 @@ void AuctionBidsView::PlacebidAPI(int value) {
     body.attributes.bid_coins = value;
     market::StartSpinner();
     const std::string id = auctionData._id;
-    Auctions().PlaceAuctionBid(id, ToJsonText(body), [self = engine::Ref(this), id, value](bool success, bool timeout) {
+    EndpointsOf<AuctionAPI>().PlaceAuctionBid(id, ToJsonText(body), [self = engine::Ref(this), id, value](bool success, bool timeout) {
         market::StopSpinner();
         if (!self) return;
         if (timeout) return market::TimedOut([self, value] { if (self) self->PlacebidAPI(value); });
@@ -232,7 +226,7 @@ void AuctionBidsView::PlacebidAPI(int value) {
 }
 
 void AuctionBidsView::BuyNow() {
-    switch (BuyNowStep(auctionData.buy_now_coins, Coins(), market::IsRegisteredUser())) {
+    switch (BuyNowStep(auctionData.buy_now_coins, market::ViewerCoins(), market::IsRegisteredUser())) {
         case EBidStep::Register: return market::AskToRegister();
         case EBidStep::NeedCoins: return market::ShowCoinsPopUp();
         default: break;
@@ -248,7 +242,7 @@ void AuctionBidsView::BuyNowAPI() {
     market::StartSpinner();
     const std::string id = auctionData._id;
     const int amount = auctionData.buy_now_coins;
-    Auctions().BuyNowAuction(id, ToJsonText(body), [self = engine::Ref(this), id, amount](bool success, bool timeout) {
+    EndpointsOf<AuctionAPI>().BuyNowAuction(id, ToJsonText(body), [self = engine::Ref(this), id, amount](bool success, bool timeout) {
         market::StopSpinner();
         if (!self) return;
         if (timeout) return market::TimedOut([self] { if (self) self->BuyNowAPI(); });
@@ -272,7 +266,7 @@ void AuctionBidsView::DeleteAuction() {
 void AuctionBidsView::DeleteAPI() {
     market::StartSpinner();
     const std::string id = auctionData._id;
-    Auctions().DeleteAuction(id, [self = engine::Ref(this), id](bool success, bool timeout) {
+    EndpointsOf<AuctionAPI>().DeleteAuction(id, [self = engine::Ref(this), id](bool success, bool timeout) {
         market::StopSpinner();
         if (!self) return;
         if (timeout) return market::TimedOut([self] { if (self) self->DeleteAPI(); });

@@ -1,5 +1,6 @@
 #include "src/market/auction/AuctionCell.h"
 
+#include "src/base/TextCase.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/auction/AuctionBidsView.h"
 #include "src/market/auction/AuctionListView.h"
@@ -18,12 +19,7 @@ namespace game {
 
 namespace {
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-void Show(engine::Ref<engine::GameObject>& object, bool shown) {
+void ShowCellPart(engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
@@ -37,7 +33,7 @@ void AuctionCell::Load(const AuctionData& data, AuctionListView* listView) {
     if (icon && !auctionData.user_info.profile_picture.empty()) icon->Load(auctionData.user_info.profile_picture);
     if (topBidPriceText) topBidPriceText->SetText(std::to_string(auctionData.cur_bid_coins));
     if (sellPriceText) sellPriceText->SetText(std::to_string(auctionData.buy_now_coins));
-    if (nameText) nameText->SetText(Upper(auctionData.user_info.nick_name));
+    if (nameText) nameText->SetText(ToUpper(auctionData.user_info.nick_name));
     if (bidsContent) {
         for (const auto& child : bidsContent->children()) engine::Destroy(child.get());
         for (const AuctionBids& bid : auctionData.bids) {
@@ -47,14 +43,14 @@ void AuctionCell::Load(const AuctionData& data, AuctionListView* listView) {
             if (auto* coins = item.FindChild("Coins")) coins->GetComponent<engine::Text>()->SetText(std::to_string(bid.bid_coins));
         }
     }
-    Show(bidCountPanel, !auctionData.bids.empty());
-    Show(noBidObject, auctionData.bids.empty());
+    ShowCellPart(bidCountPanel, !auctionData.bids.empty());
+    ShowCellPart(noBidObject, auctionData.bids.empty());
     if (bidsCountText) bidsCountText->SetText(std::to_string(auctionData.bids.size()));
     StartCountdown(auctionData.RemainingTime(market::ServerNow()));
     if (background) background->SetColor(auctionData.user_info.user_id == market::ViewerId() ? myAuctionColor : normalColor);
-    Show(featureBGObject, auctionData.is_featured);
-    Show(needObject, auctionData.card.card_status == 2);
-    Show(gotObject, auctionData.card.card_status != 2);
+    ShowCellPart(featureBGObject, auctionData.is_featured);
+    ShowCellPart(needObject, auctionData.card.card_status == 2);
+    ShowCellPart(gotObject, auctionData.card.card_status != 2);
 }
 
 void AuctionCell::StartCountdown(int remaining) {
@@ -62,7 +58,7 @@ void AuctionCell::StartCountdown(int remaining) {
     const EAuctionDisplay state = AuctionDisplayState(auctionData, remaining);
     if (statusText) statusText->SetText(AuctionStatusText(state, auctionData, market::ViewerId()));
     engine::CancelInvoke(*this, "Countdown");
-    Show(timerPanel, state == EAuctionDisplay::Running);
+    ShowCellPart(timerPanel, state == EAuctionDisplay::Running);
     if (timerbackground) {
         timerbackground->SetColor(state == EAuctionDisplay::Expired     ? expiredTimerColor
                                   : state == EAuctionDisplay::Completed ? completedTimerColor
@@ -78,7 +74,7 @@ void AuctionCell::Tick() {
 
 void AuctionCell::SetExpiredView() {
     engine::CancelInvoke(*this, "Countdown");
-    Show(timerPanel, false);
+    ShowCellPart(timerPanel, false);
     if (timerbackground) timerbackground->SetColor(validatingTimerColor);
     if (statusText) statusText->SetText(AuctionStatusText(EAuctionDisplay::Validating, auctionData, market::ViewerId()));
 }

@@ -6,7 +6,7 @@ namespace game {
 
 namespace {
 
-std::string Gold(const std::string& text) { return "<color=#FFC500FF> " + text + "</color>"; }
+std::string GoldSpaced(const std::string& text) { return "<color=#FFC500FF> " + text + "</color>"; }
 
 }  // namespace
 
@@ -18,14 +18,14 @@ AuctionCreateGuard CheckAuctionCreate(bool registered, bool vip, const AuctionBa
 }
 
 std::string AuctionFeeText(const AuctionBaseData& fees) {
-    return "CREATE AN AUCTION FOR " + Gold(std::to_string(fees.listing_fees) + " ") + " COINS\n FEATURE AN AUCTION FOR " +
-           Gold(std::to_string(fees.feature_fees) + " ") + " COINS\nAUCTION SALE FEE: " +
-           Gold(std::to_string(fees.deduction_per) + "%") + " OF SALE AMOUNT\n" +
-           Gold(std::to_string(fees.no_bid_refund_per) + "%") + " REFUND OF LISTING FEE IF NO BIDS";
+    return "CREATE AN AUCTION FOR " + GoldSpaced(std::to_string(fees.listing_fees) + " ") + " COINS\n FEATURE AN AUCTION FOR " +
+           GoldSpaced(std::to_string(fees.feature_fees) + " ") + " COINS\nAUCTION SALE FEE: " +
+           GoldSpaced(std::to_string(fees.deduction_per) + "%") + " OF SALE AMOUNT\n" +
+           GoldSpaced(std::to_string(fees.no_bid_refund_per) + "%") + " REFUND OF LISTING FEE IF NO BIDS";
 }
 
 std::string AuctionLimitText(int perDayLimit) {
-    return "DAILY AUCTION LIMIT REACHED\n" + Gold(std::to_string(perDayLimit) + " AUCTION ") +
+    return "DAILY AUCTION LIMIT REACHED\n" + GoldSpaced(std::to_string(perDayLimit) + " AUCTION ") +
            "\nBECOME A VIP USERS TO ACCESS UNLIMITED AUCTIONS";
 }
 

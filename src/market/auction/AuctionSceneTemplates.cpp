@@ -20,9 +20,9 @@ namespace game {
 
 namespace {
 
-constexpr float TOP = Theme::TopBarHeight + Theme::SpaceM;
+constexpr float AUCTION_SCENE_TOP = Theme::TopBarHeight + Theme::SpaceM;
 constexpr float TAB_HEIGHT = 110;
-constexpr float LIST_TOP = TOP + TAB_HEIGHT + Theme::SpaceS;
+constexpr float LIST_TOP = AUCTION_SCENE_TOP + TAB_HEIGHT + Theme::SpaceS;
 constexpr float ENTRY_HEIGHT = 220;
 constexpr std::array<const char*, 2> TAB_LABELS = {"FEATURED", "ALL AUCTIONS"};
 constexpr std::array<EAuctionType, 2> TAB_TYPES = {EAuctionType::FeaturedAuction, EAuctionType::AllAuction};
@@ -54,10 +54,10 @@ engine::GameObject& BuildHub(engine::TemplateBuilder& b) {
     screen.viewName = "AuctionViewPanel";
     auto& panel = b.Panel(root, "CreatePanel", engine::Stretch());
     screen.auctionCreatePanel = &panel;
-    auto& fees = b.Image(panel, "Fees", Theme::Surface, Band(TOP, 420));
+    auto& fees = b.Image(panel, "Fees", Theme::Surface, Band(AUCTION_SCENE_TOP, 420));
     style::Panel(fees);
     screen.AuctionInfoText = &Label(b, fees.gameObject(), "InfoText", "", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * Theme::SpaceM, -2 * Theme::SpaceM}), FontRole::Body);
-    const float entries = TOP + 420 + Theme::SpaceL;
+    const float entries = AUCTION_SCENE_TOP + 420 + Theme::SpaceL;
     auto& create = Entry(b, panel, "CREATE AUCTION", icon::Add, entries, true);
     create.onClick.Add([self = engine::Ref(&screen)] { if (self) self->OnAuctionCreate(); });
     auto& all = Entry(b, panel, "ALL AUCTIONS", icon::Cards, entries + ENTRY_HEIGHT + Theme::SpaceM, false);
@@ -72,7 +72,7 @@ engine::GameObject& BuildBrowser(engine::TemplateBuilder& b) {
     auto& root = Screen(b, "Auction_Panel");
     root.SetActive(false);
     auto& tabs = root.AddComponent<AuctionSubTabs>();
-    auto& bar = b.Panel(root, "TabBar", Band(TOP, TAB_HEIGHT));
+    auto& bar = b.Panel(root, "TabBar", Band(AUCTION_SCENE_TOP, TAB_HEIGHT));
     auto& group = bar.AddComponent<engine::ToggleGroup>();
     auto& lists = b.Panel(root, "Lists", engine::Stretch());
     for (std::size_t i = 0; i < TAB_LABELS.size(); ++i) {
@@ -92,7 +92,7 @@ engine::GameObject& BuildBrowser(engine::TemplateBuilder& b) {
 
 engine::GameObject& BuildMyAuctions(engine::TemplateBuilder& b) {
     auto& root = Screen(b, "AuctionListPanel");
-    Label(b, root, "TitleText", "MY AUCTIONS", Band(TOP, TAB_HEIGHT), FontRole::Title);
+    Label(b, root, "TitleText", "MY AUCTIONS", Band(AUCTION_SCENE_TOP, TAB_HEIGHT), FontRole::Title);
     BuildAuctionList(b, root, "MyAuctions", EAuctionType::MyAuction, LIST_TOP);
     return root;
 }

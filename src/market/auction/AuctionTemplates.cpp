@@ -33,7 +33,7 @@ namespace game {
 
 namespace {
 
-constexpr float TILE_W = 500, TILE_H = 720;
+constexpr float AUCTION_TILE_W = 500, AUCTION_TILE_H = 720;
 
 using market::Band;
 using market::Label;
@@ -50,8 +50,8 @@ RemoteImageBehaviour& Avatar(engine::TemplateBuilder& b, engine::GameObject& par
     return remote;
 }
 
-engine::GameObject& BuildTile(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    auto& button = b.Button(parent, "AuctionCell", "", engine::Centered(TILE_W, TILE_H));
+engine::GameObject& BuildAuctionTile(engine::TemplateBuilder& b, engine::GameObject& parent) {
+    auto& button = b.Button(parent, "AuctionCell", "", engine::Centered(AUCTION_TILE_W, AUCTION_TILE_H));
     auto& tile = button.gameObject();
     auto& cell = tile.AddComponent<AuctionCell>();
     cell.background = tile.GetComponent<engine::Image>();
@@ -63,7 +63,7 @@ engine::GameObject& BuildTile(engine::TemplateBuilder& b, engine::GameObject& pa
     cell.completedTimerColor = Theme::Success;
     cell.validatingTimerColor = Theme::PrimaryDeep;
     button.onClick.Add([self = engine::Ref(&cell)] { if (self) self->OnTapAction(); });
-    cell.card = &BuildCardCell(b, tile, "Card", TILE_W / 2, 190, 240, 340);
+    cell.card = &BuildCardCell(b, tile, "Card", AUCTION_TILE_W / 2, 190, 240, 340);
     cell.featureBGObject = &Label(b, tile, "Featured", icon::Star, engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-Theme::SpaceS, -Theme::SpaceS}, {64, 64}), FontRole::Icon).gameObject();
     cell.needObject = &Label(b, tile, "Need", "NEED", engine::Anchored({0, 1}, {0, 1}, {0, 1}, {Theme::SpaceS, -Theme::SpaceS}, {120, 50}), FontRole::Caption).gameObject();
     cell.gotObject = &Label(b, tile, "Got", "OWNED", engine::Anchored({0, 1}, {0, 1}, {0, 1}, {Theme::SpaceS, -Theme::SpaceS}, {120, 50}), FontRole::Caption).gameObject();
@@ -107,10 +107,10 @@ AuctionListView& BuildAuctionList(engine::TemplateBuilder& b, engine::GameObject
     auto& view = panel.AddComponent<AuctionListView>();
     view.auction_type = type;
     const market::SearchGrid grid = market::BuildSearchGrid(
-        b, panel, "NO AUCTIONS FOUND", {TILE_W, TILE_H}, 2, Theme::BottomBarHeight,
+        b, panel, "NO AUCTIONS FOUND", {AUCTION_TILE_W, AUCTION_TILE_H}, 2, Theme::BottomBarHeight,
         [self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchValue(value); });
     view.searchInputField = grid.search;
-    view.cellCache = &BuildTile(b, *grid.templates);
+    view.cellCache = &BuildAuctionTile(b, *grid.templates);
     view.noAuctionObject = &grid.empty->gameObject();
     grid.scroll->onValueChanged.Add([self = engine::Ref(&view)](engine::Vector2 position) { if (self) self->OnScrolled(position.y); });
     view.scrollRect = grid.scroll;
@@ -150,7 +150,7 @@ engine::Button& ActionButton(engine::TemplateBuilder& b, engine::GameObject& par
     return button;
 }
 
-engine::Text& Price(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& title, float x, engine::Text** titleText = nullptr) {
+engine::Text& AuctionPrice(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& title, float x, engine::Text** titleText = nullptr) {
     auto& box = b.Panel(parent, title, engine::Anchored({x, 1}, {x, 1}, {0.5f, 1}, {0, 0}, {440, 120}));
     auto& label = Label(b, box, "Title", title, Band(0, 40), FontRole::Caption);
     if (titleText) *titleText = &label;
@@ -188,8 +188,8 @@ engine::GameObject& BuildDetails(engine::TemplateBuilder& b) {
     const float panelTop = top + 480;
     auto& mine = b.Panel(root, "MyAuctionPanel", Band(panelTop, 300));
     screen.myAuctionPanel = &mine;
-    screen.currentPriceMyText = &Price(b, mine, "CURRENT PRICE", 0.25f);
-    screen.sellPriceMyText = &Price(b, mine, "BUY NOW PRICE", 0.75f);
+    screen.currentPriceMyText = &AuctionPrice(b, mine, "CURRENT PRICE", 0.25f);
+    screen.sellPriceMyText = &AuctionPrice(b, mine, "BUY NOW PRICE", 0.75f);
     auto& remove = ActionButton(b, mine, "DELETE", 0.5f, false);
     remove.onClick.Add([self = engine::Ref(&screen)] { if (self) self->DeleteAuction(); });
     screen.deleteButton = &remove.gameObject();
@@ -197,9 +197,9 @@ engine::GameObject& BuildDetails(engine::TemplateBuilder& b) {
     auto& other = b.Panel(root, "PlaceBidPanel", Band(panelTop, 600));
     screen.placeBidPanel = &other;
     engine::Text* currentTitle = nullptr;
-    screen.currentPriceOtherText = &Price(b, other, "MINIMUM BID", 0.2f, &currentTitle);
+    screen.currentPriceOtherText = &AuctionPrice(b, other, "MINIMUM BID", 0.2f, &currentTitle);
     screen.currentPriceTitleOtherText = currentTitle;
-    screen.sellPriceOtherText = &Price(b, other, "BUY NOW PRICE", 0.8f);
+    screen.sellPriceOtherText = &AuctionPrice(b, other, "BUY NOW PRICE", 0.8f);
     const CoinWheelParts wheel = BuildCoinWheel(b, other, "BidWheel", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -130}, {320, 300}));
     screen.bidScroll = wheel.wheel;
     screen.bidPriceContent = wheel.content;

@@ -1,5 +1,6 @@
 #include "src/market/chat/TradeChat.h"
 
+#include "src/base/TextCase.h"
 #include "src/base/Utils.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
@@ -32,11 +33,6 @@ constexpr char RESET_VIEW[] = "ResetView";
 constexpr std::size_t STRIP_CARDS = 9;
 
 TradeChatClient* Client() { return Offered<TradeChatClient>(); }
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n\f\v");
@@ -123,7 +119,7 @@ void TradeChat::SetUserProfile() {
         cards = mTradeModel.user_info->cards_count;
     }
     if (tradeTypeText) tradeTypeText->SetText(*line);
-    if (playerNameText) playerNameText->SetPlainText(Upper(nickName));
+    if (playerNameText) playerNameText->SetPlainText(ToUpper(nickName));
     if (cardText) cardText->SetText(std::to_string(cards));
     GameManager* hub = GameManager::GetInstance();
     if (!hub || picture.empty()) return;

@@ -34,7 +34,7 @@ constexpr float CELL_HEIGHT = 250;
 constexpr float PICTURE_SIDE = 100;
 constexpr float NAME_LINE = 50;
 
-engine::Layout TopLeft(float x, float y, float width, float height) {
+engine::Layout TradeChatTopLeft(float x, float y, float width, float height) {
     return engine::Anchored({0, 1}, {0, 1}, {0, 1}, {x, -y}, {width, height});
 }
 
@@ -75,17 +75,17 @@ engine::GameObject& BuildMessageCell(engine::TemplateBuilder& b, engine::GameObj
 void BuildHeader(engine::TemplateBuilder& b, engine::GameObject& root, TradeChat& chat) {
     auto& header = b.Panel(root, "Header", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -HEADER_TOP}, {WIDTH, HEADER_HEIGHT}));
     style::Panel(header.AddComponent<engine::Image>());
-    auto& picture = b.Image(header, "PlayerImage", Theme::SurfaceRaised, TopLeft(Theme::SpaceM, 30, 120, 120));
+    auto& picture = b.Image(header, "PlayerImage", Theme::SurfaceRaised, TradeChatTopLeft(Theme::SpaceM, 30, 120, 120));
     picture.SetCornerRadius(60);
     auto& person = b.Text(picture.gameObject(), "PersonIcon", icon::Person, engine::Stretch());
     style::Label(person, FontRole::Icon);
     person.SetColor(Theme::TextMuted);
     chat.playerImage = &picture;
     const engine::TextAnchor left = engine::TextAnchor::MiddleLeft;
-    chat.tradeTypeText = &market::Line(b, header, "TradeTypeText", "", FontRole::Caption, TopLeft(160, 10, 560, 44), Theme::TextMuted, left);
-    chat.playerNameText = &market::Line(b, header, "PlayerNameText", "", FontRole::Heading, TopLeft(160, 54, 560, 72), Theme::Text, left);
-    chat.cardText = &market::Line(b, header, "CardText", "", FontRole::Body, TopLeft(160, 126, 560, 48), Theme::TextMuted, left);
-    auto& timer = b.Panel(header, "TimerBlock", TopLeft(WIDTH - 280, 54, 260, 72));
+    chat.tradeTypeText = &market::Line(b, header, "TradeTypeText", "", FontRole::Caption, TradeChatTopLeft(160, 10, 560, 44), Theme::TextMuted, left);
+    chat.playerNameText = &market::Line(b, header, "PlayerNameText", "", FontRole::Heading, TradeChatTopLeft(160, 54, 560, 72), Theme::Text, left);
+    chat.cardText = &market::Line(b, header, "CardText", "", FontRole::Body, TradeChatTopLeft(160, 126, 560, 48), Theme::TextMuted, left);
+    auto& timer = b.Panel(header, "TimerBlock", TradeChatTopLeft(WIDTH - 280, 54, 260, 72));
     style::Pill(timer.AddComponent<engine::Image>());
     chat.mTradeTimer = &market::Line(b, timer, "Timer", "", FontRole::Number, engine::Stretch(), Theme::Text, engine::TextAnchor::MiddleCenter);
 }

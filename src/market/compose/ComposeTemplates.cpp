@@ -28,21 +28,21 @@ namespace game {
 namespace {
 
 constexpr float TABS_TOP = Theme::TopBarHeight + Theme::SpaceM;
-constexpr float TAB_HEIGHT = 110;
-constexpr float SLOTS_TOP = TABS_TOP + TAB_HEIGHT + Theme::SpaceS;
-constexpr float SLOT_W = 104, SLOT_H = 146;
-constexpr float CENTRE_TOP = SLOTS_TOP + SLOT_H + Theme::SpaceS;
-constexpr float CENTRE_SIDE = 96;
-constexpr float PICKER_TOP = CENTRE_TOP + CENTRE_SIDE + Theme::SpaceS;
-constexpr float TILE_W = 300, TILE_H = 480;
+constexpr float COMPOSE_TAB_HEIGHT = 110;
+constexpr float SLOTS_TOP = TABS_TOP + COMPOSE_TAB_HEIGHT + Theme::SpaceS;
+constexpr float COMPOSE_SLOT_W = 104, SLOT_H = 146;
+constexpr float COMPOSE_CENTRE_TOP = SLOTS_TOP + SLOT_H + Theme::SpaceS;
+constexpr float COMPOSE_CENTRE_SIDE = 96;
+constexpr float COMPOSE_PICKER_TOP = COMPOSE_CENTRE_TOP + COMPOSE_CENTRE_SIDE + Theme::SpaceS;
+constexpr float COMPOSE_TILE_W = 300, COMPOSE_TILE_H = 480;
 
 using market::Band;
 using market::Label;
 
 // A picker tile: the card picture with a trade button below and a lock mark while chosen.
-engine::GameObject& BuildTile(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    auto& tile = b.Panel(parent, "Tile", engine::Centered(TILE_W, TILE_H));
-    BuildCardCell(b, tile, "Card", TILE_W / 2, (TILE_H - 96) / 2, TILE_W, TILE_H - 96);
+engine::GameObject& BuildComposeTile(engine::TemplateBuilder& b, engine::GameObject& parent) {
+    auto& tile = b.Panel(parent, "Tile", engine::Centered(COMPOSE_TILE_W, COMPOSE_TILE_H));
+    BuildCardCell(b, tile, "Card", COMPOSE_TILE_W / 2, (COMPOSE_TILE_H - 96) / 2, COMPOSE_TILE_W, COMPOSE_TILE_H - 96);
     auto& pick = b.Button(tile, "Pick", "TRADE", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 88}));
     style::PrimaryButton(pick);
     auto& lock = b.Text(tile, "Locked", icon::Lock, engine::Anchored({1, 1}, {1, 1}, {1, 1}, {0, 0}, {64, 64}));
@@ -61,10 +61,10 @@ CardsTableView& BuildCardPicker(engine::TemplateBuilder& b, engine::GameObject& 
     auto& panel = b.Panel(parent, name, engine::BelowTop(top));
     auto& view = panel.AddComponent<CardsTableView>();
     const market::SearchGrid grid = market::BuildSearchGrid(
-        b, panel, "NO CARDS AVAILABLE", {TILE_W, TILE_H}, 3, Theme::BottomBarHeight + Theme::ButtonHeight,
+        b, panel, "NO CARDS AVAILABLE", {COMPOSE_TILE_W, COMPOSE_TILE_H}, 3, Theme::BottomBarHeight + Theme::ButtonHeight,
         [self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchValue(value); });
     view.searchInputField = grid.search;
-    view.tileCache = &BuildTile(b, *grid.templates);
+    view.tileCache = &BuildComposeTile(b, *grid.templates);
     view.noDataText = grid.empty;
     view.scroll = grid.scroll;
     view.content = grid.content;
@@ -73,7 +73,7 @@ CardsTableView& BuildCardPicker(engine::TemplateBuilder& b, engine::GameObject& 
 }
 
 OpenTradeCentralAnimationHandler& BuildCentreIcon(engine::TemplateBuilder& b, engine::GameObject& root, float top) {
-    auto& centre = b.Panel(root, "Centre", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {CENTRE_SIDE, CENTRE_SIDE}));
+    auto& centre = b.Panel(root, "Centre", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {COMPOSE_CENTRE_SIDE, COMPOSE_CENTRE_SIDE}));
     auto& handler = centre.AddComponent<OpenTradeCentralAnimationHandler>();
     handler.glowImage = &b.Image(centre, "Glow", Theme::Accent, engine::Stretch());
     style::Pill(*handler.glowImage);
@@ -101,7 +101,7 @@ engine::Toggle& SideTab(engine::TemplateBuilder& b, engine::GameObject& bar, con
 }
 
 void BuildCentre(engine::TemplateBuilder& b, engine::GameObject& root, TradeCreateViewController& screen) {
-    OpenTradeCentralAnimationHandler& handler = BuildCentreIcon(b, root, CENTRE_TOP);
+    OpenTradeCentralAnimationHandler& handler = BuildCentreIcon(b, root, COMPOSE_CENTRE_TOP);
     handler.tradeViewCntrll = &screen;
     screen.tradeCentralAnimationHandler = &handler;
 }
@@ -112,7 +112,7 @@ engine::GameObject& BuildComposer(engine::TemplateBuilder& b) {
     root.SetActive(false);
     auto& screen = root.AddComponent<TradeCreateViewController>();
     screen.viewName = "OpenTradePanel";
-    auto& bar = b.Panel(root, "SideTabs", Band(TABS_TOP, TAB_HEIGHT));
+    auto& bar = b.Panel(root, "SideTabs", Band(TABS_TOP, COMPOSE_TAB_HEIGHT));
     auto& group = bar.AddComponent<engine::ToggleGroup>();
     engine::Text* giveBadge = nullptr;
     engine::Text* wantBadge = nullptr;
@@ -127,13 +127,13 @@ engine::GameObject& BuildComposer(engine::TemplateBuilder& b) {
     auto& strip = b.ScrollList(root, "Slots", Band(SLOTS_TOP, SLOT_H));
     engine::GameObject& slots = strip.content->gameObject();
     auto& slotGrid = slots.AddComponent<engine::GridLayoutGroup>();
-    slotGrid.SetCellSize({SLOT_W, SLOT_H});
+    slotGrid.SetCellSize({COMPOSE_SLOT_W, SLOT_H});
     slotGrid.SetSpacing({Theme::SpaceXL, TradeCreateViewController::SLOT_ROW_HEIGHT - SLOT_H});
     slotGrid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, 4);
     screen.selectCardsTableViewContent = &slots.AddComponent<StripGlide>();
     screen.flightLayer = &root;
     for (int i = 0; i < TradeCreateViewController::noOfSelectionCards; ++i) {
-        TCCardCell& slot = BuildCardCell(b, slots, "Slot" + std::to_string(i + 1), SLOT_W / 2, SLOT_H / 2, SLOT_W, SLOT_H);
+        TCCardCell& slot = BuildCardCell(b, slots, "Slot" + std::to_string(i + 1), COMPOSE_SLOT_W / 2, SLOT_H / 2, COMPOSE_SLOT_W, SLOT_H);
         auto* button = slot.gameObject().GetComponent<engine::Button>();
         button->onClick.Clear();
         button->onClick.Add([self = engine::Ref(&screen), i] { if (self) self->OnSlotTap(i); });
@@ -146,8 +146,8 @@ engine::GameObject& BuildComposer(engine::TemplateBuilder& b) {
     Label(b, banner.gameObject(), "MaxCardsText", "PICK UP TO 9 CARDS BELOW", engine::Stretch(), FontRole::Heading);
     screen.maxCardsTextBg = &banner.gameObject();
     BuildCentre(b, root, screen);
-    screen.haveCardsTableView = &BuildCardPicker(b, root, "HaveCards", PICKER_TOP);
-    screen.needCardsTableView = &BuildCardPicker(b, root, "NeedCards", PICKER_TOP);
+    screen.haveCardsTableView = &BuildCardPicker(b, root, "HaveCards", COMPOSE_PICKER_TOP);
+    screen.needCardsTableView = &BuildCardPicker(b, root, "NeedCards", COMPOSE_PICKER_TOP);
     screen.needCardsTableView->gameObject().SetActive(false);
     auto& create = b.Button(root, "CreateButton", "CREATE TRADE",
                             engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::BottomBarHeight}, {Theme::ButtonWidth, Theme::ButtonHeight}));

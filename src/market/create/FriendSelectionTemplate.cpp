@@ -23,10 +23,10 @@ namespace game {
 
 namespace {
 
-constexpr float TOP = Theme::TopBarHeight + Theme::SpaceM;
+constexpr float FRIEND_SELECTION_TOP = Theme::TopBarHeight + Theme::SpaceM;
 constexpr float TITLE_HEIGHT = 110;
 constexpr float ROW_HEIGHT = 180;
-constexpr float PICTURE_SIDE = 130;
+constexpr float FRIEND_SELECTION_PICTURE_SIDE = 130;
 
 engine::GameObject& BuildFriendRow(engine::TemplateBuilder& b, engine::GameObject& parent) {
     auto& row = b.Panel(parent, "FriendCell", engine::TopBand(ROW_HEIGHT));
@@ -39,13 +39,13 @@ engine::GameObject& BuildFriendRow(engine::TemplateBuilder& b, engine::GameObjec
     views.onClick.Add([self = engine::Ref(&cell)] { if (self) self->OnSelectCell(); });
     auto& body = views.gameObject();
     auto& avatar = b.Image(body, "PlayerAvatar", Theme::SurfaceRaised,
-                           engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceM, 0}, {PICTURE_SIDE, PICTURE_SIDE}));
-    avatar.SetCornerRadius(PICTURE_SIDE / 2);
+                           engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceM, 0}, {FRIEND_SELECTION_PICTURE_SIDE, FRIEND_SELECTION_PICTURE_SIDE}));
+    avatar.SetCornerRadius(FRIEND_SELECTION_PICTURE_SIDE / 2);
     auto& person = b.Text(avatar.gameObject(), "PersonIcon", icon::Person, engine::Stretch());
     style::Label(person, FontRole::Icon);
     person.SetColor(Theme::TextMuted);
     cell.mImagePlayerAvatar = &avatar;
-    const float textX = PICTURE_SIDE + 2 * Theme::SpaceM;
+    const float textX = FRIEND_SELECTION_PICTURE_SIDE + 2 * Theme::SpaceM;
     const engine::TextAnchor left = engine::TextAnchor::MiddleLeft;
     cell.username = &market::Line(b, body, "UserName", "", FontRole::Heading,
                                   engine::Anchored({0, 0.5f}, {1, 0.5f}, {0, 0}, {textX, 0}, {-textX - 200, 72}), Theme::Text, left);
@@ -70,9 +70,9 @@ engine::GameObject& BuildFriendSelectionPanel(engine::TemplateBuilder& b) {
     auto& screen = root.AddComponent<FriendSelectionViewContoller>();
     screen.viewName = "FriendSelectionPanel";
     auto& title = b.Text(root, "TitleText", "PICK A FRIEND TO TRADE WITH",
-                         engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -TOP}, {-2 * Theme::SpaceM, TITLE_HEIGHT}));
+                         engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -FRIEND_SELECTION_TOP}, {-2 * Theme::SpaceM, TITLE_HEIGHT}));
     style::Label(title, FontRole::Title);
-    const float listTop = TOP + TITLE_HEIGHT + Theme::SpaceS;
+    const float listTop = FRIEND_SELECTION_TOP + TITLE_HEIGHT + Theme::SpaceS;
     auto& none = b.Text(root, "NoFriends", "NO FRIENDS YET: FOLLOW PLAYERS WHO FOLLOW YOU TO TRADE WITH THEM", engine::BelowTop(listTop));
     style::Label(none, FontRole::Body);
     none.gameObject().SetActive(false);

@@ -20,8 +20,8 @@ namespace game {
 
 namespace {
 
-constexpr float HEADER_TOP = Theme::TopBarHeight + Theme::SpaceM;
-constexpr float ROW_HEIGHT = 180;
+constexpr float MATCH_SELECT_HEADER_TOP = Theme::TopBarHeight + Theme::SpaceM;
+constexpr float MATCH_SELECT_ROW_HEIGHT = 180;
 constexpr float PICTURE = 140;
 
 using market::Band;
@@ -38,7 +38,7 @@ engine::Image& Picture(engine::TemplateBuilder& b, engine::GameObject& parent, c
 }
 
 void BuildMatchRow(engine::TemplateBuilder& b, engine::GameObject& parent, TradeMatchSelectMatches& screen) {
-    auto& row = b.Image(parent, "MatchItem", Theme::Surface, Band(0, ROW_HEIGHT));
+    auto& row = b.Image(parent, "MatchItem", Theme::Surface, Band(0, MATCH_SELECT_ROW_HEIGHT));
     style::Panel(row);
     engine::GameObject& item = row.gameObject();
     auto& match = item.AddComponent<TradeMatchMatchItem>();
@@ -62,8 +62,8 @@ engine::GameObject& BuildSelectMatches(engine::TemplateBuilder& b) {
     root.SetActive(false);
     auto& screen = root.AddComponent<TradeMatchSelectMatches>();
     screen.viewName = "TradeMatch_SelectMatches";
-    screen.mTextTradesAvaiable = &Label(b, root, "HeaderText", "", Band(HEADER_TOP, 90), FontRole::Title);
-    const float listTop = HEADER_TOP + 90 + Theme::SpaceS;
+    screen.mTextTradesAvaiable = &Label(b, root, "HeaderText", "", Band(MATCH_SELECT_HEADER_TOP, 90), FontRole::Title);
+    const float listTop = MATCH_SELECT_HEADER_TOP + 90 + Theme::SpaceS;
     const float listBottom = Theme::BottomBarHeight + Theme::ButtonHeight + Theme::SpaceL;
     auto& list = b.ScrollList(root, "Matches", engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -listTop}, {-2 * Theme::SpaceM, -listTop - listBottom}));
     engine::GameObject& content = list.content->gameObject();

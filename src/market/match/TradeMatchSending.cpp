@@ -1,5 +1,6 @@
 #include "src/market/match/TradeMatchComposer.h"
 
+#include "src/core/FeatureEndpoints.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/market/MarketScreens.h"
@@ -13,11 +14,6 @@
 
 namespace game {
 
-namespace {
-
-TradeAPI Trades() { return TradeAPI(GameServices::Current().api()); }
-
-}  // namespace
 
 void TradeMatchComposer::OnTickAction() {
     if (Picks().empty() || !match::IsGiveScreen(mScreenType)) return;
@@ -36,7 +32,7 @@ void TradeMatchComposer::OnTickAction() {
 void TradeMatchComposer::CallTradeMatchListAPI() {
     mCardsDetail->cardsCreatorGive = Picks();
     market::StartSpinner();
-    Trades().GetTradeMatchesList(match::SearchBody(mCardsDetail->cardsCreatorWant), matches.page(),
+    EndpointsOf<TradeAPI>().GetTradeMatchesList(match::SearchBody(mCardsDetail->cardsCreatorWant), matches.page(),
                                  [self = engine::Ref(this)](bool ok, std::vector<TradeMatchData> users, bool isTimeout) {
                                      market::StopSpinner();
                                      if (!self) return;  // the give screen closed while the search was out
@@ -76,7 +72,7 @@ void TradeMatchComposer::OpenTradeConfirmation() {
 void TradeMatchComposer::CallUpdateAPI() {
     if (!tradeResponse) return;
     market::StartSpinner();
-    Trades().UpdateTrade(match::UpdateBody(*tradeResponse, mCardsDetail->cardsCreatorWant, mCardsDetail->cardsCreatorGive),
+    EndpointsOf<TradeAPI>().UpdateTrade(match::UpdateBody(*tradeResponse, mCardsDetail->cardsCreatorWant, mCardsDetail->cardsCreatorGive),
                          [self = engine::Ref(this)](bool ok, TradeResponse trade, bool isTimeout) {
                              market::StopSpinner();
                              if (!self) return;

@@ -27,24 +27,24 @@ void RegisterMatchSelectTemplates();
 namespace {
 
 constexpr float TITLE_TOP = Theme::TopBarHeight + Theme::SpaceM;
-constexpr float TITLE_HEIGHT = 90;
-constexpr float SLOTS_TOP = TITLE_TOP + TITLE_HEIGHT + Theme::SpaceS;
-constexpr float SLOT_W = 100, SLOT_H = 140;
-constexpr float CENTRE_TOP = SLOTS_TOP + SLOT_H + Theme::SpaceS;
-constexpr float PICKER_TOP = CENTRE_TOP + 96 + Theme::SpaceS;
+constexpr float TRADE_MATCH_TITLE_HEIGHT = 90;
+constexpr float TRADE_MATCH_SLOTS_TOP = TITLE_TOP + TRADE_MATCH_TITLE_HEIGHT + Theme::SpaceS;
+constexpr float TRADE_MATCH_SLOT_W = 100, SLOT_H = 140;
+constexpr float TRADE_MATCH_CENTRE_TOP = TRADE_MATCH_SLOTS_TOP + SLOT_H + Theme::SpaceS;
+constexpr float TRADE_MATCH_PICKER_TOP = TRADE_MATCH_CENTRE_TOP + 96 + Theme::SpaceS;
 
 using market::Band;
 using market::Label;
 
 // A slot: the card picture, hidden while empty, over a card sign, and a lock for the first card.
 TradeMatchCardCell& BuildSlot(engine::TemplateBuilder& b, engine::GameObject& parent, int index, TradeMatchComposer& screen) {
-    auto& frame = b.Image(parent, "Slot" + std::to_string(index + 1), Theme::SurfaceRaised, engine::Centered(SLOT_W, SLOT_H));
+    auto& frame = b.Image(parent, "Slot" + std::to_string(index + 1), Theme::SurfaceRaised, engine::Centered(TRADE_MATCH_SLOT_W, SLOT_H));
     style::Panel(frame);
     engine::GameObject& slot = frame.gameObject();
     auto& cell = slot.AddComponent<TradeMatchCardCell>();
     auto& sign = Label(b, slot, "Sign", icon::Cards, engine::Stretch(), FontRole::Icon);
     sign.SetColor(Theme::TextMuted);
-    TCCardCell& picture = BuildCardCell(b, slot, "Card", SLOT_W / 2, SLOT_H / 2, SLOT_W, SLOT_H);
+    TCCardCell& picture = BuildCardCell(b, slot, "Card", TRADE_MATCH_SLOT_W / 2, SLOT_H / 2, TRADE_MATCH_SLOT_W, SLOT_H);
     auto* button = picture.gameObject().GetComponent<engine::Button>();
     button->onClick.Clear();
     button->onClick.Add([self = engine::Ref(&cell)] { if (self) self->TapAction(); });
@@ -63,17 +63,17 @@ engine::GameObject& BuildTradeMatchPanel(engine::TemplateBuilder& b) {
     root.SetActive(false);
     auto& screen = root.AddComponent<TradeMatchComposer>();
     screen.viewName = "TradeMatchPanel";
-    screen.titleText = &Label(b, root, "TitleText", "CARDS I WANT", Band(TITLE_TOP, TITLE_HEIGHT), FontRole::Title);
+    screen.titleText = &Label(b, root, "TitleText", "CARDS I WANT", Band(TITLE_TOP, TRADE_MATCH_TITLE_HEIGHT), FontRole::Title);
     screen.remainingCardText = &Label(b, root, "RemainingCardText", "0/9",
-                                      engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-Theme::SpaceM, -TITLE_TOP}, {160, TITLE_HEIGHT}),
+                                      engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-Theme::SpaceM, -TITLE_TOP}, {160, TRADE_MATCH_TITLE_HEIGHT}),
                                       FontRole::Heading);
-    auto& slots = b.Panel(root, "Slots", Band(SLOTS_TOP, SLOT_H));
+    auto& slots = b.Panel(root, "Slots", Band(TRADE_MATCH_SLOTS_TOP, SLOT_H));
     auto& grid = slots.AddComponent<engine::GridLayoutGroup>();
-    grid.SetCellSize({SLOT_W, SLOT_H});
+    grid.SetCellSize({TRADE_MATCH_SLOT_W, SLOT_H});
     grid.SetSpacing({Theme::SpaceS - 4, 0});
     grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, 9);
     for (int i = 0; i < 9; ++i) BuildSlot(b, slots, i, screen);
-    OpenTradeCentralAnimationHandler& centre = BuildCentreIcon(b, root, CENTRE_TOP);
+    OpenTradeCentralAnimationHandler& centre = BuildCentreIcon(b, root, TRADE_MATCH_CENTRE_TOP);
     auto& go = centre.gameObject().AddComponent<engine::Button>();
     go.onClick.Add([self = engine::Ref(&screen)] {
         if (!self) return;
@@ -81,7 +81,7 @@ engine::GameObject& BuildTradeMatchPanel(engine::TemplateBuilder& b) {
         self->OnTickAction();
     });
     screen.tradeCentralAnimationHandler = &centre;
-    screen.cardsTableView = &BuildCardPicker(b, root, "CardsTableView", PICKER_TOP);
+    screen.cardsTableView = &BuildCardPicker(b, root, "CardsTableView", TRADE_MATCH_PICKER_TOP);
     screen.flightLayer = &root;
     screen.filterHolder = &root;
     root.SetActive(true);

@@ -22,10 +22,10 @@ namespace game {
 
 namespace {
 
-constexpr float HEADER_TOP = Theme::TopBarHeight + Theme::SpaceM;
-constexpr float CARDS_TOP = HEADER_TOP + 770;
+constexpr float TRADE_DETAILS_HEADER_TOP = Theme::TopBarHeight + Theme::SpaceM;
+constexpr float CARDS_TOP = TRADE_DETAILS_HEADER_TOP + 770;
 constexpr float CELL_WIDTH = 104;
-constexpr float CELL_HEIGHT = 146;
+constexpr float TRADE_DETAILS_CELL_HEIGHT = 146;
 
 engine::Layout Band(float top, float height) {
     return engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * Theme::SpaceM, height});
@@ -40,7 +40,7 @@ engine::Text& Title(engine::TemplateBuilder& b, engine::GameObject& parent, cons
 
 // A row of card cells made from a hidden template, laid out left to right.
 engine::GameObject& CardRow(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, float top) {
-    auto& content = b.Panel(parent, name, Band(top, CELL_HEIGHT));
+    auto& content = b.Panel(parent, name, Band(top, TRADE_DETAILS_CELL_HEIGHT));
     auto& layout = content.AddComponent<engine::HorizontalLayoutGroup>();
     layout.SetSpacing(Theme::SpaceXS);
     return content;
@@ -83,13 +83,13 @@ engine::GameObject& BuildDetailsPanel(engine::TemplateBuilder& b) {
     root.SetActive(false);
     auto& screen = root.AddComponent<TradeMatchDetailsViewController>();
     screen.viewName = "TradeMatch_DetailsPanel";
-    auto& header = b.Panel(root, "Header", Band(HEADER_TOP, 760));
+    auto& header = b.Panel(root, "Header", Band(TRADE_DETAILS_HEADER_TOP, 760));
     auto& row = BuildTradeRow(b, header);
     row.SetActive(true);
     screen.mTradeMatchCell = row.GetComponent<TradeMatchTradeCell>();
     auto& templates = b.Object(root, "Templates");
     templates.SetActive(false);
-    screen.cardCellCache = &BuildCardCell(b, templates, "CardCell", CELL_WIDTH / 2, CELL_HEIGHT / 2, CELL_WIDTH, CELL_HEIGHT).gameObject();
+    screen.cardCellCache = &BuildCardCell(b, templates, "CardCell", CELL_WIDTH / 2, TRADE_DETAILS_CELL_HEIGHT / 2, CELL_WIDTH, TRADE_DETAILS_CELL_HEIGHT).gameObject();
     screen.offerCellCache = &BuildOfferCell(b, templates);
 
     auto& running = b.Panel(root, "TradeRunningPanel", engine::BelowTop(CARDS_TOP));
@@ -100,12 +100,12 @@ engine::GameObject& BuildDetailsPanel(engine::TemplateBuilder& b) {
     screen.rightToggle = &CardTab(b, tabs, "WANTED", 0.73f, group);
     screen.leftToggle->onValueChanged.Add([self = engine::Ref(&screen)](bool on) { if (self) self->OnLeftPanelClickAction(on); });
     screen.rightToggle->onValueChanged.Add([self = engine::Ref(&screen)](bool on) { if (self) self->OnRightPanelClickAction(on); });
-    auto& cards = b.Panel(running, "Cards", Band(110, CELL_HEIGHT));
+    auto& cards = b.Panel(running, "Cards", Band(110, TRADE_DETAILS_CELL_HEIGHT));
     for (int i = 0; i < 9; ++i) {
         screen.cardCells.emplace_back(&BuildCardCell(b, cards, "Card" + std::to_string(i + 1), 52 + i * 112.0f,
-                                                     CELL_HEIGHT / 2, CELL_WIDTH, CELL_HEIGHT));
+                                                     TRADE_DETAILS_CELL_HEIGHT / 2, CELL_WIDTH, TRADE_DETAILS_CELL_HEIGHT));
     }
-    auto& none = Title(b, running, "NoCards", "NO CARDS", Band(110, CELL_HEIGHT), FontRole::Body);
+    auto& none = Title(b, running, "NoCards", "NO CARDS", Band(110, TRADE_DETAILS_CELL_HEIGHT), FontRole::Body);
     screen.noCardsFtue = &none.gameObject();
     auto& offers = b.Panel(running, "Offers", engine::BelowTop(280));
     screen.middleAnimSet = &offers;
@@ -147,7 +147,7 @@ engine::GameObject& BuildYoursCards(engine::TemplateBuilder& b) {
     popup.content = &CardRow(b, panel, "Content", 150);
     auto& templates = b.Object(root, "Templates");
     templates.SetActive(false);
-    popup.cardCellCache = &BuildCardCell(b, templates, "CardCell", CELL_WIDTH / 2, CELL_HEIGHT / 2, CELL_WIDTH, CELL_HEIGHT).gameObject();
+    popup.cardCellCache = &BuildCardCell(b, templates, "CardCell", CELL_WIDTH / 2, TRADE_DETAILS_CELL_HEIGHT / 2, CELL_WIDTH, TRADE_DETAILS_CELL_HEIGHT).gameObject();
     auto& close = b.Button(panel, "CloseButton", "CLOSE", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::SpaceL}, {Theme::ButtonWidth, Theme::ButtonHeight}));
     style::PrimaryButton(close);
     close.onClick.Add([self = engine::Ref(&popup)] { if (self) self->CloseButtonAction(); });

@@ -1,5 +1,6 @@
 #include "src/market/trade/TradeMatchDetailsViewController.h"
 
+#include "src/core/FeatureEndpoints.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/UIManager.h"
@@ -17,8 +18,6 @@
 namespace game {
 
 namespace {
-
-TradeAPI Trades() { return TradeAPI(GameServices::Current().api()); }
 
 void ShowObject(const engine::Ref<engine::GameObject>& object, bool on) {
     if (object) object->SetActive(on);
@@ -168,7 +167,7 @@ void TradeMatchDetailsViewController::Act(const char* text, std::function<void(s
 void TradeMatchDetailsViewController::OnAcceptAction() {
     if (!offeredUser) return;
     const std::string id = tradeData._id, bid = offeredUser->_id;
-    Act("ARE YOU SURE YOU WANT TO ACCEPT OFFER?", [id, bid](auto done) { Trades().AcceptBid(id, bid, false, done); },
+    Act("ARE YOU SURE YOU WANT TO ACCEPT OFFER?", [id, bid](auto done) { EndpointsOf<TradeAPI>().AcceptBid(id, bid, false, done); },
         [self = engine::Ref(this)] {
             if (!self || !self->offeredUser) return;
             TradeResponse& trade = self->tradeData;
@@ -192,7 +191,7 @@ void TradeMatchDetailsViewController::OnAcceptAction() {
 void TradeMatchDetailsViewController::OnRejectAction() {
     if (!offeredUser) return;
     const std::string id = tradeData._id, bid = offeredUser->_id;
-    Act("ARE YOU SURE YOU WANT TO REJECT OFFER?", [id, bid](auto done) { Trades().RejectBid(id, bid, done); },
+    Act("ARE YOU SURE YOU WANT TO REJECT OFFER?", [id, bid](auto done) { EndpointsOf<TradeAPI>().RejectBid(id, bid, done); },
         [self = engine::Ref(this), bid] {
             if (!self) return;
             TradeResponse& trade = self->tradeData;
@@ -212,7 +211,7 @@ void TradeMatchDetailsViewController::OnRejectAction() {
 void TradeMatchDetailsViewController::OnRejectTradeAction() {
     if (!offeredUser) return;
     const std::string id = tradeData._id, bid = offeredUser->_id;
-    Act("ARE YOU SURE YOU WANT TO REJECT OFFER?", [id, bid](auto done) { Trades().DeleteBid(id, bid, done); },
+    Act("ARE YOU SURE YOU WANT TO REJECT OFFER?", [id, bid](auto done) { EndpointsOf<TradeAPI>().DeleteBid(id, bid, done); },
         [self = engine::Ref(this)] {
             if (!self) return;
             AnalyticsManager::FireAnalyticsEvent("RespondToTrade", {{"TradeId", self->tradeData._id},

@@ -16,9 +16,9 @@ namespace game {
 
 namespace {
 
-constexpr char COUNT_DOWN[] = "CountDown";
+constexpr char TRADE_MATCH_TRADE_CELL_COUNT_DOWN[] = "CountDown";
 
-void Show(const engine::Ref<engine::Button>& button, bool on) {
+void ShowTradeCellPart(const engine::Ref<engine::Button>& button, bool on) {
     if (button) button->gameObject().SetActive(on);
 }
 
@@ -53,7 +53,7 @@ void TradeMatchTradeCell::SetData(const TradeResponse& item, AllTradesView* list
     if (_look.showCountdown) {
         StartCountdown(true);
     } else {
-        engine::CancelInvoke(*this, COUNT_DOWN);
+        engine::CancelInvoke(*this, TRADE_MATCH_TRADE_CELL_COUNT_DOWN);
         if (mTradeTimer && mTradeTimer->gameObject().parent()) mTradeTimer->gameObject().parent()->SetActive(false);
     }
     if (separatorLine) separatorLine->SetActive(!IsDetailsScreen && _tradeModel.is_separator_enabled);
@@ -74,32 +74,32 @@ void TradeMatchTradeCell::OnEnable() {
 
 void TradeMatchTradeCell::OnDisable() {
     _resume.value = {};
-    engine::CancelInvoke(*this, COUNT_DOWN);
+    engine::CancelInvoke(*this, TRADE_MATCH_TRADE_CELL_COUNT_DOWN);
 }
 
 void TradeMatchTradeCell::DisableAllButtons() {
     for (const auto* button : {&mButtonChat, &mButtonChatDisabled, &mButtonCancle, &mButtonRevise, &mButtonDecline,
                                &mButtonCounter, &mButtonAccept, &mButtonDeleteTrade, &mButtonViewBids,
                                &mButtonDeleteTradeHalf, &mButtonViewBidsHalf, &mButtonPlaceBids, &mButtonViewNewCards}) {
-        Show(*button, false);
+        ShowTradeCellPart(*button, false);
     }
     if (mRejectedTrade) mRejectedTrade->SetActive(false);
 }
 
 void TradeMatchTradeCell::ShowButtons() {
-    Show(mButtonChat, _look.chat);
-    Show(mButtonChatDisabled, _look.chatDisabled);
-    Show(mButtonCancle, _look.cancel);
-    Show(mButtonRevise, _look.revise);
-    Show(mButtonDecline, _look.decline);
-    Show(mButtonCounter, _look.counter);
-    Show(mButtonAccept, _look.accept);
-    Show(mButtonDeleteTrade, _look.deleteTrade);
-    Show(mButtonViewBids, _look.viewBids);
-    Show(mButtonDeleteTradeHalf, _look.deleteTradeHalf);
-    Show(mButtonViewBidsHalf, _look.viewBidsHalf);
-    Show(mButtonPlaceBids, _look.placeBid);
-    Show(mButtonViewNewCards, _look.viewNewCards);
+    ShowTradeCellPart(mButtonChat, _look.chat);
+    ShowTradeCellPart(mButtonChatDisabled, _look.chatDisabled);
+    ShowTradeCellPart(mButtonCancle, _look.cancel);
+    ShowTradeCellPart(mButtonRevise, _look.revise);
+    ShowTradeCellPart(mButtonDecline, _look.decline);
+    ShowTradeCellPart(mButtonCounter, _look.counter);
+    ShowTradeCellPart(mButtonAccept, _look.accept);
+    ShowTradeCellPart(mButtonDeleteTrade, _look.deleteTrade);
+    ShowTradeCellPart(mButtonViewBids, _look.viewBids);
+    ShowTradeCellPart(mButtonDeleteTradeHalf, _look.deleteTradeHalf);
+    ShowTradeCellPart(mButtonViewBidsHalf, _look.viewBidsHalf);
+    ShowTradeCellPart(mButtonPlaceBids, _look.placeBid);
+    ShowTradeCellPart(mButtonViewNewCards, _look.viewNewCards);
     if (mRejectedTrade) mRejectedTrade->SetActive(_look.rejectedMark);
     SetText(viewAllBidsButtonText, _look.viewBidsLabel);
     SetText(viewAllBidsHalfButtonText, _look.viewBidsLabel);
@@ -140,13 +140,13 @@ void TradeMatchTradeCell::SetChatCount() {
 }
 
 void TradeMatchTradeCell::StartCountdown(bool tickNow) {
-    engine::CancelInvoke(*this, COUNT_DOWN);
+    engine::CancelInvoke(*this, TRADE_MATCH_TRADE_CELL_COUNT_DOWN);
     _countdown = TradeCountdown::From(_tradeModel.RemainingTime(market::ServerNow()));
     if (mTradeTimer && mTradeTimer->gameObject().parent()) mTradeTimer->gameObject().parent()->SetActive(true);
     if (tickNow) CountDown();
     if (_tradeModel._id.empty() || !gameObject().activeInHierarchy()) return;
     if (mTradeTimer && !mTradeTimer->gameObject().parent()->activeSelf()) return;  // the first tick ended it
-    engine::InvokeRepeating(*this, COUNT_DOWN, 1, 1, [this] { CountDown(); });
+    engine::InvokeRepeating(*this, TRADE_MATCH_TRADE_CELL_COUNT_DOWN, 1, 1, [this] { CountDown(); });
 }
 
 void TradeMatchTradeCell::CountDown() {
@@ -155,7 +155,7 @@ void TradeMatchTradeCell::CountDown() {
 }
 
 void TradeMatchTradeCell::EndCountdown() {
-    engine::CancelInvoke(*this, COUNT_DOWN);
+    engine::CancelInvoke(*this, TRADE_MATCH_TRADE_CELL_COUNT_DOWN);
     if (mTradeTimer && mTradeTimer->gameObject().parent()) mTradeTimer->gameObject().parent()->SetActive(false);
     if (!_detailsMode && mAllTrades) mAllTrades->Refresh(listKey, 0);
 }

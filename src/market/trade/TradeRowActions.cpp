@@ -1,5 +1,6 @@
 #include "src/market/trade/TradeMatchTradeCell.h"
 
+#include "src/core/FeatureEndpoints.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/market/MarketScreens.h"
@@ -12,11 +13,6 @@
 
 namespace game {
 
-namespace {
-
-TradeAPI Trades() { return TradeAPI(GameServices::Current().api()); }
-
-}  // namespace
 
 void TradeMatchTradeCell::Request(std::function<void(std::function<void(bool, bool)>)> send, std::function<void()> onSuccess) {
     market::StartSpinner();
@@ -58,7 +54,7 @@ void TradeMatchTradeCell::OnClickDeleteTrade() {
     market::ConfirmTrade(text, [self = engine::Ref(this)] {
         if (!self) return;
         const std::string id = self->_tradeModel._id, bid = self->_tradeModel.bid_id;
-        self->Request([id, bid](auto done) { Trades().RejectBid(id, bid, done); }, [self] {
+        self->Request([id, bid](auto done) { EndpointsOf<TradeAPI>().RejectBid(id, bid, done); }, [self] {
             self->RespondToTrade("DeleteBid");
             self->CompleteTrade("Rejected", false);
             self->AfterChange(0);
@@ -71,7 +67,7 @@ void TradeMatchTradeCell::OnClickAcceptTrade() {
     market::ConfirmTrade("ARE YOU SURE YOU WANT TO ACCEPT OFFER?", [self = engine::Ref(this)] {
         if (!self) return;
         const std::string id = self->_tradeModel._id, bid = self->_tradeModel.bid_id;
-        self->Request([id, bid](auto done) { Trades().AcceptBid(id, bid, true, done); }, [self] {
+        self->Request([id, bid](auto done) { EndpointsOf<TradeAPI>().AcceptBid(id, bid, true, done); }, [self] {
             ShowNewCardsPopup(self->_tradeModel.preferred_cards);
             self->RespondToTrade("Accept");
             self->CompleteTrade("Accepted", true);
@@ -86,7 +82,7 @@ void TradeMatchTradeCell::OnClickDeleteOpenTrade() {
         return market::ConfirmTrade("ARE YOU SURE YOU WANT TO DELETE TRADE?", [self = engine::Ref(this)] {
             if (!self) return;
             const std::string id = self->_tradeModel._id;
-            self->Request([id](auto done) { Trades().RejectTrade(id, done); }, [self] {
+            self->Request([id](auto done) { EndpointsOf<TradeAPI>().RejectTrade(id, done); }, [self] {
                 self->RespondToTrade("DeleteTrade");
                 self->CompleteTrade("Deleted", false);
                 self->AfterChange(0);
@@ -101,7 +97,7 @@ void TradeMatchTradeCell::OnClickDeleteOpenTrade() {
         const std::int64_t now = market::ServerNow();
         self->Request(
             [trade, now, mine](auto done) {
-                Trades().GetTradeDetails(trade._id, trade.TradeState(now), trade.bid_id,
+                EndpointsOf<TradeAPI>().GetTradeDetails(trade._id, trade.TradeState(now), trade.bid_id,
                                          [done, mine](bool ok, TradeDetailsModel details, bool isTimeout) {
                                              auto bid = details.MyBidDetails(market::ViewerId());
                                              if (ok && bid) *mine = bid->_id;
@@ -110,7 +106,7 @@ void TradeMatchTradeCell::OnClickDeleteOpenTrade() {
             },
             [self, mine] {
                 const std::string id = self->_tradeModel._id;
-                self->Request([id, mine](auto done) { Trades().DeleteBid(id, *mine, done); }, [self] {
+                self->Request([id, mine](auto done) { EndpointsOf<TradeAPI>().DeleteBid(id, *mine, done); }, [self] {
                     self->RespondToTrade("DeleteBid");
                     self->AfterChange(2);
                 });
@@ -123,7 +119,7 @@ void TradeMatchTradeCell::OnClickedCancle() {
     market::ConfirmTrade("ARE YOU SURE YOU WANT TO DELETE BID?", [self = engine::Ref(this)] {
         if (!self) return;
         const std::string id = self->_tradeModel._id, bid = self->_tradeModel.bid_id;
-        self->Request([id, bid](auto done) { Trades().DeleteBid(id, bid, done); }, [self] {
+        self->Request([id, bid](auto done) { EndpointsOf<TradeAPI>().DeleteBid(id, bid, done); }, [self] {
             self->RespondToTrade("DeleteBid");
             self->AfterChange(0);
         });
@@ -136,7 +132,7 @@ void TradeMatchTradeCell::OnClickDeleteBid() {
         if (!self) return;
         const std::string id = self->_tradeModel._id;
         const std::string bid = self->_tradeModel.friend_details ? self->_tradeModel.friend_details->_id : std::string();
-        self->Request([id, bid](auto done) { Trades().DeleteBid(id, bid, done); }, [self] {
+        self->Request([id, bid](auto done) { EndpointsOf<TradeAPI>().DeleteBid(id, bid, done); }, [self] {
             self->RespondToTrade("DeleteBid");
             self->AfterChange(0);
         });
@@ -159,7 +155,7 @@ void TradeMatchTradeCell::OpenDetails(const std::string& bidId) {
     const std::int64_t now = market::ServerNow();
     Request(
         [trade, now, bidId, details](auto done) {
-            Trades().GetTradeDetails(trade._id, trade.TradeState(now), bidId,
+            EndpointsOf<TradeAPI>().GetTradeDetails(trade._id, trade.TradeState(now), bidId,
                                      [done, details](bool ok, TradeDetailsModel model, bool isTimeout) {
                                          *details = std::move(model);
                                          done(ok, isTimeout);

@@ -1,5 +1,7 @@
 #include "src/market/trade/TradeRowRules.h"
 
+#include "src/base/TextCase.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -7,14 +9,9 @@ namespace game {
 
 namespace {
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
 void ShowUser(TradeRowLook& look, const std::string& id, const std::string& nick, const std::string& picture, int cards) {
     look.userId = id;
-    look.nickName = Upper(nick);
+    look.nickName = ToUpper(nick);
     look.picture = picture;
     look.cardsCount = cards;
 }

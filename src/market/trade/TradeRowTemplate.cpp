@@ -22,14 +22,14 @@ namespace game {
 namespace {
 
 constexpr float ROW_WIDTH = 1032;
-constexpr float CELL_WIDTH = 104;
-constexpr float CELL_HEIGHT = 146;
+constexpr float TRADE_ROW_CELL_WIDTH = 104;
+constexpr float TRADE_ROW_CELL_HEIGHT = 146;
 constexpr float CELL_GAP = 8;
 constexpr float BUTTONS_LEFT = 150;  // clear of the chat button
 constexpr float BUTTONS_WIDTH = ROW_WIDTH - BUTTONS_LEFT - Theme::SpaceM;
 constexpr float BUTTON_Y = 640;
 
-engine::Layout TopLeft(float x, float y, float width, float height) {
+engine::Layout TradeRowTopLeft(float x, float y, float width, float height) {
     return engine::Anchored({0, 1}, {0, 1}, {0.5f, 0.5f}, {x, -y}, {width, height});
 }
 
@@ -49,7 +49,7 @@ engine::Button& RowButton(engine::TemplateBuilder& b, engine::GameObject& parent
         width = BUTTONS_WIDTH / 3 - CELL_GAP;
         x = BUTTONS_LEFT + BUTTONS_WIDTH / 6 + static_cast<float>(slot - 3) * BUTTONS_WIDTH / 3;
     }
-    auto& button = b.Button(parent, name, label, TopLeft(x, BUTTON_Y, width, Theme::ButtonHeight * 0.8f));
+    auto& button = b.Button(parent, name, label, TradeRowTopLeft(x, BUTTON_Y, width, Theme::ButtonHeight * 0.8f));
     primary ? style::PrimaryButton(button) : style::SecondaryButton(button);
     if (text) *text = button.gameObject().FindChild("Text")->GetComponent<engine::Text>();
     button.gameObject().SetActive(false);
@@ -68,14 +68,14 @@ void OnTap(engine::Button& button, TradeMatchTradeCell& cell, Action action) {
 
 void BuildCardStrip(engine::TemplateBuilder& b, engine::GameObject& views, const std::string& name, const std::string& title,
                     float y, std::vector<engine::Ref<TCCardCell>>& slots) {
-    Label(b, views, name + "Label", title, FontRole::Caption, TopLeft(ROW_WIDTH / 2, y, ROW_WIDTH - 2 * Theme::SpaceM, 40),
+    Label(b, views, name + "Label", title, FontRole::Caption, TradeRowTopLeft(ROW_WIDTH / 2, y, ROW_WIDTH - 2 * Theme::SpaceM, 40),
           Theme::TextMuted);
-    auto& strip = b.Panel(views, name, TopLeft(ROW_WIDTH / 2, y + 40 + CELL_HEIGHT / 2, ROW_WIDTH, CELL_HEIGHT));
-    const float first = (ROW_WIDTH - 9 * CELL_WIDTH - 8 * CELL_GAP) / 2 + CELL_WIDTH / 2;
+    auto& strip = b.Panel(views, name, TradeRowTopLeft(ROW_WIDTH / 2, y + 40 + TRADE_ROW_CELL_HEIGHT / 2, ROW_WIDTH, TRADE_ROW_CELL_HEIGHT));
+    const float first = (ROW_WIDTH - 9 * TRADE_ROW_CELL_WIDTH - 8 * CELL_GAP) / 2 + TRADE_ROW_CELL_WIDTH / 2;
     for (int i = 0; i < TradeMatchTradeCell::STRIP_SLOTS; ++i) {
         slots.emplace_back(&BuildCardCell(b, strip, "Card" + std::to_string(i + 1),
-                                          first + static_cast<float>(i) * (CELL_WIDTH + CELL_GAP), CELL_HEIGHT / 2,
-                                          CELL_WIDTH, CELL_HEIGHT));
+                                          first + static_cast<float>(i) * (TRADE_ROW_CELL_WIDTH + CELL_GAP), TRADE_ROW_CELL_HEIGHT / 2,
+                                          TRADE_ROW_CELL_WIDTH, TRADE_ROW_CELL_HEIGHT));
     }
 }
 
@@ -93,7 +93,7 @@ void StyleTab(engine::Toggle& toggle) {
 
 TCCardCell& BuildCardCell(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, float x, float y,
                           float width, float height) {
-    auto& button = b.Button(parent, name, "", TopLeft(x, y, width, height));
+    auto& button = b.Button(parent, name, "", TradeRowTopLeft(x, y, width, height));
     button.GetComponent<engine::Image>()->SetColor(Theme::SurfaceRaised);
     auto& glyph = *button.gameObject().FindChild("Text")->GetComponent<engine::Text>();
     glyph.SetText(icon::Cards);
@@ -128,27 +128,27 @@ engine::GameObject& BuildTradeRow(engine::TemplateBuilder& b, engine::GameObject
     cell.mCMatchTrade = Theme::Success;
     auto& views = b.Panel(row, "Views", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -Theme::SpaceXS}, {ROW_WIDTH, 740}));
     style::Panel(views.AddComponent<engine::Image>());
-    auto& frame = b.Image(views, "ProfileFrame", Theme::SurfaceRaised, TopLeft(84, 84, 120, 120));
+    auto& frame = b.Image(views, "ProfileFrame", Theme::SurfaceRaised, TradeRowTopLeft(84, 84, 120, 120));
     auto& person = b.Text(frame.gameObject(), "Placeholder", icon::Person, engine::Stretch());
     style::Label(person, FontRole::Icon);
     auto& profile = b.Panel(frame.gameObject(), "PlayerProfile", engine::Stretch());
     cell.mPlayerProfile = &profile.AddComponent<engine::RawImage>();
-    auto& badge = b.Image(views, "TradeTypeImage", Theme::Accent, TopLeft(176, 44, 16, 48));
+    auto& badge = b.Image(views, "TradeTypeImage", Theme::Accent, TradeRowTopLeft(176, 44, 16, 48));
     cell.mTradeTypeImage = &badge;
-    cell.mTradeType = &Label(b, views, "TradeType", "", FontRole::Caption, TopLeft(430, 44, 480, 48), Theme::TextMuted);
-    cell.mPlayerName = &Label(b, views, "PlayerName", "", FontRole::Heading, TopLeft(430, 100, 480, 64));
-    cell.mCardsCount = &Label(b, views, "CardsCount", "", FontRole::Body, TopLeft(430, 150, 480, 40), Theme::TextMuted);
-    auto& timer = b.Panel(views, "TimerBlock", TopLeft(880, 60, 260, 72));
+    cell.mTradeType = &Label(b, views, "TradeType", "", FontRole::Caption, TradeRowTopLeft(430, 44, 480, 48), Theme::TextMuted);
+    cell.mPlayerName = &Label(b, views, "PlayerName", "", FontRole::Heading, TradeRowTopLeft(430, 100, 480, 64));
+    cell.mCardsCount = &Label(b, views, "CardsCount", "", FontRole::Body, TradeRowTopLeft(430, 150, 480, 40), Theme::TextMuted);
+    auto& timer = b.Panel(views, "TimerBlock", TradeRowTopLeft(880, 60, 260, 72));
     style::Pill(timer.AddComponent<engine::Image>());
     cell.mTradeTimer = &b.Text(timer, "Timer", "", engine::Stretch());
     style::Label(*cell.mTradeTimer, FontRole::Number);
-    cell.mTradeBidsCount = &Label(b, views, "BidsCount", "", FontRole::Caption, TopLeft(880, 130, 260, 40), Theme::Accent);
+    cell.mTradeBidsCount = &Label(b, views, "BidsCount", "", FontRole::Caption, TradeRowTopLeft(880, 130, 260, 40), Theme::Accent);
     BuildCardStrip(b, views, "GiveCards", "CARDS OFFERED", 200, cell.mCardsGive);
     BuildCardStrip(b, views, "WantCards", "CARDS WANTED", 400, cell.mCardsWant);
-    auto& chat = b.Button(views, "ChatButton", "", TopLeft(76, BUTTON_Y, Theme::IconButtonSide, Theme::IconButtonSide));
+    auto& chat = b.Button(views, "ChatButton", "", TradeRowTopLeft(76, BUTTON_Y, Theme::IconButtonSide, Theme::IconButtonSide));
     style::IconButton(chat, icon::Mail, Theme::Secondary);
     cell.mButtonChat = &chat;
-    auto& chatOff = b.Button(views, "ChatButtonDisabled", "", TopLeft(76, BUTTON_Y, Theme::IconButtonSide, Theme::IconButtonSide));
+    auto& chatOff = b.Button(views, "ChatButtonDisabled", "", TradeRowTopLeft(76, BUTTON_Y, Theme::IconButtonSide, Theme::IconButtonSide));
     style::IconButton(chatOff, icon::Mail, Theme::Surface);
     chatOff.gameObject().FindChild("Text")->GetComponent<engine::Text>()->SetColor(Theme::TextMuted);
     chatOff.SetInteractable(false);
@@ -168,7 +168,7 @@ engine::GameObject& BuildTradeRow(engine::TemplateBuilder& b, engine::GameObject
     cell.mButtonAccept = &RowButton(b, views, "AcceptButton", "ACCEPT", 3, true);
     cell.mButtonDecline = &RowButton(b, views, "DeclineButton", "DECLINE", 4, false);
     cell.mButtonCounter = &RowButton(b, views, "CounterButton", "COUNTER", 5, false, &cell.counterButtonText);
-    auto& rejected = Label(b, views, "RejectedMark", "REJECTED", FontRole::Heading, TopLeft(590, BUTTON_Y, BUTTONS_WIDTH, 80));
+    auto& rejected = Label(b, views, "RejectedMark", "REJECTED", FontRole::Heading, TradeRowTopLeft(590, BUTTON_Y, BUTTONS_WIDTH, 80));
     rejected.gameObject().SetActive(false);
     cell.mRejectedTrade = &rejected.gameObject();
     OnTap(*cell.mButtonChat, cell, &TradeMatchTradeCell::OnClickedChat);

@@ -27,18 +27,18 @@ namespace game {
 
 namespace {
 
-constexpr std::array<const char*, 3> TAB_LABELS = {"CREATE", "ALL TRADES", "MY ACTIVITY"};
+constexpr std::array<const char*, 3> TRADE_SCENE_TAB_LABELS = {"CREATE", "ALL TRADES", "MY ACTIVITY"};
 constexpr std::array<const char*, 3> STATUS_LABELS = {"ACTIVE", "COMPLETED", "REJECTED"};
-constexpr float TAB_HEIGHT = 120;
+constexpr float TRADE_SCENE_TAB_HEIGHT = 120;
 constexpr float TAB_TOP = Theme::TopBarHeight + Theme::SpaceL;
-constexpr float CONTENT_TOP = TAB_TOP + TAB_HEIGHT + Theme::SpaceM;
-constexpr float ROW_HEIGHT = 760;
+constexpr float CONTENT_TOP = TAB_TOP + TRADE_SCENE_TAB_HEIGHT + Theme::SpaceM;
+constexpr float TRADE_SCENE_ROW_HEIGHT = 760;
 
 // A tab of a bar of count: the raised face shows while it is on.
 engine::Toggle& Tab(engine::TemplateBuilder& b, engine::GameObject& bar, const std::string& label, int index, int count,
                     engine::ToggleGroup& group) {
     const float width = 1032.0f / static_cast<float>(count);
-    auto& toggle = b.Toggle(bar, label + "Tab", label, engine::Centered(width - Theme::SpaceXS, TAB_HEIGHT));
+    auto& toggle = b.Toggle(bar, label + "Tab", label, engine::Centered(width - Theme::SpaceXS, TRADE_SCENE_TAB_HEIGHT));
     toggle.gameObject().transform().SetAnchoredPosition({width * (static_cast<float>(index) - (count - 1) / 2.0f), 0});
     StyleTab(toggle);
     toggle.SetGroup(&group);
@@ -46,7 +46,7 @@ engine::Toggle& Tab(engine::TemplateBuilder& b, engine::GameObject& bar, const s
 }
 
 engine::GameObject& TabBar(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, float top) {
-    auto& bar = b.Panel(parent, name, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {0, TAB_HEIGHT}));
+    auto& bar = b.Panel(parent, name, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {0, TRADE_SCENE_TAB_HEIGHT}));
     bar.AddComponent<engine::ToggleGroup>();
     return bar;
 }
@@ -75,7 +75,7 @@ AllTradesView& TradeList(engine::TemplateBuilder& b, engine::GameObject& parent,
     pooler.key = "TradeMatchTradeCell";
     pooler.prefab = &row;
     auto& table = list.AddComponent<TableView>();
-    table.cellWidth = static_cast<int>(ROW_HEIGHT);
+    table.cellWidth = static_cast<int>(TRADE_SCENE_ROW_HEIGHT);
     view.tableView = &table;
     list.SetActive(true);
     return view;
@@ -100,7 +100,7 @@ engine::GameObject& BuildMyActivityTab(engine::TemplateBuilder& b, engine::GameO
             if (self && on) self->SelectTab(static_cast<int>(i));
         });
     }
-    tabs.list = &TradeList(b, tab, ETradeCellType::Alerts, TAB_HEIGHT + Theme::SpaceM);
+    tabs.list = &TradeList(b, tab, ETradeCellType::Alerts, TRADE_SCENE_TAB_HEIGHT + Theme::SpaceM);
     return tab;
 }
 
@@ -114,8 +114,8 @@ engine::GameObject& BuildTradeViewPanel(engine::TemplateBuilder& b) {
     auto& contents = b.Panel(root, "Tabs", engine::Stretch());
     screen.tabViews = {&BuildCreateTradeTab(b, contents, CONTENT_TOP), &BuildAllTradesTab(b, contents), &BuildMyActivityTab(b, contents, screen)};
     for (auto& view : screen.tabViews) view->SetActive(false);
-    for (std::size_t i = 0; i < TAB_LABELS.size(); ++i) {
-        auto& toggle = Tab(b, bar, TAB_LABELS[i], static_cast<int>(i), 3, *bar.GetComponent<engine::ToggleGroup>());
+    for (std::size_t i = 0; i < TRADE_SCENE_TAB_LABELS.size(); ++i) {
+        auto& toggle = Tab(b, bar, TRADE_SCENE_TAB_LABELS[i], static_cast<int>(i), 3, *bar.GetComponent<engine::ToggleGroup>());
         screen.tabs.emplace_back(&toggle);
         toggle.onValueChanged.Add([self = engine::Ref(&screen), i](bool on) {
             if (self) self->MoveSelection(static_cast<int>(i), on);

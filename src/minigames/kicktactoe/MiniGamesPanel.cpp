@@ -1,5 +1,6 @@
 #include "src/minigames/kicktactoe/MiniGamesPanel.h"
 
+#include "src/core/FeatureEndpoints.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -21,8 +22,6 @@
 namespace game {
 
 namespace {
-
-KickTacToeAPI Api() { return KickTacToeAPI(GameServices::Current().api()); }
 
 constexpr const char* STAT_KEYS[] = {"Mini_Game_Total_Hit", "Mini_Game_Sreak3", "Mini_Game_Sreak5", "Mini_Game_Sreak10"};
 constexpr engine::Color EMPTY_MARK = engine::Color::FromBytes(154, 154, 154, 255);
@@ -61,14 +60,14 @@ void MiniGamesPanel::OnDestroy() {
 
 void MiniGamesPanel::GetAllactiveminigameapi() {
     MiniGameHost::StartSpinner();
-    Api().GetAllActiveMiniGames([self = engine::Ref<MiniGamesPanel>(this)](bool ok, std::vector<ActiveMiniGame>, bool) {
+    EndpointsOf<KickTacToeAPI>().GetAllActiveMiniGames([self = engine::Ref<MiniGamesPanel>(this)](bool ok, std::vector<ActiveMiniGame>, bool) {
         MiniGameHost::StopSpinner();
         if (self && ok) self->GetKickTacToeUserStatusAPI();
     });
 }
 
 void MiniGamesPanel::GetKickTacToeUserStatusAPI() {
-    Api().GetKickTacToeUserStatus([self = engine::Ref<MiniGamesPanel>(this)](bool ok, KickTacToeData status, bool) {
+    EndpointsOf<KickTacToeAPI>().GetKickTacToeUserStatus([self = engine::Ref<MiniGamesPanel>(this)](bool ok, KickTacToeData status, bool) {
         MiniGameHost::StopSpinner();
         if (!self || !ok) return;
         self->_statusData = std::move(status);
@@ -153,7 +152,7 @@ void MiniGamesPanel::BuyKickApi(const std::string& purchasetype) {
     const engine::Ref<MiniGamesPanel> self(this);
     if (purchasetype != "purchase") {
         MiniGameHost::StartSpinner();
-        Api().BuyEntryForKickTacToe(true, id, [self](bool ok, bool) {
+        EndpointsOf<KickTacToeAPI>().BuyEntryForKickTacToe(true, id, [self](bool ok, bool) {
             MiniGameHost::StopSpinner();
             if (!self || !ok) return;
             self->HardReset();
@@ -168,7 +167,7 @@ void MiniGamesPanel::BuyKickApi(const std::string& purchasetype) {
                              " COINS</color>?";
     MiniGameHost::ShowConfirmation("BUY KICKS", text, {"CANCEL", "PROCEED"}, [self, id, fee] {
         MiniGameHost::StartSpinner();
-        Api().BuyEntryForKickTacToe(false, id, [self, fee](bool ok, bool) {
+        EndpointsOf<KickTacToeAPI>().BuyEntryForKickTacToe(false, id, [self, fee](bool ok, bool) {
             MiniGameHost::StopSpinner();
             if (!ok || !self) return;
             self->EndCountdown();

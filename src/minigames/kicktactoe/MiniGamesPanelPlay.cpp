@@ -1,5 +1,6 @@
 #include "src/minigames/kicktactoe/MiniGamesPanel.h"
 
+#include "src/core/FeatureEndpoints.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/minigames/MiniGameHost.h"
@@ -18,8 +19,6 @@
 namespace game {
 
 namespace {
-
-KickTacToeAPI Api() { return KickTacToeAPI(GameServices::Current().api()); }
 
 void Increase(const char* key) {
     auto& preferences = engine::Preferences::Instance();
@@ -170,7 +169,7 @@ void MiniGamesPanel::SendKick(bool goal) {
     UpdateKickTacToeBody body;
     body.attributes.u_game_id = _statusData->_id;
     body.attributes.is_goal = goal;
-    Api().UpdateGameKicks(true, body, [self = engine::Ref<MiniGamesPanel>(this), goal](bool ok, UpdateKickData data, bool isTimeout) {
+    EndpointsOf<KickTacToeAPI>().UpdateGameKicks(true, body, [self = engine::Ref<MiniGamesPanel>(this), goal](bool ok, UpdateKickData data, bool isTimeout) {
         if (!self) return;
         self->_sending = false;
         // No reply: the kick stays first in the queue for the retry.
@@ -275,7 +274,7 @@ void MiniGamesPanel::ClaimGameKickApi() {
         self->_claimOut = true;
         if (self->ClaimButton) self->ClaimButton->SetActive(false);
         MiniGameHost::StartSpinner();
-        Api().ClaimKickTacToeRewards(true, self->_statusData->_id, [self](bool ok, MysteryBoxClaimData data, bool isTimeout) {
+        EndpointsOf<KickTacToeAPI>().ClaimKickTacToeRewards(true, self->_statusData->_id, [self](bool ok, MysteryBoxClaimData data, bool isTimeout) {
             MiniGameHost::StopSpinner();
             if (!self) return;
             self->_claimOut = false;

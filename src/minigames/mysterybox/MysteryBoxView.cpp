@@ -1,5 +1,6 @@
 #include "src/minigames/mysterybox/MysteryBoxView.h"
 
+#include "src/core/FeatureEndpoints.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -24,8 +25,6 @@
 namespace game {
 
 namespace {
-
-MysteryBoxAPI Api() { return MysteryBoxAPI(GameServices::Current().api()); }
 
 std::int64_t ServerNow() {
     APIHandler* api = GameServices::Current().api();
@@ -52,7 +51,7 @@ void MysteryBoxView::RequestStatus(bool afterGame) {
     currenttimestamp = ServerNow();
     const engine::Ref<MysteryBoxView> self(this);
     if (afterGame) MiniGameHost::StartSpinner();
-    Api().GetMysteryBoxStatus(0, [self, afterGame](bool ok, MysteryBoxStatusData status, bool isTimeout) {
+    EndpointsOf<MysteryBoxAPI>().GetMysteryBoxStatus(0, [self, afterGame](bool ok, MysteryBoxStatusData status, bool isTimeout) {
         if (afterGame) MiniGameHost::StopSpinner();
         if (!self) return;
         if (!ok) {
@@ -68,10 +67,10 @@ void MysteryBoxView::RequestStatus(bool afterGame) {
         self->SetLandingPage();
         if (afterGame) return;
         AnalyticsManager::FireActivity("MysteryBox_Main");
-        Api().GetMysteryJackPotRewards("all", [self](bool ok, std::vector<MysteryBoxJackpotRewardsData> list, bool) {
+        EndpointsOf<MysteryBoxAPI>().GetMysteryJackPotRewards("all", [self](bool ok, std::vector<MysteryBoxJackpotRewardsData> list, bool) {
             if (self && ok) self->BuildTiles(self->rewardListContent.get(), MysteryTexts::RewardList(std::move(list)), false);
         });
-        Api().GetMysteryJackPotRewards("jackpot", [self](bool ok, std::vector<MysteryBoxJackpotRewardsData> list, bool) {
+        EndpointsOf<MysteryBoxAPI>().GetMysteryJackPotRewards("jackpot", [self](bool ok, std::vector<MysteryBoxJackpotRewardsData> list, bool) {
             if (!self) return;
             if (ok) self->BuildTiles(self->jackpotListContent.get(), MysteryTexts::GoalLineTiles(std::move(list)), true);
             self->OnJackpotReply();
@@ -150,7 +149,7 @@ void MysteryBoxView::CreateGame(bool isFree) {
             engine::Button* button = isFree ? self->freeGameButton.get() : self->payButton.get();
             if (button) button->SetInteractable(false);
             MiniGameHost::StartSpinner();
-            Api().CreateMysteryBox(true, MysteryCreateBody{{isFree ? 1 : 0}}, [self, isFree](bool ok, MysteryGameData game, bool isTimeout) {
+            EndpointsOf<MysteryBoxAPI>().CreateMysteryBox(true, MysteryCreateBody{{isFree ? 1 : 0}}, [self, isFree](bool ok, MysteryGameData game, bool isTimeout) {
                 if (!self) return MiniGameHost::StopSpinner();
                 if (ok) return self->OnGameCreated(std::move(game), isFree);
                 if (isTimeout) return MiniGameHost::ShowSlowReplyAlert([self, isFree] {

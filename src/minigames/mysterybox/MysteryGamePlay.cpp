@@ -17,7 +17,6 @@ namespace {
 
 constexpr float BALL_START_Y = -745;
 
-void Sound(ESoundEffect effect) { GameServices::Current().PlaySound(effect); }
 
 }  // namespace
 
@@ -38,7 +37,7 @@ void MysteryGamePlay::SetData(MysteryGameData data, std::vector<MysteryBoxReEntr
     _unreported = false;
     _reportedYard = MysteryDrive::START_YARD;
     AnalyticsManager::FireActivity("MysteryBox_Play");
-    Sound(ESoundEffect::mysterybox_levels_side_animation);
+    GameServices::Current().PlaySound(ESoundEffect::mysterybox_levels_side_animation);
     engine::Invoke(*this, "SetBoxesView", 1.5f, [this] { SetBoxesView(); });
 }
 
@@ -59,7 +58,7 @@ void MysteryGamePlay::SetBoxes() {
 void MysteryGamePlay::SetBoxesData() {
     for (auto& box : boxes)
         if (box) box->gameObject().SetActive(true);
-    Sound(ESoundEffect::mysterybox_box_appear);
+    GameServices::Current().PlaySound(ESoundEffect::mysterybox_box_appear);
     const MysteryDrive::Deal deal = drive.DealYard();
     for (int i = 0; i < MysteryDrive::BOXES; ++i) {
         MysteryBoxAnimationHandler* box = boxes[static_cast<std::size_t>(i)].get();
@@ -73,7 +72,7 @@ void MysteryGamePlay::CheckBox(int boxNumber) {
     const auto pick = drive.Resolve(boxNumber);
     if (!pick) return;
     isAnimating = true;
-    Sound(ESoundEffect::mysterybox_tap_box);
+    GameServices::Current().PlaySound(ESoundEffect::mysterybox_tap_box);
     const std::size_t tapped = static_cast<std::size_t>(boxNumber - 1);
     if (pick->IsFumble()) {
         if (claimButton) claimButton->SetInteractable(false);
@@ -116,8 +115,8 @@ void MysteryGamePlay::OnChangeLevel(int yard) {
     const int type = drive.YardType(yard);
     if (ball) ball->MoveBall(MarkerY(yard), type, yard);
     if (type == static_cast<int>(MysteryYardType::Safe)) {
-        Sound(ESoundEffect::mysterybox_safe_yard);
-        Sound(ESoundEffect::mysterybox_big_win_crowd);
+        GameServices::Current().PlaySound(ESoundEffect::mysterybox_safe_yard);
+        GameServices::Current().PlaySound(ESoundEffect::mysterybox_big_win_crowd);
         ++totalSafeYards;
     }
     if (currectYardText) currectYardText->SetText(MysteryTexts::YardLabel(yard));

@@ -1,5 +1,6 @@
 // The board's server steps: the goal line, the fumble and its continue or quit, the claim, and
 // the report of what was won when the screen goes mid-game.
+#include "src/core/FeatureEndpoints.h"
 #include "src/minigames/mysterybox/MysteryGamePlay.h"
 
 #include "src/core/GameServices.h"
@@ -21,8 +22,6 @@
 namespace game {
 
 namespace {
-
-MysteryBoxAPI Api() { return MysteryBoxAPI(GameServices::Current().api()); }
 
 // Runs online when the device reaches the server, else the "NETWORK" alert whose OK runs
 // retry while the game page still shows.
@@ -54,7 +53,7 @@ void MysteryGamePlay::FetchGoalLine() {
             MiniGameHost::StartSpinner();
             JackpotBasketBody body;
             body.attributes = {self->drive._data._id, self->drive._data.game_id, self->drive._data.day_number};
-            Api().GetJackpotBasket(true, body, [self](bool ok, std::vector<MysteryBasket> baskets, bool isTimeout) {
+            EndpointsOf<MysteryBoxAPI>().GetJackpotBasket(true, body, [self](bool ok, std::vector<MysteryBasket> baskets, bool isTimeout) {
                 MiniGameHost::StopSpinner();
                 if (!self) return;
                 if (ok) {
@@ -122,7 +121,7 @@ void MysteryGamePlay::PayCoinUpdateAPI() {
     body.attributes = {drive._data._id, drive._data.u_id, drive.currentLevel, drive.fumblePrice == 0 ? 1 : 0, {tapped}, 0, 0, 1,
                        tapped.typ};
     MiniGameHost::StartSpinner();
-    Api().UpdateMysteryBox(true, body, [self](bool ok, bool isTimeout) {
+    EndpointsOf<MysteryBoxAPI>().UpdateMysteryBox(true, body, [self](bool ok, bool isTimeout) {
         MiniGameHost::StopSpinner();
         if (!self) return;
         if (ok) {
@@ -146,7 +145,7 @@ void MysteryGamePlay::CallUpdateAPI() {
     MysteryUpdateBody body;
     body.attributes = {drive._data._id, drive._data.u_id, drive.currentLevel, 0, {tapped}, 0, 0, 0, tapped.typ};
     MiniGameHost::StartSpinner();
-    Api().UpdateMysteryBox(true, body, [self](bool ok, bool isTimeout) {
+    EndpointsOf<MysteryBoxAPI>().UpdateMysteryBox(true, body, [self](bool ok, bool isTimeout) {
         MiniGameHost::StopSpinner();
         if (!self) return;
         if (ok) return self->Quit();
@@ -197,7 +196,7 @@ void MysteryGamePlay::ClaimAPI() {
     MysteryRewardClaimBody body;
     body.attributes = {drive._data._id, drive._data.u_id, drive.currentLevel, drive.totalBaskets};
     MiniGameHost::StartSpinner();
-    Api().ClaimMysteryBox(true, body, [self](bool ok, MysteryBoxClaimData data, bool isTimeout) {
+    EndpointsOf<MysteryBoxAPI>().ClaimMysteryBox(true, body, [self](bool ok, MysteryBoxClaimData data, bool isTimeout) {
         MiniGameHost::StopSpinner();
         if (!self) return;
         if (ok) return self->OnClaimed(data);
@@ -236,7 +235,7 @@ void MysteryGamePlay::ReportOnLeave() {
     if (!_gameRunning || mIsClaimed || !_unreported || drive.totalBaskets.empty()) return;
     SafeLevelRewardBody body;
     body.attributes = {drive._data._id, drive.currentLevel, drive.totalBaskets};
-    Api().SendSafeLevelRewards(true, body, nullptr);
+    EndpointsOf<MysteryBoxAPI>().SendSafeLevelRewards(true, body, nullptr);
     _unreported = false;
 }
 

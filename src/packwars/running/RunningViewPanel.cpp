@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr std::array<ECardParameter, 5> CELL_PARAMETERS = {ECardParameter::speed, ECardParameter::skill,
+constexpr std::array<ECardParameter, 5> RUNNING_VIEW_PANEL_CELL_PARAMETERS = {ECardParameter::speed, ECardParameter::skill,
                                                            ECardParameter::power, ECardParameter::hands,
                                                            ECardParameter::strength};
 
@@ -103,8 +103,8 @@ void RunningViewPanel::DrawMarkers() {
 void RunningViewPanel::DrawParameters() {
     const BattleMatch& match = *gameController->Match();
     const auto& parameters = match.Parameters();
-    for (std::size_t i = 0; i < CELL_PARAMETERS.size(); ++i) {
-        const ECardParameter parameter = CELL_PARAMETERS[i];
+    for (std::size_t i = 0; i < RUNNING_VIEW_PANEL_CELL_PARAMETERS.size(); ++i) {
+        const ECardParameter parameter = RUNNING_VIEW_PANEL_CELL_PARAMETERS[i];
         const bool chosen = parameter == parameters.First() || parameter == parameters.Second();
         const int value = ParameterValue(match.PlayerCard(), parameter);
         Say(parameterTexts[i], UpperCased(std::string(ParameterName(parameter))) + (value > 0 ? " " + std::to_string(value) : ""));

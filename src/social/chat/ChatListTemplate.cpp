@@ -27,7 +27,7 @@ constexpr float ROW_HEIGHT = 190;
 constexpr float PICTURE = 130;
 constexpr float SEARCH_HEIGHT = 120;
 constexpr float DELETE_WIDTH = 430;  // inside the 480 the row slides open
-constexpr float BADGE = 56;
+constexpr float CHAT_LIST_BADGE = 56;
 constexpr float TEXT_LEFT = PICTURE + 2 * Theme::SpaceM;
 
 engine::Text& RowText(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const engine::Layout& layout,
@@ -79,7 +79,7 @@ engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& par
                          engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-(Theme::SpaceM + 100), -Theme::SpaceS}, {300, 60}), FontRole::Caption);
     cell.time->SetAlignment(engine::TextAnchor::MiddleRight);
     auto& badge = b.Image(face.gameObject(), "UnreadBadge", Theme::Badge,
-                          engine::Anchored({1, 0}, {1, 0}, {1, 0}, {-(Theme::SpaceM + 100), Theme::SpaceS}, {BADGE * 1.4f, BADGE}));
+                          engine::Anchored({1, 0}, {1, 0}, {1, 0}, {-(Theme::SpaceM + 100), Theme::SpaceS}, {CHAT_LIST_BADGE * 1.4f, CHAT_LIST_BADGE}));
     style::Pill(badge);
     badge.SetColor(Theme::Badge);
     badge.SetRaycastTarget(false);

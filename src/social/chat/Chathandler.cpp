@@ -27,7 +27,7 @@ namespace game {
 
 namespace {
 
-ChatController* Chat() { return SocialChatSession::ControllerOf(GameManager::GetInstance()); }
+ChatController* HubChat() { return SocialChatSession::ControllerOf(GameManager::GetInstance()); }
 
 std::int32_t ServerNow() {
     const APIHandler* api = GameServices::Current().api();
@@ -54,7 +54,7 @@ constexpr float POSITION_DELAY = 0.5f;
 
 void Chathandler::Start() {
     _socialView = engine::Ref<SocialView>(SocialView::Current());
-    if (ChatController* chat = Chat()) {
+    if (ChatController* chat = HubChat()) {
         _channelMessages = chat->ChannelMessgeRecived.Subscribe(
             [self = engine::Ref(this)](std::string channel, std::string sender, std::string message) {
                 if (self) self->ReceivedForumMessage(channel, sender, message);
@@ -91,7 +91,7 @@ void Chathandler::SetDetals(const UserDetailsResponseModel& partner) {
     userDetails = partner;
     if (titleText) titleText->SetPlainText(partner.nick_name);
     if (SocialView* view = View()) view->AddreadMessageofUser(partner.user_id, true);
-    ChatController* chat = Chat();
+    ChatController* chat = HubChat();
     if (!chat || !privateChatContent) return;
     // The partner's history is read as its chat opens, and drawn once it is in (or what is held, if not).
     chat->GetChatHistory(partner.user_id, [self = engine::Ref(this), id = partner.user_id] {
@@ -100,7 +100,7 @@ void Chathandler::SetDetals(const UserDetailsResponseModel& partner) {
 }
 
 void Chathandler::DrawPrivateHistory() {
-    ChatController* chat = Chat();
+    ChatController* chat = HubChat();
     if (!chat || !privateChatContent) return;
     const auto it = chat->privateChatHistory.find(userDetails.user_id);
     if (it == chat->privateChatHistory.end()) return;
@@ -142,7 +142,7 @@ void Chathandler::LoadForumChat() {
 
 // The forum's stored history, drawn afresh: a later download replaces what was shown.
 void Chathandler::DrawForumHistory() {
-    ChatController* chat = Chat();
+    ChatController* chat = HubChat();
     const std::string channel = ForumChannel();
     if (!chat || !ForumChatContent || channel.empty()) return;
     const ChatChistory* history = chat->ForumHistory(channel);

@@ -22,13 +22,13 @@ namespace game {
 
 namespace {
 
-constexpr float ROW_HEIGHT = 130;
+constexpr float FLAG_SHEET_ROW_HEIGHT = 130;
 constexpr float SHEET_WIDTH = 900;
 
 // A choice row with its mark; the row's tap selects it.
 engine::GameObject& Choice(engine::TemplateBuilder& b, engine::GameObject& panel, const char* name, const char* label,
                            float y, std::function<void()> select) {
-    auto& row = b.Button(panel, name, label, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-2 * Theme::SpaceL, ROW_HEIGHT - Theme::SpaceS}));
+    auto& row = b.Button(panel, name, label, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-2 * Theme::SpaceL, FLAG_SHEET_ROW_HEIGHT - Theme::SpaceS}));
     style::SecondaryButton(row);
     row.onClick.Add(std::move(select));
     auto& mark = b.Text(row.gameObject(), "Mark", icon::Check, engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceM, 0}, {80, 80}));
@@ -63,7 +63,7 @@ engine::GameObject& BuildFlagActionView(engine::TemplateBuilder& b) {
         b, root, "FLAG THIS MESSAGE", 620, [self] { if (self) self->CancelButtonAction(); },
         [self] { if (self) self->OkButtonAction(); });
     view.flagMessageObj = &Choice(b, panel, "FlagMessage", "FLAG MESSAGE", -140, [self] { if (self) self->OptionSelection(1); });
-    view.flagAndReportObj = &Choice(b, panel, "FlagAndReport", "FLAG AND REPORT USER", -140 - ROW_HEIGHT,
+    view.flagAndReportObj = &Choice(b, panel, "FlagAndReport", "FLAG AND REPORT USER", -140 - FLAG_SHEET_ROW_HEIGHT,
                                     [self] { if (self) self->OptionSelection(2); });
     view.flagAndReportObj->SetActive(false);
     return root;
@@ -81,12 +81,12 @@ engine::GameObject& BuildReportOptionView(engine::TemplateBuilder& b) {
     engine::Ref<engine::GameObject>* marks[] = {&view.vulgarObj, &view.spammingObj, &view.inappropriateObj, &view.othersObj};
     for (int i = 0; i < 4; ++i) {
         const int option = i + 1;
-        *marks[i] = &Choice(b, panel, names[i], labels[i], -140 - ROW_HEIGHT * static_cast<float>(i),
+        *marks[i] = &Choice(b, panel, names[i], labels[i], -140 - FLAG_SHEET_ROW_HEIGHT * static_cast<float>(i),
                             [self, option] { if (self) self->OptionSelection(option); });
         if (i > 0) (*marks[i])->SetActive(false);
     }
     view.comments = &b.InputField(panel, "CommentsField", "ADD A COMMENT",
-                                  engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -140 - 4 * ROW_HEIGHT}, {-2 * Theme::SpaceL, 200}));
+                                  engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -140 - 4 * FLAG_SHEET_ROW_HEIGHT}, {-2 * Theme::SpaceL, 200}));
     return root;
 }
 

@@ -24,14 +24,14 @@ namespace game {
 
 namespace {
 
-constexpr float ROW_HEIGHT = 260;
+constexpr float NEWS_FEED_ROW_HEIGHT = 260;
 constexpr float THUMB_WIDTH = 320;
 constexpr float SEARCH_TOP = Theme::TopBarHeight + 190;
 constexpr float LIST_TOP = SEARCH_TOP + 150;
 
 // One article: thumbnail on the left, headline and date beside it; the whole row is the button.
 engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    auto& button = b.Button(parent, "NewsFeedCell", "", engine::TopBand(ROW_HEIGHT));
+    auto& button = b.Button(parent, "NewsFeedCell", "", engine::TopBand(NEWS_FEED_ROW_HEIGHT));
     auto& row = button.gameObject();
     button.GetComponent<engine::Image>()->SetColor(Theme::Surface);
     row.AddComponent<LayoutAnchor>();
@@ -93,7 +93,7 @@ engine::GameObject& BuildNewsFeedPanel(engine::TemplateBuilder& b) {
     pooler.key = "NewsFeedCell";
     pooler.prefab = &row;
     auto& table = list.AddComponent<TableView>();
-    table.cellWidth = static_cast<int>(ROW_HEIGHT + Theme::SpaceS);
+    table.cellWidth = static_cast<int>(NEWS_FEED_ROW_HEIGHT + Theme::SpaceS);
     controller.tableView = &table;
     list.SetActive(true);
     root.SetActive(true);

@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-constexpr float ROW_HEIGHT = NotificationTableView::ROW_PITCH - Theme::SpaceS;
+constexpr float NOTIFICATION_ROW_HEIGHT = NotificationTableView::ROW_PITCH - Theme::SpaceS;
 constexpr float ICON_SIDE = 96;
 
 engine::GameObject& BuildNotificationList(engine::TemplateBuilder& b) {
@@ -45,8 +45,8 @@ engine::GameObject& BuildNotificationList(engine::TemplateBuilder& b) {
 }
 
 engine::GameObject& BuildNotificationCell(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("NotificationCell", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, ROW_HEIGHT}));
-    root.AddComponent<engine::LayoutElement>().SetPreferredSize(-1, ROW_HEIGHT);
+    auto& root = b.Panel("NotificationCell", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, NOTIFICATION_ROW_HEIGHT}));
+    root.AddComponent<engine::LayoutElement>().SetPreferredSize(-1, NOTIFICATION_ROW_HEIGHT);
     auto& cell = root.AddComponent<NotificationCellView>();
     auto& button = b.Button(root, "Views", "", engine::Stretch());
     button.GetComponent<engine::Image>()->SetColor(Theme::Surface);

@@ -4,19 +4,13 @@
 #include "src/base/JsonRecord.h"
 #include "src/core/cards/CardListReply.h"
 #include "src/model/FilterBody.h"
+#include "src/net/ReplyPresets.h"
 
 #include "engine/formats/PercentEncoding.h"
 
 #include <utility>
 
 namespace game {
-
-namespace {
-
-constexpr APIHandler::ReplyOptions NO_CLOCK{.setsClock = false};
-constexpr APIHandler::ReplyOptions CLOCK_FROM_EVERY_REPLY{.clockFromEveryReply = true};
-
-}  // namespace
 
 void FriendCardsAPI::GetOtherUserShowcaseCards(const std::string& user_id, CardListCallback callback) {
     if (!callback) callback = [](auto&&...) {};

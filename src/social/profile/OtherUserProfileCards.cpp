@@ -3,6 +3,7 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/hub/HubSpinner.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
@@ -10,6 +11,7 @@
 #include "src/model/FilterBody.h"
 #include "src/net/APIHandler.h"
 #include "src/social/profile/CardTile.h"
+#include "src/ui/ShownObject.h"
 #include "src/ui/Theme.h"
 #include "src/social/profile/FriendCardsAPI.h"
 
@@ -26,19 +28,6 @@ namespace {
 
 constexpr const char* TIMEOUT_TEXT = "OOPS! THIS IS TAKING LONGER THAN USUAL.\nPLEASE CHECK BACK IN A WHILE";
 
-void StartSpinner() {
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && hub->PopUpParent()) hub->StartLoadingSpinner(*hub->PopUpParent());
-}
-
-void StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
 }  // namespace
 
 void OtherUserProfileView::SelectLabel(const engine::Ref<engine::Text>& selected) {
@@ -48,14 +37,14 @@ void OtherUserProfileView::SelectLabel(const engine::Ref<engine::Text>& selected
 
 void OtherUserProfileView::ShowcaseButtonAction() {
     SelectLabel(showcaseButtonText);
-    SetActive(showcasePanel, true);
-    SetActive(userCardsPanel, false);
+    SetShown(showcasePanel, true);
+    SetShown(userCardsPanel, false);
     _paging.Reset(FriendCardPaging::Showcase);
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    StartSpinner();
+    StartHubSpinner();
     FriendCardsAPI(api).GetOtherUserShowcaseCards(user_id, [self = engine::Ref(this)](bool ok, std::vector<Card> cards, bool) {
-        StopSpinner();
+        StopHubSpinner();
         MainThreadQueue::Enqueue([self, ok, cards = std::move(cards)] {
             if (self && ok) self->SetShowcase(cards);
         });
@@ -71,12 +60,12 @@ void OtherUserProfileView::SetShowcase(const std::vector<Card>& cards) {
         tile.SetActive(true);
         LoadCardTile(tile, card, true);
     }
-    SetActive(noShowcaseObject, cards.empty());
+    SetShown(noShowcaseObject, cards.empty());
 }
 
 void OtherUserProfileView::ShowCardPanel() {
-    SetActive(showcasePanel, false);
-    SetActive(userCardsPanel, true);
+    SetShown(showcasePanel, false);
+    SetShown(userCardsPanel, true);
     LoadData();
 }
 
@@ -110,7 +99,7 @@ void OtherUserProfileView::RequestPage() {
     APIHandler* api = GameServices::Current().api();
     const std::optional<int> ticket = api ? _paging.NextRequest() : std::nullopt;
     if (!ticket) return;
-    SetActive(loadingAnimator, true);
+    SetShown(loadingAnimator, true);
     auto onPage = [self = engine::Ref(this), t = *ticket](bool ok, std::vector<Card> page, bool isTimeout) {
         MainThreadQueue::Enqueue([self, t, ok, page = std::move(page), isTimeout] {
             if (self) self->OnPage(t, ok, page, isTimeout);
@@ -136,7 +125,7 @@ void OtherUserProfileView::OnPage(int ticket, bool ok, const std::vector<Card>& 
     } else {
         _paging.PageFailed(ticket);
     }
-    SetActive(loadingAnimator, false);
+    SetShown(loadingAnimator, false);
     if (ok || !isTimeout) return;
     UIManager* ui = UIManager::Instance();
     AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
@@ -154,7 +143,7 @@ void OtherUserProfileView::OnPage(int ticket, bool ok, const std::vector<Card>& 
 }
 
 void OtherUserProfileView::LoadData() {
-    SetActive(noDataObject, _paging.cards.empty());
+    SetShown(noDataObject, _paging.cards.empty());
     GridFriendCardsTable* grid = tableView.get();
     if (!grid) return;
     if (!grid->gameObject().activeSelf()) grid->gameObject().SetActive(true);

@@ -25,16 +25,16 @@ namespace game {
 
 namespace {
 
-constexpr float TOP = Theme::TopBarHeight;
-constexpr float BOTTOM = Theme::BottomBarHeight;
+constexpr float PROFILE_TOP = Theme::TopBarHeight;
+constexpr float PROFILE_BOTTOM = Theme::BottomBarHeight;
 constexpr float HEADER = 330;
-constexpr float PICTURE = 220;
+constexpr float PROFILE_PICTURE = 220;
 constexpr float ACTIONS = 160;
 constexpr float TABS = 110;
 constexpr float STAT_WIDTH = 190;
 
 engine::Text& Stat(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const char* caption, int slot) {
-    auto& box = b.Panel(parent, name, engine::Anchored({0, 0}, {0, 0}, {0, 0}, {PICTURE + 2 * Theme::SpaceM + STAT_WIDTH * static_cast<float>(slot), Theme::SpaceS}, {STAT_WIDTH, 130}));
+    auto& box = b.Panel(parent, name, engine::Anchored({0, 0}, {0, 0}, {0, 0}, {PROFILE_PICTURE + 2 * Theme::SpaceM + STAT_WIDTH * static_cast<float>(slot), Theme::SpaceS}, {STAT_WIDTH, 130}));
     auto& number = b.Text(box, "Number", "0", engine::TopBand(70));
     style::Label(number, FontRole::Number);
     auto& label = b.Text(box, "Caption", caption, engine::BottomBand(50));
@@ -44,22 +44,22 @@ engine::Text& Stat(engine::TemplateBuilder& b, engine::GameObject& parent, const
 }
 
 void BuildHeader(engine::TemplateBuilder& b, engine::GameObject& root, OtherUserProfileView& view) {
-    auto& headerImage = b.Image(root, "Header", Theme::Surface, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -TOP}, {0, HEADER}));
+    auto& headerImage = b.Image(root, "Header", Theme::Surface, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -PROFILE_TOP}, {0, HEADER}));
     auto& header = headerImage.gameObject();
     view.profilePic = &b.Image(header, "ProfileImage", Theme::SurfaceRaised,
-                               engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceM, 0}, {PICTURE, PICTURE}));
-    MakeAvatarSlot(b, *view.profilePic, PICTURE);
-    auto& name = b.Text(header, "PlayerNameText", "PLAYER", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {PICTURE + 2 * Theme::SpaceM, -Theme::SpaceM}, {-(PICTURE + 3 * Theme::SpaceM), 80}));
+                               engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceM, 0}, {PROFILE_PICTURE, PROFILE_PICTURE}));
+    MakeAvatarSlot(b, *view.profilePic, PROFILE_PICTURE);
+    auto& name = b.Text(header, "PlayerNameText", "PLAYER", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {PROFILE_PICTURE + 2 * Theme::SpaceM, -Theme::SpaceM}, {-(PROFILE_PICTURE + 3 * Theme::SpaceM), 80}));
     style::Label(name, FontRole::Heading);
     name.SetAlignment(engine::TextAnchor::MiddleLeft);
     view.playerNameText = &name;
-    auto& team = b.Text(header, "TeamNameText", "", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {PICTURE + 2 * Theme::SpaceM + 90, -(Theme::SpaceM + 90)}, {-(PICTURE + 4 * Theme::SpaceM + 90), 60}));
+    auto& team = b.Text(header, "TeamNameText", "", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {PROFILE_PICTURE + 2 * Theme::SpaceM + 90, -(Theme::SpaceM + 90)}, {-(PROFILE_PICTURE + 4 * Theme::SpaceM + 90), 60}));
     style::Label(team, FontRole::Body);
     team.SetAlignment(engine::TextAnchor::MiddleLeft);
     team.SetColor(Theme::TextMuted);
     view.teamNameText = &team;
     view.teamLogo = &b.Image(header, "TeamLogo", Theme::Text,
-                             engine::Anchored({0, 1}, {0, 1}, {0, 1}, {PICTURE + 2 * Theme::SpaceM, -(Theme::SpaceM + 85)}, {70, 70}));
+                             engine::Anchored({0, 1}, {0, 1}, {0, 1}, {PROFILE_PICTURE + 2 * Theme::SpaceM, -(Theme::SpaceM + 85)}, {70, 70}));
     view.levelNumber = &Stat(b, header, "Level", "LEVEL", 0);
     view.cardsCountText = &Stat(b, header, "Cards", "CARDS", 1);
     view.tradeCountText = &Stat(b, header, "Trades", "TRADES", 2);
@@ -73,7 +73,7 @@ engine::Button& ActionButton(engine::TemplateBuilder& b, engine::GameObject& par
 }
 
 void BuildActions(engine::TemplateBuilder& b, engine::GameObject& root, OtherUserProfileView& view) {
-    auto& row = b.Panel(root, "Actions", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -(TOP + HEADER)}, {0, ACTIONS}));
+    auto& row = b.Panel(root, "Actions", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -(PROFILE_TOP + HEADER)}, {0, ACTIONS}));
     const engine::Ref<OtherUserProfileView> self(&view);
     auto& follow = b.Button(row, "FollowButton", "FOLLOW", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceM, 0}, {Theme::ButtonWidth, Theme::ButtonHeight}));
     style::PrimaryButton(follow);
@@ -99,7 +99,7 @@ engine::Text& TabButton(engine::TemplateBuilder& b, engine::GameObject& row, con
 }
 
 void BuildCardPanels(engine::TemplateBuilder& b, engine::GameObject& root, OtherUserProfileView& view) {
-    const float tabsTop = TOP + HEADER + ACTIONS;
+    const float tabsTop = PROFILE_TOP + HEADER + ACTIONS;
     auto& tabs = b.Panel(root, "CardTabs", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -tabsTop}, {0, TABS}));
     const engine::Ref<OtherUserProfileView> self(&view);
     view.showcaseButtonText = &TabButton(b, tabs, "ShowcaseButton", "SHOWCASE", 0, [self] { if (self) self->ShowcaseButtonAction(); });
@@ -108,7 +108,7 @@ void BuildCardPanels(engine::TemplateBuilder& b, engine::GameObject& root, Other
     view.selectionColor = Theme::Primary;
 
     const float top = tabsTop + TABS + Theme::SpaceS;
-    const engine::Layout body = engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * Theme::SpaceM, -(top + BOTTOM)});
+    const engine::Layout body = engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * Theme::SpaceM, -(top + PROFILE_BOTTOM)});
     auto& templates = b.Object(root, "Templates");
     templates.SetActive(false);
     auto& tile = BuildCardTile(b, templates);

@@ -21,19 +21,19 @@ namespace game {
 
 namespace {
 
-constexpr float ROW_HEIGHT = 170;
-constexpr float PICTURE = 120;
+constexpr float BLOCKED_USERS_ROW_HEIGHT = 170;
+constexpr float BLOCKED_USERS_PICTURE = 120;
 
-engine::GameObject& BuildRow(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    auto& row = b.Image(parent, "BlockedUserItem", Theme::Surface, engine::TopBand(ROW_HEIGHT)).gameObject();
+engine::GameObject& BlockedUsersBuildRow(engine::TemplateBuilder& b, engine::GameObject& parent) {
+    auto& row = b.Image(parent, "BlockedUserItem", Theme::Surface, engine::TopBand(BLOCKED_USERS_ROW_HEIGHT)).gameObject();
     row.AddComponent<LayoutAnchor>();
     row.AddComponent<Panel>();
     row.AddComponent<TableViewCell>();
     auto& item = row.AddComponent<BlockedUserItem>();
     item.profile_Pic = &b.Image(row, "ProfilePic", Theme::SurfaceRaised,
-                                engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceM, 0}, {PICTURE, PICTURE}));
-    MakeAvatarSlot(b, *item.profile_Pic, PICTURE);
-    auto& nick = b.Text(row, "NickNameText", "", engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {PICTURE + 2 * Theme::SpaceM, 0}, {-600, 0}));
+                                engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceM, 0}, {BLOCKED_USERS_PICTURE, BLOCKED_USERS_PICTURE}));
+    MakeAvatarSlot(b, *item.profile_Pic, BLOCKED_USERS_PICTURE);
+    auto& nick = b.Text(row, "NickNameText", "", engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {BLOCKED_USERS_PICTURE + 2 * Theme::SpaceM, 0}, {-600, 0}));
     style::Label(nick, FontRole::Body);
     item.nickNameText = &nick;
     auto& unblock = b.Button(row, "UnblockButton", "UNBLOCK",
@@ -56,7 +56,7 @@ engine::GameObject& BuildBlockedUserPanel(engine::TemplateBuilder& b) {
                  FontRole::Title);
     auto& templates = b.Object(root, "Templates");
     templates.SetActive(false);
-    auto& row = BuildRow(b, templates);
+    auto& row = BlockedUsersBuildRow(b, templates);
     auto& empty = b.Text(root, "NoData", "YOU HAVE NOT BLOCKED ANYONE", engine::BelowTop(Theme::TopBarHeight + 200));
     style::Label(empty, FontRole::Body);
     view.noDataobject = &empty.gameObject();
@@ -67,7 +67,7 @@ engine::GameObject& BuildBlockedUserPanel(engine::TemplateBuilder& b) {
     pooler.key = "BlockedUserItem";
     pooler.prefab = &row;
     auto& table = list.AddComponent<TableView>();
-    table.cellWidth = static_cast<int>(ROW_HEIGHT);
+    table.cellWidth = static_cast<int>(BLOCKED_USERS_ROW_HEIGHT);
     view.tableView = &table;
     list.SetActive(true);
     root.SetActive(true);

@@ -3,6 +3,7 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/hub/HubSpinner.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
 #include "src/social/SocialView.h"
@@ -22,15 +23,6 @@ namespace game {
 namespace {
 
 constexpr const char* DELAYED_SEARCH = "DelayedSearch";
-
-void StartSpinner() {
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && hub->PopUpParent()) hub->StartLoadingSpinner(*hub->PopUpParent());
-}
-
-void StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
-}
 
 }  // namespace
 
@@ -119,13 +111,13 @@ void SocialUserTableView::Request(bool fromSearch, bool toTop) {
         _pageInFlight = false;
         return;
     }
-    StartSpinner();
+    StartHubSpinner();
     if (toTop && grid && grid->scrollRect && grid->scrollRect->content)
         grid->scrollRect->content->SetAnchoredPosition({0, 0});
     auto reply = [self = engine::Ref(this), fromSearch](bool ok, std::vector<UserDetailsResponseModel> users, int count,
                                                         std::string key) {
         MainThreadQueue::Enqueue([self, fromSearch, ok, users = std::move(users), count, key = std::move(key)]() mutable {
-            StopSpinner();
+            StopHubSpinner();
             if (self) self->OnPage(ok, std::move(users), count, key, fromSearch);
         });
     };
@@ -143,7 +135,7 @@ void SocialUserTableView::Request(bool fromSearch, bool toTop) {
         case SocialTab::Followers: SocialAPI(api).GetFollowersList(_paging.pageNo, limit, key, reply); break;
         case SocialTab::Following: SocialAPI(api).GetFollowingList(_paging.pageNo, limit, key, reply); break;
         default:
-            StopSpinner();
+            StopHubSpinner();
             _pageInFlight = false;
             break;
     }

@@ -1,5 +1,6 @@
 #include "src/store/boxes/Box.h"
 
+#include "src/base/UrlFileName.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
@@ -30,12 +31,6 @@ engine::CanvasGroup* GroupOf(const engine::Ref<engine::GameObject>& canvas) {
     if (!canvas) return nullptr;
     auto* group = canvas->GetComponent<engine::CanvasGroup>();
     return group ? group : &canvas->AddComponent<engine::CanvasGroup>();
-}
-
-std::string FileNameOf(const std::string& url) {
-    const std::size_t slash = url.find_last_of('/');
-    std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
-    return name.substr(0, name.find_first_of("?#"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "src/store/boxes/StoreBoxItem.h"
 
 #include "src/base/MainThreadQueue.h"
+#include "src/base/UrlFileName.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
@@ -11,10 +12,12 @@
 #include "src/model/PackRecords.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
+#include "src/store/StoreAlertPath.h"
 #include "src/store/boxes/Box.h"
 #include "src/store/boxes/BoxPurchaseRules.h"
 #include "src/store/brands/BrandItem.h"
 #include "src/store/StoreAPI.h"
+#include "src/ui/ShownObject.h"
 
 #include "engine/device/DeviceFolders.h"
 #include "engine/resources/Resources.h"
@@ -25,11 +28,6 @@ namespace game {
 namespace {
 
 constexpr char COUNTDOWN[] = "CountDown";
-constexpr char STORE_ALERT_PATH[] = "Prefabs/Alerts/StoreAlertView";
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void SetUsable(const engine::Ref<engine::Button>& button, bool usable) {
     if (button) button->SetInteractable(usable);
@@ -37,12 +35,6 @@ void SetUsable(const engine::Ref<engine::Button>& button, bool usable) {
 
 void ShowCoinsPopUp() {
     if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("StoreBox", "Box", nullptr);
-}
-
-std::string FileNameOf(const std::string& url) {
-    const std::size_t slash = url.find_last_of('/');
-    std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
-    return name.substr(0, name.find_first_of("?#"));
 }
 
 }  // namespace

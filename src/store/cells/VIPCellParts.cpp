@@ -14,7 +14,7 @@ namespace game::storeui {
 
 namespace {
 
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const char* text, FontRole role,
+engine::Text& VIPCellPartsLabel(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const char* text, FontRole role,
                     const engine::Layout& layout) {
     auto& label = b.Text(parent, name, text, layout);
     style::Label(label, role);
@@ -25,7 +25,7 @@ engine::GameObject& Badge(engine::TemplateBuilder& b, engine::GameObject& root, 
                           float width, const char* text, engine::Ref<engine::Text>* label) {
     auto& badge = b.Image(root, name, colour, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {0, 0}, {width, 64}));
     badge.SetCornerRadius(Theme::RadiusSmall);
-    auto& caption = Label(b, badge.gameObject(), "Text", text, FontRole::Caption, engine::Stretch());
+    auto& caption = VIPCellPartsLabel(b, badge.gameObject(), "Text", text, FontRole::Caption, engine::Stretch());
     caption.SetColor(Theme::Text);
     if (label) *label = &caption;
     badge.gameObject().SetActive(false);
@@ -54,7 +54,7 @@ FlipFaces BuildFlip(engine::TemplateBuilder& b, engine::GameObject& root) {
     faces.front = flip.FindChild("Icon");
     auto& back = b.Image(flip, "BackFace", Theme::SurfaceRaised, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceL, -Theme::SpaceL}));
     back.SetCornerRadius(Theme::RadiusSmall);
-    faces.longDescription = &Label(b, back.gameObject(), "LongDescriptionText", " ", FontRole::Body,
+    faces.longDescription = &VIPCellPartsLabel(b, back.gameObject(), "LongDescriptionText", " ", FontRole::Body,
                                    engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceL, -Theme::SpaceL}));
     back.gameObject().SetActive(false);
     faces.back = &back.gameObject();
@@ -69,10 +69,10 @@ void CountAndBadges(engine::TemplateBuilder& b, engine::GameObject& root, Cell& 
     engine::GameObject& picture = *root.FindChild("Views/Icon");
     auto& count = b.Image(*root.FindChild("Views"), "CountPill", Theme::Overlay, engine::Anchored({0, 1}, {0, 1}, {0, 0}, {Theme::SpaceS, -picture.transform().sizeDelta().y + Theme::SpaceS}, {220, 96}));
     count.SetCornerRadius(Theme::RadiusSmall);
-    cell.cardCountText = &Label(b, count.gameObject(), "CardCountText", "0", FontRole::Number,
+    cell.cardCountText = &VIPCellPartsLabel(b, count.gameObject(), "CardCountText", "0", FontRole::Number,
                                 engine::Anchored({0, 0}, {0.4f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
-    Label(b, count.gameObject(), "CardText", "CARDS", FontRole::Caption, engine::Anchored({0.4f, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
-    Label(b, count.gameObject(), "PerPackText", "PER PACK", FontRole::Caption, engine::Anchored({0.4f, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}))
+    VIPCellPartsLabel(b, count.gameObject(), "CardText", "CARDS", FontRole::Caption, engine::Anchored({0.4f, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
+    VIPCellPartsLabel(b, count.gameObject(), "PerPackText", "PER PACK", FontRole::Caption, engine::Anchored({0.4f, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}))
         .SetColor(Theme::TextMuted);
     cell.offerPanel = &Badge(b, root, "OfferPanel", Theme::Badge, 220, "0% OFF", &cell.offerTag);
     cell.oneTimeofferPanel = &Badge(b, root, "OneTimeOfferPanel", Theme::Secondary, 260, "ONE TIME OFFER", nullptr);

@@ -6,7 +6,9 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/model/UserDetailsResponseModel.h"
+#include "src/store/StoreAlertPath.h"
 #include "src/store/coins/CoinBundleTexts.h"
+#include "src/ui/ShownObject.h"
 
 #include "engine/ui/Button.h"
 
@@ -14,11 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr char STORE_ALERT_PATH[] = "Prefabs/Alerts/StoreAlertView";
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

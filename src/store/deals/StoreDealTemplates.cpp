@@ -25,9 +25,9 @@ namespace {
 
 constexpr int DEAL_CELL_HEIGHT = 1120;
 constexpr float TITLE_HEIGHT = 120;  // the panel's own title above the grid
-constexpr float PICTURE_HEIGHT = 380;
+constexpr float STORE_DEAL_PICTURE_HEIGHT = 380;
 
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
+engine::Text& StoreDealLabel(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
                     const std::string& text, FontRole role, const engine::Layout& layout) {
     auto& label = b.Text(parent, name, text, layout);
     style::Label(label, role);
@@ -36,7 +36,7 @@ engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, cons
 
 engine::GameObject& RemotePicture(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
                                   const engine::Layout& layout) {
-    auto& glyph = Label(b, parent, name + "Glyph", icon::Gift, FontRole::Icon, layout);
+    auto& glyph = StoreDealLabel(b, parent, name + "Glyph", icon::Gift, FontRole::Icon, layout);
     glyph.SetFontSize(160);
     glyph.SetColor(Theme::Line);
     auto& picture = b.Panel(parent, name, layout);
@@ -58,28 +58,28 @@ engine::GameObject& BuildDealCell(engine::TemplateBuilder& b, engine::GameObject
     auto& cell = root.AddComponent<StoreDealItem>();
     const engine::Ref<StoreDealItem> self(&cell);
     auto& views = b.Panel(root, "Views", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceS, -Theme::SpaceS}));
-    auto& frame = RemotePicture(b, views, "Icon", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, PICTURE_HEIGHT}));
+    auto& frame = RemotePicture(b, views, "Icon", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, STORE_DEAL_PICTURE_HEIGHT}));
     auto& flip = b.Panel(frame, "FlipPanel", engine::Stretch());
     RemotePicture(b, flip, "Icon", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceL, -Theme::SpaceL}));
     cell.flipBackObject = &flip;
     flip.SetActive(false);
-    auto& shine = b.Image(views, "Shine", Theme::SurfaceRaised, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, PICTURE_HEIGHT}));
+    auto& shine = b.Image(views, "Shine", Theme::SurfaceRaised, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, STORE_DEAL_PICTURE_HEIGHT}));
     shine.SetCornerRadius(Theme::RadiusSmall);
     shine.SetRaycastTarget(false);
     cell.shineObject = &shine.gameObject();
 
     auto& front = b.Panel(views, "Front", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
     cell.flipObject = &front;
-    cell.dealTypeText = &Label(b, front, "DealTypeText", "DEAL", FontRole::Heading,
-                               engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -PICTURE_HEIGHT - Theme::SpaceS}, {0, 72}));
-    cell.descriptionText = &Label(b, front, "DescriptionText", " ", FontRole::Caption,
-                                  engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -PICTURE_HEIGHT - 96}, {0, 90}));
+    cell.dealTypeText = &StoreDealLabel(b, front, "DealTypeText", "DEAL", FontRole::Heading,
+                               engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -STORE_DEAL_PICTURE_HEIGHT - Theme::SpaceS}, {0, 72}));
+    cell.descriptionText = &StoreDealLabel(b, front, "DescriptionText", " ", FontRole::Caption,
+                                  engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -STORE_DEAL_PICTURE_HEIGHT - 96}, {0, 90}));
     auto& badge = b.Image(front, "VipBadge", Theme::SurfaceRaised,
-                          engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -PICTURE_HEIGHT - 196}, {0, 370}));
+                          engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -STORE_DEAL_PICTURE_HEIGHT - 196}, {0, 370}));
     badge.SetCornerRadius(Theme::RadiusSmall);
     cell.vipBonusImage = &badge.gameObject();
     // The badge's text carries its own large sizes for the hours and the multiplier.
-    cell.vipText = &Label(b, badge.gameObject(), "VipText", " ", FontRole::Caption,
+    cell.vipText = &StoreDealLabel(b, badge.gameObject(), "VipText", " ", FontRole::Caption,
                           engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceM, -Theme::SpaceS}));
     cell.vipText->SetResizeTextForBestFit(false);
     cell.vipText->SetColor(Theme::Text);
@@ -87,11 +87,11 @@ engine::GameObject& BuildDealCell(engine::TemplateBuilder& b, engine::GameObject
                                engine::Anchored({1, 1}, {1, 1}, {0.5f, 0.5f}, {-56, 0}, {136, 64}));
     style::Pill(multiplier);
     multiplier.SetColor(Theme::Primary);
-    cell.vipMultiplierText = &Label(b, multiplier.gameObject(), "MultiplierText", "1x", FontRole::Button, engine::Stretch());
+    cell.vipMultiplierText = &StoreDealLabel(b, multiplier.gameObject(), "MultiplierText", "1x", FontRole::Button, engine::Stretch());
     cell.vipMultiplierText->SetColor(Theme::OnPrimary);
     badge.gameObject().SetActive(false);
 
-    auto& turn = b.Button(views, "FlipButton", "", engine::Anchored({1, 1}, {1, 1}, {1, 1}, {0, -PICTURE_HEIGHT + 100}, {88, 88}));
+    auto& turn = b.Button(views, "FlipButton", "", engine::Anchored({1, 1}, {1, 1}, {1, 1}, {0, -STORE_DEAL_PICTURE_HEIGHT + 100}, {88, 88}));
     style::IconButton(turn, icon::Trade);
     turn.onClick.Add([self] { if (self) self->FlipButtonAction(); });
     auto& buy = b.Button(views, "BuyButton", "$ 0", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::SpaceS},
@@ -103,12 +103,12 @@ engine::GameObject& BuildDealCell(engine::TemplateBuilder& b, engine::GameObject
     auto& timer = b.Image(root, "TimerPanel", Theme::Badge, engine::Anchored({1, 1}, {1, 1}, {1, 1}, {0, 0}, {260, 64}));
     timer.SetCornerRadius(Theme::RadiusSmall);
     cell.timerObject = &timer.gameObject();
-    cell.dealTimerText = &Label(b, timer.gameObject(), "TimerText", " ", FontRole::Caption, engine::Stretch());
+    cell.dealTimerText = &StoreDealLabel(b, timer.gameObject(), "TimerText", " ", FontRole::Caption, engine::Stretch());
     cell.dealTimerText->SetColor(Theme::Text);
     timer.gameObject().SetActive(false);
     auto& once = b.Image(root, "OneTimeOfferPanel", Theme::Secondary, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {0, 0}, {260, 64}));
     once.SetCornerRadius(Theme::RadiusSmall);
-    Label(b, once.gameObject(), "OneTimeText", "ONE TIME OFFER", FontRole::Caption, engine::Stretch()).SetColor(Theme::Text);
+    StoreDealLabel(b, once.gameObject(), "OneTimeText", "ONE TIME OFFER", FontRole::Caption, engine::Stretch()).SetColor(Theme::Text);
     cell.oneTimeObject = &once.gameObject();
     once.gameObject().SetActive(false);
     return root;

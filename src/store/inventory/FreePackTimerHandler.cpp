@@ -1,6 +1,8 @@
 #include "src/store/inventory/FreePackTimerHandler.h"
+#include "src/core/hub/HubSpinner.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
+#include "src/ui/ShownObject.h"
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
@@ -25,10 +27,6 @@ namespace {
 constexpr char COUNT_DOWN[] = "CountDown";
 constexpr int CLAIM_TOUR_STEP = 4;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 void Run(const std::function<void()>& action) {
     if (action) action();
 }
@@ -37,10 +35,6 @@ engine::GameObject* TopBar() {
     GameManager* hub = GameManager::GetInstance();
     SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
     return scene && scene->topPanel ? &scene->topPanel->gameObject() : nullptr;
-}
-
-void StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
 }
 
 // The tile's elastic pulse when tapped: its scale shakes by 0.2 for 0.2 s and settles.
@@ -89,7 +83,7 @@ void FreePackTimerHandler::OnTimer(RemainingTimerModel timer) {
     const RemainingHours& left = timer.remaining_hours;
     countdown = PackCountdown(left.h * 3600 + left.m * 60 + left.s);
     SetCanClaim(false);
-    SetActive(animator, false);
+    SetShown(animator, false);
     if (freePackTimer) freePackTimer->SetText(countdown.Text());
     engine::InvokeRepeating(*this, COUNT_DOWN, 0, 1, [this] { CountDown(); });
 }
@@ -106,7 +100,7 @@ void FreePackTimerHandler::CountDown() {
 
 void FreePackTimerHandler::ShowClaimable() {
     SetCanClaim(true);
-    SetActive(animator, true);
+    SetShown(animator, true);
     if (claimObject) claimObject->gameObject().SetActive(true);
 }
 
@@ -123,14 +117,14 @@ void FreePackTimerHandler::OnFreePackClaimed() {
     StoreAPI(api).UpdateFreePackStatus(true, [self = engine::Ref<FreePackTimerHandler>(this)](
                                         bool ok, std::optional<FreePackModel> pack, bool isTimeout) {
         if (self) return self->OnClaimReply(ok, std::move(pack), isTimeout);
-        StopSpinner();
+        StopHubSpinner();
     });
 }
 
 void FreePackTimerHandler::OnClaimReply(bool success, std::optional<FreePackModel> pack, bool isTimeout) {
     if (!success || !pack) {
         // The tile stays without its claim button until it starts again.
-        StopSpinner();
+        StopHubSpinner();
         if (isTimeout) ShowTimeoutAlert([self = engine::Ref<FreePackTimerHandler>(this)] {
             if (self) self->ReloadClaim();
         });
@@ -141,9 +135,9 @@ void FreePackTimerHandler::OnClaimReply(bool success, std::optional<FreePackMode
     if (engine::GameObject* bar = TopBar()) {
         InventoryPackReveal::Start(std::move(pack->cards), pack->pack_info, *bar, nullptr, _host.ShowBannersAndDeal);
     } else {
-        StopSpinner();
+        StopHubSpinner();
     }
-    SetActive(animator, false);
+    SetShown(animator, false);
     SetCanClaim(false);
     if (DataHandler* data = GameServices::Current().data())
         data->AddLocalUserScore(CommonRewardType::Cards, cards, "Free_Pack", false);

@@ -1,4 +1,5 @@
 #include "src/store/inventory/InventoryPackItem.h"
+#include "src/core/hub/HubSpinner.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
 
@@ -21,10 +22,6 @@ engine::GameObject* TopCanvas() {
     GameManager* hub = GameManager::GetInstance();
     SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
     return scene && scene->topCanvas ? scene->topCanvas.get() : nullptr;
-}
-
-void StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
 }
 
 }  // namespace
@@ -58,13 +55,13 @@ void InventoryPackItem::TapAction() {
                                    [self = engine::Ref<InventoryPackItem>(this)](bool ok, std::vector<Card> cards) {
                                        MainThreadQueue::Enqueue([self, ok, cards = std::move(cards)]() mutable {
                                            if (self) return self->OnOpened(ok, std::move(cards));
-                                           StopSpinner();
+                                           StopHubSpinner();
                                        });
                                    });
 }
 
 void InventoryPackItem::OnOpened(bool success, std::vector<Card> cards) {
-    StopSpinner();
+    StopHubSpinner();
     if (!success) {
         // The pack stays in the list and may be opened again.
         if (openButton) openButton->SetInteractable(true);

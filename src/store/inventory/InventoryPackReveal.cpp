@@ -1,5 +1,6 @@
 #include "src/store/inventory/InventoryPackReveal.h"
 
+#include "src/base/UrlFileName.h"
 #include "src/core/hub/GameManager.h"
 #include "src/store/reveal/StorePackAnimationHandler.h"
 
@@ -13,12 +14,6 @@
 namespace game {
 
 namespace {
-
-std::string FileNameOf(const std::string& url) {
-    const std::size_t slash = url.find_last_of('/');
-    std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
-    return name.substr(0, name.find_first_of("?#"));
-}
 
 // What the two downloads hand on to the reveal.
 struct Pending {

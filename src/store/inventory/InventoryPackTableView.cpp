@@ -3,6 +3,7 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/hub/HubSpinner.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -23,10 +24,6 @@ void StartSpinner() {
     GameManager* hub = GameManager::GetInstance();
     SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
     if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
-}
-
-void StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
 }
 
 }  // namespace
@@ -59,7 +56,7 @@ void InventoryPackTableView::OnAPICall() {
     StoreAPI(api).GetUserPacks(timestamp, limit, [self = engine::Ref<InventoryPackTableView>(this)](
                                             bool ok, std::vector<PackDetail> page, int, bool isTimeout) {
         MainThreadQueue::Enqueue([self, ok, page = std::move(page), isTimeout]() mutable {
-            StopSpinner();
+            StopHubSpinner();
             if (self) self->OnPage(ok, std::move(page), isTimeout);
         });
     });

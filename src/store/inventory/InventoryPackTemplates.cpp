@@ -25,9 +25,9 @@ namespace game {
 namespace {
 
 constexpr int CELL_HEIGHT = 640;
-constexpr float PICTURE_HEIGHT = 330;
+constexpr float INVENTORY_PACK_PICTURE_HEIGHT = 330;
 
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
+engine::Text& InventoryPackLabel(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
                     const std::string& text, FontRole role, const engine::Layout& layout) {
     auto& label = b.Text(parent, name, text, layout);
     style::Label(label, role);
@@ -44,26 +44,26 @@ engine::GameObject& BuildCell(engine::TemplateBuilder& b, engine::GameObject& pa
     auto& cell = root.AddComponent<InventoryPackItem>();
     cell.tableView = &list;
     auto& views = b.Panel(root, "Views", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceS, -Theme::SpaceS}));
-    auto& frame = b.Panel(views, "Frame", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, PICTURE_HEIGHT}));
-    auto& glyph = Label(b, frame, "IconGlyph", icon::Cards, FontRole::Icon, engine::Stretch());
+    auto& frame = b.Panel(views, "Frame", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, INVENTORY_PACK_PICTURE_HEIGHT}));
+    auto& glyph = InventoryPackLabel(b, frame, "IconGlyph", icon::Cards, FontRole::Icon, engine::Stretch());
     glyph.SetFontSize(160);
     glyph.SetColor(Theme::Line);
     auto& picture = b.Panel(frame, "Icon", engine::Stretch());
     picture.AddComponent<engine::RawImage>();
     picture.AddComponent<RemoteImageBehaviour>();
     cell.packIcon = &picture;
-    auto& shine = b.Image(views, "Shine", Theme::SurfaceRaised, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, PICTURE_HEIGHT}));
+    auto& shine = b.Image(views, "Shine", Theme::SurfaceRaised, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, INVENTORY_PACK_PICTURE_HEIGHT}));
     shine.SetCornerRadius(Theme::RadiusSmall);
     shine.SetRaycastTarget(false);
     cell.shineObject = &shine.gameObject();
     auto& number = b.Image(views, "IndexBadge", Theme::Primary, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {Theme::SpaceS, -Theme::SpaceS}, {72, 72}));
     style::Pill(number);
-    cell.indexCountText = &Label(b, number.gameObject(), "IndexCountText", "1", FontRole::Caption, engine::Stretch());
+    cell.indexCountText = &InventoryPackLabel(b, number.gameObject(), "IndexCountText", "1", FontRole::Caption, engine::Stretch());
     cell.indexCountText->SetColor(Theme::Text);
-    cell.packName = &Label(b, views, "PackName", "PACK", FontRole::Heading,
-                           engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -PICTURE_HEIGHT - Theme::SpaceS}, {0, 72}));
-    cell.description = &Label(b, views, "Description", "", FontRole::Caption,
-                              engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -PICTURE_HEIGHT - 96}, {-Theme::SpaceS, 90}));
+    cell.packName = &InventoryPackLabel(b, views, "PackName", "PACK", FontRole::Heading,
+                           engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -INVENTORY_PACK_PICTURE_HEIGHT - Theme::SpaceS}, {0, 72}));
+    cell.description = &InventoryPackLabel(b, views, "Description", "", FontRole::Caption,
+                              engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -INVENTORY_PACK_PICTURE_HEIGHT - 96}, {-Theme::SpaceS, 90}));
     cell.description->SetColor(Theme::TextMuted);
     auto& open = b.Button(views, "OpenButton", "OPEN", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::SpaceS}, {300, 96}));
     style::PrimaryButton(open);
@@ -87,8 +87,8 @@ engine::GameObject& BuildInventoryPanel(engine::TemplateBuilder& b) {
     list.tableView = &adapter;
     auto& empty = b.Image(panel, "NoDataText", Theme::Surface, engine::Centered(860, 560));
     style::Panel(empty);
-    Label(b, empty.gameObject(), "Icon", icon::Gift, FontRole::Icon, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {160, 160}));
-    Label(b, empty.gameObject(), "TitleText", "NO PACKS YET", FontRole::Title, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -220}, {-40, 100}));
+    InventoryPackLabel(b, empty.gameObject(), "Icon", icon::Gift, FontRole::Icon, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {160, 160}));
+    InventoryPackLabel(b, empty.gameObject(), "TitleText", "NO PACKS YET", FontRole::Title, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -220}, {-40, 100}));
     auto& buy = b.Button(empty.gameObject(), "BuyNowButton", "BUY PACKS", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {420, 120}));
     style::PrimaryButton(buy);
     buy.onClick.Add([self] { if (self) self->OnBuyNowAction(0); });
@@ -107,12 +107,12 @@ engine::GameObject& BuildFreePackTile(engine::TemplateBuilder& b) {
     glow.SetRaycastTarget(false);
     glow.gameObject().SetActive(false);
     tile.animator = &glow.gameObject();
-    auto& art = Label(b, root, "PackIcon", icon::Cards, FontRole::Icon, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {96, 96}));
+    auto& art = InventoryPackLabel(b, root, "PackIcon", icon::Cards, FontRole::Icon, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {96, 96}));
     art.SetColor(Theme::Accent);
-    Label(b, root, "TitleText", "FREE PACK", FontRole::Heading, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -200}));
+    InventoryPackLabel(b, root, "TitleText", "FREE PACK", FontRole::Heading, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -200}));
     auto& timer = b.Image(root, "TimerPanel", Theme::SurfaceRaised, engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 14}, {240, 76}));
     style::Pill(timer);
-    tile.freePackTimer = &Label(b, timer.gameObject(), "FreePackTimer", "00:00:00", FontRole::Number, engine::Stretch());
+    tile.freePackTimer = &InventoryPackLabel(b, timer.gameObject(), "FreePackTimer", "00:00:00", FontRole::Number, engine::Stretch());
     auto& claim = b.Button(root, "ClaimButton", "CLAIM", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 14}, {240, 76}));
     style::PrimaryButton(claim);
     claim.onClick.Add([self] { if (self) self->OnFreePackClaimed(); });

@@ -5,6 +5,7 @@
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
 #include "src/store/packs/PackPurchaseRules.h"
+#include "src/ui/ShownObject.h"
 
 #include "engine/device/AppLifecycle.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -13,13 +14,9 @@ namespace game {
 
 namespace {
 
-constexpr char COUNTDOWN[] = "CountDown";
+constexpr char STORE_PACK_ITEM_COUNTDOWN[] = "CountDown";
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetUsable(const engine::Ref<engine::Button>& button, bool usable) {
+void SetPackUsable(const engine::Ref<engine::Button>& button, bool usable) {
     if (button) button->SetInteractable(usable);
 }
 
@@ -37,7 +34,7 @@ void StorePackItem::OnEnable() {
     // Back from a pause the sale countdown starts again from the server clock: no ticks ran meanwhile.
     _resume.value = engine::AppLifecycle::Instance().onPause.Subscribe([this](bool paused) {
         if (paused || !_packData.is_expires) return;
-        engine::CancelInvoke(*this, COUNTDOWN);
+        engine::CancelInvoke(*this, STORE_PACK_ITEM_COUNTDOWN);
         SetPackTimer();
     });
 }
@@ -83,7 +80,7 @@ void StorePackItem::SetData(const PackDetail& pack, const std::string& drivenFro
     SetStatus(!soldOut);
     ShowStepper();
     if (buyCallback) mBuyButtonCallBack = std::move(buyCallback);
-    engine::CancelInvoke(*this, COUNTDOWN);
+    engine::CancelInvoke(*this, STORE_PACK_ITEM_COUNTDOWN);
     if (timerText && timerText->gameObject().parent()) timerText->gameObject().parent()->SetActive(pack.is_expires);
     if (pack.is_expires) SetPackTimer();
 }
@@ -91,13 +88,13 @@ void StorePackItem::SetData(const PackDetail& pack, const std::string& drivenFro
 void StorePackItem::SetPackTimer() {
     APIHandler* api = GameServices::Current().api();
     _countdown = PackCountdown(api ? _packData.RemainingTime(api->GetCurrentTimeStamp()) : 0);
-    engine::InvokeRepeating(*this, COUNTDOWN, 0, 1, [this] { CountDown(); });
+    engine::InvokeRepeating(*this, STORE_PACK_ITEM_COUNTDOWN, 0, 1, [this] { CountDown(); });
 }
 
 void StorePackItem::CountDown() {
     engine::GameObject* badge = timerText ? timerText->gameObject().parent() : nullptr;
     if (!_countdown.Tick()) {
-        engine::CancelInvoke(*this, COUNTDOWN);
+        engine::CancelInvoke(*this, STORE_PACK_ITEM_COUNTDOWN);
         if (badge) badge->SetActive(false);
         return RefreshPacks();
     }
@@ -106,8 +103,8 @@ void StorePackItem::CountDown() {
 
 void StorePackItem::ShowStepper() {
     if (quatityText) quatityText->SetText(std::to_string(_stepper.quantity()));
-    SetUsable(plus, _stepper.plusEnabled());
-    SetUsable(minus, _stepper.minusEnabled());
+    SetPackUsable(plus, _stepper.plusEnabled());
+    SetPackUsable(minus, _stepper.minusEnabled());
     SetShown(popup, !_stepper.notice().empty());
     if (popupText && !_stepper.notice().empty()) popupText->SetText(_stepper.notice());
 }

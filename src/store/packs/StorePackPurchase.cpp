@@ -1,4 +1,5 @@
 // The purchase road of a pack cell: confirmation, purchase, opening, pack art, reveal.
+#include "src/store/StoreAlertPath.h"
 #include "src/store/packs/StorePackItem.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
@@ -27,7 +28,6 @@ namespace game {
 
 namespace {
 
-constexpr char STORE_ALERT_PATH[] = "Prefabs/Alerts/StoreAlertView";
 constexpr char SOURCE[] = "Store_Packs";
 
 void AddScore(CommonRewardType type, int value, bool isCoinsDeduction) {

@@ -25,7 +25,7 @@ namespace game {
 namespace {
 
 constexpr float COIN_SIDE = 96;
-constexpr float TITLE_HEIGHT = 120;
+constexpr float STORE_POP_UP_TITLE_HEIGHT = 120;
 
 // A text of a pop-up in the role's look.
 engine::Text& Themed(engine::Text& text, FontRole role) {
@@ -48,11 +48,11 @@ engine::GameObject& BuildStorePopUp(engine::TemplateBuilder& b) {
     style::Panel(frameBG);
     view.m_FrameBG = &frameBG.gameObject();
     view.m_Frame = &b.Panel(root, "Frame", engine::Centered(1040, 1342));
-    auto& pattern = b.Image(*view.m_Frame, "FramePattern", Theme::SurfaceRaised, engine::TopBand(TITLE_HEIGHT));
+    auto& pattern = b.Image(*view.m_Frame, "FramePattern", Theme::SurfaceRaised, engine::TopBand(STORE_POP_UP_TITLE_HEIGHT));
     pattern.SetCornerRadius(Theme::RadiusLarge);
     view.m_FramePattern = &pattern.gameObject();
-    Themed(b.Text(*view.m_Frame, "TitleText", "PACKS", engine::TopBand(TITLE_HEIGHT)), FontRole::Heading);
-    auto& list = storeui::BuildGrid(b, *view.m_Frame, "Scroll", storeui::Inset(TITLE_HEIGHT, Theme::SpaceS), cell,
+    Themed(b.Text(*view.m_Frame, "TitleText", "PACKS", engine::TopBand(STORE_POP_UP_TITLE_HEIGHT)), FontRole::Heading);
+    auto& list = storeui::BuildGrid(b, *view.m_Frame, "Scroll", storeui::Inset(STORE_POP_UP_TITLE_HEIGHT, Theme::SpaceS), cell,
                                     storeui::PACK_CELL_HEIGHT);
     auto& grid = list.AddComponent<GridStorePack>();
     grid.adataObject = &view;
@@ -77,7 +77,7 @@ engine::GameObject& BuildCoinsPopUp(engine::TemplateBuilder& b) {
     auto& card = b.Image(root, "Panel", engine::Color::White(), engine::Centered(1040, 1500));
     style::Panel(card);
     auto& panel = card.gameObject();
-    Themed(b.Text(panel, "TitleText", "", engine::TopBand(TITLE_HEIGHT)), FontRole::Heading);
+    Themed(b.Text(panel, "TitleText", "", engine::TopBand(STORE_POP_UP_TITLE_HEIGHT)), FontRole::Heading);
     Themed(b.Text(root, "Text", "", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 540}, {900, 160})), FontRole::Body);
     Themed(b.Text(root, "VipText", "BUY ANY COIN BUNDLE TO UNLOCK VIP ACCESS",
                   engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 540}, {900, 160})),

@@ -10,26 +10,26 @@ namespace game::PackRevealClips {
 
 namespace {
 
-using Mode = engine::AnimatorConditionMode;
+using PackRevealClipsMode = engine::AnimatorConditionMode;
 using Events = std::vector<engine::AnimationEvent>;
-using Controller = std::shared_ptr<const engine::AnimatorController>;
+using PackRevealClipsController = std::shared_ptr<const engine::AnimatorController>;
 
-std::vector<engine::AnimatorCondition> On(const std::string& trigger) { return {{Mode::If, trigger}}; }
+std::vector<engine::AnimatorCondition> PackRevealClipsOn(const std::string& trigger) { return {{PackRevealClipsMode::If, trigger}}; }
 
 // A state entered by the trigger of its own name from any state, itself included.
 void Triggered(engine::AnimatorController& c, const std::string& name, float length, bool loop, Events events) {
     c.AddState({name, length, loop, 1, std::move(events)});
     c.AddTrigger(name);
-    c.AddTransition({std::string(engine::AnimatorController::ANY_STATE), name, On(name)});
-    c.AddTransition({name, name, On(name)});
+    c.AddTransition({std::string(engine::AnimatorController::ANY_STATE), name, PackRevealClipsOn(name)});
+    c.AddTransition({name, name, PackRevealClipsOn(name)});
 }
 
-Controller Freeze(std::shared_ptr<engine::AnimatorController> c) { return Controller(std::move(c)); }
+PackRevealClipsController Freeze(std::shared_ptr<engine::AnimatorController> c) { return PackRevealClipsController(std::move(c)); }
 
 }  // namespace
 
-Controller Opening() {
-    static const Controller controller = [] {
+PackRevealClipsController Opening() {
+    static const PackRevealClipsController controller = [] {
         auto c = std::make_shared<engine::AnimatorController>();
         c->AddState({"Idle", 1, true});
         c->AddState({"Cardpack_Open", OPEN_SECONDS, false, 1,
@@ -40,28 +40,28 @@ Controller Opening() {
                       {SQUEEZE_MID, "PackSquezingDownAnimationMid"}, {1.0f, "StorePackAnimationEnd"}}});
         c->AddState({"Cardpack_End", 0.3f});
         c->AddTrigger("Purchase").AddTrigger("CardsEnd");
-        c->AddTransition({"Idle", "Cardpack_Open", On("Purchase")});
-        c->AddTransition({std::string(engine::AnimatorController::ANY_STATE), "Cardpack_End", On("CardsEnd")});
+        c->AddTransition({"Idle", "Cardpack_Open", PackRevealClipsOn("Purchase")});
+        c->AddTransition({std::string(engine::AnimatorController::ANY_STATE), "Cardpack_End", PackRevealClipsOn("CardsEnd")});
         return Freeze(std::move(c));
     }();
     return controller;
 }
 
-Controller CardsGroup() {
-    static const Controller controller = [] {
+PackRevealClipsController CardsGroup() {
+    static const PackRevealClipsController controller = [] {
         auto c = std::make_shared<engine::AnimatorController>();
         c->AddState({"Hidden", 1, true});
         c->AddState({"PopupCardsGroup", POPUP_SECONDS, false, 1,
                      {ClipMotion::At(0, "pop"), {0.35f, "PopupMid"}, {POPUP_SECONDS, "PopupFinished"}}});
         c->AddTrigger("PopupCardsGroup");
-        c->AddTransition({"Hidden", "PopupCardsGroup", On("PopupCardsGroup")});
+        c->AddTransition({"Hidden", "PopupCardsGroup", PackRevealClipsOn("PopupCardsGroup")});
         return Freeze(std::move(c));
     }();
     return controller;
 }
 
-Controller Card() {
-    static const Controller controller = [] {
+PackRevealClipsController Card() {
+    static const PackRevealClipsController controller = [] {
         auto c = std::make_shared<engine::AnimatorController>();
         Triggered(*c, StoreCardView::NORMAL_STATIC, 1, true, {ClipMotion::At(0, "stand")});
         Triggered(*c, StoreCardView::NORMAL_START, 1.2f, true, {ClipMotion::At(0, "stand"), ClipMotion::At(0, "front")});
@@ -78,8 +78,8 @@ Controller Card() {
     return controller;
 }
 
-Controller InsertBackground() {
-    static const Controller controller = [] {
+PackRevealClipsController InsertBackground() {
+    static const PackRevealClipsController controller = [] {
         auto c = std::make_shared<engine::AnimatorController>();
         c->AddState({"Idle", 1, true, 1, {ClipMotion::At(0, "off")}});
         Triggered(*c, StoreCardView::LIMITED_INSERT_START, 1.2f, true, {ClipMotion::At(0, "on")});
@@ -90,8 +90,8 @@ Controller InsertBackground() {
     return controller;
 }
 
-Controller RarityPanel() {
-    static const Controller controller = [] {
+PackRevealClipsController RarityPanel() {
+    static const PackRevealClipsController controller = [] {
         auto c = std::make_shared<engine::AnimatorController>();
         c->AddState({"Hidden", 1, true});
         Triggered(*c, "PopupPanel", 0.4f, false, {ClipMotion::At(0, "normal")});

@@ -1,7 +1,9 @@
 #include "src/store/reveal/PackRevealStart.h"
 
+#include "src/base/UrlFileName.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/hub/HubSpinner.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/store/reveal/StorePackAnimationHandler.h"
 
@@ -16,17 +18,7 @@ namespace game {
 
 namespace {
 
-std::string FileNameOf(const std::string& url) {
-    const std::size_t slash = url.find_last_of('/');
-    std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
-    return name.substr(0, name.find_first_of("?#"));
-}
-
-void StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
-}
-
-struct Reveal {
+struct PackReveal {
     std::vector<Card> cards;
     PackDetail pack;
     int expireSeconds = 0;
@@ -34,14 +26,14 @@ struct Reveal {
     std::shared_ptr<engine::Sprite> full;
 };
 
-void Launch(Reveal& reveal, std::shared_ptr<engine::Sprite> strip) {
+void Launch(PackReveal& reveal, std::shared_ptr<engine::Sprite> strip) {
     GameServices::Current().PlaySound(ESoundEffect::pack_Purchase);
     GameManager* hub = GameManager::GetInstance();
     SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
     engine::GameObject* object =
         scene && scene->topCanvas ? engine::Resources::Instantiate(StorePackAnimationHandler::PATH, scene->topCanvas.get()) : nullptr;
     auto* handler = object ? object->GetComponent<StorePackAnimationHandler>() : nullptr;
-    if (!handler) return StopSpinner();
+    if (!handler) return StopHubSpinner();
     handler->SetPackImages(reveal.full, std::move(strip), std::move(reveal.cards), "Purchase", reveal.expireSeconds, true,
                            nullptr, nullptr, reveal.pack._id);
     if (reveal.started) reveal.started();
@@ -56,7 +48,7 @@ void StartPackReveal(engine::Object& owner, std::vector<Card> cards, const PackD
     std::error_code error;
     std::filesystem::remove(packFolder + "/" + pack._id + "_b", error);
     std::filesystem::remove(packFolder + "/" + pack._id + "_t", error);
-    auto reveal = std::make_shared<Reveal>(Reveal{std::move(cards), pack, expireSeconds, std::move(started), nullptr});
+    auto reveal = std::make_shared<PackReveal>(PackReveal{std::move(cards), pack, expireSeconds, std::move(started), nullptr});
     GameManager* hub = GameManager::GetInstance();
     if (!hub) return Launch(*reveal, nullptr);
     for (const Card& card : reveal->cards) {
@@ -68,11 +60,11 @@ void StartPackReveal(engine::Object& owner, std::vector<Card> cards, const PackD
     hub->DownloadFile(pack.abs_pack_bottom_image_url, packFolder, pack._id + "_b", nullptr,
                       [alive, reveal, packFolder](std::shared_ptr<engine::Sprite> full) {
                           GameManager* later = GameManager::GetInstance();
-                          if (!alive || !later) return StopSpinner();
+                          if (!alive || !later) return StopHubSpinner();
                           reveal->full = std::move(full);
                           later->DownloadFile(reveal->pack.abs_pack_top_image_url, packFolder, reveal->pack._id + "_t", nullptr,
                                               [alive, reveal](std::shared_ptr<engine::Sprite> strip) {
-                                                  if (!alive) return StopSpinner();
+                                                  if (!alive) return StopHubSpinner();
                                                   Launch(*reveal, std::move(strip));
                                               });
                       });

@@ -30,7 +30,7 @@ constexpr float FADE_PAUSE = 0.05f;
 constexpr int SKIP_FRAMES = 5;
 constexpr char DELETE_IMAGES[] = "DeletePackImages";
 
-void SetText(const engine::Ref<engine::Text>& text, const std::optional<std::string>& value) {
+void SetTextIfAny(const engine::Ref<engine::Text>& text, const std::optional<std::string>& value) {
     if (!text || !value) return;
     text->SetText(*value);
     // A count's caption shows only beside a count.
@@ -145,10 +145,10 @@ void StorePackAnimationHandler::UpdateBottomPanelCardInfo() {
     if (!mCurrentCard || !mCurrentCard->Item) return;
     const Card& card = *mCurrentCard->Item;
     const RevealRarity rarity = RevealRarity::For(card);
-    SetText(mTextRarityType, rarity.rarityType);
-    SetText(mTextUserCount, rarity.userCount);
-    SetText(mTextGlobalCount, rarity.globalCount);
-    SetText(mTextRarityCount, rarity.rarityCount);
+    SetTextIfAny(mTextRarityType, rarity.rarityType);
+    SetTextIfAny(mTextUserCount, rarity.userCount);
+    SetTextIfAny(mTextGlobalCount, rarity.globalCount);
+    SetTextIfAny(mTextRarityCount, rarity.rarityCount);
     if (cardNameText) cardNameText->SetText(card.card_name);
 }
 

@@ -6,11 +6,13 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
+#include "src/store/StoreAlertPath.h"
 #include "src/store/packs/PackPurchaseRules.h"
 #include "src/store/cells/CellFlip.h"
 #include "src/store/screen/StoreView.h"
 #include "src/store/vip/VIPManager.h"
 #include "src/store/vip/VIPPurchaseRules.h"
+#include "src/ui/ShownObject.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/device/AppLifecycle.h"
@@ -22,12 +24,7 @@ namespace game {
 
 namespace {
 
-constexpr char COUNTDOWN[] = "CountDown";
-constexpr char STORE_ALERT_PATH[] = "Prefabs/Alerts/StoreAlertView";
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+constexpr char STORE_VIP_ITEM_COUNTDOWN[] = "CountDown";
 
 void Inform(const std::string& title, const std::string& text) {
     UIManager* ui = UIManager::Instance();
@@ -49,7 +46,7 @@ void StoreVIPItem::Awake() {
 void StoreVIPItem::OnEnable() {
     _pause.value = engine::AppLifecycle::Instance().onPause.Subscribe([this](bool paused) {
         if (paused || !_vipData.is_expires) return;
-        engine::CancelInvoke(*this, COUNTDOWN);
+        engine::CancelInvoke(*this, STORE_VIP_ITEM_COUNTDOWN);
         SetPackTimer();
     });
 }
@@ -124,7 +121,7 @@ void StoreVIPItem::SetData(const VIPData& vipData, const std::string& drivenFrom
         SetSatus(true);
     }
     if (buyButtonCallBack) mBuyButtonCallBack = std::move(buyButtonCallBack);
-    engine::CancelInvoke(*this, COUNTDOWN);
+    engine::CancelInvoke(*this, STORE_VIP_ITEM_COUNTDOWN);
     engine::GameObject* badge = timerText ? timerText->gameObject().parent() : nullptr;
     if (badge) badge->SetActive(vipData.is_expires);
     if (vipData.is_expires) SetPackTimer();
@@ -174,12 +171,12 @@ void StoreVIPItem::OnMinusAction() {
 void StoreVIPItem::SetPackTimer() {
     APIHandler* api = GameServices::Current().api();
     _countdown = PackCountdown(api ? std::max(0, _vipData.RemainingTime(api->GetCurrentTimeStamp())) : 0);
-    engine::InvokeRepeating(*this, COUNTDOWN, 0, 1, [this] { CountDown(); });
+    engine::InvokeRepeating(*this, STORE_VIP_ITEM_COUNTDOWN, 0, 1, [this] { CountDown(); });
 }
 
 void StoreVIPItem::CountDown() {
     if (!_countdown.Tick()) {
-        engine::CancelInvoke(*this, COUNTDOWN);
+        engine::CancelInvoke(*this, STORE_VIP_ITEM_COUNTDOWN);
         if (engine::GameObject* badge = timerText ? timerText->gameObject().parent() : nullptr) badge->SetActive(false);
         return RefreshPacks();
     }

@@ -1,5 +1,6 @@
 // The VIP item's purchase roads: the request, the local coins, the opening and the reveal, or
 // the box; and the purchase event.
+#include "src/base/UrlFileName.h"
 #include "src/store/vip/StoreVIPItem.h"
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
@@ -30,14 +31,8 @@ namespace {
 constexpr char VIP_SOURCE[] = "Store_VIP";
 constexpr char PACKS_SOURCE[] = "Store_Packs";
 
-void AddScore(CommonRewardType type, int value, const char* source, bool isCoinsDeduction) {
+void AddVipScore(CommonRewardType type, int value, const char* source, bool isCoinsDeduction) {
     if (DataHandler* data = GameServices::Current().data()) data->AddLocalUserScore(type, value, source, isCoinsDeduction);
-}
-
-std::string FileNameOf(const std::string& url) {
-    const std::size_t slash = url.find_last_of('/');
-    std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
-    return name.substr(0, name.find_first_of("?#"));
 }
 
 }  // namespace
@@ -64,7 +59,7 @@ void StoreVIPItem::CallBoxPurchaseWithCoinAPI() {
                                       if (!self) return StopSpinner();
                                       if (ok) {
                                           self->VIPPurchaseAnalytics("Success");
-                                          AddScore(CommonRewardType::Coins, -VIPPurchaseRules::Deduction(self->_vipData, bought),
+                                          AddVipScore(CommonRewardType::Coins, -VIPPurchaseRules::Deduction(self->_vipData, bought),
                                                    VIP_SOURCE, true);
                                           self->OpenBoxAnimation(packs);
                                           return StopSpinner();
@@ -120,9 +115,9 @@ void StoreVIPItem::OnPackPurchased(bool ok, const std::optional<PackPurchaseResp
         if (!self) return;
         if (ok && reply) {
             self->VIPPurchaseAnalytics("Success");
-            AddScore(CommonRewardType::Coins, -VIPPurchaseRules::Deduction(self->_vipData, bought), source, true);
-            if (reply->data.achievement.xp > 0) AddScore(CommonRewardType::XP, reply->data.achievement.xp, source, false);
-            if (reply->data.achievement.coin > 0) AddScore(CommonRewardType::Coins, reply->data.achievement.coin, source, false);
+            AddVipScore(CommonRewardType::Coins, -VIPPurchaseRules::Deduction(self->_vipData, bought), source, true);
+            if (reply->data.achievement.xp > 0) AddVipScore(CommonRewardType::XP, reply->data.achievement.xp, source, false);
+            if (reply->data.achievement.coin > 0) AddVipScore(CommonRewardType::Coins, reply->data.achievement.coin, source, false);
             return self->PurchaseSuccess(reply->data.pack_info, reply->data.pack_ids);
         }
         if (isTimeout) return BrandItem::ShowTimeoutAlert(again);
@@ -140,8 +135,8 @@ void StoreVIPItem::PurchaseSuccess(const PackDetail& purchasedPack, const std::v
                                        MainThreadQueue::Enqueue([self, ok, purchasedPack, bought, cards = std::move(cards)]() mutable {
                                            // A failed opening leaves the packs with the owned ones and no spinner behind.
                                            if (!ok || !self) return StopSpinner();
-                                           AddScore(CommonRewardType::Pack, bought, VIP_SOURCE, false);
-                                           AddScore(CommonRewardType::Cards, static_cast<int>(cards.size()), VIP_SOURCE, false);
+                                           AddVipScore(CommonRewardType::Pack, bought, VIP_SOURCE, false);
+                                           AddVipScore(CommonRewardType::Cards, static_cast<int>(cards.size()), VIP_SOURCE, false);
                                            self->ShowPackAnimation(std::move(cards), purchasedPack);
                                        });
                                    });

@@ -19,7 +19,7 @@
 namespace game {
 
 namespace {
-constexpr const char* COUNT_DOWN = "CountDown";
+constexpr const char* VIP_MANAGER_COUNT_DOWN = "CountDown";
 }  // namespace
 
 void VIPManager::Awake() {
@@ -43,7 +43,7 @@ void VIPManager::WatchLogout(GameManager& hub) {
     if (!_api) UseAPIHandler(hub.GetAPIHandler());
     _logout = hub.OnLogout.Subscribe([self = engine::Ref(this)] {
         if (!self) return;
-        engine::CancelInvoke(*self, COUNT_DOWN);
+        engine::CancelInvoke(*self, VIP_MANAGER_COUNT_DOWN);
         self->isUserVIPEnabled = false;
         static_cast<VIPCountdown&>(*self) = {};
         self->_expiresAt = 0;
@@ -70,13 +70,13 @@ void VIPManager::StartVIPTime(int h, int m, int s, int d, bool isPlayAniamtion) 
     AddTime(h, m, s, d);
     isUserVIPEnabled = AnyTimeLeft();
     _expiresAt = ServerNow() + SecondsLeft();
-    engine::CancelInvoke(*this, COUNT_DOWN);
+    engine::CancelInvoke(*this, VIP_MANAGER_COUNT_DOWN);
     if (isUserVIPEnabled) {
         UIManager* ui = UIManager::Instance();
         NavigationController* navigation = ui ? ui->UINatigationController() : nullptr;
         const engine::Ref<TopPanel> bar = navigation ? navigation->topPanel : engine::Ref<TopPanel>();
         if (bar && bar->bottomMenu) bar->bottomMenu->UpdateVIPView(true);
-        engine::InvokeRepeating(*this, COUNT_DOWN, 0, 1, [this] { CountDown(); });
+        engine::InvokeRepeating(*this, VIP_MANAGER_COUNT_DOWN, 0, 1, [this] { CountDown(); });
     }
     UpdateVIPUI(isPlayAniamtion);
 }
@@ -95,7 +95,7 @@ void VIPManager::UpdateVIPUI(bool isPlayAniamtion) {
 }
 
 void VIPManager::StopVIP() {
-    engine::CancelInvoke(*this, COUNT_DOWN);
+    engine::CancelInvoke(*this, VIP_MANAGER_COUNT_DOWN);
     isUserVIPEnabled = false;
     UpdateVIPUI(true);
     if (buttonVIPUpdate) buttonVIPUpdate();
@@ -103,7 +103,7 @@ void VIPManager::StopVIP() {
 
 void VIPManager::CountDown() {
     if (!Tick()) {
-        engine::CancelInvoke(*this, COUNT_DOWN);
+        engine::CancelInvoke(*this, VIP_MANAGER_COUNT_DOWN);
         StopVIP();
     }
     if (OnVIPUpdate.HasListeners()) OnVIPUpdate(hours, minutes, seconds, days);

@@ -13,7 +13,7 @@ namespace game::VIPPurchaseRules {
 
 namespace {
 
-detail::Json ListOrNull(const std::vector<std::string>& items) {
+detail::Json VipListOrNull(const std::vector<std::string>& items) {
     if (items.empty()) return nullptr;
     detail::Json list = detail::Json::array();
     for (const std::string& item : items) list.push_back(item);
@@ -71,8 +71,8 @@ std::string GroupBody(const VIPData& item, int quantity, int remainingCount, int
     detail::Json attributes = Attributes(item, "pack", quantity);
     attributes["is_dynamic"] = item.is_dynamic;
     if (item.price == 0) attributes["is_free"] = true;
-    attributes["collection_ids"] = ListOrNull(item.collection_ids);
-    attributes["group_ids"] = ListOrNull(item.group_ids);
+    attributes["collection_ids"] = VipListOrNull(item.collection_ids);
+    attributes["group_ids"] = VipListOrNull(item.group_ids);
     attributes["remaining_count"] = remainingCount;
     attributes["com_per"] = percent;
     return Wrap(std::move(attributes));

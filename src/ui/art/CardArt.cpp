@@ -24,7 +24,7 @@ constexpr const char* STAR = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewB
 constexpr const char* STAR_OUTLINE = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">
 <path d="M32 8l7 15 16.4 2-12 11.2 3.1 16.2L32 44.4l-14.5 8 3.1-16.2-12-11.2 16.4-2z" fill="none" stroke="{{0}}" stroke-width="5" stroke-linejoin="round"/></svg>)svg";
 
-constexpr const char* BACK = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 280">
+constexpr const char* CARD_ART_BACK = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 280">
 <defs><pattern id="d" width="24" height="24" patternUnits="userSpaceOnUse" patternTransform="rotate(45)">
 <rect width="24" height="24" fill="{{1}}"/><path d="M0 0h24v24" fill="none" stroke="{{0}}" stroke-width="3"/></pattern></defs>
 <rect x="0" y="0" width="200" height="280" fill="url(#d)"/>
@@ -34,7 +34,7 @@ constexpr const char* BACK = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewB
 }  // namespace
 
 engine::VectorArtPtr CardBackPattern() {
-    static const auto art = engine::MakeArt("card-back", BACK, {200, 280});
+    static const auto art = engine::MakeArt("card-back", CARD_ART_BACK, {200, 280});
     return art;
 }
 engine::VectorArtPtr CardHelmet() {

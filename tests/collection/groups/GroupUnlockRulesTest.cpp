@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-NewGroup Group(std::string id, int count, int owned, int locked = 0, std::vector<std::string> listed = {}, int pct = 0) {
+NewGroup GroupUnlockRulesGroup(std::string id, int count, int owned, int locked = 0, std::vector<std::string> listed = {}, int pct = 0) {
     NewGroup group;
     group._id = std::move(id);
     group.group_cards_count = count;
@@ -72,8 +72,8 @@ TEST(GroupUnlockRulesTest, VipPurchaseDecisions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<NewGroup> groups = {
-            Group("A", c.count, 0),          Group("L30", 10, 0, 1, {"B", "A"}, 30), Group("L50", 10, 0, 1, {"A"}, 50),
-            Group("L75", 10, 0, 1, {"A"}, 75), Group("O50", 10, 0, 0, {"A"}, 50),     Group("X", 10, 0, 1, {"B"}, 10),
+            GroupUnlockRulesGroup("A", c.count, 0),          GroupUnlockRulesGroup("L30", 10, 0, 1, {"B", "A"}, 30), GroupUnlockRulesGroup("L50", 10, 0, 1, {"A"}, 50),
+            GroupUnlockRulesGroup("L75", 10, 0, 1, {"A"}, 75), GroupUnlockRulesGroup("O50", 10, 0, 0, {"A"}, 50),     GroupUnlockRulesGroup("X", 10, 0, 1, {"B"}, 10),
         };
         GroupCounter counter;
         counter._id = "A";
@@ -86,14 +86,14 @@ TEST(GroupUnlockRulesTest, VipPurchaseDecisions) {
 }
 
 TEST(GroupUnlockRulesTest, VipPathWithoutCounterOrGroupSendsNothing) {
-    const std::vector<NewGroup> groups = {Group("L", 10, 0, 1, {"A"}, 0)};
+    const std::vector<NewGroup> groups = {GroupUnlockRulesGroup("L", 10, 0, 1, {"A"}, 0)};
     const VipGroupDecision decision = DecideAfterVipPurchase({UnlockedGroups{.group_id = "A"}}, groups, {});
     EXPECT_TRUE(decision.completed.empty());
     EXPECT_TRUE(decision.unlockSets.empty());
 }
 
 TEST(GroupUnlockRulesTest, TileLoadFindsListedGroupsAmongTheShownOnes) {
-    const NewGroup locked = Group("L", 10, 0, 1, {"A", "Gone", "B", "Empty"}, 50);
+    const NewGroup locked = GroupUnlockRulesGroup("L", 10, 0, 1, {"A", "Gone", "B", "Empty"}, 50);
     struct Case {
         const char* name;
         std::vector<NewGroup> shown;
@@ -101,11 +101,11 @@ TEST(GroupUnlockRulesTest, TileLoadFindsListedGroupsAmongTheShownOnes) {
         size_t listed;
     };
     const std::vector<Case> cases = {
-        {"one listed group at 50", {Group("A", 8, 4), Group("B", 8, 1)}, true, 2},
-        {"both below", {Group("A", 8, 3), Group("B", 8, 1)}, false, 2},
-        {"listed groups not shown", {Group("C", 8, 8)}, false, 0},
-        {"a listed group of no cards", {Group("Empty", 0, 0)}, false, 1},
-        {"a listed group of no cards owning some", {Group("Empty", 0, 5)}, false, 1},
+        {"one listed group at 50", {GroupUnlockRulesGroup("A", 8, 4), GroupUnlockRulesGroup("B", 8, 1)}, true, 2},
+        {"both below", {GroupUnlockRulesGroup("A", 8, 3), GroupUnlockRulesGroup("B", 8, 1)}, false, 2},
+        {"listed groups not shown", {GroupUnlockRulesGroup("C", 8, 8)}, false, 0},
+        {"a listed group of no cards", {GroupUnlockRulesGroup("Empty", 0, 0)}, false, 1},
+        {"a listed group of no cards owning some", {GroupUnlockRulesGroup("Empty", 0, 5)}, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,18 +113,18 @@ TEST(GroupUnlockRulesTest, TileLoadFindsListedGroupsAmongTheShownOnes) {
         EXPECT_EQ(decision.unlock, c.unlock);
         EXPECT_EQ(decision.listed.size(), c.listed);
     }
-    const TileUnlockDecision decision = FindGroupsToUnlock(locked, {Group("B", 8, 1), Group("A", 8, 4)});
+    const TileUnlockDecision decision = FindGroupsToUnlock(locked, {GroupUnlockRulesGroup("B", 8, 1), GroupUnlockRulesGroup("A", 8, 4)});
     ASSERT_EQ(decision.listed.size(), 2u);
     EXPECT_EQ(decision.listed[0]._id, "A");  // in the order of the locked group's list: the tip names it
 }
 
 TEST(GroupUnlockRulesTest, ReturnAndInventoryDecisions) {
-    const NewGroup locked = Group("L", 10, 0, 1, {"A", "B"}, 75);
+    const NewGroup locked = GroupUnlockRulesGroup("L", 10, 0, 1, {"A", "B"}, 75);
     EXPECT_TRUE(UnlocksOnReturn(locked, 75, "A"));
     EXPECT_FALSE(UnlocksOnReturn(locked, 74, "A"));
     EXPECT_FALSE(UnlocksOnReturn(locked, 100, "B"));  // only the first listed group counts
-    EXPECT_FALSE(UnlocksOnReturn(Group("L", 10, 0, 0, {"A"}, 75), 100, "A"));
-    EXPECT_FALSE(UnlocksOnReturn(Group("L", 10, 0, 1, {}, 0), 100, ""));
+    EXPECT_FALSE(UnlocksOnReturn(GroupUnlockRulesGroup("L", 10, 0, 0, {"A"}, 75), 100, "A"));
+    EXPECT_FALSE(UnlocksOnReturn(GroupUnlockRulesGroup("L", 10, 0, 1, {}, 0), 100, ""));
     EXPECT_TRUE(UnlocksFromInventory(locked, 80, "L"));
     EXPECT_FALSE(UnlocksFromInventory(locked, 80, "A"));
     EXPECT_FALSE(UnlocksFromInventory(locked, 10, "L"));

@@ -19,8 +19,8 @@
 namespace game::testing {
 namespace {
 
-constexpr char ALBUMS[] = R"([{"_id":"a1","album_name":"2024"},{"_id":"a2","album_name":"2023"}])";
-constexpr char TREE[] = R"({"collections":[
+constexpr char ALBUM_SCREEN_ALBUMS[] = R"([{"_id":"a1","album_name":"2024"},{"_id":"a2","album_name":"2023"}])";
+constexpr char ALBUM_SCREEN_TREE[] = R"({"collections":[
     {"_id":"c1","collection_name":"ROOKIES","order_of_listing":1,"album_id":"a1"},
     {"_id":"c2","collection_name":"LEGENDS","order_of_listing":2,"album_id":"a1"}],
   "groups":[
@@ -34,7 +34,7 @@ constexpr char TREE[] = R"({"collections":[
     {"_id":"g5","group_name":"HALL","collection_id":"c1","group_cards_count":4,"ord":5,
      "is_lcked":1,"unlck_grps":["g1"],"unlck_pct":90}]})";
 constexpr char REWARD_ART_URL[] = "http://cdn.test/rewards/gold-pack.png";
-constexpr char COUNTERS[] = R"({"collection_counters":[],"group_counters":[
+constexpr char ALBUM_SCREEN_COUNTERS[] = R"({"collection_counters":[],"group_counters":[
     {"_id":"k1","cnt":3,"group_id":"g1","is_enabled":1,"rule_ids":["r1"]},{"_id":"k2","cnt":1,"group_id":"g2"}]})";
 
 class AlbumScreenTest : public CardViewTest {
@@ -45,7 +45,7 @@ protected:
             const std::string& url = request.url;
             if (url.find("latestAlbums") != std::string::npos) return engine::FakeReply::Text(albumsReply);
             if (url.find("getAllCollections") != std::string::npos) return engine::FakeReply::Text(treeReply);
-            if (url.find("collection/sub/stats") != std::string::npos) return engine::FakeReply::Text(Envelope(COUNTERS));
+            if (url.find("collection/sub/stats") != std::string::npos) return engine::FakeReply::Text(Envelope(ALBUM_SCREEN_COUNTERS));
             if (url == REWARD_ART_URL) return engine::FakeReply::Text(Png(4, 4));
             return engine::FakeReply::Text(R"({"status":200,"message":"ok"})");
         });
@@ -75,8 +75,8 @@ protected:
         return harness.StepUntil([&] { return !scenes().Data; }, 20);
     }
 
-    std::string albumsReply = Envelope(ALBUMS);
-    std::string treeReply = Envelope(TREE);
+    std::string albumsReply = Envelope(ALBUM_SCREEN_ALBUMS);
+    std::string treeReply = Envelope(ALBUM_SCREEN_TREE);
 };
 
 TEST_F(AlbumScreenTest, OpensOnTheFirstAlbumWithMergedCountersAndFlippingProgress) {
@@ -137,8 +137,8 @@ TEST_F(AlbumScreenTest, AFailedLoadReportsReadyAndShowsTheEmptyAlbumWithTheAlert
         // case starts with nothing held.
         scenes().SwitchScene(SceneType::HomeScene);
         ASSERT_TRUE(harness.StepUntil([&] { return !scenes().Data; }, 20));
-        albumsReply = Envelope(ALBUMS);
-        treeReply = Envelope(TREE);
+        albumsReply = Envelope(ALBUM_SCREEN_ALBUMS);
+        treeReply = Envelope(ALBUM_SCREEN_TREE);
     }
 }
 
@@ -183,7 +183,7 @@ struct BoxedReward {
 class AlbumRewardBoxTest : public AlbumScreenTest, public ::testing::WithParamInterface<BoxedReward> {};
 
 TEST_P(AlbumRewardBoxTest, AClaimedThingOpensTheRewardBoxWithItsArtAndMarksTheInventoryAfterIt) {
-    std::string tree = TREE;
+    std::string tree = ALBUM_SCREEN_TREE;
     const std::string coins = R"({"type":"coins","count":500})";
     tree.replace(tree.find(coins), coins.size(), GetParam().reward);
     treeReply = Envelope(tree);

@@ -15,7 +15,7 @@
 namespace game::testing {
 namespace {
 
-const engine::Color GREEN = engine::Color::FromBytes(0, 255, 0);
+const engine::Color HUB_CHROME_GREEN = engine::Color::FromBytes(0, 255, 0);
 
 // The hub's services that reach the scene's top bar and bottom menu, and its album loads.
 class HubChromeTest : public ChromeTest {
@@ -65,13 +65,13 @@ TEST_F(HubChromeTest, ALevelUpPlaysOnTheBarAndColoursItsFourLevelImages) {
     OnHome();
     TopPanel* bar = Bar();
     const engine::Color xpBar = bar->levelImage->color();
-    hub->StartLevelUp(GREEN);
+    hub->StartLevelUp(HUB_CHROME_GREEN);
     harness.StepFrames(1);
     EXPECT_TRUE(bar->animator->IsInState(TopPanel::LEVEL_UP_TRIGGER));
-    EXPECT_EQ(bar->level_UpCircle->color(), GREEN);
-    EXPECT_EQ(bar->levelFillGlow->color(), GREEN);
-    EXPECT_EQ(bar->levelMaskImage->color(), GREEN);
-    EXPECT_EQ(bar->levelProgressBar->color(), GREEN);
+    EXPECT_EQ(bar->level_UpCircle->color(), HUB_CHROME_GREEN);
+    EXPECT_EQ(bar->levelFillGlow->color(), HUB_CHROME_GREEN);
+    EXPECT_EQ(bar->levelMaskImage->color(), HUB_CHROME_GREEN);
+    EXPECT_EQ(bar->levelProgressBar->color(), HUB_CHROME_GREEN);
     EXPECT_EQ(bar->levelImage->color(), xpBar) << "the XP bar keeps its own colour";
 }
 
@@ -109,7 +109,7 @@ TEST_F(HubChromeTest, WithoutATopBarTheForwardsDoNothing) {
     ASSERT_EQ(Bar(), nullptr);
     hub->StartCoinsAnimation(10, 100, false);
     hub->SetXPMove();
-    hub->StartLevelUp(GREEN);
+    hub->StartLevelUp(HUB_CHROME_GREEN);
     hub->SetLevelFill();
     hub->gameObject().AddComponent<VIPManager>().StartVIP(RemainingTime{0, 1, 0, 0}, false);
     harness.StepFrames(2);

@@ -13,7 +13,7 @@ using engine::GameObject;
 using engine::Task;
 using engine::World;
 
-class Host : public engine::Behaviour {};
+class TaskHost : public engine::Behaviour {};
 
 Task Child(std::vector<std::string>& log) {
     log.push_back("child-begin");
@@ -33,7 +33,7 @@ Task Parent(std::vector<std::string>& log) {
 
 struct TaskTest : ::testing::Test {
     World world;
-    Host& host = GameObject::Create("Host").AddComponent<Host>();
+    TaskHost& host = GameObject::Create("Host").AddComponent<TaskHost>();
     void Frames(int n, float dt = 0.1f) {
         for (int i = 0; i < n; ++i) world.Step(dt);
     }
@@ -89,7 +89,7 @@ TEST_F(TaskTest, StopsWithOwnerDeactivationOrDestruction) {
     Frames(3);
     EXPECT_EQ(ticks, 4);
 
-    auto& other = GameObject::Create("Other").AddComponent<Host>();
+    auto& other = GameObject::Create("Other").AddComponent<TaskHost>();
     int otherTicks = 0;
     engine::StartCoroutine(other, Forever(otherTicks));
     engine::Destroy(other.gameObject());

@@ -17,7 +17,7 @@ namespace {
 using testing::PngBuilder;
 
 // An exact-size copy, so a read past the end trips ASan.
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::string SolidPng(std::uint32_t width, std::uint32_t height) {
     return PngBuilder::Build(width, height, PngBuilder::RGB, std::vector<std::string>(height, std::string(width * 3, '\x7f')));
@@ -70,7 +70,7 @@ TEST(ImageDecoder, PngPixelsComeOutAsRgbaBytes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto bytes = Bytes(c.png);
+        const auto bytes = BytesOf(c.png);
         const TextureResult result = DecodeImage(bytes, "card");
         ASSERT_TRUE(result) << result.error;
         EXPECT_EQ(result.texture->width, c.width);
@@ -97,7 +97,7 @@ TEST(ImageDecoder, JpegDecodesToItsColour) {
 }
 
 TEST(ImageDecoder, SpriteCoversTheImageWithThePivotAsked) {
-    const auto bytes = Bytes(SolidPng(6, 3));
+    const auto bytes = BytesOf(SolidPng(6, 3));
     const SpriteResult result = DecodeSprite(bytes, {0.25f, 1.0f}, "badge");
     ASSERT_TRUE(result) << result.error;
     EXPECT_EQ(result.sprite->rect, (Rect{0, 0, 6, 3}));
@@ -112,7 +112,7 @@ TEST(ImageDecoder, SpriteCoversTheImageWithThePivotAsked) {
 }
 
 TEST(ImageDecoder, SideLimitIsInclusive) {
-    const TextureResult widest = DecodeImage(Bytes(SolidPng(MAX_IMAGE_SIDE, 1)));
+    const TextureResult widest = DecodeImage(BytesOf(SolidPng(MAX_IMAGE_SIDE, 1)));
     ASSERT_TRUE(widest) << widest.error;
     EXPECT_EQ(widest.texture->width, static_cast<int>(MAX_IMAGE_SIDE));
 }
@@ -156,7 +156,7 @@ TEST(ImageDecoder, BadInputGivesAnErrorValue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const TextureResult result = DecodeImage(Bytes(c.bytes));
+        const TextureResult result = DecodeImage(BytesOf(c.bytes));
         EXPECT_FALSE(result);
         EXPECT_EQ(result.texture, nullptr);
         EXPECT_FALSE(result.error.empty());
@@ -167,13 +167,13 @@ TEST(ImageDecoder, BadInputGivesAnErrorValue) {
 }
 
 TEST(ImageHeader, ReportsSizeWithoutDecoding) {
-    const auto header = ReadImageHeader(Bytes(PngBuilder::Build(100000, 3, PngBuilder::RGB, {})));
+    const auto header = ReadImageHeader(BytesOf(PngBuilder::Build(100000, 3, PngBuilder::RGB, {})));
     EXPECT_EQ(header.format, ImageFormat::Png);
     EXPECT_EQ(header.width, 100000u);
     EXPECT_EQ(header.height, 3u);
 
     const std::string jpeg = SolidJpeg(24, 10, 0, 0, 0);
-    const auto jpegHeader = ReadImageHeader(Bytes(jpeg));
+    const auto jpegHeader = ReadImageHeader(BytesOf(jpeg));
     EXPECT_EQ(jpegHeader.format, ImageFormat::Jpeg);
     EXPECT_EQ(jpegHeader.width, 24u);
     EXPECT_EQ(jpegHeader.height, 10u);
@@ -181,7 +181,7 @@ TEST(ImageHeader, ReportsSizeWithoutDecoding) {
 }
 
 TEST(ImageDecoder, DecodesOnSeveralThreadsAtOnce) {
-    const auto png = Bytes(SolidPng(32, 32));
+    const auto png = BytesOf(SolidPng(32, 32));
     const std::string jpeg = SolidJpeg(32, 32, 1, 2, 3);
     std::vector<std::thread> threads;
     std::vector<int> decoded(4, 0);

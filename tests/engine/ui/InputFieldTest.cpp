@@ -11,7 +11,7 @@ namespace {
 
 using engine::InputField;
 using engine::Keyboard;
-using CT = InputField::ContentType;
+using INPUT_FIELD_CT = InputField::ContentType;
 
 class InputFieldTest : public uitest::UiTest {
 protected:
@@ -21,7 +21,7 @@ protected:
     }
     ~InputFieldTest() override { Keyboard::SetScripted(false); }
     // Focuses the field, types, and returns what it holds.
-    std::string Typed(CT type, std::string_view typed, int limit = 0) {
+    std::string Typed(INPUT_FIELD_CT type, std::string_view typed, int limit = 0) {
         field.SetTextWithoutNotify("");
         field.SetContentType(type);
         field.SetCharacterLimit(limit);
@@ -39,45 +39,45 @@ protected:
 
 TEST_F(InputFieldTest, ContentTypesFilterWhatIsTyped) {
     struct Case {
-        CT type;
+        INPUT_FIELD_CT type;
         std::string typed, expected;
     };
     const Case cases[] = {
-        {CT::Standard, "Hi there! 12", "Hi there! 12"},
-        {CT::IntegerNumber, "a1b2-3", "123"},
-        {CT::IntegerNumber, "-42", "-42"},
-        {CT::DecimalNumber, "-3.14.15x", "-3.1415"},
-        {CT::Alphanumeric, "ab_c 1-2", "abc12"},
-        {CT::Pin, "-12a34", "1234"},
-        {CT::EmailAddress, "jo..e@@ex ample.com", "jo.e@example.com"},
-        {CT::Name, "mary  o'neil-smith", "Mary O'neilsmith"},
-        {CT::Name, " 'ann", "Ann"},
-        {CT::Standard, "caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"},
-        {CT::Standard, "bad\xC3(\xFF\x80 bytes\t", "bad( bytes"},
+        {INPUT_FIELD_CT::Standard, "Hi there! 12", "Hi there! 12"},
+        {INPUT_FIELD_CT::IntegerNumber, "a1b2-3", "123"},
+        {INPUT_FIELD_CT::IntegerNumber, "-42", "-42"},
+        {INPUT_FIELD_CT::DecimalNumber, "-3.14.15x", "-3.1415"},
+        {INPUT_FIELD_CT::Alphanumeric, "ab_c 1-2", "abc12"},
+        {INPUT_FIELD_CT::Pin, "-12a34", "1234"},
+        {INPUT_FIELD_CT::EmailAddress, "jo..e@@ex ample.com", "jo.e@example.com"},
+        {INPUT_FIELD_CT::Name, "mary  o'neil-smith", "Mary O'neilsmith"},
+        {INPUT_FIELD_CT::Name, " 'ann", "Ann"},
+        {INPUT_FIELD_CT::Standard, "caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"},
+        {INPUT_FIELD_CT::Standard, "bad\xC3(\xFF\x80 bytes\t", "bad( bytes"},
     };
     for (const auto& c : cases) EXPECT_EQ(Typed(c.type, c.typed), c.expected) << c.typed;
 }
 
 TEST_F(InputFieldTest, CharacterLimitCountsCharactersNotBytes) {
-    EXPECT_EQ(Typed(CT::Standard, "abcdef", 4), "abcd");
-    EXPECT_EQ(Typed(CT::Standard, "\xC3\xA9\xC3\xA9\xC3\xA9", 2), "\xC3\xA9\xC3\xA9");
-    EXPECT_EQ(Typed(CT::IntegerNumber, "1x2x3x4", 3), "123") << "refused characters do not count";
+    EXPECT_EQ(Typed(INPUT_FIELD_CT::Standard, "abcdef", 4), "abcd");
+    EXPECT_EQ(Typed(INPUT_FIELD_CT::Standard, "\xC3\xA9\xC3\xA9\xC3\xA9", 2), "\xC3\xA9\xC3\xA9");
+    EXPECT_EQ(Typed(INPUT_FIELD_CT::IntegerNumber, "1x2x3x4", 3), "123") << "refused characters do not count";
     field.SetCharacterLimit(2);
     EXPECT_EQ(field.text(), "12") << "a lower limit shortens the text";
     field.SetText("98765");
     EXPECT_EQ(field.text(), "98") << "setting the text applies the limit too";
     field.SetCharacterLimit(0);
-    EXPECT_EQ(Typed(CT::Standard, std::string(500, 'x')).size(), 500u);
+    EXPECT_EQ(Typed(INPUT_FIELD_CT::Standard, std::string(500, 'x')).size(), 500u);
 }
 
 TEST_F(InputFieldTest, PasswordAndPinMaskTheShownTextOnly) {
-    for (const CT type : {CT::Password, CT::Pin}) {
+    for (const INPUT_FIELD_CT type : {INPUT_FIELD_CT::Password, INPUT_FIELD_CT::Pin}) {
         Typed(type, "12\xC3\xA9" "34");
         Frame();  // the label follows the typing once a frame
-        EXPECT_EQ(field.textComponent->text(), type == CT::Password ? "*****" : "****");
+        EXPECT_EQ(field.textComponent->text(), type == INPUT_FIELD_CT::Password ? "*****" : "****");
     }
     EXPECT_EQ(field.text(), "1234");
-    field.SetContentType(CT::Standard);
+    field.SetContentType(INPUT_FIELD_CT::Standard);
     EXPECT_EQ(field.textComponent->text(), "1234");
     EXPECT_FALSE(field.textComponent->supportRichText()) << "typed tags are shown as typed";
 }
@@ -104,7 +104,7 @@ TEST_F(InputFieldTest, EndEditIsRaisedOnceForEachEditWhateverEndsIt) {
     };
     for (const auto& c : cases) {
         endEdits.clear();
-        Typed(CT::Standard, "abc");
+        Typed(INPUT_FIELD_CT::Standard, "abc");
         c.end();
         field.DeactivateInputField();
         Frame();
@@ -167,10 +167,10 @@ TEST_F(InputFieldTest, FocusShowsTheScriptedKeyboard) {
 
 TEST_F(InputFieldTest, MultiLineKeepsLineBreaksForStandardText) {
     field.SetLineType(InputField::LineType::MultiLine);
-    EXPECT_EQ(Typed(CT::Standard, "one\ntwo\r\n"), "one\ntwo\n");
+    EXPECT_EQ(Typed(INPUT_FIELD_CT::Standard, "one\ntwo\r\n"), "one\ntwo\n");
     EXPECT_TRUE(field.isFocused());
-    EXPECT_EQ(Typed(CT::IntegerNumber, "1\n2"), "1") << "number fields stay on one line";
-    field.SetContentType(CT::Standard);
+    EXPECT_EQ(Typed(INPUT_FIELD_CT::IntegerNumber, "1\n2"), "1") << "number fields stay on one line";
+    field.SetContentType(INPUT_FIELD_CT::Standard);
     field.SetText("a\nb");
     EXPECT_EQ(field.text(), "a\nb");
     field.SetLineType(InputField::LineType::SingleLine);

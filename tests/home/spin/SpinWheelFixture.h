@@ -42,7 +42,7 @@ inline std::string WheelsJson(int spins, std::int64_t nextSpinTime = 0) {
 }
 
 // The server time of the fake replies, in seconds.
-constexpr std::int64_t SERVER_NOW = 1700000000;
+constexpr std::int64_t SPIN_SERVER_NOW = 1700000000;
 
 // A signed-in user on the real home screen with the spin wheel's requests on the fake client.
 class SpinWheelTest : public HubTest {

@@ -13,7 +13,7 @@ namespace game::testing {
 namespace {
 
 constexpr const char* USER_UPDATE_URL = TOUR_USER_UPDATE_URL;
-constexpr int COINS = 740;
+constexpr int ON_BOARDING_VIEW_COINS = 740;
 
 class OnBoardingViewTest : public HubTest {
 protected:
@@ -27,9 +27,9 @@ protected:
     // Starts at home; the tour is made but not shown yet.
     void StartAtHome(int step, int updateStatus = 200) {
         StoreToken(LoggedIn("guest-1", false, true));
-        Reply(engine::HttpMethod::Get, USER_DETAILS_URL, Envelope(GuestAtStep(step, COINS)));
-        Reply(engine::HttpMethod::Get, "http://test/user/v4/user", Envelope(GuestAtStep(step, COINS)));
-        Reply(engine::HttpMethod::Put, USER_UPDATE_URL, Envelope(GuestAtStep(step, COINS), updateStatus));
+        Reply(engine::HttpMethod::Get, USER_DETAILS_URL, Envelope(GuestAtStep(step, ON_BOARDING_VIEW_COINS)));
+        Reply(engine::HttpMethod::Get, "http://test/user/v4/user", Envelope(GuestAtStep(step, ON_BOARDING_VIEW_COINS)));
+        Reply(engine::HttpMethod::Put, USER_UPDATE_URL, Envelope(GuestAtStep(step, ON_BOARDING_VIEW_COINS), updateStatus));
         Initialize();
         hub->StartGame();
         ASSERT_TRUE(harness.StepUntil([] { return OnBoardingView::Active() != nullptr; }, 15)) << harness.Dump();

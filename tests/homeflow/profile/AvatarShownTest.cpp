@@ -15,7 +15,7 @@
 namespace game::testing {
 namespace {
 
-constexpr char ARCHIVE_URL[] = "http://test/files/avatars.zip";
+constexpr char AVATAR_SHOWN_ARCHIVE_URL[] = "http://test/files/avatars.zip";
 
 // A fresh install whose user has picture: the avatar set (a red a1.png) arrives after home has
 // asked for the picture once.
@@ -23,9 +23,9 @@ class AvatarShownTest : public AccountScreensTest {
 protected:
     void ServeAvatarSet() {
         Reply(engine::HttpMethod::Get, AVATARS_URL,
-              Envelope(R"([{"updated_date_time":"s1","avatar_cloud_url":")" + std::string(ARCHIVE_URL) +
+              Envelope(R"([{"updated_date_time":"s1","avatar_cloud_url":")" + std::string(AVATAR_SHOWN_ARCHIVE_URL) +
                        R"(","avatar_bucket_cloud_url":"http://test/img/avatars"}])"));
-        Reply(engine::HttpMethod::Get, ARCHIVE_URL, MakeZip({{"a1.png", devserver::EncodeSolidPng(8, 8, {200, 30, 30})}}));
+        Reply(engine::HttpMethod::Get, AVATAR_SHOWN_ARCHIVE_URL, MakeZip({{"a1.png", devserver::EncodeSolidPng(8, 8, {200, 30, 30})}}));
     }
     static std::string WithPicture(const std::string& picture) {
         std::string user = AccountUser();

@@ -185,7 +185,7 @@ TEST_F(SpinWheelTest, TheVipWheelOfAVipUserClaimsWithItsIdAndTheVipFlag) {
 
 TEST_F(SpinWheelTest, AFreeSpinWonWithTheLastSpinStartsTheClockAndThenAddsTheSpins) {
     OpenWheel(1);
-    const std::int64_t next = SERVER_NOW + 600;
+    const std::int64_t next = SPIN_SERVER_NOW + 600;
     Reply(engine::HttpMethod::Post, SPIN_URL,
           ClaimReply(R"({"section_no":5,"type":"xp","value":10,"next_spin_time":)" + std::to_string(next) + "}"));
     FixDraws(Regular(), {5, 4, 0});
@@ -251,7 +251,7 @@ TEST_F(SpinWheelTest, TheVipWheelOfAUserWhoIsNotVipIsOnlyPreviewed) {
 class FreeSpinCountdownTest : public SpinWheelTest, public ::testing::WithParamInterface<std::pair<int, const char*>> {};
 
 TEST_P(FreeSpinCountdownTest, ShowsTheTimeLeftToTheNextFreeSpins) {
-    OpenWheel(0, SERVER_NOW + GetParam().first);
+    OpenWheel(0, SPIN_SERVER_NOW + GetParam().first);
     EXPECT_TRUE(Panel()->mTimer->activeSelf());
     EXPECT_EQ(Panel()->mWheelRefreshTimer->text(), GetParam().second);
     EXPECT_EQ(CountRequests(FREE_SPIN_URL), 0);
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, FreeSpinCountdownTest,
 
 TEST_F(SpinWheelTest, FreeSpinsThatAreDueAreClaimedOnOpening) {
     Reply(engine::HttpMethod::Post, FREE_SPIN_URL, Envelope(R"({"available_spins":3,"next_spin_time":0})"));
-    OpenWheel(0, SERVER_NOW - 10);
+    OpenWheel(0, SPIN_SERVER_NOW - 10);
     EXPECT_EQ(CountRequests(FREE_SPIN_URL), 1);
     EXPECT_FALSE(Panel()->mTimer->activeSelf());
     EXPECT_EQ(Regular().mSpinCount->text(), "x3");

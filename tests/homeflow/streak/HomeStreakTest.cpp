@@ -9,7 +9,7 @@
 namespace game::testing {
 namespace {
 
-constexpr char CLAIM_URL[] = "http://test/streaks/1/claim";
+constexpr char HOME_STREAK_CLAIM_URL[] = "http://test/streaks/1/claim";
 
 // Day 1 is open with 50 coins and a pack; day 2 is not reached.
 constexpr char DAYS[] = R"([
@@ -39,10 +39,10 @@ TEST_F(HomeStreakTest, TheOpenDayPopsUpAndItsClaimAddsTheCoinsAndRevealsThePack)
     EXPECT_TRUE(cells[1]->inActiveObject->activeSelf());
     EXPECT_FALSE(cells[1]->rewardIcons[1]->gameObject().parent()->activeSelf());  // one reward: one slot
 
-    Reply(engine::HttpMethod::Get, CLAIM_URL, Envelope(PACK_CLAIM));
+    Reply(engine::HttpMethod::Get, HOME_STREAK_CLAIM_URL, Envelope(PACK_CLAIM));
     ASSERT_TRUE(harness.Tap("TopCanvas/StreakRewardPopUp/Panel/CloseButton"));
     ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<StorePackAnimationHandler>(); }, 5));
-    EXPECT_EQ(Count(engine::HttpMethod::Get, CLAIM_URL), 1);
+    EXPECT_EQ(Count(engine::HttpMethod::Get, HOME_STREAK_CLAIM_URL), 1);
     EXPECT_EQ(PopUp(), nullptr);
     EXPECT_EQ(UserCoins(), 350);
     EXPECT_EQ(hub->Data()->userDataModel->score.cards, 44);
@@ -56,7 +56,7 @@ TEST_F(HomeStreakTest, TheOpenDayPopsUpAndItsClaimAddsTheCoinsAndRevealsThePack)
 TEST_F(HomeStreakTest, ARefusedClaimOffersTheDayAgain) {
     StartAtHome(Status(100), DAYS);
     ASSERT_TRUE(harness.StepUntil([] { return PopUp() != nullptr; }, 5));
-    Reply(engine::HttpMethod::Get, CLAIM_URL, Envelope("null", 400));
+    Reply(engine::HttpMethod::Get, HOME_STREAK_CLAIM_URL, Envelope("null", 400));
     ASSERT_TRUE(harness.Tap("TopCanvas/StreakRewardPopUp/Panel/CloseButton"));
     harness.StepSeconds(1);
     ASSERT_TRUE(HomeMiddleSectionView::DayOf(1));

@@ -17,8 +17,8 @@
 namespace game::testing {
 namespace {
 
-constexpr char BUY_URL[] = "http://test/coins/v3/buy/with/coin";
-constexpr char OPEN_URL[] = "http://test/coins/v3/user/packs";
+constexpr char STORE_PACK_PURCHASE_BUY_URL[] = "http://test/coins/v3/buy/with/coin";
+constexpr char STORE_PACK_PURCHASE_OPEN_URL[] = "http://test/coins/v3/user/packs";
 const std::string PURCHASE = R"({"status":200,"message":"OK","timestamp":1700000000,"data":{)"
                              R"("pack_info":{"_id":"p1","pack_name":"Rookies"},"pack_ids":["o1","o2"],)"
                              R"("achievement":{"xp":10,"coin":5}}})";
@@ -69,13 +69,13 @@ protected:
 };
 
 TEST_F(StorePackPurchaseTest, BuyingTwoPacksSpendsTheCoinsOpensThemAndRevealsEachCardToTheEnd) {
-    Reply(engine::HttpMethod::Post, BUY_URL, PURCHASE);
-    Reply(engine::HttpMethod::Put, OPEN_URL, CARDS);
+    Reply(engine::HttpMethod::Post, STORE_PACK_PURCHASE_BUY_URL, PURCHASE);
+    Reply(engine::HttpMethod::Put, STORE_PACK_PURCHASE_OPEN_URL, CARDS);
     EXPECT_EQ(cell->quatityText->text(), "1");
     BuyTwo();
     ASSERT_TRUE(harness.StepUntil([&] { return Reveal() != nullptr; }, 10));
-    EXPECT_EQ(BodySent(BUY_URL), R"({"attributes":{"item_id":"p1","type":"pack","quantity":2,"is_dynamic":0}})");
-    EXPECT_EQ(BodySent(OPEN_URL), R"({"attributes":{"pack_ids":["o1","o2"],"is_opened":1}})");
+    EXPECT_EQ(BodySent(STORE_PACK_PURCHASE_BUY_URL), R"({"attributes":{"item_id":"p1","type":"pack","quantity":2,"is_dynamic":0}})");
+    EXPECT_EQ(BodySent(STORE_PACK_PURCHASE_OPEN_URL), R"({"attributes":{"pack_ids":["o1","o2"],"is_opened":1}})");
     EXPECT_EQ(Coins(), 300 - 240 + 5);
     EXPECT_FALSE(hub->IsLoaderIsRunning());
     // The top bar's counter runs down to what is left.
@@ -106,7 +106,7 @@ TEST_F(StorePackPurchaseTest, APurchaseWhoseReplyWasLostReadsTheCoinsAgain) {
     // The server takes the coins and keeps the packs as owned; its reply never arrives.
     engine::FakeReply lost;
     lost.connectionFailure = true;
-    http->Script(engine::HttpMethod::Post, BUY_URL, lost);
+    http->Script(engine::HttpMethod::Post, STORE_PACK_PURCHASE_BUY_URL, lost);
     const std::string after = Envelope(R"({"user_id":"u1","score":{"coins":60}})");
     Reply(engine::HttpMethod::Get, "http://test/user/v4/user", after);
     Reply(engine::HttpMethod::Get, USER_DETAILS_URL, after);
@@ -115,13 +115,13 @@ TEST_F(StorePackPurchaseTest, APurchaseWhoseReplyWasLostReadsTheCoinsAgain) {
     EXPECT_EQ(Reveal(), nullptr);
     EXPECT_FALSE(hub->IsLoaderIsRunning());
     std::size_t buys = 0;
-    for (const auto& request : http->Requests()) buys += request.url == BUY_URL;
+    for (const auto& request : http->Requests()) buys += request.url == STORE_PACK_PURCHASE_BUY_URL;
     EXPECT_EQ(buys, 1u) << "nothing is bought again";
 }
 
 TEST_F(StorePackPurchaseTest, AFailedOpeningTakesTheSpinnerDownAndShowsNoReveal) {
-    Reply(engine::HttpMethod::Post, BUY_URL, PURCHASE);
-    Reply(engine::HttpMethod::Put, OPEN_URL, R"({"status":500,"message":"Server busy","timestamp":1700000000})");
+    Reply(engine::HttpMethod::Post, STORE_PACK_PURCHASE_BUY_URL, PURCHASE);
+    Reply(engine::HttpMethod::Put, STORE_PACK_PURCHASE_OPEN_URL, R"({"status":500,"message":"Server busy","timestamp":1700000000})");
     BuyTwo();
     harness.StepSeconds(2);
     EXPECT_EQ(Coins(), 300 - 240 + 5);
@@ -137,7 +137,7 @@ TEST_F(StorePackPurchaseTest, AUserShortOfCoinsSendsNothing) {
     ASSERT_NE(alerts().CurrentAlertView(), nullptr);
     alerts().CurrentAlertView()->RightButtonAction();
     Frames();
-    EXPECT_EQ(BodySent(BUY_URL), "");
+    EXPECT_EQ(BodySent(STORE_PACK_PURCHASE_BUY_URL), "");
     EXPECT_FALSE(hub->IsLoaderIsRunning());
     EXPECT_EQ(Coins(), 100);
 }
@@ -218,11 +218,11 @@ TEST_F(StorePackPurchaseTest, AFirstOfTheLinePackAsksForItsOpeningAsSuch) {
     PackDetail pack = Rookies();
     pack.is_fotl = true;
     cell->SetData(pack, "Store", hub->GetSceneHandler(), nullptr);
-    Reply(engine::HttpMethod::Post, BUY_URL, PURCHASE);
-    Reply(engine::HttpMethod::Put, OPEN_URL, CARDS);
+    Reply(engine::HttpMethod::Post, STORE_PACK_PURCHASE_BUY_URL, PURCHASE);
+    Reply(engine::HttpMethod::Put, STORE_PACK_PURCHASE_OPEN_URL, CARDS);
     BuyTwo();
     ASSERT_TRUE(harness.StepUntil([&] { return Reveal() != nullptr; }, 10));
-    EXPECT_EQ(BodySent(OPEN_URL), R"({"attributes":{"pack_ids":["o1","o2"],"is_opened":1,"is_fotl":true}})");
+    EXPECT_EQ(BodySent(STORE_PACK_PURCHASE_OPEN_URL), R"({"attributes":{"pack_ids":["o1","o2"],"is_opened":1,"is_fotl":true}})");
 }
 
 }  // namespace

@@ -14,12 +14,12 @@
 namespace game::testing {
 namespace {
 
-constexpr char BUY_URL[] = "http://test/coins/v3/buy/with/coin";
-constexpr char OPEN_URL[] = "http://test/coins/v3/user/packs";
-const std::string PURCHASE = R"({"status":200,"message":"OK","timestamp":1700000000,"data":{)"
+constexpr char STORE_VIP_ITEM_BUY_URL[] = "http://test/coins/v3/buy/with/coin";
+constexpr char STORE_VIP_ITEM_OPEN_URL[] = "http://test/coins/v3/user/packs";
+const std::string STORE_VIP_ITEM_PURCHASE = R"({"status":200,"message":"OK","timestamp":1700000000,"data":{)"
                              R"("pack_info":{"_id":"p9","pack_name":"Gold"},"pack_ids":["o1","o2","o3"],)"
                              R"("achievement":{"xp":0,"coin":0}}})";
-const std::string CARDS = R"({"status":200,"message":"OK","timestamp":1700000000,"data":[)"
+const std::string STORE_VIP_ITEM_CARDS = R"({"status":200,"message":"OK","timestamp":1700000000,"data":[)"
                           R"({"_id":"c1","card_name":"ONE","card_type":"base","card_limit":"99999"}]})";
 const std::string BOX_BOUGHT = R"({"status":200,"message":"OK","timestamp":1700000000,"data":{)"
                                R"("pack_info":[{"_id":"o1"},{"_id":"o2"}]}})";
@@ -97,12 +97,12 @@ TEST_F(StoreVIPItemTest, AUserWithoutVIPIsTurnedAwayAndNothingIsSent) {
     EXPECT_EQ(alerts().CurrentAlertView()->ShownTitle(), "VIP PACK");
     alerts().CurrentAlertView()->RightButtonAction();
     Frames();
-    EXPECT_EQ(BodySent(BUY_URL), "");
+    EXPECT_EQ(BodySent(STORE_VIP_ITEM_BUY_URL), "");
 }
 
 TEST_F(StoreVIPItemTest, BuyingThreeRegularPacksSendsTheBodyTakesTheCoinsAndRevealsThem) {
-    Reply(engine::HttpMethod::Post, BUY_URL, PURCHASE);
-    Reply(engine::HttpMethod::Put, OPEN_URL, CARDS);
+    Reply(engine::HttpMethod::Post, STORE_VIP_ITEM_BUY_URL, STORE_VIP_ITEM_PURCHASE);
+    Reply(engine::HttpMethod::Put, STORE_VIP_ITEM_OPEN_URL, STORE_VIP_ITEM_CARDS);
     hub->Data()->userDataModel->score.coins = 1000;
     VIPData item = Item(10, 250);
     item.sold_count = 4;
@@ -113,7 +113,7 @@ TEST_F(StoreVIPItemTest, BuyingThreeRegularPacksSendsTheBodyTakesTheCoinsAndReve
     cell->OnPlusAction();
     Proceed();
     ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<StorePackAnimationHandler>() != nullptr; }, 10));
-    EXPECT_EQ(BodySent(BUY_URL), R"({"attributes":{"item_id":"p9","type":"pack","quantity":3,"is_dynamic":0}})");
+    EXPECT_EQ(BodySent(STORE_VIP_ITEM_BUY_URL), R"({"attributes":{"item_id":"p9","type":"pack","quantity":3,"is_dynamic":0}})");
     EXPECT_EQ(Coins(), 1000 - 750);
     EXPECT_FALSE(hub->IsLoaderIsRunning());
     EXPECT_FALSE(cell->canPurchase);  // every unit left was bought
@@ -128,16 +128,16 @@ TEST_F(StoreVIPItemTest, ACostAboveTheCoinsAtProceedSaysSoAndSendsNothing) {
     Frames();
     ASSERT_NE(alerts().CurrentAlertView(), nullptr);
     EXPECT_EQ(alerts().CurrentAlertView()->ShownTitle(), "INSUFFICIENT COINS");
-    EXPECT_EQ(BodySent(BUY_URL), "");
+    EXPECT_EQ(BodySent(STORE_VIP_ITEM_BUY_URL), "");
 }
 
 TEST_F(StoreVIPItemTest, AFreeBoxSendsIsFreeDeductsNothingAndOpensTheBox) {
-    Reply(engine::HttpMethod::Post, BUY_URL, BOX_BOUGHT);
+    Reply(engine::HttpMethod::Post, STORE_VIP_ITEM_BUY_URL, BOX_BOUGHT);
     Fill(Item(5, 0, StoreItemType::Boxes));
     EXPECT_FALSE(cell->infoObject->activeSelf());
     Proceed();
     ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<Box>() != nullptr; }, 10));
-    EXPECT_EQ(BodySent(BUY_URL), R"({"attributes":{"item_id":"b3","type":"box","quantity":1,"is_free":true}})");
+    EXPECT_EQ(BodySent(STORE_VIP_ITEM_BUY_URL), R"({"attributes":{"item_id":"b3","type":"box","quantity":1,"is_free":true}})");
     EXPECT_EQ(Coins(), 600);
 }
 
