@@ -13,6 +13,7 @@
 #include "src/minigames/rewards/RewardTemplates.h"
 #include "src/minigames/MiniGameTemplateParts.h"
 #include "src/ui/Icons.h"
+#include "src/ui/art/Art.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -158,6 +159,25 @@ void BuildLanding(engine::TemplateBuilder& b, engine::GameObject& root, MysteryB
     BuildStartBand(b, page, view);
 }
 
+// The yard markers up the field: a dot a yard, down the middle where the ball runs, and the
+// yard numbers of every fifth yard on the sideline.
+void BuildYardMarkers(engine::TemplateBuilder& b, engine::GameObject& field, YardMarkers& markers) {
+    auto& sideline = b.Image(field, "Sideline", Theme::Surface, engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {90, 0}));
+    for (int yard = 0; yard < YardMarkers::YARDS; ++yard) {
+        const float y = 736 - 30.0f * static_cast<float>(yard);
+        const auto index = static_cast<std::size_t>(yard);
+        if (yard % 5 == 0) {
+            markers.labels[index] = engine::Ref<engine::Text>(&Label(b, sideline.gameObject(), "Yard" + std::to_string(yard), yard == 0 ? "G" : std::to_string(yard),
+                                                                     engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {90, 44}), FontRole::Caption));
+            continue;
+        }
+        auto& dot = b.Image(field, "Dot" + std::to_string(yard), Theme::Text, engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {14, 14}));
+        dot.SetArt(art::Dot(), {Theme::Text});
+        dot.gameObject().SetActive(false);
+        markers.dots[index] = engine::Ref<engine::Image>(&dot);
+    }
+}
+
 void BuildBoard(engine::TemplateBuilder& b, engine::GameObject& root, MysteryBoxView& view) {
     auto& page = b.Panel(root, "GamePage", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, -Theme::TopBarHeight - Theme::BottomBarHeight}));
     view.gamePage = engine::Ref<engine::GameObject>(&page);
@@ -166,6 +186,7 @@ void BuildBoard(engine::TemplateBuilder& b, engine::GameObject& root, MysteryBox
     board.lobby = engine::Ref<MysteryBoxView>(&view);
     auto& field = b.Image(page, "Field", Theme::Success, engine::Anchored({0, 0}, {0.34f, 1}, {0, 0.5f}, {20, 0}, {0, -20}));
     field.SetArt(art::YardField(), {Theme::Success, Theme::Text});
+    BuildYardMarkers(b, field.gameObject(), board.dots);
     auto& ball = b.Image(field.gameObject(), "Ball", Theme::TextMuted, engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -745}, {90, 60}));
     ball.SetArt(art::Football(), {Theme::TextMuted, Theme::Text});
     auto& handler = ball.gameObject().AddComponent<MysteryBallAnimationHandler>();
