@@ -162,6 +162,16 @@ void BuildLanding(engine::TemplateBuilder& b, engine::GameObject& root, MysteryB
 // The yard markers up the field: a dot a yard, down the middle where the ball runs, and the
 // yard numbers of every fifth yard on the sideline.
 void BuildYardMarkers(engine::TemplateBuilder& b, engine::GameObject& field, YardMarkers& markers) {
+    // The zone stripes under the markers: safe yards in the accent, jackpot yards in gold.
+    for (int i = 0; i < 5; ++i) {
+        const bool safe = i < 3;
+        engine::Color colour = safe ? Theme::Accent : Theme::Coin;
+        colour.a = 0.35f;
+        auto& zone = b.Image(field, (safe ? "SafeZone" : "JackpotZone") + std::to_string(i + 1), colour, engine::Anchored({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 30}));
+        zone.SetRaycastTarget(false);
+        zone.gameObject().SetActive(false);
+        (safe ? markers.safeZones : markers.jackpotZones).emplace_back(&zone.gameObject());
+    }
     auto& sideline = b.Image(field, "Sideline", Theme::Surface, engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {90, 0}));
     for (int yard = 0; yard < YardMarkers::YARDS; ++yard) {
         const float y = 736 - 30.0f * static_cast<float>(yard);

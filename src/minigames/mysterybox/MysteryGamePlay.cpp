@@ -59,6 +59,7 @@ void MysteryGamePlay::SetBoxesView() {
     SetBoxes();
     OnChangeLevel(MysteryDrive::START_YARD);
     if (ball) ball->SetBallInitial(BALL_START_Y, drive.YardType(MysteryDrive::START_YARD));
+    dots.SetSafeAndJackpotAreas(drive._data.levels);
 }
 
 void MysteryGamePlay::SetBoxes() {

@@ -8,6 +8,7 @@ namespace {
 
 bool HasLabel(int yard) { return yard % 5 == 0; }
 bool IsYard(int yard) { return yard >= 0 && yard < YardMarkers::YARDS; }
+float MarkerY(int yard) { return 736 - 30.0f * static_cast<float>(yard); }
 
 }  // namespace
 
@@ -17,7 +18,25 @@ float YardMarkers::Y(int yard) const {
         if (dots[index]) return dots[index]->transform().anchoredPosition().y;
         if (labels[index]) return labels[index]->transform().anchoredPosition().y;
     }
-    return 736 - 30.0f * static_cast<float>(yard);
+    return MarkerY(yard);
+}
+
+void YardMarkers::SetSafeAndJackpotAreas(const std::vector<MysteryLevel>& levels) {
+    for (auto* zones : {&safeZones, &jackpotZones})
+        for (auto& zone : *zones)
+            if (zone) zone->SetActive(false);
+    std::size_t safe = 0, jackpot = 0;
+    for (const MysteryLevel& level : levels) {
+        const bool isSafe = level.type == static_cast<int>(MysteryYardType::Safe);
+        if (!isSafe && level.type != static_cast<int>(MysteryYardType::Jackpot)) continue;
+        auto& zones = isSafe ? safeZones : jackpotZones;
+        std::size_t& next = isSafe ? safe : jackpot;
+        if (next >= zones.size()) continue;
+        if (auto& zone = zones[next++]; zone) {
+            zone->transform().SetAnchoredPosition({0, MarkerY(level.no)});
+            zone->SetActive(true);
+        }
+    }
 }
 
 void YardMarkers::ChangeLevel(int left, int current) {
