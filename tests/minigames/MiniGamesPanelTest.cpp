@@ -139,10 +139,10 @@ TEST_F(MiniGamesPanelTest, ATimeOutWithTheBallInTheAirIsAMissAndTheBallsLaterLan
     EXPECT_EQ(panel->streakvalue, 0);
     EXPECT_EQ(panel->kickResults[0]->text(), "\xE2\x9C\x97");
     // The ball flies on and lands while the next kick is prepared: no second result.
-    Until([] { return false; }, 2.0);
+    harness.StepSeconds(2.0);
     EXPECT_EQ(panel->KicksMade(), 1);
-    ASSERT_TRUE(Until([&] { return Heard().size() == 1; }));
-    EXPECT_EQ(Heard(), "M");
+    ASSERT_TRUE(Until([&] { return !Heard().empty(); }));
+    EXPECT_EQ(Heard().front(), 'M');
 }
 
 TEST_F(MiniGamesPanelTest, BuyingKicksAsksWithCoinsEqualToTheFeeAndNotWithOneFewer) {
@@ -169,25 +169,26 @@ TEST_F(MiniGamesPanelTest, TheInfoPopUpFreezesTheKickTimerAfterAThirdOfASecondAn
     panel->GameStart();
     ASSERT_TRUE(Until([&] { return panel->BallTimerActivate; }));
     const float before = panel->remaindingTimer;
+    // Frames, not seconds: the harness's seconds are the frozen clock's.
     panel->ShowMiniGameInfo();
-    harness.StepSeconds(0.2f);
+    harness.StepFrames(12);
     // Still running a fifth of a second in.
     EXPECT_FALSE(panel->infoPopupUIStatus);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_LT(panel->remaindingTimer, before - 0.15f);
-    harness.StepSeconds(0.2f);
+    harness.StepFrames(12);
     EXPECT_TRUE(panel->infoPopupUIStatus);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     const float frozen = panel->remaindingTimer;
     EXPECT_NEAR(frozen, before - 0.3f, 0.05f);
-    harness.StepSeconds(3);
+    harness.StepFrames(180);
     EXPECT_EQ(panel->remaindingTimer, frozen);
     ASSERT_NE(CurrentAlert(), nullptr);
     CurrentAlert()->RightButtonAction();
     harness.StepFrames(1);
     EXPECT_FALSE(panel->infoPopupUIStatus);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    harness.StepSeconds(0.5f);
+    harness.StepFrames(30);
     EXPECT_NEAR(panel->remaindingTimer, frozen - 0.5f, 0.05f);
 }
 

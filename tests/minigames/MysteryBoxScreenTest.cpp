@@ -245,8 +245,10 @@ TEST_F(MysteryBoxScreenTest, APickWhoseBoxNeverEndsItsAnimationStillMovesOnAndTh
     ASSERT_TRUE(Until([&] { return lobby->currentState == MysteryBoxState::Game && BoxToTap(board); }));
     EXPECT_TRUE(engine::ScreenSleep::Instance().IsKeptAwake());
     YardMarkers& markers = board.dots;
-    for (int yard = 1; yard < 50; ++yard)
-        if (markers.dots[static_cast<std::size_t>(yard)]) EXPECT_FALSE(markers.dots[static_cast<std::size_t>(yard)]->gameObject().activeSelf()) << yard;
+    for (int yard = 1; yard < 50; ++yard) {
+        if (yard % 5 == 0) continue;
+        EXPECT_FALSE(markers.dots[static_cast<std::size_t>(yard)]->gameObject().activeSelf()) << yard;
+    }
     EXPECT_EQ(markers.labels[50]->color(), Theme::Text);
 
     // The box's animator is stopped: its end-of-animation event never comes.

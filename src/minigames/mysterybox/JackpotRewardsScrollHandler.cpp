@@ -32,7 +32,7 @@ void JackpotRewardsScrollHandler::Load() {
         contentTrans->SetAnchorMax({0.5f, 0.5f});
     }
     if (jackpotScroll)
-        _position = jackpotScroll->onValueChanged.Subscribe([self = engine::Ref(this)](engine::Vector2 position) {
+        _position.value = jackpotScroll->onValueChanged.Subscribe([self = engine::Ref(this)](engine::Vector2 position) {
             if (self) self->FollowPosition(position);
         });
     StartAdvancing(FIRST);

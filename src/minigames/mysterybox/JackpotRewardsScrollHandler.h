@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/NotCopied.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace game {
@@ -38,7 +39,7 @@ protected:
 private:
     void StartAdvancing(float first);
     void FollowPosition(engine::Vector2 position);
-    engine::Subscription _position;
+    engine::detail::NotCopied<engine::Subscription> _position;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/tasks/TaskScheduler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
