@@ -71,11 +71,15 @@ void BuildBoard(engine::TemplateBuilder& b, engine::GameObject& root, MysteryBox
     auto& field = b.Image(page, "Field", Theme::Success, engine::Anchored({0, 0}, {0.34f, 1}, {0, 0.5f}, {20, 0}, {0, -20}));
     field.SetArt(art::YardField(), {Theme::Success, Theme::Text});
     BuildYardMarkers(b, field.gameObject(), board.dots);
-    auto& ball = b.Image(field.gameObject(), "Ball", Theme::TextMuted, engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -745}, {90, 60}));
-    ball.SetArt(art::Football(), {Theme::TextMuted, Theme::Text});
-    auto& handler = ball.gameObject().AddComponent<MysteryBallAnimationHandler>();
-    handler.icon1 = engine::Ref<engine::Image>(&field);
-    handler.icon2 = engine::Ref<engine::Image>(&ball);
+    // The ball in its ring: the ring takes the yard's colour once the ball is there.
+    auto& ball = b.Panel(field.gameObject(), "Ball", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -745}, {120, 120}));
+    auto& glow = b.Image(ball, "Glow", Theme::TextMuted, engine::Stretch());
+    glow.SetArt(art::XpRing(), {Theme::Text});
+    auto& leather = b.Image(ball, "Football", Theme::TextMuted, engine::Centered(90, 60));
+    leather.SetArt(art::Football(), {Theme::TextMuted, Theme::Text});
+    auto& handler = ball.AddComponent<MysteryBallAnimationHandler>();
+    handler.icon1 = engine::Ref<engine::Image>(&glow);
+    handler.icon2 = engine::Ref<engine::Image>(&leather);
     board.ball = engine::Ref<MysteryBallAnimationHandler>(&handler);
 
     auto& top = b.Image(page, "TopPanel", Theme::Surface, engine::Anchored({0.36f, 1}, {1, 1}, {0.5f, 1}, {-20, -20}, {-40, 200}));

@@ -210,7 +210,7 @@ void MysteryBoxView::BuildTiles(engine::GameObject* content, const std::vector<M
         auto* item = tile ? tile->GetComponent<RewardItem>() : nullptr;
         if (!item) continue;
         item->SetRewards(tiles[i], isJackPot);
-        if (isJackPot && item->titleObject) item->titleObject->SetActive(i % 2 == 0);
+        if (item->titleObject) item->titleObject->SetActive(isJackPot && i % 2 == 0);
     }
 }
 

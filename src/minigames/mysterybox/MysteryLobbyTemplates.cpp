@@ -173,10 +173,10 @@ engine::GameObject& BuildJackpotItem(engine::TemplateBuilder& b) {
     const auto line = [](float top, float height) { return engine::Anchored({0, 1}, {1, 1}, {0, 1}, {150, -top}, {-166, height}); };
     item.titleObject = engine::Ref<engine::GameObject>(&Label(b, tile, "Title", "JACKPOT", line(10, 36), FontRole::Caption).gameObject());
     item.winUpToObject = engine::Ref<engine::GameObject>(&Label(b, tile, "WinUpTo", "WIN UP TO", line(46, 36), FontRole::Caption).gameObject());
-    item.countText = engine::Ref<engine::Text>(&Label(b, tile, "CountText", "", line(82, 56), FontRole::Heading));
-    item.fumbleText = engine::Ref<engine::Text>(&Label(b, tile, "FumbleText", "", line(82, 56), FontRole::Caption));
-    item.packNameText = engine::Ref<engine::Text>(&Label(b, tile, "PackNameText", "", line(138, 36), FontRole::Caption));
-    item.kindText = engine::Ref<engine::Text>(&Label(b, tile, "KindText", "", line(138, 36), FontRole::Caption));
+    item.countText = engine::Ref<engine::Text>(&Label(b, tile, "CountText", "", line(80, 64), FontRole::Heading));
+    item.fumbleText = engine::Ref<engine::Text>(&Label(b, tile, "FumbleText", "", line(80, 64), FontRole::Caption));
+    item.packNameText = engine::Ref<engine::Text>(&Label(b, tile, "PackNameText", "", line(146, 36), FontRole::Caption));
+    item.kindText = engine::Ref<engine::Text>(&Label(b, tile, "KindText", "", line(146, 36), FontRole::Caption));
     return tile;
 }
 
