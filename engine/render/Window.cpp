@@ -3,6 +3,7 @@
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/WindowInput.h"
+#include "engine/device/ScreenSleep.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/log/Log.h"
 
@@ -28,6 +29,7 @@ struct Window::Impl {
     bool closed = false;
     bool stale = true;  // the window's pixels need drawing whatever the frame
     Vector2 pointer;
+    Subscription sleep;
 
     ~Impl() {
         canvas.reset();
@@ -88,6 +90,10 @@ Window::Result Window::Open(Vector2 canvasSize, const std::string& title, const 
     if (!impl->canvas->OpenFont())
         Log::Error("render", impl->canvas->fontError() + "; texts are not drawn");
     SDL_StartTextInput();
+    // The display's own idle dimming applies, except while a screen keeps it awake.
+    const auto followSleep = [](bool keptAwake) { keptAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); };
+    followSleep(ScreenSleep::Instance().IsKeptAwake());
+    impl->sleep = ScreenSleep::Instance().onChanged.Subscribe(followSleep);
     return {std::unique_ptr<Window>(new Window(std::move(impl))), {}};
 }
 

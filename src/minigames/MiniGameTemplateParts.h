@@ -4,6 +4,7 @@
 #include "src/ui/ThemeStyles.h"
 
 #include "engine/resources/TemplateBuilder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,18 @@ inline engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& paren
     auto& label = b.Text(parent, name, text, at);
     style::Label(label, role);
     return label;
+}
+
+// A primary button that calls action on view while view is there.
+template <typename View>
+engine::Button& Action(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& label,
+                       const engine::Layout& at, View& view, void (View::*action)()) {
+    auto& button = b.Button(parent, name, label, at);
+    style::PrimaryButton(button);
+    button.onClick.Add([self = engine::Ref<View>(&view), action] {
+        if (self) (self.get()->*action)();
+    });
+    return button;
 }
 
 // A pop-up's root that dims and blocks what is under it, and its centred panel "Panel".

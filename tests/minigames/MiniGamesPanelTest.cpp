@@ -5,6 +5,8 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertTemplate.h"
+#include "src/core/navigation/AlertView.h"
+#include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneFrame.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
@@ -20,6 +22,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/testing/Harness.h"
+#include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,17 @@ protected:
             ASSERT_TRUE(Until([&] { return panel->BallTimerActivate; })) << "kick " << panel->KicksMade() << " never armed";
             panel->UpdateBallHitIndictator(panel->KicksMade(), result == 'H' ? "Hit" : "Miss");
         }
+    }
+    AlertView* CurrentAlert() const {
+        return ui.alertViewController() ? ui.alertViewController()->CurrentAlertView() : nullptr;
+    }
+    // What the server heard of this game's kicks, H for a goal, M for a miss.
+    std::string Heard() const {
+        std::string heard;
+        server->WithState([&](nlohmann::ordered_json& state) {
+            for (const auto& kick : state["kickTacToe"]["guest"]["kicks"]) heard += kick["is_goal"].get<bool>() ? 'H' : 'M';
+        });
+        return heard;
     }
 
 };
@@ -106,6 +120,76 @@ TEST_F(MiniGamesPanelTest, TenKicksAreReportedEachGoalKeepsItsRewardAndTheClaimS
                !engine::GameObject::FindObjectOfType<TicTacToeRewardPopUpController>();
     }, 60));
     EXPECT_EQ(engine::Preferences::Instance().GetInt("Mini_Game_Total_Hit"), 0);
+}
+
+TEST_F(MiniGamesPanelTest, ATimeOutWithTheBallInTheAirIsAMissAndTheBallsLaterLandingIsIgnored) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(FreeGameOpen());
+    MiniGamesPanel* panel = Panel();
+    panel->GameStart();
+    ASSERT_TRUE(Until([&] { return panel->BallTimerActivate; }));
+    // A straight kick at full power, the timer running out just after the ball leaves.
+    panel->KickPointerDown({0, -0.5f});
+    panel->KickPointerUp();
+    ASSERT_TRUE(panel->field.BallProgress());
+    panel->remaindingTimer = 0.01f;
+    harness.StepFrames(2);
+    EXPECT_TRUE(panel->isTimedOut);
+    EXPECT_EQ(panel->KicksMade(), 1);
+    EXPECT_EQ(panel->streakvalue, 0);
+    EXPECT_EQ(panel->kickResults[0]->text(), "\xE2\x9C\x97");
+    // The ball flies on and lands while the next kick is prepared: no second result.
+    harness.StepSeconds(2.0);
+    EXPECT_EQ(panel->KicksMade(), 1);
+    ASSERT_TRUE(Until([&] { return !Heard().empty(); }));
+    EXPECT_EQ(Heard().front(), 'M');
+}
+
+TEST_F(MiniGamesPanelTest, BuyingKicksAsksWithCoinsEqualToTheFeeAndNotWithOneFewer) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(FreeGameOpen());
+    MiniGamesPanel* panel = Panel();
+    const int fee = panel->Status()->entry_fee;
+    ASSERT_GT(fee, 0);
+    data.userDataModel->score.coins = fee - 1;
+    panel->BuyKickApi("purchase");
+    harness.StepFrames(2);
+    EXPECT_EQ(CurrentAlert(), nullptr) << "one coin short goes to the coins pop-up";
+    data.userDataModel->score.coins = fee;
+    panel->BuyKickApi("purchase");
+    ASSERT_TRUE(Until([&] { return CurrentAlert() != nullptr; }));
+    EXPECT_EQ(CurrentAlert()->titleText->text(), "BUY KICKS");
+    EXPECT_NE(CurrentAlert()->descriptionText->text().find(std::to_string(fee) + " COINS"), std::string::npos);
+}
+
+TEST_F(MiniGamesPanelTest, TheInfoPopUpFreezesTheKickTimerAfterAThirdOfASecondAndClosingResumesIt) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(FreeGameOpen());
+    MiniGamesPanel* panel = Panel();
+    panel->GameStart();
+    ASSERT_TRUE(Until([&] { return panel->BallTimerActivate; }));
+    const float before = panel->remaindingTimer;
+    // Frames, not seconds: the harness's seconds are the frozen clock's.
+    panel->ShowMiniGameInfo();
+    harness.StepFrames(12);
+    // Still running a fifth of a second in.
+    EXPECT_FALSE(panel->infoPopupUIStatus);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_LT(panel->remaindingTimer, before - 0.15f);
+    harness.StepFrames(12);
+    EXPECT_TRUE(panel->infoPopupUIStatus);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    const float frozen = panel->remaindingTimer;
+    EXPECT_NEAR(frozen, before - 0.3f, 0.05f);
+    harness.StepFrames(180);
+    EXPECT_EQ(panel->remaindingTimer, frozen);
+    ASSERT_NE(CurrentAlert(), nullptr);
+    CurrentAlert()->RightButtonAction();
+    harness.StepFrames(1);
+    EXPECT_FALSE(panel->infoPopupUIStatus);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    harness.StepFrames(30);
+    EXPECT_NEAR(panel->remaindingTimer, frozen - 0.5f, 0.05f);
 }
 
 TEST_F(MiniGamesPanelTest, TheTutorialShowsItsFiveStepsOnceAndStartsAgainWhenLeftMidway) {

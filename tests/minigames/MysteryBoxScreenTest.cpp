@@ -15,13 +15,17 @@
 #include "src/minigames/mysterybox/MysteryBoxAnimationHandler.h"
 #include "src/minigames/mysterybox/MysteryBoxTemplates.h"
 #include "src/minigames/mysterybox/MysteryBoxView.h"
+#include "src/minigames/mysterybox/JackpotRewardsScrollHandler.h"
 #include "src/minigames/mysterybox/MysteryGamePlay.h"
+#include "src/minigames/mysterybox/MysteryRewardScroll.h"
 #include "src/minigames/rewards/MysteryRewardPopUpController.h"
 #include "src/minigames/rewards/MysteryRewardPopUpView.h"
 #include "src/net/APIHandler.h"
+#include "src/ui/Theme.h"
 #include "src/net/NetServices.h"
 
 #include "engine/device/Preferences.h"
+#include "engine/device/ScreenSleep.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/testing/Harness.h"
 
@@ -204,6 +208,82 @@ TEST_F(MysteryBoxScreenTest, AFreeGameIsPlayedFromTheLobbyToTheGoalLineAndClaime
     const std::string before = lobby->timerText->text();
     harness.StepSeconds(2.5);
     EXPECT_NE(lobby->timerText->text(), before);
+}
+
+TEST_F(MysteryBoxScreenTest, TheLobbysCarouselsMoveByThemselvesAndTheStartClearsTheGoalLine) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(Until([] { return Lobby() && Lobby()->jackpotScroll && Lobby()->jackpotScroll->isLoaded; }));
+    MysteryBoxView* lobby = Lobby();
+    // Five goal-line tiles in two rows make three columns.
+    EXPECT_EQ(lobby->jackpotScroll->columnCount, 3);
+    EXPECT_EQ(lobby->rewardScroll->totalRewards, 4);
+    const auto goalLine = lobby->jackpotScroll->jackpotScroll->transform().WorldRect();
+    for (engine::Button* start : {lobby->freeGameButton.get(), lobby->payButton.get()}) {
+        const auto button = start->transform().WorldRect();
+        EXPECT_FALSE(button.Overlaps(goalLine)) << start->gameObject().name();
+        EXPECT_FALSE(lobby->timerPanel->transform().WorldRect().Overlaps(goalLine));
+    }
+    // The reward list moves one tile every three seconds, the goal line one column every two.
+    auto& list = *lobby->rewardScroll->panel;
+    auto& columns = *lobby->jackpotScroll->contentTrans;
+    harness.StepSeconds(2.0);
+    const float listAt = list.anchoredPosition().x, columnsAt = columns.anchoredPosition().x;
+    const int page = lobby->rewardScroll->currentPage;
+    harness.StepSeconds(1.6);
+    EXPECT_EQ(lobby->rewardScroll->currentPage, page + 1);
+    EXPECT_FLOAT_EQ(list.anchoredPosition().x, listAt - lobby->rewardScroll->Step());
+    EXPECT_LT(columns.anchoredPosition().x, columnsAt);
+}
+
+TEST_F(MysteryBoxScreenTest, APickWhoseBoxNeverEndsItsAnimationStillMovesOnAndTheMarkersFollow) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(Until([] { return Lobby() && Lobby()->_statusData; }));
+    MysteryBoxView* lobby = Lobby();
+    EXPECT_FALSE(engine::ScreenSleep::Instance().IsKeptAwake());
+    lobby->StartGame();
+    MysteryGamePlay& board = *lobby->board;
+    ASSERT_TRUE(Until([&] { return lobby->currentState == MysteryBoxState::Game && BoxToTap(board); }));
+    EXPECT_TRUE(engine::ScreenSleep::Instance().IsKeptAwake());
+    YardMarkers& markers = board.dots;
+    for (int yard = 1; yard < 50; ++yard) {
+        if (yard % 5 == 0) continue;
+        EXPECT_FALSE(markers.dots[static_cast<std::size_t>(yard)]->gameObject().activeSelf()) << yard;
+    }
+    EXPECT_EQ(markers.labels[50]->color(), Theme::Text);
+
+    // The box's animator is stopped: its end-of-animation event never comes.
+    MysteryBoxAnimationHandler* box = BoxToTap(board);
+    ASSERT_NE(box->rewardType, CommonRewardType::Fumble);
+    box->boxAnimator->SetEnabled(false);
+    box->OnClickedBox();
+    harness.StepSeconds(MysteryGamePlay::ANIMATION_TIME_LIMIT - 0.5);
+    EXPECT_TRUE(board.isAnimating);
+    harness.StepSeconds(1.0);
+    EXPECT_FALSE(board.isAnimating);
+    EXPECT_EQ(board.CurrentLevel(), 49);
+    box->boxAnimator->SetEnabled(true);
+    EXPECT_TRUE(markers.dots[49]->gameObject().activeSelf());
+    EXPECT_EQ(markers.dots[49]->color(), Theme::Text);
+    EXPECT_EQ(markers.labels[50]->color(), Theme::Accent);
+    EXPECT_FALSE(markers.dots[48]->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(markers.Y(49), 736 - 30 * 49);
+
+    // A late event from the stalled box does not move the drive a second yard.
+    board.OnAnimationOver();
+    EXPECT_EQ(board.CurrentLevel(), 49);
+
+    // The next pick plays through: the yard behind keeps its mark, in the passed colour.
+    ASSERT_TRUE(Until([&] { return BoxToTap(board) && BoxToTap(board)->rewardType != CommonRewardType::Fumble; }));
+    BoxToTap(board)->OnClickedBox();
+    ASSERT_TRUE(Until([&] { return board.CurrentLevel() == 48; }));
+    EXPECT_TRUE(markers.dots[49]->gameObject().activeSelf());
+    EXPECT_EQ(markers.dots[49]->color(), Theme::Accent);
+    EXPECT_EQ(markers.dots[48]->color(), Theme::Text);
+
+    // The lobby again: the screen may sleep.
+    board.Quit();
+    EXPECT_EQ(lobby->currentState, MysteryBoxState::LandingPage);
+    EXPECT_FALSE(engine::ScreenSleep::Instance().IsKeptAwake());
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "src/model/Card.h"
-#include "src/model/Reward.h"
+#include "src/minigames/rewards/RewardPopUpSequence.h"
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 #include <vector>
@@ -11,12 +9,10 @@
 namespace game {
 
 class MiniGamesPanel;
-class MysteryRewardPopUpView;
 
 // Shows the rewards of a kick-tac-toe claim one pop-up at a time, tells the screen when the
-// last is done and switches won VIP on. What the server granted is applied even when the
-// screen goes midway.
-class TicTacToeRewardPopUpController : public engine::Behaviour {
+// last is done and switches won VIP on.
+class TicTacToeRewardPopUpController : public RewardPopUpSequence {
 public:
     static constexpr char POPUP_PATH[] = "Prefabs/MiniGames/MiniGameRewardPopUp";
 
@@ -24,23 +20,17 @@ public:
     static void Show(MiniGamesPanel* miniGamesPanel, std::vector<TicTacToeBasket> rewards, std::vector<Card> claimCardsData);
 
     void SetData(MiniGamesPanel* miniGamesPanel, std::vector<TicTacToeBasket> rewards, std::vector<Card> claimCardsData);
-    void CreateRewardPopUp(int index);
-    void ButtonCallBack(int index, int vipHours);
-    void CreateVIPAlert();
 
     std::vector<TicTacToeBasket> rewardsList;
-    std::vector<Card> claimedCardsList;
-    int vipHours = 0;
-    engine::Ref<MysteryRewardPopUpView> view;  // set by the template
 
 protected:
-    void OnDestroy() override;
+    std::size_t RewardCount() const override { return rewardsList.size(); }
+    const BaseReward& RewardAt(std::size_t index) const override { return rewardsList[index]; }
+    const char* CoinSource() const override { return "KTT"; }
+    void EndSequence() override;
 
 private:
-    void Finish();
     engine::Ref<MiniGamesPanel> miniGamesPanel;
-    int _shown = -1;
-    bool _finished = false;
 };
 
 }  // namespace game

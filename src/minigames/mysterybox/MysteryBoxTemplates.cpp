@@ -7,10 +7,11 @@
 #include "src/minigames/mysterybox/MysteryBoxAnimationHandler.h"
 #include "src/minigames/mysterybox/MysteryBoxView.h"
 #include "src/minigames/mysterybox/MysteryGamePlay.h"
-#include "src/minigames/mysterybox/RewardItem.h"
+#include "src/minigames/mysterybox/MysteryLobbyTemplates.h"
 #include "src/minigames/rewards/RewardTemplates.h"
 #include "src/minigames/MiniGameTemplateParts.h"
 #include "src/ui/Icons.h"
+#include "src/ui/art/Art.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -18,11 +19,8 @@
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -32,62 +30,36 @@ namespace game {
 namespace {
 
 using minigame_parts::Label;
+using minigame_parts::Action;
 using minigame_parts::OverlayPopUp;
 
-// A horizontal strip of tiles that scrolls.
-engine::GameObject& Strip(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const engine::Layout& at) {
-    auto& list = b.ScrollList(parent, name, at, false);
-    // The tiles keep their own size; the strip grows with them and scrolls.
-    auto& content = list.content->gameObject();
-    auto& row = content.AddComponent<engine::HorizontalLayoutGroup>();
-    row.SetSpacing(Theme::SpaceM);
-    row.SetChildControl(false, false);
-    row.SetChildForceExpand(false, false);
-    row.SetChildAlignment(engine::TextAnchor::MiddleLeft);
-    content.AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::PreferredSize,
-                                                           engine::ContentSizeFitter::FitMode::Unconstrained);
-    return content;
-}
-
-template <typename View>
-engine::Button& Action(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& label,
-                       const engine::Layout& at, View& view, void (View::*action)()) {
-    auto& button = b.Button(parent, name, label, at);
-    style::PrimaryButton(button);
-    button.onClick.Add([self = engine::Ref<View>(&view), action] {
-        if (self) (self.get()->*action)();
-    });
-    return button;
-}
-
-void BuildLanding(engine::TemplateBuilder& b, engine::GameObject& root, MysteryBoxView& view) {
-    auto& page = b.Panel(root, "LandingPage", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, -Theme::TopBarHeight - Theme::BottomBarHeight}));
-    view.landingPage = engine::Ref<engine::GameObject>(&page);
-    Label(b, page, "TitleText", "MYSTERY BOX", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {0, 110}), FontRole::Title);
-    Label(b, page, "SubtitleText", "DRIVE FROM THE 50 TO THE GOAL LINE. PICK A BOX AT EVERY YARD.",
-          engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -130}, {-80, 90}), FontRole::Body);
-    auto& hero = b.Image(page, "HeroBox", Theme::Primary, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -240}, {300, 300}));
-    hero.SetArt(art::MysteryBox(), {Theme::Secondary, Theme::Primary});
-    Label(b, page, "RewardsTitle", "WIN UP TO", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -560}, {0, 70}), FontRole::Heading);
-    view.rewardListContent = engine::Ref<engine::GameObject>(&Strip(b, page, "RewardList", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -640}, {-40, 330})));
-    Label(b, page, "JackpotTitle", "GOAL LINE JACKPOT", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -990}, {0, 70}), FontRole::Heading);
-    view.jackpotListContent = engine::Ref<engine::GameObject>(&Strip(b, page, "JackpotList", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -1070}, {-40, 330})));
-    auto& free = Action(b, page, "FreeGameButton", "PLAY FREE", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {Theme::ButtonWidth, Theme::ButtonHeight}),
-                        view, &MysteryBoxView::StartGame);
-    view.freeGameButton = engine::Ref<engine::Button>(&free);
-    auto& pay = Action(b, page, "PayButton", "PLAY", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {Theme::ButtonWidth, Theme::ButtonHeight}),
-                       view, &MysteryBoxView::StartPayGame);
-    view.payButton = engine::Ref<engine::Button>(&pay);
-    auto& price = Label(b, pay.gameObject(), "CoinsText", "0", engine::Anchored({1, 0}, {1, 1}, {1, 0.5f}, {-30, 0}, {160, 0}), FontRole::Number);
-    price.SetColor(Theme::OnPrimary);
-    view.coinsText = engine::Ref<engine::Text>(&price);
-    Label(b, pay.gameObject(), "CoinIcon", icon::Coins, engine::Anchored({1, 0}, {1, 1}, {1, 0.5f}, {-180, 0}, {60, 0}), FontRole::Icon).SetColor(Theme::OnPrimary);
-    pay.gameObject().SetActive(false);
-    auto& timer = b.Panel(page, "TimerPanel", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 210}, {Theme::ButtonWidth, 80}));
-    view.timerPanel = engine::Ref<engine::GameObject>(&timer);
-    view.timerText = engine::Ref<engine::Text>(&Label(b, timer, "TimerText", "00:00", engine::Stretch(), FontRole::Number));
-    Label(b, timer, "TimerCaption", "FREE GAME IN", engine::Anchored({0, 1}, {1, 1}, {0.5f, 0}, {0, 0}, {0, 50}), FontRole::Caption);
-    timer.SetActive(false);
+// The yard markers up the field: a dot a yard, down the middle where the ball runs, and the
+// yard numbers of every fifth yard on the sideline.
+void BuildYardMarkers(engine::TemplateBuilder& b, engine::GameObject& field, YardMarkers& markers) {
+    // The zone stripes under the markers: safe yards in the accent, jackpot yards in gold.
+    for (int i = 0; i < 5; ++i) {
+        const bool safe = i < 3;
+        engine::Color colour = safe ? Theme::Accent : Theme::Coin;
+        colour.a = 0.35f;
+        auto& zone = b.Image(field, (safe ? "SafeZone" : "JackpotZone") + std::to_string(i + 1), colour, engine::Anchored({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 30}));
+        zone.SetRaycastTarget(false);
+        zone.gameObject().SetActive(false);
+        (safe ? markers.safeZones : markers.jackpotZones).emplace_back(&zone.gameObject());
+    }
+    auto& sideline = b.Image(field, "Sideline", Theme::Surface, engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {90, 0}));
+    for (int yard = 0; yard < YardMarkers::YARDS; ++yard) {
+        const float y = 736 - 30.0f * static_cast<float>(yard);
+        const auto index = static_cast<std::size_t>(yard);
+        if (yard % 5 == 0) {
+            markers.labels[index] = engine::Ref<engine::Text>(&Label(b, sideline.gameObject(), "Yard" + std::to_string(yard), yard == 0 ? "G" : std::to_string(yard),
+                                                                     engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {90, 44}), FontRole::Caption));
+            continue;
+        }
+        auto& dot = b.Image(field, "Dot" + std::to_string(yard), Theme::Text, engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {14, 14}));
+        dot.SetArt(art::Dot(), {Theme::Text});
+        dot.gameObject().SetActive(false);
+        markers.dots[index] = engine::Ref<engine::Image>(&dot);
+    }
 }
 
 void BuildBoard(engine::TemplateBuilder& b, engine::GameObject& root, MysteryBoxView& view) {
@@ -98,11 +70,16 @@ void BuildBoard(engine::TemplateBuilder& b, engine::GameObject& root, MysteryBox
     board.lobby = engine::Ref<MysteryBoxView>(&view);
     auto& field = b.Image(page, "Field", Theme::Success, engine::Anchored({0, 0}, {0.34f, 1}, {0, 0.5f}, {20, 0}, {0, -20}));
     field.SetArt(art::YardField(), {Theme::Success, Theme::Text});
-    auto& ball = b.Image(field.gameObject(), "Ball", Theme::TextMuted, engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -745}, {90, 60}));
-    ball.SetArt(art::Football(), {Theme::TextMuted, Theme::Text});
-    auto& handler = ball.gameObject().AddComponent<MysteryBallAnimationHandler>();
-    handler.icon1 = engine::Ref<engine::Image>(&field);
-    handler.icon2 = engine::Ref<engine::Image>(&ball);
+    BuildYardMarkers(b, field.gameObject(), board.dots);
+    // The ball in its ring: the ring takes the yard's colour once the ball is there.
+    auto& ball = b.Panel(field.gameObject(), "Ball", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -745}, {120, 120}));
+    auto& glow = b.Image(ball, "Glow", Theme::TextMuted, engine::Stretch());
+    glow.SetArt(art::XpRing(), {Theme::Text});
+    auto& leather = b.Image(ball, "Football", Theme::TextMuted, engine::Centered(90, 60));
+    leather.SetArt(art::Football(), {Theme::TextMuted, Theme::Text});
+    auto& handler = ball.AddComponent<MysteryBallAnimationHandler>();
+    handler.icon1 = engine::Ref<engine::Image>(&glow);
+    handler.icon2 = engine::Ref<engine::Image>(&leather);
     board.ball = engine::Ref<MysteryBallAnimationHandler>(&handler);
 
     auto& top = b.Image(page, "TopPanel", Theme::Surface, engine::Anchored({0.36f, 1}, {1, 1}, {0.5f, 1}, {-20, -20}, {-40, 200}));
@@ -180,38 +157,6 @@ engine::GameObject& BuildBox(engine::TemplateBuilder& b) {
     return root;
 }
 
-engine::GameObject& BuildRewardItem(engine::TemplateBuilder& b) {
-    auto& tile = b.Panel("RewardItem", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {300, 320}));
-    auto& face = tile.AddComponent<engine::Image>();
-    face.SetColor(Theme::SurfaceRaised);
-    style::Panel(face);
-    auto& item = tile.AddComponent<RewardItem>();
-    item.titleObject = engine::Ref<engine::GameObject>(&Label(b, tile, "Title", "JACKPOT", engine::TopBand(50), FontRole::Caption).gameObject());
-    auto& icon = b.Image(tile, "Icon", Theme::Secondary, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {110, 110}));
-    item.icon = engine::Ref<engine::Image>(&icon);
-    item.iconGlyph = engine::Ref<engine::Text>(&Label(b, icon.gameObject(), "Glyph", "", engine::Stretch(), FontRole::Icon));
-    item.winUpToObject = engine::Ref<engine::GameObject>(&Label(b, tile, "WinUpTo", "WIN UP TO", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 124}, {0, 36}), FontRole::Caption).gameObject());
-    item.countText = engine::Ref<engine::Text>(&Label(b, tile, "CountText", "", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 38}, {-20, 50}), FontRole::Number));
-    item.kindText = engine::Ref<engine::Text>(&Label(b, tile, "KindText", "", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-20, 36}), FontRole::Caption));
-    item.packNameText = engine::Ref<engine::Text>(&Label(b, tile, "PackNameText", "", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 88}, {-20, 36}), FontRole::Caption));
-    item.fumbleText = engine::Ref<engine::Text>(&Label(b, tile, "FumbleText", "", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 38}, {-20, 50}), FontRole::Caption));
-    return tile;
-}
-
-engine::GameObject& BuildIntro(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("MysteryBox_IntroPanel", engine::Stretch());
-    root.AddComponent<engine::Image>().SetColor(Theme::Overlay);
-    auto& panel = b.Image(root, "Panel", Theme::Surface, engine::Centered(900, 900));
-    style::Panel(panel);
-    Label(b, panel.gameObject(), "TitleText", "HOW TO PLAY", engine::TopBand(140), FontRole::Title);
-    Label(b, panel.gameObject(), "BodyText",
-          "PICK ONE OF FOUR BOXES AT EVERY YARD.\nAVOID THE FUMBLE, CLAIM ANY TIME,\nOR DRIVE ALL THE WAY FOR THE JACKPOT!",
-          engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-80, -360}), FontRole::Body);
-    auto& button = b.Button(panel.gameObject(), "Button", "LET'S PLAY", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {Theme::ButtonWidth, Theme::ButtonHeight}));
-    style::PrimaryButton(button);
-    return root;
-}
-
 engine::GameObject& BuildFumblePopUp(engine::TemplateBuilder& b) {
     const auto popUp = OverlayPopUp(b, "BustCardPopUp", 920, 1100);
     auto& root = popUp.root;
@@ -248,8 +193,7 @@ engine::GameObject& BuildFumblePopUp(engine::TemplateBuilder& b) {
 void RegisterMysteryBoxTemplates() {
     engine::Resources::RegisterTemplate(MysteryBoxAnimationHandler::TEMPLATE_PATH, BuildBox);
     engine::Resources::RegisterTemplate(MysteryBoxView::TEMPLATE_PATH, BuildMysteryBoxPanel);
-    engine::Resources::RegisterTemplate(MysteryBoxView::TILE_PATH, BuildRewardItem);
-    engine::Resources::RegisterTemplate(MysteryBoxView::INTRO_PATH, BuildIntro);
+    RegisterMysteryLobbyTemplates();
     engine::Resources::RegisterTemplate(MysteryGamePlay::FUMBLE_POPUP_PATH, BuildFumblePopUp);
     RegisterMiniGameRewardTemplates();
 }

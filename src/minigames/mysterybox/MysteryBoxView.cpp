@@ -5,8 +5,10 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/minigames/MiniGameHost.h"
+#include "src/minigames/mysterybox/JackpotRewardsScrollHandler.h"
 #include "src/minigames/mysterybox/MysteryBoxAPI.h"
 #include "src/minigames/mysterybox/MysteryGamePlay.h"
+#include "src/minigames/mysterybox/MysteryRewardScroll.h"
 #include "src/minigames/mysterybox/MysteryTexts.h"
 #include "src/minigames/mysterybox/RewardItem.h"
 #include "src/net/APIHandler.h"
@@ -68,11 +70,16 @@ void MysteryBoxView::RequestStatus(bool afterGame) {
         if (afterGame) return;
         AnalyticsManager::FireActivity("MysteryBox_Main");
         EndpointsOf<MysteryBoxAPI>().GetMysteryJackPotRewards("all", [self](bool ok, std::vector<MysteryBoxJackpotRewardsData> list, bool) {
-            if (self && ok) self->BuildTiles(self->rewardListContent.get(), MysteryTexts::RewardList(std::move(list)), false);
+            if (!self || !ok) return;
+            if (self->rewardScroll) self->rewardScroll->totalRewards = static_cast<int>(list.size());
+            self->BuildTiles(self->rewardListContent.get(), MysteryTexts::RewardList(std::move(list)), false);
         });
         EndpointsOf<MysteryBoxAPI>().GetMysteryJackPotRewards("jackpot", [self](bool ok, std::vector<MysteryBoxJackpotRewardsData> list, bool) {
             if (!self) return;
-            if (ok) self->BuildTiles(self->jackpotListContent.get(), MysteryTexts::GoalLineTiles(std::move(list)), true);
+            if (ok) {
+                self->BuildTiles(self->jackpotListContent.get(), MysteryTexts::GoalLineTiles(std::move(list)), true);
+                if (self->jackpotScroll) self->jackpotScroll->Load();
+            }
             self->OnJackpotReply();
         });
     });
@@ -198,11 +205,11 @@ void MysteryBoxView::GameOver() {
 void MysteryBoxView::BuildTiles(engine::GameObject* content, const std::vector<MysteryBoxJackpotRewardsData>& tiles, bool isJackPot) {
     if (!content) return;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        engine::GameObject* tile = engine::Resources::Instantiate(TILE_PATH, content);
+        engine::GameObject* tile = engine::Resources::Instantiate(isJackPot ? JACKPOT_TILE_PATH : TILE_PATH, content);
         auto* item = tile ? tile->GetComponent<RewardItem>() : nullptr;
         if (!item) continue;
         item->SetRewards(tiles[i], isJackPot);
-        if (isJackPot && item->titleObject) item->titleObject->SetActive(i % 2 == 0);
+        if (item->titleObject) item->titleObject->SetActive(isJackPot && i % 2 == 0);
     }
 }
 
@@ -227,10 +234,13 @@ void MysteryBoxView::OnJackpotReply() {
 
 void MysteryBoxView::MoveRewardsScroll() {
     if (!rewardListContent) return;
+    if (rewardScroll && rewardScroll->scroll) rewardScroll->scroll->StopMovement();
     auto& rect = rewardListContent->transform();
     const engine::Vector2 from = rect.anchoredPosition();
     engine::Tweens::MoveAnchored(rect, {from.x - 550, from.y}, 1.0f).OnComplete([content = rewardListContent, from] {
-        if (content) engine::Tweens::MoveAnchored(content->transform(), from, 1.0f);
+        if (!content) return;
+        if (auto* scroll = content->GetComponentInParent<engine::ScrollRect>()) scroll->StopMovement();
+        engine::Tweens::MoveAnchored(content->transform(), from, 1.0f);
     });
 }
 

@@ -13,7 +13,9 @@
 
 namespace game {
 
+class JackpotRewardsScrollHandler;
 class MysteryGamePlay;
+class MysteryRewardScroll;
 class Timer;
 
 enum class MysteryBoxState { LandingPage = 0, Game = 1 };
@@ -25,6 +27,7 @@ class MysteryBoxView : public MosvalBase {
 public:
     static constexpr char TEMPLATE_PATH[] = "Prefabs/Views/MysteryBoxPanel";
     static constexpr char TILE_PATH[] = "Prefabs/MysteryBox/RewardItem";
+    static constexpr char JACKPOT_TILE_PATH[] = "Prefabs/MysteryBox/JackpotRewardItem";
     static constexpr char INTRO_PATH[] = "Prefabs/MysteryBox/MysteryBox_IntroPanel";
     static constexpr char TUTORIAL_KEY[] = "MysteryBoxTutorial";
 
@@ -49,6 +52,8 @@ public:
     engine::Ref<engine::Button> payButton;
     engine::Ref<engine::GameObject> rewardListContent;
     engine::Ref<engine::GameObject> jackpotListContent;
+    engine::Ref<MysteryRewardScroll> rewardScroll;
+    engine::Ref<JackpotRewardsScrollHandler> jackpotScroll;
 
 protected:
     void Start() override;

@@ -7,6 +7,7 @@
 #include "src/minigames/mysterybox/MysteryTexts.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/device/ScreenSleep.h"
 #include "engine/tasks/TaskScheduler.h"
 
 #include <utility>
@@ -24,11 +25,23 @@ void MysteryGamePlay::OnPageShown() {
     mIsClaimed = false;
     if (claimButton) claimButton->SetInteractable(false);
     if (currectYardText) currectYardText->SetText(MysteryTexts::YardLabel(drive.currentLevel));
+    dots.ChangeLevel(-1, drive.currentLevel);
     for (auto& group : counterGroups)
         if (group) group->SetAlpha(0.4f);
+    KeepScreenAwake(true);
 }
 
-void MysteryGamePlay::OnPageHidden() { engine::CancelInvoke(*this); }
+void MysteryGamePlay::OnPageHidden() {
+    engine::CancelInvoke(*this);
+    KeepScreenAwake(false);
+}
+
+void MysteryGamePlay::KeepScreenAwake(bool awake) {
+    if (awake == _keptAwake) return;
+    _keptAwake = awake;
+    if (awake) engine::ScreenSleep::Instance().KeepAwake();
+    else engine::ScreenSleep::Instance().Release();
+}
 
 void MysteryGamePlay::SetData(MysteryGameData data, std::vector<MysteryBoxReEntryData> reentryData, int entryPrice) {
     _entryPrice = entryPrice;
@@ -45,6 +58,7 @@ void MysteryGamePlay::SetBoxesView() {
     SetBoxes();
     OnChangeLevel(MysteryDrive::START_YARD);
     if (ball) ball->SetBallInitial(BALL_START_Y, drive.YardType(MysteryDrive::START_YARD));
+    dots.SetSafeAndJackpotAreas(drive._data.levels);
 }
 
 void MysteryGamePlay::SetBoxes() {
@@ -89,6 +103,8 @@ void MysteryGamePlay::CheckBox(int boxNumber) {
             else if (static_cast<int>(i) != drive.fumbleIndex) boxes[i]->UnselectedAnimation();
         }
     }
+    // A box whose end of animation never comes does not hold the drive.
+    engine::Invoke(*this, "AnimationLimit", ANIMATION_TIME_LIMIT, [this] { OnAnimationOver(); });
     engine::Invoke(*this, "Counters", 2.5f, [this, kind = pick->kind, count = pick->count] { ShowCounters(kind, count); });
     engine::Invoke(*this, "RewardLine", 2.0f,
                    [this, kind = pick->kind, count = pick->count, basket = pick->basket] { ShowRewardLine(kind, count, basket); });
@@ -96,6 +112,9 @@ void MysteryGamePlay::CheckBox(int boxNumber) {
 }
 
 void MysteryGamePlay::OnAnimationOver() {
+    // Once per pick: the box's event and the time limit, whichever comes first.
+    if (!isAnimating) return;
+    engine::CancelInvoke(*this, "AnimationLimit");
     isAnimating = false;
     if (drive.currentLevel == 0) return ShowRewardPopUp();
     if (drive.currentReward == CommonRewardType::Fumble) return Fumble(true);
@@ -105,6 +124,7 @@ void MysteryGamePlay::OnAnimationOver() {
 
 void MysteryGamePlay::OnChangeLevel(int yard) {
     if (claimButton) claimButton->SetInteractable(yard != MysteryDrive::START_YARD && !drive.totalBaskets.empty());
+    const int behind = drive.currentLevel;
     if (const auto left = drive.ChangeLevel(yard)) {
         SafeLevelRewardBody body;
         body.attributes = {drive._data._id, *left, drive.totalBaskets};
@@ -113,7 +133,8 @@ void MysteryGamePlay::OnChangeLevel(int yard) {
         _unreported = false;
     }
     const int type = drive.YardType(yard);
-    if (ball) ball->MoveBall(MarkerY(yard), type, yard);
+    dots.ChangeLevel(behind, yard);
+    if (ball) ball->MoveBall(dots.Y(yard), type, yard);
     if (type == static_cast<int>(MysteryYardType::Safe)) {
         GameServices::Current().PlaySound(ESoundEffect::mysterybox_safe_yard);
         GameServices::Current().PlaySound(ESoundEffect::mysterybox_big_win_crowd);
@@ -122,8 +143,6 @@ void MysteryGamePlay::OnChangeLevel(int yard) {
     if (currectYardText) currectYardText->SetText(MysteryTexts::YardLabel(yard));
     StartCaptionCycle(type);
 }
-
-float MysteryGamePlay::MarkerY(int yard) const { return 736 - 30.0f * static_cast<float>(yard); }
 
 void MysteryGamePlay::StartCaptionCycle(int yardType) {
     if (currentYardRewardText) currentYardRewardText->SetText(MysteryTexts::YardCaption(yardType));
@@ -203,6 +222,9 @@ void MysteryGamePlay::Quit() {
     NotifyLobbyGameOver();
 }
 
-void MysteryGamePlay::OnDestroy() { ReportOnLeave(); }
+void MysteryGamePlay::OnDestroy() {
+    ReportOnLeave();
+    KeepScreenAwake(false);
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "src/minigames/mysterybox/MysteryBoxAPI.h"
 #include "src/minigames/mysterybox/MysteryDrive.h"
+#include "src/minigames/mysterybox/YardMarkers.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -25,6 +26,8 @@ class MysteryGamePlay : public engine::Behaviour {
 public:
     static constexpr char FUMBLE_POPUP_PATH[] = "Prefabs/MysteryBox/BustCardPopUp";
     static constexpr char TOTAL_POPUP_PATH[] = "Prefabs/MysteryBox/MysteryTotalRewardPopUp";
+    // How long a pick waits for the tapped box's end of animation before going on without it.
+    static constexpr float ANIMATION_TIME_LIMIT = 5.0f;
 
     void SetData(MysteryGameData data, std::vector<MysteryBoxReEntryData> reentryData, int entryPrice);
     void CheckBox(int boxNumber);
@@ -60,6 +63,7 @@ public:
     std::array<engine::Ref<engine::Text>, 4> counterTexts;          // packs, VIP, coins, covers
     std::array<engine::Ref<engine::CanvasGroup>, 4> counterGroups;  // faded while empty
     std::array<engine::Ref<engine::GameObject>, 3> congratulations;
+    YardMarkers dots;
 
 protected:
     void OnDestroy() override;
@@ -76,7 +80,7 @@ private:
     void ShowCounters(CommonRewardType kind, int count);
     void ShowRewardLine(CommonRewardType kind, int count, MysteryBasket basket);
     void ResetCounters();
-    float MarkerY(int yard) const;
+    void KeepScreenAwake(bool awake);
     // Fumble, continue, quit and claim (MysteryGamePlayFlow.cpp).
     void Fumble(bool counted);
     void OnFumbleAnswer(int answer);
@@ -92,6 +96,7 @@ private:
     int _reportedYard = MysteryDrive::START_YARD;  // the last yard the server heard of
     bool _gameRunning = false;
     bool _unreported = false;  // won since the last report, update or claim
+    bool _keptAwake = false;
 };
 
 }  // namespace game

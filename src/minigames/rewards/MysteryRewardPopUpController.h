@@ -1,8 +1,8 @@
 #pragma once
 
 #include "src/minigames/mysterybox/MysteryRecords.h"
+#include "src/minigames/rewards/RewardPopUpSequence.h"
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 #include <vector>
@@ -10,11 +10,10 @@
 namespace game {
 
 class MysteryGamePlay;
-class MysteryRewardPopUpView;
 
 // Shows the rewards of a mystery-box claim one pop-up at a time, then switches won VIP on and
-// ends the game. What the server granted is applied even when the screen goes midway.
-class MysteryRewardPopUpController : public engine::Behaviour {
+// ends the game.
+class MysteryRewardPopUpController : public RewardPopUpSequence {
 public:
     static constexpr char POPUP_PATH[] = "Prefabs/MysteryBox/MysteryRewardPopUp";
 
@@ -22,23 +21,17 @@ public:
     static void Show(std::vector<MysteryBasket> rewards, std::vector<Card> claimCardsData, MysteryGamePlay* gamePlay);
 
     void SetData(std::vector<MysteryBasket> rewards, std::vector<Card> claimCardsData, MysteryGamePlay* gamePlay);
-    void CreateRewardPopUp(int index);
-    void ButtonCallBack(int index, int vipHours);
-    void CreateVIPAlert();
 
     std::vector<MysteryBasket> rewardsList;
-    std::vector<Card> claimedCardsList;
-    int vipHours = 0;
-    engine::Ref<MysteryRewardPopUpView> view;  // set by the template
 
 protected:
-    void OnDestroy() override;
+    std::size_t RewardCount() const override { return rewardsList.size(); }
+    const BaseReward& RewardAt(std::size_t index) const override { return rewardsList[index]; }
+    const char* CoinSource() const override { return "Mystery Box"; }
+    void EndSequence() override;
 
 private:
-    void Finish();
     engine::Ref<MysteryGamePlay> _gamePlay;
-    int _shown = -1;
-    bool _finished = false;
 };
 
 }  // namespace game
