@@ -1,3 +1,4 @@
+#include "src/market/MarketTemplates.h"
 #include "src/market/trade/TCCardCell.h"
 #include "src/market/trade/TMNewCards.h"
 #include "src/market/trade/TradeMatchDetailsViewController.h"
@@ -26,10 +27,6 @@ constexpr float TRADE_DETAILS_HEADER_TOP = Theme::TopBarHeight + Theme::SpaceM;
 constexpr float CARDS_TOP = TRADE_DETAILS_HEADER_TOP + 770;
 constexpr float CELL_WIDTH = 104;
 constexpr float TRADE_DETAILS_CELL_HEIGHT = 146;
-
-engine::Layout Band(float top, float height) {
-    return engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * Theme::SpaceM, height});
-}
 
 engine::Text& Title(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
                     const engine::Layout& layout, FontRole role = FontRole::Heading) {
