@@ -1,6 +1,8 @@
 #include "src/packwars/summary/SummaryTemplates.h"
 
 #include "src/packwars/PackwarsUi.h"
+#include "src/packwars/cards/BattleCardPicture.h"
+#include "src/packwars/cards/CardPictureTemplate.h"
 #include "src/packwars/summary/BattleSummeryPopUpView.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
@@ -26,7 +28,9 @@ using pwui::Label;
 using engine::Anchored;
 
 constexpr float TILE_WIDTH = 200;
-constexpr float TILE_HEIGHT = 330;
+constexpr float TILE_HEIGHT = 340;
+constexpr float PICTURE_WIDTH = 92;
+constexpr float PICTURE_HEIGHT = 129;
 
 
 engine::Image& Tile(engine::TemplateBuilder& b, const std::string& name) {
@@ -41,26 +45,34 @@ engine::Image& Tile(engine::TemplateBuilder& b, const std::string& name) {
 void Side(engine::TemplateBuilder& b, engine::GameObject& frame, const std::string& name, float top,
           engine::Ref<engine::Text>& first, engine::Ref<engine::Text>& firstValue, engine::Ref<engine::Text>& second,
           engine::Ref<engine::Text>& secondValue, engine::Ref<engine::Text>& total) {
-    auto& side = b.Panel(frame, name, Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, top}, {-16, 140}));
-    first = &Label(b, side, "FirstSkill", "", FontRole::Caption, Anchored({0, 1}, {0.6f, 1}, {0, 1}, {0, 0}, {0, 45}));
-    firstValue = &Label(b, side, "FirstValue", "", FontRole::Caption, Anchored({0.6f, 1}, {1, 1}, {1, 1}, {0, 0}, {0, 45}));
-    second = &Label(b, side, "SecondSkill", "", FontRole::Caption, Anchored({0, 1}, {0.6f, 1}, {0, 1}, {0, -45}, {0, 45}));
-    secondValue = &Label(b, side, "SecondValue", "", FontRole::Caption, Anchored({0.6f, 1}, {1, 1}, {1, 1}, {0, -45}, {0, 45}));
-    total = &Label(b, side, "Total", "", FontRole::Heading, Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -90}, {0, 50}));
+    auto& side = b.Panel(frame, name, Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, top}, {-16, 100}));
+    first = &Label(b, side, "FirstSkill", "", FontRole::Caption, Anchored({0, 1}, {0.6f, 1}, {0, 1}, {0, 0}, {0, 32}));
+    firstValue = &Label(b, side, "FirstValue", "", FontRole::Caption, Anchored({0.6f, 1}, {1, 1}, {1, 1}, {0, 0}, {0, 32}));
+    second = &Label(b, side, "SecondSkill", "", FontRole::Caption, Anchored({0, 1}, {0.6f, 1}, {0, 1}, {0, -32}, {0, 32}));
+    secondValue = &Label(b, side, "SecondValue", "", FontRole::Caption, Anchored({0.6f, 1}, {1, 1}, {1, 1}, {0, -32}, {0, 32}));
+    total = &Label(b, side, "Total", "", FontRole::Number, Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -64}, {0, 36}));
+}
+
+// A side's card picture at the tile's top, at x from the centre.
+engine::Ref<BattleCardPicture> Picture(engine::TemplateBuilder& b, engine::GameObject& frame, const std::string& name, float x) {
+    return BuildCardPicture(b, frame, name, Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -6}, {PICTURE_WIDTH, PICTURE_HEIGHT}),
+                            PICTURE_WIDTH, PICTURE_HEIGHT, Theme::Surface);
 }
 
 engine::GameObject& BuildCardCell(engine::TemplateBuilder& b) {
     auto& face = Tile(b, "BattleSummeryCardCell");
     auto& root = *face.gameObject().parent();
     auto& cell = root.AddComponent<BattleSummeryCardCell>();
-    Side(b, face.gameObject(), "Player", -8, cell.playerFirstSkillText, cell.playerfirstSkillValueText, cell.playerSecondSkillText,
+    cell.playerCard = Picture(b, face.gameObject(), "PlayerCard", -48);
+    cell.opponentCard = Picture(b, face.gameObject(), "OpponentCard", 48);
+    Side(b, face.gameObject(), "Player", -140, cell.playerFirstSkillText, cell.playerfirstSkillValueText, cell.playerSecondSkillText,
          cell.playerSecondSkillValueText, cell.playerTotalValueText);
-    Side(b, face.gameObject(), "Opponent", -170, cell.opponentFirstSkillText, cell.opponentFirstSkillValueText,
+    Side(b, face.gameObject(), "Opponent", -240, cell.opponentFirstSkillText, cell.opponentFirstSkillValueText,
          cell.opponentSecondSkillText, cell.opponentSecondSkillValueText, cell.opponentTotalValueText);
-    auto& won = b.Image(face.gameObject(), "WonSymbol", Theme::Success, Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {64, 40}));
+    auto& won = b.Image(face.gameObject(), "WonSymbol", Theme::Success, Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -118}, {64, 40}));
     won.SetCornerRadius(Theme::RadiusPill);
     Label(b, won.gameObject(), "Glyph", icon::Check, FontRole::Caption, engine::Stretch());
-    auto& lost = b.Image(face.gameObject(), "LostSymbol", Theme::Danger, Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {64, 40}));
+    auto& lost = b.Image(face.gameObject(), "LostSymbol", Theme::Danger, Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -118}, {64, 40}));
     lost.SetCornerRadius(Theme::RadiusPill);
     Label(b, lost.gameObject(), "Glyph", icon::Close, FontRole::Caption, engine::Stretch());
     cell.wonSymbolObject = &won.gameObject();
@@ -68,11 +80,17 @@ engine::GameObject& BuildCardCell(engine::TemplateBuilder& b) {
     return root;
 }
 
+// A drawn round's tile: the user's card under its draw mark.
 engine::GameObject& BuildDrawCell(engine::TemplateBuilder& b) {
     auto& face = Tile(b, "BattleSummeryDrawCell");
-    Label(b, face.gameObject(), "Glyph", icon::Cards, FontRole::Icon, Anchored({0, 0.4f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
-    Label(b, face.gameObject(), "DrawText", "DRAW", FontRole::Heading, Anchored({0, 0}, {1, 0.4f}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
-    return *face.gameObject().parent();
+    auto& root = *face.gameObject().parent();
+    auto& cell = root.AddComponent<BattleSummeryCardCell>();
+    cell.playerCard = BuildCardPicture(b, face.gameObject(), "PlayerCard", Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -10}, {180, 252}),
+                                       180, 252, Theme::Surface);
+    auto& draw = b.Image(face.gameObject(), "DrawObject", Theme::Secondary, engine::BottomBand(70));
+    draw.SetCornerRadius(Theme::RadiusSmall);
+    Label(b, draw.gameObject(), "DrawText", "DRAW", FontRole::Heading, engine::Stretch());
+    return root;
 }
 
 // A column: its count over a row of tiles.
