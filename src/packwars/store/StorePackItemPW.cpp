@@ -7,6 +7,7 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/registry/FeatureRegistry.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/seams/PackPurchase.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/packwars/PackWarsAPI.h"
@@ -135,10 +136,14 @@ void StorePackItemPW::BuyButtonAction() {
 void StorePackItemPW::PurchaseWithCoins() {
     PackPurchase* purchase = FeatureRegistry::Current().Find<PackPurchase>();
     if (!purchase) return PackPurchaseAnalytics("Fail", false);
-    purchase->PurchasePackWithCoins(PurchaseBody(_pack, quantity), [self = engine::Ref(this)](bool ok, std::optional<PackDetail> pack) {
-        MainThreadQueue::Enqueue([self, ok, pack] {
+    purchase->PurchasePackWithCoins(PurchaseBody(_pack, quantity), [self = engine::Ref(this)](bool ok, std::optional<PackDetail> pack, bool isTimeout) {
+        MainThreadQueue::Enqueue([self, ok, pack, isTimeout] {
             if (!self) return;
-            if (!ok || !pack) return self->PackPurchaseAnalytics("Fail", false);
+            if (!ok || !pack) {
+                self->PackPurchaseAnalytics("Fail", false);
+                if (isTimeout) ShowTimeoutAlert([self] { if (self) self->PurchaseWithCoins(); });
+                return;
+            }
             AnalyticsManager::FireAnalyticsEvent("PackBattle", {{"PurchaseThrough", "Coins"},
                                                                 {"Price", std::to_string(std::llround(self->_pack.pack_price))},
                                                                 {"BattlePackName", self->_pack.pack_name}});
