@@ -16,6 +16,7 @@
 #include "src/packwars/match/PackwarGameController.h"
 #include "src/packwars/session/MatchSessionController.h"
 #include "src/packwars/store/BattlePackRules.h"
+#include "src/ui/RemoteImageBehaviour.h"
 #include "src/ui/Theme.h"
 #include "src/ui/Timer.h"
 
@@ -56,6 +57,12 @@ void StorePackItemPW::SetData(const PackDetail& pack, const std::string& drivenF
     _pack = pack;
     _drivenFrom = drivenFrom;
     Say(nameText, pack.pack_name);
+    Say(longDescriptionText, pack.pack_long_description);
+    if (picture) picture->Load(pack.abs_shop_image_url);
+    if (bannerPicture) bannerPicture->Load(pack.abs_shop_banner_image_url);
+    isFlipped = pack.isFlipped;
+    Show(frontFace, !isFlipped);
+    Show(backFace, isFlipped);
     Say(cardCountText, std::to_string(pack.no_of_cards) + " CARDS");
     Say(descriptionText, battlepack::ShortDescription(pack.pack_description));
     const UserDetailsResponseModel* user = GameServices::Current().user();
