@@ -137,13 +137,7 @@ TEST_F(BattleBoardScreenTest, TheBattlePlaysItsMusicAndTheChoicesTheirSounds) {
 }
 
 TEST_F(BattleBoardScreenTest, AFirstTimerSeesTheIntroOnceAndItsButtonStartsTheWalkThrough) {
-    UserDetailsResponseModel user;
-    user.user_id = "me";
-    user.nick_name = "Rookie";
-    user.is_pack_battle = 0;
-    data.userDataModel = user;
-    engine::Preferences::Instance().DeleteKey("PackBattleTutorial");
-    engine::Preferences::Instance().DeleteKey("PackBattleStaticTutorial");
+    UseFirstTimer();
     ASSERT_TRUE(harness.Boot(SCENE));
     harness.StepSeconds(3);
     EXPECT_FALSE(harness.IsActive("MainCanvas/PackBattleTutorialPanel"));

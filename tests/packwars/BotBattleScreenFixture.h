@@ -95,6 +95,17 @@ struct BotBattleScreenTest : ::testing::Test {
             engine::Resources::UnregisterTemplate(path);
     }
 
+    // A user who has not battled yet and has seen none of the pack-battle tips.
+    void UseFirstTimer() {
+        UserDetailsResponseModel user;
+        user.user_id = "me";
+        user.nick_name = "Rookie";
+        user.is_pack_battle = 0;
+        data.userDataModel = user;
+        engine::Preferences::Instance().DeleteKey("PackBattleTutorial");
+        engine::Preferences::Instance().DeleteKey("PackBattleStaticTutorial");
+    }
+
     engine::FakeReply Reply(const std::string& url) {
         urls.push_back(url);
         if (url == "http://time.test/now") return engine::FakeReply::Text(R"({"status":200,"timestamp":1700000000000})");

@@ -114,13 +114,7 @@ TEST_F(BotBattleScreenTest, TheLeaderboardHeadsItsRowsWithTheUsersOwnAndARowOpen
 }
 
 TEST_F(BotBattleScreenTest, AFirstBattleIsWalkedThroughAgainstTheBotAndTheConfirmStepCompletesIt) {
-    UserDetailsResponseModel user;
-    user.user_id = "me";
-    user.nick_name = "Rookie";
-    user.is_pack_battle = 0;
-    data.userDataModel = user;
-    engine::Preferences::Instance().DeleteKey("PackBattleTutorial");
-    engine::Preferences::Instance().DeleteKey("PackBattleStaticTutorial");
+    UseFirstTimer();
     ASSERT_TRUE(harness.Boot(SCENE));
     const std::string root = "MainCanvas/PackWarViewPanel/";
     // The intro comes first; its button leads to the start.
