@@ -84,7 +84,7 @@ TEST_F(BattleBoardScreenTest, HandAndSlotsShowTheCardsAsFacesWithTheirValuesBesi
     EXPECT_EQ(FaceText(board + "Hand/HandCard1/CardPicture"), "m0");
     EXPECT_EQ(FaceText(board + "Hand/HandCard5/CardPicture"), "m4");
     EXPECT_FALSE(harness.IsActive(board + "Hand/HandCard1/CardPicture/Image"));
-    EXPECT_EQ(harness.TextOf(board + "Hand/HandCard1/Text").value_or(""), "SPD 60  SKL 63  PWR 65\nHND 61  STR 62");
+    EXPECT_EQ(harness.TextOf(board + "Hand/HandCard1/Text").value_or(""), "SPD 60 SKL 63\nPWR 65 HND 61\nSTR 62");
     // Both slots are empty: their marks show and no face was built for them.
     EXPECT_TRUE(harness.IsActive(board + "UserCard/CardPicture/Image"));
     EXPECT_TRUE(harness.IsActive(board + "OpponentCard/CardPicture/Image"));
@@ -94,7 +94,7 @@ TEST_F(BattleBoardScreenTest, HandAndSlotsShowTheCardsAsFacesWithTheirValuesBesi
     harness.StepFrames(2);
     EXPECT_EQ(FaceText(board + "UserCard/CardPicture"), "m1");
     EXPECT_FALSE(harness.IsActive(board + "UserCard/CardPicture/Image"));
-    EXPECT_EQ(harness.TextOf(board + "UserCard/CardText").value_or(""), "SPD 67  SKL 70  PWR 72\nHND 68  STR 69");
+    EXPECT_EQ(harness.TextOf(board + "UserCard/CardText").value_or(""), "SPD 67\nSKL 70\nPWR 72\nHND 68\nSTR 69");
     EXPECT_TRUE(harness.IsActive(board + "OpponentCard/CardPicture/Image"));
     EXPECT_TRUE(Heard("card_placemen_slot_appear"));
     // Placing another card moves that one onto the same face.
@@ -108,7 +108,7 @@ TEST_F(BattleBoardScreenTest, WithoutTheAlbumTheCardsReadAsNameAndValues) {
     ASSERT_TRUE(harness.Boot(SCENE));
     StartBotBattle();
     EXPECT_TRUE(harness.IsActive(board + "Hand/HandCard1/CardPicture/Image"));
-    EXPECT_EQ(harness.TextOf(board + "Hand/HandCard1/Text").value_or(""), "CARD M0\nSPD 60  SKL 63  PWR 65\nHND 61  STR 62");
+    EXPECT_EQ(harness.TextOf(board + "Hand/HandCard1/Text").value_or(""), "CARD M0\nSPD 60 SKL 63\nPWR 65 HND 61\nSTR 62");
 }
 
 TEST_F(BattleBoardScreenTest, TheBattlePlaysItsMusicAndTheChoicesTheirSounds) {
@@ -134,6 +134,32 @@ TEST_F(BattleBoardScreenTest, TheBattlePlaysItsMusicAndTheChoicesTheirSounds) {
     ASSERT_TRUE(harness.Tap("CONFIRM"));
     harness.StepFrames(2);
     EXPECT_EQ(Times("confirm_selected_card"), 3);
+}
+
+// One cell of the store shows its back at a time; its own button turns it front again.
+TEST_F(BattleBoardScreenTest, AStoreCellFlipsToItsBackAndTurnsTheOtherBack) {
+    ASSERT_TRUE(harness.Boot(SCENE));
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsShowing("START PACK BATTLE"); }, 5));
+    ASSERT_TRUE(harness.Tap("START PACK BATTLE"));
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsShowing("All-Star Battle Pack"); }, 5));
+    const std::string list = "MainCanvas/PackWarViewPanel/PackWarStoreViewPanel/StoreGrid/List/Viewport/Content/";
+    const auto backShown = [&](int cell) {
+        const std::string at = list + "StorePackItemPW[" + std::to_string(cell) + "]/";
+        return harness.IsActive(at + "FlipPanel") && !harness.IsActive(at + "Frame");
+    };
+    ASSERT_TRUE(harness.IsActive(list + "StorePackItemPW[1]/Frame"));
+    ASSERT_TRUE(harness.Tap(list + "StorePackItemPW[1]/Frame/FlipButton"));
+    harness.StepSeconds(0.5);
+    EXPECT_TRUE(backShown(1));
+    EXPECT_EQ(harness.TextOf(list + "StorePackItemPW[1]/FlipPanel/LongDescriptionText").value_or(""), "Five cards of the league");
+    ASSERT_TRUE(harness.Tap(list + "StorePackItemPW[2]/Frame/FlipButton"));
+    harness.StepSeconds(0.5);
+    EXPECT_FALSE(backShown(1));
+    EXPECT_TRUE(backShown(2));
+    ASSERT_TRUE(harness.Tap(list + "StorePackItemPW[2]/FlipPanel/FlipButton"));
+    harness.StepSeconds(0.5);
+    EXPECT_FALSE(backShown(2));
+    EXPECT_TRUE(harness.IsActive(list + "StorePackItemPW[2]/Frame"));
 }
 
 TEST_F(BattleBoardScreenTest, AFirstTimerSeesTheIntroOnceAndItsButtonStartsTheWalkThrough) {

@@ -50,6 +50,12 @@ inline std::string Hand(const std::string& side, const std::string& user, int ba
     return cards + "]";
 }
 
+// A battle pack of the store at 250 coins, with plenty in stock.
+inline std::string StorePack(const std::string& id, const std::string& name) {
+    return R"({"_id":")" + id + R"(","pack_id":")" + id + R"(","pack_meta_id":"M7","pack_name":")" + name +
+           R"(","no_of_cards":5,"pack_description":"Five cards","pack_long_description":"Five cards of the league","pack_price":250,"pack_count":100})";
+}
+
 // One recorded round of the battle "B9": the user's (the loser's side: the test has no user id)
 // values against the other side's.
 inline std::string Round(int mine1, int mine2, int theirs1, int theirs2) {
@@ -122,6 +128,9 @@ struct BotBattleScreenTest : ::testing::Test {
                         std::to_string(i) + R"(","battle":{"b_cnt":10,"wins":7,"rnk":)" + std::to_string(i + 1) + "}}";
             return engine::FakeReply::Text(R"({"status":200,"timestamp":1,"data":[)" + rows + "]}");
         }
+        if (url.rfind("http://brand.test/unLockedPacks", 0) == 0)
+            return engine::FakeReply::Text(R"({"status":200,"timestamp":1700000000,"data":[)" + StorePack("bp-a", "Rookie Battle Pack") +
+                                           "," + StorePack("bp-b", "All-Star Battle Pack") + "]}");
         if (url == "http://pw.test/create")
             return engine::FakeReply::Text(R"({"status":200,"timestamp":1,"data":{"battle_info":{"_id":"B9"}}})");
         if (url == "http://pw.test/cards/B9")

@@ -54,8 +54,8 @@ void Slot(engine::TemplateBuilder& b, engine::GameObject& parent, const char* na
     picture = BuildCardPicture(b, slot.gameObject(), "CardPicture", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {15, 0}, {230, 322}),
                                230, 322, Theme::SurfaceRaised);
     picture->popIn = true;
-    lines = &Line(b, slot.gameObject(), "CardText", FontRole::Caption, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {125, 50}, {-270, -120}));
-    total = &Line(b, slot.gameObject(), "TotalText", FontRole::Number, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {125, 10}, {-270, 100}));
+    lines = &Line(b, slot.gameObject(), "CardText", FontRole::Caption, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {110, 45}, {-290, -110}));
+    total = &Line(b, slot.gameObject(), "TotalText", FontRole::Number, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {110, 10}, {-290, 100}));
 }
 
 }  // namespace
@@ -110,11 +110,13 @@ engine::GameObject& BuildRunningViewPanel(engine::TemplateBuilder& b, engine::Ga
         tile.onClick.Add([self, i] { if (self) self->OnHandTapped(i); });
         panel.handTiles[static_cast<std::size_t>(i)] = &tile;
         panel.handPictures[static_cast<std::size_t>(i)] =
-            BuildCardPicture(b, tile.gameObject(), "CardPicture", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -6}, {180, 222}),
-                             158, 222, Theme::SurfaceRaised);
+            BuildCardPicture(b, tile.gameObject(), "CardPicture", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -6}, {180, 180}),
+                             128, 180, Theme::SurfaceRaised);
         auto* text = tile.gameObject().FindChild("Text")->GetComponent<engine::Text>();
         style::Label(*text, FontRole::Caption);
-        engine::ApplyLayout(text->transform(), engine::BottomBand(62));
+        engine::ApplyLayout(text->transform(), engine::BottomBand(100));
+        text->SetResizeTextForBestFit(true);  // the widest values shrink a little rather than wrap
+        text->SetResizeTextRange(text->fontSize() * 3 / 4, text->fontSize());
         panel.handTexts[static_cast<std::size_t>(i)] = text;
     }
     PlayerRow(b, root, "UserRow", -1445, panel.userName, panel.userMarkers);

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -23,23 +24,30 @@ constexpr std::array<ECardParameter, 5> CELL_PARAMETERS = {ECardParameter::speed
                                                            ECardParameter::power, ECardParameter::hands,
                                                            ECardParameter::strength};
 
+constexpr int SLOT_VALUES_PER_LINE = 1;
+constexpr int HAND_VALUES_PER_LINE = 2;
+
 void Say(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label && label->text() != text) label->SetText(text);
 }
 
-// The card's five values on two lines, under its name when no picture shows the name.
-std::string CardLines(const Card* card, bool withName) {
+// The card's five values, perLine to a line, under its name when no picture shows the name.
+std::string CardLines(const Card* card, bool withName, int perLine) {
     if (!card) return "";
-    const std::string values = "SPD " + std::to_string(card->speed) + "  SKL " + std::to_string(card->skill) + "  PWR " +
-                               std::to_string(card->power) + "\nHND " + std::to_string(card->hands) + "  STR " +
-                               std::to_string(card->strength);
-    return withName ? UpperCased(card->Card_Full_Name()) + "\n" + values : values;
+    const std::array<std::pair<const char*, int>, 5> values = {
+        {{"SPD", card->speed}, {"SKL", card->skill}, {"PWR", card->power}, {"HND", card->hands}, {"STR", card->strength}}};
+    std::string lines = withName ? UpperCased(card->Card_Full_Name()) + "\n" : "";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) lines += i % static_cast<std::size_t>(perLine) == 0 ? "\n" : " ";
+        lines += std::string(values[i].first) + " " + std::to_string(values[i].second);
+    }
+    return lines;
 }
 
-// The card on its picture and its lines beside it.
-void ShowCard(const engine::Ref<BattleCardPicture>& picture, const engine::Ref<engine::Text>& lines, const Card* card) {
+// The card on its picture and its values beside or under it.
+void ShowCard(const engine::Ref<BattleCardPicture>& picture, const engine::Ref<engine::Text>& lines, const Card* card, int perLine) {
     if (picture) picture->Show(card);
-    Say(lines, CardLines(card, !picture || !picture->HasFace()));
+    Say(lines, CardLines(card, !picture || !picture->HasFace(), perLine));
 }
 
 engine::Color ToneColour(RoundMessage::Tone tone) {
@@ -82,8 +90,8 @@ void RunningViewPanel::Refresh() {
         if (banner) roundStatusImage->SetColor(ToneColour(banner->tone));
     }
     const auto& parameters = match->Parameters();
-    ShowCard(userPlaceHolderCardImage, playerCardNameText, match->PlayerCard());
-    ShowCard(opponentPlaceHolderCardImage, opponentCardNameText, match->OpponentCard());
+    ShowCard(userPlaceHolderCardImage, playerCardNameText, match->PlayerCard(), SLOT_VALUES_PER_LINE);
+    ShowCard(opponentPlaceHolderCardImage, opponentCardNameText, match->OpponentCard(), SLOT_VALUES_PER_LINE);
     Say(leftCardTotalText, match->PlayerCard() ? TotalText(match->PlayerCard(), parameters.First(), parameters.Second()) : "");
     Say(rightCardTotalText,
         match->OpponentCard() ? TotalText(match->OpponentCard(), parameters.First(), parameters.Second()) : "");
@@ -127,8 +135,10 @@ void RunningViewPanel::DrawParameters() {
         Say(parameterTexts[i], UpperCased(std::string(ParameterName(parameter))) + (value > 0 ? " " + std::to_string(value) : ""));
         if (parameterTexts[i]) parameterTexts[i]->SetColor(chosen ? Theme::OnPrimary : Theme::Text);
         if (parameterCells[i]) {
+            // The button's face is drawn by its gradient; a colour would only tint it.
             if (auto* face = parameterCells[i]->gameObject().GetComponent<engine::Image>())
-                face->SetColor(chosen ? Theme::Primary : Theme::Secondary);
+                face->SetGradient(chosen ? engine::Gradient::Vertical(Theme::Primary, Theme::PrimaryDeep)
+                                         : engine::Gradient::Vertical(Theme::Secondary, Theme::Secondary));
         }
     }
 }
@@ -141,7 +151,7 @@ void RunningViewPanel::DrawHand() {
         const bool shown = i < cards.size();
         handTiles[i]->gameObject().SetActive(shown);
         if (!shown) continue;
-        ShowCard(handPictures[i], handTexts[i], &cards[i]);
+        ShowCard(handPictures[i], handTexts[i], &cards[i], HAND_VALUES_PER_LINE);
         if (auto* face = handTiles[i]->gameObject().GetComponent<engine::Image>())
             face->SetColor(placed && placed->card_id == cards[i].card_id ? Theme::SurfaceRaised : Theme::Surface);
     }

@@ -28,9 +28,9 @@ using pwui::Label;
 using engine::Anchored;
 
 constexpr float TILE_WIDTH = 200;
-constexpr float TILE_HEIGHT = 340;
-constexpr float PICTURE_WIDTH = 92;
-constexpr float PICTURE_HEIGHT = 129;
+constexpr float TILE_HEIGHT = 385;
+constexpr float PICTURE_WIDTH = 86;
+constexpr float PICTURE_HEIGHT = 120;
 
 
 engine::Image& Tile(engine::TemplateBuilder& b, const std::string& name) {
@@ -45,12 +45,12 @@ engine::Image& Tile(engine::TemplateBuilder& b, const std::string& name) {
 void Side(engine::TemplateBuilder& b, engine::GameObject& frame, const std::string& name, float top,
           engine::Ref<engine::Text>& first, engine::Ref<engine::Text>& firstValue, engine::Ref<engine::Text>& second,
           engine::Ref<engine::Text>& secondValue, engine::Ref<engine::Text>& total) {
-    auto& side = b.Panel(frame, name, Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, top}, {-16, 100}));
-    first = &Label(b, side, "FirstSkill", "", FontRole::Caption, Anchored({0, 1}, {0.6f, 1}, {0, 1}, {0, 0}, {0, 32}));
-    firstValue = &Label(b, side, "FirstValue", "", FontRole::Caption, Anchored({0.6f, 1}, {1, 1}, {1, 1}, {0, 0}, {0, 32}));
-    second = &Label(b, side, "SecondSkill", "", FontRole::Caption, Anchored({0, 1}, {0.6f, 1}, {0, 1}, {0, -32}, {0, 32}));
-    secondValue = &Label(b, side, "SecondValue", "", FontRole::Caption, Anchored({0.6f, 1}, {1, 1}, {1, 1}, {0, -32}, {0, 32}));
-    total = &Label(b, side, "Total", "", FontRole::Number, Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -64}, {0, 36}));
+    auto& side = b.Panel(frame, name, Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, top}, {-16, 126}));
+    first = &Label(b, side, "FirstSkill", "", FontRole::Caption, Anchored({0, 1}, {0.6f, 1}, {0, 1}, {0, 0}, {0, 36}));
+    firstValue = &Label(b, side, "FirstValue", "", FontRole::Caption, Anchored({0.6f, 1}, {1, 1}, {1, 1}, {0, 0}, {0, 36}));
+    second = &Label(b, side, "SecondSkill", "", FontRole::Caption, Anchored({0, 1}, {0.6f, 1}, {0, 1}, {0, -36}, {0, 36}));
+    secondValue = &Label(b, side, "SecondValue", "", FontRole::Caption, Anchored({0.6f, 1}, {1, 1}, {1, 1}, {0, -36}, {0, 36}));
+    total = &Label(b, side, "Total", "", FontRole::Number, Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {0, 56}));
 }
 
 // A side's card picture at the tile's top, at x from the centre.
@@ -65,9 +65,9 @@ engine::GameObject& BuildCardCell(engine::TemplateBuilder& b) {
     auto& cell = root.AddComponent<BattleSummeryCardCell>();
     cell.playerCard = Picture(b, face.gameObject(), "PlayerCard", -48);
     cell.opponentCard = Picture(b, face.gameObject(), "OpponentCard", 48);
-    Side(b, face.gameObject(), "Player", -140, cell.playerFirstSkillText, cell.playerfirstSkillValueText, cell.playerSecondSkillText,
+    Side(b, face.gameObject(), "Player", -132, cell.playerFirstSkillText, cell.playerfirstSkillValueText, cell.playerSecondSkillText,
          cell.playerSecondSkillValueText, cell.playerTotalValueText);
-    Side(b, face.gameObject(), "Opponent", -240, cell.opponentFirstSkillText, cell.opponentFirstSkillValueText,
+    Side(b, face.gameObject(), "Opponent", -256, cell.opponentFirstSkillText, cell.opponentFirstSkillValueText,
          cell.opponentSecondSkillText, cell.opponentSecondSkillValueText, cell.opponentTotalValueText);
     auto& won = b.Image(face.gameObject(), "WonSymbol", Theme::Success, Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -118}, {64, 40}));
     won.SetCornerRadius(Theme::RadiusPill);
@@ -96,11 +96,13 @@ engine::GameObject& BuildDrawCell(engine::TemplateBuilder& b) {
 // A column: its count over a row of tiles.
 engine::GameObject& Column(engine::TemplateBuilder& b, engine::GameObject& panel, const std::string& name, float y,
                            engine::Ref<engine::Text>& count, engine::Ref<engine::GameObject>& content) {
-    auto& column = b.Panel(panel, name, Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {1040, 430}));
+    auto& column = b.Panel(panel, name, Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {1040, 475}));
     count = &Label(b, column, "Count", "", FontRole::Heading, engine::TopBand(70));
     auto& row = b.Panel(column, "Cards", Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -80}));
     auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
     layout.SetSpacing(Theme::SpaceS);
+    layout.SetChildForceExpand(false, false);  // tiles keep their size, a lone one too
+    layout.SetChildAlignment(engine::TextAnchor::UpperCenter);
     content = &row;
     return column;
 }
@@ -114,8 +116,8 @@ engine::GameObject& BuildBattlePopUp(engine::TemplateBuilder& b) {
     style::Panel(panel);
     view.panelTrans = &panel.gameObject();
     view.titleText = &Label(b, panel.gameObject(), "TitleText", "", FontRole::Heading, engine::TopBand(130));
-    view.userCardsTrans = &Column(b, panel.gameObject(), "UserCards", 230, view.wonRoundsText, view.userCardsContent);
-    view.opponentCardsTrans = &Column(b, panel.gameObject(), "OpponentCards", -220, view.lostRoundsText, view.opponentCardsContent);
+    view.userCardsTrans = &Column(b, panel.gameObject(), "UserCards", 250, view.wonRoundsText, view.userCardsContent);
+    view.opponentCardsTrans = &Column(b, panel.gameObject(), "OpponentCards", -240, view.lostRoundsText, view.opponentCardsContent);
     auto& buttons = b.Panel(panel.gameObject(), "Buttons", engine::BottomBand(170));
     auto& close = b.Button(buttons, "CloseButton", "CLOSE", Anchored({0, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-60, Theme::ButtonHeight}));
     style::SecondaryButton(close);
