@@ -2,8 +2,8 @@
 
 #include "src/packwars/PackwarsUi.h"
 #include "src/packwars/battle/RoundScore.h"
-#include "src/packwars/cards/BattleCardPicture.h"
 #include "src/packwars/battle/UpperCase.h"
+#include "src/packwars/cards/BattleCardPicture.h"
 #include "src/packwars/match/PackwarGameController.h"
 #include "src/packwars/sounds/BattleSounds.h"
 #include "src/ui/Theme.h"
