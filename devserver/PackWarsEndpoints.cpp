@@ -109,15 +109,52 @@ DevReply ExchangeCards(const DevRequest& request, ordered_json& state) {
 
 constexpr std::int64_t BATTLE_SECONDS = 600;
 
+// The dealt card of either hand with that id, else an empty object.
+ordered_json DealtCard(const ordered_json& battle, const std::string& cardId) {
+    const auto cards = battle.find("cards");
+    if (cards == battle.end() || !cards->is_object()) return ordered_json::object();
+    for (const char* hand : {"user_one_cards", "user_two_cards"}) {
+        const auto list = cards->find(hand);
+        if (list == cards->end() || !list->is_array()) continue;
+        for (const auto& card : *list)
+            if (card.is_object() && card.value("card_id", std::string()) == cardId) return card;
+    }
+    return ordered_json::object();
+}
+
+int Value(const ordered_json& card, const std::string& parameter) {
+    const auto found = card.find(parameter);
+    return found != card.end() && found->is_number_integer() ? found->get<int>() : 0;
+}
+
+std::string PictureOf(const ordered_json& card) {
+    const std::string thumb = card.value("thumb_image_url", std::string());
+    return thumb.empty() ? card.value("image_url", std::string()) : thumb;
+}
+
+// A posted round as the server records it: the winner's and the loser's card, pictures and
+// values; the posting side's card stands first on a draw.
+ordered_json RecordedRound(const ordered_json& battle, const ordered_json& round, std::size_t number) {
+    const std::string aone = round.value("aone", std::string());
+    const std::string atwo = round.value("atwo", std::string());
+    const std::string wid = round.value("wid", std::string());
+    const bool otherWon = !wid.empty() && wid == round.value("utid", std::string());
+    const std::string winnerId = round.value(otherWon ? "utcid" : "uocid", std::string());
+    const std::string loserId = round.value(otherWon ? "uocid" : "utcid", std::string());
+    const ordered_json winner = DealtCard(battle, winnerId);
+    const ordered_json loser = DealtCard(battle, loserId);
+    return {{"_id", battle["_id"].get<std::string>() + "-" + std::to_string(number)},
+            {"l_cim", PictureOf(loser)}, {"w_cim", PictureOf(winner)},
+            {"l_aone_v", Value(loser, aone)}, {"l_atwo_v", Value(loser, atwo)},
+            {"w_aone_v", Value(winner, aone)}, {"w_atwo_v", Value(winner, atwo)},
+            {"atwo", atwo}, {"aone", aone}, {"wid", wid}, {"l_cid", loserId}, {"w_cid", winnerId}};
+}
+
 // A stored battle as the summary and the pending query give it: its rounds as dealt out.
 ordered_json Info(const ordered_json& battle) {
     ordered_json rounds = ordered_json::array();
     for (const auto& round : battle["rounds"]) {
-        ordered_json r = {{"_id", battle["_id"].get<std::string>() + "-" + std::to_string(rounds.size() + 1)},
-                          {"aone", round.value("aone", std::string())}, {"atwo", round.value("atwo", std::string())},
-                          {"wid", round.value("wid", std::string())}, {"w_cid", round.value("uocid", std::string())},
-                          {"l_cid", round.value("utcid", std::string())}};
-        rounds.push_back(std::move(r));
+        if (round.is_object()) rounds.push_back(RecordedRound(battle, round, rounds.size() + 1));
     }
     const std::int64_t created = battle.value("created_at", std::int64_t{0});
     return {{"_id", battle["_id"]}, {"uoid", battle["uoid"]}, {"utid", battle["utid"]}, {"pmid", battle["pmid"]},

@@ -1,7 +1,7 @@
 #include "devserver/RoomHost.h"
 
 #include "engine/log/Log.h"
-#include "engine/services/MqttChat.h"
+#include "engine/services/MqttClient.h"
 #include "engine/services/MqttRoomsProtocol.h"
 
 #include <mosquitto.h>
@@ -13,8 +13,9 @@ namespace devserver {
 
 namespace {
 
-constexpr int QOS = 1;
-constexpr int KEEPALIVE_SECONDS = 30;
+// The host runs its own network thread, but speaks with the clients' settings.
+constexpr int QOS = engine::MqttClient::QOS;
+constexpr int KEEPALIVE_SECONDS = engine::MqttClient::KEEPALIVE_SECONDS;
 constexpr std::size_t MAX_REQUEST_BYTES = 16 * 1024;
 
 std::vector<std::string> Levels(const std::string& topic) {
@@ -36,7 +37,7 @@ bool RoomHost::Start(const std::string& address, const std::string& password, st
         error = "the rooms broker is not host:port: " + address;
         return false;
     }
-    mosquitto_lib_init();
+    engine::InitMqttLibraryOnce();
     _client = mosquitto_new(engine::rooms::HOST_LOGIN, true, this);
     if (!_client) {
         error = "cannot make a broker client";

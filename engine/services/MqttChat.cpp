@@ -2,11 +2,6 @@
 
 #include "engine/log/Log.h"
 
-#include <mosquitto.h>
-#include <mqtt_protocol.h>
-
-#include <atomic>
-#include <charconv>
 #include <sstream>
 #include <vector>
 
@@ -14,11 +9,6 @@ namespace engine {
 
 namespace {
 
-std::atomic<int> g_clientsOpen{0};
-constexpr int KEEPALIVE_SECONDS = 30;
-constexpr int QOS = 1;
-// Each loop call reads at most one packet; a few a frame keep up with a busy forum.
-constexpr int LOOPS_PER_SERVICE = 16;
 constexpr char ROOT[] = "huddle";
 
 std::vector<std::string> TopicLevels(const std::string& topic) {
@@ -30,35 +20,12 @@ std::vector<std::string> TopicLevels(const std::string& topic) {
 
 }  // namespace
 
-bool SplitChatAddress(const std::string& address, std::string& host, int& port) {
-    const auto colon = address.rfind(':');
-    if (colon == std::string::npos || colon == 0) return false;
-    host = address.substr(0, colon);
-    const char* first = address.data() + colon + 1;
-    const char* last = address.data() + address.size();
-    int value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || first == last || value < 1 || value > 65535) return false;
-    port = value;
-    return true;
-}
-
 MqttChat::MqttChat(ChatListener& listener) : _listener(listener) {}
 
-void InitMqttLibraryOnce() {
-    static const bool initialised = [] {
-        mosquitto_lib_init();
-        return true;
-    }();
-    (void)initialised;
-}
-
-int MqttChat::ClientsOpen() { return g_clientsOpen.load(); }
-
-MqttChat::~MqttChat() { Release(); }
+MqttChat::~MqttChat() = default;
 
 bool MqttChat::Connect(const ChatConnectOptions& options) {
-    Release();
+    _mqtt.Release();
     _appId = options.appId;
     _userId = options.userId;
     _state = State::Disconnected;
@@ -69,21 +36,17 @@ bool MqttChat::Connect(const ChatConnectOptions& options) {
         Log::Warning("Chat", "cannot connect: the chat address, app id or user id is missing or malformed");
         return false;
     }
-    InitMqttLibraryOnce();
-    _client = mosquitto_new(options.userId.c_str(), true, this);
-    if (!_client) return false;
-    ++g_clientsOpen;
-    mosquitto_int_option(_client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
-    if (!options.userName.empty() &&
-        mosquitto_username_pw_set(_client, options.userName.c_str(),
-                                  options.password.empty() ? nullptr : options.password.c_str()) != MOSQ_ERR_SUCCESS) {
-        Log::Warning("Chat", "cannot connect: the broker login is malformed");
+    MqttClient::Login login;
+    login.clientId = options.userId;
+    login.userName = options.userName;
+    login.password = options.password;
+    login.mqtt5 = true;
+    bool connecting = false;
+    if (!_mqtt.Open(login, host, port, connecting)) {
+        Log::Warning("Chat", "cannot connect: the broker client or its login could not be set up");
         return false;
     }
-    mosquitto_connect_callback_set(_client, &MqttChat::OnConnect);
-    mosquitto_disconnect_callback_set(_client, &MqttChat::OnDisconnect);
-    mosquitto_message_callback_set(_client, &MqttChat::OnMessage);
-    if (mosquitto_connect_async(_client, host.c_str(), port, KEEPALIVE_SECONDS) != MOSQ_ERR_SUCCESS) return true;
+    if (!connecting) return true;  // reported as a disconnection at the next Service
     _failedToStart = false;
     _state = State::Connecting;
     return true;
@@ -95,30 +58,20 @@ void MqttChat::Service() {
         _listener.OnDisconnected();
         return;
     }
-    for (int i = 0; i < LOOPS_PER_SERVICE && _client && _state != State::Disconnected; ++i) {
-        if (mosquitto_loop(_client, 0, 1) != MOSQ_ERR_SUCCESS) Lost();
-    }
+    if (!_mqtt.Loop([this] { return _state != State::Disconnected; })) Lost();
 }
 
 bool MqttChat::Subscribe(const std::vector<std::string>& channels) {
     if (_state != State::Connected) return false;
     bool all = true;
-    for (const auto& channel : channels) {
-        all = IsChatName(channel) &&
-              mosquitto_subscribe(_client, nullptr, (ChannelTopic(channel) + "/+").c_str(), QOS) == MOSQ_ERR_SUCCESS &&
-              all;
-    }
+    for (const auto& channel : channels) all = IsChatName(channel) && _mqtt.Subscribe(ChannelTopic(channel) + "/+") && all;
     return all;
 }
 
 bool MqttChat::Unsubscribe(const std::vector<std::string>& channels) {
     if (_state != State::Connected) return false;
     bool all = true;
-    for (const auto& channel : channels) {
-        all = IsChatName(channel) &&
-              mosquitto_unsubscribe(_client, nullptr, (ChannelTopic(channel) + "/+").c_str()) == MOSQ_ERR_SUCCESS &&
-              all;
-    }
+    for (const auto& channel : channels) all = IsChatName(channel) && _mqtt.Unsubscribe(ChannelTopic(channel) + "/+") && all;
     return all;
 }
 
@@ -138,33 +91,23 @@ bool MqttChat::SendPrivateMessage(const std::string& userId, const std::string& 
 }
 
 void MqttChat::Disconnect(const std::string& /*cause*/) {
-    if (_client && _state != State::Disconnected) mosquitto_disconnect(_client);
+    if (_state != State::Disconnected) _mqtt.Disconnect();
     _state = State::Disconnected;
     _failedToStart = false;
 }
 
-void MqttChat::OnConnect(mosquitto* client, void* self, int code) {
-    auto& chat = *static_cast<MqttChat*>(self);
+void MqttChat::OnMqttConnect(int code) {
     if (code != 0) {
         Log::Warning("Chat", "the broker refused the connection (code " + std::to_string(code) + ")");
-        chat.Lost();
+        Lost();
         return;
     }
-    const std::string own = std::string(ROOT) + "/" + chat._appId + "/private/" + chat._userId + "/+/+";
-    mosquitto_subscribe(client, nullptr, own.c_str(), QOS);
-    chat._state = State::Connected;
-    chat._listener.OnConnected();
+    _mqtt.Subscribe(std::string(ROOT) + "/" + _appId + "/private/" + _userId + "/+/+");
+    _state = State::Connected;
+    _listener.OnConnected();
 }
 
-void MqttChat::OnDisconnect(mosquitto* /*client*/, void* self, int /*code*/) { static_cast<MqttChat*>(self)->Lost(); }
-
-void MqttChat::OnMessage(mosquitto* /*client*/, void* self, const mosquitto_message* message) {
-    if (!message || !message->topic) return;
-    std::string payload;
-    if (message->payload && message->payloadlen > 0)
-        payload.assign(static_cast<const char*>(message->payload), static_cast<std::size_t>(message->payloadlen));
-    static_cast<MqttChat*>(self)->Receive(message->topic, std::move(payload));
-}
+void MqttChat::OnMqttDisconnect(int /*code*/) { Lost(); }
 
 void MqttChat::Lost() {
     if (_state == State::Disconnected) return;
@@ -172,7 +115,7 @@ void MqttChat::Lost() {
     _listener.OnDisconnected();
 }
 
-void MqttChat::Receive(const std::string& topic, std::string payload) {
+void MqttChat::OnMqttMessage(const std::string& topic, std::string payload) {
     if (_state != State::Connected) return;
     const auto levels = TopicLevels(topic);
     if (levels.size() < 5 || levels[0] != ROOT || levels[1] != _appId) return;
@@ -184,24 +127,11 @@ void MqttChat::Receive(const std::string& topic, std::string payload) {
 }
 
 bool MqttChat::Publish(const std::string& topic, const std::string& message, bool forwardToWebhook) {
-    mosquitto_property* properties = nullptr;
-    mosquitto_property_add_string_pair(&properties, MQTT_PROP_USER_PROPERTY, "webhook",
-                                       forwardToWebhook ? "true" : "false");
-    const int result = mosquitto_publish_v5(_client, nullptr, topic.c_str(), static_cast<int>(message.size()),
-                                            message.data(), QOS, false, properties);
-    mosquitto_property_free_all(&properties);
-    return result == MOSQ_ERR_SUCCESS;
+    return _mqtt.Publish(topic, message, {{"webhook", forwardToWebhook ? "true" : "false"}});
 }
 
 std::string MqttChat::ChannelTopic(const std::string& channelName) const {
     return std::string(ROOT) + "/" + _appId + "/channel/" + channelName;
-}
-
-void MqttChat::Release() {
-    if (!_client) return;
-    mosquitto_destroy(_client);
-    _client = nullptr;
-    --g_clientsOpen;
 }
 
 }  // namespace engine

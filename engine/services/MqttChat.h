@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/services/ChatService.h"
+#include "engine/services/MqttClient.h"
 
 #include <string>
-
-struct mosquitto;
-struct mosquitto_message;
 
 namespace engine {
 
@@ -17,7 +15,7 @@ namespace engine {
 // The broker's access list (config/chat-broker.acl) lets a client write only topics that name
 // it as sender and read only its own private topics. The web-hook flag travels as the MQTT 5
 // user property "webhook".
-class MqttChat : public ChatService {
+class MqttChat : public ChatService, private MqttClientListener {
 public:
     explicit MqttChat(ChatListener& listener);
     ~MqttChat() override;
@@ -31,33 +29,21 @@ public:
     void Disconnect(const std::string& cause) override;
     State GetState() const override { return _state; }
 
-    // Clients of the process that hold a broker connection or are making one. The broker is a
-    // real-time peer: a headless frame loop paces itself to the clock while any is open.
-    static int ClientsOpen();
-
 private:
-    static void OnConnect(mosquitto* client, void* self, int code);
-    static void OnDisconnect(mosquitto* client, void* self, int code);
-    static void OnMessage(mosquitto* client, void* self, const mosquitto_message* message);
+    void OnMqttConnect(int code) override;
+    void OnMqttDisconnect(int code) override;
+    void OnMqttMessage(const std::string& topic, std::string payload) override;
 
     void Lost();
-    void Receive(const std::string& topic, std::string payload);
     bool Publish(const std::string& topic, const std::string& message, bool forwardToWebhook);
     std::string ChannelTopic(const std::string& channelName) const;
-    void Release();
 
     ChatListener& _listener;
-    mosquitto* _client = nullptr;
+    MqttClient _mqtt{*this};
     State _state = State::Disconnected;
     bool _failedToStart = false;  // reported at the next Service
     std::string _appId;
     std::string _userId;
 };
-
-// "host:port" split; false when it is not one (no host, a port outside 1..65535).
-bool SplitChatAddress(const std::string& address, std::string& host, int& port);
-
-// Sets up the broker client library, once in the process, for every client that connects.
-void InitMqttLibraryOnce();
 
 }  // namespace engine

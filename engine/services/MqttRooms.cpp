@@ -4,9 +4,6 @@
 #include "engine/services/MqttChat.h"
 #include "engine/services/MqttRoomsProtocol.h"
 
-#include <mosquitto.h>
-
-#include <atomic>
 #include <chrono>
 #include <utility>
 
@@ -14,10 +11,6 @@ namespace engine {
 
 namespace {
 
-std::atomic<int> g_roomClientsOpen{0};
-constexpr int ROOMS_KEEPALIVE_SECONDS = 30;
-constexpr int ROOMS_QOS = 1;
-constexpr int ROOMS_LOOPS_PER_SERVICE = 16;
 constexpr std::size_t MAX_EVENT_BYTES = 16 * 1024;
 constexpr auto HELLO_AGAIN = std::chrono::seconds(2);
 
@@ -27,52 +20,41 @@ MqttRooms::MqttRooms(RoomListener& listener, RoomConnectSettings settings) : _li
 
 MqttRooms::~MqttRooms() { Release(); }
 
-int MqttRooms::ClientsOpen() { return g_roomClientsOpen.load(); }
-
 bool MqttRooms::ConnectUsingSettings(const std::string& userId) {
     if (_lost) Release();
-    if (_client) return false;
+    if (_mqtt.IsOpen()) return false;
     std::string host;
     int port = 0;
     if (!rooms::IsRoomUserId(userId) || !IsChatName(_settings.appId) || !SplitChatAddress(_settings.address, host, port)) {
         Log::Warning("Rooms", "cannot connect: the broker address, app id or user id is missing or malformed");
         return false;
     }
-    InitMqttLibraryOnce();
     _login = rooms::LoginOf(userId);
-    _client = mosquitto_new(_login.c_str(), true, this);
-    if (!_client) return false;
-    ++g_roomClientsOpen;
-    const std::string bye = nlohmann::json{{"op", "bye"}}.dump();
-    const std::string requests = rooms::RequestTopic(_settings.appId, _login);
+    MqttClient::Login login;
+    login.clientId = _login;
+    login.userName = _login;
+    login.password = _settings.password;
     // Should the connection drop, the broker tells the host in the player's name.
-    mosquitto_will_set(_client, requests.c_str(), static_cast<int>(bye.size()), bye.data(), ROOMS_QOS, false);
-    if (mosquitto_username_pw_set(_client, _login.c_str(), _settings.password.empty() ? nullptr : _settings.password.c_str()) !=
-        MOSQ_ERR_SUCCESS) {
-        Release();
-        return false;
-    }
-    mosquitto_connect_callback_set(_client, &MqttRooms::OnConnect);
-    mosquitto_disconnect_callback_set(_client, &MqttRooms::OnDisconnect);
-    mosquitto_message_callback_set(_client, &MqttRooms::OnMessage);
-    if (mosquitto_connect_async(_client, host.c_str(), port, ROOMS_KEEPALIVE_SECONDS) != MOSQ_ERR_SUCCESS) Lost(RoomDisconnectCause::Exception);
+    login.willTopic = rooms::RequestTopic(_settings.appId, _login);
+    login.willPayload = nlohmann::json{{"op", "bye"}}.dump();
+    login.maxPayload = MAX_EVENT_BYTES;
+    bool connecting = false;
+    if (!_mqtt.Open(login, host, port, connecting)) return false;
+    if (!connecting) Lost(RoomDisconnectCause::Exception);
     return true;
 }
 
 void MqttRooms::Disconnect() {
-    if (!_client) return;
+    if (!_mqtt.IsOpen()) return;
     Send({{"op", "bye"}});
-    mosquitto_disconnect(_client);
-    // The last packets go out before the socket closes.
-    for (int i = 0; i < ROOMS_LOOPS_PER_SERVICE && mosquitto_want_write(_client); ++i) mosquitto_loop(_client, 0, 1);
+    _mqtt.Disconnect();
+    _mqtt.Flush();  // the last packets go out before the socket closes
     Lost(RoomDisconnectCause::DisconnectByClientLogic);
     Release();
 }
 
 void MqttRooms::Service() {
-    for (int i = 0; i < ROOMS_LOOPS_PER_SERVICE && _client && !_lost; ++i) {
-        if (mosquitto_loop(_client, 0, 1) != MOSQ_ERR_SUCCESS) Lost(_linked ? RoomDisconnectCause::ServerTimeout : RoomDisconnectCause::Exception);
-    }
+    if (!_mqtt.Loop([this] { return !_lost; })) Lost(_linked ? RoomDisconnectCause::ServerTimeout : RoomDisconnectCause::Exception);
     // Released here, never inside the library's own loop.
     if (_lost) Release();
     // The host may have missed the first hello (not yet there, or restarted).
@@ -133,40 +115,26 @@ bool MqttRooms::Call(const std::string& method, RoomTarget target, const std::ve
 }
 
 bool MqttRooms::Send(nlohmann::json request) {
-    if (!_client || !_linked) return false;
-    const std::string payload = request.dump();
-    const std::string topic = rooms::RequestTopic(_settings.appId, _login);
-    return mosquitto_publish(_client, nullptr, topic.c_str(), static_cast<int>(payload.size()), payload.data(), ROOMS_QOS, false) ==
-           MOSQ_ERR_SUCCESS;
+    return _linked && _mqtt.Publish(rooms::RequestTopic(_settings.appId, _login), request.dump());
 }
 
-void MqttRooms::OnConnect(mosquitto* client, void* self, int code) {
-    auto& rooms = *static_cast<MqttRooms*>(self);
+void MqttRooms::OnMqttConnect(int code) {
     if (code != 0) {
         Log::Warning("Rooms", "the broker refused the connection (code " + std::to_string(code) + ")");
-        rooms.Lost(RoomDisconnectCause::Exception);
+        Lost(RoomDisconnectCause::Exception);
         return;
     }
-    rooms._linked = true;
-    const std::string events = rooms::EventTopic(rooms._settings.appId, rooms._login);
-    mosquitto_subscribe(client, nullptr, events.c_str(), ROOMS_QOS);
-    rooms._helloAt = std::chrono::steady_clock::now();
-    rooms.Send({{"op", "hello"}});
+    _linked = true;
+    _mqtt.Subscribe(rooms::EventTopic(_settings.appId, _login));
+    _helloAt = std::chrono::steady_clock::now();
+    Send({{"op", "hello"}});
 }
 
-void MqttRooms::OnDisconnect(mosquitto*, void* self, int code) {
-    auto& rooms = *static_cast<MqttRooms*>(self);
-    if (code != 0) rooms.Lost(RoomDisconnectCause::ServerTimeout);
+void MqttRooms::OnMqttDisconnect(int code) {
+    if (code != 0) Lost(RoomDisconnectCause::ServerTimeout);
 }
 
-void MqttRooms::OnMessage(mosquitto*, void* self, const mosquitto_message* message) {
-    if (!message || !message->payload || message->payloadlen <= 0 || static_cast<std::size_t>(message->payloadlen) > MAX_EVENT_BYTES)
-        return;
-    static_cast<MqttRooms*>(self)->Receive(
-        std::string(static_cast<const char*>(message->payload), static_cast<std::size_t>(message->payloadlen)));
-}
-
-void MqttRooms::Receive(const std::string& payload) {
+void MqttRooms::OnMqttMessage(const std::string& /*topic*/, std::string payload) {
     const nlohmann::json event = nlohmann::json::parse(payload, nullptr, false);
     if (!event.is_object() || !event.contains("ev") || !event["ev"].is_string()) return;
     const std::string kind = event["ev"];
@@ -228,7 +196,7 @@ void MqttRooms::LeaveLocally() {
 }
 
 void MqttRooms::Lost(RoomDisconnectCause cause) {
-    if (!_client || _lost) return;
+    if (!_mqtt.IsOpen() || _lost) return;
     const bool wasInRoom = _inRoom;
     LeaveLocally();
     _welcomed = _linked = false;
@@ -240,11 +208,8 @@ void MqttRooms::Lost(RoomDisconnectCause cause) {
 }
 
 void MqttRooms::Release() {
-    if (!_client) return;
-    mosquitto_destroy(_client);
-    _client = nullptr;
+    _mqtt.Release();
     _lost = false;
-    --g_roomClientsOpen;
 }
 
 }  // namespace engine

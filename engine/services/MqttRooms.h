@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/services/MqttClient.h"
 #include "engine/services/RoomService.h"
 
 #include <nlohmann/json.hpp>
@@ -9,21 +10,16 @@
 #include <string>
 #include <vector>
 
-struct mosquitto;
-struct mosquitto_message;
-
 namespace engine {
 
 // The room service across processes: a client of the room host over the chat's MQTT broker
 // (engine/services/MqttRoomsProtocol.h), polled from Service like the chat, no thread of its
 // own. The room's roster, master and flags are the host's last word, kept here so that the
 // queries answer at once.
-class MqttRooms : public RoomService {
+class MqttRooms : public RoomService, private MqttClientListener {
 public:
     MqttRooms(RoomListener& listener, RoomConnectSettings settings);
     ~MqttRooms() override;
-
-    static int ClientsOpen();
 
     bool ConnectUsingSettings(const std::string& userId) override;
     void Disconnect() override;
@@ -44,19 +40,18 @@ public:
     bool Call(const std::string& method, RoomTarget target, const std::vector<RoomValue>& arguments) override;
 
 private:
-    static void OnConnect(mosquitto* client, void* self, int code);
-    static void OnDisconnect(mosquitto* client, void* self, int code);
-    static void OnMessage(mosquitto* client, void* self, const mosquitto_message* message);
+    void OnMqttConnect(int code) override;
+    void OnMqttDisconnect(int code) override;
+    void OnMqttMessage(const std::string& topic, std::string payload) override;
 
     bool Send(nlohmann::json request);
-    void Receive(const std::string& payload);
     void Lost(RoomDisconnectCause cause);
     void LeaveLocally();
     void Release();
 
     RoomListener& _listener;
     RoomConnectSettings _settings;
-    mosquitto* _client = nullptr;
+    MqttClient _mqtt{*this};
     std::string _login;
     bool _linked = false;    // the broker took the connection
     bool _lost = false;      // released at the next Service

@@ -2,8 +2,7 @@
 
 #include "engine/device/PlatformPump.h"
 #include "engine/net/CurlHttpClient.h"
-#include "engine/services/MqttChat.h"
-#include "engine/services/MqttRooms.h"
+#include "engine/services/MqttClient.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
@@ -91,8 +90,7 @@ void Harness::StepSeconds(double seconds) {
 // script or test waits for them.
 void Harness::Frame() {
     const auto frameLength = std::chrono::duration<double>(FRAME_SECONDS);
-    if (CurlHttpClient::TransfersInFlight() > 0 || WorkerPool::Instance().IsBusy() || MqttChat::ClientsOpen() > 0 ||
-        MqttRooms::ClientsOpen() > 0)
+    if (CurlHttpClient::TransfersInFlight() > 0 || WorkerPool::Instance().IsBusy() || MqttClient::ClientsOpen() > 0)
         std::this_thread::sleep_until(_lastFrame + frameLength);
     _lastFrame = std::chrono::steady_clock::now();
     _world->Step(FRAME_SECONDS);

@@ -1,6 +1,7 @@
 #include "src/packwars/PackwarsTemplates.h"
 
 #include "src/packwars/PackwarsViewController.h"
+#include "src/packwars/landing/IntroPanel.h"
 #include "src/packwars/landing/LandingTemplates.h"
 #include "src/packwars/leaderboard/LeaderboardTemplates.h"
 #include "src/packwars/match/PackwarGameController.h"
@@ -44,6 +45,7 @@ engine::GameObject& BuildPackWarViewPanel(engine::TemplateBuilder& b) {
 void RegisterPackwarsTemplates() {
     engine::Resources::RegisterTemplate(PackwarsViewController::TEMPLATE_PATH, BuildPackWarViewPanel);
     RegisterLandingTemplates();
+    packwars_intro::RegisterTemplate();
     RegisterSummaryTemplates();
     RegisterLeaderboardTemplates();
     RegisterBattlePackStoreTemplates();

@@ -2,6 +2,7 @@
 
 #include "src/ui/ThemeStyles.h"
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -35,6 +36,14 @@ void Say(const engine::Ref<engine::Text>& label, const std::string& text) {
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+void PopIn(engine::GameObject& object, float fromScale) {
+    constexpr float POP_SECONDS = 0.35f;
+    engine::RectTransform& at = object.transform();
+    engine::Tweens::Kill(at, true);
+    at.SetLocalScale({fromScale, fromScale, 1});
+    engine::Tweens::Scale(at, {1, 1, 1}, POP_SECONDS).SetEase(engine::Ease::OutBack);
 }
 
 }  // namespace game::pwui

@@ -25,5 +25,7 @@ engine::GameObject& RowList(engine::TemplateBuilder& b, engine::GameObject& pare
 // What the screens set on their optional references: nothing when one is missing.
 void Say(const engine::Ref<engine::Text>& label, const std::string& text);
 void Show(const engine::Ref<engine::GameObject>& object, bool shown);
+// The object grows back to its size from fromScale, with a little overshoot.
+void PopIn(engine::GameObject& object, float fromScale);
 
 }  // namespace game::pwui

@@ -11,6 +11,7 @@
 #include "src/core/routing/BackKey.h"
 #include "src/packwars/PackWarsAPI.h"
 #include "src/packwars/TutorialSteps.h"
+#include "src/packwars/landing/IntroPanel.h"
 #include "src/packwars/landing/OwnAlerts.h"
 #include "src/packwars/landing/PackwarUserbattleView.h"
 #include "src/packwars/landing/ScreenPlaces.h"
@@ -184,6 +185,7 @@ void PackwarsViewController::Start() {
     }
     SwitchTab(currentTab);
     if (lobby) lobby->gameObject().SetActive(false);
+    engine::Invoke(*this, "ShowIntro", packwars_intro::DELAY_SECONDS, [this] { packwars_intro::ShowIntro(*this); });
     Createuserpanel();
 }
 

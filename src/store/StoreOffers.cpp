@@ -125,12 +125,12 @@ public:
 
 class StorePackPurchase final : public PackPurchase {
 public:
-    void PurchasePackWithCoins(const std::string& body, std::function<void(bool, std::optional<PackDetail>)> done) override {
+    void PurchasePackWithCoins(const std::string& body, Done done) override {
         APIHandler* api = GameServices::Current().api();
-        if (!api) return done(false, std::nullopt);
-        StoreAPI(api).PurchasePackWithCoins(true, body, [done](bool ok, std::optional<PackPurchaseResponse> reply, bool) {
-            if (!ok || !reply) return done(false, std::nullopt);
-            done(true, reply->data.pack_info);
+        if (!api) return done(false, std::nullopt, false);
+        StoreAPI(api).PurchasePackWithCoins(true, body, [done](bool ok, std::optional<PackPurchaseResponse> reply, bool isTimeout) {
+            if (!ok || !reply) return done(false, std::nullopt, isTimeout);
+            done(true, reply->data.pack_info, false);
         });
     }
 };

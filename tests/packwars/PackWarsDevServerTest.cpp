@@ -120,5 +120,46 @@ TEST(PackWarsDevServerAccountTest, FreePackClaimCoinPurchaseAndPendingBattle) {
     server->Stop();
 }
 
+// A posted round comes back in the summary as the winner's and the loser's dealt card: their
+// ids, pictures and values of the round's two parameters, whichever side posted it.
+TEST(PackWarsDevServerAccountTest, SummaryRoundsCarryTheDealtCards) {
+    bool started = false;
+    auto server = testing_support::StartSampleDevServer(started);
+    ASSERT_TRUE(started);
+    httplib::Client client(testing_support::LoopbackBase(*server));
+    const auto json = [](const httplib::Result& reply) { return reply ? ordered_json::parse(reply->body, nullptr, false) : ordered_json(); };
+    const ordered_json created = json(client.Post("/packwars/create-battle", R"({"attributes":{"uoid":"u1","pmid":"pm-rookie","bot":1}})", "application/json"));
+    const std::string id = created["data"]["battle_info"].value("_id", "");
+    ASSERT_FALSE(id.empty()) << created.dump();
+    const ordered_json cards = json(client.Get("/packwars/battle-cards/" + id))["data"]["cards"];
+    const ordered_json mine = cards["user_one_cards"][0];
+    const ordered_json theirs = cards["user_two_cards"][0];
+    const auto round = [&](const std::string& wid) {
+        return ordered_json{{"attributes", {{"uocid", mine["card_id"]}, {"utcid", theirs["card_id"]}, {"uoid", "u1"}, {"utid", "bot"},
+                                            {"aone", "speed"}, {"atwo", "hands"}, {"wid", wid}, {"round", 1}}}}.dump();
+    };
+    client.Put("/packwars/exchange-cards/" + id, round("u1"), "application/json");
+    client.Put("/packwars/exchange-cards/" + id, round("bot"), "application/json");
+    const ordered_json rounds = json(client.Get("/packwars/summary/" + id))["data"]["cards_distributed"];
+    ASSERT_EQ(rounds.size(), 2u) << rounds.dump();
+    struct Expected { const ordered_json& winner; const ordered_json& loser; };
+    const Expected expected[] = {{mine, theirs}, {theirs, mine}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const ordered_json& r = rounds[i];
+        const ordered_json& w = expected[i].winner;
+        const ordered_json& l = expected[i].loser;
+        EXPECT_EQ(r.value("w_cid", ""), w.value("card_id", "")) << i;
+        EXPECT_EQ(r.value("l_cid", ""), l.value("card_id", "")) << i;
+        EXPECT_EQ(r.value("w_cim", ""), w.value("thumb_image_url", "")) << i;
+        EXPECT_EQ(r.value("l_cim", ""), l.value("thumb_image_url", "")) << i;
+        EXPECT_EQ(r.value("w_aone_v", -1), w.value("speed", -2)) << i;
+        EXPECT_EQ(r.value("w_atwo_v", -1), w.value("hands", -2)) << i;
+        EXPECT_EQ(r.value("l_aone_v", -1), l.value("speed", -2)) << i;
+        EXPECT_EQ(r.value("l_atwo_v", -1), l.value("hands", -2)) << i;
+        EXPECT_NE(r.value("w_cim", "").find("/images/cards/"), std::string::npos) << i;
+    }
+    server->Stop();
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -13,8 +13,10 @@ namespace game {
 class PackPurchase {
 public:
     virtual ~PackPurchase() = default;
-    // body: the purchase's JSON body; done gets the bought pack as the server now sees it.
-    virtual void PurchasePackWithCoins(const std::string& body, std::function<void(bool, std::optional<PackDetail>)> done) = 0;
+    // body: the purchase's JSON body; done gets the bought pack as the server now sees it, and
+    // on a failure whether no usable reply came (isTimeout).
+    using Done = std::function<void(bool ok, std::optional<PackDetail> pack, bool isTimeout)>;
+    virtual void PurchasePackWithCoins(const std::string& body, Done done) = 0;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "src/packwars/PackwarsViewController.h"
 #include "src/packwars/landing/PackwarUserbattleView.h"
 #include "src/packwars/session/LobbyUI.h"
+#include "src/packwars/sounds/BattleSounds.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
@@ -111,6 +112,7 @@ engine::GameObject& BuildLobby(engine::TemplateBuilder& b, engine::GameObject& r
     lobby.AddComponent<engine::Image>().SetColor(Theme::Background);
     auto& ui = lobby.AddComponent<LobbyUI>();
     view.lobby = &ui;
+    lobby.AddComponent<ShownMusic>().clip = battlesounds::LOBBY_MUSIC;
     Label(b, lobby, "TitleText", "FINDING AN OPPONENT", FontRole::Title, Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {0, 140}));
     ui.userImage = &Avatar(b, lobby, "UserImage", -280);
     ui.opponentImage = &Avatar(b, lobby, "OpponentImage", 280);

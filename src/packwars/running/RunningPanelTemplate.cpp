@@ -1,7 +1,10 @@
 #include "src/packwars/running/RunningPanelTemplate.h"
 
+#include "src/packwars/cards/BattleCardPicture.h"
+#include "src/packwars/cards/CardPictureTemplate.h"
 #include "src/packwars/match/PackwarGameController.h"
 #include "src/packwars/running/RunningViewPanel.h"
+#include "src/packwars/sounds/BattleSounds.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -43,13 +46,16 @@ void PlayerRow(engine::TemplateBuilder& b, engine::GameObject& parent, const cha
     }
 }
 
-// A big card slot: the card's lines and the total under them.
+// A big card slot: the card's picture, its values beside it and the total under them.
 void Slot(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, float x,
-          engine::Ref<engine::Text>& lines, engine::Ref<engine::Text>& total) {
+          engine::Ref<BattleCardPicture>& picture, engine::Ref<engine::Text>& lines, engine::Ref<engine::Text>& total) {
     auto& slot = b.Image(parent, name, Theme::Surface, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -420}, {470, 360}));
     style::Panel(slot);
-    lines = &Line(b, slot.gameObject(), "CardText", FontRole::Body, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-40, -120}));
-    total = &Line(b, slot.gameObject(), "TotalText", FontRole::Number, engine::BottomBand(100));
+    picture = BuildCardPicture(b, slot.gameObject(), "CardPicture", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {15, 0}, {230, 322}),
+                               230, 322, Theme::SurfaceRaised);
+    picture->popIn = true;
+    lines = &Line(b, slot.gameObject(), "CardText", FontRole::Caption, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {110, 45}, {-290, -110}));
+    total = &Line(b, slot.gameObject(), "TotalText", FontRole::Number, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {110, 10}, {-290, 100}));
 }
 
 }  // namespace
@@ -61,12 +67,21 @@ engine::GameObject& BuildRunningViewPanel(engine::TemplateBuilder& b, engine::Ga
     auto& panel = root.AddComponent<RunningViewPanel>();
     const engine::Ref<RunningViewPanel> self(&panel);
     panel.gameController = &controller;
+    panel.sounds = &root.AddComponent<BattleSounds>();
+    root.AddComponent<ShownMusic>().clip = battlesounds::BATTLE_MUSIC;
     PlayerRow(b, root, "OpponentRow", -10, panel.opponentName, panel.opponentMarkers);
     panel.matchMakingInfoText = &Line(b, root, "MatchMakingInfoText", FontRole::Body, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -110}, {0, 70}));
     panel.timeText = &Line(b, root, "TimeText", FontRole::Title, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -190}, {300, 140}));
     panel.infoText = &Line(b, root, "InfoText", FontRole::Body, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -330}, {0, 70}));
-    Slot(b, root, "UserCard", -250, panel.playerCardNameText, panel.leftCardTotalText);
-    Slot(b, root, "OpponentCard", 250, panel.opponentCardNameText, panel.rightCardTotalText);
+    Slot(b, root, "UserCard", -250, panel.userPlaceHolderCardImage, panel.playerCardNameText, panel.leftCardTotalText);
+    Slot(b, root, "OpponentCard", 250, panel.opponentPlaceHolderCardImage, panel.opponentCardNameText, panel.rightCardTotalText);
+    auto& vs = b.Image(root, "VsBadge", Theme::Primary, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -600}, {130, 130}));
+    vs.SetCornerRadius(Theme::RadiusPill);
+    vs.SetStroke({4, Theme::Surface});
+    auto& vsText = Line(b, vs.gameObject(), "VsText", FontRole::Heading, engine::Stretch());
+    vsText.SetText("VS");
+    vsText.SetColor(Theme::OnPrimary);
+    panel.vsBadge = &vs.gameObject();
     auto& banner = b.Image(root, "RoundStatus", Theme::Secondary, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -790}, {-60, 100}));
     banner.SetCornerRadius(Theme::RadiusMedium);
     panel.roundStatusImage = &banner;
@@ -94,8 +109,14 @@ engine::GameObject& BuildRunningViewPanel(engine::TemplateBuilder& b, engine::Ga
         face->SetCornerRadius(Theme::RadiusSmall);
         tile.onClick.Add([self, i] { if (self) self->OnHandTapped(i); });
         panel.handTiles[static_cast<std::size_t>(i)] = &tile;
+        panel.handPictures[static_cast<std::size_t>(i)] =
+            BuildCardPicture(b, tile.gameObject(), "CardPicture", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -6}, {180, 180}),
+                             128, 180, Theme::SurfaceRaised);
         auto* text = tile.gameObject().FindChild("Text")->GetComponent<engine::Text>();
         style::Label(*text, FontRole::Caption);
+        engine::ApplyLayout(text->transform(), engine::BottomBand(100));
+        text->SetResizeTextForBestFit(true);  // the widest values shrink a little rather than wrap
+        text->SetResizeTextRange(text->fontSize() * 3 / 4, text->fontSize());
         panel.handTexts[static_cast<std::size_t>(i)] = text;
     }
     PlayerRow(b, root, "UserRow", -1445, panel.userName, panel.userMarkers);

@@ -1,8 +1,11 @@
 #include "src/packwars/running/RunningViewPanel.h"
 
+#include "src/packwars/PackwarsUi.h"
 #include "src/packwars/battle/RoundScore.h"
 #include "src/packwars/battle/UpperCase.h"
+#include "src/packwars/cards/BattleCardPicture.h"
 #include "src/packwars/match/PackwarGameController.h"
+#include "src/packwars/sounds/BattleSounds.h"
 #include "src/ui/Theme.h"
 
 #include "engine/core/GameObject.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -20,16 +24,30 @@ constexpr std::array<ECardParameter, 5> RUNNING_VIEW_PANEL_CELL_PARAMETERS = {EC
                                                            ECardParameter::power, ECardParameter::hands,
                                                            ECardParameter::strength};
 
+constexpr int SLOT_VALUES_PER_LINE = 1;
+constexpr int HAND_VALUES_PER_LINE = 2;
+
 void Say(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label && label->text() != text) label->SetText(text);
 }
 
-// "NAME\nspeed-value" lines of the card, for the slot and the tiles.
-std::string CardLines(const Card* card) {
+// The card's five values, perLine to a line, under its name when no picture shows the name.
+std::string CardLines(const Card* card, bool withName, int perLine) {
     if (!card) return "";
-    return UpperCased(card->Card_Full_Name()) + "\nSPD " + std::to_string(card->speed) + "  SKL " +
-           std::to_string(card->skill) + "  PWR " + std::to_string(card->power) + "\nHND " +
-           std::to_string(card->hands) + "  STR " + std::to_string(card->strength);
+    const std::array<std::pair<const char*, int>, 5> values = {
+        {{"SPD", card->speed}, {"SKL", card->skill}, {"PWR", card->power}, {"HND", card->hands}, {"STR", card->strength}}};
+    std::string lines = withName ? UpperCased(card->Card_Full_Name()) + "\n" : "";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) lines += i % static_cast<std::size_t>(perLine) == 0 ? "\n" : " ";
+        lines += std::string(values[i].first) + " " + std::to_string(values[i].second);
+    }
+    return lines;
+}
+
+// The card on its picture and its values beside or under it.
+void ShowCard(const engine::Ref<BattleCardPicture>& picture, const engine::Ref<engine::Text>& lines, const Card* card, int perLine) {
+    if (picture) picture->Show(card);
+    Say(lines, CardLines(card, !picture || !picture->HasFace(), perLine));
 }
 
 engine::Color ToneColour(RoundMessage::Tone tone) {
@@ -56,6 +74,7 @@ void RunningViewPanel::Update() {
     if (seconds == _shownSeconds) return;
     _shownSeconds = seconds;
     Say(timeText, seconds > 0 ? std::to_string(seconds) : "");
+    if (sounds) sounds->FollowTimer(seconds, match && match->IsUserCardConfirmed());
 }
 
 void RunningViewPanel::Refresh() {
@@ -71,8 +90,8 @@ void RunningViewPanel::Refresh() {
         if (banner) roundStatusImage->SetColor(ToneColour(banner->tone));
     }
     const auto& parameters = match->Parameters();
-    Say(playerCardNameText, CardLines(match->PlayerCard()));
-    Say(opponentCardNameText, CardLines(match->OpponentCard()));
+    ShowCard(userPlaceHolderCardImage, playerCardNameText, match->PlayerCard(), SLOT_VALUES_PER_LINE);
+    ShowCard(opponentPlaceHolderCardImage, opponentCardNameText, match->OpponentCard(), SLOT_VALUES_PER_LINE);
     Say(leftCardTotalText, match->PlayerCard() ? TotalText(match->PlayerCard(), parameters.First(), parameters.Second()) : "");
     Say(rightCardTotalText,
         match->OpponentCard() ? TotalText(match->OpponentCard(), parameters.First(), parameters.Second()) : "");
@@ -83,10 +102,16 @@ void RunningViewPanel::Refresh() {
     DrawMarkers();
     DrawParameters();
     DrawHand();
+    if (sounds) {
+        sounds->Follow(*match);
+        sounds->FollowTimer(match->TurnSecondsLeft(), match->IsUserCardConfirmed());
+    }
 }
 
 void RunningViewPanel::DrawMarkers() {
     const auto& rounds = gameController->Match()->GetWarDetails().rounds;
+    if (rounds.size() > _roundsShown && vsBadge) pwui::PopIn(*vsBadge, 1.6f);
+    _roundsShown = rounds.size();
     for (std::size_t i = 0; i < userMarkers.size(); ++i) {
         engine::Color mine = Theme::SurfaceRaised;
         engine::Color theirs = Theme::SurfaceRaised;
@@ -110,8 +135,10 @@ void RunningViewPanel::DrawParameters() {
         Say(parameterTexts[i], UpperCased(std::string(ParameterName(parameter))) + (value > 0 ? " " + std::to_string(value) : ""));
         if (parameterTexts[i]) parameterTexts[i]->SetColor(chosen ? Theme::OnPrimary : Theme::Text);
         if (parameterCells[i]) {
+            // The button's face is drawn by its gradient; a colour would only tint it.
             if (auto* face = parameterCells[i]->gameObject().GetComponent<engine::Image>())
-                face->SetColor(chosen ? Theme::Primary : Theme::Secondary);
+                face->SetGradient(chosen ? engine::Gradient::Vertical(Theme::Primary, Theme::PrimaryDeep)
+                                         : engine::Gradient::Vertical(Theme::Secondary, Theme::Secondary));
         }
     }
 }
@@ -124,7 +151,7 @@ void RunningViewPanel::DrawHand() {
         const bool shown = i < cards.size();
         handTiles[i]->gameObject().SetActive(shown);
         if (!shown) continue;
-        Say(handTexts[i], CardLines(&cards[i]));
+        ShowCard(handPictures[i], handTexts[i], &cards[i], HAND_VALUES_PER_LINE);
         if (auto* face = handTiles[i]->gameObject().GetComponent<engine::Image>())
             face->SetColor(placed && placed->card_id == cards[i].card_id ? Theme::SurfaceRaised : Theme::Surface);
     }
@@ -133,15 +160,28 @@ void RunningViewPanel::DrawHand() {
 void RunningViewPanel::OnHandTapped(int index) {
     BattleMatch* match = gameController ? gameController->Match() : nullptr;
     if (!match || index < 0 || index >= static_cast<int>(match->GetMyCards().size())) return;
+    const Card* before = match->PlayerCard();
+    const std::string placed = before ? before->card_id : "";
     match->CardSelected(match->GetMyCards()[static_cast<std::size_t>(index)].card_id);
+    const Card* now = match->PlayerCard();
+    if (now && now->card_id != placed) BattleSounds::Play(battlesounds::CARD_PLACED);
 }
 
 void RunningViewPanel::OnParameterTapped(ECardParameter parameter) {
-    if (BattleMatch* match = gameController ? gameController->Match() : nullptr) match->ToggleParameter(parameter);
+    BattleMatch* match = gameController ? gameController->Match() : nullptr;
+    if (!match) return;
+    const ParameterChoice before = match->Parameters();
+    match->ToggleParameter(parameter);
+    const ParameterChoice& now = match->Parameters();
+    if (now.First() != before.First() || now.Second() != before.Second()) BattleSounds::Play(battlesounds::CARD_CONFIRMED);
 }
 
 void RunningViewPanel::OnConfirmTapped() {
-    if (BattleMatch* match = gameController ? gameController->Match() : nullptr) match->OnCardConfirmed();
+    BattleMatch* match = gameController ? gameController->Match() : nullptr;
+    if (!match) return;
+    const bool before = match->IsUserCardConfirmed();
+    match->OnCardConfirmed();
+    if (!before && match->IsUserCardConfirmed()) BattleSounds::Play(battlesounds::CARD_CONFIRMED);
 }
 
 }  // namespace game

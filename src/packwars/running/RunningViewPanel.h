@@ -17,6 +17,8 @@ class Text;
 
 namespace game {
 
+class BattleCardPicture;
+class BattleSounds;
 class PackwarGameController;
 
 // The running battle (the battle tab): both players, the round markers, the two slots, the
@@ -34,15 +36,19 @@ public:
 
     // Set by the template.
     engine::Ref<PackwarGameController> gameController;
+    engine::Ref<BattleSounds> sounds;
     engine::Ref<engine::Text> userName, opponentName, infoText, matchMakingInfoText, timeText, roundStatusText;
     engine::Ref<engine::Image> roundStatusImage;
     engine::Ref<engine::Text> playerCardNameText, opponentCardNameText, leftCardTotalText, rightCardTotalText;
+    engine::Ref<BattleCardPicture> userPlaceHolderCardImage, opponentPlaceHolderCardImage;
     std::array<engine::Ref<engine::Image>, 5> userMarkers, opponentMarkers;
     std::array<engine::Ref<engine::Button>, PARAMETERS> parameterCells;
     std::array<engine::Ref<engine::Text>, PARAMETERS> parameterTexts;
     engine::Ref<engine::Button> confirmLockButton;
+    engine::Ref<engine::GameObject> vsBadge;  // pops when a round is scored
     std::array<engine::Ref<engine::Button>, HAND_SIZE> handTiles;
     std::array<engine::Ref<engine::Text>, HAND_SIZE> handTexts;
+    std::array<engine::Ref<BattleCardPicture>, HAND_SIZE> handPictures;
 
 protected:
     void OnEnable() override;
@@ -56,6 +62,7 @@ private:
 
     engine::Subscription _changed;
     int _shownSeconds = -1;
+    std::size_t _roundsShown = 0;
 };
 
 }  // namespace game

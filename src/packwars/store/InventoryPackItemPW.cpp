@@ -4,6 +4,7 @@
 #include "src/packwars/PackwarsViewController.h"
 #include "src/packwars/match/PackwarGameController.h"
 #include "src/packwars/session/MatchSessionController.h"
+#include "src/ui/RemoteImageBehaviour.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@ void InventoryPackItemPW::Load(const PackDetail& pack, int position) {
     if (nameText) nameText->SetText(pack.pack_name);
     if (descriptionText) descriptionText->SetText(pack.pack_description);
     if (positionText) positionText->SetText(std::to_string(position + 1));
+    if (picture) picture->Load(pack.abs_pack_image_url);
     pack_ids.push_back(pack.pack_id);
 }
 

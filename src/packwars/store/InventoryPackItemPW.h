@@ -14,6 +14,8 @@ class Text;
 
 namespace game {
 
+class RemoteImageBehaviour;
+
 // A battle pack the user owns; a tap plays it.
 class InventoryPackItemPW : public engine::Behaviour {
 public:
@@ -22,6 +24,7 @@ public:
 
     // Set by the template.
     engine::Ref<engine::Text> nameText, descriptionText, positionText;
+    engine::Ref<RemoteImageBehaviour> picture;
     std::vector<std::string> pack_ids;
 
 protected:

@@ -7,6 +7,7 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/registry/FeatureRegistry.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/seams/PackPurchase.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/packwars/PackWarsAPI.h"
@@ -15,6 +16,7 @@
 #include "src/packwars/match/PackwarGameController.h"
 #include "src/packwars/session/MatchSessionController.h"
 #include "src/packwars/store/BattlePackRules.h"
+#include "src/ui/RemoteImageBehaviour.h"
 #include "src/ui/Theme.h"
 #include "src/ui/Timer.h"
 
@@ -55,6 +57,12 @@ void StorePackItemPW::SetData(const PackDetail& pack, const std::string& drivenF
     _pack = pack;
     _drivenFrom = drivenFrom;
     Say(nameText, pack.pack_name);
+    Say(longDescriptionText, pack.pack_long_description);
+    if (picture) picture->Load(pack.abs_shop_image_url);
+    if (bannerPicture) bannerPicture->Load(pack.abs_shop_banner_image_url);
+    isFlipped = pack.isFlipped;
+    Show(frontFace, !isFlipped);
+    Show(backFace, isFlipped);
     Say(cardCountText, std::to_string(pack.no_of_cards) + " CARDS");
     Say(descriptionText, battlepack::ShortDescription(pack.pack_description));
     const UserDetailsResponseModel* user = GameServices::Current().user();
@@ -135,10 +143,14 @@ void StorePackItemPW::BuyButtonAction() {
 void StorePackItemPW::PurchaseWithCoins() {
     PackPurchase* purchase = FeatureRegistry::Current().Find<PackPurchase>();
     if (!purchase) return PackPurchaseAnalytics("Fail", false);
-    purchase->PurchasePackWithCoins(PurchaseBody(_pack, quantity), [self = engine::Ref(this)](bool ok, std::optional<PackDetail> pack) {
-        MainThreadQueue::Enqueue([self, ok, pack] {
+    purchase->PurchasePackWithCoins(PurchaseBody(_pack, quantity), [self = engine::Ref(this)](bool ok, std::optional<PackDetail> pack, bool isTimeout) {
+        MainThreadQueue::Enqueue([self, ok, pack, isTimeout] {
             if (!self) return;
-            if (!ok || !pack) return self->PackPurchaseAnalytics("Fail", false);
+            if (!ok || !pack) {
+                self->PackPurchaseAnalytics("Fail", false);
+                if (isTimeout) ShowTimeoutAlert([self] { if (self) self->PurchaseWithCoins(); });
+                return;
+            }
             AnalyticsManager::FireAnalyticsEvent("PackBattle", {{"PurchaseThrough", "Coins"},
                                                                 {"Price", std::to_string(std::llround(self->_pack.pack_price))},
                                                                 {"BattlePackName", self->_pack.pack_name}});

@@ -9,16 +9,19 @@
 #include <string>
 
 namespace engine {
+class Animator;
 class GameObject;
 class Text;
 }  // namespace engine
 
 namespace game {
 
+class RemoteImageBehaviour;
 class Timer;
 
-// A battle pack of the store: its name, description, price or free-pack countdown, stock, and
-// the buy or free claim that hands the pack to the match session.
+// A battle pack of the store: its picture, name, description, price or free-pack countdown,
+// stock, and the buy or free claim that hands the pack to the match session. Its back shows
+// the pack's banner and long description.
 class StorePackItemPW : public engine::Behaviour {
 public:
     void SetData(const PackDetail& pack, const std::string& drivenFrom, double serverTimeStamp);
@@ -26,10 +29,20 @@ public:
     bool CanPurchase() const { return canPurchase; }
     bool CanPurchaseFree() const { return canPurchageFree; }
 
+    // The flip between the faces; only one cell of the list shows its back.
+    void FlipButtonAction();
+    void FlipBack();
+    void OnFlipAnimEvent();
+    void OnFlipBackAnimEvent();
+
     // Set by the template.
-    engine::Ref<engine::Text> nameText, descriptionText, cardCountText, coinPriceText, timeText;
+    engine::Ref<engine::Text> nameText, descriptionText, longDescriptionText, cardCountText, coinPriceText, timeText;
     engine::Ref<engine::GameObject> coinPanel, freePackPanel, freePackTimerPanel, offerPanel, oneTimeOfferPanel, soldOutPanel;
+    engine::Ref<engine::GameObject> frontFace, backFace;
+    engine::Ref<RemoteImageBehaviour> picture, bannerPicture;
+    engine::Ref<engine::Animator> flipAnimator;  // none: the faces turn by a tween
     int quantity = 1;
+    bool isFlipped = false;
 
 protected:
     void Update() override;

@@ -6,6 +6,7 @@
 #include "src/packwars/store/PackwarStoreView.h"
 #include "src/packwars/store/StorePackItemPW.h"
 #include "src/ui/Icons.h"
+#include "src/ui/RemoteImageBehaviour.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -33,21 +35,56 @@ using engine::Anchored;
 constexpr float CELL_HEIGHT = 300;
 
 
-// A pack row: its picture sign, name and description, and the action on the right.
+// A pack's picture over its card sign, which shows until the picture comes.
+engine::Ref<RemoteImageBehaviour> Picture(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
+                                          const engine::Layout& at) {
+    auto& frame = b.Image(parent, name, Theme::Secondary, at);
+    frame.SetCornerRadius(Theme::RadiusSmall);
+    frame.SetRaycastTarget(false);
+    Label(b, frame.gameObject(), "Glyph", icon::Cards, FontRole::Icon, engine::Stretch());
+    auto& shown = b.Panel(frame.gameObject(), "Icon", engine::Stretch());
+    auto& raw = shown.AddComponent<engine::RawImage>();
+    raw.SetRaycastTarget(false);
+    auto& remote = shown.AddComponent<RemoteImageBehaviour>();
+    remote._RawImage = &raw;
+    return engine::Ref<RemoteImageBehaviour>(&remote);
+}
+
+// A pack row: its picture, name and description, and the action on the right.
 engine::GameObject& Row(engine::TemplateBuilder& b, const std::string& name, engine::Ref<engine::Text>& title,
-                        engine::Ref<engine::Text>& description) {
+                        engine::Ref<engine::Text>& description, engine::Ref<RemoteImageBehaviour>& picture) {
     auto& root = b.Panel(name, Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, CELL_HEIGHT}));
     root.AddComponent<engine::LayoutElement>().SetPreferredSize(-1, CELL_HEIGHT);
     auto& face = b.Image(root, "Frame", Theme::Surface, engine::Stretch());
     style::Panel(face);
-    auto& icon = b.Image(face.gameObject(), "Icon", Theme::Secondary, Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 0}, {200, 240}));
-    icon.SetCornerRadius(Theme::RadiusSmall);
-    Label(b, icon.gameObject(), "Glyph", icon::Cards, FontRole::Icon, engine::Stretch());
+    picture = Picture(b, face.gameObject(), "Icon", Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 0}, {200, 240}));
     title = &Label(b, face.gameObject(), "NameText", "", FontRole::Heading, Anchored({0, 1}, {1, 1}, {0, 1}, {260, -30}, {-600, 80}));
     title->SetAlignment(engine::TextAnchor::MiddleLeft);
     description = &Label(b, face.gameObject(), "DescriptionText", "", FontRole::Body, Anchored({0, 0}, {1, 1}, {0, 0.5f}, {260, -30}, {-600, -160}));
     description->SetAlignment(engine::TextAnchor::MiddleLeft);
     return face.gameObject();
+}
+
+// The flip control of a face, left of the buy action.
+void FlipButton(engine::TemplateBuilder& b, engine::GameObject& face, const char* glyph, const engine::Ref<StorePackItemPW>& cell) {
+    auto& flip = b.Button(face, "FlipButton", glyph, Anchored({1, 0}, {1, 0}, {1, 0}, {-350, 15}, {80, 80}));
+    style::SecondaryButton(flip);
+    flip.gameObject().GetComponent<engine::Image>()->SetCornerRadius(Theme::RadiusPill);
+    style::Label(*flip.gameObject().GetComponentInChildren<engine::Text>(), FontRole::Icon);
+    flip.onClick.Add([cell] { if (cell) cell->FlipButtonAction(); });
+}
+
+// The back of a store cell: the pack's banner and its long description.
+void BackFace(engine::TemplateBuilder& b, engine::GameObject& root, StorePackItemPW& cell) {
+    auto& back = b.Image(root, "FlipPanel", Theme::SurfaceRaised, engine::Stretch());
+    style::Panel(back);
+    cell.bannerPicture = Picture(b, back.gameObject(), "Banner", Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 0}, {360, 240}));
+    cell.longDescriptionText = &Label(b, back.gameObject(), "LongDescriptionText", "", FontRole::Body,
+                                      Anchored({0, 0}, {1, 1}, {0, 0.5f}, {420, 0}, {-540, -40}));
+    cell.longDescriptionText->SetAlignment(engine::TextAnchor::MiddleLeft);
+    FlipButton(b, back.gameObject(), icon::Close, engine::Ref<StorePackItemPW>(&cell));
+    cell.backFace = &back.gameObject();
+    back.gameObject().SetActive(false);
 }
 
 engine::GameObject& Panel(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, engine::Color color,
@@ -60,11 +97,14 @@ engine::GameObject& Panel(engine::TemplateBuilder& b, engine::GameObject& parent
 
 engine::GameObject& BuildStoreCell(engine::TemplateBuilder& b) {
     engine::Ref<engine::Text> name, description;
-    auto& face = Row(b, "StorePackItemPW", name, description);
+    engine::Ref<RemoteImageBehaviour> picture;
+    auto& face = Row(b, "StorePackItemPW", name, description, picture);
     auto& cell = face.parent()->AddComponent<StorePackItemPW>();
     const engine::Ref<StorePackItemPW> self(&cell);
     cell.nameText = name;
     cell.descriptionText = description;
+    cell.picture = picture;
+    cell.frontFace = &face;
     cell.cardCountText = &Label(b, face, "CardCountText", "", FontRole::Caption, Anchored({0, 0}, {1, 0}, {0, 0}, {260, 20}, {-600, 50}));
     cell.cardCountText->SetAlignment(engine::TextAnchor::MiddleLeft);
     auto& buy = b.Button(face, "BuyButton", "BUY NOW", Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-30, -40}, {300, 110}));
@@ -81,16 +121,20 @@ engine::GameObject& BuildStoreCell(engine::TemplateBuilder& b) {
     cell.offerPanel = &Panel(b, face, "OfferPanel", Theme::Badge, "ON OFFER", Anchored({0, 1}, {0, 1}, {0, 1}, {30, -10}, {200, 50}));
     cell.oneTimeOfferPanel = &Panel(b, face, "OneTimeOfferPanel", Theme::Badge, "ONE TIME OFFER", Anchored({0, 1}, {0, 1}, {0, 1}, {30, -10}, {200, 50}));
     cell.soldOutPanel = &Panel(b, face, "SoldOutPanel", Theme::Danger, "SOLD OUT", Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-30, -40}, {300, 110}));
+    FlipButton(b, face, icon::Info, self);
+    BackFace(b, *face.parent(), cell);
     return *face.parent();
 }
 
 engine::GameObject& BuildInventoryCell(engine::TemplateBuilder& b) {
     engine::Ref<engine::Text> name, description;
-    auto& face = Row(b, "InventoryPackItemPW", name, description);
+    engine::Ref<RemoteImageBehaviour> picture;
+    auto& face = Row(b, "InventoryPackItemPW", name, description, picture);
     auto& cell = face.parent()->AddComponent<InventoryPackItemPW>();
     const engine::Ref<InventoryPackItemPW> self(&cell);
     cell.nameText = name;
     cell.descriptionText = description;
+    cell.picture = picture;
     cell.positionText = &Label(b, face, "PositionText", "", FontRole::Caption, Anchored({0, 0}, {0, 0}, {0, 0}, {30, 20}, {200, 40}));
     auto& play = b.Button(face, "PlayButton", "PLAY", Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {300, 110}));
     style::PrimaryButton(play);

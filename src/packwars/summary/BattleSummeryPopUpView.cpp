@@ -4,6 +4,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/packwars/PackwarsViewController.h"
+#include "src/packwars/cards/BattleCardPicture.h"
 #include "src/packwars/landing/ScreenPlaces.h"
 #include "src/packwars/summary/BattleSummaryRules.h"
 
@@ -85,6 +86,8 @@ void BattleSummeryPopUpView::OnCloseButton() {
 
 void BattleSummeryCardCell::Load(const TurnDetails& round) {
     cardDetails = round;
+    if (playerCard) playerCard->Show(&round.playerCard);
+    if (opponentCard) opponentCard->Show(&round.opponentCard);
     const std::string first(ParameterName(round.parameter_1));
     const std::string second(ParameterName(round.parameter_2));
     Say(playerFirstSkillText, first);

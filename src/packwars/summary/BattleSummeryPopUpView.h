@@ -15,6 +15,8 @@ class Text;
 
 namespace game {
 
+class BattleCardPicture;
+
 // The battle summary pop-up: the result, the rounds won and drawn, the rounds lost, and the
 // ways back (close) and into another battle.
 class BattleSummeryPopUpView : public engine::Behaviour {
@@ -37,7 +39,7 @@ public:
     WarDetails warDetails;
 };
 
-// A round's tile: both sides' parameters, values and totals, and the won or lost sign.
+// A round's tile: both sides' cards, parameters, values and totals, and the won or lost sign.
 class BattleSummeryCardCell : public engine::Behaviour {
 public:
     void Load(const TurnDetails& round);
@@ -47,6 +49,7 @@ public:
         playerSecondSkillValueText, playerTotalValueText, opponentFirstSkillText, opponentSecondSkillText,
         opponentFirstSkillValueText, opponentSecondSkillValueText, opponentTotalValueText;
     engine::Ref<engine::GameObject> wonSymbolObject, lostSymbolObject;
+    engine::Ref<BattleCardPicture> playerCard, opponentCard;  // a draw's tile shows the user's card only
     TurnDetails cardDetails;
 };
 

@@ -6,7 +6,7 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/net/APIHandler.h"
-#include "src/store/cells/CellFlip.h"
+#include "src/ui/CellFlip.h"
 #include "src/store/screen/StoreView.h"
 #include "src/core/cards/CardsAPI.h"
 

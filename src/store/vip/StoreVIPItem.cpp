@@ -8,7 +8,7 @@
 #include "src/net/APIHandler.h"
 #include "src/store/StoreAlertPath.h"
 #include "src/store/packs/PackPurchaseRules.h"
-#include "src/store/cells/CellFlip.h"
+#include "src/ui/CellFlip.h"
 #include "src/store/screen/StoreView.h"
 #include "src/store/vip/VIPManager.h"
 #include "src/store/vip/VIPPurchaseRules.h"
