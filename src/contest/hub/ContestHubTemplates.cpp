@@ -61,7 +61,7 @@ ContestsList& BuildList(engine::TemplateBuilder& b, engine::GameObject& parent, 
 void BuildBanner(engine::TemplateBuilder& b, engine::GameObject& root, MultiContestCell& cell) {
     auto& strip = b.Panel(root, "BannerContent", engine::Anchored({1, 0}, {1, 1}, {0, 0.5f}, {-60, 10}, {840, -20}));
     cell.bannerContent = engine::Ref(&strip.transform());
-    auto& button = b.Button(strip, "BannerButton", "", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {60, 110}));
+    auto& button = b.Button(strip, "BannerButton", "", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 20}, {60, 90}));
     style::PrimaryButton(button);
     button.onClick.Add([self = engine::Ref(&cell)] {
         if (self) self->BannerAction();
