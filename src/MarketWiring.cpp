@@ -1,12 +1,12 @@
 #include "src/MarketWiring.h"
 
+#include "src/FilterPanelWiring.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/GameServices.h"
 #include "src/market/compose/TradeCardSource.h"
 #include "src/market/compose/TradeFilterPanel.h"
 #include "src/market/match/TradeMatchComposer.h"
-#include "src/collection/filter/CommonFilterAndSort.h"
 #include "src/collection/CollectionAPI.h"
 #include "src/social/profile/FriendCardsAPI.h"
 #include "src/core/registry/FeatureRegistry.h"
@@ -49,25 +49,12 @@ public:
     }
 };
 
-// Keeps the panel's apply handler for as long as the panel lives.
-class FilterApplyHolder : public engine::Behaviour {
-public:
-    engine::Subscription applied;
-};
-
 // The collection's filter panel, set up for a trade picker.
 class CollectionFilterPanel : public TradeFilterPanel {
 public:
     engine::GameObject* Create(engine::GameObject& parent, int filterType, float yPos, const std::string& module,
                                Apply apply) override {
-        engine::GameObject* root = engine::Resources::Instantiate(CommonFilterAndSort::TEMPLATE_PATH, &parent);
-        auto* filter = root ? root->GetComponent<CommonFilterAndSort>() : nullptr;
-        if (!filter) return root;
-        root->transform().SetLocalPosition({0, yPos, 0});
-        root->AddComponent<FilterApplyHolder>().applied =
-            filter->filterApply.Subscribe([apply = std::move(apply)](FilterBody body, bool reset) { apply(std::move(body), reset); });
-        filter->SetType(static_cast<FilterType>(filterType), yPos, true, module, 0, 1, &parent);
-        return root;
+        return CreateCollectionFilterPanel(parent, {filterType, yPos, module, 0, 1, &parent}, std::move(apply));
     }
 };
 

@@ -144,6 +144,7 @@ engine::GameObject& BuildTeamCreation(engine::TemplateBuilder& b) {
     auto& arrow = Label(b, lock.gameObject(), "NextArrow", icon::ChevronRight, engine::Anchored({1, 0}, {1, 1}, {1, 0.5f}, {-20, 0}, {80, 0}), FontRole::Icon);
     arrow.SetColor(Theme::OnPrimary);
     view.nextArrow = engine::Ref(&arrow.gameObject());
+    view.grid->filterHolder = engine::Ref(&root);
     return root;
 }
 
