@@ -224,10 +224,11 @@ TEST_F(ContestDetailsTest, AResumedCountdownReadsTheServersTimeAgain) {
     ASSERT_TRUE(started);
     ContestDetailsView* view = Open(ContestOf("free-week"), 0);
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(Until([&] { return ClockReads() == 1 && !view->countdownText->text().empty(); }));
+    ASSERT_TRUE(Until([&] { return ClockReads() >= 1 && !view->countdownText->text().empty(); }));
+    const std::size_t before = ClockReads();
     engine::AppLifecycle::Instance().SetPaused(true);
     engine::AppLifecycle::Instance().SetPaused(false);
-    EXPECT_TRUE(Until([&] { return ClockReads() == 2; }));
+    EXPECT_TRUE(Until([&] { return ClockReads() > before; }));
     EXPECT_FALSE(view->isTimeOver());
 }
 
