@@ -63,6 +63,9 @@ void BuildCarousel(engine::TemplateBuilder& b, engine::GameObject& body, Contest
     auto& row = content.AddComponent<engine::HorizontalLayoutGroup>();
     // The first label starts in the middle of the 1080-wide strip.
     row.SetPadding({440, 440, 0, 0});
+    // As wide as its labels, so the scroll may centre the last of them too.
+    content.AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::PreferredSize,
+                                                           engine::ContentSizeFitter::FitMode::Unconstrained);
     for (const char* code : TeamPicks::CODES) {
         auto& cell = b.Button(content, code, code, engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {ContestPositionScroll::LABEL_WIDTH, 0}));
         cell.gameObject().AddComponent<engine::LayoutElement>().SetPreferredSize(ContestPositionScroll::LABEL_WIDTH, 100);
