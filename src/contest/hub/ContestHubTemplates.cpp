@@ -69,6 +69,7 @@ void BuildBanner(engine::TemplateBuilder& b, engine::GameObject& root, MultiCont
     auto arrow = [&](const char* name, const char* glyph, float top) -> engine::Text& {
         auto& text = Label(b, button.gameObject(), name, glyph, engine::Anchored({0, top - 0.5f}, {1, top}, {0.5f, 0.5f}, {0, 0}, {0, 0}), FontRole::Icon);
         text.SetColor(Theme::TextDark);
+        text.SetFontSize(44);  // two fit the button's height
         text.SetRaycastTarget(false);
         return text;
     };
