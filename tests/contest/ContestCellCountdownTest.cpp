@@ -181,7 +181,7 @@ TEST_F(ContestCellTest, TheBannerSlidesInAndOutOnItsButton) {
     cell.Load(contest);
     ASSERT_TRUE(cell.bannerContent->gameObject().activeSelf());
     const float origin = cell.bannerContent->anchoredPosition().x;
-    const float dim = 120 / 255.0f;
+    const float dim = 160 / 255.0f;
     EXPECT_FLOAT_EQ(cell.leftArrow->color().a, 1);
     EXPECT_FLOAT_EQ(cell.rightArrow->color().a, dim);
     cell.BannerAction();

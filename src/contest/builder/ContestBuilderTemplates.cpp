@@ -63,6 +63,7 @@ void BuildCarousel(engine::TemplateBuilder& b, engine::GameObject& body, Contest
     auto& row = content.AddComponent<engine::HorizontalLayoutGroup>();
     // The first label starts in the middle of the 1080-wide strip.
     row.SetPadding({440, 440, 0, 0});
+    if (auto* ground = content.GetComponent<engine::Image>()) ground->SetColor(engine::Color::Clear());
     // As wide as its labels, so the scroll may centre the last of them too.
     content.AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::PreferredSize,
                                                            engine::ContentSizeFitter::FitMode::Unconstrained);

@@ -19,7 +19,7 @@ constexpr float BANNER_TRAVEL = 780;
 // The arrow that points the way the banner can go is drawn full; the other dimmed, as far as
 // still reads on the button.
 constexpr float ARROW_ON = 1.0f;
-constexpr float ARROW_DIM = 120 / 255.0f;
+constexpr float ARROW_DIM = 160 / 255.0f;
 
 void SetAlpha(const engine::Ref<engine::Text>& text, float alpha) {
     if (!text) return;
