@@ -19,6 +19,8 @@ constexpr int BOARD_SIZE = 450;
 int BoardSize(const std::string& contest) { return contest == "full-house" ? 0 : BOARD_SIZE; }
 int OwnRank(const std::string& contest) { return contest == "free-week" ? 5 : 42; }
 
+std::string AvatarOf(int rank) { return "{{server}}/images/avatars/a" + std::to_string(rank % 8 + 1) + ".png"; }
+
 ordered_json Envelope(const ordered_json& data) { return {{"status", 200}, {"message", "OK"}, {"data", data}}; }
 
 ordered_json Row(const std::string& contest, int rank, const std::string& user) {
@@ -28,7 +30,7 @@ ordered_json Row(const std::string& contest, int rank, const std::string& user) 
             {"season_id", "s-2024"},
             {"contest_id", contest},
             {"user_nick_name", own ? std::string("YOU") : "Fan " + std::to_string(rank)},
-            {"user_image_url", ""},
+            {"user_image_url", AvatarOf(rank)},
             {"points", 1000.5 - rank * 2},
             {"rank", rank},
             {"u_team_id", own ? std::string("team-own") : "team-" + std::to_string(rank)},
@@ -55,14 +57,14 @@ DevReply Board(const DevRequest& request) {
 }
 
 ordered_json Card(int index, const char* name, const char* position, bool captain) {
-    return {{"card_id", "card-" + std::to_string(index)}, {"points", 12.25 * index}, {"thumb_image_url", ""},
-            {"player_name", name}, {"player_position", position}, {"team_id", index},
+    return {{"card_id", "card-" + std::to_string(index)}, {"points", 12.25 * index}, {"thumb_image_url", "{{server}}/images/cards/" + std::to_string(index) + ".png?w=200&h=280"},
+            {"player_name", name}, {"player_position", position}, {"team_id", (index - 1) % 3 + 1},
             {"multiplier", 10 + index}, {"captain", captain}};
 }
 
 DevReply CardWise(const DevRequest& request) {
     const ordered_json points = {{"id", request.params.at("id")}, {"user_id", request.QueryValue("user_id").value_or("")},
-                                 {"points", 420.5}, {"rank", 5}, {"user_nick_name", "Fan five"},
+                                 {"points", 420.5}, {"rank", 5}, {"user_nick_name", "Fan five"}, {"user_image_url", AvatarOf(5)},
                                  {"u_team_id", request.params.at("id")}, {"team_number", 1}};
     return DevReply::Json(200, Envelope({{"user_points", points},
                                          {"cards_points", ordered_json::array({Card(1, "Sam Arm", "QB", true),

@@ -24,15 +24,25 @@ ordered_json Tier(int from, int to, const char* type, int count, const char* des
                                               {"desc", desc}, {"img_url", ""}}})}};
 }
 
+// A contest poster from the picture endpoints, the width and height the row's banner shows.
+std::string Banner(const char* id, const char* title) {
+    return std::string("{{server}}/images/banners/contest-") + id + ".png?w=780&h=320&title=" + title;
+}
+
+struct Look {
+    bool teamSpecific = false;
+    std::string banner;
+};
+
 ordered_json Contest(const char* id, const char* name, const char* mode, int price, int slots, int taken, bool vip,
-                     std::int64_t hoursLeft, const char* status = "SCHEDULED", bool joined = false) {
+                     std::int64_t hoursLeft, const char* status = "SCHEDULED", bool joined = false, const Look& look = {}) {
     const std::int64_t now = ContestNowMilliseconds();
-    ordered_json games = ordered_json::array({Game(1, 1, 2, "Bears", "Hawks", now + (hoursLeft + 2) * HOUR_MS),
-                                              Game(2, 3, 4, "Lions", "Rams", now + (hoursLeft + 5) * HOUR_MS)});
+    ordered_json games = ordered_json::array({Game(1, 1, 2, "Minutemen", "Cheesemakers", now + (hoursLeft + 2) * HOUR_MS),
+                                              Game(2, 3, 1, "Stars", "Minutemen", now + (hoursLeft + 5) * HOUR_MS)});
     if (std::string(status) != "SCHEDULED")
-        games = ordered_json::array({Game(1, 1, 2, "Bears", "Hawks", now - 3 * HOUR_MS, "final", 21, 17),
-                                     Game(2, 3, 4, "Lions", "Rams", now - 2 * HOUR_MS, "final", 10, 10),
-                                     Game(3, 5, 6, "Jets", "Bills", now + 26 * HOUR_MS)});
+        games = ordered_json::array({Game(1, 1, 2, "Minutemen", "Cheesemakers", now - 3 * HOUR_MS, "final", 21, 17),
+                                     Game(2, 3, 1, "Stars", "Minutemen", now - 2 * HOUR_MS, "final", 10, 10),
+                                     Game(3, 2, 3, "Cheesemakers", "Stars", now + 26 * HOUR_MS)});
     return {{"type", "weekly"},
             {"season_id", "s-2024"},
             {"contest_id", id},
@@ -43,11 +53,11 @@ ordered_json Contest(const char* id, const char* name, const char* mode, int pri
             {"joined", joined},
             {"vip", vip},
             {"chat", true},
-            {"team_specific", false},
+            {"team_specific", look.teamSpecific},
             {"t_slots", slots},
             {"f_slots", taken},
             {"freez_time", now + hoursLeft * HOUR_MS},
-            {"banner_image", ""},
+            {"banner_image", look.banner},
             {"c_rewards", ordered_json::array({Tier(1, 1, "coins", 500, "500 COINS"), Tier(2, 2, "vip", 24, "VIP"),
                                                Tier(3, 3, "coins", 100, "100 COINS"), Tier(4, 10, "coins", 1, "1 COIN")})},
             {"c_games", games},
@@ -78,9 +88,11 @@ std::int64_t ContestNowMilliseconds() {
 
 ordered_json SampleContests() {
     return ordered_json::array({
-        Contest("free-week", "Free weekly showdown", "FREE", 0, 0, 0, false, 50),
+        Contest("free-week", "Free weekly showdown", "FREE", 0, 0, 0, false, 50, "SCHEDULED", false,
+                {.banner = Banner("free-week", "WEEKLY")}),
         Contest("free-limited", "Ten seat sprint", "FREE", 0, 10, 3, false, 30),
-        Contest("coin-classic", "Coin classic", "COINS", 50, 0, 12, false, 70),
+        Contest("coin-classic", "Coin classic", "COINS", 50, 0, 12, false, 70, "SCHEDULED", false,
+                {.teamSpecific = true, .banner = Banner("coin-classic", "CLASSIC")}),
         Contest("vip-lounge", "VIP lounge", "COINS", 20, 0, 2, true, 20),
         Contest("full-house", "Full house", "FREE", 0, 5, 5, false, 10),
         Contest("live-derby", "Live derby", "COINS", 10, 0, 40, false, -1, "RUNNING", true),

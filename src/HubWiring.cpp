@@ -1,5 +1,6 @@
 #include "src/HubWiring.h"
 
+#include "src/ContestWiring.h"
 #include "src/MarketWiring.h"
 #include "src/cardhunter/CoversPopUp.h"
 #include "src/collection/CollectionOffers.h"
@@ -34,6 +35,7 @@ void WireFeatures(FeatureRegistry& registry) {
     OfferCollection(registry);
     OfferCardHunter(registry);
     OfferMarketContent(registry);
+    OfferContestContent(registry);
 }
 
 }  // namespace

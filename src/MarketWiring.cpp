@@ -1,5 +1,6 @@
 #include "src/MarketWiring.h"
 
+#include "src/FilterPanelWiring.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/GameServices.h"
@@ -10,7 +11,6 @@
 #include "src/collection/cards/SmallCardCell.h"
 #include "src/collection/duplicates/ConsolidatedCardCell.h"
 #include "src/collection/duplicates/ConsolidatedCardsView.h"
-#include "src/collection/filter/CommonFilterAndSort.h"
 #include "src/collection/CollectionAPI.h"
 #include "src/social/profile/FriendCardsAPI.h"
 #include "src/core/registry/FeatureRegistry.h"
@@ -54,25 +54,13 @@ public:
     }
 };
 
-// Keeps the panel's apply handler for as long as the panel lives.
-class FilterApplyHolder : public engine::Behaviour {
-public:
-    engine::Subscription applied;
-};
-
 // The collection's filter panel, set up for a trade picker.
 class CollectionFilterPanel : public TradeFilterPanel {
 public:
     engine::GameObject* Create(engine::GameObject& parent, const Settings& settings, Apply apply) override {
-        engine::GameObject* root = engine::Resources::Instantiate(CommonFilterAndSort::TEMPLATE_PATH, &parent);
-        auto* filter = root ? root->GetComponent<CommonFilterAndSort>() : nullptr;
-        if (!filter) return root;
-        root->transform().SetLocalPosition({0, settings.yPos, 0});
-        root->AddComponent<FilterApplyHolder>().applied =
-            filter->filterApply.Subscribe([apply = std::move(apply)](FilterBody body, bool reset) { apply(std::move(body), reset); });
-        filter->SetType(static_cast<FilterType>(settings.filterType), settings.yPos, true, settings.module, settings.defaultSortBy,
-                        settings.defaultSortOrder, &parent);
-        return root;
+        return CreateCollectionFilterPanel(
+            parent, {settings.filterType, settings.yPos, settings.module, settings.defaultSortBy, settings.defaultSortOrder, &parent},
+            std::move(apply));
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/core/chrome/AvatarPicture.h"
+#include "src/ui/RemoteImageBehaviour.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -10,6 +12,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -94,6 +97,38 @@ inline engine::GameObject& Grid(engine::GameObject& content, engine::Vector2 cel
     content.AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::Unconstrained,
                                                            engine::ContentSizeFitter::FitMode::PreferredSize);
     return content;
+}
+
+// A server picture on a raised ground that shows until it comes; the picture's image is the
+// behaviour's raw image.
+inline RemoteImageBehaviour& RemotePicture(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
+                                           const engine::Layout& at) {
+    auto& ground = b.Image(parent, name, Theme::SurfaceRaised, at);
+    ground.SetRaycastTarget(false);
+    auto& raw = ground.gameObject().AddComponent<engine::RawImage>();
+    raw.SetRaycastTarget(false);
+    auto& remote = ground.gameObject().AddComponent<RemoteImageBehaviour>();
+    remote._RawImage = engine::Ref(&raw);
+    return remote;
+}
+
+// A team logo's image, hidden until the logo comes (ContestPictures::ShowTeamLogo).
+inline engine::Image& LogoSlot(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
+                               const engine::Layout& at) {
+    auto& logo = b.Image(parent, name, engine::Color::White(), at);
+    logo.SetRaycastTarget(false);
+    logo.SetPreserveAspect(true);
+    logo.gameObject().SetActive(false);
+    return logo;
+}
+
+// A round avatar of side, with the person glyph until its picture comes (ContestPictures::ShowAvatar).
+inline engine::Image& AvatarSlot(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
+                                 const engine::Layout& at, float side) {
+    auto& avatar = b.Image(parent, name, Theme::SurfaceRaised, at);
+    avatar.SetRaycastTarget(false);
+    MakeAvatarSlot(b, avatar, side);
+    return avatar;
 }
 
 }  // namespace game::contest_parts

@@ -4,6 +4,7 @@
 #include "src/contest/hub/MultiContestCell.h"
 #include "src/ui/Theme.h"
 
+#include "engine/device/AppLifecycle.h"
 #include "engine/resources/Resources.h"
 
 #include <chrono>
@@ -148,6 +149,57 @@ TEST_F(ContestCellTest, AFullContestRefusesEntryAndAnUnlimitedOneOpensTheBuilder
     harness.StepFrames(2);
     EXPECT_EQ(Alert(), nullptr) << AlertText();
     EXPECT_NE(Find<ContestTeamCreation>(), nullptr);
+}
+
+// The cell's own clock (years before the devserver's) runs until the app comes back: then the
+// server's time ends the countdown. A pause alone asks nothing.
+TEST_F(ContestCellTest, AResumedCellCountsFromTheServersTimeAgain) {
+    MultiContestCell& cell = NewCell(*frame->mainCanvas, "SCHEDULED", 3600);
+    ASSERT_EQ(cell.timerText->text(), "00:59:59");
+    engine::AppLifecycle::Instance().SetPaused(true);
+    EXPECT_FALSE(Until([&] { return cell.isTimeOver(); }, 0.5));
+    engine::AppLifecycle::Instance().SetPaused(false);
+    EXPECT_TRUE(Until([&] { return cell.isTimeOver(); }));
+    EXPECT_EQ(cell.timerText->text(), "00:00:00");
+
+    // A disabled cell no longer listens.
+    MultiContestCell& hidden = NewCell(*frame->mainCanvas, "SCHEDULED", 3600);
+    hidden.gameObject().SetActive(false);
+    engine::AppLifecycle::Instance().SetPaused(true);
+    engine::AppLifecycle::Instance().SetPaused(false);
+    EXPECT_FALSE(Until([&] { return hidden.isTimeOver(); }, 0.5));
+}
+
+TEST_F(ContestCellTest, TheBannerSlidesInAndOutOnItsButton) {
+    MultiContestCell& cell = NewCell(*frame->mainCanvas, "SCHEDULED", 3600);
+    EXPECT_FALSE(cell.bannerContent->gameObject().activeSelf());
+    cell.BannerAction();
+    EXPECT_FALSE(cell.bannerShown());
+
+    ContestData contest = cell.data;
+    contest.banner_image = "http://127.0.0.1:1/images/banners/b.png";
+    cell.Load(contest);
+    ASSERT_TRUE(cell.bannerContent->gameObject().activeSelf());
+    const float origin = cell.bannerContent->anchoredPosition().x;
+    const float dim = 160 / 255.0f;
+    EXPECT_FLOAT_EQ(cell.leftArrow->color().a, 1);
+    EXPECT_FLOAT_EQ(cell.rightArrow->color().a, dim);
+    cell.BannerAction();
+    harness.StepSeconds(0.6);
+    EXPECT_TRUE(cell.bannerShown());
+    EXPECT_FLOAT_EQ(cell.bannerContent->anchoredPosition().x, origin - 780);
+    EXPECT_FLOAT_EQ(cell.leftArrow->color().a, dim);
+    EXPECT_FLOAT_EQ(cell.rightArrow->color().a, 1);
+    cell.BannerAction();
+    harness.StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(cell.bannerContent->anchoredPosition().x, origin);
+
+    // A row loaded again starts with its banner hidden.
+    cell.BannerAction();
+    harness.StepSeconds(0.6);
+    cell.Load(contest);
+    EXPECT_FALSE(cell.bannerShown());
+    EXPECT_FLOAT_EQ(cell.bannerContent->anchoredPosition().x, origin);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "src/contest/rewards/ContestWonReward.h"
 #include "src/contest/tutorial/ContestTutorial.h"
 
+#include "engine/device/AppLifecycle.h"
 #include "engine/device/Preferences.h"
 #include "engine/resources/Resources.h"
 
@@ -47,6 +48,11 @@ protected:
         return ranges;
     }
     ContestLeaderBoardScroll& Board(ContestDetailsView& view) { return *view.leaderScroll; }
+    std::size_t ClockReads() const {
+        std::size_t reads = 0;
+        for (const auto& request : server->Requests()) reads += request.path.find("/time-stamp") != std::string::npos;
+        return reads;
+    }
 };
 
 TEST_F(ContestDetailsTest, TheLeaderboardPutsTheUsersRowFirstAndPagesOnToItsEnd) {
@@ -211,6 +217,19 @@ TEST_F(ContestDetailsTest, TheTeamTutorialShowsOnceWhereAnotherTeamMayBeAdded) {
     tutorial.NextButtonAction();
     harness.StepFrames(1);
     EXPECT_EQ(Find<ContestTutorial>(), nullptr);
+}
+
+// Back from a pause the countdown asks the server's time again.
+TEST_F(ContestDetailsTest, AResumedCountdownReadsTheServersTimeAgain) {
+    ASSERT_TRUE(started);
+    ContestDetailsView* view = Open(ContestOf("free-week"), 0);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Until([&] { return ClockReads() >= 1 && !view->countdownText->text().empty(); }));
+    const std::size_t before = ClockReads();
+    engine::AppLifecycle::Instance().SetPaused(true);
+    engine::AppLifecycle::Instance().SetPaused(false);
+    EXPECT_TRUE(Until([&] { return ClockReads() > before; }));
+    EXPECT_FALSE(view->isTimeOver());
 }
 
 }  // namespace

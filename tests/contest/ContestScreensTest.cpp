@@ -5,6 +5,8 @@
 #include "src/contest/builder/ContestTeamCreation.h"
 #include "src/contest/captain/CaptainItem.h"
 #include "src/contest/captain/ContestCaptainSelection.h"
+#include "src/contest/grid/ContestFilterPanel.h"
+#include "src/core/registry/FeatureRegistry.h"
 #include "src/contest/grid/ContestCardTile.h"
 #include "src/contest/grid/ContestCardsTableView.h"
 #include "src/contest/hub/MultiContestCell.h"
@@ -165,6 +167,65 @@ TEST_F(ContestScreensTest, SearchAsksOnThreeCharactersAndNotOnOneOrTwo) {
     Grid()->OnSearchEnter("zzz");
     EXPECT_TRUE(Until([&] { return Grid()->list().userCards().size() == 1; }));  // only the BUY PACK tile
     EXPECT_EQ(Grid()->filterBody->attributes.keyword, "zzz");
+}
+
+// Stands in for the collection's filter panel: an empty object, and the apply handler kept.
+class RecordingFilterPanel : public ContestFilterPanel {
+public:
+    engine::GameObject* Create(engine::GameObject& parent, int filterType, float yPos, const std::string& module,
+                               Apply handler) override {
+        type = filterType;
+        y = yPos;
+        moduleName = module;
+        apply = std::move(handler);
+        ++made;
+        return &engine::GameObject::Create("Panel", &parent);
+    }
+    int type = -1, made = 0;
+    float y = 0;
+    std::string moduleName;
+    Apply apply;
+};
+
+TEST_F(ContestScreensTest, TheFilterPanelsChoicesAreAskedFromTheFirstPage) {
+    ASSERT_TRUE(started);
+    RecordingFilterPanel panel;
+    FeatureRegistry::Current().Offer<ContestFilterPanel>(panel, "test");
+    ASSERT_TRUE(OpenBuilder("free-week"));
+    ASSERT_EQ(panel.made, 1);
+    EXPECT_EQ(panel.type, 2);
+    EXPECT_FLOAT_EQ(panel.y, -1638);
+    EXPECT_EQ(panel.moduleName, "Contest");
+    engine::GameObject* made = engine::GameObject::Find(Builder()->gameObject().Path() + "/CardGrid_Filter");
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->activeSelf());
+
+    const int level = Grid()->filterBody->attributes.level;
+    FilterBody chosen;
+    chosen.attributes.teams = {"2"};
+    chosen.attributes.groups = {"rookies"};
+    chosen.attributes.sortBy = 3;
+    chosen.attributes.sortOrder = 1;
+    chosen.attributes.is_featured = true;
+    chosen.attributes.level = level + 7;
+    chosen.attributes.is_L_N = false;
+    panel.apply(chosen, false);
+    const auto& a = Grid()->filterBody->attributes;
+    EXPECT_EQ(a.teams, std::vector<std::string>{"2"});
+    EXPECT_EQ(a.groups, std::vector<std::string>{"rookies"});
+    EXPECT_EQ(a.sortBy, 3);
+    EXPECT_EQ(a.sortOrder, 1);
+    EXPECT_TRUE(a.is_featured);
+    // What the grid settles stays its own.
+    EXPECT_EQ(a.level, level);
+    EXPECT_TRUE(a.is_L_N);
+    EXPECT_EQ(a.team_position, "quarter_back");
+    EXPECT_EQ(a.page, 0);
+    EXPECT_TRUE(Until([&] { return Grid()->list().userCards().size() > 1; }));
+
+    // The panel hides with the grid.
+    Grid()->gameObject().SetActive(false);
+    EXPECT_FALSE(made->activeSelf());
 }
 
 }  // namespace

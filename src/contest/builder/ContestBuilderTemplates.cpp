@@ -63,6 +63,10 @@ void BuildCarousel(engine::TemplateBuilder& b, engine::GameObject& body, Contest
     auto& row = content.AddComponent<engine::HorizontalLayoutGroup>();
     // The first label starts in the middle of the 1080-wide strip.
     row.SetPadding({440, 440, 0, 0});
+    if (auto* ground = content.GetComponent<engine::Image>()) ground->SetColor(engine::Color::Clear());
+    // As wide as its labels, so the scroll may centre the last of them too.
+    content.AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::PreferredSize,
+                                                           engine::ContentSizeFitter::FitMode::Unconstrained);
     for (const char* code : TeamPicks::CODES) {
         auto& cell = b.Button(content, code, code, engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {ContestPositionScroll::LABEL_WIDTH, 0}));
         cell.gameObject().AddComponent<engine::LayoutElement>().SetPreferredSize(ContestPositionScroll::LABEL_WIDTH, 100);
@@ -144,6 +148,7 @@ engine::GameObject& BuildTeamCreation(engine::TemplateBuilder& b) {
     auto& arrow = Label(b, lock.gameObject(), "NextArrow", icon::ChevronRight, engine::Anchored({1, 0}, {1, 1}, {1, 0.5f}, {-20, 0}, {80, 0}), FontRole::Icon);
     arrow.SetColor(Theme::OnPrimary);
     view.nextArrow = engine::Ref(&arrow.gameObject());
+    view.grid->filterHolder = engine::Ref(&root);
     return root;
 }
 

@@ -31,12 +31,12 @@ void ContestPositionScroll::Select(const std::string& code) {
 }
 
 void ContestPositionScroll::OnValueChange() {
-    if (!scroll || !content || scroll->isDragging() || playerPositions.empty()) return;
-    if (std::abs(scroll->velocity().x) >= SNAP_SPEED) return;
-    const float offset = _initialPosition - content->transform().anchoredPosition().x;
-    const auto index = std::clamp<long>(std::lround(offset / LABEL_WIDTH), 0, static_cast<long>(playerPositions.size()) - 1);
-    selectedPosition = playerPositions[static_cast<std::size_t>(index)];
-    MovePositionContentToAllignCentre();
+    if (!scroll || !content || playerPositions.empty() || scroll->velocity().x == 0) return;
+    const std::string chosen = Restyle(true);
+    if (chosen.empty()) return;
+    selectedPosition = chosen;
+    // The snap waits for the user's finger and for the flick to slow down.
+    if (!scroll->isDragging() && std::abs(scroll->velocity().x) < SNAP_SPEED) MovePositionContentToAllignCentre();
 }
 
 void ContestPositionScroll::MovePositionContentToAllignCentre() {
@@ -46,24 +46,48 @@ void ContestPositionScroll::MovePositionContentToAllignCentre() {
     const auto found = std::find(playerPositions.begin(), playerPositions.end(), selectedPosition);
     const float index = static_cast<float>(found - playerPositions.begin());
     if (scroll) scroll->StopMovement();
-    if (content) {
-        engine::Vector2 at = content->transform().anchoredPosition();
-        at.x = _initialPosition - index * LABEL_WIDTH;
-        engine::Tweens::MoveAnchored(content->transform(), at, 0.2f);
-    }
-    Restyle();
+    SelectedStyle();
+    engine::CancelInvoke(*this, "CallAPI");
+    if (!content) return Snapped();
+    engine::Vector2 at = content->transform().anchoredPosition();
+    at.x = _initialPosition - index * LABEL_WIDTH;
+    engine::Tweens::Kill(content->transform());
+    engine::Tweens::MoveAnchored(content->transform(), at, 0.2f).OnComplete([self = engine::Ref(this)] {
+        if (self) self->Snapped();
+    });
+}
+
+// The content stands still on the chosen label; the builder switches 0.3 s later.
+void ContestPositionScroll::Snapped() {
+    if (scroll) scroll->StopMovement();
+    Restyle(false);
     engine::CancelInvoke(*this, "CallAPI");
     engine::Invoke(*this, "CallAPI", 0.3f, [this] { CallAPI(); });
 }
 
-void ContestPositionScroll::Restyle() {
-    for (const auto& label : labels) {
-        if (!label) continue;
-        const bool selected = label->text() == selectedPosition;
-        label->SetColor(selected ? Theme::Accent : Theme::TextMuted);
-        const float scale = selected ? 1.0f : 0.85f;
-        label->gameObject().transform().SetLocalScale({scale, scale, 1});
+std::string ContestPositionScroll::Restyle(bool choose) {
+    std::string chosen;
+    const float shift = content ? content->transform().anchoredPosition().x - _initialPosition : 0;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (!labels[i]) continue;
+        const CarouselWindow window = WindowOf(shift + static_cast<float>(i) * LABEL_WIDTH, LABEL_WIDTH);
+        if (window == CarouselWindow::Centre && choose) chosen = labels[i]->text();
+        Style(*labels[i], window);
     }
+    return chosen;
+}
+
+// Before the content has moved: the chosen label already looks chosen.
+void ContestPositionScroll::SelectedStyle() {
+    for (const auto& label : labels)
+        if (label) Style(*label, label->text() == selectedPosition ? CarouselWindow::Centre : CarouselWindow::Outside);
+}
+
+void ContestPositionScroll::Style(engine::Text& label, CarouselWindow window) {
+    const bool centre = window == CarouselWindow::Centre;
+    label.SetColor(centre ? Theme::Accent : window == CarouselWindow::Neighbour ? Theme::Text : Theme::TextMuted);
+    const float scale = centre ? SELECTED_SCALE : HIDE_SCALE;
+    engine::Tweens::Scale(label.gameObject().transform(), {scale, scale, 1}, DURATION);
 }
 
 void ContestPositionScroll::CallAPI() {

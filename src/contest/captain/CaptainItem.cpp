@@ -2,11 +2,10 @@
 
 #include "src/base/TextCase.h"
 #include "src/contest/ContestHost.h"
+#include "src/contest/ContestPictures.h"
 #include "src/contest/builder/TeamSlots.h"
 #include "src/contest/captain/ContestCaptainSelection.h"
-#include "src/core/hub/GameManager.h"
 #include "src/ui/RemoteImageBehaviour.h"
-
 
 namespace game {
 
@@ -15,11 +14,7 @@ void CaptainItem::SetData(Position* detail, ContestCaptainSelection* parent, boo
     _parent = engine::Ref<ContestCaptainSelection>(parent);
     if (!detail) return;
     gameObject().SetName("CaptainItem_" + detail->card_id);
-    if (GameManager* hub = GameManager::GetInstance()) {
-        hub->GetTeamLogo(std::to_string(detail->team_id), [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> logo) {
-            if (self && self->teamIcon && logo) self->teamIcon->SetSprite(logo);
-        });
-    }
+    ContestPictures::ShowTeamLogo(teamIcon, std::to_string(detail->team_id));
     if (playerNameText) playerNameText->SetText(ToUpper(detail->player_name));
     const std::string position = ToUpper(detail->player_position);
     if (positionText) positionText->SetText(isFlex ? "FLEX/" + position : position);

@@ -45,17 +45,8 @@ engine::GameObject& BuildCaptainItem(engine::TemplateBuilder& b) {
     root.AddComponent<engine::Button>().onClick.Add([self = engine::Ref(&item)] {
         if (self) self->TapAction();
     });
-    auto& logo = b.Image(root, "TeamIcon", Theme::SurfaceRaised, engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {24, 0}, {120, 120}));
-    logo.SetCornerRadius(Theme::RadiusPill);
-    logo.SetRaycastTarget(false);
-    item.teamIcon = engine::Ref(&logo);
-    auto& player = b.Image(root, "PlayerIcon", Theme::SurfaceRaised, engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {160, 0}, {110, 150}));
-    player.SetRaycastTarget(false);
-    auto& raw = player.gameObject().AddComponent<engine::RawImage>();
-    raw.SetRaycastTarget(false);
-    auto& remote = player.gameObject().AddComponent<RemoteImageBehaviour>();
-    remote._RawImage = engine::Ref(&raw);
-    item.playerIcon = engine::Ref(&remote);
+    item.teamIcon = engine::Ref(&contest_parts::LogoSlot(b, root, "TeamIcon", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {24, 0}, {120, 120})));
+    item.playerIcon = engine::Ref(&contest_parts::RemotePicture(b, root, "PlayerIcon", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {160, 0}, {110, 150})));
     item.playerNameText = engine::Ref(&Label(b, root, "PlayerNameText", "", engine::Anchored({0, 0.5f}, {1, 1}, {0, 0.5f}, {300, 0}, {-560, 0}), FontRole::Heading));
     item.playerNameText->SetAlignment(engine::TextAnchor::MiddleLeft);
     item.positionText = engine::Ref(&Label(b, root, "PositionText", "", engine::Anchored({0, 0}, {1, 0.5f}, {0, 0.5f}, {300, 0}, {-560, 0}), FontRole::Body));

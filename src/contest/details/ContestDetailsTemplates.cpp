@@ -92,17 +92,21 @@ engine::GameObject& BuildTeamsCell(engine::TemplateBuilder& b) {
     return root;
 }
 
+// Each side: its logo over its name, its winner tag below.
 engine::GameObject& BuildGameCell(engine::TemplateBuilder& b) {
-    auto& root = contest_parts::RowRoot(b, "ContestGameCell", 220);
+    auto& root = contest_parts::RowRoot(b, "ContestGameCell", 270);
     auto& cell = root.AddComponent<ContestGameCell>();
-    auto side = [](float from, float to) { return engine::Anchored({from, 1}, {to, 1}, {0.5f, 1}, {0, -30}, {-20, 80}); };
+    auto logo = [](float middle) { return engine::Anchored({middle, 1}, {middle, 1}, {0.5f, 1}, {0, -20}, {100, 100}); };
+    auto side = [](float from, float to) { return engine::Anchored({from, 1}, {to, 1}, {0.5f, 1}, {0, -125}, {-20, 60}); };
+    cell.homeLogo = engine::Ref(&contest_parts::LogoSlot(b, root, "HomeLogo", logo(0.175f)));
     cell.homeText = engine::Ref(&Label(b, root, "HomeText", "", side(0, 0.35f), FontRole::Heading));
     cell.centreText = engine::Ref(&Label(b, root, "CentreText", "", engine::Anchored({0.35f, 0.5f}, {0.65f, 1}, {0.5f, 1}, {0, -20}, {0, -20}), FontRole::Title));
     cell.centreText->SetColor(Theme::Primary);
+    cell.awayLogo = engine::Ref(&contest_parts::LogoSlot(b, root, "AwayLogo", logo(0.825f)));
     cell.awayText = engine::Ref(&Label(b, root, "AwayText", "", side(0.65f, 1), FontRole::Heading));
     // A winner tag: white on its pill, green for the winner and red for the other.
     auto tag = [&](const char* name, float from, float to) -> engine::Text& {
-        auto& pill = b.Image(root, name, Theme::Success, engine::Anchored({from, 0}, {to, 0}, {0.5f, 0}, {0, 30}, {-160, 70}));
+        auto& pill = b.Image(root, name, Theme::Success, engine::Anchored({from, 0}, {to, 0}, {0.5f, 0}, {0, 20}, {-160, 64}));
         pill.SetCornerRadius(Theme::RadiusPill);
         auto& text = Label(b, pill.gameObject(), "Text", "", engine::Stretch(), FontRole::Caption);
         text.SetColor(Theme::Text);
@@ -110,7 +114,7 @@ engine::GameObject& BuildGameCell(engine::TemplateBuilder& b) {
     };
     cell.homeTag = engine::Ref(&tag("HomeTag", 0, 0.4f));
     cell.awayTag = engine::Ref(&tag("AwayTag", 0.6f, 1));
-    auto& timer = b.Panel(root, "Timer", engine::Anchored({0.3f, 0}, {0.7f, 0}, {0.5f, 0}, {0, 30}, {0, 70}));
+    auto& timer = b.Panel(root, "Timer", engine::Anchored({0.3f, 0}, {0.7f, 0}, {0.5f, 0}, {0, 20}, {0, 70}));
     cell.timer = engine::Ref(&timer);
     cell.countdownText = engine::Ref(&Label(b, timer, "CountdownText", "", engine::Stretch(), FontRole::Number));
     return root;
@@ -124,8 +128,9 @@ engine::GameObject& BuildLeaderCell(engine::TemplateBuilder& b) {
         if (self) self->TapAction();
     });
     cell.rankText = engine::Ref(&Label(b, root, "RankText", "", engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {20, 0}, {140, -20}), FontRole::Number));
-    cell.nickText = engine::Ref(&LeftLabel(b, root, "NickText", engine::Anchored({0, 0.5f}, {0.6f, 1}, {0, 0.5f}, {180, 0}, {-180, 0}), FontRole::Heading));
-    cell.teamText = engine::Ref(&LeftLabel(b, root, "TeamText", engine::Anchored({0, 0}, {0.6f, 0.5f}, {0, 0.5f}, {180, 0}, {-180, 0}), FontRole::Body));
+    cell.avatar = engine::Ref(&contest_parts::AvatarSlot(b, root, "Avatar", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {170, 0}, {110, 110}), 110));
+    cell.nickText = engine::Ref(&LeftLabel(b, root, "NickText", engine::Anchored({0, 0.5f}, {0.6f, 1}, {0, 0.5f}, {300, 0}, {-300, 0}), FontRole::Heading));
+    cell.teamText = engine::Ref(&LeftLabel(b, root, "TeamText", engine::Anchored({0, 0}, {0.6f, 0.5f}, {0, 0.5f}, {300, 0}, {-300, 0}), FontRole::Body));
     cell.pointsText = engine::Ref(&Label(b, root, "PointsText", "", engine::Anchored({0.6f, 0}, {0.8f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), FontRole::Number));
     auto& reward = b.Button(root, "RewardButton", "", engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {Theme::IconButtonSide, Theme::IconButtonSide}));
     style::IconButton(reward, icon::Gift);

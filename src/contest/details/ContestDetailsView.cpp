@@ -54,20 +54,29 @@ void ContestDetailsView::SetData(const ContestData& contest, int tab) {
     OnPannelToggle(tab);
 }
 
-void ContestDetailsView::OnEnable() { StartCountdown(); }
+void ContestDetailsView::OnEnable() {
+    StartCountdown();
+    _resume.Hold(*this, [this] { return !_isTimeOver; }, [this](std::int64_t serverMs) { RestartCountdown(serverMs); });
+}
 
-void ContestDetailsView::OnDisable() { engine::CancelInvoke(*this, "Tick"); }
+void ContestDetailsView::OnDisable() {
+    engine::CancelInvoke(*this, "Tick");
+    _resume.Release();
+}
 
 void ContestDetailsView::StartCountdown() {
     APIHandler* api = Api();
     if (!api || _isTimeOver) return;
     api->GetServerTimeStamp([self = engine::Ref(this)](bool ok, std::int64_t serverMs) {
-        if (!ok || !self) return;
-        self->_countdown = EntryCountdown(EntryCountdown::SecondsBetween(serverMs, self->_contest.freez_time));
-        engine::CancelInvoke(*self, "Tick");
-        self->Tick();
-        if (!self->_isTimeOver) engine::InvokeRepeating(*self, "Tick", 1, 1, [s = self.get()] { s->Tick(); });
+        if (ok && self) self->RestartCountdown(serverMs);
     });
+}
+
+void ContestDetailsView::RestartCountdown(std::int64_t serverMs) {
+    _countdown = EntryCountdown(EntryCountdown::SecondsBetween(serverMs, _contest.freez_time));
+    engine::CancelInvoke(*this, "Tick");
+    Tick();
+    if (!_isTimeOver) engine::InvokeRepeating(*this, "Tick", 1, 1, [this] { Tick(); });
 }
 
 void ContestDetailsView::Tick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/contest/ServerTimeOnResume.h"
 #include "src/contest/builder/EntryCountdown.h"
 #include "src/contest/records/ContestRecords.h"
 
@@ -49,6 +50,7 @@ protected:
 private:
     void ShowTab(int tab);
     void StartCountdown();
+    void RestartCountdown(std::int64_t serverMs);
     void Tick();
     void LoadTeams();
     void ShowTeams(const TeamDataList& list);
@@ -63,6 +65,7 @@ private:
     int _currentTab = -1;
     EntryCountdown _countdown;
     bool _isTimeOver = false;
+    ServerTimeOnResume _resume;
     bool _tutorialShown = false;
     std::vector<engine::Ref<ContestTeamsCell>> _teamRows;
     std::vector<engine::Ref<ContestGameCell>> _gameRows;

@@ -2,6 +2,7 @@
 
 #include "src/contest/ContestAPI.h"
 #include "src/contest/ContestHost.h"
+#include "src/contest/ContestPictures.h"
 #include "src/contest/ContestUser.h"
 #include "src/contest/details/ContestLeaderboardDetailView.h"
 #include "src/contest/details/DetailsTexts.h"
@@ -23,6 +24,7 @@ void ContestLeaderCell::Load(const OtherUser& row, int index) {
     if (teamText) teamText->SetText(fmt::format("TEAM {}", row.team_number));
     if (pointsText) pointsText->SetText(PointsText(row.points));
     if (rankText) rankText->SetText(std::to_string(row.rank));
+    ContestPictures::ShowAvatar(avatar, row.user_image_url);
 }
 
 void ContestLeaderCell::TapAction() {

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -27,6 +28,7 @@ public:
     OtherUser data;
     // Set by the template.
     engine::Ref<engine::Text> nickText, teamText, pointsText, rankText;
+    engine::Ref<engine::Image> avatar;
     engine::Ref<engine::Button> rewardButton;
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "src/contest/records/ContestRecords.h"
+#include "src/ui/RemoteImageBehaviour.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <vector>
@@ -20,6 +22,8 @@ public:
     // Set by the template.
     engine::Ref<engine::Text> nameText, positionText, multiplierText, pointsText;
     engine::Ref<engine::GameObject> captainMark;
+    engine::Ref<engine::Image> teamLogo;
+    engine::Ref<RemoteImageBehaviour> playerPicture;
 };
 
 // A ranked team card by card.
@@ -34,6 +38,7 @@ public:
     const std::vector<engine::Ref<ContestLeaderboardDetailCell>>& cells() const { return _cells; }
     // Set by the template.
     engine::Ref<engine::Text> nameText, rankText, pointsText;
+    engine::Ref<engine::Image> avatar;
     engine::Ref<engine::GameObject> container;
 
 private:

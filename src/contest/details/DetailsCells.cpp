@@ -2,6 +2,7 @@
 
 #include "src/contest/ContestAPI.h"
 #include "src/contest/ContestHost.h"
+#include "src/contest/ContestPictures.h"
 #include "src/contest/details/ContestTeamView.h"
 #include "src/contest/details/DetailsTexts.h"
 #include "src/core/GameServices.h"
@@ -60,6 +61,8 @@ void ContestGameCell::SetData(const ContestGame& gameData, std::int64_t serverMs
     tag(awayTag, score.away);
     if (homeText) homeText->SetText(game.home_team_name);
     if (awayText) awayText->SetText(game.away_team_name);
+    ContestPictures::ShowTeamLogo(homeLogo, std::to_string(game.home_team_id));
+    ContestPictures::ShowTeamLogo(awayLogo, std::to_string(game.away_team_id));
     engine::CancelInvoke(*this, "Tick");
     if (timer) timer->SetActive(score.scheduled);
     if (!score.scheduled) return;

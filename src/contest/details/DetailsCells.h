@@ -37,6 +37,7 @@ public:
     ContestGame game;
     // Set by the template.
     engine::Ref<engine::Text> homeText, awayText, centreText, countdownText, homeTag, awayTag;
+    engine::Ref<engine::Image> homeLogo, awayLogo;
     engine::Ref<engine::GameObject> timer;
 
 protected:

@@ -49,9 +49,10 @@ engine::GameObject& BuildBreakdown(engine::TemplateBuilder& b) {
     auto& body = contest_parts::ScreenBody(b, root);
     auto& view = root.AddComponent<ContestLeaderboardDetailView>();
     view.nameText = engine::Ref(&Label(b, body, "NameText", "", engine::TopBand(110), FontRole::Title));
-    view.rankText = engine::Ref(&Label(b, body, "RankText", "", engine::Anchored({0, 1}, {0.5f, 1}, {0.5f, 1}, {0, -120}, {0, 80}), FontRole::Number));
-    view.pointsText = engine::Ref(&Label(b, body, "PointsText", "", engine::Anchored({0.5f, 1}, {1, 1}, {0.5f, 1}, {0, -120}, {0, 80}), FontRole::Number));
-    auto& list = b.ScrollList(body, "CardList", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {-40, -220}));
+    view.avatar = engine::Ref(&contest_parts::AvatarSlot(b, body, "Avatar", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -120}, {140, 140}), 140));
+    view.rankText = engine::Ref(&Label(b, body, "RankText", "", engine::Anchored({0, 1}, {0.5f, 1}, {0.5f, 1}, {-80, -150}, {-160, 80}), FontRole::Number));
+    view.pointsText = engine::Ref(&Label(b, body, "PointsText", "", engine::Anchored({0.5f, 1}, {1, 1}, {0.5f, 1}, {80, -150}, {-160, 80}), FontRole::Number));
+    auto& list = b.ScrollList(body, "CardList", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {-40, -290}));
     view.container = engine::Ref(&contest_parts::Column(list.content->gameObject(), Theme::SpaceS));
     return root;
 }
@@ -62,7 +63,9 @@ engine::GameObject& BuildBreakdownCell(engine::TemplateBuilder& b) {
     auto& captain = Label(b, root, "CaptainMark", icon::Star, engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {70, 70}), FontRole::Icon);
     captain.SetColor(Theme::Primary);
     cell.captainMark = engine::Ref(&captain.gameObject());
-    cell.nameText = engine::Ref(&LeftLabel(b, root, "NameText", engine::Anchored({0, 0}, {0.5f, 1}, {0, 0.5f}, {110, 0}, {-110, 0}), FontRole::Body));
+    cell.playerPicture = engine::Ref(&contest_parts::RemotePicture(b, root, "PlayerPicture", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 0}, {80, 110})));
+    cell.teamLogo = engine::Ref(&contest_parts::LogoSlot(b, root, "TeamLogo", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {190, 0}, {70, 70})));
+    cell.nameText = engine::Ref(&LeftLabel(b, root, "NameText", engine::Anchored({0, 0}, {0.5f, 1}, {0, 0.5f}, {270, 0}, {-270, 0}), FontRole::Body));
     cell.positionText = engine::Ref(&Label(b, root, "PositionText", "", engine::Anchored({0.5f, 0}, {0.65f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), FontRole::Caption));
     cell.multiplierText = engine::Ref(&Label(b, root, "MultiplierText", "", engine::Anchored({0.65f, 0}, {0.8f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), FontRole::Number));
     cell.pointsText = engine::Ref(&Label(b, root, "PointsText", "", engine::Anchored({0.8f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, 0}), FontRole::Number));

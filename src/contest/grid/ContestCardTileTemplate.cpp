@@ -25,13 +25,8 @@ engine::GameObject& BuildContestCardTile(engine::TemplateBuilder& b) {
     });
     auto& face = b.Panel(root, "CardView", engine::Stretch());
     tile.cardView = engine::Ref(&face);
-    auto& picture = b.Image(face, "Picture", Theme::SurfaceRaised, engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -12}, {-24, -150}));
-    picture.SetRaycastTarget(false);
-    auto& raw = picture.gameObject().AddComponent<engine::RawImage>();
-    raw.SetRaycastTarget(false);
-    tile.picture = engine::Ref(&raw);
-    auto& remote = picture.gameObject().AddComponent<RemoteImageBehaviour>();
-    remote._RawImage = engine::Ref(&raw);
+    auto& remote = contest_parts::RemotePicture(b, face, "Picture", engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -12}, {-24, -150}));
+    tile.picture = remote._RawImage;
     tile.remoteImage = engine::Ref(&remote);
     tile.nameText = engine::Ref(&Label(b, face, "NameText", "", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 80}, {-16, 56}), FontRole::Caption));
     tile.nameText->SetColor(Theme::Text);

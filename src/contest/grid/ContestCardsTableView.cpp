@@ -5,11 +5,14 @@
 #include "src/contest/ContestUser.h"
 #include "src/contest/builder/ContestTeamCreation.h"
 #include "src/contest/grid/ContestCardTile.h"
+#include "src/contest/grid/ContestFilterPanel.h"
 #include "src/contest/grid/FlipSwipe.h"
 #include "src/contest/grid/SearchTrigger.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/registry/FeatureRegistry.h"
 
+#include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/tasks/TaskScheduler.h"
 
@@ -18,6 +21,7 @@
 namespace game {
 
 void ContestCardsTableView::OnEnable() {
+    if (_filterPanel) _filterPanel->SetActive(true);
     if (scroll) _scrolled = scroll->onValueChanged.Subscribe([this](engine::Vector2 at) {
         if (at.y <= NEXT_PAGE_AT && !_list.userCards().empty()) OnAPICall();
     });
@@ -27,6 +31,11 @@ void ContestCardsTableView::OnEnable() {
 void ContestCardsTableView::OnDisable() {
     _scrolled = {};
     _typed = {};
+    if (_filterPanel) _filterPanel->SetActive(false);
+}
+
+void ContestCardsTableView::OnDestroy() {
+    if (_filterPanel) engine::Destroy(*_filterPanel);
 }
 
 void ContestCardsTableView::Initialize(std::vector<Card> cards, const ContestData& contest,
@@ -36,6 +45,37 @@ void ContestCardsTableView::Initialize(std::vector<Card> cards, const ContestDat
     _list.Reset();
     _list.OnPage(std::move(cards), picks.Pool(teamCreateView ? teamCreateView->currentPosition : "QB"));
     Refresh();
+    CreateFilter();
+}
+
+void ContestCardsTableView::CreateFilter() {
+    auto* panels = FeatureRegistry::Current().Find<ContestFilterPanel>();
+    if (_filterPanel || !panels || !filterHolder) return;
+    const int type = contest_data.collections.empty() ? ContestFilterPanel::CONTEST : ContestFilterPanel::CONTEST_COL_SPECIFIC;
+    _filterPanel = engine::Ref(panels->Create(*filterHolder, type, FILTER_Y, "Contest", [self = engine::Ref(this)](FilterBody body, bool reset) {
+        if (self) self->OnApplyFilter(body.attributes, reset);
+    }));
+    if (!_filterPanel) return;
+    _filterPanel->SetName(gameObject().name() + "_Filter");
+    _filterPanel->SetActive(gameObject().activeInHierarchy());
+}
+
+// Positions, level and is_L_N stay the grid's; a position switch starts from a new body.
+void ContestCardsTableView::OnApplyFilter(const FilterBodyAttributes& chosen, bool) {
+    if (!filterBody) return;
+    auto& a = filterBody->attributes;
+    a.albumNames = chosen.albumNames;
+    a.teams = chosen.teams;
+    a.collections = chosen.collections;
+    a.collectionIds = chosen.collectionIds;
+    a.groups = chosen.groups;
+    a.sortBy = chosen.sortBy;
+    a.sortOrder = chosen.sortOrder;
+    a.is_featured = chosen.is_featured;
+    a.usr_crds_cnt = chosen.usr_crds_cnt;
+    _list.pageNo = 0;
+    _list.isPagingOver = false;
+    Search();
 }
 
 void ContestCardsTableView::GetUserCards(int pageNumber, const std::string& position) {

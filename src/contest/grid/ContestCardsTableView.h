@@ -3,6 +3,7 @@
 #include "src/contest/builder/TeamPicks.h"
 #include "src/contest/grid/EligibleCardList.h"
 #include "src/contest/records/ContestFilterBody.h"
+#include "src/model/FilterBody.h"
 #include "src/contest/records/ContestRecords.h"
 
 #include "engine/core/Component.h"
@@ -27,6 +28,8 @@ class ContestCardsTableView : public engine::Behaviour, public engine::IBeginDra
 public:
     // The next page is asked when the grid is scrolled this close to its end (0 to 1).
     static constexpr float NEXT_PAGE_AT = 0.1f;
+    // Where the filter panel's switch stands under the builder.
+    static constexpr float FILTER_Y = -1638;
 
     // The first list of a position, from the builder's own fetch.
     void Initialize(std::vector<Card> cards, const ContestData& contest, const ContestFilterBody& filter);
@@ -64,18 +67,24 @@ public:
     engine::Ref<engine::GameObject> content;
     engine::Ref<engine::ScrollRect> scroll;
     engine::Ref<engine::InputField> searchInputField;
+    engine::Ref<engine::GameObject> filterHolder;  // the builder the filter panel goes under
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    // The filter panel, once; it shows and hides with the grid.
+    void CreateFilter();
+    void OnApplyFilter(const FilterBodyAttributes& chosen, bool isReset);
     // Shows _list's cards, reusing the tiles there are.
     void Refresh();
     void OnReply(bool ok, std::vector<Card> cards, bool isTimeout, const ContestFilterBody& body);
 
     EligibleCardList _list;
     std::vector<engine::Ref<ContestCardTile>> _tiles;
+    engine::Ref<engine::GameObject> _filterPanel;
     engine::Subscription _scrolled, _typed;
     engine::Vector2 _dragStart;
 };

@@ -44,6 +44,7 @@ ContestsList& BuildList(engine::TemplateBuilder& b, engine::GameObject& parent, 
     }
     auto& scroll = b.ScrollList(root, "ContestList", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {-40, mine ? -120.0f : 0.0f}));
     list.content = engine::Ref(&contest_parts::Column(scroll.content->gameObject(), Theme::SpaceM));
+    list.slider = engine::Ref(&scroll.transform());
     auto& empty = b.Panel(root, "EmptyState", engine::Centered(900, 300));
     list.emptyState = engine::Ref(&empty);
     list.emptyText = engine::Ref(&Label(b, empty, "EmptyText", "", engine::Stretch(), FontRole::Heading));
@@ -53,6 +54,32 @@ ContestsList& BuildList(engine::TemplateBuilder& b, engine::GameObject& parent, 
     loading.gameObject().SetActive(false);
     root.SetActive(false);
     return list;
+}
+
+// The banner waits beyond the row's right edge, its button's two arrows at the edge; the list's
+// viewport hides what is outside the row.
+void BuildBanner(engine::TemplateBuilder& b, engine::GameObject& root, MultiContestCell& cell) {
+    auto& strip = b.Panel(root, "BannerContent", engine::Anchored({1, 0}, {1, 1}, {0, 0.5f}, {-60, 10}, {840, -20}));
+    cell.bannerContent = engine::Ref(&strip.transform());
+    auto& button = b.Button(strip, "BannerButton", "", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 20}, {60, 90}));
+    style::PrimaryButton(button);
+    button.onClick.Add([self = engine::Ref(&cell)] {
+        if (self) self->BannerAction();
+    });
+    auto arrow = [&](const char* name, const char* glyph, float top) -> engine::Text& {
+        auto& text = Label(b, button.gameObject(), name, glyph, engine::Anchored({0, top - 0.5f}, {1, top}, {0.5f, 0.5f}, {0, 0}, {0, 0}), FontRole::Icon);
+        text.SetColor(Theme::TextDark);
+        text.SetFontSize(44);  // two fit the button's height
+        text.SetRaycastTarget(false);
+        return text;
+    };
+    cell.leftArrow = engine::Ref(&arrow("LeftArrow", icon::ChevronLeft, 1));
+    cell.rightArrow = engine::Ref(&arrow("RightArrow", icon::ChevronRight, 0.5f));
+    auto& banner = contest_parts::RemotePicture(b, strip, "BannerView", engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {60, 0}, {780, 0}));
+    // Shown, the banner takes the taps that would reach the row beneath it.
+    if (auto* ground = banner.gameObject().GetComponent<engine::Image>()) ground->SetRaycastTarget(true);
+    cell.bannerView = engine::Ref(&banner);
+    strip.SetActive(false);
 }
 
 // The sub-screens go in below the last two children, the title and the tab bar, which stay
@@ -121,6 +148,8 @@ engine::GameObject& BuildMultiContestCell(engine::TemplateBuilder& b) {
     cell.gamesButton = engine::Ref(&Action(b, root, "GamesButton", "GAMES", at(-470), cell, &MultiContestCell::GamesAction, false));
     cell.chatButton = engine::Ref(&Action(b, root, "ChatButton", "CHAT", engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-120, -20}, {160, 80}),
                                           cell, &MultiContestCell::ChatAction, false));
+    cell.teamLogo = engine::Ref(&contest_parts::LogoSlot(b, root, "TeamLogo", engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-90, 10}, {90, 90})));
+    BuildBanner(b, root, cell);
     return root;
 }
 

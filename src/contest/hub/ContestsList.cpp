@@ -8,6 +8,7 @@
 #include "src/core/GameServices.h"
 #include "src/ui/ThemeStyles.h"
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/World.h"
 #include "engine/device/Preferences.h"
 #include "engine/resources/Resources.h"
@@ -48,10 +49,41 @@ void ContestsList::SelectSubTab(int index) {
     ContestHost::Tap();
     selectedSubTabType = subType;
     MarkSubTabs();
-    _contests.clear();
-    Fill();
-    if (emptyState) emptyState->SetActive(false);
-    ScheduleLoad();
+    SlideToSubTab();
+}
+
+// Out to the left, emptied, in from the right; the load follows once the list is back.
+void ContestsList::SlideToSubTab() {
+    auto empty = [self = engine::Ref(this)] {
+        if (!self) return;
+        self->_contests.clear();
+        self->Fill();
+        if (self->emptyState) self->emptyState->SetActive(false);
+    };
+    if (!slider) {
+        empty();
+        return ScheduleLoad();
+    }
+    engine::Tweens::Kill(*slider);
+    engine::Ref<engine::RectTransform> moving = slider;
+    auto to = [moving](float x) { return engine::Vector2{x, moving->anchoredPosition().y}; };
+    engine::Tweens::MoveAnchored(*slider, to(-SLIDE_X), 0.2f).OnComplete([self = engine::Ref(this), moving, to, empty] {
+        if (!self || !moving) return;
+        empty();
+        engine::Tweens::MoveAnchored(*moving, to(SLIDE_X), 0.1f).OnComplete([self, moving, to] {
+            if (!self || !moving) return;
+            if (self->emptyState) self->emptyState->SetActive(true);
+            engine::Tweens::MoveAnchored(*moving, to(0), 0.2f).OnComplete([self] {
+                if (self) self->ScheduleLoad();
+            });
+        });
+    });
+}
+
+void ContestsList::OnDisable() {
+    if (!slider) return;
+    engine::Tweens::Kill(*slider);
+    slider->SetAnchoredPosition({0, slider->anchoredPosition().y});
 }
 
 void ContestsList::MarkSubTabs() {

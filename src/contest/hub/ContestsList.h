@@ -3,6 +3,7 @@
 #include "src/contest/records/ContestRecords.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,8 @@ class ContestsList : public engine::Behaviour {
 public:
     // The empty-state text of a sub-type.
     static std::string EmptyText(EContestSubType subType);
+    // How far the list slides out and in on a sub-tab change.
+    static constexpr float SLIDE_X = 1536;
 
     void Load();
     // index 0 upcoming, 1 live, 2 completed.
@@ -34,14 +37,17 @@ public:
 
     EContestType contestType = EContestType::ALL;  // set by the template
     engine::Ref<engine::GameObject> content, emptyState, loadingIndicator, subTabBar;
+    engine::Ref<engine::RectTransform> slider;  // the list that slides on a sub-tab change
     engine::Ref<engine::Text> emptyText;
     std::vector<engine::Ref<engine::Button>> subTabs;
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void ScheduleLoad();
+    void SlideToSubTab();
     void OnReply(bool ok, EContestSubType subType, std::vector<ContestData> contests, std::int64_t timestamp, bool isTimeout);
     void Fill();
     void OpenPendingContest();

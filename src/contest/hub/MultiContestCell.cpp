@@ -1,14 +1,34 @@
 #include "src/contest/hub/MultiContestCell.h"
 
 #include "src/base/TextCase.h"
+#include "src/contest/ContestPictures.h"
+#include "src/contest/ContestUser.h"
 #include "src/contest/hub/CountdownLabel.h"
 #include "src/ui/Theme.h"
 
+#include "engine/anim/Tweens.h"
 #include "engine/tasks/TaskScheduler.h"
 
 #include <string>
 
 namespace game {
+
+namespace {
+
+constexpr float BANNER_TRAVEL = 780;
+// The arrow that points the way the banner can go is drawn full; the other dimmed, as far as
+// still reads on the button.
+constexpr float ARROW_ON = 1.0f;
+constexpr float ARROW_DIM = 160 / 255.0f;
+
+void SetAlpha(const engine::Ref<engine::Text>& text, float alpha) {
+    if (!text) return;
+    engine::Color colour = text->color();
+    colour.a = alpha;
+    text->SetColor(colour);
+}
+
+}  // namespace
 
 MultiContestCell::Skin MultiContestCell::SkinOf(const ContestData& contest) {
     if (contest.team_specific) return Skin::Silver;
@@ -48,11 +68,61 @@ void MultiContestCell::Load(const ContestData& contest) {
     if (chatButton) chatButton->gameObject().SetActive(contest.chat && contest.joined && open);
     skin = SkinOf(contest);
     ApplySkin();
+    LoadBanner();
 }
 
 void MultiContestCell::ApplySkin() {
     const engine::Color accent = skin == Skin::Gold ? Theme::Primary : skin == Skin::Silver ? Theme::TextMuted : Theme::Accent;
     if (sideBar) sideBar->SetColor(accent);
+    if (skin != Skin::Silver) {
+        if (teamLogo) teamLogo->gameObject().SetActive(false);
+        return;
+    }
+    if (teamLogo) teamLogo->transform().SetSizeDelta({90, 90});
+    const std::string id = data.contest_id;
+    ContestPictures::ShowTeamLogo(teamLogo, ContestUserFavouriteTeam(), [self = engine::Ref(this), id] {
+        return self && self->data.contest_id == id;
+    });
+}
+
+void MultiContestCell::LoadBanner() {
+    engine::CancelInvoke(*this, "Pulse");
+    _bannerEnabled = !data.banner_image.empty();
+    _bannerShown = false;
+    if (bannerContent) {
+        engine::Tweens::Kill(*bannerContent);
+        bannerContent->gameObject().SetActive(_bannerEnabled);
+    }
+    DrawBanner(0);
+    if (!_bannerEnabled) return;
+    engine::InvokeRepeating(*this, "Pulse", 0, 2, [this] { Pulse(); });
+    if (bannerView) bannerView->Load(data.banner_image);
+}
+
+void MultiContestCell::BannerAction() {
+    if (!_bannerEnabled) return;
+    _bannerShown = !_bannerShown;
+    DrawBanner(0.5f);
+}
+
+void MultiContestCell::DrawBanner(float duration) {
+    SetAlpha(rightArrow, _bannerShown ? ARROW_ON : ARROW_DIM);
+    SetAlpha(leftArrow, _bannerShown ? ARROW_DIM : ARROW_ON);
+    if (!bannerContent) return;
+    if (!_bannerOrigin) _bannerOrigin = bannerContent->anchoredPosition().x;  // before its first move
+    const engine::Vector2 to{*_bannerOrigin - (_bannerShown ? BANNER_TRAVEL : 0), bannerContent->anchoredPosition().y};
+    engine::Tweens::Kill(*bannerContent);
+    if (duration <= 0) return bannerContent->SetAnchoredPosition(to);
+    engine::Tweens::MoveAnchored(*bannerContent, to, duration);
+}
+
+// The side bar dims to 0.6 and comes back, 0.8 s each way.
+void MultiContestCell::Pulse() {
+    if (!sideBar) return;
+    engine::Ref<engine::Image> bar = sideBar;
+    engine::Tweens::Fade(*sideBar, 0.6f, 0.8f).OnComplete([bar] {
+        if (bar) engine::Tweens::Fade(*bar, 1.0f, 0.8f);
+    });
 }
 
 void MultiContestCell::SetTimer(std::int64_t serverMs) {
@@ -62,7 +132,15 @@ void MultiContestCell::SetTimer(std::int64_t serverMs) {
     if (!_isTimeOver) engine::InvokeRepeating(*this, "Tick", 1, 1, [this] { Tick(); });
 }
 
-void MultiContestCell::OnDisable() { engine::CancelInvoke(*this, "Tick"); }
+void MultiContestCell::OnEnable() {
+    _resume.Hold(*this, [this] { return !_isTimeOver && !data.contest_id.empty(); },
+                 [this](std::int64_t serverMs) { SetTimer(serverMs); });
+}
+
+void MultiContestCell::OnDisable() {
+    engine::CancelInvoke(*this, "Tick");
+    _resume.Release();
+}
 
 void MultiContestCell::Tick() {
     _countdown.Tick();

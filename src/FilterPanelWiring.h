@@ -1,0 +1,31 @@
+#pragma once
+
+#include "src/model/FilterBody.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// How a screen sets up the collection's filter panel: the panel's type, where its FILTER switch
+// stands, the module its events name, the sort it starts on and the host it tells when it opens
+// (may be null).
+struct FilterPanelSetup {
+    int filterType = 0;
+    float yPos = 0;
+    std::string module;
+    int defaultSortBy = 0;
+    int defaultSortOrder = 1;
+    engine::GameObject* host = nullptr;
+};
+
+// The collection's filter panel under parent, closed; apply hears each APPLY and RESET while
+// the panel lives. The panel's root, or null when the template is missing.
+engine::GameObject* CreateCollectionFilterPanel(engine::GameObject& parent, const FilterPanelSetup& setup,
+                                                std::function<void(FilterBody body, bool isReset)> apply);
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "src/contest/ContestPictures.h"
+
+#include "src/core/chrome/AvatarPicture.h"
+#include "src/core/hub/GameManager.h"
+
+namespace game::ContestPictures {
+
+void ShowTeamLogo(engine::Ref<engine::Image> image, const std::string& teamId, Still still) {
+    if (!image) return;
+    image->gameObject().SetActive(false);
+    GameManager* hub = GameManager::GetInstance();
+    if (!hub || teamId.empty()) return;
+    hub->GetTeamLogo(teamId, [image, still = std::move(still)](std::shared_ptr<engine::Sprite> logo) {
+        if (!image || !logo || (still && !still())) return;
+        image->SetSprite(std::move(logo));
+        image->SetColor(engine::Color::White());
+        image->gameObject().SetActive(true);
+    });
+}
+
+void ShowAvatar(engine::Ref<engine::Image> image, const std::string& URL, Still still) {
+    GameManager* hub = GameManager::GetInstance();
+    if (!image || !hub || URL.empty()) return;
+    hub->GetProfilePic(URL, false, [image, still = std::move(still)](std::shared_ptr<engine::Sprite> sprite) {
+        if (image && (!still || still())) ShowFetchedPicture(*image, std::move(sprite));
+    });
+}
+
+}  // namespace game::ContestPictures
