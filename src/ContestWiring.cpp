@@ -17,13 +17,13 @@ public:
     }
 };
 
-CollectionContestFilter& FilterPanels() {
+CollectionContestFilter& ContestFilterPanels() {
     static CollectionContestFilter panels;  // stateless; one for every world
     return panels;
 }
 
 }  // namespace
 
-void OfferContestContent(FeatureRegistry& registry) { registry.Offer<ContestFilterPanel>(FilterPanels(), "contest"); }
+void OfferContestContent(FeatureRegistry& registry) { registry.Offer<ContestFilterPanel>(ContestFilterPanels(), "contest"); }
 
 }  // namespace game

@@ -30,7 +30,7 @@ TEST_F(GalleryContrastTest, EveryTextOfEveryGalleryScreenReadsWell) {
         }
         if (seen == 0) unread << screen << " ";
     });
-    EXPECT_EQ(screens.size(), 56u) << "the walk stopped after " << (screens.empty() ? "none" : screens.back());
+    EXPECT_EQ(screens.size(), 60u) << "the walk stopped after " << (screens.empty() ? "none" : screens.back());
     EXPECT_EQ(failures.str(), "");
     // The check looked at texts (the intro may still be fading in when its picture is taken).
     EXPECT_EQ(unread.str().find("07-home"), std::string::npos) << "the screens that showed no text: " << unread.str();

@@ -174,6 +174,8 @@ engine::GameObject& BuildJackpotItem(engine::TemplateBuilder& b) {
     item.titleObject = engine::Ref<engine::GameObject>(&Label(b, tile, "Title", "JACKPOT", line(10, 36), FontRole::Caption).gameObject());
     item.winUpToObject = engine::Ref<engine::GameObject>(&Label(b, tile, "WinUpTo", "WIN UP TO", line(46, 36), FontRole::Caption).gameObject());
     item.countText = engine::Ref<engine::Text>(&Label(b, tile, "CountText", "", line(80, 64), FontRole::Heading));
+    item.countText->SetResizeTextForBestFit(true);  // "1000 COINS" shrinks onto one line rather than wrap
+    item.countText->SetResizeTextRange(item.countText->fontSize() / 2, item.countText->fontSize());
     item.fumbleText = engine::Ref<engine::Text>(&Label(b, tile, "FumbleText", "", line(80, 64), FontRole::Caption));
     item.packNameText = engine::Ref<engine::Text>(&Label(b, tile, "PackNameText", "", line(146, 36), FontRole::Caption));
     item.kindText = engine::Ref<engine::Text>(&Label(b, tile, "KindText", "", line(146, 36), FontRole::Caption));
