@@ -59,6 +59,7 @@ engine::GameObject& BuildInstantMarker(engine::GameObject& parent, const std::st
     style::PrimaryButton(target);
     auto& card = b.Text(target.gameObject(), "Card", icon::Cards, engine::Stretch());
     style::Label(card, FontRole::Icon);
+    card.SetColor(Theme::OnPrimary);
     card.SetFontSize(100);
     return marker;
 }

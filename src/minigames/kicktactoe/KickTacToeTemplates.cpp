@@ -5,6 +5,7 @@
 #include "src/minigames/kicktactoe/KickPad.h"
 #include "src/minigames/kicktactoe/MiniGameTutorial.h"
 #include "src/minigames/kicktactoe/MiniGamesPanel.h"
+#include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/Art.h"
@@ -140,8 +141,15 @@ void BuildPages(engine::TemplateBuilder& b, engine::GameObject& root, MiniGamesP
     info.onClick.Add([self = engine::Ref<MiniGamesPanel>(&view)] { if (self) self->ShowMiniGameInfo(); });
 
     auto& intro = Page(b, root, "LandpingPageMain");
+    // The entry page stands over the landing page and the field: opaque, so their texts don't show through.
+    auto* ground = intro.GetComponent<engine::Image>();
+    ground->SetColor(engine::Color::White());
+    ground->SetGradient(engine::Gradient::Vertical(Theme::Surface, Theme::Background));
     Label(b, intro, "TitleText", "KICK TAC TOE", Top(-200, 120), FontRole::Title);
     Label(b, intro, "BodyText", "A FREE GAME OF TEN KICKS EVERY DAY.", Top(-340, 90), FontRole::Body);
+    auto& ball = Label(b, intro, "Ball", icon::Football, engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {420, 420}), FontRole::Icon);
+    ball.SetFontSize(360);
+    ball.SetColor(Theme::Primary);
     Action(b, intro, "EnterButton", "LET'S KICK", Bottom(200, Theme::ButtonWidth), view, [](MiniGamesPanel& v) { v.ShowMiniGameTutorial(); });
     view.LandpingPageMain = engine::Ref<engine::GameObject>(&intro);
 }
