@@ -124,6 +124,8 @@ engine::GameObject& BuildModuleCell(engine::TemplateBuilder& b) {
     cell.moduleNameText = &b.Text(tile, "ModuleNameText", "MODULE", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 110}, {-20, 70}));
     style::Label(*cell.moduleNameText, FontRole::Heading);
     cell.playNowBG = &b.Image(tile, "PlayNowBG", Theme::Accent, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-40, 76}));
+    cell.playNowBG->SetCornerRadius(Theme::RadiusSmall);
+    cell.lockedBGColor = Theme::Overlay;  // the lock's caption on a rounded shade of the tile, not a black box
     cell.playNowText = &b.Text(cell.playNowBG->gameObject(), "PlayNowText", "PLAY NOW", engine::Stretch());
     style::Label(*cell.playNowText, FontRole::Caption);
     cell.playNowText->SetColor(Theme::Text);
