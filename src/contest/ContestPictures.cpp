@@ -2,6 +2,9 @@
 
 #include "src/core/chrome/AvatarPicture.h"
 #include "src/core/hub/GameManager.h"
+#include "src/ui/Theme.h"
+
+#include "engine/core/GameObject.h"
 
 namespace game::ContestPictures {
 
@@ -19,8 +22,13 @@ void ShowTeamLogo(engine::Ref<engine::Image> image, const std::string& teamId, S
 }
 
 void ShowAvatar(engine::Ref<engine::Image> image, const std::string& URL, Still still) {
+    if (!image) return;
+    // A reused slot first shows the placeholder again, not the last row's picture.
+    image->SetSprite(nullptr);
+    image->SetColor(Theme::SurfaceRaised);
+    if (engine::GameObject* person = image->gameObject().FindChild(PERSON_ICON_NAME)) person->SetActive(true);
     GameManager* hub = GameManager::GetInstance();
-    if (!image || !hub || URL.empty()) return;
+    if (!hub || URL.empty()) return;
     hub->GetProfilePic(URL, false, [image, still = std::move(still)](std::shared_ptr<engine::Sprite> sprite) {
         if (image && (!still || still())) ShowFetchedPicture(*image, std::move(sprite));
     });

@@ -15,7 +15,8 @@ using Still = std::function<bool()>;
 
 // The team's logo into image, shown when one exists; the image stays hidden until then.
 void ShowTeamLogo(engine::Ref<engine::Image> image, const std::string& teamId, Still still = {});
-// The avatar at URL into an avatar slot (MakeAvatarSlot); the person glyph stays without one.
+// The avatar at URL into an avatar slot (MakeAvatarSlot); the slot shows the person glyph until
+// it comes, and keeps it without one.
 void ShowAvatar(engine::Ref<engine::Image> image, const std::string& URL, Still still = {});
 
 }  // namespace game::ContestPictures

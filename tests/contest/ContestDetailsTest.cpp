@@ -3,6 +3,8 @@
 #include "src/contest/ContestScreens.h"
 #include "src/contest/details/ContestDetailsView.h"
 #include "src/contest/details/ContestLeaderBoardScroll.h"
+#include "src/contest/details/ContestLeaderCell.h"
+#include "src/contest/details/GridContestLeader.h"
 #include "src/contest/details/ContestLeaderboardDetailView.h"
 #include "src/contest/details/ContestTeamView.h"
 #include "src/contest/details/DetailsCells.h"
@@ -14,7 +16,9 @@
 #include "engine/device/AppLifecycle.h"
 #include "engine/device/Preferences.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/ScrollRect.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +52,15 @@ protected:
         return ranges;
     }
     ContestLeaderBoardScroll& Board(ContestDetailsView& view) { return *view.leaderScroll; }
+    static engine::ScrollRect& Scroll(ContestLeaderBoardScroll& board) { return *board.tableView->Table()->ScrollViewRect(); }
+    // Scrolls down from the top until the row is in view; its cell, or null when it never shows.
+    ContestLeaderCell* ScrollToRow(ContestLeaderBoardScroll& board, int index) {
+        for (float at = 1; at >= 0 && !board.tableView->ShownCell(index); at -= 0.001f) {
+            Scroll(board).SetVerticalNormalizedPosition(at);
+            harness.StepFrames(1);
+        }
+        return board.tableView->ShownCell(index);
+    }
     std::size_t ClockReads() const {
         std::size_t reads = 0;
         for (const auto& request : server->Requests()) reads += request.path.find("/time-stamp") != std::string::npos;
@@ -60,25 +73,31 @@ TEST_F(ContestDetailsTest, TheLeaderboardPutsTheUsersRowFirstAndPagesOnToItsEnd)
     ContestDetailsView* view = Open(ContestOf("done-cup"), 1);
     ASSERT_NE(view, nullptr);
     ContestLeaderBoardScroll& board = Board(*view);
-    ASSERT_TRUE(Until([&] { return board.cells().size() == 201; }));
+    ASSERT_TRUE(Until([&] { return board.items().size() == 201; }));
     // The user's team (rank 42) first and again at its rank; only its rows offer the reward.
-    EXPECT_EQ(board.cells()[0]->data.rank, 42);
-    EXPECT_EQ(board.cells()[42]->data.rank, 42);
-    EXPECT_EQ(board.cells()[1]->rankText->text(), "1");
-    EXPECT_TRUE(board.cells()[0]->rewardButton->gameObject().activeSelf());
-    EXPECT_TRUE(board.cells()[42]->rewardButton->gameObject().activeSelf());
-    EXPECT_FALSE(board.cells()[1]->rewardButton->gameObject().activeSelf());
-    EXPECT_EQ(board.cells()[1]->teamText->text(), "TEAM 1");
-    EXPECT_EQ(board.cells()[1]->pointsText->text(), "998.5");
+    ContestLeaderCell* own = board.tableView->ShownCell(0);
+    ContestLeaderCell* first = board.tableView->ShownCell(1);
+    ASSERT_TRUE(own && first);
+    EXPECT_EQ(own->rankText->text(), "42");
+    EXPECT_EQ(first->rankText->text(), "1");
+    EXPECT_TRUE(own->rewardButton->gameObject().activeSelf());
+    EXPECT_FALSE(first->rewardButton->gameObject().activeSelf());
+    EXPECT_EQ(first->teamText->text(), "TEAM 1");
+    EXPECT_EQ(first->pointsText->text(), "998.5");
+    ContestLeaderCell* again = ScrollToRow(board, 42);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->rankText->text(), "42");
+    EXPECT_TRUE(again->rewardButton->gameObject().activeSelf());
+    EXPECT_EQ(BoardRanges().size(), 1u);  // row 42 is far from the end
 
     // The end of the list asks the next range, one at a time, until a page comes back empty.
     for (std::size_t rows : {402u, 451u, 451u}) {
-        board.scroll->SetVerticalNormalizedPosition(0);
-        board.OnRowShown(static_cast<int>(board.cells().size()) - 1);  // a second sight while one is out asks nothing
+        Scroll(board).SetVerticalNormalizedPosition(0);
+        board.OnRowShown(static_cast<int>(board.items().size()) - 1);  // a second sight while one is out asks nothing
         ASSERT_TRUE(Until([&] { return !board.pager().isFetching(); }));
         MainThreadQueue::Drain();
-        EXPECT_EQ(board.cells().size(), rows);
-        board.scroll->SetVerticalNormalizedPosition(1);
+        EXPECT_EQ(board.items().size(), rows);
+        Scroll(board).SetVerticalNormalizedPosition(1);
     }
     board.OnRowShown(450);
     harness.StepFrames(2);
@@ -91,6 +110,33 @@ TEST_F(ContestDetailsTest, TheLeaderboardPutsTheUsersRowFirstAndPagesOnToItsEnd)
     harness.StepFrames(2);
     EXPECT_EQ(BoardRanges().size(), 4u);
     EXPECT_TRUE(board.gameObject().activeSelf());
+}
+
+TEST_F(ContestDetailsTest, TheLeaderboardReusesAFewRowCellsForAllItsRows) {
+    ASSERT_TRUE(started);
+    ContestDetailsView* view = Open(ContestOf("done-cup"), 1);
+    ASSERT_NE(view, nullptr);
+    ContestLeaderBoardScroll& board = Board(*view);
+    ASSERT_TRUE(Until([&] { return board.items().size() == 201; }));
+    // Sweeps top to bottom; the last pages come in on the way. Every row is shown at some point,
+    // each in a cell that shows its own rank.
+    std::vector<bool> shown(451, false);
+    for (int sweep = 0; sweep < 4; ++sweep) {
+        for (float at = 1; at > -0.002f; at -= 0.002f) {
+            Scroll(board).SetVerticalNormalizedPosition(std::max(at, 0.0f));
+            harness.StepFrames(1);
+            ASSERT_TRUE(Until([&] { return !board.pager().isFetching(); }));
+            for (std::size_t i = 0; i < board.items().size() && i < shown.size(); ++i)
+                if (const ContestLeaderCell* cell = board.tableView->ShownCell(static_cast<int>(i))) {
+                    shown[i] = true;
+                    ASSERT_EQ(cell->rankText->text(), std::to_string(board.items()[i].rank)) << i;
+                }
+        }
+    }
+    EXPECT_EQ(board.items().size(), 451u);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), false), 0);
+    // About a screenful of cells (and the template) for 451 rows.
+    EXPECT_LE(engine::GameObject::FindObjectsOfType<ContestLeaderCell>(true).size(), 12u);
 }
 
 TEST_F(ContestDetailsTest, TeamsGamesAndTheLineUp) {
@@ -146,8 +192,8 @@ TEST_F(ContestDetailsTest, TheWonRewardAndTheBreakdownFromTheUsersRow) {
     ContestDetailsView* view = Open(ContestOf("live-derby"), 1);
     ASSERT_NE(view, nullptr);
     ContestLeaderBoardScroll& board = Board(*view);
-    ASSERT_TRUE(Until([&] { return !board.cells().empty(); }));
-    board.cells()[0]->RewardButtonAction();
+    ASSERT_TRUE(Until([&] { return board.tableView->ShownCell(1) != nullptr; }));
+    board.tableView->ShownCell(0)->RewardButtonAction();
     ASSERT_TRUE(Until([&] { return Find<ContestWonReward>() != nullptr; }));
     ContestWonReward& won = *Find<ContestWonReward>();
     // Rank 42 of a running contest won nothing yet.
@@ -156,7 +202,7 @@ TEST_F(ContestDetailsTest, TheWonRewardAndTheBreakdownFromTheUsersRow) {
     EXPECT_EQ(won.noRewardsText->text(), "LIVE GAME IS RUNNING\n\nCOME BACK LATER");
     won.CloseButtonAction();
 
-    board.cells()[1]->TapAction();
+    board.tableView->ShownCell(1)->TapAction();
     ASSERT_TRUE(Until([&] { return Find<ContestLeaderboardDetailView>() != nullptr; }));
     const ContestLeaderboardDetailView& breakdown = *Find<ContestLeaderboardDetailView>();
     EXPECT_EQ(breakdown.nameText->text(), "FAN FIVE");

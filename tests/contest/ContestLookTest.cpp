@@ -3,6 +3,7 @@
 #include "src/contest/ContestScreens.h"
 #include "src/contest/details/ContestDetailsView.h"
 #include "src/contest/details/ContestLeaderBoardScroll.h"
+#include "src/contest/details/GridContestLeader.h"
 #include "src/contest/rewards/ContestWonReward.h"
 
 #include "engine/core/World.h"
@@ -50,7 +51,7 @@ TEST_F(ContestLookTest, TheHubTheDetailsAndTheChatLayOutAndRead) {
     for (const ContestData& contest : Find<MultiContestManager>()->contests())
         if (contest.contest_id == "live-derby") live = contest;
     ContestScreens::OpenDetails(live, 1);
-    ASSERT_TRUE(Until([&] { return Find<ContestDetailsView>() && !Find<ContestDetailsView>()->leaderScroll->cells().empty(); }));
+    ASSERT_TRUE(Until([&] { return Find<ContestDetailsView>() && Find<ContestDetailsView>()->leaderScroll->tableView->ShownCell(0); }));
     harness.StepSeconds(1);
     faults += Faults("details-leaderboard");
     Find<ContestDetailsView>()->OnPannelToggle(2);

@@ -70,6 +70,8 @@ void BuildCarousel(engine::TemplateBuilder& b, engine::GameObject& body, Contest
     for (const char* code : TeamPicks::CODES) {
         auto& cell = b.Button(content, code, code, engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {ContestPositionScroll::LABEL_WIDTH, 0}));
         cell.gameObject().AddComponent<engine::LayoutElement>().SetPreferredSize(ContestPositionScroll::LABEL_WIDTH, 100);
+        // The label stands on the screen's ground; a tap answers by centring it in the accent.
+        cell.gameObject().GetComponent<engine::Image>()->SetColor(engine::Color::Clear());
         auto* label = cell.gameObject().FindChild("Text")->GetComponent<engine::Text>();
         style::Label(*label, FontRole::Title);
         carousel.labels.emplace_back(label);

@@ -3,9 +3,16 @@
 #include "src/contest/ContestTemplates.h"
 #include "src/contest/details/ContestDetailsView.h"
 #include "src/contest/details/ContestLeaderBoardScroll.h"
+#include "src/contest/details/ContestLeaderCell.h"
 #include "src/contest/details/DetailsCells.h"
+#include "src/contest/details/GridContestLeader.h"
 #include "src/contest/hub/MultiContestManager.h"
 #include "src/ui/Icons.h"
+#include "src/ui/IntKeyedPooler.h"
+#include "src/ui/LayoutAnchor.h"
+#include "src/ui/Panel.h"
+#include "src/ui/TableView.h"
+#include "src/ui/TableViewCell.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/ui/ScrollRect.h"
@@ -17,6 +24,11 @@ namespace {
 using contest_parts::Action;
 using contest_parts::Label;
 using contest_parts::LeftLabel;
+
+// The leaderboard grid's rows: their width, the panel's height and the step from row to row.
+constexpr float LEADER_ROW_WIDTH = 1040;
+constexpr float LEADER_ROW_HEIGHT = 150;
+constexpr float LEADER_ROW_PITCH = LEADER_ROW_HEIGHT + Theme::SpaceS;
 
 engine::Layout Below(float top, float height) { return engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-60, height}); }
 
@@ -38,12 +50,52 @@ void BuildTabs(engine::TemplateBuilder& b, engine::GameObject& body, ContestDeta
     }
 }
 
+// A leaderboard row: the grid's cell, its look under "Views". Its tap opens the breakdown.
+engine::GameObject& BuildLeaderCell(engine::TemplateBuilder& b, engine::GameObject& parent) {
+    auto& root = b.Panel(parent, "ContestLeaderCell", engine::Anchored({0, 1}, {0, 1}, {0, 1}, {0, 0}, {LEADER_ROW_WIDTH, LEADER_ROW_PITCH}));
+    root.AddComponent<LayoutAnchor>();
+    root.AddComponent<Panel>();
+    root.AddComponent<TableViewCell>();
+    auto& cell = root.AddComponent<ContestLeaderCell>();
+    auto& ground = b.Image(root, "Views", Theme::Surface, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, LEADER_ROW_HEIGHT}));
+    style::Panel(ground);
+    auto& views = ground.gameObject();
+    auto& tap = views.AddComponent<engine::Button>();
+    tap.onClick.Add([self = engine::Ref(&cell)] {
+        if (self) self->TapAction();
+    });
+    cell.rankText = engine::Ref(&Label(b, views, "RankText", "", engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {20, 0}, {140, -20}), FontRole::Number));
+    cell.avatar = engine::Ref(&contest_parts::AvatarSlot(b, views, "Avatar", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {170, 0}, {110, 110}), 110));
+    cell.nickText = engine::Ref(&LeftLabel(b, views, "NickText", engine::Anchored({0, 0.5f}, {0.6f, 1}, {0, 0.5f}, {300, 0}, {-300, 0}), FontRole::Heading));
+    cell.teamText = engine::Ref(&LeftLabel(b, views, "TeamText", engine::Anchored({0, 0}, {0.6f, 0.5f}, {0, 0.5f}, {300, 0}, {-300, 0}), FontRole::Body));
+    cell.pointsText = engine::Ref(&Label(b, views, "PointsText", "", engine::Anchored({0.6f, 0}, {0.8f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), FontRole::Number));
+    auto& reward = b.Button(views, "RewardButton", "", engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {Theme::IconButtonSide, Theme::IconButtonSide}));
+    style::IconButton(reward, icon::Gift);
+    reward.onClick.Add([self = engine::Ref(&cell)] {
+        if (self) self->RewardButtonAction();
+    });
+    cell.rewardButton = engine::Ref(&reward);
+    return root;
+}
+
+// The rows on a one-column virtualised grid: a pool of row cells keyed by row index.
 void BuildLeaderboard(engine::TemplateBuilder& b, engine::GameObject& body, ContestDetailsView& view) {
     auto& holder = b.Panel(body, "LeaderBoard", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -330}));
     auto& board = holder.AddComponent<ContestLeaderBoardScroll>();
-    auto& list = b.ScrollList(holder, "Grid", engine::Stretch());
-    board.scroll = engine::Ref(&list);
-    board.content = engine::Ref(&contest_parts::Column(list.content->gameObject(), Theme::SpaceS));
+    auto& templates = b.Object(holder, "Templates");
+    templates.SetActive(false);
+    auto& row = BuildLeaderCell(b, templates);
+    auto& list = b.ScrollList(holder, "Grid", engine::Anchored({0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {LEADER_ROW_WIDTH, 0})).gameObject();
+    auto& pooler = list.AddComponent<IntKeyedPooler>();
+    pooler.key = "ContestLeaderCell";
+    pooler.prefab = &row;
+    auto& table = list.AddComponent<TableView>();
+    table.fixedCol = 1;
+    table.cellWidth = static_cast<int>(LEADER_ROW_WIDTH);
+    table.cellHeight = static_cast<int>(LEADER_ROW_PITCH);
+    auto& grid = list.AddComponent<GridContestLeader>();
+    grid.adataObject = engine::Ref(&board);
+    board.tableView = engine::Ref(&grid);
     auto& empty = Label(b, holder, "EmptyData", "NO LEADERBOARD AVAILABLE", engine::Centered(900, 200), FontRole::Heading);
     board.emptyData = engine::Ref(&empty.gameObject());
     empty.gameObject().SetActive(false);
@@ -120,27 +172,6 @@ engine::GameObject& BuildGameCell(engine::TemplateBuilder& b) {
     return root;
 }
 
-engine::GameObject& BuildLeaderCell(engine::TemplateBuilder& b) {
-    auto& root = contest_parts::RowRoot(b, "ContestLeaderCell", 150);
-    auto& cell = root.AddComponent<ContestLeaderCell>();
-    auto& tap = root.AddComponent<engine::Button>();
-    tap.onClick.Add([self = engine::Ref(&cell)] {
-        if (self) self->TapAction();
-    });
-    cell.rankText = engine::Ref(&Label(b, root, "RankText", "", engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {20, 0}, {140, -20}), FontRole::Number));
-    cell.avatar = engine::Ref(&contest_parts::AvatarSlot(b, root, "Avatar", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {170, 0}, {110, 110}), 110));
-    cell.nickText = engine::Ref(&LeftLabel(b, root, "NickText", engine::Anchored({0, 0.5f}, {0.6f, 1}, {0, 0.5f}, {300, 0}, {-300, 0}), FontRole::Heading));
-    cell.teamText = engine::Ref(&LeftLabel(b, root, "TeamText", engine::Anchored({0, 0}, {0.6f, 0.5f}, {0, 0.5f}, {300, 0}, {-300, 0}), FontRole::Body));
-    cell.pointsText = engine::Ref(&Label(b, root, "PointsText", "", engine::Anchored({0.6f, 0}, {0.8f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), FontRole::Number));
-    auto& reward = b.Button(root, "RewardButton", "", engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {Theme::IconButtonSide, Theme::IconButtonSide}));
-    style::IconButton(reward, icon::Gift);
-    reward.onClick.Add([self = engine::Ref(&cell)] {
-        if (self) self->RewardButtonAction();
-    });
-    cell.rewardButton = engine::Ref(&reward);
-    return root;
-}
-
 engine::GameObject& BuildGamesPopup(engine::TemplateBuilder& b) {
     auto& root = b.Panel("ContestGamesPopup", engine::Stretch());
     auto& frame = contest_parts::PopUpFrame(b, root, {960, 1300});
@@ -160,7 +191,6 @@ void RegisterContestDetailsTemplates() {
     engine::Resources::RegisterTemplate(ContestDetailsView::TEMPLATE_PATH, BuildDetails);
     engine::Resources::RegisterTemplate(ContestTeamsCell::TEMPLATE_PATH, BuildTeamsCell);
     engine::Resources::RegisterTemplate(ContestGameCell::TEMPLATE_PATH, BuildGameCell);
-    engine::Resources::RegisterTemplate(ContestLeaderCell::TEMPLATE_PATH, BuildLeaderCell);
     engine::Resources::RegisterTemplate(ContestGamesPopup::TEMPLATE_PATH, BuildGamesPopup);
     RegisterContestLineUpTemplates();
 }
