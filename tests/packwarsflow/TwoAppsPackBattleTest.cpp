@@ -1,0 +1,100 @@
+#include "common/TwoAppsFixture.h"
+
+#include "devserver/ChatCredentials.h"
+#include "devserver/RoomHost.h"
+#include "engine/services/MqttRoomsProtocol.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace {
+
+using nlohmann::ordered_json;
+
+// Two copies of the app take the same battle pack at the same time; the devserver's room host
+// on the test's broker matches them with each other, so neither waits out the bot's time.
+class TwoAppsPackBattleTest : public testing_support::TwoAppsTest {
+protected:
+    TwoAppsPackBattleTest() : TwoAppsTest("two-apps-pack-battle") {}
+    ~TwoAppsPackBattleTest() override { rooms.Stop(); }
+
+    // The room host logs in as its own broker user, as the devserver's command line has it.
+    void StartRooms() {
+        std::string password;
+        server->WithState([&](ordered_json& state) {
+            password = devserver::ChatPasswordFor(server->options(), state, engine::rooms::HOST_LOGIN);
+        });
+        std::string error;
+        ASSERT_TRUE(rooms.Start(broker.Address(), password, error)) << error;
+        for (int i = 0; i < 250 && !rooms.Ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(rooms.Ready());
+    }
+    // Ann and Bob past the level locks and done with the pack-wars walkthrough (which plays the
+    // bot); their account ids.
+    std::set<std::string> MakeBattlers() {
+        std::set<std::string> ids;
+        server->WithState([&](ordered_json& state) {
+            for (auto& [key, account] : state["accounts"].items()) {
+                if (!key.starts_with("guest:")) continue;
+                account["score"]["level"] = 20;
+                account["modules_claimed"] = ordered_json::array({11, 9, 13, 4, 6, 8, 3, 1, 2});
+                account["is_pack_battle"] = 1;
+                ids.insert(account.value("user_id", std::string()));
+            }
+        });
+        return ids;
+    }
+    // From home to the pack wars, the first owned pack played, and the battle's running view.
+    std::string Script(const std::string& name) const {
+        return "waitfor MainCanvas/HomePanel 30\nwait 2\n"
+               "tap MainCanvas/HomePanel/HomeMiddleSection/Tabs/ActivitiesTab\nwait 1\n"
+               "drag \"MINI GAMES\" -400 0\nwait 1\ntap \"PACK WARS\"\n"
+               "waitfor \"START PACK BATTLE\" 20\ntap \"START PACK BATTLE\"\ntap \"MY PACKS\"\n"
+               "waitfor \"Rookie Battle Pack\" 10\nwait 1\ntap PLAY\n"
+               "waitfor " + std::string(RUNNING) + " 30\nwait 2\nscreenshot " + (dir / (name + ".png")).string() + "\n";
+    }
+    // The battles the devserver holds.
+    ordered_json Battles() {
+        ordered_json battles;
+        server->WithState([&](ordered_json& state) {
+            if (state.contains("packwars") && state["packwars"].contains("battles")) battles = state["packwars"]["battles"];
+        });
+        return battles;
+    }
+
+    static constexpr const char* RUNNING = "MainCanvas/PackWarViewPanel/RunningView";
+    devserver::RoomHost rooms;
+};
+
+TEST_F(TwoAppsPackBattleTest, TwoUsersTakingTheSamePackBattleEachOther) {
+    StartRooms();
+    MakeAnnAndBob();
+    const std::set<std::string> users = MakeBattlers();
+    ASSERT_EQ(users.size(), 2u);
+    const auto start = std::chrono::steady_clock::now();
+    int annStatus = -1;
+    std::thread ann([&] { annStatus = std::system(Command("ann", Script("ann"), "").c_str()); });
+    const int bobStatus = std::system(Command("bob", Script("bob"), "").c_str());
+    ann.join();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(annStatus, 0) << Output("ann");
+    EXPECT_EQ(bobStatus, 0) << Output("bob");
+    EXPECT_TRUE(std::filesystem::exists(dir / "ann.png") && std::filesystem::exists(dir / "bob.png"));
+    // One battle, created by the room's master for the two of them: no bot in it.
+    const ordered_json battles = Battles();
+    ASSERT_EQ(battles.size(), 1u) << battles.dump();
+    const ordered_json& battle = battles.begin().value();
+    EXPECT_EQ((std::set<std::string>{battle.value("uoid", ""), battle.value("utid", "")}), users) << battle.dump();
+    EXPECT_EQ(battle.value("status", ""), "running");
+    EXPECT_EQ(rooms.RoomCount(), 0) << "both left the room when their apps closed";
+    EXPECT_LT(seconds, 60);
+}
+
+}  // namespace
