@@ -36,8 +36,8 @@ protected:
         for (int i = 0; i < 250 && !rooms.Ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ASSERT_TRUE(rooms.Ready());
     }
-    // Ann and Bob past the level locks and done with the pack-wars walkthrough (which plays the
-    // bot); their account ids.
+    // Ann and Bob past the level locks, with today's streak claimed and done with the pack-wars
+    // walkthrough (which plays the bot); their account ids.
     std::set<std::string> MakeBattlers() {
         std::set<std::string> ids;
         server->WithState([&](ordered_json& state) {
@@ -46,17 +46,22 @@ protected:
                 account["score"]["level"] = 20;
                 account["modules_claimed"] = ordered_json::array({11, 9, 13, 4, 6, 8, 3, 1, 2});
                 account["is_pack_battle"] = 1;
+                account["streakClaimed"] = 1;
+                account["streakClaimedAt"] = std::chrono::duration_cast<std::chrono::seconds>(
+                                                 std::chrono::system_clock::now().time_since_epoch()).count();
                 ids.insert(account.value("user_id", std::string()));
             }
         });
         return ids;
     }
-    // From home to the pack wars, the first owned pack played, and the battle's running view.
+    // From home (past the sample data's claimable achievement) to the pack wars, the first owned
+    // pack played, and the battle's running view.
     std::string Script(const std::string& name) const {
-        return "waitfor MainCanvas/HomePanel 30\nwait 2\n"
+        return "waitfor MainCanvas/HomePanel 30\nwaitfor TopCanvas/SingleTierRewardPopup 15\n"
+               "tap TopCanvas/SingleTierRewardPopup/Panel/SwitchGroup/LaterButton\nwait 1\n"
                "tap MainCanvas/HomePanel/HomeMiddleSection/Tabs/ActivitiesTab\nwait 1\n"
                "drag \"MINI GAMES\" -400 0\nwait 1\ntap \"PACK WARS\"\n"
-               "waitfor \"START PACK BATTLE\" 20\ntap \"START PACK BATTLE\"\ntap \"MY PACKS\"\n"
+               "waitfor \"START PACK BATTLE\" 20\ntap \"START PACK BATTLE\"\nwait 1\ntap \"MY PACKS\"\n"
                "waitfor \"Rookie Battle Pack\" 10\nwait 1\ntap PLAY\n"
                "waitfor " + std::string(RUNNING) + " 30\nwait 2\nscreenshot " + (dir / (name + ".png")).string() + "\n";
     }
