@@ -55,15 +55,16 @@ protected:
         return ids;
     }
     // From home (past the sample data's claimable achievement) to the pack wars, the first owned
-    // pack played, and the battle's running view.
-    std::string Script(const std::string& name) const {
+    // pack played, and the battle's first turn: prompt is the text the user's running view shows,
+    // not covered by the lobby.
+    std::string Script(const std::string& name, const std::string& prompt) const {
         return "waitfor MainCanvas/HomePanel 30\nwaitfor TopCanvas/SingleTierRewardPopup 15\n"
                "tap TopCanvas/SingleTierRewardPopup/Panel/SwitchGroup/LaterButton\nwait 1\n"
                "tap MainCanvas/HomePanel/HomeMiddleSection/Tabs/ActivitiesTab\nwait 1\n"
                "drag \"MINI GAMES\" -400 0\nwait 1\ntap \"PACK WARS\"\n"
                "waitfor \"START PACK BATTLE\" 20\ntap \"START PACK BATTLE\"\nwait 1\ntap \"MY PACKS\"\n"
                "waitfor \"Rookie Battle Pack\" 10\nwait 1\ntap PLAY\n"
-               "waitfor " + std::string(RUNNING) + " 30\nwait 2\nscreenshot " + (dir / (name + ".png")).string() + "\n";
+               "waitfor \"" + prompt + "\" 30\nwait 1\nscreenshot " + (dir / (name + ".png")).string() + "\n";
     }
     // The battles the devserver holds.
     ordered_json Battles() {
@@ -74,7 +75,6 @@ protected:
         return battles;
     }
 
-    static constexpr const char* RUNNING = "MainCanvas/PackWarViewPanel/RunningView";
     devserver::RoomHost rooms;
 };
 
@@ -85,8 +85,13 @@ TEST_F(TwoAppsPackBattleTest, TwoUsersTakingTheSamePackBattleEachOther) {
     ASSERT_EQ(users.size(), 2u);
     const auto start = std::chrono::steady_clock::now();
     int annStatus = -1;
-    std::thread ann([&] { annStatus = std::system(Command("ann", Script("ann"), "").c_str()); });
-    const int bobStatus = std::system(Command("bob", Script("bob"), "").c_str());
+    std::thread ann([&] { annStatus = std::system(Command("ann", Script("ann", "YOUR TURN TO PLACE A CARD"), "").c_str()); });
+    // Ann makes the room and, its master, opens the first round. Bob looks for a room once Ann
+    // waits in hers: two players joining at the same moment would each find none and wait in
+    // rooms of their own.
+    for (int i = 0; i < 300 && rooms.RoomCount() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(rooms.RoomCount(), 1);
+    const int bobStatus = std::system(Command("bob", Script("bob", "WAITING FOR ANN TO PLACE A CARD"), "").c_str());
     ann.join();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(annStatus, 0) << Output("ann");
