@@ -40,6 +40,9 @@ TEST_F(MatchSessionTest, TwoSessionsMatchByPackAndPlayFiveRoundsToTheSummary) {
     EXPECT_EQ(a.lobbyOpponent, "NICK B");
     EXPECT_EQ(b.lobbyOpponent, "NICK A");
     EXPECT_EQ(a.lobbyTexts, (std::vector<std::string>{"CONNECTING...", MatchSession::FINDING, MatchSession::GET_READY}));
+    // The battle's screen is not left under the lobby.
+    EXPECT_FALSE(a.lobbyShown);
+    EXPECT_FALSE(b.lobbyShown);
     EXPECT_EQ(a.created.size(), 1u);
     EXPECT_TRUE(b.created.empty());
     EXPECT_EQ(b.fetched, std::vector<std::string>{"B1"});

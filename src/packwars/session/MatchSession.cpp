@@ -229,6 +229,7 @@ void MatchSession::LoadRoom() {
     _rooms->SetRoomVisible(false);
     _rooms->SetRoomOpen(false);
     _host.RemoveAlert();
+    _host.ShowLobby(false);
     const auto others = _rooms->OtherPlayers();
     _host.UpdateOpponentUserData(others.empty() ? engine::RoomProperties{} : others.front().properties);
     _host.StartBattle(true);
