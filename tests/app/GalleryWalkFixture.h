@@ -27,14 +27,19 @@ void RegisterGameContent();
 
 namespace app_testing {
 
-// The gallery's walk (scripts/gallery-walk.txt), headless against the sample devserver, with a
-// look at each screen where the walk takes its screenshot.
+// The gallery's walks (the guest's scripts/gallery-walk.txt and the sample player's
+// scripts/gallery-walk-player.txt), each headless against a new sample devserver, with a look at
+// each screen where the walk takes its screenshot.
 class GalleryWalkTest : public ::testing::Test {
 protected:
     using Look = std::function<void(const std::string& screen, engine::Harness& harness, engine::OffscreenRenderer& renderer)>;
 
-    // Walks the whole script, calling look at each screenshot; screens gets their names.
-    void Walk(const Look& look) {
+    static constexpr const char* GUEST_WALK = "gallery-walk.txt";
+    static constexpr const char* PLAYER_WALK = "gallery-walk-player.txt";
+
+    // Walks the whole script (a file of scripts/), calling look at each screenshot; screens gets
+    // their names.
+    void Walk(const std::string& script, const Look& look) {
         namespace fs = std::filesystem;
         using engine::testing::ScratchFolder;
         const fs::path sourceRoot = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path();
@@ -66,7 +71,7 @@ protected:
         std::ostringstream out, err;
         engine::ScriptRunner runner(harness, out, err);
         runner.SetDeadline(420);
-        const engine::ScriptStatus status = runner.Run(ScratchFolder::Read((sourceRoot / "scripts" / "gallery-walk.txt").string()));
+        const engine::ScriptStatus status = runner.Run(ScratchFolder::Read((sourceRoot / "scripts" / script).string()));
         EXPECT_EQ(status, engine::ScriptStatus::Ok) << err.str();
         server->Stop();
         game::MainThreadQueue::Clear();
