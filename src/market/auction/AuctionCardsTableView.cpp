@@ -46,6 +46,7 @@ void AuctionCardsTableView::Setup(AuctionCreation* owner) {
         self->_picker->OnApplyFilter(body);
         self->Reload();
     });
+    _filter.StandAfter(gameObject());
     _filter.Show(gameObject().activeInHierarchy());
 }
 

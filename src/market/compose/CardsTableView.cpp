@@ -61,6 +61,7 @@ void CardsTableView::CreateFilter(engine::GameObject& host) {
     _filter.Create(host, {TradeFilterPanel::TRADE_CARD_I_GIVE, FILTER_Y, "Trade", 0, 1}, [self = engine::Ref(this)](FilterBody body, bool reset) {
         if (self && self->_picker) self->_picker->OnApplyFilter(body, reset);
     });
+    _filter.StandAfter(gameObject());
     _filter.Show(gameObject().activeInHierarchy());
 }
 
