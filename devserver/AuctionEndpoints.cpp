@@ -67,10 +67,7 @@ ordered_json& Auctions(ordered_json& state) {
 // The viewer's fees and limits in their record, and a few auctions of their own on first visit.
 void Seed(ordered_json& state, ordered_json& viewer) {
     ordered_json& auctions = Auctions(state);
-    if (!viewer.contains("auctionBaseData")) {
-        viewer["auctionBaseData"] = {{"feature_fees", FEATURE_FEE}, {"listing_fees", LISTING_FEE}, {"deduction_per", 10},
-                                     {"no_bid_refund_per", 50},     {"per_day_limit", 3},          {"todays_count", 0}};
-    }
+    AddAuctionBaseData(viewer);
     const std::string me = viewer.value("user_id", "");
     if (state["market"]["auctionSeeded"].contains(me)) return;
     state["market"]["auctionSeeded"][me] = true;
@@ -283,6 +280,12 @@ DevReply Delete(const DevRequest& request, ordered_json& state) {
 }
 
 }  // namespace
+
+void AddAuctionBaseData(nlohmann::ordered_json& account) {
+    if (account.contains("auctionBaseData")) return;
+    account["auctionBaseData"] = {{"feature_fees", FEATURE_FEE}, {"listing_fees", LISTING_FEE}, {"deduction_per", 10},
+                                  {"no_bid_refund_per", 50},     {"per_day_limit", 3},          {"todays_count", 0}};
+}
 
 void InstallAuctionEndpoints(DevServer& server) {
     const std::string b = BASE;

@@ -195,8 +195,10 @@ DevReply UpdatePassword(const DevRequest& request, ordered_json& state) {
     return Envelope("Your password has been changed", "");
 }
 
-// The own record, with the user's chat broker password, which no other user's record carries.
-ordered_json OwnRecord(const ordered_json& account, ordered_json& state, const DevServerOptions& options) {
+// The own record, with the user's chat broker password, which no other user's record carries, and
+// their auction fees.
+ordered_json OwnRecord(ordered_json& account, ordered_json& state, const DevServerOptions& options) {
+    AddAuctionBaseData(account);
     ordered_json user = account;
     const std::string chatPassword = ChatPasswordFor(options, state, Text(user, "user_id"));
     if (!chatPassword.empty()) user["chat_password"] = chatPassword;

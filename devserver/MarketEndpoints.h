@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 namespace devserver {
 
 class DevServer;
@@ -11,5 +13,9 @@ void InstallMarketEndpoints(DevServer& server);
 
 void InstallTradeEndpoints(DevServer& server);
 void InstallAuctionEndpoints(DevServer& server);
+
+// The account's auction fees and limits (feature and listing fees, refund share, daily limit),
+// added to its record once; the own user record carries them.
+void AddAuctionBaseData(nlohmann::ordered_json& account);
 
 }  // namespace devserver

@@ -12,8 +12,8 @@ class GameObject;
 namespace game {
 
 // How a screen sets up the collection's filter panel: the panel's type, where its FILTER switch
-// stands, the module its events name, the sort it starts on and the host it tells when it opens
-// (may be null).
+// stands (yPos: the closed panel's top, below the top of the screen), the module its events
+// name, the sort it starts on and the host it tells when it opens (may be null).
 struct FilterPanelSetup {
     int filterType = 0;
     float yPos = 0;

@@ -16,6 +16,10 @@ void MarketFilter::Create(engine::GameObject& host, const Setup& setup, TradeFil
     _panel = panels->Create(host, settings, std::move(apply));
 }
 
+void MarketFilter::StandAfter(const engine::GameObject& sibling) {
+    if (_panel && sibling.parent() == _panel->parent()) _panel->SetSiblingIndex(sibling.GetSiblingIndex() + 1);
+}
+
 void MarketFilter::Show(bool shown) {
     if (_panel) _panel->SetActive(shown);
 }

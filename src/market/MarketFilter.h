@@ -21,6 +21,9 @@ public:
 
     // Makes the panel once; apply hears each APPLY and RESET.
     void Create(engine::GameObject& host, const Setup& setup, TradeFilterPanel::Apply apply);
+    // Draws the panel just above sibling (same parent), so controls made after it, such as a
+    // screen's bottom button, stay over the closed panel.
+    void StandAfter(const engine::GameObject& sibling);
     void Show(bool shown);
     void Destroy();
     engine::GameObject* Panel() const { return _panel.get(); }

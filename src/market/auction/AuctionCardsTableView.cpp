@@ -21,7 +21,7 @@ namespace game {
 
 namespace {
 
-constexpr float FILTER_Y = -1645;
+constexpr float FILTER_Y = -1470;  // the closed title above the picking hint
 
 void FetchUserCards(const FilterBody& body, int page, AuctionCardPicker::Reply reply) {
     TradeCardSource* source = FeatureRegistry::Current().Find<TradeCardSource>();
@@ -46,6 +46,7 @@ void AuctionCardsTableView::Setup(AuctionCreation* owner) {
         self->_picker->OnApplyFilter(body);
         self->Reload();
     });
+    _filter.StandAfter(gameObject());
     _filter.Show(gameObject().activeInHierarchy());
 }
 

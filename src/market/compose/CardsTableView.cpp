@@ -30,7 +30,7 @@ public:
     void NeedCards(CardBody, const std::string&, int, MetaReply done) override { done(false, {}, "", false); }
 };
 
-constexpr float FILTER_Y = -1695;
+constexpr float FILTER_Y = -1467;  // the closed title above the CREATE button
 
 std::shared_ptr<TradeCardSource> Source() {
     TradeCardSource* found = FeatureRegistry::Current().Find<TradeCardSource>();
@@ -61,6 +61,7 @@ void CardsTableView::CreateFilter(engine::GameObject& host) {
     _filter.Create(host, {TradeFilterPanel::TRADE_CARD_I_GIVE, FILTER_Y, "Trade", 0, 1}, [self = engine::Ref(this)](FilterBody body, bool reset) {
         if (self && self->_picker) self->_picker->OnApplyFilter(body, reset);
     });
+    _filter.StandAfter(gameObject());
     _filter.Show(gameObject().activeInHierarchy());
 }
 

@@ -31,7 +31,9 @@ constexpr float TABS_TOP = Theme::TopBarHeight + Theme::SpaceM;
 constexpr float COMPOSE_TAB_HEIGHT = 110;
 constexpr float SLOTS_TOP = TABS_TOP + COMPOSE_TAB_HEIGHT + Theme::SpaceS;
 constexpr float COMPOSE_SLOT_W = 104, SLOT_H = 146;
-constexpr float COMPOSE_CENTRE_TOP = SLOTS_TOP + SLOT_H + Theme::SpaceS;
+// The hint stands in a band of its own between the slots and the centre icon.
+constexpr float COMPOSE_HINT_TOP = SLOTS_TOP + SLOT_H + Theme::SpaceS, COMPOSE_HINT_HEIGHT = 72;
+constexpr float COMPOSE_CENTRE_TOP = COMPOSE_HINT_TOP + COMPOSE_HINT_HEIGHT + Theme::SpaceS;
 constexpr float COMPOSE_CENTRE_SIDE = 96;
 constexpr float COMPOSE_PICKER_TOP = COMPOSE_CENTRE_TOP + COMPOSE_CENTRE_SIDE + Theme::SpaceS;
 constexpr float COMPOSE_TILE_W = 300, COMPOSE_TILE_H = 480;
@@ -139,8 +141,8 @@ engine::GameObject& BuildComposer(engine::TemplateBuilder& b) {
         button->onClick.Add([self = engine::Ref(&screen), i] { if (self) self->OnSlotTap(i); });
         screen.selectedCardCells.emplace_back(&slot);
     }
-    // A banner over the empty slots, so the text never runs across their frames.
-    auto& banner = b.Image(root, "MaxCardsTextBg", Theme::Surface, Band(SLOTS_TOP, SLOT_H));
+    // A banner below the empty slots, clear of their frames.
+    auto& banner = b.Image(root, "MaxCardsTextBg", Theme::Surface, Band(COMPOSE_HINT_TOP, COMPOSE_HINT_HEIGHT));
     style::Panel(banner);
     banner.SetRaycastTarget(false);
     Label(b, banner.gameObject(), "MaxCardsText", "PICK UP TO 9 CARDS BELOW", engine::Stretch(), FontRole::Heading);

@@ -22,7 +22,7 @@ namespace game {
 
 namespace {
 
-constexpr float FILTER_Y = -1693;
+constexpr float FILTER_Y = -1610;  // the closed title whole above the bottom bar
 
 bool SameCard(const Card& slot, const Card& card) {
     return slot.card_id.empty() ? slot.card_meta_id == card.card_meta_id : slot.card_id == card.card_id;

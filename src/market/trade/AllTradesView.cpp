@@ -20,7 +20,7 @@ namespace {
 
 constexpr char DELAYED_SEARCH[] = "DelayedSearch";
 constexpr char RELOAD_LATER[] = "OnAPICallTradeList";
-constexpr float FILTER_Y_ALL = -1635;
+constexpr float FILTER_Y_ALL = -1610;  // the closed title whole above the bottom bar
 constexpr float FILTER_Y_MINE = -1535;
 
 int ViewerLevel() {
