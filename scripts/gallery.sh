@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Walks the app's reachable screens headless against the devserver (through run.sh), as a new
-# user would, and writes one PNG a screen plus an index page under build/gallery/. Exits with
+# user and as the sample player would, and writes one PNG a screen plus an index page under build/gallery/. Exits with
 # the app's status (the pictures taken before a failed step are kept and listed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,19 +10,25 @@ WORK="$OUT/run"
 rm -rf "$OUT"
 mkdir -p "$WORK"
 
-# The walk (one screenshot a screen, named by its file) is shared with the app's contrast test;
-# its pictures land here.
-SCRIPT="$WORK/script"
-sed -E "s#^screenshot #screenshot $(pwd)/$OUT/#" scripts/gallery-walk.txt >"$SCRIPT"
-
-# run.sh builds, starts the devserver and points the app at it; the walk runs headless with
-# folders of its own, so no earlier run's data changes what it shows.
-set +e
-bash scripts/run.sh --headless --seconds 420 --data-dir "$WORK/data" --cache-dir "$WORK/cache" \
-  --script "$SCRIPT" >"$WORK/app.out" 2>&1
-STATUS=$?
-set -e
-[ "$STATUS" -eq 0 ] || { echo "gallery: the walk stopped (status $STATUS):" >&2; tail -n 5 "$WORK/app.out" >&2; }
+# The two walks (the guest's, then the sample player's; one screenshot a screen, named by its
+# file) are shared with the app's layout and contrast tests; their pictures land here. run.sh
+# builds, starts the devserver and points the app at it; each walk runs headless from a new
+# install (folders of its own), so no earlier run's data changes what it shows.
+STATUS=0
+for walk in gallery-walk gallery-walk-player; do
+  SCRIPT="$WORK/$walk.script"
+  sed -E "s#^screenshot #screenshot $(pwd)/$OUT/#" "scripts/$walk.txt" >"$SCRIPT"
+  set +e
+  bash scripts/run.sh --headless --seconds 420 --data-dir "$WORK/$walk/data" --cache-dir "$WORK/$walk/cache" \
+    --script "$SCRIPT" >"$WORK/$walk.out" 2>&1
+  RESULT=$?
+  set -e
+  if [ "$RESULT" -ne 0 ]; then
+    echo "gallery: $walk stopped (status $RESULT):" >&2
+    tail -n 5 "$WORK/$walk.out" >&2
+    STATUS=$RESULT
+  fi
+done
 
 {
   echo '<!doctype html><html><head><meta charset="utf-8"><title>huddle gallery</title>'

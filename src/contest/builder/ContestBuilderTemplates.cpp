@@ -30,6 +30,10 @@ using contest_parts::Action;
 using contest_parts::Label;
 
 constexpr float SLOT_TOP = 560;
+// The closed filter panel takes the body's last 82 units (it stands at the grid's filter height);
+// LOCK TEAM and the grid sit above it.
+constexpr float LOCK_BOTTOM = 92;
+constexpr float GRID_BOTTOM = LOCK_BOTTOM + Theme::ButtonHeight + 20;
 
 void BuildHeader(engine::TemplateBuilder& b, engine::GameObject& body, ContestTeamCreation& view) {
     auto& timer = b.Image(body, "TimerPanel", Theme::SurfaceRaised, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {30, -10}, {330, 90}));
@@ -122,7 +126,7 @@ ContestCardCell& BuildSlot(engine::TemplateBuilder& b, engine::GameObject& body,
 
 void BuildGrid(engine::TemplateBuilder& b, engine::GameObject& body, ContestTeamCreation& view) {
     auto& search = b.InputField(body, "SearchField", "SEARCH PLAYERS", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -SLOT_TOP - 290}, {-60, 100}));
-    auto& list = b.ScrollList(body, "CardGrid", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 170}, {-40, -(SLOT_TOP + 420 + 170)}));
+    auto& list = b.ScrollList(body, "CardGrid", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, GRID_BOTTOM}, {-40, -(SLOT_TOP + 420 + GRID_BOTTOM)}));
     auto& grid = list.gameObject().AddComponent<ContestCardsTableView>();
     grid.teamCreateView = engine::Ref(&view);
     grid.scroll = engine::Ref(&list);
@@ -145,7 +149,7 @@ engine::GameObject& BuildTeamCreation(engine::TemplateBuilder& b) {
     view.slotTiles[0] = engine::Ref(&BuildSlot(b, body, "SlotTile1", -130));
     view.slotTiles[1] = engine::Ref(&BuildSlot(b, body, "SlotTile2", 130));
     BuildGrid(b, body, view);
-    auto& lock = Action(b, body, "LockButton", "LOCK TEAM", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {Theme::ButtonWidth, Theme::ButtonHeight}),
+    auto& lock = Action(b, body, "LockButton", "LOCK TEAM", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, LOCK_BOTTOM}, {Theme::ButtonWidth, Theme::ButtonHeight}),
                         view, &ContestTeamCreation::CreateTeam);
     auto& arrow = Label(b, lock.gameObject(), "NextArrow", icon::ChevronRight, engine::Anchored({1, 0}, {1, 1}, {1, 0.5f}, {-20, 0}, {80, 0}), FontRole::Icon);
     arrow.SetColor(Theme::OnPrimary);

@@ -21,7 +21,7 @@ namespace game {
 
 namespace {
 
-constexpr float FILTER_Y = -1470;  // the closed title above the picking hint
+constexpr float FILTER_Y = -1638;  // the closed title between the picking hint and the bottom bar
 
 void FetchUserCards(const FilterBody& body, int page, AuctionCardPicker::Reply reply) {
     TradeCardSource* source = FeatureRegistry::Current().Find<TradeCardSource>();

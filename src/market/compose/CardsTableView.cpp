@@ -30,7 +30,7 @@ public:
     void NeedCards(CardBody, const std::string&, int, MetaReply done) override { done(false, {}, "", false); }
 };
 
-constexpr float FILTER_Y = -1467;  // the closed title above the CREATE button
+constexpr float FILTER_Y = -1638;  // the closed title between the CREATE button and the bottom bar
 
 std::shared_ptr<TradeCardSource> Source() {
     TradeCardSource* found = FeatureRegistry::Current().Find<TradeCardSource>();
