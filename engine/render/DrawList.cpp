@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <unordered_map>
 
 namespace engine {
 
@@ -81,12 +82,11 @@ TypeRole Classify(const Component& c) {
 
 // The casts are worked out once per type: every frame visits every component.
 const TypeRole& RoleOf(const Component& c) {
-    static std::vector<TypeRole> known;  // the main thread's, where frames are drawn
+    static std::unordered_map<const std::type_info*, TypeRole> known;  // the main thread's, where frames are drawn
     const std::type_info* type = &typeid(c);
-    for (const TypeRole& t : known)
-        if (t.type == type) return t;
-    known.push_back(Classify(c));
-    return known.back();
+    auto it = known.find(type);
+    if (it == known.end()) it = known.emplace(type, Classify(c)).first;
+    return it->second;
 }
 
 struct KindedGraphic {
@@ -179,8 +179,8 @@ void CollectDrawItems(World& world, Vector2 screenSize, std::vector<DrawItem>& i
             for (auto it = children.rbegin(); it != children.rend(); ++it) stack.emplace_back(it->get(), state);
         }
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
+    const auto byOrder = [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; };
+    if (!std::is_sorted(items.begin(), items.end(), byOrder)) std::stable_sort(items.begin(), items.end(), byOrder);
 }
 
 }  // namespace engine
