@@ -44,6 +44,7 @@ APP=$!
 PIDS+=($APP)
 
 ticks() { awk '{print $14 + $15}' "/proc/$APP/stat"; }
+main_ticks() { awk '{print $14 + $15}' "/proc/$APP/task/$APP/stat"; }
 rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$APP/status"; }
 HZ=$(getconf CLK_TCK)
 
@@ -55,11 +56,12 @@ for _ in $(seq 1 600); do
 done
 [ -s "$OUT/idle-home.png" ] || { echo "idle-figures: home never came" >&2; exit 1; }
 
-start=$(ticks); began=$(date +%s.%N); peak=0
+start=$(ticks); main_start=$(main_ticks); began=$(date +%s.%N); peak=0
 for _ in $(seq 1 "$SAMPLE_SECONDS"); do
   sleep 1
   now=$(rss_kb); [ "$now" -gt "$peak" ] && peak=$now
 done
-end=$(ticks); ended=$(date +%s.%N)
-awk -v t="$((end - start))" -v hz="$HZ" -v a="$began" -v b="$ended" -v peak="$peak" -v last="$(rss_kb)" 'BEGIN {
-  printf "idle on home: %.1f %% of a core over %.0f s; memory %.0f MB at most, %.0f MB at the end\n", 100 * t / hz / (b - a), b - a, peak / 1024, last / 1024 }'
+end=$(ticks); main_end=$(main_ticks); ended=$(date +%s.%N)
+awk -v t="$((end - start))" -v m="$((main_end - main_start))" -v hz="$HZ" -v a="$began" -v b="$ended" -v peak="$peak" -v last="$(rss_kb)" 'BEGIN {
+  printf "idle on home: %.1f %% of a core over %.0f s; memory %.0f MB at most, %.0f MB at the end\n", 100 * t / hz / (b - a), b - a, peak / 1024, last / 1024
+  printf "of which the main thread %.1f %%, other threads (the graphics driver\x27s among them) %.1f %%\n", 100 * m / hz / (b - a), 100 * (t - m) / hz / (b - a) }'

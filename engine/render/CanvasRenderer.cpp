@@ -92,9 +92,12 @@ void CanvasRenderer::DrawItems(const std::vector<DrawItem>& items, std::vector<D
     ClearBackground(items);
     for (const DrawItem& item : items) {
         if (!SetClip(item.clip)) continue;
-        if (auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item);
-        else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) DrawRawImage(*raw, item);
-        else if (auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item, labels);
+        switch (item.kind) {
+            case DrawKind::Image: DrawImage(static_cast<const Image&>(*item.graphic), item); break;
+            case DrawKind::RawImage: DrawRawImage(static_cast<const RawImage&>(*item.graphic), item); break;
+            case DrawKind::Text: DrawText(static_cast<const Text&>(*item.graphic), item, labels); break;
+            case DrawKind::Other: break;
+        }
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
@@ -108,7 +111,7 @@ void CanvasRenderer::ClearBackground(const std::vector<DrawItem>& items) {
     const int width = Pixel(_size.x), height = Pixel(_size.y);
     _coveredRows.clear();
     for (const DrawItem& item : items) {
-        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        const auto* image = item.kind == DrawKind::Image ? static_cast<const Image*>(item.graphic) : nullptr;
         const std::optional<SDL_Rect> fill = image ? OpaqueFill(*image, item) : std::nullopt;
         if (fill && fill->x <= 0 && fill->x + fill->w >= width && fill->h > 0)
             _coveredRows.emplace_back(fill->y, fill->y + fill->h);

@@ -5,6 +5,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clipping.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
@@ -13,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace engine {
 
@@ -49,34 +53,80 @@ void ShowState(const GameObject& node, const Selectable& control, Inherited& sta
     }
 }
 
+// What a component is to the draw list; the first that applies, in this order.
+enum class Role : unsigned char { Group, Graphic, Canvas, Mask, RectMask, Control, Other };
+
+struct TypeRole {
+    const std::type_info* type;
+    Role role;
+    DrawKind kind;
+};
+
+TypeRole Classify(const Component& c) {
+    const TypeRole none{&typeid(c), Role::Other, DrawKind::Other};
+    if (dynamic_cast<const CanvasGroup*>(&c)) return {none.type, Role::Group, DrawKind::Other};
+    if (!dynamic_cast<const Behaviour*>(&c)) return none;
+    if (dynamic_cast<const Graphic*>(&c)) {
+        const DrawKind kind = dynamic_cast<const Image*>(&c)      ? DrawKind::Image
+                              : dynamic_cast<const RawImage*>(&c) ? DrawKind::RawImage
+                              : dynamic_cast<const Text*>(&c)     ? DrawKind::Text
+                                                                  : DrawKind::Other;
+        return {none.type, Role::Graphic, kind};
+    }
+    if (dynamic_cast<const Canvas*>(&c)) return {none.type, Role::Canvas, DrawKind::Other};
+    if (dynamic_cast<const Mask*>(&c)) return {none.type, Role::Mask, DrawKind::Other};
+    if (dynamic_cast<const RectMask2D*>(&c)) return {none.type, Role::RectMask, DrawKind::Other};
+    if (dynamic_cast<const Selectable*>(&c)) return {none.type, Role::Control, DrawKind::Other};
+    return none;
+}
+
+// The casts are worked out once per type: every frame visits every component.
+const TypeRole& RoleOf(const Component& c) {
+    static std::unordered_map<const std::type_info*, TypeRole> known;  // the main thread's, where frames are drawn
+    const std::type_info* type = &typeid(c);
+    auto it = known.find(type);
+    if (it == known.end()) it = known.emplace(type, Classify(c)).first;
+    return it->second;
+}
+
+struct KindedGraphic {
+    const Graphic* graphic;
+    DrawKind kind;
+};
+
 bool IsEmpty(const Rect& r) { return !(r.width > 0) || !(r.height > 0); }
 
 // Applies the node's canvas and groups to state; collects its graphics; returns the clip its
 // children get.
-std::optional<Rect> Visit(const GameObject& node, Inherited& state, std::vector<const Graphic*>& graphics) {
+std::optional<Rect> Visit(const GameObject& node, Inherited& state, std::vector<KindedGraphic>& graphics) {
     bool hideOwnGraphic = false;
     bool clips = false;
     if (const float turn = node.transform().localRotationZ(); turn != 0 && std::isfinite(turn))
         state.transform = state.transform * Transform2D::RotationAbout(node.transform().position().xy(), turn);
     for (const auto& c : node.components()) {
-        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+        const TypeRole& type = RoleOf(*c);
+        if (type.role == Role::Other) continue;
+        if (type.role == Role::Group) {
+            auto* group = static_cast<const CanvasGroup*>(c.get());
             state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
             continue;
         }
-        auto* behaviour = dynamic_cast<const Behaviour*>(c.get());
-        if (!behaviour || !behaviour->enabled()) continue;
-        if (auto* g = dynamic_cast<const Graphic*>(behaviour)) {
-            graphics.push_back(g);
-        } else if (auto* canvas = dynamic_cast<const Canvas*>(behaviour)) {
-            if (!state.inCanvas || canvas->overrideSorting()) state.order = canvas->sortingOrder();
-            state.inCanvas = true;
-        } else if (auto* mask = dynamic_cast<const Mask*>(behaviour)) {
-            clips = true;
-            hideOwnGraphic = hideOwnGraphic || !mask->showMaskGraphic();
-        } else if (dynamic_cast<const RectMask2D*>(behaviour)) {
-            clips = true;
-        } else if (auto* control = dynamic_cast<const Selectable*>(behaviour)) {
-            ShowState(node, *control, state);
+        if (!static_cast<const Behaviour*>(c.get())->enabled()) continue;
+        switch (type.role) {
+            case Role::Graphic: graphics.push_back({static_cast<const Graphic*>(c.get()), type.kind}); break;
+            case Role::Canvas: {
+                auto* canvas = static_cast<const Canvas*>(c.get());
+                if (!state.inCanvas || canvas->overrideSorting()) state.order = canvas->sortingOrder();
+                state.inCanvas = true;
+                break;
+            }
+            case Role::Mask:
+                clips = true;
+                hideOwnGraphic = hideOwnGraphic || !static_cast<const Mask*>(c.get())->showMaskGraphic();
+                break;
+            case Role::RectMask: clips = true; break;
+            case Role::Control: ShowState(node, *static_cast<const Selectable*>(c.get()), state); break;
+            default: break;
         }
     }
     if (hideOwnGraphic) graphics.clear();
@@ -99,7 +149,7 @@ void CollectDrawItems(World& world, Vector2 screenSize, std::vector<DrawItem>& i
     items.clear();
     // Kept from frame to frame on the main thread, where every frame is drawn.
     static std::vector<std::pair<const GameObject*, Inherited>> stack;
-    static std::vector<const Graphic*> graphics;
+    static std::vector<KindedGraphic> graphics;
     stack.clear();
     std::size_t sequence = 0;
     for (const auto& scene : world.Scenes()) {
@@ -113,15 +163,15 @@ void CollectDrawItems(World& world, Vector2 screenSize, std::vector<DrawItem>& i
             graphics.clear();
             const std::optional<Rect> childClip = Visit(*node, state, graphics);
             if (state.inCanvas && state.alpha > MIN_ALPHA) {
-                for (const Graphic* g : graphics) {
-                    const float alpha = state.alpha * (dynamic_cast<const Text*>(g) ? 1 : state.faceAlpha);
+                for (const auto& [g, kind] : graphics) {
+                    const float alpha = state.alpha * (kind == DrawKind::Text ? 1 : state.faceAlpha);
                     if (g->color().a * alpha <= MIN_ALPHA) continue;
                     const Rect rect = node->transform().WorldRect();
                     const Rect bounds = state.transform.Bounds(rect);
                     const Rect visible = Intersect(state.clip ? Intersect(bounds, *state.clip) : bounds, screen);
                     if (IsEmpty(visible) || IsEmpty(rect)) continue;
                     items.push_back({g, rect, state.clip, alpha, state.order, ++sequence, state.transform,
-                                     state.shade});
+                                     state.shade, kind});
                 }
             }
             state.clip = childClip;
@@ -129,8 +179,8 @@ void CollectDrawItems(World& world, Vector2 screenSize, std::vector<DrawItem>& i
             for (auto it = children.rbegin(); it != children.rend(); ++it) stack.emplace_back(it->get(), state);
         }
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
+    const auto byOrder = [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; };
+    if (!std::is_sorted(items.begin(), items.end(), byOrder)) std::stable_sort(items.begin(), items.end(), byOrder);
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@ namespace engine {
 class Graphic;
 class World;
 
+// What sort of graphic an item draws.
+enum class DrawKind : unsigned char { Image, RawImage, Text, Other };
+
 // One graphic to draw this frame, with what its ancestors impose on it.
 struct DrawItem {
     const Graphic* graphic = nullptr;
@@ -22,6 +25,7 @@ struct DrawItem {
     std::size_t sequence = 0;   // tree order
     Transform2D transform;      // rotations of it and its ancestors, a pressed control's shrink
     float shade = 1;            // below 1 darker (pressed), above 1 lighter (hovered)
+    DrawKind kind = DrawKind::Other;
 };
 
 // The graphics of the loaded scenes that show on a screen of that size, back to front:

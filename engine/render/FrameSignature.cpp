@@ -94,13 +94,17 @@ std::uint64_t FrameSignature(const std::vector<DrawItem>& items) {
         h.Mix(item.transform);
         h.Mix(item.shade);
         h.Mix(item.graphic->color());
-        if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
-            MixImage(h, *image);
-        } else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
-            h.Mix(raw->texture().get());
-            h.Mix(raw->uvRect());
-        } else if (auto* text = dynamic_cast<const Text*>(item.graphic)) {
-            MixText(h, *text);
+        h.Mix(item.kind);
+        switch (item.kind) {
+            case DrawKind::Image: MixImage(h, static_cast<const Image&>(*item.graphic)); break;
+            case DrawKind::RawImage: {
+                const auto& raw = static_cast<const RawImage&>(*item.graphic);
+                h.Mix(raw.texture().get());
+                h.Mix(raw.uvRect());
+                break;
+            }
+            case DrawKind::Text: MixText(h, static_cast<const Text&>(*item.graphic)); break;
+            case DrawKind::Other: break;
         }
     }
     return h.value();
