@@ -29,6 +29,7 @@ void CommonFilterAndSort::SetType(FilterType type, float yPos, bool canShowFilte
     _parent = engine::Ref<engine::GameObject>(parent);
     _module = module;
     _positionY = yPos;
+    MarkParked(true);
     canShow = canShowFilter;
     _filterType = type;
     currentSelectedIndex = 0;
@@ -78,7 +79,7 @@ void CommonFilterAndSort::ShowModeSwitches() {
         filterpanel::Show(tabLists[0], false);
         if (filterText) {
             filterText->SetText("TRADE STATUS");
-            filterText->SetColor(Theme::TextDark);
+            filterText->SetColor(Theme::Text);
         }
     }
 }

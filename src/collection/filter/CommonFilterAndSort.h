@@ -76,6 +76,8 @@ public:
     engine::Color normalColor = engine::Color::White();
 
 private:
+    // Lets the layout check pass the parts of the closed panel that lie below the screen.
+    void MarkParked(bool parked);
     engine::Ref<CommonFilterItem> Template(int itemType) const;
     void ShowModeSwitches();
     void BuildRows(int itemType);

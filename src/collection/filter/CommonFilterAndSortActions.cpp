@@ -12,6 +12,7 @@
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
 
+#include "engine/ui/LayoutIntent.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
@@ -161,6 +162,7 @@ void CommonFilterAndSort::MoveFilter() {
     if (isShowing) {
         isShowing = false;
         transform().SetAnchoredPosition({0, _positionY});
+        MarkParked(true);
         EnableDisableFilterPanels(false);
         filterpanel::Show(tradeStatusPanel, false);
         return;
@@ -172,6 +174,7 @@ void CommonFilterAndSort::MoveFilter() {
     }
     isShowing = true;
     transform().SetAnchoredPosition({0, _positionY + OPEN_RISE});
+    MarkParked(false);
     EnableDisableFilterPanels(true);
     if (_filterType == FilterType::MyTrades) {
         if (myTradeStatus.empty()) BuildTradeStatusRows();
@@ -184,7 +187,18 @@ void CommonFilterAndSort::MoveDown() {
     Play(ESoundEffect::collection_filter);
     isShowing = false;
     transform().SetAnchoredPosition({0, _positionY});
+    MarkParked(true);
     filterpanel::Show(touchStoppingObject, false);
+}
+
+void CommonFilterAndSort::MarkParked(bool parked) {
+    // Closed, the panel is parked with all but its title below the screen's edge and bars.
+    auto& intent = engine::DeclareLayoutLeeway(gameObject(), 0);
+    if (parked) {
+        intent.leeway |= engine::LayoutIntent::MayLeaveScreen;
+    } else {
+        intent.leeway &= ~static_cast<unsigned>(engine::LayoutIntent::MayLeaveScreen);
+    }
 }
 
 void CommonFilterAndSort::EnableDisableFilterPanels(bool on) {

@@ -47,8 +47,8 @@ engine::GameObject& BuildContestCardTile(engine::TemplateBuilder& b) {
     auto& pack = b.Image(root, "BuyPackView", Theme::Primary, engine::Stretch());
     pack.SetCornerRadius(Theme::RadiusMedium);
     pack.SetRaycastTarget(false);
-    Label(b, pack.gameObject(), "Icon", icon::Store, engine::Anchored({0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), FontRole::Icon).SetColor(Theme::OnPrimary);
-    Label(b, pack.gameObject(), "Text", "BUY PACK", engine::Anchored({0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}), FontRole::Heading).SetColor(Theme::OnPrimary);
+    Label(b, pack.gameObject(), "Icon", icon::Store, engine::Anchored({0, 0.6f}, {1, 0.95f}, {0.5f, 0.5f}, {0, 0}, {0, 0}), FontRole::Icon).SetColor(Theme::OnPrimary);
+    Label(b, pack.gameObject(), "Text", "BUY PACK", engine::Anchored({0, 0.3f}, {1, 0.6f}, {0.5f, 0.5f}, {0, 0}, {0, 0}), FontRole::Heading).SetColor(Theme::OnPrimary);
     tile.buyPackView = engine::Ref(&pack.gameObject());
     return root;
 }

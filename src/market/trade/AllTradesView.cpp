@@ -21,7 +21,7 @@ namespace {
 constexpr char DELAYED_SEARCH[] = "DelayedSearch";
 constexpr char RELOAD_LATER[] = "OnAPICallTradeList";
 constexpr float FILTER_Y_ALL = -1610;  // the closed title whole above the bottom bar
-constexpr float FILTER_Y_MINE = -1535;
+constexpr float FILTER_Y_MINE = -1610;  // as all trades: the closed title whole above the bottom bar
 
 int ViewerLevel() {
     const UserDetailsResponseModel* user = market::Viewer();
