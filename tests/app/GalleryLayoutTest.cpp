@@ -17,7 +17,7 @@ namespace {
 // text of a pop-up shows somewhere.
 class GalleryLayoutTest : public app_testing::GalleryWalkTest {
 protected:
-    // Every screen of one walk; the two walks are tests of their own, so they run side by side.
+    // Every screen of one walk; the walks are tests of their own, so they run side by side.
     void ExpectEveryScreenLaysOutRight(const std::string& walk) {
         std::ostringstream failures;
         Walk(walk, [&](const std::string& screen, engine::Harness& harness, engine::OffscreenRenderer& renderer) {
@@ -33,5 +33,7 @@ protected:
 TEST_F(GalleryLayoutTest, EveryGuestScreenLaysOutRight) { ExpectEveryScreenLaysOutRight(GUEST_WALK); }
 
 TEST_F(GalleryLayoutTest, EveryPlayerScreenLaysOutRight) { ExpectEveryScreenLaysOutRight(PLAYER_WALK); }
+
+TEST_F(GalleryLayoutTest, EveryMarketScreenLaysOutRight) { ExpectEveryScreenLaysOutRight(MARKET_WALK); }
 
 }  // namespace

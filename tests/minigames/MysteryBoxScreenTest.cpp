@@ -212,7 +212,11 @@ TEST_F(MysteryBoxScreenTest, AFreeGameIsPlayedFromTheLobbyToTheGoalLineAndClaime
 
 TEST_F(MysteryBoxScreenTest, TheLobbysCarouselsMoveByThemselvesAndTheStartClearsTheGoalLine) {
     ASSERT_TRUE(started);
-    ASSERT_TRUE(Until([] { return Lobby() && Lobby()->jackpotScroll && Lobby()->jackpotScroll->isLoaded; }));
+    // The goal line and the reward list come in two replies, in either order.
+    ASSERT_TRUE(Until([] {
+        return Lobby() && Lobby()->jackpotScroll && Lobby()->jackpotScroll->isLoaded && Lobby()->rewardScroll &&
+               Lobby()->rewardScroll->totalRewards > 0;
+    }));
     MysteryBoxView* lobby = Lobby();
     // Five goal-line tiles in two rows make three columns.
     EXPECT_EQ(lobby->jackpotScroll->columnCount, 3);
