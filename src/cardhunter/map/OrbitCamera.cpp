@@ -13,14 +13,14 @@ constexpr float EASE_RATE = 5;
 constexpr float FOLLOW_RATE = 2;
 constexpr float FOLLOW_SLACK = 3;
 
-// Unity's Quaternion.Lerp: the shorter way, normalised.
+// A rotation blend: the shorter way, normalised.
 glm::quat Nlerp(glm::quat from, glm::quat to, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     if (glm::dot(from, to) < 0) to = -to;
     return glm::normalize(from * (1 - t) + to * t);
 }
 
-// Unity's Euler order: z, then x, then y.
+// Euler angles applied z, then x, then y.
 glm::quat Euler(float pitch, float yaw) {
     return glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) * glm::angleAxis(glm::radians(pitch), glm::vec3(1, 0, 0));
 }

@@ -19,7 +19,7 @@ public:
     // Wraps by one turn outside -360..360, then clamps to [min, max].
     static float ClampAngle(float angle, float min, float max);
     static float ZoomLimit(float dist, float min, float max);
-    // Unity's Vector3.Slerp: the direction turns, the length moves linearly.
+    // A spherical blend: the direction turns, the length moves linearly.
     static glm::vec3 SlerpVector(glm::vec3 from, glm::vec3 to, float t);
     // The rotation that looks along direction with y up (+z forward).
     static glm::quat LookRotation(glm::vec3 direction);
