@@ -14,7 +14,7 @@ namespace {
 
 using nlohmann::ordered_json;
 
-ordered_json Envelope(const std::string& message, const ordered_json& data) {
+ordered_json AdvertEnvelope(const std::string& message, const ordered_json& data) {
     return {{"status", 200}, {"message", message}, {"timestamp", "1700000000"}, {"data", data}};
 }
 
@@ -32,12 +32,12 @@ DevReply Earned(const DevRequest& request, ordered_json& state) {
     ordered_json& score = (*account)["score"];
     score["offer_wall_coins"] = Count(score, "offer_wall_coins") + Count(body, "offer_wall_coins");
     (*account)["video_ad_coins"] = Count(*account, "video_ad_coins") + Count(body, "video_ad_coins");
-    return DevReply::Json(200, Envelope("Balance updated", {{"offer_wall_coins", score["offer_wall_coins"]},
+    return DevReply::Json(200, AdvertEnvelope("Balance updated", {{"offer_wall_coins", score["offer_wall_coins"]},
                                                             {"video_ad_coins", (*account)["video_ad_coins"]}}));
 }
 
 // Both balances become coins; a repeated claim finds them empty and adds nothing.
-DevReply Claim(const DevServer& server, const DevRequest& request, ordered_json& state) {
+DevReply ClaimAdvertReward(const DevServer& server, const DevRequest& request, ordered_json& state) {
     ordered_json* account = AccountOf(request, state);
     if (!account) {
         auto sample = DataFolder(server.dataDir()).FindRoute("GET", {"rewards", "video-ad-claim"});
@@ -48,7 +48,7 @@ DevReply Claim(const DevServer& server, const DevRequest& request, ordered_json&
     score["coins"] = Count(score, "coins") + earned;
     score["offer_wall_coins"] = 0;
     (*account)["video_ad_coins"] = 0;
-    return DevReply::Json(200, Envelope("Coins claimed", {{"level_updated", false}, {"score", score}}));
+    return DevReply::Json(200, AdvertEnvelope("Coins claimed", {{"level_updated", false}, {"score", score}}));
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ DevReply Claim(const DevServer& server, const DevRequest& request, ordered_json&
 void InstallAdvertEndpoints(DevServer& server) {
     server.Handle("POST", "/rewards/advert-earned", Earned);
     server.Handle("GET", "/rewards/video-ad-claim",
-                  [&server](const DevRequest& request, ordered_json& state) { return Claim(server, request, state); });
+                  [&server](const DevRequest& request, ordered_json& state) { return ClaimAdvertReward(server, request, state); });
 }
 
 }  // namespace devserver

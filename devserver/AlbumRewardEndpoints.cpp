@@ -11,7 +11,7 @@ namespace {
 
 using nlohmann::ordered_json;
 
-ordered_json& Claimed(ordered_json& state) {
+ordered_json& ClaimedAlbums(ordered_json& state) {
     if (!state.contains("claimedRules") || !state["claimedRules"].is_object()) state["claimedRules"] = ordered_json::object();
     return state["claimedRules"];
 }
@@ -20,7 +20,7 @@ bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-DevReply Reply(ordered_json body) {
+DevReply AlbumReply(ordered_json body) {
     body["timestamp"] = CollectionCatalogue::TREE_TIMESTAMP;
     body["ts"] = CollectionCatalogue::TREE_TIMESTAMP;
     return DevReply::Json(200, body);
@@ -28,7 +28,7 @@ DevReply Reply(ordered_json body) {
 
 DevReply Counters(const DevRequest&, ordered_json& state) {
     const CollectionCatalogue& c = CollectionCatalogue::Instance();
-    ordered_json& claimed = Claimed(state);
+    ordered_json& claimed = ClaimedAlbums(state);
     ordered_json counters = ordered_json::array();
     for (const auto& g : c.groups) {
         const std::string id = g["_id"].get<std::string>();
@@ -46,27 +46,27 @@ DevReply Counters(const DevRequest&, ordered_json& state) {
                             {"rule_ids", ready && !done ? ordered_json::array({rule}) : ordered_json::array()},
                             {"com_rule_ids", done ? ordered_json::array({rule}) : ordered_json::array()}});
     }
-    return Reply({{"status", 200},
+    return AlbumReply({{"status", 200},
                   {"message", "OK"},
                   {"data", {{"collection_counters", ordered_json::array()}, {"group_counters", counters}}}});
 }
 
-DevReply Claim(const DevRequest& request, ordered_json& state) {
+DevReply ClaimAlbumReward(const DevRequest& request, ordered_json& state) {
     const auto group = request.params.count("group") ? request.params.at("group") : std::string();
     const auto rule = request.params.count("rule") ? request.params.at("rule") : std::string();
-    ordered_json& claimed = Claimed(state);
+    ordered_json& claimed = ClaimedAlbums(state);
     if (rule != group + "-r1" || !EndsWith(group, "-g1"))
-        return Reply({{"status", 400}, {"message", "THIS REWARD IS NOT READY YET"}});
-    if (claimed.contains(rule)) return Reply({{"status", 400}, {"message", "THIS REWARD HAS BEEN CLAIMED ALREADY"}});
+        return AlbumReply({{"status", 400}, {"message", "THIS REWARD IS NOT READY YET"}});
+    if (claimed.contains(rule)) return AlbumReply({{"status", 400}, {"message", "THIS REWARD HAS BEEN CLAIMED ALREADY"}});
     claimed[rule] = true;
-    return Reply({{"status", 200}, {"message", "OK"}, {"data", "claimed"}});
+    return AlbumReply({{"status", 200}, {"message", "OK"}, {"data", "claimed"}});
 }
 
 }  // namespace
 
 void InstallAlbumRewardEndpoints(DevServer& server) {
     server.Handle("GET", "/inventory-service/v5/user/collection/sub/stats", Counters);
-    server.Handle("GET", "/catalogue-service/group/{group}/rule/{rule}/claim", Claim);
+    server.Handle("GET", "/catalogue-service/group/{group}/rule/{rule}/claim", ClaimAlbumReward);
 }
 
 }  // namespace devserver

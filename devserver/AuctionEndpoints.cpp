@@ -228,7 +228,7 @@ DevReply Details(const DevRequest& request, ordered_json& state) {
     return Success(request, *auction);
 }
 
-DevReply Bid(const DevRequest& request, ordered_json& state) {
+DevReply BidOnAuction(const DevRequest& request, ordered_json& state) {
     auto session = SignedIn(request, state, Seed);
     if (!session) return NoSession();
     ordered_json* auction = FindAuction(state, request.params.at("id"));
@@ -293,7 +293,7 @@ void InstallAuctionEndpoints(DevServer& server) {
     server.Handle("PUT", b + "auctions", List);
     server.Handle("PUT", b + "my-auctions", ListMine);
     server.Handle("GET", b + "auctions/{id}", Details);
-    server.Handle("POST", b + "auctions/{id}/bid", Bid);
+    server.Handle("POST", b + "auctions/{id}/bid", BidOnAuction);
     server.Handle("POST", b + "auctions/{id}/buyNow", BuyNow);
     server.Handle("DELETE", b + "auctions/{id}/delete", Delete);
 }

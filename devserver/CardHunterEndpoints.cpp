@@ -1,9 +1,10 @@
 #include "devserver/CardHunterEndpoints.h"
 
+#include "devserver/DevRequest.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
+#include "devserver/WallClock.h"
 
-#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -17,17 +18,10 @@ constexpr std::int64_t FREE_COVERS_SECONDS = 600;
 constexpr int START_SLEEVES = 3;
 constexpr int START_HARD_COVERS = 1;
 
-std::int64_t NowSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
 DevReply Envelope(const ordered_json& data) {
     return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()}, {"ts", NowSeconds()},
                                 {"data", data}});
 }
-
-std::string Address(const DevRequest& request) { return "http://" + request.Header("Host").value_or("127.0.0.1"); }
 
 // The hunter state of the request's account ("guest" without a session).
 ordered_json& Hunter(const DevRequest& request, ordered_json& state) {

@@ -1,7 +1,10 @@
 #include "devserver/CardListEndpoints.h"
 
+#include "devserver/BodyAttributes.h"
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
+#include "devserver/JsonFile.h"
+#include "devserver/UrlParts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,27 +19,11 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr int PAGE_SIZE = 60;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
+constexpr int CARDS_PER_PAGE = 60;
 
 int Limit(const DevRequest& request) {
     const std::string text = request.QueryValue("l").value_or("");
-    return std::clamp(text.empty() ? PAGE_SIZE : std::atoi(text.c_str()), 1, 1000);
-}
-
-ordered_json Attributes(const DevRequest& request) {
-    auto body = ordered_json::parse(request.body, nullptr, false);
-    if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object()) return ordered_json::object();
-    return body["attributes"];
-}
-
-bool Listed(const ordered_json& list, const ordered_json& value) {
-    if (!list.is_array() || list.empty()) return true;
-    return std::find(list.begin(), list.end(), value) != list.end();
+    return std::clamp(text.empty() ? CARDS_PER_PAGE : std::atoi(text.c_str()), 1, 1000);
 }
 
 bool NameHas(const ordered_json& card, const std::string& keyword) {
@@ -52,7 +39,7 @@ std::string Stamp(std::size_t index) {
     return text;
 }
 
-DevReply Data(const DevRequest&, ordered_json data) {
+DevReply CardListData(const DevRequest&, ordered_json data) {
     return DevReply::Json(200, {{"status", 200},
                                 {"message", "OK"},
                                 {"timestamp", CollectionCatalogue::TREE_TIMESTAMP},
@@ -68,8 +55,8 @@ DevReply NeedCards(const DevRequest& request) {
     ordered_json page = ordered_json::array();
     for (std::size_t i = 0; i < catalogue.cards.size() && static_cast<int>(page.size()) < limit; ++i) {
         const ordered_json& card = catalogue.cards[i];
-        if (catalogue.owned[i] != 0 || !Listed(a.value("collections", ordered_json::array()), card["collection_id"]) ||
-            !Listed(a.value("groups", ordered_json::array()), card["group_id"]) ||
+        if (catalogue.owned[i] != 0 || !AllowedBy(a.value("collections", ordered_json::array()), card["collection_id"]) ||
+            !AllowedBy(a.value("groups", ordered_json::array()), card["group_id"]) ||
             !NameHas(card, a.value("keyword", std::string()))) {
             continue;
         }
@@ -79,7 +66,7 @@ DevReply NeedCards(const DevRequest& request) {
         row["created_date_time"] = stamp;
         page.push_back(std::move(row));
     }
-    return Data(request, {{"userNeedCards", page}, {"userOwnedCards", ordered_json::array()}});
+    return CardListData(request, {{"userNeedCards", page}, {"userOwnedCards", ordered_json::array()}});
 }
 
 // The vaulted copies ("m<n>-copy<k>") whose names hold the keyword, page p of l, counted from
@@ -110,7 +97,7 @@ DevReply VaultCards(const DevRequest& request, ordered_json& state) {
     const std::size_t start = static_cast<std::size_t>(std::max(std::atoi(pageText.c_str()), 0)) * static_cast<std::size_t>(limit);
     ordered_json page = ordered_json::array();
     for (std::size_t i = start; i < rows.size() && i < start + static_cast<std::size_t>(limit); ++i) page.push_back(rows[i]);
-    return Data(request, page);
+    return CardListData(request, page);
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include "devserver/DevServer.h"
 #include "devserver/PngEncoder.h"
 #include "devserver/StrokeLetters.h"
+#include "devserver/SvgFormat.h"
 
 #include "engine/render/SvgRaster.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 
 namespace devserver {
@@ -29,29 +29,14 @@ struct Palette {
 };
 
 // The sample teams' colours, by team id 1, 2, 3.
-constexpr std::array<Palette, 3> TEAMS = {{{"#0b2265", "#c60c30", "#1d3b7a"},
+constexpr std::array<Palette, 3> TEAM_PALETTES = {{{"#0b2265", "#c60c30", "#1d3b7a"},
                                            {"#203731", "#ffb612", "#2e5a4a"},
                                            {"#4b2e83", "#e0e0e0", "#3a2a66"}}};
-
-int Side(const DevRequest& request, const char* key, int fallback) {
-    const auto value = request.QueryValue(key);
-    if (!value) return fallback;
-    char* end = nullptr;
-    const long side = std::strtol(value->c_str(), &end, 10);
-    if (end == value->c_str()) return fallback;
-    return static_cast<int>(std::clamp<long>(side, 1, MAX_SIDE));
-}
 
 unsigned CardNumber(const std::string& name) {
     const std::string stem = name.substr(0, name.find('.'));
     if (stem.empty() || stem.size() > 6 || stem.find_first_not_of("0123456789") != std::string::npos) return 0;
     return static_cast<unsigned>(std::stoul(stem));
-}
-
-std::string Format(const char* pattern, auto... values) {
-    char buffer[2048];
-    const int size = std::snprintf(buffer, sizeof buffer, pattern, values...);
-    return size > 0 ? std::string(buffer, static_cast<std::size_t>(std::min<int>(size, sizeof buffer - 1))) : std::string();
 }
 
 }  // namespace
@@ -61,7 +46,7 @@ std::string CardPictureSvg(unsigned n, int width, int height) {
     const bool known = n >= 1 && n <= cards.size();
     const ordered_json card = known ? cards[n - 1] : ordered_json::object();
     const int team = known ? card.value("team_id", 1) : 1;
-    const Palette& colours = TEAMS[static_cast<std::size_t>((team - 1 + 3) % 3)];
+    const Palette& colours = TEAM_PALETTES[static_cast<std::size_t>((team - 1 + 3) % 3)];
     const std::string number = std::to_string(n % 99 + 1);
     // Drawn on a 200 x 280 field and scaled to the asked size.
     std::string svg = Format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 200 280\""
@@ -90,7 +75,7 @@ std::string CardPictureSvg(unsigned n, int width, int height) {
 
 void InstallCardPictureEndpoints(DevServer& server) {
     server.Handle("GET", "/images/cards/{name}", [](const DevRequest& request, ordered_json&) {
-        const int w = Side(request, "w", DEFAULT_WIDTH), h = Side(request, "h", DEFAULT_HEIGHT);
+        const int w = QuerySide(request, "w", DEFAULT_WIDTH, MAX_SIDE), h = QuerySide(request, "h", DEFAULT_HEIGHT, MAX_SIDE);
         const auto picture = engine::RasteriseSvg(CardPictureSvg(CardNumber(request.params.at("name")), w, h), w, h);
         const std::string png = picture ? EncodeRgbaPng(picture->width, picture->height, picture->pixels) : std::string();
         if (png.empty()) return DevReply::Error(500, "The picture did not draw");

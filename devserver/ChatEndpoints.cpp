@@ -1,8 +1,10 @@
 #include "devserver/ChatEndpoints.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/JsonFile.h"
+#include "devserver/StampedReply.h"
+#include "devserver/WallClock.h"
 
-#include <chrono>
 #include <string>
 
 namespace devserver {
@@ -11,25 +13,9 @@ namespace {
 
 using nlohmann::ordered_json;
 
-std::int64_t NowSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
-DevReply Data(const ordered_json& data) {
-    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"data", data}, {"timestamp", NowSeconds()}});
-}
-
-DevReply Ok() { return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()}}); }
-
-ordered_json& Slot(ordered_json& state, const char* key) {
-    if (!state.contains(key) || !state[key].is_object()) state[key] = ordered_json::object();
-    return state[key];
-}
-
 // The sample notifications of a user, with the read marks of the state.
 ordered_json Notifications(ordered_json& state) {
-    ordered_json& read = Slot(state, "notificationsRead");
+    ordered_json& read = ObjectAt(state, "notificationsRead");
     const std::int64_t now = NowSeconds();
     ordered_json list = ordered_json::array();
     const struct {
@@ -57,37 +43,37 @@ ordered_json Notifications(ordered_json& state) {
 void InstallChatEndpoints(DevServer& server) {
     // The private histories and the partner list: SocialProfileEndpoints.cpp.
     server.Handle("GET", "/chat/history/public/{channel}",
-                  [](const DevRequest&, ordered_json&) { return Data(ordered_json::array()); });
-    server.Handle("POST", "/chat/push", [](const DevRequest&, ordered_json&) { return Ok(); });
+                  [](const DevRequest&, ordered_json&) { return StampedData(ordered_json::array()); });
+    server.Handle("POST", "/chat/push", [](const DevRequest&, ordered_json&) { return StampedOk(); });
     server.Handle("GET", "/chat/flagged/{channel}", [](const DevRequest& r, ordered_json& state) {
-        ordered_json& flags = Slot(state, "chatFlags");
+        ordered_json& flags = ObjectAt(state, "chatFlags");
         const std::string& channel = r.params.at("channel");
-        return Data(flags.contains(channel) ? flags[channel] : ordered_json::array());
+        return StampedData(flags.contains(channel) ? flags[channel] : ordered_json::array());
     });
     server.Handle("POST", "/chat/flag", [](const DevRequest& r, ordered_json& state) {
         const auto body = ordered_json::parse(r.body, nullptr, false);
         if (!body.is_object() || !body.contains("channel_name") || !body["channel_name"].is_string())
             return DevReply::Error(400, "A flag needs its channel.");
-        ordered_json& flags = Slot(state, "chatFlags");
+        ordered_json& flags = ObjectAt(state, "chatFlags");
         ordered_json& list = flags[body["channel_name"].get<std::string>()];
         if (!list.is_array()) list = ordered_json::array();
         list.push_back(body);
-        return Ok();
+        return StampedOk();
     });
     const std::string notifications = "/notification-service/";
     server.Handle("GET", notifications + "mosval_zarvo/notification/{id}/page/{page}/limit/{limit}",
-                  [](const DevRequest&, ordered_json& state) { return Data(Notifications(state)); });
+                  [](const DevRequest&, ordered_json& state) { return StampedData(Notifications(state)); });
     server.Handle("GET", notifications + "mosval/notification/{id}/count", [](const DevRequest&, ordered_json& state) {
         int unread = 0;
         for (const auto& n : Notifications(state)) unread += n["is_read"] == 0 ? 1 : 0;
-        return Data(unread);
+        return StampedData(unread);
     });
     server.Handle("PUT", notifications + "mosval/notification/update", [](const DevRequest& r, ordered_json& state) {
         const auto body = ordered_json::parse(r.body, nullptr, false);
         if (!body.is_object() || !body.contains("notification_id") || !body["notification_id"].is_string())
             return DevReply::Error(400, "Which notification?");
-        Slot(state, "notificationsRead")[body["notification_id"].get<std::string>()] = true;
-        return Ok();
+        ObjectAt(state, "notificationsRead")[body["notification_id"].get<std::string>()] = true;
+        return StampedOk();
     });
 }
 

@@ -20,7 +20,7 @@ const std::array<const char*, 12> POSITIONS = {"QB", "RB", "WR", "WR/RS", "TE", 
 const std::array<const char*, 10> FIRST = {"Sam", "Alex", "Jordan", "Casey", "Riley", "Drew", "Quinn", "Avery", "Jules", "Rowan"};
 const std::array<const char*, 11> LAST = {"Reed", "Cruz", "Hale", "Moss", "Park", "Stone", "Vega", "Lane", "Ford", "Wade", "Cole"};
 
-ordered_json Card(int n, const std::string& collectionId, const std::string& groupId, const std::string& groupName) {
+ordered_json AlbumCard(int n, const std::string& collectionId, const std::string& groupId, const std::string& groupName) {
     const int team = n % 3;
     // Every fifth design is a limited insert, every seventh an unlimited one, every eleventh a
     // numbered base card; the rest are base cards with an open run.
@@ -101,7 +101,7 @@ CollectionCatalogue Build() {
                                                                       {"rewards", {{{"value", 500}, {"type", "coins"}, {"count", 1}}}}}})}};
                 c.groups.push_back(group);
                 for (int i = 0; i < CARDS_PER_GROUP; ++i, ++n) {
-                    c.cards.push_back(Card(n, collectionId, groupId, GROUP_NAMES[g]));
+                    c.cards.push_back(AlbumCard(n, collectionId, groupId, GROUP_NAMES[g]));
                     c.owned.push_back(n % 4 == 3 ? 0 : (n % 6 == 0 ? 2 : 1));
                 }
             }

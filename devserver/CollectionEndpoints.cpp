@@ -1,9 +1,12 @@
 #include "devserver/CollectionEndpoints.h"
 
+#include "devserver/BodyAttributes.h"
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
 #include "devserver/GroupUnlocks.h"
+#include "devserver/JsonFile.h"
 #include "devserver/SocialProfileEndpoints.h"
+#include "devserver/UrlParts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,17 +25,15 @@ constexpr int PAGE_SIZE = 60;
 
 const CollectionCatalogue& Catalogue() { return CollectionCatalogue::Instance(); }
 
-DevReply Reply(const DevRequest&, ordered_json body) { return DevReply::Json(200, body); }
-
-DevReply Data(const DevRequest& request, ordered_json data) {
-    return Reply(request, {{"status", 200},
-                           {"message", "OK"},
-                           {"timestamp", CollectionCatalogue::TREE_TIMESTAMP},
-                           {"ts", CollectionCatalogue::TREE_TIMESTAMP},
-                           {"data", std::move(data)}});
+DevReply Data(const DevRequest&, ordered_json data) {
+    return DevReply::Json(200, {{"status", 200},
+                                {"message", "OK"},
+                                {"timestamp", CollectionCatalogue::TREE_TIMESTAMP},
+                                {"ts", CollectionCatalogue::TREE_TIMESTAMP},
+                                {"data", std::move(data)}});
 }
 
-DevReply Ok(const DevRequest& request) { return Reply(request, {{"status", 200}, {"message", "OK"}}); }
+DevReply Ok(const DevRequest&) { return DevReply::Json(200, {{"status", 200}, {"message", "OK"}}); }
 
 int QueryInt(const DevRequest& request, const char* key, int fallback) {
     const std::string text = request.QueryValue(key).value_or("");
@@ -40,29 +41,13 @@ int QueryInt(const DevRequest& request, const char* key, int fallback) {
 }
 
 // Page p (1 and 0 both the first) of l rows.
-ordered_json Page(const std::vector<ordered_json>& rows, const DevRequest& request) {
+ordered_json RowsPage(const std::vector<ordered_json>& rows, const DevRequest& request) {
     const int limit = std::clamp(QueryInt(request, "l", PAGE_SIZE), 1, 1000);
     const int page = std::max(QueryInt(request, "p", 1), 1);
     ordered_json out = ordered_json::array();
     const std::size_t start = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(limit);
     for (std::size_t i = start; i < rows.size() && i < start + static_cast<std::size_t>(limit); ++i) out.push_back(rows[i]);
     return out;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-bool Listed(const ordered_json& list, const ordered_json& value) {
-    if (!list.is_array() || list.empty()) return true;
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-ordered_json Attributes(const DevRequest& request) {
-    auto body = ordered_json::parse(request.body, nullptr, false);
-    if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object()) return ordered_json::object();
-    return body["attributes"];
 }
 
 ordered_json& Marks(ordered_json& state, const char* list) {
@@ -86,11 +71,11 @@ std::vector<std::size_t> Matching(const ordered_json& a) {
     for (std::size_t i = 0; i < c.cards.size(); ++i) {
         const ordered_json& card = c.cards[i];
         const std::string album = card["collection_id"].get<std::string>().substr(1, 4);
-        if (!Listed(a.value("teams", ordered_json::array()), std::to_string(card["team_id"].get<int>()))) continue;
-        if (!Listed(a.value("positions", ordered_json::array()), card["player_position"])) continue;
-        if (!Listed(a.value("groups", ordered_json::array()), card["group_id"])) continue;
-        if (!Listed(collections, card["collection_id"])) continue;
-        if (!Listed(a.value("albumNames", ordered_json::array()), album)) continue;
+        if (!AllowedBy(a.value("teams", ordered_json::array()), std::to_string(card["team_id"].get<int>()))) continue;
+        if (!AllowedBy(a.value("positions", ordered_json::array()), card["player_position"])) continue;
+        if (!AllowedBy(a.value("groups", ordered_json::array()), card["group_id"])) continue;
+        if (!AllowedBy(collections, card["collection_id"])) continue;
+        if (!AllowedBy(a.value("albumNames", ordered_json::array()), album)) continue;
         if (!keyword.empty() && Lower(card["card_name"].get<std::string>() + " " + card["player_last_name"].get<std::string>())
                                         .find(keyword) == std::string::npos) {
             continue;
@@ -200,17 +185,17 @@ void InstallCollectionEndpoints(DevServer& server) {
         for (std::size_t i : Matching(Attributes(r))) {
             if (Catalogue().owned[i] == 0) need.push_back(Catalogue().cards[i]);
         }
-        return Data(r, {{"userNeedCards", Page(need, r)}, {"userOwnedCards", ordered_json::array()}});
+        return Data(r, {{"userNeedCards", RowsPage(need, r)}, {"userOwnedCards", ordered_json::array()}});
     });
-    server.Handle("PUT", catalogue + "/v3/update-group-completion", [](const DevRequest& r, ordered_json&) {
-        return Reply(r, {{"status", 200}, {"message", "OK"}, {"reward", {{"value", 500}, {"type", "coins"}, {"count", 1}}}});
+    server.Handle("PUT", catalogue + "/v3/update-group-completion", [](const DevRequest&, ordered_json&) {
+        return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"reward", {{"value", 500}, {"type", "coins"}, {"count", 1}}}});
     });
     server.Handle("PUT", catalogue + "/v3/updateGroups", [](const DevRequest& r, ordered_json& state) {
         UnlockGroups(r, state);
         return Ok(r);
     });
-    server.Handle("GET", catalogue + "/group/{group}/rule/{rule}/claim", [](const DevRequest& r, ordered_json&) {
-        return Reply(r, {{"status", 200}, {"message", "OK"}, {"data", "claimed"}});
+    server.Handle("GET", catalogue + "/group/{group}/rule/{rule}/claim", [](const DevRequest&, ordered_json&) {
+        return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"data", "claimed"}});
     });
     server.Handle("GET", inventory + "/v5/user/collection/sub/stats", [](const DevRequest& r, ordered_json&) {
         const auto& c = Catalogue();
@@ -224,11 +209,11 @@ void InstallCollectionEndpoints(DevServer& server) {
         return Data(r, {{"collection_counters", ordered_json::array()}, {"group_counters", counters}});
     });
     server.Handle("POST", "/card-meta-service", [](const DevRequest& r, ordered_json& state) {
-        return Data(r, Page(OwnedRows(Attributes(r), true, state), r));
+        return Data(r, RowsPage(OwnedRows(Attributes(r), true, state), r));
     });
     server.Handle("POST", inventory + "/v6/user/cards", [](const DevRequest& r, ordered_json& state) {
         if (r.QueryValue("u_id")) return FriendCardsPage(r);  // another user's cards
-        return Data(r, Page(OwnedRows(Attributes(r), false, state), r));
+        return Data(r, RowsPage(OwnedRows(Attributes(r), false, state), r));
     });
     server.Handle("POST", inventory + "/v7/user/cards", [](const DevRequest& r, ordered_json& state) {
         const ordered_json a = Attributes(r);
@@ -236,7 +221,7 @@ void InstallCollectionEndpoints(DevServer& server) {
         for (auto& row : OwnedRows(ordered_json::object(), false, state)) {
             if (row["card_meta_id"] == a.value("card_meta_id", std::string())) copies.push_back(std::move(row));
         }
-        return Data(r, Page(copies, r));
+        return Data(r, RowsPage(copies, r));
     });
     for (const char* list : {"wishlist", "keepsafe", "showcase"}) {
         const std::string path = std::string(list) == "wishlist" ? inventory + "/user/wishlist"
@@ -253,7 +238,7 @@ void InstallCollectionEndpoints(DevServer& server) {
             return Ok(r);
         });
         server.Handle("GET", path, [list](const DevRequest& r, ordered_json& state) {
-            return Data(r, Page(Marked(list, state), r));
+            return Data(r, RowsPage(Marked(list, state), r));
         });
     }
     // The count is served by the user-inventory service, a base URL of its own.
@@ -261,12 +246,12 @@ void InstallCollectionEndpoints(DevServer& server) {
         return Data(r, {{"show_case_count", Marks(state, "showcase").size()}, {"keep_safe_count", Marks(state, "keepsafe").size()}});
     });
     server.Handle("GET", inventory + "/user-inventory/showcase/user/{user}/cards", [](const DevRequest& r, ordered_json& state) {
-        return Data(r, Page(OwnedRows({{"sortBy", 1}}, false, state), r));
+        return Data(r, RowsPage(OwnedRows({{"sortBy", 1}}, false, state), r));
     });
     server.Handle("GET", inventory + "/wishlist/{friend}", [](const DevRequest& r, ordered_json&) {
         std::vector<ordered_json> rows;
         for (std::size_t i = 0; i < Catalogue().cards.size(); i += 9) rows.push_back(Catalogue().cards[i]);
-        return Data(r, Page(rows, r));
+        return Data(r, RowsPage(rows, r));
     });
     server.Handle("GET", "/cardback-service/api/cardback/details", [](const DevRequest& r, ordered_json&) {
         return Data(r, {{"teamName", "NEW ENGLAND"}, {"lastGameOpponent", "GREEN BAY"}, {"lastGameTime", 1725000000000},

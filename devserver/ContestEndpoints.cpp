@@ -5,9 +5,9 @@
 #include "devserver/ContestSamples.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
+#include "devserver/WallClock.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,14 +18,14 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr char BASE[] = "/contest-service";
-ordered_json Envelope(const std::string& message, const ordered_json& data = nullptr) {
-    ordered_json body = {{"status", 200}, {"message", message}, {"timestamp", ContestNowMilliseconds()}};
+constexpr char CONTEST_BASE[] = "/contest-service";
+ordered_json ContestEnvelope(const std::string& message, const ordered_json& data = nullptr) {
+    ordered_json body = {{"status", 200}, {"message", message}, {"timestamp", NowMilliseconds()}};
     if (!data.is_null()) body["data"] = data;
     return body;
 }
 
-std::string Path(const char* rest) { return std::string(BASE) + rest; }
+std::string Path(const char* rest) { return std::string(CONTEST_BASE) + rest; }
 
 ordered_json& Contests(ordered_json& state) {
     ordered_json& contests = state["contests"];
@@ -80,7 +80,7 @@ DevReply EligibleCards(const DevRequest& request) {
     ordered_json pageCards = ordered_json::array();
     for (std::size_t i = static_cast<std::size_t>(page) * limit; i < all.size() && pageCards.size() < static_cast<std::size_t>(limit); ++i)
         pageCards.push_back(all[i]);
-    return DevReply::Json(200, Envelope("OK", pageCards));
+    return DevReply::Json(200, ContestEnvelope("OK", pageCards));
 }
 
 ordered_json& Entry(ordered_json& state) {
@@ -89,29 +89,20 @@ ordered_json& Entry(ordered_json& state) {
     return entry;
 }
 
-// The account's coins; a request without a known account has none.
-ordered_json* CoinsOf(const DevRequest& request, ordered_json& state) {
-    ordered_json* account = AccountOf(request, state);
-    if (!account) return nullptr;
-    ordered_json& coins = (*account)["score"]["coins"];
-    if (!coins.is_number_integer()) coins = 0;
-    return &coins;
-}
-
 DevReply Reserve(const DevRequest& request, ordered_json& state) {
     if (!request.body.empty()) return DevReply::Error(400, "A reservation carries no body");
     ordered_json& entry = Entry(state);
     entry["reserved"] = true;
     entry["paid"] = false;
-    return DevReply::Json(200, Envelope("Reserved"));
+    return DevReply::Json(200, ContestEnvelope("Reserved"));
 }
 
 // The seat is paid for; the contest's price is taken when its team is created.
-DevReply Pay(const DevRequest&, ordered_json& state) {
+DevReply PayEntry(const DevRequest&, ordered_json& state) {
     ordered_json& entry = Entry(state);
     if (!entry["reserved"].get<bool>()) return DevReply::Error(400, "Reserve a seat first");
     entry["paid"] = true;
-    return DevReply::Json(200, Envelope("Paid"));
+    return DevReply::Json(200, ContestEnvelope("Paid"));
 }
 
 DevReply Release(const DevRequest&, ordered_json& state) {
@@ -119,7 +110,7 @@ DevReply Release(const DevRequest&, ordered_json& state) {
     if (!entry["reserved"].get<bool>()) return DevReply::Error(400, "Nothing is reserved");
     entry["reserved"] = false;
     entry["paid"] = false;
-    return DevReply::Json(200, Envelope("Released"));
+    return DevReply::Json(200, ContestEnvelope("Released"));
 }
 
 const char* SLOTS[] = {"quarter_back", "running_back1", "running_back2", "wide_receiver1", "wide_receiver2",
@@ -131,7 +122,7 @@ DevReply SaveTeam(const DevRequest& request, ordered_json& state, bool update) {
     // Every key of the state is made before any pointer into it is taken.
     Contests(state);
     Entry(state);
-    ordered_json* coins = CoinsOf(request, state);
+    ordered_json* coins = AccountCoins(request, state);
     ordered_json& entry = Entry(state);
     ordered_json* contest = FindContest(state, team.value("contest_id", ""));
     if (!contest) return DevReply::Error(400, "No such contest");
@@ -149,7 +140,7 @@ DevReply SaveTeam(const DevRequest& request, ordered_json& state, bool update) {
             if (stored["team_id"] != team.value("team_id", "")) continue;
             team["team_number"] = stored["team_number"];
             stored = team;
-            return DevReply::Json(200, Envelope("Team updated"));
+            return DevReply::Json(200, ContestEnvelope("Team updated"));
         }
         return DevReply::Error(400, "No such team");
     }
@@ -170,7 +161,7 @@ DevReply SaveTeam(const DevRequest& request, ordered_json& state, bool update) {
     (*contest)["f_slots"] = (*contest)["f_slots"].get<int>() + 1;
     entry["reserved"] = false;
     entry["paid"] = false;
-    return DevReply::Json(200, Envelope("Team created"));
+    return DevReply::Json(200, ContestEnvelope("Team created"));
 }
 
 ordered_json ContestList(ordered_json& state, bool mine, const std::string& status) {
@@ -202,24 +193,24 @@ ordered_json TeamsOf(ordered_json& state, const std::string& contestId) {
 void InstallContestEndpoints(DevServer& server) {
     InstallContestLeaderboardEndpoints(server);
     server.Handle("GET", Path("/season-metas"), [](const DevRequest&, ordered_json&) {
-        return DevReply::Json(200, Envelope("OK", ordered_json::array({
+        return DevReply::Json(200, ContestEnvelope("OK", ordered_json::array({
             {{"id", "s-2023"}, {"status", "COMPLETED"}, {"info", "2023"}},
             {{"id", "s-2024"}, {"status", "RUNNING"}, {"info", "2024"}},
         })));
     });
     server.Handle("GET", Path("/all-contests"), [](const DevRequest& request, ordered_json& state) {
         if (request.QueryValue("season_meta_id").value_or("").empty()) return DevReply::Error(400, "No season given");
-        return DevReply::Json(200, Envelope("OK", ContestList(state, false, "")));
+        return DevReply::Json(200, ContestEnvelope("OK", ContestList(state, false, "")));
     });
     server.Handle("GET", Path("/my-contests"), [](const DevRequest& request, ordered_json& state) {
         if (request.QueryValue("season_meta_id").value_or("").empty()) return DevReply::Error(400, "No season given");
-        return DevReply::Json(200, Envelope("OK", ContestList(state, true, request.QueryValue("entry_mode").value_or(""))));
+        return DevReply::Json(200, ContestEnvelope("OK", ContestList(state, true, request.QueryValue("entry_mode").value_or(""))));
     });
     server.Handle("POST", Path("/eligible-team-cards"), [](const DevRequest& request, ordered_json&) {
         return EligibleCards(request);
     });
     server.Handle("PUT", Path("/season/{season}/reserve"), Reserve);
-    server.Handle("PUT", Path("/season/{season}/coin-payment"), Pay);
+    server.Handle("PUT", Path("/season/{season}/coin-payment"), PayEntry);
     server.Handle("DELETE", Path("/season/{season}/unreserve"), Release);
     server.Handle("POST", Path("/team"), [](const DevRequest& request, ordered_json& state) {
         return SaveTeam(request, state, false);
@@ -231,21 +222,21 @@ void InstallContestEndpoints(DevServer& server) {
         Entry(state);
         const ordered_json* contest = FindContest(state, request.params.at("id"));
         if (!contest) return DevReply::Error(404, "No such contest");
-        return DevReply::Json(200, Envelope("OK", {{"total_multiplier", (*contest)["total_multiplier"]},
+        return DevReply::Json(200, ContestEnvelope("OK", {{"total_multiplier", (*contest)["total_multiplier"]},
                                                    {"teams", TeamsOf(state, request.params.at("id"))},
                                                    {"contest_name", (*contest)["name"]}}));
     });
     server.Handle("GET", Path("/team/{id}"), [](const DevRequest& request, ordered_json& state) {
         for (const ordered_json& team : Entry(state)["teams"]) {
             if (team["team_id"] != request.params.at("id")) continue;
-            return DevReply::Json(200, Envelope("OK", {{"team", team}, {"points", ordered_json::object()}}));
+            return DevReply::Json(200, ContestEnvelope("OK", {{"team", team}, {"points", ordered_json::object()}}));
         }
         return DevReply::Error(404, "No such team");
     });
     server.Handle("GET", Path("/contest/{id}/games"), [](const DevRequest& request, ordered_json& state) {
         const ordered_json* contest = FindContest(state, request.params.at("id"));
         if (!contest) return DevReply::Error(404, "No such contest");
-        return DevReply::Json(200, Envelope("OK", (*contest)["c_games"]));
+        return DevReply::Json(200, ContestEnvelope("OK", (*contest)["c_games"]));
     });
 }
 

@@ -21,7 +21,7 @@ int OwnRank(const std::string& contest) { return contest == "free-week" ? 5 : 42
 
 std::string AvatarOf(int rank) { return "{{server}}/images/avatars/a" + std::to_string(rank % 8 + 1) + ".png"; }
 
-ordered_json Envelope(const ordered_json& data) { return {{"status", 200}, {"message", "OK"}, {"data", data}}; }
+ordered_json BoardEnvelope(const ordered_json& data) { return {{"status", 200}, {"message", "OK"}, {"data", data}}; }
 
 ordered_json Row(const std::string& contest, int rank, const std::string& user) {
     const bool own = rank == OwnRank(contest) && !user.empty();
@@ -53,10 +53,10 @@ DevReply Board(const DevRequest& request) {
     for (int rank = from; rank <= std::min(to, size); ++rank) others.push_back(Row(contest, rank, user));
     ordered_json mine = ordered_json::array();
     if (size > 0 && !user.empty()) mine.push_back(Row(contest, OwnRank(contest), user));
-    return DevReply::Json(200, Envelope({{"other_users", others}, {"current_user", mine}, {"maxRank", size}}));
+    return DevReply::Json(200, BoardEnvelope({{"other_users", others}, {"current_user", mine}, {"maxRank", size}}));
 }
 
-ordered_json Card(int index, const char* name, const char* position, bool captain) {
+ordered_json BoardCard(int index, const char* name, const char* position, bool captain) {
     return {{"card_id", "card-" + std::to_string(index)}, {"points", 12.25 * index}, {"thumb_image_url", "{{server}}/images/cards/" + std::to_string(index) + ".png?w=200&h=280"},
             {"player_name", name}, {"player_position", position}, {"team_id", (index - 1) % 3 + 1},
             {"multiplier", 10 + index}, {"captain", captain}};
@@ -66,10 +66,10 @@ DevReply CardWise(const DevRequest& request) {
     const ordered_json points = {{"id", request.params.at("id")}, {"user_id", request.QueryValue("user_id").value_or("")},
                                  {"points", 420.5}, {"rank", 5}, {"user_nick_name", "Fan five"}, {"user_image_url", AvatarOf(5)},
                                  {"u_team_id", request.params.at("id")}, {"team_number", 1}};
-    return DevReply::Json(200, Envelope({{"user_points", points},
-                                         {"cards_points", ordered_json::array({Card(1, "Sam Arm", "QB", true),
-                                                                               Card(2, "Lee Legs", "RB", false),
-                                                                               Card(3, "Kai Kick", "K", false)})}}));
+    return DevReply::Json(200, BoardEnvelope({{"user_points", points},
+                                         {"cards_points", ordered_json::array({BoardCard(1, "Sam Arm", "QB", true),
+                                                                               BoardCard(2, "Lee Legs", "RB", false),
+                                                                               BoardCard(3, "Kai Kick", "K", false)})}}));
 }
 
 DevReply Won(const DevRequest& request) {
@@ -78,7 +78,7 @@ DevReply Won(const DevRequest& request) {
     ordered_json rewards = ordered_json::array();
     if (rank <= 10)
         rewards.push_back({{"value", 1}, {"type", "coins"}, {"count", 1}, {"meta_id", ""}, {"desc", ""}, {"img_url", ""}});
-    return DevReply::Json(200, Envelope({{"name", contest}, {"rank", std::to_string(rank)}, {"team_number", 1},
+    return DevReply::Json(200, BoardEnvelope({{"name", contest}, {"rank", std::to_string(rank)}, {"team_number", 1},
                                          {"reward_status", contest == "live-derby" ? "PENDING" : "PROCESSED"}, {"rewards", rewards}}));
 }
 

@@ -1,14 +1,12 @@
 #include "devserver/ContestSamples.h"
 
-#include <chrono>
+#include "devserver/WallClock.h"
 
 namespace devserver {
 
 namespace {
 
 using nlohmann::ordered_json;
-
-constexpr std::int64_t HOUR_MS = 3600 * 1000;
 
 ordered_json Game(int id, int home, int away, const char* homeName, const char* awayName, std::int64_t kickOff,
                   const char* status = "scheduled", double homePoints = 0, double awayPoints = 0) {
@@ -17,7 +15,7 @@ ordered_json Game(int id, int home, int away, const char* homeName, const char* 
             {"away_team_points", awayPoints}, {"match_date", kickOff},  {"game_status", status}};
 }
 
-ordered_json Tier(int from, int to, const char* type, int count, const char* desc) {
+ordered_json PrizeTier(int from, int to, const char* type, int count, const char* desc) {
     return {{"rank_from", from},
             {"rank_to", to},
             {"rewards", ordered_json::array({{{"value", count}, {"type", type}, {"count", count}, {"meta_id", ""},
@@ -36,7 +34,7 @@ struct Look {
 
 ordered_json Contest(const char* id, const char* name, const char* mode, int price, int slots, int taken, bool vip,
                      std::int64_t hoursLeft, const char* status = "SCHEDULED", bool joined = false, const Look& look = {}) {
-    const std::int64_t now = ContestNowMilliseconds();
+    const std::int64_t now = NowMilliseconds();
     ordered_json games = ordered_json::array({Game(1, 1, 2, "Minutemen", "Cheesemakers", now + (hoursLeft + 2) * HOUR_MS),
                                               Game(2, 3, 1, "Stars", "Minutemen", now + (hoursLeft + 5) * HOUR_MS)});
     if (std::string(status) != "SCHEDULED")
@@ -58,8 +56,8 @@ ordered_json Contest(const char* id, const char* name, const char* mode, int pri
             {"f_slots", taken},
             {"freez_time", now + hoursLeft * HOUR_MS},
             {"banner_image", look.banner},
-            {"c_rewards", ordered_json::array({Tier(1, 1, "coins", 500, "500 COINS"), Tier(2, 2, "vip", 24, "VIP"),
-                                               Tier(3, 3, "coins", 100, "100 COINS"), Tier(4, 10, "coins", 1, "1 COIN")})},
+            {"c_rewards", ordered_json::array({PrizeTier(1, 1, "coins", 500, "500 COINS"), PrizeTier(2, 2, "vip", 24, "VIP"),
+                                               PrizeTier(3, 3, "coins", 100, "100 COINS"), PrizeTier(4, 10, "coins", 1, "1 COIN")})},
             {"c_games", games},
             {"total_multiplier", 100},
             {"collections", ordered_json::array()}};
@@ -80,11 +78,6 @@ ordered_json Team(const char* contest, const char* id) {
 }
 
 }  // namespace
-
-std::int64_t ContestNowMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 ordered_json SampleContests() {
     return ordered_json::array({

@@ -9,7 +9,6 @@ namespace devserver {
 
 // The sample contests: five open ones (free, limited, paid, VIP, full), a live one and a
 // completed one the user has joined, each joined one with a team of the user's.
-std::int64_t ContestNowMilliseconds();
 nlohmann::ordered_json SampleContests();
 nlohmann::ordered_json SampleContestTeams();
 

@@ -1,8 +1,8 @@
 // Daily coins on the server's clock: claimable at first, then again a day after each claim.
 #include "devserver/DevServer.h"
 #include "devserver/RewardEndpoints.h"
+#include "devserver/WallClock.h"
 
-#include <chrono>
 #include <regex>
 
 namespace devserver {
@@ -12,18 +12,12 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr int DAILY_COINS = 250;
-constexpr std::int64_t DAY = 24 * 3600;
-
-std::int64_t NowMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 // What the next claim gives and when it opens; the stamp in milliseconds, as text.
-DevReply Status(const std::string& message, const ordered_json& account) {
+DevReply DailyStatus(const std::string& message, const ordered_json& account) {
     const std::int64_t next = account.value("dailyRewardAt", std::int64_t{0});
     ordered_json data = {{"rewards", DAILY_COINS},  {"coins", std::to_string(DAILY_COINS)},
-                         {"reward_type", "coins"},  {"start_at", next - DAY},
+                         {"reward_type", "coins"},  {"start_at", next - DAY_SECONDS},
                          {"expires_at", next},      {"multiplier", 1}};
     return rewards::Envelope(message, data, std::to_string(NowMilliseconds()));
 }
@@ -37,16 +31,16 @@ bool ValidTimeZone(const std::string& body) {
     return std::regex_match(attributes["timeZone"].get<std::string>(), OFFSET);
 }
 
-DevReply Claim(const DevRequest& request, ordered_json& state) {
+DevReply ClaimDailyCoins(const DevRequest& request, ordered_json& state) {
     ordered_json* account = rewards::Account(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
     if (!ValidTimeZone(request.body)) return rewards::Refused(400, "The claim needs its \"timeZone\" as hh:mm:ss");
-    const std::int64_t now = rewards::NowSeconds();
+    const std::int64_t now = NowSeconds();
     if (account->value("dailyRewardAt", std::int64_t{0}) > now)
         return rewards::Refused(400, "Your daily coins were claimed already. Come back tomorrow!");
-    (*account)["dailyRewardAt"] = now + DAY;
+    (*account)["dailyRewardAt"] = now + DAY_SECONDS;
     rewards::AddToScore(*account, "coins", DAILY_COINS);
-    return Status("DAILY COINS CLAIMED", *account);
+    return DailyStatus("DAILY COINS CLAIMED", *account);
 }
 
 }  // namespace
@@ -55,9 +49,9 @@ void InstallDailyRewardEndpoints(DevServer& server) {
     const std::filesystem::path dataDir = server.dataDir();
     server.Handle("GET", "/inventory-service/v6/user/rewards", [dataDir](const DevRequest& request, ordered_json& state) {
         const ordered_json* account = rewards::Account(request, state);
-        return account ? Status("OK", *account) : rewards::SampleReply(dataDir, request);
+        return account ? DailyStatus("OK", *account) : rewards::SampleReply(dataDir, request);
     });
-    server.Handle("POST", "/inventory-service/v6/user/rewards", Claim);
+    server.Handle("POST", "/inventory-service/v6/user/rewards", ClaimDailyCoins);
 }
 
 }  // namespace devserver

@@ -27,4 +27,9 @@ struct DevRequest {
     std::optional<std::string> QueryValue(const std::string& name) const;
 };
 
+// "http://" and the host the request was sent to: this server's address as the client knows it.
+std::string Address(const DevRequest& request);
+// The query field key as a whole number within 1..max; fallback when it is missing or no number.
+int QuerySide(const DevRequest& request, const char* key, int fallback, int max);
+
 }  // namespace devserver

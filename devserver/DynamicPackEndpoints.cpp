@@ -5,6 +5,7 @@
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
 #include "devserver/RewardEndpoints.h"
+#include "devserver/WallClock.h"
 
 #include <set>
 #include <string>
@@ -42,7 +43,7 @@ DevReply OpenDynamicPack(const DevRequest& request, ordered_json& state) {
     const int count = owned[id].value("cards", 0);
     owned.erase(id);
     rewards::AddToScore(*account, "packs", 1);
-    return rewards::Envelope("OK", DealFrom(state, collections, count), std::to_string(rewards::NowSeconds()));
+    return rewards::Envelope("OK", DealFrom(state, collections, count), std::to_string(NowSeconds()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "devserver/CardListEndpoints.h"
 #include "devserver/CardPictures.h"
 #include "devserver/ChatEndpoints.h"
+#include "devserver/JsonFile.h"
 #include "devserver/SocialEndpoints.h"
 #include "devserver/SpinWheelEndpoints.h"
 #include "devserver/SocialProfileEndpoints.h"
@@ -30,8 +31,8 @@
 #include "devserver/StoreCatalogue.h"
 #include "devserver/VIPPurchaseEndpoints.h"
 #include "devserver/DynamicPackEndpoints.h"
+#include "devserver/WallClock.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -44,12 +45,7 @@ using nlohmann::ordered_json;
 
 // -- Accounts: log-in issues a token; the user calls find their account by its bearer token.
 
-std::int64_t NowMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-DevReply Envelope(const std::string& message, const ordered_json& data = nullptr) {
+DevReply AccountEnvelope(const std::string& message, const ordered_json& data = nullptr) {
     ordered_json body = {{"status", 200}, {"message", message}};
     if (!data.is_null()) body["data"] = data;
     body["timestamp"] = NowMilliseconds();
@@ -73,11 +69,6 @@ std::optional<ordered_json> JsonBody(const DevRequest& request) {
     auto body = ordered_json::parse(request.body, nullptr, false);
     if (!body.is_object()) return std::nullopt;
     return body;
-}
-
-std::string Text(const ordered_json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 // The account of the request's bearer token, null when the token was never issued.
@@ -116,23 +107,23 @@ DevReply IssueToken(ordered_json& state, const std::string& key, const std::stri
     state["issued"] = issued;
     const std::string token = "dev-token-" + std::to_string(issued);
     state["sessions"][token] = key;
-    return Envelope("Login successful", {{"token", token}, {"refreshToken", "dev-refresh-" + std::to_string(issued)}});
+    return AccountEnvelope("Login successful", {{"token", token}, {"refreshToken", "dev-refresh-" + std::to_string(issued)}});
 }
 
 DevReply Login(const DevRequest& request, ordered_json& state) {
     Accounts(state);
     auto body = JsonBody(request);
     if (!body) return DevReply::Error(400, "Invalid request");
-    const std::string kind = Text(*body, "loginType");
+    const std::string kind = TextAt(*body, "loginType");
     if (kind == "guest") {
-        const std::string guestId = Text(*body, "guestId");
+        const std::string guestId = TextAt(*body, "guestId");
         if (guestId.empty()) return DevReply::Error(400, "A guest id is required");
         return IssueToken(state, "guest:" + guestId, "GUEST", "Guest");
     }
     if (kind == "byUserName") {
-        const std::string email = Text(*body, "username");
+        const std::string email = TextAt(*body, "username");
         const ordered_json& passwords = state["passwords"];
-        if (email.empty() || !passwords.contains(email) || passwords[email] != Text(*body, "password")) {
+        if (email.empty() || !passwords.contains(email) || passwords[email] != TextAt(*body, "password")) {
             return DevReply::Error(400, "Invalid email or password");
         }
         DevReply reply = IssueToken(state, "email:" + email, "USER", "Email");
@@ -140,9 +131,9 @@ DevReply Login(const DevRequest& request, ordered_json& state) {
         return reply;
     }
     if (kind == "byUserId") {
-        const std::string id = Text(*body, "socialNetworkId");
+        const std::string id = TextAt(*body, "socialNetworkId");
         if (id.empty()) return DevReply::Error(400, "A social network id is required");
-        return IssueToken(state, "social:" + Text(*body, "oAuthProvider") + ":" + id, "USER", "Social");
+        return IssueToken(state, "social:" + TextAt(*body, "oAuthProvider") + ":" + id, "USER", "Social");
     }
     return DevReply::Error(400, "Unknown login type");
 }
@@ -165,34 +156,34 @@ DevReply Register(const DevRequest& request, ordered_json& state) {
     Accounts(state);
     auto body = JsonBody(request);
     if (!body) return DevReply::Error(400, "Invalid request");
-    const std::string email = Text(*body, "email");
-    if (email.find('@') == std::string::npos || Text(*body, "password").empty()) {
+    const std::string email = TextAt(*body, "email");
+    if (email.find('@') == std::string::npos || TextAt(*body, "password").empty()) {
         return DevReply::Error(400, "Please enter a valid email and password");
     }
     if (state["passwords"].contains(email)) return DevReply::Error(409, "This email is already registered");
-    state["passwords"][email] = Text(*body, "password");
-    AdoptGuest(state, Text(*body, "guestId"), email);
-    return Envelope("Registration successful. Please log in.", "registered");
+    state["passwords"][email] = TextAt(*body, "password");
+    AdoptGuest(state, TextAt(*body, "guestId"), email);
+    return AccountEnvelope("Registration successful. Please log in.", "registered");
 }
 
 DevReply ForgotPassword(const DevRequest& request, ordered_json&) {
     const std::string email = request.QueryValue("q").value_or("");
     if (email.find('@') == std::string::npos) return DevReply::Error(400, "Please enter a valid email");
-    return Envelope("A link to reset your password has been sent to " + email, "");
+    return AccountEnvelope("A link to reset your password has been sent to " + email, "");
 }
 
 DevReply UpdatePassword(const DevRequest& request, ordered_json& state) {
     ordered_json* account = Account(request, state);
     if (!account) return SessionExpired();
     auto body = JsonBody(request);
-    if (!body || Text(*body, "newPassword").empty()) return DevReply::Error(400, "Please enter a new password");
+    if (!body || TextAt(*body, "newPassword").empty()) return DevReply::Error(400, "Please enter a new password");
     const std::string email = (*account)["email_id"].get<std::string>();
     ordered_json& passwords = state["passwords"];
-    if (!passwords.contains(email) || passwords[email] != Text(*body, "oldPassword")) {
+    if (!passwords.contains(email) || passwords[email] != TextAt(*body, "oldPassword")) {
         return DevReply::Error(400, "The old password is not correct");
     }
-    passwords[email] = Text(*body, "newPassword");
-    return Envelope("Your password has been changed", "");
+    passwords[email] = TextAt(*body, "newPassword");
+    return AccountEnvelope("Your password has been changed", "");
 }
 
 // The own record, with the user's chat broker password, which no other user's record carries, and
@@ -200,7 +191,7 @@ DevReply UpdatePassword(const DevRequest& request, ordered_json& state) {
 ordered_json OwnRecord(ordered_json& account, ordered_json& state, const DevServerOptions& options) {
     AddAuctionBaseData(account);
     ordered_json user = account;
-    const std::string chatPassword = ChatPasswordFor(options, state, Text(user, "user_id"));
+    const std::string chatPassword = ChatPasswordFor(options, state, TextAt(user, "user_id"));
     if (!chatPassword.empty()) user["chat_password"] = chatPassword;
     return user;
 }
@@ -210,7 +201,7 @@ DevReply GetUser(const DevRequest& request, ordered_json& state, const DevServer
     if (!account) return SessionExpired();
     ordered_json user = OwnRecord(*account, state, options);
     if (request.QueryValue("reg_coins") == "1" && user["type"] == "GUEST") user["reg_coins"] = 100;
-    return Envelope("OK", user);
+    return AccountEnvelope("OK", user);
 }
 
 // The "attributes" part of a multipart form, as text.
@@ -265,7 +256,7 @@ DevReply UpdateUser(const DevRequest& request, ordered_json& state, const DevSer
     }
     // A guest saving its team stays a guest; the new-details form registers an account with an e-mail.
     if (request.method == "POST" && !account->value("email_id", std::string()).empty()) (*account)["type"] = "USER";
-    return Envelope("Your details have been saved", OwnRecord(*account, state, options));
+    return AccountEnvelope("Your details have been saved", OwnRecord(*account, state, options));
 }
 
 DevReply UpdateNickName(const DevRequest& request, ordered_json& state) {
@@ -273,10 +264,10 @@ DevReply UpdateNickName(const DevRequest& request, ordered_json& state) {
     if (!account) return SessionExpired();
     auto body = JsonBody(request);
     const ordered_json attributes = body ? body->value("attributes", ordered_json::object()) : ordered_json();
-    const std::string nickName = attributes.is_object() ? Text(attributes, "nick_name") : std::string();
+    const std::string nickName = attributes.is_object() ? TextAt(attributes, "nick_name") : std::string();
     if (nickName.empty()) return DevReply::Error(400, "Please enter a nick name");
     (*account)["nick_name"] = nickName;
-    return Envelope("Your nick name has been changed");
+    return AccountEnvelope("Your nick name has been changed");
 }
 
 DevReply TimeStamp(const DevRequest&, ordered_json&) {

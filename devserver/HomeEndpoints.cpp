@@ -14,14 +14,14 @@ using nlohmann::ordered_json;
 // Modules every new account has claimed: quests are open from the first level.
 constexpr int FIRST_CLAIMED_MODULE = 11;
 
-ordered_json Envelope(const std::string& message, const ordered_json& data = nullptr) {
+ordered_json HomeEnvelope(const std::string& message, const ordered_json& data = nullptr) {
     ordered_json body = {{"status", 200}, {"message", message}, {"timestamp", "1700000000"}};
     if (!data.is_null()) body["data"] = data;
     return body;
 }
 
 // The account of the request's bearer token; null for a token never issued.
-ordered_json* Account(const DevRequest& request, ordered_json& state) {
+ordered_json* SessionAccount(const DevRequest& request, ordered_json& state) {
     const std::string bearer = request.Header("Authorization").value_or("");
     if (!bearer.starts_with("Bearer ") || !state.contains("sessions") || !state.contains("accounts")) return nullptr;
     const ordered_json& sessions = state["sessions"];
@@ -43,7 +43,7 @@ ordered_json Module(int id, int level, int ord) {
 }
 
 DevReply Modules(const DevRequest& request, ordered_json& state) {
-    if (ordered_json* account = Account(request, state)) ClaimedModules(*account);
+    if (ordered_json* account = SessionAccount(request, state)) ClaimedModules(*account);
     ordered_json available = ordered_json::array();
     const std::pair<int, const char*> names[] = {
         {1, "Card Hunter"}, {3, "Contests"},    {4, "Pack Wars"}, {6, "Trades"},     {8, "Auctions"},
@@ -54,12 +54,12 @@ DevReply Modules(const DevRequest& request, ordered_json& state) {
     const ordered_json modules = {Module(11, 1, 1), Module(9, 2, 2), Module(13, 3, 3), Module(4, 5, 4),
                                   Module(6, 6, 5),  Module(8, 8, 6), Module(3, 10, 7), Module(1, 12, 8),
                                   Module(2, 4, 9),  Module(12, 1, 10)};
-    return DevReply::Json(200, Envelope("OK", {{"_id", "modules-us"}, {"cnty_code", "US"},
+    return DevReply::Json(200, HomeEnvelope("OK", {{"_id", "modules-us"}, {"cnty_code", "US"},
                                                {"available_modules", available}, {"modules", modules}}));
 }
 
 DevReply UpdateModule(const DevRequest& request, ordered_json& state) {
-    ordered_json* account = Account(request, state);
+    ordered_json* account = SessionAccount(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
     const auto body = ordered_json::parse(request.body, nullptr, false);
     const ordered_json* attributes = body.is_object() && body.contains("attributes") ? &body["attributes"] : nullptr;
@@ -71,7 +71,7 @@ DevReply UpdateModule(const DevRequest& request, ordered_json& state) {
     bool held = false;
     for (const auto& each : claimed) held = held || each == id;
     if (!held) claimed.push_back(id);
-    return DevReply::Json(200, Envelope("Module unlocked"));
+    return DevReply::Json(200, HomeEnvelope("Module unlocked"));
 }
 
 // The home's promotion banners, each linking somewhere; other types come from the route file.
@@ -93,7 +93,7 @@ DevReply Banners(const DevServer& server, const DevRequest& request) {
                         {"created_date_time", "2024-08-01T00:00:00.000Z"}, {"start_date_time", ""},
                         {"end_date_time", ""}, {"link_to", link}, {"banner_text", text}});
     }
-    return DevReply::Json(200, Envelope("OK", list));
+    return DevReply::Json(200, HomeEnvelope("OK", list));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "devserver/JsonFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +17,21 @@ nlohmann::ordered_json ReadJsonObject(const std::filesystem::path& file) {
 nlohmann::ordered_json ListAt(const nlohmann::ordered_json& object, const char* key) {
     auto it = object.find(key);
     return it != object.end() && it->is_array() ? *it : nlohmann::ordered_json::array();
+}
+
+std::string TextAt(const nlohmann::ordered_json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+nlohmann::ordered_json& ObjectAt(nlohmann::ordered_json& object, const char* key) {
+    if (!object.contains(key) || !object[key].is_object()) object[key] = nlohmann::ordered_json::object();
+    return object[key];
+}
+
+bool AllowedBy(const nlohmann::ordered_json& filter, const nlohmann::ordered_json& value) {
+    if (!filter.is_array() || filter.empty()) return true;
+    return std::find(filter.begin(), filter.end(), value) != filter.end();
 }
 
 }  // namespace devserver

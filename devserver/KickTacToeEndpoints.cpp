@@ -3,8 +3,8 @@
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
+#include "devserver/WallClock.h"
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -19,14 +19,9 @@ constexpr int ENTRY_FEE = 100;
 constexpr int KICKS = 10;
 constexpr std::int64_t FREE_GAME_MS = 3600 * 1000;
 
-std::int64_t NowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-DevReply Envelope(const ordered_json& data) {
-    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", std::to_string(NowMs() / 1000)},
-                                {"ts", NowMs()}, {"data", data}});
+DevReply KickEnvelope(const ordered_json& data) {
+    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", std::to_string(NowMilliseconds() / 1000)},
+                                {"ts", NowMilliseconds()}, {"data", data}});
 }
 
 ordered_json NewGame(const std::string& user, int number) {
@@ -36,7 +31,7 @@ ordered_json NewGame(const std::string& user, int number) {
 }
 
 // The account's game ("guest" without a session); a test may set "claim_failures" on it.
-ordered_json& Game(const DevRequest& request, ordered_json& state) {
+ordered_json& KickGame(const DevRequest& request, ordered_json& state) {
     if (!state.contains("kickTacToe") || !state["kickTacToe"].is_object()) state["kickTacToe"] = ordered_json::object();
     const ordered_json* account = AccountOf(request, state);
     const std::string user = account ? account->value("_id", "guest") : "guest";
@@ -52,30 +47,28 @@ ordered_json GoalReward(int kick) {
     return {{"type", "coins"}, {"count", 5 * kick}};
 }
 
-ordered_json* Coins(const DevRequest& request, ordered_json& state) { return AccountCoins(request, state); }
-
 DevReply Status(const DevRequest& request, ordered_json& state) {
-    ordered_json game = Game(request, state);
+    ordered_json game = KickGame(request, state);
     ordered_json view = game;
     view.erase("claim_failures");
-    if (view["next_free_game"].get<std::int64_t>() <= NowMs()) view["next_free_game"] = 0;
-    return Envelope(view);
+    if (view["next_free_game"].get<std::int64_t>() <= NowMilliseconds()) view["next_free_game"] = 0;
+    return KickEnvelope(view);
 }
 
 DevReply Pay(const DevRequest& request, ordered_json& state) {
-    ordered_json& game = Game(request, state);
+    ordered_json& game = KickGame(request, state);
     if (request.params.at("id") != game["_id"]) return DevReply::Error(404, "No such game");
     if (game["paid"].get<bool>()) return DevReply::Error(400, "The game is already paid for");
-    if (game["next_free_game"].get<std::int64_t>() <= NowMs()) {
+    if (game["next_free_game"].get<std::int64_t>() <= NowMilliseconds()) {
         game["is_free_game"] = true;
-        game["next_free_game"] = NowMs() + FREE_GAME_MS;
-    } else if (ordered_json* coins = Coins(request, state)) {
+        game["next_free_game"] = NowMilliseconds() + FREE_GAME_MS;
+    } else if (ordered_json* coins = AccountCoins(request, state)) {
         if (coins->get<int>() < ENTRY_FEE) return DevReply::Error(400, "You don't have enough coins");
         *coins = coins->get<int>() - ENTRY_FEE;
         game["is_free_game"] = false;
     }
     game["paid"] = true;
-    return Envelope(nullptr);
+    return KickEnvelope(nullptr);
 }
 
 DevReply Kick(const DevRequest& request, ordered_json& state) {
@@ -83,7 +76,7 @@ DevReply Kick(const DevRequest& request, ordered_json& state) {
     const ordered_json* attributes = body.is_object() && body.contains("attributes") ? &body["attributes"] : nullptr;
     if (!attributes || !attributes->is_object() || !attributes->contains("u_game_id") || !(*attributes)["is_goal"].is_boolean())
         return DevReply::Error(400, "The kick needs \"attributes\".\"u_game_id\" and \"is_goal\"");
-    ordered_json& game = Game(request, state);
+    ordered_json& game = KickGame(request, state);
     if ((*attributes)["u_game_id"] != game["_id"] || !game["paid"].get<bool>()) return DevReply::Error(400, "No game in play");
     ordered_json& kicks = game["kicks"];
     if (kicks.size() >= static_cast<std::size_t>(KICKS)) return DevReply::Error(400, "All ten kicks are made");
@@ -98,18 +91,18 @@ DevReply Kick(const DevRequest& request, ordered_json& state) {
     }
     reward["streak_no"] = game["c_goals_count"];
     reward["kick_num"] = number;
-    return Envelope(reward);
+    return KickEnvelope(reward);
 }
 
-DevReply Claim(const DevRequest& request, ordered_json& state) {
-    ordered_json& game = Game(request, state);
+DevReply ClaimKickRewards(const DevRequest& request, ordered_json& state) {
+    ordered_json& game = KickGame(request, state);
     if (request.params.at("id") != game["_id"]) return DevReply::Error(404, "No such game");
     if (game.value("claim_failures", 0) > 0) {
         game["claim_failures"] = game["claim_failures"].get<int>() - 1;
         return DevReply::Error(500, "The rewards could not be granted. Please try again.");
     }
     ordered_json packs = ordered_json::array();
-    ordered_json* coins = Coins(request, state);
+    ordered_json* coins = AccountCoins(request, state);
     const ordered_json& album = CollectionCatalogue::Instance().cards;
     for (const ordered_json& reward : game["rewards"]) {
         const std::string type = reward.value("type", "");
@@ -126,7 +119,7 @@ DevReply Claim(const DevRequest& request, ordered_json& state) {
     const std::int64_t nextFree = game["next_free_game"];
     game = NewGame(user, number);
     game["next_free_game"] = nextFree;
-    return Envelope({{"pack", packs}});
+    return KickEnvelope({{"pack", packs}});
 }
 
 }  // namespace
@@ -134,13 +127,13 @@ DevReply Claim(const DevRequest& request, ordered_json& state) {
 void InstallKickTacToeEndpoints(DevServer& server) {
     const std::string api = API;
     server.Handle("GET", api + "mini-game", [](const DevRequest&, ordered_json&) {
-        return Envelope(ordered_json::array({{{"_id", "mg-ktt"}, {"name", "Kick Tac Toe"}, {"desc", "Ten kicks at the grid"},
+        return KickEnvelope(ordered_json::array({{{"_id", "mg-ktt"}, {"name", "Kick Tac Toe"}, {"desc", "Ten kicks at the grid"},
                                               {"key", "kick_tac_toe"}, {"active", true}, {"order", 1}}}));
     });
     server.Handle("GET", api + "user-kick-tac-toe", Status);
     server.Handle("PUT", api + "user-kick-tac-toe/{id}/pay", Pay);
     server.Handle("POST", api + "user-kick-tac-toe/kicks", Kick);
-    server.Handle("PUT", api + "user-kick-tac-toe/{id}/claim", Claim);
+    server.Handle("PUT", api + "user-kick-tac-toe/{id}/claim", ClaimKickRewards);
 }
 
 }  // namespace devserver

@@ -1,8 +1,9 @@
 #include "devserver/MapArt.h"
 
+#include "devserver/SvgFormat.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace devserver {
 
@@ -13,11 +14,7 @@ constexpr double STREET_METRES = 14;
 constexpr int AVENUE_EVERY = 5;         // every fifth street is an avenue
 constexpr double PI = 3.14159265358979323846;
 
-void Append(std::string& svg, const char* pattern, auto... values) {
-    char buffer[512];
-    const int n = std::snprintf(buffer, sizeof buffer, pattern, values...);
-    if (n > 0) svg.append(buffer, static_cast<std::size_t>(std::min<int>(n, sizeof buffer - 1)));
-}
+void Append(std::string& svg, const char* pattern, auto... values) { svg += Format(pattern, values...); }
 
 unsigned BlockHash(long long i, long long j) {
     auto h = static_cast<unsigned long long>(i * 73856093LL) ^ static_cast<unsigned long long>(j * 19349663LL);

@@ -3,15 +3,9 @@
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/Endpoints.h"
 
-#include <chrono>
 #include <exception>
 
 namespace devserver::market {
-
-std::int64_t NowSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
 
 DevReply Success(const DevRequest&, const ordered_json& data, const std::string& message) {
     ordered_json body = {{"status", 200}, {"message", message}};
@@ -32,15 +26,6 @@ std::optional<Session> SignedIn(const DevRequest& request, ordered_json& state,
 
 DevReply NoSession() { return DevReply::Error(401, "Your session has expired. Please log in again."); }
 DevReply Refusal(const std::string& message) { return DevReply::Error(400, message); }
-
-ordered_json Attributes(const DevRequest& request) {
-    try {
-        const ordered_json body = ordered_json::parse(request.body);
-        if (body.is_object() && body.contains("attributes") && body["attributes"].is_object()) return body["attributes"];
-    } catch (const std::exception&) {
-    }
-    return ordered_json::object();
-}
 
 ordered_json SampleCard(int n, const std::string& copyId) {
     const auto& cards = CollectionCatalogue::Instance().cards;

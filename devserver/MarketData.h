@@ -1,7 +1,9 @@
 #pragma once
 
+#include "devserver/BodyAttributes.h"
 #include "devserver/DevReply.h"
 #include "devserver/DevRequest.h"
+#include "devserver/WallClock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,8 +17,6 @@ using nlohmann::ordered_json;
 
 constexpr int SAMPLE_COUNT = 300;
 
-// Seconds since 1970 now.
-std::int64_t NowSeconds();
 // The success envelope, with the server time in seconds and this server's address in URLs.
 DevReply Success(const DevRequest& request, const ordered_json& data, const std::string& message = "OK");
 // The signed-in user ({user_id, nick_name, score...}), else null.
@@ -30,8 +30,6 @@ std::optional<Session> SignedIn(const DevRequest& request, ordered_json& state,
                                 void (*seed)(ordered_json& state, ordered_json& viewer));
 DevReply NoSession();
 DevReply Refusal(const std::string& message);
-// The request body's "attributes", else an empty object.
-ordered_json Attributes(const DevRequest& request);
 // Sample card n of the catalogue as a copy with its own card_id.
 ordered_json SampleCard(int n, const std::string& copyId);
 // Another user of the sample world.

@@ -1,11 +1,13 @@
 #include "devserver/MysteryBoxEndpoints.h"
 
+#include "devserver/BodyAttributes.h"
 #include "devserver/CollectionCatalogue.h"
+#include "devserver/DevRequest.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
+#include "devserver/WallClock.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 namespace devserver {
@@ -17,22 +19,9 @@ using nlohmann::ordered_json;
 constexpr int ENTRY_COINS = 50;
 constexpr std::int64_t FREE_GAME_SECONDS = 3600;
 
-std::int64_t NowSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
-DevReply Envelope(const ordered_json& data) {
+DevReply MysteryEnvelope(const ordered_json& data) {
     return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", std::to_string(NowSeconds())},
                                 {"ts", NowSeconds()}, {"data", data}});
-}
-
-std::string Address(const DevRequest& request) { return "http://" + request.Header("Host").value_or("127.0.0.1"); }
-
-ordered_json Attributes(const DevRequest& request) {
-    const auto body = ordered_json::parse(request.body, nullptr, false);
-    if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object()) return nullptr;
-    return body["attributes"];
 }
 
 // The game state of the request's account ("guest" without a session).
@@ -44,8 +33,6 @@ ordered_json& Player(const DevRequest& request, ordered_json& state) {
     if (!player.is_object()) player = {{"free_game_time", 0}, {"games", 0}, {"continues", 0}};
     return player;
 }
-
-ordered_json* Coins(const DevRequest& request, ordered_json& state) { return AccountCoins(request, state); }
 
 ordered_json PackItem(const DevRequest& request, const std::string& id, const std::string& name, int cnt) {
     const std::string picture = Address(request) + "/images/banners/mystery-" + id + ".png?w=320&h=480&title=" + name;
@@ -93,7 +80,7 @@ ordered_json Baskets(const DevRequest& request, int yard) {
     return baskets;
 }
 
-ordered_json Game(const DevRequest& request, int number) {
+ordered_json MysteryGame(const DevRequest& request, int number) {
     ordered_json levels = ordered_json::array();
     for (int yard = 50; yard >= 0; --yard)
         levels.push_back({{"no", yard}, {"type", YardType(yard)}, {"baskets", yard == 0 ? ordered_json::array() : Baskets(request, yard)}});
@@ -112,63 +99,63 @@ int PriceOfContinue(int continues) {
     return list[entry]["coins"].get<int>();
 }
 
-DevReply Status(const DevRequest& request, ordered_json& state) {
+DevReply MysteryStatus(const DevRequest& request, ordered_json& state) {
     ordered_json& player = Player(request, state);
     std::int64_t free = player["free_game_time"].get<std::int64_t>();
     if (free <= NowSeconds()) free = 0;
-    return Envelope({{"free_game", free == 0 ? 1 : 0}, {"can_rentry", 1}, {"re_entry_coins", ENTRY_COINS},
+    return MysteryEnvelope({{"free_game", free == 0 ? 1 : 0}, {"can_rentry", 1}, {"re_entry_coins", ENTRY_COINS},
                      {"free_game_time", free}, {"rentryData", PriceList()}});
 }
 
-DevReply Rewards(const DevRequest& request, ordered_json&) {
+DevReply MysteryRewards(const DevRequest& request, ordered_json&) {
     const std::string type = request.QueryValue("type").value_or("all");
     ordered_json packs = {{"type", "packs"}, {"cnt", 2},
                           {"item_list", ordered_json::array({PackItem(request, "gold", "Gold", 1), PackItem(request, "elite", "Elite", 2)})}};
     if (type == "jackpot")
-        return Envelope(ordered_json::array({packs, {{"type", "coins"}, {"cnt", 1000}}, {{"type", "vip"}, {"cnt", 72}},
+        return MysteryEnvelope(ordered_json::array({packs, {{"type", "coins"}, {"cnt", 1000}}, {{"type", "vip"}, {"cnt", 72}},
                                              {{"type", "covers"}, {"cnt", 10}}}));
-    return Envelope(ordered_json::array({{{"type", "covers"}, {"cnt", 3}}, packs, {{"type", "coins"}, {"cnt", 40}},
+    return MysteryEnvelope(ordered_json::array({{{"type", "covers"}, {"cnt", 3}}, packs, {{"type", "coins"}, {"cnt", 40}},
                                          {{"type", "vip"}, {"cnt", 2}}}));
 }
 
-DevReply Create(const DevRequest& request, ordered_json& state) {
-    const ordered_json attributes = Attributes(request);
+DevReply CreateMysteryGame(const DevRequest& request, ordered_json& state) {
+    const ordered_json attributes = AttributesOrNull(request);
     if (!attributes.is_object()) return DevReply::Error(400, "The game needs \"attributes\".\"isFreeGame\"");
     ordered_json& player = Player(request, state);
     if (attributes.value("isFreeGame", 0) == 1) {
         if (player["free_game_time"].get<std::int64_t>() > NowSeconds()) return DevReply::Error(400, "The free game is not ready yet");
         player["free_game_time"] = NowSeconds() + FREE_GAME_SECONDS;
-    } else if (ordered_json* coins = Coins(request, state)) {
+    } else if (ordered_json* coins = AccountCoins(request, state)) {
         if (coins->get<int>() < ENTRY_COINS) return DevReply::Error(400, "You don't have enough coins");
         *coins = coins->get<int>() - ENTRY_COINS;
     }
     const int number = player["games"].get<int>() + 1;
     player["games"] = number;
     player["continues"] = 0;
-    return Envelope(Game(request, number));
+    return MysteryEnvelope(MysteryGame(request, number));
 }
 
-DevReply Update(const DevRequest& request, ordered_json& state) {
-    const ordered_json attributes = Attributes(request);
+DevReply UpdateMysteryGame(const DevRequest& request, ordered_json& state) {
+    const ordered_json attributes = AttributesOrNull(request);
     if (!attributes.is_object() || !attributes.contains("game_id")) return DevReply::Error(400, "The update needs \"attributes\".\"game_id\"");
     ordered_json& player = Player(request, state);
-    if (attributes.value("re_entry", 0) != 1) return Envelope(nullptr);
+    if (attributes.value("re_entry", 0) != 1) return MysteryEnvelope(nullptr);
     const int price = attributes.value("is_free", 0) == 1 ? 0 : PriceOfContinue(player["continues"].get<int>());
-    ordered_json* coins = Coins(request, state);
+    ordered_json* coins = AccountCoins(request, state);
     if (coins && coins->get<int>() < price) return DevReply::Error(400, "You don't have enough coins");
     if (coins) *coins = coins->get<int>() - price;
     player["continues"] = player["continues"].get<int>() + 1;
-    return Envelope(nullptr);
+    return MysteryEnvelope(nullptr);
 }
 
 DevReply JackpotBaskets(const DevRequest& request, ordered_json&) {
-    if (!Attributes(request).is_object()) return DevReply::Error(400, "The goal line needs \"attributes\"");
-    return Envelope({{"no", 0}, {"type", 1}, {"baskets", ordered_json::array({Basket("coins", 500, 1), PackBasket(request, "elite", "Elite", 2),
+    if (!AttributesOrNull(request).is_object()) return DevReply::Error(400, "The goal line needs \"attributes\"");
+    return MysteryEnvelope({{"no", 0}, {"type", 1}, {"baskets", ordered_json::array({Basket("coins", 500, 1), PackBasket(request, "elite", "Elite", 2),
                                                                               Basket("vip", 48, 3), Basket("sleeves", 10, 4)})}});
 }
 
-DevReply Claim(const DevRequest& request, ordered_json& state) {
-    const ordered_json attributes = Attributes(request);
+DevReply ClaimMysteryRewards(const DevRequest& request, ordered_json& state) {
+    const ordered_json attributes = AttributesOrNull(request);
     if (!attributes.is_object() || !attributes.contains("rewards") || !attributes["rewards"].is_array())
         return DevReply::Error(400, "The claim needs \"attributes\".\"rewards\"");
     ordered_json& player = Player(request, state);
@@ -177,7 +164,7 @@ DevReply Claim(const DevRequest& request, ordered_json& state) {
         return DevReply::Error(500, "The rewards could not be granted. Please try again.");
     }
     ordered_json packs = ordered_json::array();
-    ordered_json* coins = Coins(request, state);
+    ordered_json* coins = AccountCoins(request, state);
     const ordered_json& album = CollectionCatalogue::Instance().cards;
     for (const ordered_json& line : attributes["rewards"]) {
         if (!line.is_object()) continue;
@@ -189,19 +176,19 @@ DevReply Claim(const DevRequest& request, ordered_json& state) {
         for (int i = 0; i < 5; ++i) cards.push_back(album[static_cast<std::size_t>(i * 11 + count) % album.size()]);
         packs.push_back({{"cards", cards}});
     }
-    return Envelope({{"pack", packs}});
+    return MysteryEnvelope({{"pack", packs}});
 }
 
 }  // namespace
 
 void InstallMysteryBoxEndpoints(DevServer& server) {
-    server.Handle("GET", "/mysterybox-service/box/gameStatus", Status);
-    server.Handle("GET", "/mysterybox-service/game/jackpotRewards", Rewards);
-    server.Handle("POST", "/mysterybox-service/game", Create);
-    server.Handle("PUT", "/mysterybox-service/game", Update);
-    server.Handle("PUT", "/mysterybox-service/game/rewards", [](const DevRequest&, ordered_json&) { return Envelope(nullptr); });
+    server.Handle("GET", "/mysterybox-service/box/gameStatus", MysteryStatus);
+    server.Handle("GET", "/mysterybox-service/game/jackpotRewards", MysteryRewards);
+    server.Handle("POST", "/mysterybox-service/game", CreateMysteryGame);
+    server.Handle("PUT", "/mysterybox-service/game", UpdateMysteryGame);
+    server.Handle("PUT", "/mysterybox-service/game/rewards", [](const DevRequest&, ordered_json&) { return MysteryEnvelope(nullptr); });
     server.Handle("POST", "/mysterybox-service/game/getJockpotBaskets", JackpotBaskets);
-    server.Handle("POST", "/mysterybox-service/game/claim", Claim);
+    server.Handle("POST", "/mysterybox-service/game/claim", ClaimMysteryRewards);
 }
 
 }  // namespace devserver

@@ -1,6 +1,7 @@
 #include "devserver/NewsFeedEndpoints.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/UrlParts.h"
 
 #include <algorithm>
 #include <array>
@@ -13,17 +14,12 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr int PAGE_SIZE = 10;
+constexpr int ARTICLES_PER_PAGE = 10;
 constexpr int ARTICLES = 35;  // three full pages and a short fourth
 
 constexpr std::array<const char*, 7> SUBJECTS = {"Rookie", "Quarterback", "Defense", "Trade rumour", "Draft pick", "Injury report",
                                                  "Playoff race"};
 constexpr std::array<const char*, 5> TEAMS = {"Minutemen", "Rangers", "Comets", "Harbor Hawks", "Thunder"};
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string Escape(const std::string& text) {
     std::string out;
@@ -84,7 +80,7 @@ DevReply FeedFor(const DevRequest& request) {
     } catch (const std::exception&) {
         return DevReply::Error(400, "paged must be a number");
     }
-    for (int n = (page - 1) * PAGE_SIZE; page > 0 && n < std::min(page * PAGE_SIZE, ARTICLES); ++n) articles.push_back(n);
+    for (int n = (page - 1) * ARTICLES_PER_PAGE; page > 0 && n < std::min(page * ARTICLES_PER_PAGE, ARTICLES); ++n) articles.push_back(n);
     return Feed(address, articles);
 }
 

@@ -2,6 +2,7 @@
 // creation time; they open through the store's opening of owned packs, which takes them out of the state.
 #include "devserver/DevServer.h"
 #include "devserver/RewardEndpoints.h"
+#include "devserver/WallClock.h"
 
 #include <cstdlib>
 
@@ -12,10 +13,9 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr int FIRST_PACKS = 3;
-constexpr int PACK_CARDS = 5;
 
 // Gives a new account its first packs, once.
-void Seed(const DevRequest& request, ordered_json& state, ordered_json& account) {
+void SeedPacks(const DevRequest& request, ordered_json& state, ordered_json& account) {
     if (account.contains("ownedPackList")) return;
     ordered_json list = ordered_json::array();
     const std::string user = account.value("_id", std::string());
@@ -24,15 +24,15 @@ void Seed(const DevRequest& request, ordered_json& state, ordered_json& account)
         ordered_json pack = rewards::PackRecord(request, id, "SEASON PACK " + std::to_string(i));
         pack["created_date_time"] = "2024-08-0" + std::to_string(i) + "T10:00:00.000Z";
         list.push_back(pack);
-        state["ownedPacks"][id] = {{"user", account["_id"]}, {"cards", PACK_CARDS}};
+        state["ownedPacks"][id] = {{"user", account["_id"]}, {"cards", rewards::PACK_CARDS}};
     }
     account["ownedPackList"] = list;
 }
 
-DevReply Page(const DevRequest& request, ordered_json& state) {
+DevReply OwnedPacksPage(const DevRequest& request, ordered_json& state) {
     ordered_json* account = rewards::Account(request, state);
     if (!account) {
-        return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", rewards::NowSeconds()},
+        return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()},
                                     {"count", 0}, {"data", ordered_json::array()}});
     }
     rewards::OwnedPackList(request, state, *account);
@@ -47,20 +47,20 @@ DevReply Page(const DevRequest& request, ordered_json& state) {
         if (pack.value("created_date_time", std::string()) > after && static_cast<int>(page.size()) < limit)
             page.push_back(pack);
     }
-    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", rewards::NowSeconds()},
+    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()},
                                 {"count", waiting}, {"data", page}});
 }
 
 }  // namespace
 
 ordered_json& rewards::OwnedPackList(const DevRequest& request, ordered_json& state, ordered_json& account) {
-    Seed(request, state, account);
+    SeedPacks(request, state, account);
     return account["ownedPackList"];
 }
 
 void InstallOwnedPackEndpoints(DevServer& server) {
     // Installed before the store's endpoints, whose empty list of the same path it replaces.
-    server.Handle("GET", "/inventory-service/v2/user/packs", Page);
+    server.Handle("GET", "/inventory-service/v2/user/packs", OwnedPacksPage);
 }
 
 }  // namespace devserver

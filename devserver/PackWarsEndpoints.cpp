@@ -6,8 +6,8 @@
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
 #include "devserver/PackWarsStoreEndpoints.h"
+#include "devserver/WallClock.h"
 
-#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -21,14 +21,9 @@ using nlohmann::ordered_json;
 
 constexpr int HAND = 5;
 
-std::int64_t NowSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
+DevReply BattleReply(const DevRequest&, const ordered_json& body) { return DevReply::Json(200, body); }
 
-DevReply Answer(const DevRequest&, const ordered_json& body) { return DevReply::Json(200, body); }
-
-ordered_json Envelope(ordered_json data) {
+ordered_json BattleEnvelope(ordered_json data) {
     return {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()}, {"data", std::move(data)}};
 }
 
@@ -75,7 +70,7 @@ DevReply CreateBattle(const DevRequest& request, ordered_json& state) {
                    {"cards", {{"user_one_cards", Hand(number, 0, userOne)}, {"user_two_cards", Hand(number, 1, userTwo)}}},
                    {"rounds", ordered_json::array()}};
     const ordered_json info = {{"user_id", userOne}, {"nick_name", ""}, {"profile_picture", ""}, {"cards_count", HAND}};
-    return DevReply::Json(200, Envelope({{"user_one_info", info}, {"user_two_info", info},
+    return DevReply::Json(200, BattleEnvelope({{"user_one_info", info}, {"user_two_info", info},
                                          {"battle_info", {{"_id", id}, {"uoid", userOne}, {"utid", userTwo}}}}));
 }
 
@@ -84,7 +79,7 @@ DevReply BattleCards(const DevRequest& request, ordered_json& state) {
     const std::string id = request.params.at("id");
     if (!battles.contains(id)) return DevReply::Error(404, "No such battle");
     const ordered_json& battle = battles[id];
-    return Answer(request, Envelope({{"battle_info", ordered_json::array({{{"_id", id}}})},
+    return BattleReply(request, BattleEnvelope({{"battle_info", ordered_json::array({{{"_id", id}}})},
                                      {"user_one_info", {{"user_id", battle["uoid"]}}},
                                      {"user_two_info", {{"user_id", battle["utid"]}}},
                                      {"cards", battle["cards"]}}));
@@ -169,7 +164,7 @@ DevReply Pending(const DevRequest& request, ordered_json& state) {
     const ordered_json* last = nullptr;
     for (const auto& [id, battle] : Battles(state).items())
         if (!user.empty() && (battle.value("uoid", std::string()) == user || battle.value("utid", std::string()) == user)) last = &battle;
-    ordered_json body = Envelope(last ? Info(*last) : ordered_json::object());
+    ordered_json body = BattleEnvelope(last ? Info(*last) : ordered_json::object());
     const auto owned = state["packwars"].find("owned");
     body["count"] = owned != state["packwars"].end() && owned->is_array() ? owned->size() : 0;
     return DevReply::Json(200, body);
@@ -179,7 +174,7 @@ DevReply Summary(const DevRequest& request, ordered_json& state) {
     auto& battles = Battles(state);
     const std::string id = request.params.at("id");
     if (!battles.contains(id)) return DevReply::Error(404, "No such battle");
-    return DevReply::Json(200, Envelope(Info(battles[id])));
+    return DevReply::Json(200, BattleEnvelope(Info(battles[id])));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "devserver/Endpoints.h"
 #include "devserver/JsonFile.h"
 #include "devserver/RewardEndpoints.h"
+#include "devserver/UrlParts.h"
+#include "devserver/WallClock.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,34 +20,17 @@ namespace {
 
 using nlohmann::ordered_json;
 
-using rewards::NowSeconds;
-
 ordered_json ReadPacks(const std::filesystem::path& dataDir) { return ReadJsonObject(dataDir / "packwars" / "battle-packs.json"); }
 
 ordered_json Listed(const ordered_json& data, const char* key) { return ListAt(data, key); }
-
-std::string Encoded(const std::string& text) {
-    static const char* HEX = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += HEX[c >> 4];
-            out += HEX[c & 15];
-        }
-    }
-    return out;
-}
 
 // The drawn posters of a battle pack, named after it.
 ordered_json WithPictures(ordered_json pack, const DevRequest& request) {
     const std::string address = "http://" + request.Header("Host").value_or("127.0.0.1");
     const std::string id = pack.value("_id", std::string()), name = pack.value("pack_name", std::string());
     const auto picture = [&](const char* part, int w, int h) {
-        return address + "/images/banners/" + Encoded(id) + "-" + part + ".png?w=" + std::to_string(w) +
-               "&h=" + std::to_string(h) + "&title=" + Encoded(name);
+        return address + "/images/banners/" + PercentEncode(id) + "-" + part + ".png?w=" + std::to_string(w) +
+               "&h=" + std::to_string(h) + "&title=" + PercentEncode(name);
     };
     pack["abs_shop_image_url"] = picture("shop", 400, 360);
     pack["abs_shop_banner_image_url"] = picture("banner", 400, 360);

@@ -1,23 +1,17 @@
 #include "devserver/PictureArt.h"
 
 #include "devserver/StrokeLetters.h"
+#include "devserver/SvgFormat.h"
 
 #include "engine/formats/HtmlColour.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdio>
 
 namespace devserver {
 
 namespace {
-
-std::string Format(const char* pattern, auto... values) {
-    char buffer[2048];
-    std::snprintf(buffer, sizeof buffer, pattern, values...);
-    return buffer;
-}
 
 // The colour as #rrggbb, or fallback when it does not parse (no markup reaches the SVG).
 std::string Safe(const std::string& colour, const char* fallback) {

@@ -74,15 +74,6 @@ std::string Field(const ordered_json& record, const char* key) {
     return {};
 }
 
-int Side(const DevRequest& request, const char* key, int fallback) {
-    const auto value = request.QueryValue(key);
-    if (!value) return fallback;
-    char* end = nullptr;
-    const long side = std::strtol(value->c_str(), &end, 10);
-    if (end == value->c_str()) return fallback;
-    return static_cast<int>(std::clamp<long>(side, 1, MAX_POSTER_SIDE));
-}
-
 // The static map's picture side: size's width times scale, at most MAX_MAP_SIDE.
 int MapSide(const DevRequest& request, int scale) {
     const std::string size = request.QueryValue("size").value_or("640x640");
@@ -150,7 +141,7 @@ void InstallPictureEndpoints(DevServer& server) {
         const std::string& name = request.params.at("name");
         const unsigned number = NumberIn(name);
         const std::string title = request.QueryValue("title").value_or(POSTER_TITLES[(number + 3) % POSTER_TITLES.size()]);
-        const int w = Side(request, "w", POSTER_WIDTH), h = Side(request, "h", POSTER_HEIGHT);
+        const int w = QuerySide(request, "w", POSTER_WIDTH, MAX_POSTER_SIDE), h = QuerySide(request, "h", POSTER_HEIGHT, MAX_POSTER_SIDE);
         return PngReply(Png(PosterSvg(title, number, w, h), w, h));
     });
     server.Handle("GET", "/staticmap", [](const DevRequest& request, ordered_json&) { return StaticMap(request); });

@@ -1,6 +1,5 @@
 #include "devserver/PngEncoder.h"
 
-#define ZLIB_CONST  // zlib's input pointer becomes const
 #include <zlib.h>
 
 #include <algorithm>
@@ -48,7 +47,7 @@ std::string DeflateRows(RowOf row, int rows) {
 }
 
 // The PNG of deflated scanlines; colourType 2 is RGB, 6 RGBA. Empty when there are none.
-std::string Png(int width, int height, char colourType, const std::string& pixels) {
+std::string PngFile(int width, int height, char colourType, const std::string& pixels) {
     if (pixels.empty()) return {};
     std::string header;
     AppendBigEndian(header, static_cast<std::uint32_t>(width));
@@ -73,7 +72,7 @@ std::string EncodeSolidPng(int width, int height, Rgb colour) {
         row[2 + 3 * x] = colour.g;
         row[3 + 3 * x] = colour.b;
     }
-    return Png(width, height, 2, DeflateRows([&](int) -> const std::vector<unsigned char>& { return row; }, height));
+    return PngFile(width, height, 2, DeflateRows([&](int) -> const std::vector<unsigned char>& { return row; }, height));
 }
 
 std::string EncodeRgbaPng(int width, int height, const std::vector<std::uint8_t>& rgba) {
@@ -85,7 +84,7 @@ std::string EncodeRgbaPng(int width, int height, const std::vector<std::uint8_t>
         std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(y)), stride, row.begin() + 1);
         return row;
     };
-    return Png(width, height, 6, DeflateRows(rowOf, height));
+    return PngFile(width, height, 6, DeflateRows(rowOf, height));
 }
 
 }  // namespace devserver

@@ -3,8 +3,8 @@
 #include "devserver/DataFolder.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
+#include "devserver/WallClock.h"
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -14,14 +14,7 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr std::int64_t HOUR_MS = 3600 * 1000;
-
-std::int64_t NowMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-ordered_json Envelope(const std::string& message, const ordered_json& data = nullptr) {
+ordered_json QuestEnvelope(const std::string& message, const ordered_json& data = nullptr) {
     const std::int64_t seconds = NowMilliseconds() / 1000;
     ordered_json body = {{"status", 200}, {"message", message}, {"timestamp", std::to_string(seconds)}, {"ts", seconds}};
     if (!data.is_null()) body["data"] = data;
@@ -130,7 +123,7 @@ DevReply ClaimQuest(const DevServer& server, const DevRequest& request, ordered_
         if (!quest["enabled"].get<bool>()) return DevReply::Error(400, "Complete the quest to claim its rewards");
         quest["claimed"] = true;
         Credit(AccountOf(request, state), quest["reward_settings"]);
-        return DevReply::Json(200, Envelope("Quest rewards claimed"));
+        return DevReply::Json(200, QuestEnvelope("Quest rewards claimed"));
     }
     return Sample(server, "GET", {"quests", id, "claim"});
 }
@@ -147,7 +140,7 @@ DevReply ClaimTier(const DevServer& server, const DevRequest& request, ordered_j
             if (!tier["enabled"].get<bool>()) return DevReply::Error(400, "Reach the target to claim this badge");
             tier["claimed"] = true;
             Credit(AccountOf(request, state), tier["reward_settings"]);
-            return DevReply::Json(200, Envelope("Badge claimed"));
+            return DevReply::Json(200, QuestEnvelope("Badge claimed"));
         }
         return DevReply::Error(404, "No such tier");
     }
@@ -158,7 +151,7 @@ DevReply ClaimTier(const DevServer& server, const DevRequest& request, ordered_j
 
 void InstallQuestEndpoints(DevServer& server) {
     server.Handle("GET", "/quests", [](const DevRequest& request, ordered_json& state) {
-        return DevReply::Json(200, Envelope("OK", Progress(request, state)["quests"]));
+        return DevReply::Json(200, QuestEnvelope("OK", Progress(request, state)["quests"]));
     });
     server.Handle("GET", "/quests/{id}/claim", [&server](const DevRequest& request, ordered_json& state) {
         return ClaimQuest(server, request, state);
@@ -166,7 +159,7 @@ void InstallQuestEndpoints(DevServer& server) {
     server.Handle("GET", "/achievements", [](const DevRequest& request, ordered_json& state) {
         ordered_json& achievements = Progress(request, state)["achievements"];
         CountTrades(AccountOf(request, state), achievements);
-        return DevReply::Json(200, Envelope("OK", {{"achievements", achievements}}));
+        return DevReply::Json(200, QuestEnvelope("OK", {{"achievements", achievements}}));
     });
     server.Handle("PUT", "/achievements/{id}/tier/{tier}/claim", [&server](const DevRequest& request, ordered_json& state) {
         return ClaimTier(server, request, state);

@@ -3,8 +3,8 @@
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DataFolder.h"
 #include "devserver/Endpoints.h"
+#include "devserver/UrlParts.h"
 
-#include <chrono>
 #include <vector>
 
 namespace devserver {
@@ -22,22 +22,7 @@ namespace rewards {
 
 namespace {
 
-std::vector<std::string> Segments(const std::string& path) {
-    std::vector<std::string> segments;
-    std::string part;
-    for (char c : path) {
-        if (c != '/') {
-            part += c;
-            continue;
-        }
-        if (!part.empty()) segments.push_back(part);
-        part.clear();
-    }
-    if (!part.empty()) segments.push_back(part);
-    return segments;
-}
-
-std::string Picture(const DevRequest& request, const std::string& id, const char* part, int w, int h) {
+std::string BannerPicture(const DevRequest& request, const std::string& id, const char* part, int w, int h) {
     return "http://" + request.Header("Host").value_or("127.0.0.1") + "/images/banners/" + id + "-" + part +
            ".png?w=" + std::to_string(w) + "&h=" + std::to_string(h);
 }
@@ -51,11 +36,6 @@ nlohmann::ordered_json* Account(const DevRequest& request, ordered_json& state) 
     return AccountOf(request, state);
 }
 
-std::int64_t NowSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
 DevReply Envelope(const std::string& message, const ordered_json& data, ordered_json timestamp) {
     return DevReply::Json(200, {{"status", 200}, {"message", message}, {"timestamp", std::move(timestamp)},
                                 {"ts", NowSeconds()}, {"data", data}});
@@ -66,7 +46,7 @@ DevReply Refused(int status, const std::string& message) {
 }
 
 DevReply SampleReply(const std::filesystem::path& dataDir, const DevRequest& request) {
-    auto reply = DataFolder(dataDir).FindRoute(request.method, Segments(request.path));
+    auto reply = DataFolder(dataDir).FindRoute(request.method, SplitRawPath(request.path));
     return reply ? *reply : DevReply::Error(404, "Not found");
 }
 
@@ -89,9 +69,9 @@ ordered_json PackRecord(const DevRequest& request, const std::string& id, const 
             {"pack_description", "FIVE CARDS OF THE SEASON"},
             {"no_of_cards", 5},
             {"pack_type", "regular"},
-            {"abs_pack_image_url", Picture(request, id, "pack", 400, 560)},
-            {"abs_pack_bottom_image_url", Picture(request, id, "bottom", 400, 560)},
-            {"abs_pack_top_image_url", Picture(request, id, "top", 400, 120)}};
+            {"abs_pack_image_url", BannerPicture(request, id, "pack", 400, 560)},
+            {"abs_pack_bottom_image_url", BannerPicture(request, id, "bottom", 400, 560)},
+            {"abs_pack_top_image_url", BannerPicture(request, id, "top", 400, 120)}};
 }
 
 void AddToScore(ordered_json& account, const char* key, int delta) {

@@ -2,6 +2,7 @@
 
 #include "devserver/DevReply.h"
 #include "devserver/DevRequest.h"
+#include "devserver/WallClock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,7 +29,9 @@ void InstallOwnedPackEndpoints(DevServer& server);
 // -- Shared by them (RewardEndpoints.cpp).
 namespace rewards {
 
-std::int64_t NowSeconds();
+// The cards of a pack these rewards give.
+constexpr int PACK_CARDS = 5;
+
 // The account of the request's bearer token, null for one never issued. The state's top-level
 // keys these endpoints add are made first: a key added later would move the accounts.
 nlohmann::ordered_json* Account(const DevRequest& request, nlohmann::ordered_json& state);

@@ -2,10 +2,11 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/SocialProfileEndpoints.h"
+#include "devserver/StampedReply.h"
+#include "devserver/WallClock.h"
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,17 +19,6 @@ using nlohmann::ordered_json;
 constexpr int USER_COUNT = 400;
 constexpr const char* PREFIX = "/user-service";
 
-std::int64_t NowSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
-DevReply Data(const ordered_json& data) {
-    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"data", data}, {"timestamp", NowSeconds()}});
-}
-
-DevReply Ok() { return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()}}); }
-
 DevReply NotFound() {
     return DevReply::Json(404, {{"status", 404}, {"message", "USER NOT FOUND"}, {"timestamp", NowSeconds()}});
 }
@@ -40,7 +30,7 @@ std::string Padded(int value, int width) {
 }
 
 std::string IdOf(int index) { return "p" + Padded(index, 3); }
-std::string NickOf(int index) { return "PLAYER " + Padded(index, 3); }
+std::string SampleNick(int index) { return "PLAYER " + Padded(index, 3); }
 
 int IndexOf(const std::string& id) {
     if (id.size() != 4 || id[0] != 'p' || !std::all_of(id.begin() + 1, id.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
@@ -76,19 +66,19 @@ int RelationOf(int index, ordered_json& state) {
 }
 
 // One of the avatar set's pictures, by the user's number.
-std::string PictureOf(int index) { return "{{server}}/images/avatars/a" + std::to_string(index % 8 + 1) + ".png"; }
+std::string SampleAvatar(int index) { return "{{server}}/images/avatars/a" + std::to_string(index % 8 + 1) + ".png"; }
 
 ordered_json UserOf(int index, ordered_json& state) {
     return {{"user_id", IdOf(index)},
-            {"nick_name", NickOf(index)},
+            {"nick_name", SampleNick(index)},
             {"first_name", "Player"},
             {"last_name", Padded(index, 3)},
-            {"profile_picture", PictureOf(index)},
+            {"profile_picture", SampleAvatar(index)},
             {"created_date_time", CreatedOf(index)},
             {"relation", RelationOf(index, state)}};
 }
 
-bool Matches(int index, const std::string& keyword) {
+bool NickMatches(int index, const std::string& keyword) {
     if (keyword.empty()) return true;
     std::string nick = "player " + Padded(index, 3), key = keyword;
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -110,15 +100,15 @@ std::vector<int> Select(const DevRequest& request, ordered_json& state, Keep kee
     const std::string keyword = request.QueryValue("keyword").value_or("");
     std::vector<int> picked;
     for (int i = 1; i <= USER_COUNT; ++i)
-        if (!Blocked(state).contains(IdOf(i)) && keep(i) && Matches(i, keyword)) picked.push_back(i);
+        if (!Blocked(state).contains(IdOf(i)) && keep(i) && NickMatches(i, keyword)) picked.push_back(i);
     return picked;
 }
 
-DevReply Page(const std::vector<int>& picked, std::size_t from, int limit, ordered_json& state) {
+DevReply UsersPage(const std::vector<int>& picked, std::size_t from, int limit, ordered_json& state) {
     ordered_json list = ordered_json::array();
     for (std::size_t i = from; i < picked.size() && list.size() < static_cast<std::size_t>(limit); ++i)
         list.push_back(UserOf(picked[i], state));
-    return Data({{"list", list}, {"count", picked.size()}, {"followers", 0}, {"following", 0}, {"friends", 0}});
+    return StampedData({{"list", list}, {"count", picked.size()}, {"followers", 0}, {"following", 0}, {"friends", 0}});
 }
 
 template <typename Keep>
@@ -126,7 +116,7 @@ void NumberedList(DevServer& server, const std::string& path, Keep keep) {
     server.Handle("GET", PREFIX + path, [keep](const DevRequest& request, ordered_json& state) {
         const std::vector<int> picked = Select(request, state, [&](int i) { return keep(i, state); });
         const int limit = std::clamp(IntQuery(request, "l", 300), 1, 300);
-        return Page(picked, static_cast<std::size_t>(IntQuery(request, "p", 0)) * static_cast<std::size_t>(limit), limit, state);
+        return UsersPage(picked, static_cast<std::size_t>(IntQuery(request, "p", 0)) * static_cast<std::size_t>(limit), limit, state);
     });
 }
 
@@ -139,7 +129,7 @@ void InstallSocialEndpoints(DevServer& server) {
         std::size_t from = 0;
         if (cursor != "0" && !cursor.empty())
             while (from < picked.size() && CreatedOf(picked[from]) >= cursor) ++from;
-        DevReply reply = Page(picked, from, std::clamp(IntQuery(request, "l", 300), 1, 300), state);
+        DevReply reply = UsersPage(picked, from, std::clamp(IntQuery(request, "l", 300), 1, 300), state);
         if (cursor != "0" && !cursor.empty()) return reply;
         // The registered accounts come first on the first page.
         ordered_json body = ordered_json::parse(reply.body);
@@ -154,9 +144,9 @@ void InstallSocialEndpoints(DevServer& server) {
     server.Handle("GET", std::string(PREFIX) + "/v2/user/details", [](const DevRequest& request, ordered_json& state) {
         const std::string id = request.QueryValue("id").value_or("");
         const int index = IndexOf(id);
-        if (index >= 0) return Data(ordered_json::array({UserOf(index, state)}));
+        if (index >= 0) return StampedData(ordered_json::array({UserOf(index, state)}));
         const auto account = AccountRow(state, id);
-        return account ? Data(ordered_json::array({*account})) : NotFound();
+        return account ? StampedData(ordered_json::array({*account})) : NotFound();
     });
     const auto edit = [](const char* key, bool add) {
         return [key, add](const DevRequest& request, ordered_json& state) {
@@ -165,7 +155,7 @@ void InstallSocialEndpoints(DevServer& server) {
             ordered_json& set = std::string(key) == "socialBlocked" ? Blocked(state) : Following(state);
             if (add) set[id] = true;
             else set.erase(id);
-            return Ok();
+            return StampedOk();
         };
     };
     server.Handle("POST", std::string(PREFIX) + "/v3/user/{id}/follow", edit("socialFollowing", true));
@@ -180,10 +170,10 @@ void InstallSocialEndpoints(DevServer& server) {
         for (const auto& [id, on] : Blocked(state).items()) {
             if (seen++ < from || list.size() >= static_cast<std::size_t>(limit)) continue;
             const int index = IndexOf(id);
-            list.push_back({{"user_id", id}, {"nick_name", NickOf(index)}, {"first_name", "Player"},
-                            {"last_name", Padded(index, 3)}, {"profile_picture", PictureOf(index)}, {"created_date_time", CreatedOf(index)}});
+            list.push_back({{"user_id", id}, {"nick_name", SampleNick(index)}, {"first_name", "Player"},
+                            {"last_name", Padded(index, 3)}, {"profile_picture", SampleAvatar(index)}, {"created_date_time", CreatedOf(index)}});
         }
-        return Data({{"count", Blocked(state).size()}, {"list", list}});
+        return StampedData({{"count", Blocked(state).size()}, {"list", list}});
     });
 }
 

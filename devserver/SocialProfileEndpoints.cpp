@@ -1,13 +1,16 @@
 #include "devserver/SocialProfileEndpoints.h"
+#include "devserver/JsonFile.h"
+#include "devserver/StampedReply.h"
 #include "devserver/TradeChatSamples.h"
 
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
+#include "devserver/UrlParts.h"
+#include "devserver/WallClock.h"
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -22,17 +25,6 @@ constexpr int FRIEND_CARDS = 150;
 constexpr int WISH_LIST = 130;
 constexpr const char* INVENTORY = "/inventory-service";
 
-std::int64_t NowSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
-DevReply Data(const DevRequest&, const ordered_json& data) {
-    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"data", data}, {"timestamp", NowSeconds()}});
-}
-
-DevReply Ok() { return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()}}); }
-
 int Number(const std::optional<std::string>& text) {
     try {
         return text && !text->empty() ? std::max(0, std::stoi(*text)) : 0;
@@ -44,7 +36,7 @@ int Number(const std::optional<std::string>& text) {
 std::string Two(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 // A number from the user id, so each user shows other cards.
-std::size_t Seed(const std::string& userId) {
+std::size_t UserSeed(const std::string& userId) {
     std::size_t seed = 0;
     for (unsigned char c : userId) seed = seed * 31 + c;
     return seed;
@@ -52,24 +44,14 @@ std::size_t Seed(const std::string& userId) {
 
 // The i-th card of a user's sample cards: designs in a stride through the catalogue, each
 // tenth one locked, newest first.
-ordered_json SampleCard(const std::string& userId, int i, const char* kind) {
+ordered_json ChatSampleCard(const std::string& userId, int i, const char* kind) {
     const ordered_json& cards = CollectionCatalogue::Instance().cards;
-    ordered_json card = cards[(Seed(userId) + static_cast<std::size_t>(i) * 7) % cards.size()];
+    ordered_json card = cards[(UserSeed(userId) + static_cast<std::size_t>(i) * 7) % cards.size()];
     card["_id"] = std::string(kind) + "-" + userId + "-" + std::to_string(i);
     card["lock_status"] = i % 10 == 9;
     const int seconds = 86000 - i;
     card["created_date_time"] = "2024-10-01T" + Two(seconds / 3600) + ":" + Two(seconds / 60 % 60) + ":" + Two(seconds % 60) + ".000Z";
     return card;
-}
-
-ordered_json& Slot(ordered_json& state, const char* key) {
-    if (!state.contains(key) || !state[key].is_object()) state[key] = ordered_json::object();
-    return state[key];
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 std::string NickOf(ordered_json& state, const std::string& userId) {
@@ -78,7 +60,7 @@ std::string NickOf(ordered_json& state, const std::string& userId) {
 }
 
 // A message as the chat service carries it: from sender to recipient.
-std::string Message(ordered_json& state, const std::string& from, const std::string& to, const std::string& text,
+std::string ChatMessage(ordered_json& state, const std::string& from, const std::string& to, const std::string& text,
                     std::int64_t time) {
     const ordered_json model = {{"message", text}, {"userNickName", NickOf(state, to)}, {"friendNickName", NickOf(state, from)},
                                 {"userProfilePicture", ""}, {"friendProfilePicture", ""}, {"otheruserId", from},
@@ -88,7 +70,7 @@ std::string Message(ordered_json& state, const std::string& from, const std::str
 
 // The viewer's partners, three sample users until the viewer deletes them.
 ordered_json& Partners(ordered_json& state, const std::string& viewer) {
-    ordered_json& all = Slot(state, "chatPartners");
+    ordered_json& all = ObjectAt(state, "chatPartners");
     if (!all.contains(viewer)) all[viewer] = ordered_json::array({"p003", "p006", "p009"});
     return all[viewer];
 }
@@ -97,18 +79,18 @@ void InstallCardRoutes(DevServer& server) {
     const std::string inventory = INVENTORY;
     server.Handle("GET", inventory + "/user-inventory/showcase/user/{user}/cards", [](const DevRequest& r, ordered_json&) {
         ordered_json list = ordered_json::array();
-        for (int i = 0; i < 5; ++i) list.push_back(SampleCard(r.params.at("user"), i * 3, "showcase"));
-        return Data(r, list);
+        for (int i = 0; i < 5; ++i) list.push_back(ChatSampleCard(r.params.at("user"), i * 3, "showcase"));
+        return StampedData(list);
     });
     // Newest first; the cursor t is the creation time of the last card of the page before.
     server.Handle("GET", inventory + "/wishlist/{friend}", [](const DevRequest& r, ordered_json&) {
         const std::string cursor = r.QueryValue("t").value_or("0");
         ordered_json list = ordered_json::array();
         for (int i = 0; i < WISH_LIST && list.size() < static_cast<std::size_t>(CARDS_PAGE); ++i) {
-            ordered_json card = SampleCard(r.params.at("friend"), i, "wish");
+            ordered_json card = ChatSampleCard(r.params.at("friend"), i, "wish");
             if (cursor == "0" || card["created_date_time"].get<std::string>() < cursor) list.push_back(std::move(card));
         }
-        return Data(r, list);
+        return StampedData(list);
     });
 }
 
@@ -119,11 +101,11 @@ void InstallChatRoutes(DevServer& server) {
         std::int64_t age = 600;
         for (const auto& partner : Partners(state, viewer)) {
             const std::string id = partner.get<std::string>();
-            content.push_back({{"fr_id", id}, {"last_msg", Message(state, id, viewer, "SEE YOU AT THE GAME", NowSeconds() - age)}});
+            content.push_back({{"fr_id", id}, {"last_msg", ChatMessage(state, id, viewer, "SEE YOU AT THE GAME", NowSeconds() - age)}});
             age *= 20;
         }
         const int count = static_cast<int>(content.size());
-        return Data(r, {{"content", content}, {"totalElements", count}, {"last", true}, {"totalPages", 1}, {"first", true},
+        return StampedData({{"content", content}, {"totalElements", count}, {"last", true}, {"totalPages", 1}, {"first", true},
                         {"numberOfElements", count}, {"size", count}, {"number", 0}});
     });
     server.Handle("GET", "/chat/history/private/{own}/{partner}", [](const DevRequest& r, ordered_json& state) {
@@ -131,19 +113,19 @@ void InstallChatRoutes(DevServer& server) {
         ordered_json list = ordered_json::array();
         const ordered_json& partners = Partners(state, own);
         if (std::find(partners.begin(), partners.end(), partner) != partners.end()) {
-            list.push_back(Message(state, own, partner, "ANY TRADES TODAY?", NowSeconds() - 900));
-            list.push_back(Message(state, partner, own, "SEE YOU AT THE GAME", NowSeconds() - 600));
+            list.push_back(ChatMessage(state, own, partner, "ANY TRADES TODAY?", NowSeconds() - 900));
+            list.push_back(ChatMessage(state, partner, own, "SEE YOU AT THE GAME", NowSeconds() - 600));
         }
         for (auto& message : trades::TradeChatHistory(state, own, partner)) list.push_back(std::move(message));
-        return Data(r, list);
+        return StampedData(list);
     });
     server.Handle("DELETE", "/chat/history/private/{own}/{partner}", [](const DevRequest& r, ordered_json& state) {
         const std::string partner = r.params.at("partner");
-        if (Slot(state, "chatDeleteRefused").contains(partner))
+        if (ObjectAt(state, "chatDeleteRefused").contains(partner))
             return DevReply::Json(200, {{"status", 403}, {"message", "THIS CHAT CANNOT BE DELETED NOW"}, {"timestamp", NowSeconds()}});
         ordered_json& partners = Partners(state, r.params.at("own"));
         partners.erase(std::remove(partners.begin(), partners.end(), partner), partners.end());
-        return Ok();
+        return StampedOk();
     });
 }
 
@@ -153,8 +135,8 @@ DevReply FriendCardsPage(const DevRequest& request) {
     const std::string user = request.QueryValue("u_id").value_or("");
     const int page = Number(request.QueryValue("p"));
     ordered_json list = ordered_json::array();
-    for (int i = page * CARDS_PAGE; i < FRIEND_CARDS && i < (page + 1) * CARDS_PAGE; ++i) list.push_back(SampleCard(user, i, "card"));
-    return Data(request, list);
+    for (int i = page * CARDS_PAGE; i < FRIEND_CARDS && i < (page + 1) * CARDS_PAGE; ++i) list.push_back(ChatSampleCard(user, i, "card"));
+    return StampedData(list);
 }
 
 ordered_json AccountRows(const DevRequest& request, ordered_json& state, const std::string& keyword) {

@@ -1,11 +1,14 @@
 #include "devserver/SpinWheelEndpoints.h"
 
+#include "devserver/BodyAttributes.h"
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DataFolder.h"
+#include "devserver/DevRequest.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
+#include "devserver/UrlParts.h"
+#include "devserver/WallClock.h"
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -19,39 +22,18 @@ using nlohmann::ordered_json;
 constexpr std::int64_t FREE_SPIN_SECONDS = 3600;
 constexpr int FREE_SPINS = 3;
 
-std::int64_t NowMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-std::int64_t NowSeconds() { return NowMilliseconds() / 1000; }
-
-DevReply Envelope(const ordered_json& data) {
+DevReply WheelEnvelope(const ordered_json& data) {
     return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", NowMilliseconds()}, {"ts", NowSeconds()},
                                 {"data", data}});
 }
 
-std::string Address(const DevRequest& request) { return "http://" + request.Header("Host").value_or("127.0.0.1"); }
-
-std::vector<std::string> Segments(const std::string& path) {
-    std::vector<std::string> parts;
-    std::size_t at = 0;
-    while (at < path.size()) {
-        const std::size_t slash = path.find('/', at);
-        const std::size_t end = slash == std::string::npos ? path.size() : slash;
-        if (end > at) parts.push_back(path.substr(at, end - at));
-        at = end + 1;
-    }
-    return parts;
-}
-
 // The route file's reply for this request.
-std::optional<DevReply> Sample(const DataFolder& data, const DevRequest& request) {
-    return data.FindRoute(request.method, Segments(request.path));
+std::optional<DevReply> WheelSample(const DataFolder& data, const DevRequest& request) {
+    return data.FindRoute(request.method, SplitRawPath(request.path));
 }
 
 DevReply SampleOrMissing(const DataFolder& data, const DevRequest& request) {
-    auto reply = Sample(data, request);
+    auto reply = WheelSample(data, request);
     return reply ? *reply : DevReply::Error(404, "Not found");
 }
 
@@ -67,12 +49,6 @@ ordered_json* PreparedAccount(const DevRequest& request, ordered_json& state) {
     return account;
 }
 
-ordered_json Attributes(const DevRequest& request) {
-    const auto body = ordered_json::parse(request.body, nullptr, false);
-    if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object()) return nullptr;
-    return body["attributes"];
-}
-
 // The account's wheels, made from the sample reply on first use.
 ordered_json* Wheels(const DataFolder& data, const DevRequest& request, ordered_json& state, ordered_json& account) {
     const std::string id = account.value("_id", "");
@@ -85,7 +61,7 @@ ordered_json* Wheels(const DataFolder& data, const DevRequest& request, ordered_
     }
     DevRequest get = request;
     get.method = "GET";
-    const auto sample = Sample(data, get);
+    const auto sample = WheelSample(data, get);
     const auto body = sample ? ordered_json::parse(sample->body, nullptr, false) : ordered_json();
     if (!body.is_object() || !body.contains("data") || !body["data"].is_object()) return nullptr;
     const ordered_json& wheels = body["data"];
@@ -159,11 +135,11 @@ void Grant(const DevRequest& request, ordered_json& state, ordered_json& account
     if (type == "packs") reply["reward_res"] = {{"pack", {WonPack(request, state, account, segment.value("pack_display_name", "PACK"))}}};
 }
 
-DevReply Claim(const DataFolder& data, const DevRequest& request, ordered_json& state) {
+DevReply ClaimSpin(const DataFolder& data, const DevRequest& request, ordered_json& state) {
     ordered_json* account = PreparedAccount(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
     ordered_json* wheels = Wheels(data, request, state, *account);
-    const ordered_json attributes = Attributes(request);
+    const ordered_json attributes = AttributesOrNull(request);
     if (!wheels || !attributes.is_object() || !attributes.contains("section_no") || !attributes["section_no"].is_number_integer())
         return DevReply::Error(400, "The claim needs \"attributes\" with \"section_no\", \"vip\" and \"spin_wheel_id\"");
     // A repeat of the claim counted last is answered as it was, and counted once.
@@ -171,7 +147,7 @@ DevReply Claim(const DataFolder& data, const DevRequest& request, ordered_json& 
                                     ? attributes["claim_id"].get<std::string>()
                                     : "";
     if (!claimId.empty() && claimId == (*wheels)["last_claim_id"] && (*wheels)["last_claim_reply"].is_object())
-        return Envelope((*wheels)["last_claim_reply"]);
+        return WheelEnvelope((*wheels)["last_claim_reply"]);
     ordered_json& wheel = (*wheels)[attributes.value("vip", 0) == 1 ? "vip" : "regular"];
     if (wheel.value("spin_wheel_id", "") != attributes.value("spin_wheel_id", "")) return DevReply::Error(400, "This wheel is not on offer");
     if ((*wheels)["available_spins"].get<int>() <= 0) return DevReply::Error(400, "You have no spins left");
@@ -188,7 +164,7 @@ DevReply Claim(const DataFolder& data, const DevRequest& request, ordered_json& 
         reply["next_spin_time"] = (*wheels)["next_spin_time"];
         (*wheels)["last_claim_id"] = claimId;
         (*wheels)["last_claim_reply"] = reply;
-        return Envelope(reply);
+        return WheelEnvelope(reply);
     }
     return DevReply::Error(400, "This segment is not on the wheel");
 }
@@ -202,14 +178,14 @@ DevReply FreeSpin(const DataFolder& data, const DevRequest& request, ordered_jso
     if (next == 0 || next > NowSeconds()) return DevReply::Error(400, "Your free spins are not ready yet");
     (*wheels)["available_spins"] = (*wheels)["available_spins"].get<int>() + FREE_SPINS;
     (*wheels)["next_spin_time"] = 0;
-    return Envelope(SpinInfo(*wheels));
+    return WheelEnvelope(SpinInfo(*wheels));
 }
 
-DevReply Purchase(const DataFolder& data, const DevRequest& request, ordered_json& state) {
+DevReply PurchaseSpins(const DataFolder& data, const DevRequest& request, ordered_json& state) {
     ordered_json* account = PreparedAccount(request, state);
     if (!account) return SampleOrMissing(data, request);
     ordered_json* wheels = Wheels(data, request, state, *account);
-    const ordered_json attributes = Attributes(request);
+    const ordered_json attributes = AttributesOrNull(request);
     if (!wheels || !attributes.is_object()) return DevReply::Error(400, "The purchase needs \"attributes\".\"spin_wheel_id\"");
     const std::string id = attributes.value("spin_wheel_id", "");
     if (id != (*wheels)["regular"].value("spin_wheel_id", "") && id != (*wheels)["vip"].value("spin_wheel_id", ""))
@@ -219,7 +195,7 @@ DevReply Purchase(const DataFolder& data, const DevRequest& request, ordered_jso
     if (!coins.is_number() || coins.get<int>() < price) return DevReply::Error(400, "You don't have enough coins");
     coins = coins.get<int>() - price;
     (*wheels)["available_spins"] = (*wheels)["available_spins"].get<int>() + (*wheels)["no_of_spins"].get<int>();
-    return Envelope((*wheels)["available_spins"]);
+    return WheelEnvelope((*wheels)["available_spins"]);
 }
 
 }  // namespace
@@ -230,14 +206,14 @@ void InstallSpinWheelEndpoints(DevServer& server) {
         ordered_json* account = PreparedAccount(request, state);
         ordered_json* wheels = account ? Wheels(*data, request, state, *account) : nullptr;
         if (!wheels) return SampleOrMissing(*data, request);
-        return Envelope({{"regular", (*wheels)["regular"]}, {"vip", (*wheels)["vip"]}, {"userSpinInfo", SpinInfo(*wheels)},
+        return WheelEnvelope({{"regular", (*wheels)["regular"]}, {"vip", (*wheels)["vip"]}, {"userSpinInfo", SpinInfo(*wheels)},
                          {"buy_price", (*wheels)["buy_price"]}, {"no_of_spins", (*wheels)["no_of_spins"]}});
     });
-    server.Handle("POST", "/spin-wheel", [data](const DevRequest& request, ordered_json& state) { return Claim(*data, request, state); });
+    server.Handle("POST", "/spin-wheel", [data](const DevRequest& request, ordered_json& state) { return ClaimSpin(*data, request, state); });
     server.Handle("POST", "/spin-wheel/free-spin",
                   [data](const DevRequest& request, ordered_json& state) { return FreeSpin(*data, request, state); });
     server.Handle("POST", "/spin-wheel/purchase",
-                  [data](const DevRequest& request, ordered_json& state) { return Purchase(*data, request, state); });
+                  [data](const DevRequest& request, ordered_json& state) { return PurchaseSpins(*data, request, state); });
 }
 
 }  // namespace devserver

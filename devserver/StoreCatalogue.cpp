@@ -1,16 +1,19 @@
 #include "devserver/StoreCatalogue.h"
 
+#include "devserver/BodyAttributes.h"
 #include "devserver/CollectionCatalogue.h"
+#include "devserver/DevRequest.h"
 #include "devserver/DevServer.h"
 #include "devserver/JsonFile.h"
 #include "devserver/PackWarsStoreEndpoints.h"
 #include "devserver/Endpoints.h"
 #include "devserver/RewardEndpoints.h"
+#include "devserver/UrlParts.h"
+#include "devserver/WallClock.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -21,46 +24,19 @@ namespace {
 
 using nlohmann::ordered_json;
 
-std::int64_t NowSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
 ordered_json ReadCatalogue(const std::filesystem::path& dataDir) { return ReadJsonObject(dataDir / "store" / "catalogue.json"); }
 
-ordered_json List(const ordered_json& catalogue, const char* key) { return ListAt(catalogue, key); }
-
-std::string Text(const ordered_json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::string Encoded(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_') {
-            out += static_cast<char>(c);
-        } else {
-            static const char* HEX = "0123456789ABCDEF";
-            out += '%';
-            out += HEX[c >> 4];
-            out += HEX[c & 15];
-        }
-    }
-    return out;
-}
 
 // A drawn poster of the item, named after it.
 std::string Picture(const std::string& address, const std::string& id, const std::string& part, int w, int h,
                     const std::string& title) {
     return address + "/images/banners/" + id + "-" + part + ".png?w=" + std::to_string(w) + "&h=" + std::to_string(h) +
-           "&title=" + Encoded(title);
+           "&title=" + PercentEncode(title, "-_");
 }
 
-std::string Address(const DevRequest& request) { return "http://" + request.Header("Host").value_or("127.0.0.1"); }
 
 ordered_json WithPackPictures(ordered_json pack, const std::string& address) {
-    const std::string id = Text(pack, "_id"), name = Text(pack, "pack_name");
+    const std::string id = TextAt(pack, "_id"), name = TextAt(pack, "pack_name");
     pack["abs_shop_image_url"] = Picture(address, id, "frame", 480, 420, "");
     pack["abs_shop_banner_image_url"] = Picture(address, id, "shop", 400, 360, name);
     pack["abs_pack_top_image_url"] = Picture(address, id, "top", 400, 120, name);
@@ -73,7 +49,7 @@ ordered_json WithPackPictures(ordered_json pack, const std::string& address) {
 }
 
 ordered_json WithBoxPictures(ordered_json box, const std::string& address) {
-    const std::string id = Text(box, "_id"), name = Text(box, "box_name");
+    const std::string id = TextAt(box, "_id"), name = TextAt(box, "box_name");
     box["abs_side1_image_url"] = Picture(address, id, "side1", 480, 420, name);
     box["abs_side2_image_url"] = Picture(address, id, "side2", 480, 480, name);
     if (!box.contains("price_type")) box["price_type"] = "coins";
@@ -104,8 +80,8 @@ ordered_json PacksFor(const DevRequest& request, const ordered_json& catalogue) 
     const std::string vip = request.QueryValue("vip").value_or("false");
     const bool wantVip = vip == "true" || vip == "True";
     ordered_json packs = ordered_json::array();
-    for (const auto& pack : List(catalogue, "packs")) {
-        if (!brand.empty() && Text(pack, "brand_id") != brand) continue;
+    for (const auto& pack : ListAt(catalogue, "packs")) {
+        if (!brand.empty() && TextAt(pack, "brand_id") != brand) continue;
         if (!brand.empty() && IsVip(pack) != wantVip) continue;
         packs.push_back(WithPackPictures(pack, Address(request)));
     }
@@ -122,29 +98,23 @@ DevReply Refused(int status, const std::string& message) {
     return DevReply::Json(200, {{"status", status}, {"message", message}, {"timestamp", NowSeconds()}});
 }
 
-ordered_json Attributes(const DevRequest& request) {
-    auto body = ordered_json::parse(request.body, nullptr, false);
-    if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object()) return nullptr;
-    return body["attributes"];
-}
-
 // A bought box's packs go to the owned packs; the reply lists them.
 DevReply BuyBoxes(const DevRequest& request, ordered_json& state, const std::filesystem::path& dataDir,
                   const ordered_json& attributes, int quantity) {
     ordered_json* account = AccountOf(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
-    for (const auto& box : List(ReadCatalogue(dataDir), "boxes")) {
-        if (Text(box, "_id") != Text(attributes, "item_id")) continue;
+    for (const auto& box : ListAt(ReadCatalogue(dataDir), "boxes")) {
+        if (TextAt(box, "_id") != TextAt(attributes, "item_id")) continue;
         const int cost = static_cast<int>(box.value("price", 0.0) * quantity);
         ordered_json& coins = (*account)["score"]["coins"];
         if (!coins.is_number() || coins.get<int>() < cost) return Refused(400, "You don't have enough coins");
         coins = coins.get<int>() - cost;
-        const int packs = quantity * std::max(1, std::atoi(Text(box, "total_no_of_packs").c_str()));
+        const int packs = quantity * std::max(1, std::atoi(TextAt(box, "total_no_of_packs").c_str()));
         ordered_json bought = ordered_json::array();
         for (int i = 0; i < packs; ++i) {
             const int number = state.value("packsBought", 0) + 1;
             state["packsBought"] = number;
-            bought.push_back({{"_id", "owned-pack-" + std::to_string(number)}, {"pack_name", Text(box, "box_name")}});
+            bought.push_back({{"_id", "owned-pack-" + std::to_string(number)}, {"pack_name", TextAt(box, "box_name")}});
         }
         (*account)["score"]["box"] = (*account)["score"].value("box", 0) + quantity;
         return Numbered({{"pack_info", bought}, {"transaction_info", {{"purchase_type", "box"}, {"currency_type", "coins"}}}});
@@ -167,22 +137,22 @@ std::string CreatedNow() {
 DevReply BuyWithCoins(const DevRequest& request, ordered_json& state, const std::filesystem::path& dataDir) {
     ordered_json* account = rewards::Account(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
-    const ordered_json attributes = Attributes(request);
+    const ordered_json attributes = AttributesOrNull(request);
     if (!attributes.is_object()) return Refused(400, "Invalid request");
     const int quantity = attributes.value("quantity", 0);
     if (quantity < 1 || quantity > MAX_QUANTITY) return Refused(400, "Invalid quantity");
-    if (Text(attributes, "type") == "box") return BuyBoxes(request, state, dataDir, attributes, quantity);
-    if (Text(attributes, "type") != "pack") return Refused(400, "Invalid request");
-    ordered_json packs = List(ReadCatalogue(dataDir), "packs");
+    if (TextAt(attributes, "type") == "box") return BuyBoxes(request, state, dataDir, attributes, quantity);
+    if (TextAt(attributes, "type") != "pack") return Refused(400, "Invalid request");
+    ordered_json packs = ListAt(ReadCatalogue(dataDir), "packs");
     for (auto& pack : BattlePacksOnSale(dataDir)) packs.push_back(std::move(pack));
     for (const auto& pack : packs) {
-        if (Text(pack, "_id") != Text(attributes, "item_id")) continue;
+        if (TextAt(pack, "_id") != TextAt(attributes, "item_id")) continue;
         const int cost = static_cast<int>(pack.value("pack_price", 0.0) * quantity);
         ordered_json& coins = (*account)["score"]["coins"];
         if (!coins.is_number() || coins.get<int>() < cost) return Refused(400, "You don't have enough coins");
         coins = coins.get<int>() - cost;
         // A dynamic pack holds its own number of cards and opens by the id of its bought copy.
-        const bool dynamic = Text(pack, "pack_type") == "dynamic";
+        const bool dynamic = TextAt(pack, "pack_type") == "dynamic";
         const int cardsEach = dynamic ? pack.value("dynamic_no_of_cards", 3) : pack.value("no_of_cards", 5);
         ordered_json ids = ordered_json::array();
         for (int i = 0; i < quantity; ++i) {
@@ -213,7 +183,7 @@ namespace {
 DevReply OpenPacks(const DevRequest& request, ordered_json& state) {
     ordered_json* account = AccountOf(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
-    const ordered_json attributes = Attributes(request);
+    const ordered_json attributes = AttributesOrNull(request);
     if (!attributes.is_object() || !attributes.contains("pack_ids") || !attributes["pack_ids"].is_array())
         return Refused(400, "Invalid request");
     const ordered_json& album = CollectionCatalogue::Instance().cards;
@@ -241,9 +211,9 @@ void InstallStoreEndpoints(DevServer& server) {
     server.Handle("GET", "/store-service/latestBrands", [dataDir](const DevRequest&, ordered_json&) {
         const ordered_json catalogue = ReadCatalogue(dataDir);
         ordered_json data = ordered_json::object();
-        data["brands"] = List(catalogue, "brands");
+        data["brands"] = ListAt(catalogue, "brands");
         for (const char* key : {"box_brand_ids", "vip_box_brand_ids", "pack_brand_ids", "vip_pack_brand_ids"})
-            data[key] = List(catalogue, key);
+            data[key] = ListAt(catalogue, key);
         return Numbered(data);
     });
     server.Handle("POST", "/store-service/v4/unLockedPacks", [dataDir](const DevRequest& request, ordered_json&) {
@@ -254,15 +224,15 @@ void InstallStoreEndpoints(DevServer& server) {
         const std::string brand = request.QueryValue("brandId").value_or("");
         const bool wantVip = request.QueryValue("vip").value_or("False") == "True";
         ordered_json boxes = ordered_json::array();
-        for (const auto& box : List(ReadCatalogue(dataDir), "boxes"))
-            if (Text(box, "brand_id") == brand && IsVip(box) == wantVip) boxes.push_back(WithBoxPictures(box, Address(request)));
+        for (const auto& box : ListAt(ReadCatalogue(dataDir), "boxes"))
+            if (TextAt(box, "brand_id") == brand && IsVip(box) == wantVip) boxes.push_back(WithBoxPictures(box, Address(request)));
         return Numbered(boxes);
     });
     server.Handle("GET", "/catalogue-service/v2/coinBundle", [dataDir](const DevRequest& request, ordered_json&) {
         ordered_json bundles = ordered_json::array();
-        for (auto bundle : List(ReadCatalogue(dataDir), "coin_bundles")) {
+        for (auto bundle : ListAt(ReadCatalogue(dataDir), "coin_bundles")) {
             bundle["abs_coin_image_url"] =
-                Picture(Address(request), Text(bundle, "_id"), "coins", 220, 220, std::to_string(bundle.value("no_of_coins", 0)));
+                Picture(Address(request), TextAt(bundle, "_id"), "coins", 220, 220, std::to_string(bundle.value("no_of_coins", 0)));
             bundles.push_back(std::move(bundle));
         }
         return Texted(bundles);
@@ -276,8 +246,8 @@ void InstallStoreEndpoints(DevServer& server) {
     });
     server.Handle("GET", "/store-deals", [dataDir](const DevRequest& request, ordered_json&) {
         ordered_json deals = ordered_json::array();
-        for (auto deal : List(ReadCatalogue(dataDir), "deals")) {
-            const std::string id = Text(deal, "_id"), name = Text(deal, "nm");
+        for (auto deal : ListAt(ReadCatalogue(dataDir), "deals")) {
+            const std::string id = TextAt(deal, "_id"), name = TextAt(deal, "nm");
             deal.erase("available");
             deal["storeImg"] = Picture(Address(request), id, "store", 480, 420, name);
             deal["storeBannerImg"] = Picture(Address(request), id, "banner", 480, 420, name);
@@ -290,8 +260,8 @@ void InstallStoreEndpoints(DevServer& server) {
     });
     server.Handle("GET", "/catalogue-service/getDealCnt/{id}", [dataDir](const DevRequest& request, ordered_json&) {
         const std::string id = request.params.at("id");
-        for (const auto& deal : List(ReadCatalogue(dataDir), "deals"))
-            if (Text(deal, "_id") == id) return Texted({{"_id", id}, {"deal_avail_cnt", deal.value("available", 0)}});
+        for (const auto& deal : ListAt(ReadCatalogue(dataDir), "deals"))
+            if (TextAt(deal, "_id") == id) return Texted({{"_id", id}, {"deal_avail_cnt", deal.value("available", 0)}});
         return DevReply::Error(404, "This deal is over");
     });
 }

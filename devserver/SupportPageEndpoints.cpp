@@ -28,7 +28,7 @@ constexpr char PRIVACY_PAGE[] = R"(<!doctype html>
 <p><a href="https://help.example/privacy">The full policy</a></p>
 </body></html>)";
 
-DevReply Page(const char* html) {
+DevReply HtmlPage(const char* html) {
     DevReply reply;
     reply.contentType = "text/html; charset=UTF-8";
     reply.body = html;
@@ -38,8 +38,8 @@ DevReply Page(const char* html) {
 }  // namespace
 
 void InstallSupportPageEndpoints(DevServer& server) {
-    server.Handle("GET", "/pages/faq", [](const DevRequest&, ordered_json&) { return Page(FAQ_PAGE); });
-    server.Handle("GET", "/pages/privacy-policy", [](const DevRequest&, ordered_json&) { return Page(PRIVACY_PAGE); });
+    server.Handle("GET", "/pages/faq", [](const DevRequest&, ordered_json&) { return HtmlPage(FAQ_PAGE); });
+    server.Handle("GET", "/pages/privacy-policy", [](const DevRequest&, ordered_json&) { return HtmlPage(PRIVACY_PAGE); });
 }
 
 }  // namespace devserver

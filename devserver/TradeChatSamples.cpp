@@ -10,7 +10,7 @@ namespace devserver::trades {
 
 namespace {
 
-bool Running(const ordered_json& trade) {
+bool TradeRunning(const ordered_json& trade) {
     const std::string type = trade.value("type", ""), status = trade.value("status", "");
     return (type == "direct" || type == "matching") && (status == "pending" || status == "waiting");
 }
@@ -34,7 +34,7 @@ std::string Message(const ordered_json& from, const ordered_json& to, const std:
 ordered_json TradeChatHistory(ordered_json& state, const std::string& own, const std::string& partner) {
     ordered_json list = ordered_json::array();
     for (const auto& trade : Trades(state)) {
-        if (!Running(trade)) continue;
+        if (!TradeRunning(trade)) continue;
         const std::string owner = trade["user_info"].value("user_id", ""), other = PartnerOf(trade);
         if (!((owner == own && other == partner) || (owner == partner && other == own))) continue;
         const std::int64_t at = trade.value("created_at", std::int64_t{0});

@@ -17,9 +17,9 @@ namespace {
 using namespace market;
 using namespace trades;
 
-constexpr char BASE[] = "/trade-service/";
+constexpr char TRADE_BASE[] = "/trade-service/";
 
-void SeedTrades(ordered_json& state, ordered_json& viewer) { Seed(state, viewer); }
+void SeedTrades(ordered_json& state, ordered_json& viewer) { trades::Seed(state, viewer); }
 
 DevReply ListAll(const DevRequest& request, ordered_json& state) {
     auto session = SignedIn(request, state, SeedTrades);
@@ -67,7 +67,7 @@ ordered_json CardsOf(const ordered_json& ids, const std::string& prefix) {
     return cards;
 }
 
-DevReply Create(const DevRequest& request, ordered_json& state) {
+DevReply CreateTrade(const DevRequest& request, ordered_json& state) {
     auto session = SignedIn(request, state, SeedTrades);
     if (!session) return NoSession();
     const ordered_json a = Attributes(request);
@@ -108,7 +108,7 @@ DevReply Update(const DevRequest& request, ordered_json& state) {
     return Success(request, *trade, "Your trade has been updated");
 }
 
-DevReply Details(const DevRequest& request, ordered_json& state) {
+DevReply TradeDetails(const DevRequest& request, ordered_json& state) {
     auto session = SignedIn(request, state, SeedTrades);
     if (!session) return NoSession();
     ordered_json* trade = FindTrade(state, request.params.at("id"));
@@ -193,14 +193,14 @@ DevReply DeleteBid(const DevRequest& request, ordered_json& state) {
 }  // namespace
 
 void InstallTradeEndpoints(DevServer& server) {
-    const std::string b = BASE;
+    const std::string b = TRADE_BASE;
     server.Handle("PUT", b + "v5/trade", ListAll);
     server.Handle("PUT", b + "v5/new_trade", ListActive);
     server.Handle("PUT", b + "v5/myTrades", ListDone);
     server.Handle("PUT", b + "v5/myTrades/rejected", ListRejected);
-    server.Handle("POST", b + "v5/trade", Create);
+    server.Handle("POST", b + "v5/trade", CreateTrade);
     server.Handle("PUT", b + "v5/new_trade/update", Update);
-    server.Handle("GET", b + "v5/trade/{id}", Details);
+    server.Handle("GET", b + "v5/trade/{id}", TradeDetails);
     server.Handle("DELETE", b + "v5/trade/{id}/delete", DeleteTrade);
     server.Handle("POST", b + "v5/new_trade/{id}/bid", PlaceBid);
     server.Handle("PUT", b + "v5/new_trade/{id}/bid/{bid}/accept",

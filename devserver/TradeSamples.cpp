@@ -1,5 +1,7 @@
 #include "devserver/TradeSamples.h"
 
+#include "devserver/UrlParts.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -8,11 +10,6 @@ namespace devserver::trades {
 using namespace market;
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 }  // namespace
 

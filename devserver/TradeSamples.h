@@ -32,7 +32,7 @@ template <typename Keep>
 ordered_json Page(const ordered_json& trades, const DevRequest& request, const char* cursorKey, Keep keep) {
     const std::int64_t cursor = market::QueryNumber(request, "t", 0);
     const std::int64_t limit = std::clamp<std::int64_t>(market::QueryNumber(request, "l", 30), 1, 100);
-    const std::string keyword = market::Attributes(request).value("keyword", "");
+    const std::string keyword = Attributes(request).value("keyword", "");
     const bool ascending = std::string(cursorKey) == "expires_at";
     std::vector<ordered_json> rows;
     for (const auto& trade : trades) {

@@ -54,6 +54,14 @@ std::vector<std::string> SplitPath(std::string_view rawPath) {
     return segments;
 }
 
+std::vector<std::string> SplitRawPath(std::string_view rawPath) {
+    std::vector<std::string> segments;
+    ForEachPiece(rawPath, '/', [&](std::string_view piece) {
+        if (!piece.empty()) segments.emplace_back(piece);
+    });
+    return segments;
+}
+
 FieldList ParseQuery(std::string_view rawQuery) {
     FieldList fields;
     if (rawQuery.empty()) return fields;
@@ -76,6 +84,26 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string PercentEncode(std::string_view text, std::string_view kept) {
+    static const char* HEX = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || kept.find(static_cast<char>(c)) != std::string_view::npos) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
+        }
+    }
+    return out;
 }
 
 }  // namespace devserver

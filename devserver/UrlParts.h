@@ -13,6 +13,8 @@ std::string PercentDecode(std::string_view text, bool plusIsBlank);
 
 // The percent-decoded segments of a path as sent; empty segments ("//", a trailing "/") are dropped.
 std::vector<std::string> SplitPath(std::string_view rawPath);
+// The same segments left as sent, without decoding.
+std::vector<std::string> SplitRawPath(std::string_view rawPath);
 
 // The fields of a query as sent, in order, names and values percent-decoded.
 FieldList ParseQuery(std::string_view rawQuery);
@@ -22,5 +24,10 @@ FieldList ParseQuery(std::string_view rawQuery);
 bool IsSafeFileSegment(std::string_view segment);
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// text with its ASCII letters in lower case.
+std::string Lower(std::string text);
+
+// text with every byte but letters, digits and those in kept written as %XX.
+std::string PercentEncode(std::string_view text, std::string_view kept = "");
 
 }  // namespace devserver

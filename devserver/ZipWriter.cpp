@@ -9,7 +9,7 @@ namespace devserver {
 
 namespace {
 
-la_ssize_t Append(struct archive*, void* out, const void* data, size_t size) {
+la_ssize_t AppendToString(struct archive*, void* out, const void* data, size_t size) {
     static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
     return static_cast<la_ssize_t>(size);
 }
@@ -27,7 +27,7 @@ std::string ZipArchive(const std::vector<std::pair<std::string, std::string>>& f
     std::string out;
     std::unique_ptr<struct archive, ArchiveDeleter> zip(archive_write_new());
     if (!zip || archive_write_set_format_zip(zip.get()) != ARCHIVE_OK ||
-        archive_write_open(zip.get(), &out, nullptr, Append, nullptr) != ARCHIVE_OK)
+        archive_write_open(zip.get(), &out, nullptr, AppendToString, nullptr) != ARCHIVE_OK)
         return {};
     for (const auto& [name, bytes] : files) {
         std::unique_ptr<struct archive_entry, EntryDeleter> entry(archive_entry_new());
