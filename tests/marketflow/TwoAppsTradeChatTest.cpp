@@ -2,6 +2,7 @@
 
 #include "devserver/MarketData.h"
 #include "devserver/TradeSamples.h"
+#include "devserver/WallClock.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,7 +32,7 @@ protected:
                 account["modules_claimed"] = ordered_json::array({11, 9, 13, 4, 6, 8, 3, 1, 2});
                 parties.push_back(devserver::trades::Party(account));
             }
-            const std::int64_t now = devserver::market::NowSeconds();
+            const std::int64_t now = devserver::NowSeconds();
             ordered_json trade = devserver::trades::NewTrade(TRADE, "direct", parties[0], now - 60, now + 7200, 0);
             trade["friend_details"] = parties[1];
             trade["updated_at"] = now + 3600;
