@@ -33,7 +33,7 @@ DevReply Earned(const DevRequest& request, ordered_json& state) {
     score["offer_wall_coins"] = Count(score, "offer_wall_coins") + Count(body, "offer_wall_coins");
     (*account)["video_ad_coins"] = Count(*account, "video_ad_coins") + Count(body, "video_ad_coins");
     return DevReply::Json(200, AdvertEnvelope("Balance updated", {{"offer_wall_coins", score["offer_wall_coins"]},
-                                                            {"video_ad_coins", (*account)["video_ad_coins"]}}));
+                                                                  {"video_ad_coins", (*account)["video_ad_coins"]}}));
 }
 
 // Both balances become coins; a repeated claim finds them empty and adds nothing.

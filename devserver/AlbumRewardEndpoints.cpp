@@ -47,8 +47,8 @@ DevReply Counters(const DevRequest&, ordered_json& state) {
                             {"com_rule_ids", done ? ordered_json::array({rule}) : ordered_json::array()}});
     }
     return AlbumReply({{"status", 200},
-                  {"message", "OK"},
-                  {"data", {{"collection_counters", ordered_json::array()}, {"group_counters", counters}}}});
+                       {"message", "OK"},
+                       {"data", {{"collection_counters", ordered_json::array()}, {"group_counters", counters}}}});
 }
 
 DevReply ClaimAlbumReward(const DevRequest& request, ordered_json& state) {

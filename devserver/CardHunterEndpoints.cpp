@@ -1,6 +1,5 @@
 #include "devserver/CardHunterEndpoints.h"
 
-#include "devserver/DevRequest.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
 #include "devserver/WallClock.h"

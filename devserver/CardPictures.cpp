@@ -30,8 +30,8 @@ struct Palette {
 
 // The sample teams' colours, by team id 1, 2, 3.
 constexpr std::array<Palette, 3> TEAM_PALETTES = {{{"#0b2265", "#c60c30", "#1d3b7a"},
-                                           {"#203731", "#ffb612", "#2e5a4a"},
-                                           {"#4b2e83", "#e0e0e0", "#3a2a66"}}};
+                                                   {"#203731", "#ffb612", "#2e5a4a"},
+                                                   {"#4b2e83", "#e0e0e0", "#3a2a66"}}};
 
 unsigned CardNumber(const std::string& name) {
     const std::string stem = name.substr(0, name.find('.'));

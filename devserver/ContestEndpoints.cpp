@@ -223,8 +223,8 @@ void InstallContestEndpoints(DevServer& server) {
         const ordered_json* contest = FindContest(state, request.params.at("id"));
         if (!contest) return DevReply::Error(404, "No such contest");
         return DevReply::Json(200, ContestEnvelope("OK", {{"total_multiplier", (*contest)["total_multiplier"]},
-                                                   {"teams", TeamsOf(state, request.params.at("id"))},
-                                                   {"contest_name", (*contest)["name"]}}));
+                                                          {"teams", TeamsOf(state, request.params.at("id"))},
+                                                          {"contest_name", (*contest)["name"]}}));
     });
     server.Handle("GET", Path("/team/{id}"), [](const DevRequest& request, ordered_json& state) {
         for (const ordered_json& team : Entry(state)["teams"]) {

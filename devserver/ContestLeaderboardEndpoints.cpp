@@ -67,9 +67,9 @@ DevReply CardWise(const DevRequest& request) {
                                  {"points", 420.5}, {"rank", 5}, {"user_nick_name", "Fan five"}, {"user_image_url", AvatarOf(5)},
                                  {"u_team_id", request.params.at("id")}, {"team_number", 1}};
     return DevReply::Json(200, BoardEnvelope({{"user_points", points},
-                                         {"cards_points", ordered_json::array({BoardCard(1, "Sam Arm", "QB", true),
-                                                                               BoardCard(2, "Lee Legs", "RB", false),
-                                                                               BoardCard(3, "Kai Kick", "K", false)})}}));
+                                              {"cards_points", ordered_json::array({BoardCard(1, "Sam Arm", "QB", true),
+                                                                                    BoardCard(2, "Lee Legs", "RB", false),
+                                                                                    BoardCard(3, "Kai Kick", "K", false)})}}));
 }
 
 DevReply Won(const DevRequest& request) {
@@ -79,7 +79,7 @@ DevReply Won(const DevRequest& request) {
     if (rank <= 10)
         rewards.push_back({{"value", 1}, {"type", "coins"}, {"count", 1}, {"meta_id", ""}, {"desc", ""}, {"img_url", ""}});
     return DevReply::Json(200, BoardEnvelope({{"name", contest}, {"rank", std::to_string(rank)}, {"team_number", 1},
-                                         {"reward_status", contest == "live-derby" ? "PENDING" : "PROCESSED"}, {"rewards", rewards}}));
+                                              {"reward_status", contest == "live-derby" ? "PENDING" : "PROCESSED"}, {"rewards", rewards}}));
 }
 
 }  // namespace

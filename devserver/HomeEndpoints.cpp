@@ -55,7 +55,7 @@ DevReply Modules(const DevRequest& request, ordered_json& state) {
                                   Module(6, 6, 5),  Module(8, 8, 6), Module(3, 10, 7), Module(1, 12, 8),
                                   Module(2, 4, 9),  Module(12, 1, 10)};
     return DevReply::Json(200, HomeEnvelope("OK", {{"_id", "modules-us"}, {"cnty_code", "US"},
-                                               {"available_modules", available}, {"modules", modules}}));
+                                                   {"available_modules", available}, {"modules", modules}}));
 }
 
 DevReply UpdateModule(const DevRequest& request, ordered_json& state) {

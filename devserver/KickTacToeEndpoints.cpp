@@ -128,7 +128,7 @@ void InstallKickTacToeEndpoints(DevServer& server) {
     const std::string api = API;
     server.Handle("GET", api + "mini-game", [](const DevRequest&, ordered_json&) {
         return KickEnvelope(ordered_json::array({{{"_id", "mg-ktt"}, {"name", "Kick Tac Toe"}, {"desc", "Ten kicks at the grid"},
-                                              {"key", "kick_tac_toe"}, {"active", true}, {"order", 1}}}));
+                                                  {"key", "kick_tac_toe"}, {"active", true}, {"order", 1}}}));
     });
     server.Handle("GET", api + "user-kick-tac-toe", Status);
     server.Handle("PUT", api + "user-kick-tac-toe/{id}/pay", Pay);

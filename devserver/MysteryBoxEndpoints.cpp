@@ -104,7 +104,7 @@ DevReply MysteryStatus(const DevRequest& request, ordered_json& state) {
     std::int64_t free = player["free_game_time"].get<std::int64_t>();
     if (free <= NowSeconds()) free = 0;
     return MysteryEnvelope({{"free_game", free == 0 ? 1 : 0}, {"can_rentry", 1}, {"re_entry_coins", ENTRY_COINS},
-                     {"free_game_time", free}, {"rentryData", PriceList()}});
+                            {"free_game_time", free}, {"rentryData", PriceList()}});
 }
 
 DevReply MysteryRewards(const DevRequest& request, ordered_json&) {
@@ -113,9 +113,9 @@ DevReply MysteryRewards(const DevRequest& request, ordered_json&) {
                           {"item_list", ordered_json::array({PackItem(request, "gold", "Gold", 1), PackItem(request, "elite", "Elite", 2)})}};
     if (type == "jackpot")
         return MysteryEnvelope(ordered_json::array({packs, {{"type", "coins"}, {"cnt", 1000}}, {{"type", "vip"}, {"cnt", 72}},
-                                             {{"type", "covers"}, {"cnt", 10}}}));
+                                                    {{"type", "covers"}, {"cnt", 10}}}));
     return MysteryEnvelope(ordered_json::array({{{"type", "covers"}, {"cnt", 3}}, packs, {{"type", "coins"}, {"cnt", 40}},
-                                         {{"type", "vip"}, {"cnt", 2}}}));
+                                                {{"type", "vip"}, {"cnt", 2}}}));
 }
 
 DevReply CreateMysteryGame(const DevRequest& request, ordered_json& state) {
@@ -150,8 +150,10 @@ DevReply UpdateMysteryGame(const DevRequest& request, ordered_json& state) {
 
 DevReply JackpotBaskets(const DevRequest& request, ordered_json&) {
     if (!AttributesOrNull(request).is_object()) return DevReply::Error(400, "The goal line needs \"attributes\"");
-    return MysteryEnvelope({{"no", 0}, {"type", 1}, {"baskets", ordered_json::array({Basket("coins", 500, 1), PackBasket(request, "elite", "Elite", 2),
-                                                                              Basket("vip", 48, 3), Basket("sleeves", 10, 4)})}});
+    return MysteryEnvelope({{"no", 0},
+                            {"type", 1},
+                            {"baskets", ordered_json::array({Basket("coins", 500, 1), PackBasket(request, "elite", "Elite", 2),
+                                                             Basket("vip", 48, 3), Basket("sleeves", 10, 4)})}});
 }
 
 DevReply ClaimMysteryRewards(const DevRequest& request, ordered_json& state) {

@@ -71,7 +71,7 @@ DevReply CreateBattle(const DevRequest& request, ordered_json& state) {
                    {"rounds", ordered_json::array()}};
     const ordered_json info = {{"user_id", userOne}, {"nick_name", ""}, {"profile_picture", ""}, {"cards_count", HAND}};
     return DevReply::Json(200, BattleEnvelope({{"user_one_info", info}, {"user_two_info", info},
-                                         {"battle_info", {{"_id", id}, {"uoid", userOne}, {"utid", userTwo}}}}));
+                                               {"battle_info", {{"_id", id}, {"uoid", userOne}, {"utid", userTwo}}}}));
 }
 
 DevReply BattleCards(const DevRequest& request, ordered_json& state) {
@@ -80,9 +80,9 @@ DevReply BattleCards(const DevRequest& request, ordered_json& state) {
     if (!battles.contains(id)) return DevReply::Error(404, "No such battle");
     const ordered_json& battle = battles[id];
     return BattleReply(request, BattleEnvelope({{"battle_info", ordered_json::array({{{"_id", id}}})},
-                                     {"user_one_info", {{"user_id", battle["uoid"]}}},
-                                     {"user_two_info", {{"user_id", battle["utid"]}}},
-                                     {"cards", battle["cards"]}}));
+                                                {"user_one_info", {{"user_id", battle["uoid"]}}},
+                                                {"user_two_info", {{"user_id", battle["utid"]}}},
+                                                {"cards", battle["cards"]}}));
 }
 
 DevReply ExchangeCards(const DevRequest& request, ordered_json& state) {

@@ -61,7 +61,7 @@ std::string NickOf(ordered_json& state, const std::string& userId) {
 
 // A message as the chat service carries it: from sender to recipient.
 std::string ChatMessage(ordered_json& state, const std::string& from, const std::string& to, const std::string& text,
-                    std::int64_t time) {
+                        std::int64_t time) {
     const ordered_json model = {{"message", text}, {"userNickName", NickOf(state, to)}, {"friendNickName", NickOf(state, from)},
                                 {"userProfilePicture", ""}, {"friendProfilePicture", ""}, {"otheruserId", from},
                                 {"userid", to}, {"Time", time}, {"userBlocked", false}, {"tradeChat", false}, {"tradeId", ""}};
@@ -106,7 +106,7 @@ void InstallChatRoutes(DevServer& server) {
         }
         const int count = static_cast<int>(content.size());
         return StampedData({{"content", content}, {"totalElements", count}, {"last", true}, {"totalPages", 1}, {"first", true},
-                        {"numberOfElements", count}, {"size", count}, {"number", 0}});
+                            {"numberOfElements", count}, {"size", count}, {"number", 0}});
     });
     server.Handle("GET", "/chat/history/private/{own}/{partner}", [](const DevRequest& r, ordered_json& state) {
         const std::string own = r.params.at("own"), partner = r.params.at("partner");

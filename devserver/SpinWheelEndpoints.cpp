@@ -207,7 +207,7 @@ void InstallSpinWheelEndpoints(DevServer& server) {
         ordered_json* wheels = account ? Wheels(*data, request, state, *account) : nullptr;
         if (!wheels) return SampleOrMissing(*data, request);
         return WheelEnvelope({{"regular", (*wheels)["regular"]}, {"vip", (*wheels)["vip"]}, {"userSpinInfo", SpinInfo(*wheels)},
-                         {"buy_price", (*wheels)["buy_price"]}, {"no_of_spins", (*wheels)["no_of_spins"]}});
+                              {"buy_price", (*wheels)["buy_price"]}, {"no_of_spins", (*wheels)["no_of_spins"]}});
     });
     server.Handle("POST", "/spin-wheel", [data](const DevRequest& request, ordered_json& state) { return ClaimSpin(*data, request, state); });
     server.Handle("POST", "/spin-wheel/free-spin",
