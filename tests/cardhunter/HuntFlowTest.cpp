@@ -8,6 +8,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/device/Sensors.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 
 #include <gtest/gtest.h>
 
@@ -105,9 +106,12 @@ TEST_F(HuntFlowTest, TheMapShowsThePictureOfItsCentreBeforeAskingForVenues) {
     EXPECT_EQ(order[1], "http://ch.test/venues/40.5/-74.25");
     engine::GameObject* picture = Manager().mapObject->FindChild("World/MapImage");
     ASSERT_TRUE(picture && picture->activeSelf());
-    EXPECT_EQ(picture->transform().sizeDelta(), (engine::Vector2{8, 8}));  // each of its pixels drawn twice
+    auto* ground = picture->GetComponent<engine::RawImage>();
+    ASSERT_TRUE(ground && ground->texture());
+    EXPECT_EQ(ground->texture()->width, 4);  // the picture itself, drawn on the ground
+    EXPECT_FALSE(ground->mesh().empty());
     Seconds(4);
-    EXPECT_NEAR(picture->GetComponent<engine::Image>()->color().a, 1, 0.01f);  // faded in
+    EXPECT_NEAR(ground->color().a, 1, 0.01f);  // faded in
 }
 
 TEST_F(HuntFlowTest, CardsBeyondTheAnchorsGetNoMarker) {
