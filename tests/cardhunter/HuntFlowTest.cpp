@@ -2,12 +2,15 @@
 
 #include "src/cardhunter/capture/ARViewController.h"
 #include "src/cardhunter/map/Maps.h"
+#include "src/cardhunter/map/TouchOrbit.h"
 
 #include "engine/device/LocationService.h"
 #include "engine/device/Permissions.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/Sensors.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RawImage.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +184,44 @@ TEST_F(HuntFlowTest, ATapFliesToTheVenueThenLocksANearOneAndDescribesAFarOne) {
     Manager().HideVenueView();
     tap("North");
     EXPECT_EQ(Requests("http://ch.test/lock/near/card"), 1u);
+}
+
+// Venues one world unit (2/3 of a map unit, 0.0114441°) east and north of the user, on a map
+// turned 90° and tilted 45° at the distance 10: east then lies ahead, north to the left.
+TEST_F(HuntFlowTest, ATapHitsTheVenueDrawnUnderTheFingerOnATurnedTiltedMap) {
+    venuesReply = R"({"status":200,"data":[
+        {"id":"east","radius":30,"evengt_end_time":1800000000000,"geometry":{"coordinates":[40.5,-74.2385559]},"properties":{"name":"E","addr":"East"}},
+        {"id":"north","radius":30,"evengt_end_time":1800000000000,"geometry":{"coordinates":[40.5114441,-74.25]},"properties":{"name":"N","addr":"North"}}]})";
+    Open();
+    screen->AddComponent<engine::Canvas>();  // taps find what a canvas draws
+    auto& orbit = *Manager().mapObject->GetComponent<TouchOrbit>();
+    orbit.camera.x = 90;
+    orbit.camera.y = 45;
+    orbit.camera.Settle(glm::vec3(0));
+    Seconds(0.1f);
+    const engine::Rect map = Manager().mapObject->transform().WorldRect();
+    // A marker stands on its foot; its touch target's centre is 195 above it (120 of name band,
+    // half of 150), times its scale: 10 / depth.
+    struct Case {
+        engine::Vector2 fromCentre;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {{0, 109.81f + 195 * 10 / 10.7071f}, "east"},  // ahead, at the depth 10.7071
+        {{-166.28f, 195}, "north"},                    // to the left, at the depth 10
+        {{166.28f, 195}, ""},                          // where east would be on a map facing north
+        {{0, -200}, ""},                               // south of the user: nothing stands there
+    };
+    for (const Case& c : cases) {
+        CardHunterController::Instance->currentSelctedPoint.reset();
+        engine::EventSystem::current().Tap({map.x + map.width / 2 + c.fromCentre.x, map.y + map.height / 2 + c.fromCentre.y});
+        Seconds(0.6f);
+        const auto& chosen = CardHunterController::Instance->currentSelctedPoint;
+        EXPECT_EQ(chosen ? chosen->id : "", c.opens) << c.fromCentre.x << "," << c.fromCentre.y;
+        EXPECT_EQ(Manager().isStoreOpen, *c.opens != 0);  // both are far: the venue panel
+        Manager().HideVenueView();
+        Seconds(0.1f);
+    }
 }
 
 // Takes the instant card i1 to the camera view with these sleeves.

@@ -27,7 +27,7 @@ public:
     static constexpr int LAND_CELLS = 8;
     static constexpr float LAND_SIDE = 600;        // world units around the picture
     static constexpr float REFERENCE_DEPTH = 10;   // markers show at their own size this far away
-    static constexpr float MIN_SCALE = 0.45f, MAX_SCALE = 1.3f;
+    static constexpr float MIN_SCALE = 0.45f, MAX_SCALE = 1;
 
     // Where the camera is now, over this object's rectangle.
     MapLens Lens() const;

@@ -26,13 +26,13 @@ engine::Vector2 Place(const MapLens& lens, const glm::vec4& clip) {
     return {p.x, p.y};
 }
 
-// The part of the cell at NEAR or deeper; clip space is linear along an edge, so the cut is too.
+// The part of the cell at NEAR_PLANE or deeper; clip space is linear along an edge, so the cut is too.
 Polygon InFront(const MapLens& lens, const Polygon& cell) {
     Polygon kept;
     for (std::size_t i = 0; i < cell.size; ++i) {
         const Corner& a = cell.corners[i];
         const Corner& b = cell.corners[(i + 1) % cell.size];
-        const float da = a.clip.w - MapLens::NEAR, db = b.clip.w - MapLens::NEAR;
+        const float da = a.clip.w - MapLens::NEAR_PLANE, db = b.clip.w - MapLens::NEAR_PLANE;
         if (da >= 0) kept.Add(a);  // its place was worked out with the grid
         if ((da >= 0) == (db >= 0)) continue;
         const float t = da / (da - db);
@@ -75,7 +75,7 @@ std::vector<engine::MeshPoint> GroundMesh(const MapLens& lens, glm::vec2 centre,
             const glm::vec3 world{west + static_cast<float>(i) * step, 0, south + static_cast<float>(j) * step};
             const glm::vec4 clip = lens.Clip(world);
             grid.push_back({world, {static_cast<float>(i) / static_cast<float>(cells), static_cast<float>(j) / static_cast<float>(cells)},
-                            clip, clip.w >= MapLens::NEAR ? Place(lens, clip) : engine::Vector2{}});
+                            clip, clip.w >= MapLens::NEAR_PLANE ? Place(lens, clip) : engine::Vector2{}});
         }
     for (int j = 0; j < cells; ++j)
         for (int i = 0; i < cells; ++i) {
@@ -83,7 +83,7 @@ std::vector<engine::MeshPoint> GroundMesh(const MapLens& lens, glm::vec2 centre,
             Polygon cell;
             for (const Corner& c : {at(0, 0), at(1, 0), at(1, 1), at(0, 1)}) cell.Add(c);
             const bool whole = std::all_of(cell.corners.begin(), cell.corners.begin() + 4,
-                                           [](const Corner& c) { return c.clip.w >= MapLens::NEAR; });
+                                           [](const Corner& c) { return c.clip.w >= MapLens::NEAR_PLANE; });
             AddFan(whole ? cell : InFront(lens, cell), mesh);
         }
     return mesh;

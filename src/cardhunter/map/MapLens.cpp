@@ -9,14 +9,14 @@ namespace game {
 MapLens::MapLens(glm::vec3 position, glm::quat rotation, glm::vec2 screen) : _position(position), _screen(screen) {
     const glm::vec3 forward = rotation * glm::vec3(0, 0, 1), up = rotation * glm::vec3(0, 1, 0);
     const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
-    _viewProjection = glm::perspectiveLH_NO(glm::radians(FIELD_OF_VIEW), aspect, NEAR, FAR) *
+    _viewProjection = glm::perspectiveLH_NO(glm::radians(FIELD_OF_VIEW), aspect, NEAR_PLANE, FAR_PLANE) *
                       glm::lookAtLH(position, position + forward, up);
     _inverse = glm::inverse(_viewProjection);
 }
 
 std::optional<glm::vec3> MapLens::Project(glm::vec3 world) const {
     const glm::vec4 clip = Clip(world);
-    if (!(clip.w >= NEAR)) return std::nullopt;
+    if (!(clip.w >= NEAR_PLANE)) return std::nullopt;
     return glm::vec3(ScreenOf(clip), clip.w);
 }
 

@@ -13,7 +13,7 @@ namespace game {
 class MapLens {
 public:
     static constexpr float FIELD_OF_VIEW = 60;  // degrees
-    static constexpr float NEAR = 0.3f, FAR = 1000;
+    static constexpr float NEAR_PLANE = 0.3f, FAR_PLANE = 1000;
 
     MapLens(glm::vec3 position, glm::quat rotation, glm::vec2 screen);
 
@@ -24,7 +24,7 @@ public:
     // The point in clip space: its w is the depth in front of the camera (negative behind it).
     glm::vec4 Clip(glm::vec3 world) const { return _viewProjection * glm::vec4(world, 1); }
     float Depth(glm::vec3 world) const { return Clip(world).w; }
-    // The screen point of a clip-space point at a depth of NEAR or more.
+    // The screen point of a clip-space point at a depth of NEAR_PLANE or more.
     glm::vec2 ScreenOf(glm::vec4 clip) const { return glm::vec2(clip.x, clip.y) / clip.w * _screen * 0.5f; }
     glm::vec2 screen() const { return _screen; }
 
