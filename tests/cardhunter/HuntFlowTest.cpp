@@ -3,8 +3,12 @@
 #include "src/cardhunter/capture/ARViewController.h"
 #include "src/cardhunter/map/Maps.h"
 #include "src/cardhunter/map/TouchOrbit.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TopPanel.h"
+#include "src/platform/SoundSource.h"
 
 #include "engine/device/LocationService.h"
+#include "engine/services/StandInAttribution.h"
 #include "engine/device/Permissions.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/Sensors.h"
@@ -15,7 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game::testing {
@@ -298,6 +306,89 @@ TEST_F(CaptureFlowTest, WithoutGyroscopeDataTheCardStandsStraightAhead) {
     Seconds(0.1f);
     EXPECT_FLOAT_EQ(view.cardYaw, 0);
     EXPECT_FLOAT_EQ(view.cardPivot->transform().anchoredPosition().x, 0);
+}
+
+TEST_F(CaptureFlowTest, TheClockTicksAloudFromThirtySecondsLeftAndFallsSilentAtTheEnd) {
+    ARViewController& view = ToCamera();  // 119.5 s left
+    const engine::Ref<SoundSource> tick = view.timeClickAudioSource;
+    ASSERT_TRUE(tick);
+    EXPECT_TRUE(tick->isPlaying());
+    EXPECT_TRUE(tick->audio.mute());
+    Seconds(88);  // 31.5 s left
+    EXPECT_TRUE(tick->audio.mute());
+    Seconds(2);  // 29.5 s left
+    EXPECT_FALSE(tick->audio.mute());
+    Seconds(29.7f);  // the end: muted at once, gone with the view half a second later
+    ASSERT_TRUE(tick);
+    EXPECT_TRUE(tick->audio.mute());
+    Seconds(1);
+    EXPECT_FALSE(tick);
+}
+
+// Three sleeves: each roll brings in the waiting count (a cover fewer) and sends the shown one
+// down, to come back above it with one cover fewer again.
+TEST_F(CaptureFlowTest, TheCoverCounterRollsAtAMissAndAtAHit) {
+    ARViewController& view = ToCamera();
+    const auto place = [](const engine::Ref<engine::Text>& label) {
+        return std::pair{label->text(), label->transform().anchoredPosition().y};
+    };
+    const engine::Ref<engine::Text> first = view.coversCountText[0], second = view.coversCountText[1];
+    EXPECT_EQ(place(first), (std::pair<std::string, float>{"3", 6}));
+    EXPECT_EQ(place(second), (std::pair<std::string, float>{"2", 121}));
+    view.capturetime = 3;  // side on: a miss
+    view.AngleCapture();
+    Seconds(0.6f);
+    EXPECT_EQ(place(second), (std::pair<std::string, float>{"2", 6}));
+    EXPECT_EQ(place(first), (std::pair<std::string, float>{"1", 121}));
+    EXPECT_EQ(view.coversCountText[0].get(), second.get());
+    Seconds(0.6f);
+    view.capturetime = 0.2f;  // facing: a hit
+    view.AngleCapture();
+    Seconds(0.6f);
+    EXPECT_EQ(place(first), (std::pair<std::string, float>{"1", 6}));
+    EXPECT_EQ(place(second), (std::pair<std::string, float>{"0", 121}));
+}
+
+TEST_F(CaptureFlowTest, AHitSilencesTheClockAndTellsTheAttributionService) {
+    auto attribution = std::make_unique<engine::StandInAttribution>();
+    engine::StandInAttribution& told = *attribution;
+    engine::AttributionService::SetCurrent(std::move(attribution));
+    ARViewController& view = ToCamera();
+    const engine::Ref<SoundSource> tick = view.timeClickAudioSource;
+    view.capturetime = 0.2f;
+    view.AngleCapture();
+    Seconds(0.2f);
+    EXPECT_FALSE(tick);
+    ASSERT_EQ(told.Events().size(), 1u);
+    EXPECT_EQ(told.Events()[0].name, "card_hunter");
+    EXPECT_EQ(told.Events()[0].values, (std::map<std::string, std::string>{{"status", "Success"}}));
+    engine::AttributionService::SetCurrent(nullptr);
+}
+
+// What holds the map camera still, each alone: the orbit neither turns nor eases meanwhile.
+TEST_F(HuntFlowTest, TheMapCameraHoldsStillUnderTheNotificationsAnAlertThePanelOrBlockedTouches) {
+    Open();
+    auto& bar = engine::GameObject::Create("TopPanel").AddComponent<TopPanel>();
+    engine::GameObject::Create("Scene").AddComponent<SceneHandler>().topPanel = &bar;
+    auto& orbit = *Manager().mapObject->GetComponent<TouchOrbit>();
+    auto& controller = *CardHunterController::Instance;
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> holds = {
+        {"notifications", [&](bool on) { bar.isNotificationShowing = on; }},
+        {"blocked touches", [&](bool on) { controller.canBlockTouches = on; }},
+        {"venue panel", [&](bool on) { Manager().isStoreOpen = on; }},
+    };
+    for (const auto& [what, hold] : holds) {
+        hold(true);
+        EXPECT_TRUE(TouchOrbit::Frozen()) << what;
+        const glm::vec3 before = orbit.camera.position;
+        orbit.camera.x += 90;  // as a drag would have turned it
+        Seconds(0.5f);
+        EXPECT_EQ(orbit.camera.position, before) << what;
+        hold(false);
+        EXPECT_FALSE(TouchOrbit::Frozen()) << what;
+        Seconds(0.5f);
+        EXPECT_NE(orbit.camera.position, before) << what;
+    }
 }
 
 }  // namespace
