@@ -7,7 +7,7 @@
 
 namespace game {
 
-// The map camera's rules, in the map's world: x east, z north, y up; one map unit a unit. It
+// The map camera's rules, in the map's world: x east, z north, y up (MapPlace gives its scale). It
 // orbits and zooms around its target under drags and pinches, follows a moving target from
 // behind once no touch came for a while, and flies to a chosen point before acting on it.
 class OrbitCamera {
