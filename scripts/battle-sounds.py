@@ -35,3 +35,9 @@ def loop(chords, beat=0.5, gain=0.25):
     return out
 write("battlepack_music", loop([[110, 220, 277], [110, 220, 277], [98, 196, 247], [123, 247, 311]] * 2))
 write("battlepack_lobby", loop([[131, 196, 262], [147, 220, 294], [165, 247, 330], [147, 220, 294]] * 2, beat=0.6, gain=0.2))
+# The card hunter's capture clips.
+write("timer_click", [0.6 * math.sin(2 * math.pi * 2200 * i / RATE) * math.exp(-90 * i / RATE) if i < RATE * 0.04 else 0 for i in range(RATE)])
+write("card_collect", tone([660, 880, 1320], 0.45, decay=7))
+write("insert_card", tone([523, 784, 1047, 1568], 0.6, decay=6))
+write("card_capture_error", chirp(300, 110, 0.3))
+write("card_to_slot", chirp(900, 1500, 0.18, gain=0.5))

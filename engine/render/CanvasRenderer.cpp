@@ -138,7 +138,9 @@ void CanvasRenderer::DrawRawImage(const RawImage& image, const DrawItem& item) {
     if (!(part.width > 0) || !(part.height > 0)) return;
     Color tint = Shaded(image.color(), item.shade);
     tint.a *= item.alpha;
-    _patches.Draw({texture, {whole.width, whole.height}, part, {}}, item.rect, {}, {tint}, item.transform);
+    const PatchSource picture{texture, {whole.width, whole.height}, part, {}};
+    if (!image.mesh().empty()) return _patches.DrawMesh(picture, item.rect, image.mesh(), {tint}, item.transform);
+    _patches.Draw(picture, item.rect, {}, {tint}, item.transform);
 }
 
 void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, std::vector<DrawnLabel>* labels) {

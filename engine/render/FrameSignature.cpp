@@ -101,6 +101,8 @@ std::uint64_t FrameSignature(const std::vector<DrawItem>& items) {
                 const auto& raw = static_cast<const RawImage&>(*item.graphic);
                 h.Mix(raw.texture().get());
                 h.Mix(raw.uvRect());
+                h.Mix(raw.mesh().size());
+                if (!raw.mesh().empty()) h.Bytes(raw.mesh().data(), raw.mesh().size() * sizeof(MeshPoint));
                 break;
             }
             case DrawKind::Text: MixText(h, static_cast<const Text&>(*item.graphic)); break;

@@ -198,6 +198,27 @@ void PatchPainter::DrawFan(const PatchSource& source, const Rect& dst, const std
     Submit(source.texture, _indices);
 }
 
+void PatchPainter::DrawMesh(const PatchSource& source, const Rect& dst, const std::vector<MeshPoint>& mesh,
+                            const PatchFill& fill, const Transform2D& transform) {
+    const std::size_t count = mesh.size() - mesh.size() % 3;
+    if (count == 0) return;
+    _vertices.clear();
+    const float w = source.size.x > 0 ? source.size.x : 1, h = source.size.y > 0 ? source.size.y : 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const MeshPoint& point = mesh[i];
+        if (!std::isfinite(point.at.x) || !std::isfinite(point.at.y)) return;
+        // As in DrawFan: a texture coordinate past 0..1 would read outside the picture.
+        const Vector2 uv{std::clamp(point.uv.x, 0.0f, 1.0f), std::clamp(point.uv.y, 0.0f, 1.0f)};
+        const Vector2 screen{dst.x + point.at.x * dst.width, dst.y + point.at.y * dst.height};
+        _vertices.push_back(Vertex(screen, {(source.part.x + uv.x * source.part.width) / w,
+                                            1 - (source.part.y + uv.y * source.part.height) / h},
+                                   dst, fill, transform));
+    }
+    _indices.resize(count);
+    for (std::size_t i = 0; i < count; ++i) _indices[i] = static_cast<int>(i);
+    Submit(source.texture, _indices);
+}
+
 void PatchPainter::Submit(SDL_Texture* texture, const std::vector<int>& indices) {
     if (indices.empty()) return;
     if (texture) {

@@ -3,6 +3,7 @@
 #include "engine/render/SdlHandles.h"
 #include "engine/render/Transform2D.h"
 #include "engine/ui/ImageLook.h"
+#include "engine/ui/RawImage.h"
 
 #include <optional>
 #include <vector>
@@ -50,6 +51,11 @@ public:
     // the texture coordinates come from the same points in the source's part.
     void DrawFan(const PatchSource& source, const Rect& dst, const std::vector<Vector2>& fan, const PatchFill& fill,
                  const Transform2D& transform);
+
+    // Triangles, three points each in turn: their places in 0..1 of dst and their texture
+    // coordinates in 0..1 of the source's part (both y upwards).
+    void DrawMesh(const PatchSource& source, const Rect& dst, const std::vector<MeshPoint>& mesh, const PatchFill& fill,
+                  const Transform2D& transform);
 
 private:
     void DrawCopies(const PatchSource& source, const std::vector<Stop>& xs, const std::vector<Stop>& ys,

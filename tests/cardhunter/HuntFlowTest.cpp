@@ -2,16 +2,28 @@
 
 #include "src/cardhunter/capture/ARViewController.h"
 #include "src/cardhunter/map/Maps.h"
+#include "src/cardhunter/map/TouchOrbit.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TopPanel.h"
+#include "src/platform/SoundSource.h"
 
 #include "engine/device/LocationService.h"
+#include "engine/services/StandInAttribution.h"
 #include "engine/device/Permissions.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/Sensors.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RawImage.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game::testing {
@@ -105,9 +117,12 @@ TEST_F(HuntFlowTest, TheMapShowsThePictureOfItsCentreBeforeAskingForVenues) {
     EXPECT_EQ(order[1], "http://ch.test/venues/40.5/-74.25");
     engine::GameObject* picture = Manager().mapObject->FindChild("World/MapImage");
     ASSERT_TRUE(picture && picture->activeSelf());
-    EXPECT_EQ(picture->transform().sizeDelta(), (engine::Vector2{8, 8}));  // each of its pixels drawn twice
+    auto* ground = picture->GetComponent<engine::RawImage>();
+    ASSERT_TRUE(ground && ground->texture());
+    EXPECT_EQ(ground->texture()->width, 4);  // the picture itself, drawn on the ground
+    EXPECT_FALSE(ground->mesh().empty());
     Seconds(4);
-    EXPECT_NEAR(picture->GetComponent<engine::Image>()->color().a, 1, 0.01f);  // faded in
+    EXPECT_NEAR(ground->color().a, 1, 0.01f);  // faded in
 }
 
 TEST_F(HuntFlowTest, CardsBeyondTheAnchorsGetNoMarker) {
@@ -177,6 +192,44 @@ TEST_F(HuntFlowTest, ATapFliesToTheVenueThenLocksANearOneAndDescribesAFarOne) {
     Manager().HideVenueView();
     tap("North");
     EXPECT_EQ(Requests("http://ch.test/lock/near/card"), 1u);
+}
+
+// Venues one world unit (2/3 of a map unit, 0.0114441°) east and north of the user, on a map
+// turned 90° and tilted 45° at the distance 10: east then lies ahead, north to the left.
+TEST_F(HuntFlowTest, ATapHitsTheVenueDrawnUnderTheFingerOnATurnedTiltedMap) {
+    venuesReply = R"({"status":200,"data":[
+        {"id":"east","radius":30,"evengt_end_time":1800000000000,"geometry":{"coordinates":[40.5,-74.2385559]},"properties":{"name":"E","addr":"East"}},
+        {"id":"north","radius":30,"evengt_end_time":1800000000000,"geometry":{"coordinates":[40.5114441,-74.25]},"properties":{"name":"N","addr":"North"}}]})";
+    Open();
+    screen->AddComponent<engine::Canvas>();  // taps find what a canvas draws
+    auto& orbit = *Manager().mapObject->GetComponent<TouchOrbit>();
+    orbit.camera.x = 90;
+    orbit.camera.y = 45;
+    orbit.camera.Settle(glm::vec3(0));
+    Seconds(0.1f);
+    const engine::Rect map = Manager().mapObject->transform().WorldRect();
+    // A marker stands on its foot; its touch target's centre is 195 above it (120 of name band,
+    // half of 150), times its scale: 10 / depth.
+    struct Case {
+        engine::Vector2 fromCentre;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {{0, 109.81f + 195 * 10 / 10.7071f}, "east"},  // ahead, at the depth 10.7071
+        {{-166.28f, 195}, "north"},                    // to the left, at the depth 10
+        {{166.28f, 195}, ""},                          // where east would be on a map facing north
+        {{0, -200}, ""},                               // south of the user: nothing stands there
+    };
+    for (const Case& c : cases) {
+        CardHunterController::Instance->currentSelctedPoint.reset();
+        engine::EventSystem::current().Tap({map.x + map.width / 2 + c.fromCentre.x, map.y + map.height / 2 + c.fromCentre.y});
+        Seconds(0.6f);
+        const auto& chosen = CardHunterController::Instance->currentSelctedPoint;
+        EXPECT_EQ(chosen ? chosen->id : "", c.opens) << c.fromCentre.x << "," << c.fromCentre.y;
+        EXPECT_EQ(Manager().isStoreOpen, *c.opens != 0);  // both are far: the venue panel
+        Manager().HideVenueView();
+        Seconds(0.1f);
+    }
 }
 
 // Takes the instant card i1 to the camera view with these sleeves.
@@ -253,6 +306,89 @@ TEST_F(CaptureFlowTest, WithoutGyroscopeDataTheCardStandsStraightAhead) {
     Seconds(0.1f);
     EXPECT_FLOAT_EQ(view.cardYaw, 0);
     EXPECT_FLOAT_EQ(view.cardPivot->transform().anchoredPosition().x, 0);
+}
+
+TEST_F(CaptureFlowTest, TheClockTicksAloudFromThirtySecondsLeftAndFallsSilentAtTheEnd) {
+    ARViewController& view = ToCamera();  // 119.5 s left
+    const engine::Ref<SoundSource> tick = view.timeClickAudioSource;
+    ASSERT_TRUE(tick);
+    EXPECT_TRUE(tick->isPlaying());
+    EXPECT_TRUE(tick->audio.mute());
+    Seconds(88);  // 31.5 s left
+    EXPECT_TRUE(tick->audio.mute());
+    Seconds(2);  // 29.5 s left
+    EXPECT_FALSE(tick->audio.mute());
+    Seconds(29.7f);  // the end: muted at once, gone with the view half a second later
+    ASSERT_TRUE(tick);
+    EXPECT_TRUE(tick->audio.mute());
+    Seconds(1);
+    EXPECT_FALSE(tick);
+}
+
+// Three sleeves: each roll brings in the waiting count (a cover fewer) and sends the shown one
+// down, to come back above it with one cover fewer again.
+TEST_F(CaptureFlowTest, TheCoverCounterRollsAtAMissAndAtAHit) {
+    ARViewController& view = ToCamera();
+    const auto place = [](const engine::Ref<engine::Text>& label) {
+        return std::pair{label->text(), label->transform().anchoredPosition().y};
+    };
+    const engine::Ref<engine::Text> first = view.coversCountText[0], second = view.coversCountText[1];
+    EXPECT_EQ(place(first), (std::pair<std::string, float>{"3", 6}));
+    EXPECT_EQ(place(second), (std::pair<std::string, float>{"2", 121}));
+    view.capturetime = 3;  // side on: a miss
+    view.AngleCapture();
+    Seconds(0.6f);
+    EXPECT_EQ(place(second), (std::pair<std::string, float>{"2", 6}));
+    EXPECT_EQ(place(first), (std::pair<std::string, float>{"1", 121}));
+    EXPECT_EQ(view.coversCountText[0].get(), second.get());
+    Seconds(0.6f);
+    view.capturetime = 0.2f;  // facing: a hit
+    view.AngleCapture();
+    Seconds(0.6f);
+    EXPECT_EQ(place(first), (std::pair<std::string, float>{"1", 6}));
+    EXPECT_EQ(place(second), (std::pair<std::string, float>{"0", 121}));
+}
+
+TEST_F(CaptureFlowTest, AHitSilencesTheClockAndTellsTheAttributionService) {
+    auto attribution = std::make_unique<engine::StandInAttribution>();
+    engine::StandInAttribution& told = *attribution;
+    engine::AttributionService::SetCurrent(std::move(attribution));
+    ARViewController& view = ToCamera();
+    const engine::Ref<SoundSource> tick = view.timeClickAudioSource;
+    view.capturetime = 0.2f;
+    view.AngleCapture();
+    Seconds(0.2f);
+    EXPECT_FALSE(tick);
+    ASSERT_EQ(told.Events().size(), 1u);
+    EXPECT_EQ(told.Events()[0].name, "card_hunter");
+    EXPECT_EQ(told.Events()[0].values, (std::map<std::string, std::string>{{"status", "Success"}}));
+    engine::AttributionService::SetCurrent(nullptr);
+}
+
+// What holds the map camera still, each alone: the orbit neither turns nor eases meanwhile.
+TEST_F(HuntFlowTest, TheMapCameraHoldsStillUnderTheNotificationsAnAlertThePanelOrBlockedTouches) {
+    Open();
+    auto& bar = engine::GameObject::Create("TopPanel").AddComponent<TopPanel>();
+    engine::GameObject::Create("Scene").AddComponent<SceneHandler>().topPanel = &bar;
+    auto& orbit = *Manager().mapObject->GetComponent<TouchOrbit>();
+    auto& controller = *CardHunterController::Instance;
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> holds = {
+        {"notifications", [&](bool on) { bar.isNotificationShowing = on; }},
+        {"blocked touches", [&](bool on) { controller.canBlockTouches = on; }},
+        {"venue panel", [&](bool on) { Manager().isStoreOpen = on; }},
+    };
+    for (const auto& [what, hold] : holds) {
+        hold(true);
+        EXPECT_TRUE(TouchOrbit::Frozen()) << what;
+        const glm::vec3 before = orbit.camera.position;
+        orbit.camera.x += 90;  // as a drag would have turned it
+        Seconds(0.5f);
+        EXPECT_EQ(orbit.camera.position, before) << what;
+        hold(false);
+        EXPECT_FALSE(TouchOrbit::Frozen()) << what;
+        Seconds(0.5f);
+        EXPECT_NE(orbit.camera.position, before) << what;
+    }
 }
 
 }  // namespace

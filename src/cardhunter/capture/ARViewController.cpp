@@ -8,6 +8,9 @@
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
+#include "src/platform/ATSoundManager.h"
+#include "src/platform/SoundClipLoader.h"
+#include "src/platform/SoundSource.h"
 #include "src/ui/Timer.h"
 
 #include "engine/anim/Tweens.h"
@@ -29,7 +32,6 @@ namespace game {
 
 namespace {
 
-constexpr float TICK_FROM = 30;
 constexpr float EASE_PER_SECOND = 0.001f;
 constexpr float HALF_VIEW = 540;
 
@@ -58,6 +60,12 @@ void ARViewController::Awake() { Instance = this; }
 void ARViewController::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;
     if (_countdown) _countdown->DestroyTime();
+    StopTick();
+}
+
+void ARViewController::StopTick() {
+    if (timeClickAudioSource) ATSoundManager::Instance().Stop(timeClickAudioSource.get());
+    timeClickAudioSource = nullptr;
 }
 
 void ARViewController::Start() {
@@ -79,6 +87,8 @@ void ARViewController::Start() {
     });
     UpdateCoversCountText();
     UpdateButtonStatus();
+    timeClickAudioSource = ATSoundManager::Instance().PlaySound(nullptr, SoundClipLoader::Load(timerClick), true, 0);
+    if (timeClickAudioSource) timeClickAudioSource->audio.SetMute(true);
     if (capture) engine::Tweens::Scale(capture->transform(), {0.8f, 0.8f, 1}, 0.5f).SetLoops(8, engine::LoopType::Yoyo);
     std::random_device seed;
     cardYaw = static_cast<float>(std::uniform_int_distribution<int>(0, 179)(seed));
@@ -127,7 +137,24 @@ void ARViewController::UpdateButtonStatus() {
 }
 
 void ARViewController::UpdateCoversCountText() {
-    if (coversCountText) coversCountText->SetText(std::to_string(std::max(0, KindCount())));
+    const auto& [shown, waiting] = coversCountText;
+    if (shown) shown->SetText(std::to_string(KindCount()));
+    if (waiting) waiting->SetText(std::to_string(KindCount() - 1));
+}
+
+void ARViewController::DecreaseCoverCount() {
+    auto& [shown, waiting] = coversCountText;
+    if (!shown || !waiting) return;
+    engine::Tweens::Kill(shown->transform(), true);
+    engine::Tweens::Kill(waiting->transform(), true);
+    engine::Tweens::MoveAnchored(waiting->transform(), {0, COUNT_SHOWN_Y}, COUNT_ROLL_SECONDS);
+    engine::Tweens::MoveAnchored(shown->transform(), {0, COUNT_GONE_Y}, COUNT_ROLL_SECONDS)
+        .OnComplete([self = engine::Ref(this), gone = shown] {
+            if (!self || !gone) return;
+            gone->transform().SetAnchoredPosition({0, COUNT_WAITING_Y});
+            gone->SetText(std::to_string(self->KindCount() - 1));
+        });
+    std::swap(shown, waiting);
 }
 
 void ARViewController::OnStoreOpen() {
@@ -146,7 +173,7 @@ void ARViewController::ShowCapturedCardsPanel() {
 }
 
 void ARViewController::CardTimerCompleted() {
-    _ticking = false;
+    if (timeClickAudioSource) timeClickAudioSource->audio.SetMute(true);
     engine::Invoke(*this, "BackToMap", 0.5f, [this] { BackEvent(); });
     AnalyticsManager::FireAnalyticsEvent("CardHunt", {{"Status", "Fail"}, {"Attempts", attempts}});
 }
@@ -155,7 +182,7 @@ void ARViewController::Update() {
     const float dt = engine::Time::deltaTime();
     if (_countdown && countDownText) {
         countDownText->SetText(_countdown->GetFormatedText());
-        if (_countdown->currenttime <= TICK_FROM) _ticking = true;
+        if (_countdown->currenttime <= TICK_FROM && timeClickAudioSource) timeClickAudioSource->audio.SetMute(false);
     }
     spinYaw = std::fmod(spinYaw + SPIN_DEGREES_PER_SECOND * dt, 360.0f);
     capturetime = CaptureRules::FacingValue(spinYaw);

@@ -8,7 +8,9 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/EventInterfaces.h"
 
+#include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -20,6 +22,7 @@ class Text;
 
 namespace game {
 
+class SoundSource;
 class Timer;
 
 // The camera view in which the locked card is captured: the card spins somewhere in a half
@@ -35,10 +38,16 @@ public:
     static constexpr float SPIN_DEGREES_PER_SECOND = 90;
     static constexpr float CARD_DISTANCE = 700;   // scene units from the camera to the card
     static constexpr float PIXELS_PER_DEGREE = 18;  // the card's move on screen as the phone turns
+    static constexpr float TICK_FROM = 30;  // seconds left when the clock starts ticking aloud
+    // The rolling counter's places: shown, gone below, waiting above.
+    static constexpr float COUNT_SHOWN_Y = 6, COUNT_GONE_Y = -125, COUNT_WAITING_Y = 121;
+    static constexpr float COUNT_ROLL_SECONDS = 0.5f;
 
     // -- capture/ARViewController.cpp
     void UpdateButtonStatus();
     void UpdateCoversCountText();
+    // The counter rolls: the shown count goes down and the waiting one, a cover fewer, comes in.
+    void DecreaseCoverCount();
     void OnStoreOpen();
     void BackEvent();
     void ShowCapturedCardsPanel();
@@ -62,12 +71,18 @@ public:
     engine::Color baseCoverColor = {0.25f, 0.65f, 1, 1}, insertCovercolor = {1, 0.72f, 0.11f, 1};
     engine::Color failedToCapture = {0.9f, 0.15f, 0.15f, 1};
     engine::Color captureColor = {0, 1, 0, 1}, noncaptureColor = {1, 1, 1, 0.35f};
+    // Clips under assets/sounds/.
+    std::string cardCollect = "card_collect", insertCardClip = "insert_card", cardCaptureError = "card_capture_error",
+                timerClick = "timer_click", cardToSlot = "card_to_slot";
+    // The looping clock tick, silent until TICK_FROM seconds are left.
+    engine::Ref<SoundSource> timeClickAudioSource;
 
     // Set by the template.
     engine::Ref<engine::GameObject> cardPivot, card, infoBG, congratsBanner, attributePanel, arBuyNow, leftArrow,
         rightArrow;
     engine::Ref<engine::Image> cardImage, circle, frame;
-    engine::Ref<engine::Text> countDownText, coversCountText, coverKindText, statusText, buyNowText;
+    engine::Ref<engine::Text> countDownText, coverKindText, statusText, buyNowText;
+    std::array<engine::Ref<engine::Text>, 2> coversCountText;  // [0] shown, [1] waiting
     engine::Ref<engine::Button> capture;
     std::vector<engine::Ref<engine::Button>> actionButtons;
 
@@ -81,6 +96,7 @@ private:
     // -- capture/ARViewController.cpp
     void FillAttributes();
     void SetCardTypeOf(engine::Color look);
+    void StopTick();
     void LookAround();
     // -- capture/CaptureAttempt.cpp
     void Hit();
@@ -93,7 +109,6 @@ private:
 
     engine::Ref<Timer> _countdown;
     engine::Vector2 _downAt;
-    bool _ticking = false;
 };
 
 }  // namespace game

@@ -14,7 +14,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+
+#include <string>
 
 namespace game {
 
@@ -109,8 +112,14 @@ engine::GameObject& BuildARView(engine::TemplateBuilder& b) {
 
     auto& status = b.Image(root, "StatusBar", Theme::Surface, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight - 20}, {-80, 130}));
     style::Panel(status);
-    view.coversCountText = &b.Text(status.gameObject(), "CoversCount", "0", engine::Anchored({0, 0}, {0.2f, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
-    style::Label(*view.coversCountText, FontRole::Title);
+    auto& counter = b.Panel(status.gameObject(), "CoversCount", engine::Anchored({0, 0}, {0.2f, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
+    counter.AddComponent<engine::RectMask2D>();
+    for (std::size_t i = 0; i < view.coversCountText.size(); ++i) {
+        const float y = i == 0 ? ARViewController::COUNT_SHOWN_Y : ARViewController::COUNT_WAITING_Y;
+        auto& count = b.Text(counter, "Count" + std::to_string(i), "0", engine::Anchored({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, y}, {0, 110}));
+        style::Label(count, FontRole::Title);
+        view.coversCountText[i] = &count;
+    }
     view.coverKindText = &b.Text(status.gameObject(), "CoverKind", "SLEEVES", engine::Anchored({0.2f, 0}, {0.6f, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
     style::Label(*view.coverKindText, FontRole::Body);
     view.countDownText = &b.Text(status.gameObject(), "CountDownText", "02:00", engine::Anchored({0.6f, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}));

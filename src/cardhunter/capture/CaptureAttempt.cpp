@@ -10,9 +10,12 @@
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
+#include "src/platform/ATSoundManager.h"
+#include "src/platform/SoundClipLoader.h"
 #include "src/ui/Timer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/services/AttributionService.h"
 #include "engine/device/Sensors.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Button.h"
@@ -22,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <string>
 
 namespace game {
 
@@ -32,6 +36,8 @@ constexpr float LOOK_DEGREES_PER_PIXEL = 0.1f;  // the window's stand-in for tur
 void StopSpinner() {
     if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
 }
+
+void PlayClip(const std::string& clip) { ATSoundManager::Instance().PlaySound(nullptr, SoundClipLoader::Load(clip), false, 0); }
 
 }  // namespace
 
@@ -86,19 +92,19 @@ void ARViewController::Hit() {
 
 void ARViewController::OnCaptured(bool ok, std::optional<StreakRewardData> reward) {
     if (ok) {
-        GameServices::Current().PlaySound(ESoundEffect::MiniGames_GridHit);
+        PlayClip(Kind() == CoverType::baseCover ? cardCollect : insertCardClip);
         CaptureComplete();
         engine::Invoke(*this, "CardDetails", 4, [this] { ShowCardDetails(); });
     }
     StopSpinner();
-    UpdateCoversCountText();
+    DecreaseCoverCount();
     DataHandler* data = GameServices::Current().data();
     if (ok && reward && reward->count > 0 && data) data->AddLocalUserScore(reward->RewardType(), reward->count, "CardHunter", false);
 }
 
 void ARViewController::Miss() {
     auto* controller = CardHunterController::Instance.get();
-    GameServices::Current().PlaySound(ESoundEffect::MiniGames_GridMiss);
+    PlayClip(cardCaptureError);
     if (KindCount() > 0) {
         if (Kind() == CoverType::baseCover) controller->SetBaseCovers(controller->baseCovers() - 1);
         else controller->SetInsertCovers(controller->insertCovers() - 1);
@@ -107,7 +113,7 @@ void ARViewController::Miss() {
     controller->ReduceCover(Kind());
     SetCardTypeOf(failedToCapture);
     if (circle) circle->SetColor(failedToCapture);
-    UpdateCoversCountText();
+    DecreaseCoverCount();
     if (infoBG) infoBG->SetActive(true);
     engine::Invoke(*this, "ShowCover", 1, [this] {
         SetCardTypeOf(Kind() == CoverType::baseCover ? baseCoverColor : insertCovercolor);
@@ -126,10 +132,12 @@ void ARViewController::CaptureComplete() {
         ++point.issued_cards_count;
         if (point.issued_cards_count >= point.limit_per_user && point.obj) point.obj->SetActive(false);
     }
+    StopTick();
     if (congratsBanner) congratsBanner->SetActive(true);
     if (capture) capture->gameObject().SetActive(false);
     const std::string card = controller && controller->currentSelected ? controller->currentSelected->data.card_id : "";
     AnalyticsManager::FireAnalyticsEvent("CardHunt", {{"CardId", card}, {"Status", "Success"}, {"Attempts", attempts}});
+    engine::AttributionService::Current().TrackEvent("card_hunter", {{"status", "Success"}});
 }
 
 // The caught card's attributes, then the card goes to the album and the map comes back.
@@ -137,7 +145,7 @@ void ARViewController::ShowCardDetails() {
     if (attributePanel) attributePanel->SetActive(true);
     if (countDownText) countDownText->gameObject().SetActive(false);
     engine::Invoke(*this, "ToSlot", 4, [this] {
-        GameServices::Current().PlaySound(ESoundEffect::store_card_flip);
+        PlayClip(cardToSlot);
         if (attributePanel) attributePanel->SetActive(false);
         engine::Invoke(*this, "ToMap", 1.2f, [this] {
             auto* controller = CardHunterController::Instance.get();

@@ -96,7 +96,7 @@ void Maps::OnInstantCards(bool ok, std::optional<std::vector<CardHunterPoints>> 
     engine::GameObject& parent = instantParent ? *instantParent : gameObject();
     for (std::size_t i = 0; i < mVenuDataResponce->size() && i < mPointsPositions.size(); ++i) {
         CardHunterPoints& card = (*mVenuDataResponce)[i];
-        engine::GameObject& marker = BuildInstantMarker(parent, card.id, mPointsPositions[i] * CANVAS_PER_UNIT);
+        engine::GameObject& marker = BuildInstantMarker(parent, card.id, mPointsPositions[i]);
         if (auto* button = marker.FindChild("Map_Card")->GetComponent<engine::Button>())
             button->onClick.Add([self = engine::Ref(this), id = card.id] {
                 if (self) self->OnInstantTapped(id);

@@ -1,4 +1,5 @@
 #include "src/cardhunter/map/MapMarkers.h"
+#include "src/cardhunter/map/MapPlace.h"
 #include "src/cardhunter/map/VenueMarker.h"
 
 #include "src/cardhunter/records/CardHunterRecords.h"
@@ -20,15 +21,19 @@ namespace {
 constexpr float MARKER_SIZE = 150;
 constexpr float LABEL_WIDTH = 300;
 
-engine::Layout At(engine::Vector2 at, engine::Vector2 size) {
-    return engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, at, size);
+// Standing on its foot at its place; MapDrawing moves it there.
+engine::GameObject& Standing(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
+                             engine::Vector2 ground, engine::Vector2 size) {
+    auto& marker = b.Panel(parent, name, engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, size));
+    marker.AddComponent<MapPlace>().ground = ground;
+    return marker;
 }
 
 }  // namespace
 
-engine::GameObject& BuildVenueMarker(engine::GameObject& parent, const CardHunterPoints& venue, engine::Vector2 at) {
+engine::GameObject& BuildVenueMarker(engine::GameObject& parent, const CardHunterPoints& venue, engine::Vector2 ground) {
     engine::TemplateBuilder b;
-    auto& marker = b.Panel(parent, venue.properties.addr, At(at, {LABEL_WIDTH, MARKER_SIZE + Theme::SpaceL * 3}));
+    auto& marker = Standing(b, parent, venue.properties.addr, ground, {LABEL_WIDTH, MARKER_SIZE + Theme::SpaceL * 3});
     auto& view = marker.AddComponent<VenueMarker>();
     auto& target = b.Button(marker, "Map_Card", "", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {MARKER_SIZE, MARKER_SIZE}));
     style::SecondaryButton(target);
@@ -52,9 +57,9 @@ engine::GameObject& BuildVenueMarker(engine::GameObject& parent, const CardHunte
     return marker;
 }
 
-engine::GameObject& BuildInstantMarker(engine::GameObject& parent, const std::string& id, engine::Vector2 at) {
+engine::GameObject& BuildInstantMarker(engine::GameObject& parent, const std::string& id, engine::Vector2 ground) {
     engine::TemplateBuilder b;
-    auto& marker = b.Panel(parent, id, At(at, {MARKER_SIZE, MARKER_SIZE * 1.3f}));
+    auto& marker = Standing(b, parent, id, ground, {MARKER_SIZE, MARKER_SIZE * 1.3f});
     auto& target = b.Button(marker, "Map_Card", "", engine::Stretch());
     style::PrimaryButton(target);
     auto& card = b.Text(target.gameObject(), "Card", icon::Cards, engine::Stretch());
@@ -65,8 +70,10 @@ engine::GameObject& BuildInstantMarker(engine::GameObject& parent, const std::st
 }
 
 void PlayPopUp(engine::GameObject& marker) {
-    marker.transform().SetLocalScale({0.2f, 0.2f, 1});
-    engine::Tweens::Scale(marker.transform(), {1, 1, 1}, 0.4f).SetEase(engine::Ease::OutBack);
+    engine::GameObject* card = marker.FindChild("Map_Card");  // the marker's own scale is its distance
+    engine::GameObject& popping = card ? *card : marker;
+    popping.transform().SetLocalScale({0.2f, 0.2f, 1});
+    engine::Tweens::Scale(popping.transform(), {1, 1, 1}, 0.4f).SetEase(engine::Ease::OutBack);
 }
 
 }  // namespace game

@@ -68,7 +68,7 @@ void Maps::PlaceVenues(std::vector<CardHunterPoints> venues) {
     for (auto& venue : venues) {
         const auto where = venue.geometry.location();
         const auto [x, y] = where ? GetPixelPostionFromLatLng(where->first, where->second) : std::pair{0.0f, 0.0f};
-        auto& marker = BuildVenueMarker(parent, venue, {x * CANVAS_PER_UNIT, y * CANVAS_PER_UNIT});
+        auto& marker = BuildVenueMarker(parent, venue, {x, y});
         venue.obj = &marker;
         venuePoints.emplace_back(&marker);
         engine::GameObject* target = marker.FindChild("Map_Card");

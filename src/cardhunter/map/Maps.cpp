@@ -1,4 +1,5 @@
 #include "src/cardhunter/map/Maps.h"
+#include "src/cardhunter/map/MapPlace.h"
 #include "src/cardhunter/map/TouchOrbit.h"
 
 #include "src/base/AppConfig.h"
@@ -22,6 +23,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 
 #include <algorithm>
 #include <any>
@@ -116,12 +118,13 @@ engine::Task Maps::LoadMap() {
 }
 
 void Maps::ShowPicture(std::shared_ptr<engine::Sprite> picture) {
-    if (!picture) return;
-    const engine::Vector2 size = engine::Vector2{picture->rect.width, picture->rect.height} * (CANVAS_PER_UNIT / PIXELS_PER_UNIT);
+    if (!picture || !picture->texture || picture->texture->width <= 0 || picture->texture->height <= 0) return;
+    const auto width = static_cast<float>(picture->texture->width), height = static_cast<float>(picture->texture->height);
+    const engine::Rect& r = picture->rect;
     for (auto& image : mapsImages) {
         if (!image) continue;
-        image->SetSprite(picture);
-        image->transform().SetSizeDelta(size);
+        image->SetTexture(picture->texture);
+        image->SetUvRect({r.x / width, r.y / height, r.width / width, r.height / height});
         image->gameObject().SetActive(true);
     }
 }
@@ -176,29 +179,28 @@ void Maps::Update() {
         return;
     }
     MovedAwayTest();
-    if (!player) return;
-    const engine::Vector2 at = player->transform().anchoredPosition() / CANVAS_PER_UNIT;
-    if (controller && (at - previouspos).Magnitude() > MOVING_UNITS) {
+    const MapPlace* place = PlayerPlace();
+    if (place && controller && (place->ground - previouspos).Magnitude() > MOVING_UNITS) {
         controller->IsPlayerMoving = true;
-        previouspos = at;
+        previouspos = place->ground;
     }
 }
 
+MapPlace* Maps::PlayerPlace() const { return player ? player->GetComponent<MapPlace>() : nullptr; }
+
 // The marker at the fix, turned towards the compass heading.
 void Maps::MovePlayer(float deltaTime) {
-    if (!player) return;
+    MapPlace* place = PlayerPlace();
+    if (!place) return;
     const auto [x, y] = GetPixelPostionFromLatLng(currentlat, currentlan);
-    player->transform().SetAnchoredPosition({x * CANVAS_PER_UNIT, y * CANVAS_PER_UNIT});
-    engine::GameObject* heading = player->FindChild("Heading");
-    if (!heading) return;
-    const float wanted = -(engine::Compass::Instance().magneticHeading + adjustAngle);
-    const float now = heading->transform().localRotationZ();
-    const float turn = std::remainder(wanted - now, 360.0f);
-    heading->transform().SetLocalRotationZ(now + turn * std::clamp(2 * deltaTime, 0.0f, 1.0f));
+    place->ground = {x, y};
+    const float wanted = engine::Compass::Instance().magneticHeading + adjustAngle;
+    const float turn = std::remainder(wanted - place->heading, 360.0f);
+    place->heading += turn * std::clamp(2 * deltaTime, 0.0f, 1.0f);
 }
 
 void Maps::CachePlayerPos() {
-    if (player) previouspos = player->transform().anchoredPosition() / CANVAS_PER_UNIT;
+    if (const MapPlace* place = PlayerPlace()) previouspos = place->ground;
 }
 
 void Maps::LockCard(const std::string& id) {

@@ -18,11 +18,13 @@
 namespace engine {
 class GameObject;
 class Image;
+class RawImage;
 struct Sprite;
 }  // namespace engine
 
 namespace game {
 
+class MapPlace;
 class TouchOrbit;
 
 // The location map: waits for the device's fix, shows the static-map picture around it with the
@@ -33,7 +35,6 @@ public:
     static constexpr float metersPerPixel = 19.10925f;
     static constexpr int MAX_LOCATION_WAITS = 8;
     static constexpr float PIXELS_PER_UNIT = 100;  // the picture's pixels per map unit
-    static constexpr float CANVAS_PER_UNIT = 200;  // the map's drawing: each picture pixel twice
     static constexpr int ZOOM = 15;
 
     // Map units (100 image pixels) east and north of the picture's centre (lat, lng). The same
@@ -92,7 +93,7 @@ public:
     // Set by the template.
     engine::Ref<engine::GameObject> venueParent, instantParent, player;
     engine::Ref<engine::Image> userPicture;
-    std::vector<engine::Ref<engine::Image>> mapsImages;
+    std::vector<engine::Ref<engine::RawImage>> mapsImages;  // drawn on the ground by MapDrawing
     std::vector<engine::Vector2> mPointsPositions;  // instant-card anchors, in map units
     engine::Ref<TouchOrbit> touchOrbit;
 
@@ -109,6 +110,7 @@ private:
     void ShowPicture(std::shared_ptr<engine::Sprite> picture);
     void FetchProfilePicture();
     void MovePlayer(float deltaTime);
+    MapPlace* PlayerPlace() const;
     void StartLoad();
     // -- map/MapVenues.cpp
     void ClearVenues();

@@ -83,9 +83,10 @@ void OrbitCamera::Step(float deltaTime, glm::vec3 target, glm::vec3 targetForwar
 }
 
 void OrbitCamera::FlyStep() {
-    position = glm::mix(position, venuetarget + offset, std::clamp(smoothSpeed, 0.0f, 1.0f));
+    const glm::vec3 goal = venuetarget + offset;
+    position = glm::mix(position, goal, std::clamp(smoothSpeed, 0.0f, 1.0f));
     rotation = LookRotation(venuetarget - position);
-    venuedistance = glm::distance(position, venuetarget);
+    venuedistance = glm::distance(position, goal);
     if (venuedistance > ARRIVED_WITHIN) return;
     showvenue = false;
     position = defaultPos;
@@ -101,19 +102,21 @@ void OrbitCamera::Follow(float deltaTime, glm::vec3 target, glm::vec3 targetForw
     rotation = LookRotation(target - position);
 }
 
-void OrbitCamera::Orbit(float deltaTime, glm::vec3 target) {
+glm::quat OrbitCamera::Wanted() {
     distance = std::clamp(distance, minimumDistance, maximumDistance);
     y = ClampAngle(y, yMinLimit, yMaxLimit);
-    const glm::quat wanted = Euler(y, x);
+    return Euler(y, x);
+}
+
+void OrbitCamera::Orbit(float deltaTime, glm::vec3 target) {
+    const glm::quat wanted = Wanted();
     rotation = Nlerp(rotation, wanted, EASE_RATE * deltaTime);
     position = SlerpVector(position, wanted * glm::vec3(0, 0, -distance) + target, EASE_RATE * deltaTime);
 }
 
-glm::vec3 OrbitCamera::LookPoint(glm::vec3 fallback) const {
-    const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
-    if (forward.y > -1e-3f) return fallback;
-    const float t = -position.y / forward.y;
-    return t > 0 ? position + forward * t : fallback;
+void OrbitCamera::Settle(glm::vec3 target) {
+    rotation = Wanted();
+    position = rotation * glm::vec3(0, 0, -distance) + target;
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 
 namespace game {
 
-// The map camera's rules, in the map's world: x east, z north, y up; one map unit a unit. It
+// The map camera's rules, in the map's world: x east, z north, y up (MapPlace gives its scale). It
 // orbits and zooms around its target under drags and pinches, follows a moving target from
 // behind once no touch came for a while, and flies to a chosen point before acting on it.
 class OrbitCamera {
@@ -30,10 +30,10 @@ public:
     // Two fingers spread to fingerSpread pixels apart, their movements differing by movement pixels.
     void Pinch(float fingerSpread, float movement);
     void ShowVenuetarget(glm::vec3 target, std::function<void()> reached);
-    // One frame: the fly-to, else follow when the target moves and no touch came lately, else orbit.
+    // One frame: the fly-to (towards the target + offset until within ARRIVED_WITHIN of it), else follow when the target moves and no touch came lately, else orbit.
     void Step(float deltaTime, glm::vec3 target, glm::vec3 targetForward, bool targetMoving);
-    // Where the camera's view meets the ground, or fallback when it looks above the horizon.
-    glm::vec3 LookPoint(glm::vec3 fallback) const;
+    // Straight to where the orbit wants it around target, without easing there.
+    void Settle(glm::vec3 target);
 
     float x = 0, y = 0;
     float xSpeed = 8, ySpeed = 8, pinchSpeed = 2;
@@ -41,7 +41,7 @@ public:
     float minimumDistance = 5, maximumDistance = 100;
     float yMinLimit = -20, yMaxLimit = 80;
     float smoothSpeed = 0.02f;
-    glm::vec3 offset{0, 30, -20};
+    glm::vec3 offset{0, 60, -45};
     bool showvenue = false;
     glm::vec3 venuetarget{0};
     std::function<void()> venueReached;
@@ -57,6 +57,8 @@ private:
     void FlyStep();
     void Follow(float deltaTime, glm::vec3 target, glm::vec3 targetForward);
     void Orbit(float deltaTime, glm::vec3 target);
+    // The orbit's rotation, its distance and tilt clamped first.
+    glm::quat Wanted();
 };
 
 }  // namespace game

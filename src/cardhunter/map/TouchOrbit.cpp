@@ -1,8 +1,12 @@
 #include "src/cardhunter/map/TouchOrbit.h"
 
 #include "src/cardhunter/CardHunterController.h"
+#include "src/cardhunter/map/MapPlace.h"
 #include "src/cardhunter/map/Maps.h"
+#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
 
 #include "engine/core/GameObject.h"
@@ -18,12 +22,16 @@ namespace {
 
 constexpr float PINCH_PIXELS = 40;  // finger movement a wheel notch stands for
 
-// Map units of a position on the map's plane, as a point of the camera's world.
-glm::vec3 Ground(engine::Vector2 canvas) { return {canvas.x / Maps::CANVAS_PER_UNIT, 0, canvas.y / Maps::CANVAS_PER_UNIT}; }
+bool NotificationsShowing() {
+    const GameManager* hub = GameManager::GetInstance();
+    const SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    return scene && scene->topPanel && scene->topPanel->isNotificationShowing;
+}
 
 }  // namespace
 
 bool TouchOrbit::Frozen() {
+    if (NotificationsShowing()) return true;
     UIManager* ui = UIManager::Instance();
     AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
     if (alerts && (alerts->GetAlertQueueCount() > 0 || alerts->CurrentAlertView())) return true;
@@ -34,7 +42,7 @@ bool TouchOrbit::Frozen() {
 }
 
 void TouchOrbit::ShowVenuetarget(engine::GameObject& marker, std::function<void()> venueReached) {
-    camera.ShowVenuetarget(Ground(marker.transform().anchoredPosition()), std::move(venueReached));
+    camera.ShowVenuetarget(WorldPlaceOf(marker), std::move(venueReached));
 }
 
 void TouchOrbit::OnPointerDown(engine::PointerEventData&) {
@@ -54,9 +62,9 @@ void TouchOrbit::OnScroll(engine::PointerEventData& eventData) {
     camera.Pinch(camera.lastDist + (eventData.scrollDelta.y > 0 ? movement : -movement), movement);
 }
 
-glm::vec3 TouchOrbit::TargetPosition() const {
-    return target ? Ground(target->transform().anchoredPosition()) : glm::vec3(0);
-}
+glm::vec3 TouchOrbit::TargetPosition() const { return target ? WorldPlaceOf(*target) : glm::vec3(0); }
+
+void TouchOrbit::Start() { camera.Settle(TargetPosition()); }
 
 void TouchOrbit::Update() {
     if (Frozen()) return;
@@ -64,16 +72,6 @@ void TouchOrbit::Update() {
     const auto* controller = CardHunterController::Instance.get();
     camera.Step(engine::Time::deltaTime(), TargetPosition(), {std::sin(heading), 0, std::cos(heading)},
                 controller && controller->IsPlayerMoving);
-    Draw();
-}
-
-void TouchOrbit::Draw() {
-    if (!world) return;
-    const glm::vec3 look = camera.LookPoint(camera.showvenue ? camera.venuetarget : TargetPosition());
-    const float away = std::max(1.0f, glm::distance(camera.position, look));
-    const float zoom = ZOOM_AT_DEFAULT * 10 / std::max(away, camera.minimumDistance);
-    world->transform().SetLocalScale({zoom, zoom, 1});
-    world->transform().SetAnchoredPosition({-look.x * Maps::CANVAS_PER_UNIT * zoom, -look.z * Maps::CANVAS_PER_UNIT * zoom});
 }
 
 }  // namespace game

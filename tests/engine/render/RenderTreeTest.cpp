@@ -188,5 +188,31 @@ TEST_F(RenderTest, MalformedTexturesAreLeftOut) {
     EXPECT_TRUE(Near(At(145, 25), GREEN));
 }
 
+// A mesh draws only its triangles, each point showing its own place of the picture.
+TEST_F(RenderTest, ARawImagesMeshDrawsItsTrianglesWithTheirTexturePlaces) {
+    const auto mesh = [&](const char* name, float x, std::vector<engine::MeshPoint> points) {
+        auto& raw = builder.Panel(canvas, name, engine::Anchored({0, 0}, {0, 0}, {0, 0}, {x, 0}, {100, 100}))
+                        .AddComponent<engine::RawImage>();
+        // Quadrants of 8 x 8 texels: red top-left, green top-right, blue bottom-left, white bottom-right.
+        std::vector<engine::Rgba32> texels;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) texels.push_back(y < 4 ? (x < 4 ? RED : GREEN) : (x < 4 ? BLUE : WHITE));
+        raw.SetTexture(MakeTexture(8, 8, texels));
+        raw.SetMesh(std::move(points));
+    };
+    // The lower-left half, as the picture lies: blue in its corner.
+    mesh("Straight", 0, {{{0, 0}, {0, 0}}, {{1, 0}, {1, 0}}, {{0, 1}, {0, 1}}});
+    // The same half showing the picture turned half a turn: green in the corner, red to the right;
+    // a fourth point makes no triangle and is left out.
+    mesh("Turned", 100, {{{0, 0}, {1, 1}}, {{1, 0}, {0, 1}}, {{0, 1}, {1, 0}}, {{0.5f, 0.5f}, {0, 0}}});
+    Draw();
+    EXPECT_TRUE(Near(At(10, 10), BLUE));
+    EXPECT_TRUE(Near(At(85, 85), BLACK));  // outside the triangle
+    EXPECT_TRUE(Near(At(110, 10), GREEN));
+    EXPECT_TRUE(Near(At(185, 5), RED));
+    EXPECT_TRUE(Near(At(110, 85), WHITE));
+    EXPECT_TRUE(Near(At(185, 85), BLACK));
+}
+
 }  // namespace
 }  // namespace rendertest
