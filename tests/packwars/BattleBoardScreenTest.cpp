@@ -84,7 +84,7 @@ TEST_F(BattleBoardScreenTest, HandAndSlotsShowTheCardsAsFacesWithTheirValuesBesi
     EXPECT_EQ(FaceText(board + "Hand/HandCard1/CardPicture"), "m0");
     EXPECT_EQ(FaceText(board + "Hand/HandCard5/CardPicture"), "m4");
     EXPECT_FALSE(harness.IsActive(board + "Hand/HandCard1/CardPicture/Image"));
-    EXPECT_EQ(harness.TextOf(board + "Hand/HandCard1/Text").value_or(""), "SPD 60 SKL 63\nPWR 65 HND 61\nSTR 62");
+    EXPECT_EQ(harness.TextOf(board + "Hand/HandCard1/Text").value_or(""), "SPD 60\nSKL 63\nPWR 65\nHND 61\nSTR 62");
     // Both slots are empty: their marks show and no face was built for them.
     EXPECT_TRUE(harness.IsActive(board + "UserCard/CardPicture/Image"));
     EXPECT_TRUE(harness.IsActive(board + "OpponentCard/CardPicture/Image"));
@@ -108,7 +108,7 @@ TEST_F(BattleBoardScreenTest, WithoutTheAlbumTheCardsReadAsNameAndValues) {
     ASSERT_TRUE(harness.Boot(SCENE));
     StartBotBattle();
     EXPECT_TRUE(harness.IsActive(board + "Hand/HandCard1/CardPicture/Image"));
-    EXPECT_EQ(harness.TextOf(board + "Hand/HandCard1/Text").value_or(""), "CARD M0\nSPD 60 SKL 63\nPWR 65 HND 61\nSTR 62");
+    EXPECT_EQ(harness.TextOf(board + "Hand/HandCard1/Text").value_or(""), "CARD M0\nSPD 60\nSKL 63\nPWR 65\nHND 61\nSTR 62");
 }
 
 TEST_F(BattleBoardScreenTest, TheBattlePlaysItsMusicAndTheChoicesTheirSounds) {
