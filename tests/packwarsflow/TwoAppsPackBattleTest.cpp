@@ -19,7 +19,15 @@ namespace {
 
 using nlohmann::ordered_json;
 
-#define RUNNING "MainCanvas/PackWarViewPanel/RunningView"
+const std::string RUNNING = "MainCanvas/PackWarViewPanel/RunningView";
+
+// A round's opening card: the user's turn comes, a card, two parameters, confirmed.
+const std::string LEAD = "waitfor \"YOUR TURN TO PLACE A CARD\" 40\ntap " + RUNNING + "/Hand/HandCard1\ntap " + RUNNING +
+                         "/Speed\ntap " + RUNNING + "/Skill\ntap CONFIRM\n";
+// The answer: the round starts (the user's slot is empty), the opponent's card shows, a card on
+// it, confirmed.
+const std::string ANSWER = "waitfor " + RUNNING + "/UserCard/CardPicture/Image 40\nwaitfor " + RUNNING +
+                           "/OpponentCard/CardPicture/Face 40\ntap " + RUNNING + "/Hand/HandCard1\ntap CONFIRM\n";
 
 // Two copies of the app take the same battle pack at the same time; the devserver's room host
 // on the test's broker matches them with each other, so neither waits out the bot's time.
@@ -76,15 +84,6 @@ protected:
         }
         return script + "waitfor \"BATTLE AGAIN\" 30\nscreenshot " + (dir / (name + "-summary.png")).string() + "\ndump\n";
     }
-    // A round's opening card: the user's turn comes, a card, two parameters, confirmed.
-    static constexpr const char* LEAD =
-        "waitfor \"YOUR TURN TO PLACE A CARD\" 40\ntap " RUNNING "/Hand/HandCard1\ntap " RUNNING "/Speed\n"
-        "tap " RUNNING "/Skill\ntap CONFIRM\n";
-    // The answer: the round starts (the user's slot is empty), the opponent's card shows, a card
-    // on it, confirmed.
-    static constexpr const char* ANSWER =
-        "waitfor " RUNNING "/UserCard/CardPicture/Image 40\nwaitfor " RUNNING "/OpponentCard/CardPicture/Face 40\n"
-        "tap " RUNNING "/Hand/HandCard1\ntap CONFIRM\n";
     // The summary's title in a run's dump.
     std::string SummaryTitle(const std::string& name) const {
         const std::string out = Output(name);
