@@ -104,6 +104,27 @@ TEST_F(BattleBoardScreenTest, HandAndSlotsShowTheCardsAsFacesWithTheirValuesBesi
     EXPECT_EQ(faces.built, 6);
 }
 
+// When the bot opens a round, the user's empty slot asks for the answer until a card is placed.
+TEST_F(BattleBoardScreenTest, TheOpponentsOpeningCardAsksTheUserForAnAnswer) {
+    ASSERT_TRUE(harness.Boot(SCENE));
+    FeatureRegistry::Current().Replace<CardViews>(faces, "test");
+    StartBotBattle();
+    EXPECT_EQ(harness.TextOf(board + "UserCard/CardText").value_or(""), "");  // the user opens round 1
+    ASSERT_TRUE(harness.Tap(board + "Hand/HandCard1"));
+    ASSERT_TRUE(harness.Tap(board + "Speed"));
+    ASSERT_TRUE(harness.Tap(board + "Skill"));
+    ASSERT_TRUE(harness.Tap("CONFIRM"));
+    // Round 2: the bot's card comes within 10 s of the round's start.
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsActive(board + "UserCard/CardPicture/Image"); }, 20));
+    EXPECT_EQ(harness.TextOf(board + "UserCard/CardText").value_or(""), "");
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsActive(board + "OpponentCard/CardPicture/Face"); }, 11));
+    EXPECT_EQ(harness.TextOf(board + "UserCard/CardText").value_or(""), "YOUR TURN TO PLACE A CARD");
+    EXPECT_EQ(harness.TextOf(board + "InfoText").value_or(""), "");
+    ASSERT_TRUE(harness.Tap(board + "Hand/HandCard1"));
+    harness.StepFrames(2);
+    EXPECT_EQ(harness.TextOf(board + "UserCard/CardText").value_or(""), "SPD 67\nSKL 70\nPWR 72\nHND 68\nSTR 69");
+}
+
 TEST_F(BattleBoardScreenTest, WithoutTheAlbumTheCardsReadAsNameAndValues) {
     ASSERT_TRUE(harness.Boot(SCENE));
     StartBotBattle();

@@ -4,6 +4,7 @@
 #include "src/packwars/battle/RoundScore.h"
 #include "src/packwars/battle/UpperCase.h"
 #include "src/packwars/cards/BattleCardPicture.h"
+#include "src/packwars/match/BattleTexts.h"
 #include "src/packwars/match/PackwarGameController.h"
 #include "src/packwars/sounds/BattleSounds.h"
 #include "src/ui/Theme.h"
@@ -86,6 +87,8 @@ void RunningViewPanel::Refresh() {
     }
     const auto& parameters = match->Parameters();
     ShowCard(userPlaceHolderCardImage, playerCardNameText, match->PlayerCard());
+    // The opponent opened the round: the user's empty slot asks for the answer.
+    if (!match->PlayerCard() && match->OpponentCard() && match->IsMyTurn()) Say(playerCardNameText, battle_texts::YOUR_TURN);
     ShowCard(opponentPlaceHolderCardImage, opponentCardNameText, match->OpponentCard());
     Say(leftCardTotalText, match->PlayerCard() ? TotalText(match->PlayerCard(), parameters.First(), parameters.Second()) : "");
     Say(rightCardTotalText,
