@@ -85,6 +85,19 @@ DevReply BattleCards(const DevRequest& request, ordered_json& state) {
                                                 {"cards", battle["cards"]}}));
 }
 
+// The player who won more of the posted rounds, or "DRAW".
+std::string Winner(const ordered_json& battle) {
+    const std::string one = battle.value("uoid", std::string());
+    const std::string two = battle.value("utid", std::string());
+    int lead = 0;
+    for (const auto& round : battle["rounds"]) {
+        const std::string wid = round.is_object() ? round.value("wid", std::string()) : std::string();
+        if (wid == one) ++lead;
+        else if (wid == two) --lead;
+    }
+    return lead > 0 ? one : lead < 0 ? two : "DRAW";
+}
+
 DevReply ExchangeCards(const DevRequest& request, ordered_json& state) {
     auto& battles = Battles(state);
     const std::string id = request.params.at("id");
@@ -96,9 +109,12 @@ DevReply ExchangeCards(const DevRequest& request, ordered_json& state) {
         return DevReply::Error(400, "The body is not JSON");
     }
     if (!body.is_object() || !body.contains("attributes")) return DevReply::Error(400, "attributes missing");
-    auto& rounds = battles[id]["rounds"];
-    rounds.push_back(body["attributes"]);
-    if (rounds.size() >= HAND) battles[id]["status"] = "ended";
+    auto& battle = battles[id];
+    battle["rounds"].push_back(body["attributes"]);
+    if (battle["rounds"].size() >= HAND) {
+        battle["status"] = "ended";
+        battle["winner"] = Winner(battle);
+    }
     return DevReply::Json(200, {{"status", 200}, {"message", "Cards exchanged"}, {"timestamp", std::to_string(NowSeconds())}});
 }
 

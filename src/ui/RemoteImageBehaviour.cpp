@@ -86,9 +86,6 @@ void RemoteImageBehaviour::Load(const std::string& imageURL, bool loadCachedIfAv
 
 void RemoteImageBehaviour::Download(const std::string& imageURL, const std::string& path,
                                     CompletedCallback onCompleted, CanceledCallback onCanceled) {
-    // Only a texture this loader decoded is decoded into again; one set from elsewhere may be shared.
-    const auto& shown = _RawImage->texture();
-    if (shown != _RecycledTexture || shown == _LoadingTexture || shown == _ErrorTexture) _RecycledTexture = nullptr;
     _CurrentRequestedURL = imageURL;
     Show(_LoadingTexture);
     if (!cacheSubfolder.empty()) Utils::CreateDirectory(OwnCacheFolder());  // set after Awake
@@ -194,11 +191,12 @@ void RemoteImageBehaviour::ShowBytes(const Delivery& delivery, const engine::Byt
         return;
     }
     Show(_LoadingTexture);
-    if (!_RecycledTexture) _RecycledTexture = NewTexture();
+    // A new texture object for each picture: the window's renderer keeps the pixels of a texture
+    // it has drawn, so one filled again would go on showing the earlier picture.
+    _RecycledTexture = NewTexture();
     if (!bytes.empty()) {
         const std::string name = std::filesystem::path(delivery.filePath).filename().string();
         if (auto decoded = engine::DecodeImage(bytes, name)) {
-            // Into the recycled texture object: the image keeps the one it shows.
             _RecycledTexture->width = decoded.texture->width;
             _RecycledTexture->height = decoded.texture->height;
             _RecycledTexture->pixels = std::move(decoded.texture->pixels);

@@ -9,6 +9,7 @@
 #include "engine/device/DeviceFolders.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/services/StandInRooms.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/ScriptRunner.h"
 
@@ -16,6 +17,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -58,6 +60,8 @@ protected:
         engine::DeviceFolders::SetTemporaryCache(scratch.File("cache"));
         engine::UrlOpener::Instance().SetLaunchEnabled(false);
         game::RegisterGameContent();
+        // No one else looks for a pack battle: the lobby waits in a room of its own, then the bot plays.
+        engine::RoomService::SetFactory(engine::StandInRooms::FactoryOn(std::make_shared<engine::StandInRoomNetwork>()));
 
         engine::Harness harness;
         auto created = engine::OffscreenRenderer::Create(1080, 1920);
@@ -75,6 +79,7 @@ protected:
         const engine::ScriptStatus status = runner.Run(ScratchFolder::Read((sourceRoot / "scripts" / script).string()));
         EXPECT_EQ(status, engine::ScriptStatus::Ok) << err.str();
         server->Stop();
+        engine::RoomService::SetFactory(nullptr);
         game::MainThreadQueue::Clear();
         game::AppConfig::SetInstance(std::nullopt);
     }

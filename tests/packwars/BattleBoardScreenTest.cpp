@@ -84,7 +84,7 @@ TEST_F(BattleBoardScreenTest, HandAndSlotsShowTheCardsAsFacesWithTheirValuesBesi
     EXPECT_EQ(FaceText(board + "Hand/HandCard1/CardPicture"), "m0");
     EXPECT_EQ(FaceText(board + "Hand/HandCard5/CardPicture"), "m4");
     EXPECT_FALSE(harness.IsActive(board + "Hand/HandCard1/CardPicture/Image"));
-    EXPECT_EQ(harness.TextOf(board + "Hand/HandCard1/Text").value_or(""), "SPD 60 SKL 63\nPWR 65 HND 61\nSTR 62");
+    EXPECT_EQ(harness.TextOf(board + "Hand/HandCard1/Text").value_or(""), "SPD 60\nSKL 63\nPWR 65\nHND 61\nSTR 62");
     // Both slots are empty: their marks show and no face was built for them.
     EXPECT_TRUE(harness.IsActive(board + "UserCard/CardPicture/Image"));
     EXPECT_TRUE(harness.IsActive(board + "OpponentCard/CardPicture/Image"));
@@ -104,11 +104,32 @@ TEST_F(BattleBoardScreenTest, HandAndSlotsShowTheCardsAsFacesWithTheirValuesBesi
     EXPECT_EQ(faces.built, 6);
 }
 
+// When the bot opens a round, the user's empty slot asks for the answer until a card is placed.
+TEST_F(BattleBoardScreenTest, TheOpponentsOpeningCardAsksTheUserForAnAnswer) {
+    ASSERT_TRUE(harness.Boot(SCENE));
+    FeatureRegistry::Current().Replace<CardViews>(faces, "test");
+    StartBotBattle();
+    EXPECT_EQ(harness.TextOf(board + "UserCard/CardText").value_or(""), "");  // the user opens round 1
+    ASSERT_TRUE(harness.Tap(board + "Hand/HandCard1"));
+    ASSERT_TRUE(harness.Tap(board + "Speed"));
+    ASSERT_TRUE(harness.Tap(board + "Skill"));
+    ASSERT_TRUE(harness.Tap("CONFIRM"));
+    // Round 2: the bot's card comes within 10 s of the round's start.
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsActive(board + "UserCard/CardPicture/Image"); }, 20));
+    EXPECT_EQ(harness.TextOf(board + "UserCard/CardText").value_or(""), "");
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.IsActive(board + "OpponentCard/CardPicture/Face"); }, 11));
+    EXPECT_EQ(harness.TextOf(board + "UserCard/CardText").value_or(""), "YOUR TURN TO PLACE A CARD");
+    EXPECT_EQ(harness.TextOf(board + "InfoText").value_or(""), "");
+    ASSERT_TRUE(harness.Tap(board + "Hand/HandCard1"));
+    harness.StepFrames(2);
+    EXPECT_EQ(harness.TextOf(board + "UserCard/CardText").value_or(""), "SPD 67\nSKL 70\nPWR 72\nHND 68\nSTR 69");
+}
+
 TEST_F(BattleBoardScreenTest, WithoutTheAlbumTheCardsReadAsNameAndValues) {
     ASSERT_TRUE(harness.Boot(SCENE));
     StartBotBattle();
     EXPECT_TRUE(harness.IsActive(board + "Hand/HandCard1/CardPicture/Image"));
-    EXPECT_EQ(harness.TextOf(board + "Hand/HandCard1/Text").value_or(""), "CARD M0\nSPD 60 SKL 63\nPWR 65 HND 61\nSTR 62");
+    EXPECT_EQ(harness.TextOf(board + "Hand/HandCard1/Text").value_or(""), "CARD M0\nSPD 60\nSKL 63\nPWR 65\nHND 61\nSTR 62");
 }
 
 TEST_F(BattleBoardScreenTest, TheBattlePlaysItsMusicAndTheChoicesTheirSounds) {

@@ -161,5 +161,35 @@ TEST(PackWarsDevServerAccountTest, SummaryRoundsCarryTheDealtCards) {
     server->Stop();
 }
 
+// The fifth posted round ends the battle, and the server keeps who won more of its rounds.
+TEST(PackWarsDevServerAccountTest, TheFifthRoundEndsTheBattleWithItsWinner) {
+    struct Case { std::vector<std::string> wids; std::string winner; };
+    const Case cases[] = {{{"u1", "u2", "u1", "DRAW", "u2"}, "DRAW"},
+                          {{"u1", "u1", "u2", "DRAW", "DRAW"}, "u1"},
+                          {{"u2", "u2", "u2", "u1", "u1"}, "u2"}};
+    bool started = false;
+    auto server = testing_support::StartSampleDevServer(started);
+    ASSERT_TRUE(started);
+    httplib::Client client(testing_support::LoopbackBase(*server));
+    for (const Case& c : cases) {
+        const auto created = client.Post("/packwars/create-battle", R"({"attributes":{"uoid":"u1","utid":"u2","pmid":"pm-rookie"}})",
+                                         "application/json");
+        ASSERT_TRUE(created);
+        const std::string id = ordered_json::parse(created->body)["data"]["battle_info"].value("_id", "");
+        for (std::size_t i = 0; i < c.wids.size(); ++i) {
+            const ordered_json body = {{"attributes", {{"uoid", "u1"}, {"utid", "u2"}, {"wid", c.wids[i]}, {"round", i + 1}}}};
+            ordered_json battle;
+            server->WithState([&](ordered_json& state) { battle = state["packwars"]["battles"][id]; });
+            EXPECT_EQ(battle.value("status", ""), "running") << id << " before round " << i + 1;
+            client.Put("/packwars/exchange-cards/" + id, body.dump(), "application/json");
+        }
+        ordered_json battle;
+        server->WithState([&](ordered_json& state) { battle = state["packwars"]["battles"][id]; });
+        EXPECT_EQ(battle.value("status", ""), "ended") << id;
+        EXPECT_EQ(battle.value("winner", ""), c.winner) << id;
+    }
+    server->Stop();
+}
+
 }  // namespace
 }  // namespace game::testing

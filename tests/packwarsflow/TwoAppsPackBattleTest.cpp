@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -17,6 +18,16 @@
 namespace {
 
 using nlohmann::ordered_json;
+
+const std::string RUNNING = "MainCanvas/PackWarViewPanel/RunningView";
+
+// A round's opening card: the user's turn comes, a card, two parameters, confirmed.
+const std::string LEAD = "waitfor \"YOUR TURN TO PLACE A CARD\" 40\ntap " + RUNNING + "/Hand/HandCard1\ntap " + RUNNING +
+                         "/Speed\ntap " + RUNNING + "/Skill\ntap CONFIRM\n";
+// The answer: the round starts (the user's slot is empty), the opponent's card shows, a card on
+// it, confirmed.
+const std::string ANSWER = "waitfor " + RUNNING + "/UserCard/CardPicture/Image 40\nwaitfor " + RUNNING +
+                           "/OpponentCard/CardPicture/Face 40\ntap " + RUNNING + "/Hand/HandCard1\ntap CONFIRM\n";
 
 // Two copies of the app take the same battle pack at the same time; the devserver's room host
 // on the test's broker matches them with each other, so neither waits out the bot's time.
@@ -55,16 +66,39 @@ protected:
         return ids;
     }
     // From home (past the sample data's claimable achievement) to the pack wars, the first owned
-    // pack played, and the battle's first turn: prompt is the text the user's running view shows,
-    // not covered by the lobby.
-    std::string Script(const std::string& name, const std::string& prompt) const {
-        return "waitfor MainCanvas/HomePanel 30\nwaitfor TopCanvas/SingleTierRewardPopup 15\n"
-               "tap TopCanvas/SingleTierRewardPopup/Panel/SwitchGroup/LaterButton\nwait 1\n"
-               "tap MainCanvas/HomePanel/HomeMiddleSection/Tabs/ActivitiesTab\nwait 1\n"
-               "drag \"MINI GAMES\" -400 0\nwait 1\ntap \"PACK WARS\"\n"
-               "waitfor \"START PACK BATTLE\" 20\ntap \"START PACK BATTLE\"\nwait 1\ntap \"MY PACKS\"\n"
-               "waitfor \"Rookie Battle Pack\" 10\nwait 1\ntap PLAY\n"
-               "waitfor \"" + prompt + "\" 30\nwait 1\nscreenshot " + (dir / (name + ".png")).string() + "\n";
+    // pack played, the whole battle and its summary, with a picture of the first turn and of the
+    // summary. The room's master leads rounds 1, 3 and 5, the other player rounds 2 and 4; both
+    // play their hand from the left, the leader on speed and skill.
+    std::string Script(const std::string& name, bool master) const {
+        std::string script =
+            "waitfor MainCanvas/HomePanel 30\nwaitfor TopCanvas/SingleTierRewardPopup 15\n"
+            "tap TopCanvas/SingleTierRewardPopup/Panel/SwitchGroup/LaterButton\nwait 1\n"
+            "tap MainCanvas/HomePanel/HomeMiddleSection/Tabs/ActivitiesTab\nwait 1\n"
+            "drag \"MINI GAMES\" -400 0\nwait 1\ntap \"PACK WARS\"\n"
+            "waitfor \"START PACK BATTLE\" 20\ntap \"START PACK BATTLE\"\nwait 1\ntap \"MY PACKS\"\n"
+            "waitfor \"Rookie Battle Pack\" 10\nwait 1\ntap PLAY\n";
+        for (int round = 1; round <= 5; ++round) {
+            const bool leads = master == (round % 2 == 1);
+            script += leads ? LEAD : ANSWER;
+            if (round == 1) script += "screenshot " + (dir / (name + "-turn.png")).string() + "\n";
+        }
+        return script + "waitfor \"BATTLE AGAIN\" 30\nscreenshot " + (dir / (name + "-summary.png")).string() + "\ndump\n";
+    }
+    // The summary's title in a run's dump.
+    std::string SummaryTitle(const std::string& name) const {
+        const std::string out = Output(name);
+        const std::string prefix = "BATTLE SUMMARY - ";
+        const auto at = out.rfind(prefix);
+        return at == std::string::npos ? "" : out.substr(at + prefix.size(), out.find('\t', at) - at - prefix.size());
+    }
+    // The account ids by nick name.
+    std::map<std::string, std::string> IdsByName() {
+        std::map<std::string, std::string> ids;
+        server->WithState([&](ordered_json& state) {
+            for (auto& [key, account] : state["accounts"].items())
+                if (key.starts_with("guest:")) ids[account.value("nick_name", "")] = account.value("user_id", "");
+        });
+        return ids;
     }
     // The battles the devserver holds.
     ordered_json Battles() {
@@ -78,32 +112,53 @@ protected:
     devserver::RoomHost rooms;
 };
 
-TEST_F(TwoAppsPackBattleTest, TwoUsersTakingTheSamePackBattleEachOther) {
+TEST_F(TwoAppsPackBattleTest, TwoUsersBattleEachOtherToTheSummary) {
     StartRooms();
     MakeAnnAndBob();
     const std::set<std::string> users = MakeBattlers();
     ASSERT_EQ(users.size(), 2u);
     const auto start = std::chrono::steady_clock::now();
     int annStatus = -1;
-    std::thread ann([&] { annStatus = std::system(Command("ann", Script("ann", "YOUR TURN TO PLACE A CARD"), "").c_str()); });
+    std::thread ann([&] { annStatus = std::system(Command("ann", Script("ann", true), "").c_str()); });
     // Ann makes the room and, its master, opens the first round. Bob looks for a room once Ann
     // waits in hers: two players joining at the same moment would each find none and wait in
     // rooms of their own.
     for (int i = 0; i < 300 && rooms.RoomCount() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(rooms.RoomCount(), 1);
-    const int bobStatus = std::system(Command("bob", Script("bob", "WAITING FOR ANN TO PLACE A CARD"), "").c_str());
+    const int bobStatus = std::system(Command("bob", Script("bob", false), "").c_str());
     ann.join();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(annStatus, 0) << Output("ann");
     EXPECT_EQ(bobStatus, 0) << Output("bob");
-    EXPECT_TRUE(std::filesystem::exists(dir / "ann.png") && std::filesystem::exists(dir / "bob.png"));
-    // One battle, created by the room's master for the two of them: no bot in it.
+    for (const char* shot : {"ann-turn.png", "bob-turn.png", "ann-summary.png", "bob-summary.png"})
+        EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
+    // One battle, created by the room's master for the two of them, its five rounds posted once
+    // each between their cards: no bot took a side.
     const ordered_json battles = Battles();
     ASSERT_EQ(battles.size(), 1u) << battles.dump();
     const ordered_json& battle = battles.begin().value();
     EXPECT_EQ((std::set<std::string>{battle.value("uoid", ""), battle.value("utid", "")}), users) << battle.dump();
-    EXPECT_EQ(battle.value("status", ""), "running");
-    EXPECT_EQ(rooms.RoomCount(), 0) << "both left the room when their apps closed";
+    EXPECT_EQ(battle.value("status", ""), "ended");
+    ASSERT_EQ(battle["rounds"].size(), 5u) << battle.dump();
+    for (std::size_t i = 0; i < 5; ++i) {
+        const ordered_json& round = battle["rounds"][i];
+        EXPECT_EQ(round.value("round", 0), static_cast<int>(i) + 1) << round.dump();
+        EXPECT_EQ((std::set<std::string>{round.value("uoid", ""), round.value("utid", "")}), users) << round.dump();
+    }
+    // Both summaries tell the server's result, each from its own side.
+    const auto ids = IdsByName();
+    const std::string annSays = SummaryTitle("ann");
+    const std::string bobSays = SummaryTitle("bob");
+    const std::string winner = battle.value("winner", "");
+    if (winner == "DRAW") {
+        EXPECT_EQ(annSays, "GAME DRAWN");
+        EXPECT_EQ(bobSays, "GAME DRAWN");
+    } else {
+        EXPECT_EQ(annSays, winner == ids.at("Ann") ? "YOU WON" : "YOU LOST") << winner;
+        EXPECT_EQ(bobSays, winner == ids.at("Bob") ? "YOU WON" : "YOU LOST") << winner;
+        EXPECT_NE(annSays, bobSays);
+    }
+    EXPECT_EQ(rooms.RoomCount(), 0) << "both left the room when the summary came";
     EXPECT_LT(seconds, 60);
 }
 

@@ -75,14 +75,17 @@ TEST_F(RemoteImageTest, DownloadIsCachedThenShown) {
     EXPECT_EQ(outcome.completed.size(), 1u);
     EXPECT_EQ(outcome.canceled, 0);
 
-    // The same texture object takes the next image.
-    const auto* shown = image->texture().get();
+    // The next image comes in a texture object of its own: one already drawn keeps its pixels,
+    // as the window's renderer takes them.
+    const auto shown = image->texture();
     Cache("next.png", uitest::SolidPng(2, 2, '\x70'));
     Outcome next;
     Load("https://cdn.example/next.png", next);
     Settle();
-    EXPECT_EQ(image->texture().get(), shown);
+    EXPECT_NE(image->texture(), shown);
     EXPECT_EQ(ShownRed(), 0x70);
+    ASSERT_FALSE(shown->pixels.empty());
+    EXPECT_EQ(shown->pixels[0], 0x60);
 }
 
 TEST_F(RemoteImageTest, FailedDownloadShowsErrorTextureWhenSet) {

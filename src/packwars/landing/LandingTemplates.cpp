@@ -116,7 +116,9 @@ engine::GameObject& BuildLobby(engine::TemplateBuilder& b, engine::GameObject& r
     Label(b, lobby, "TitleText", "FINDING AN OPPONENT", FontRole::Title, Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {0, 140}));
     ui.userImage = &Avatar(b, lobby, "UserImage", -280);
     ui.opponentImage = &Avatar(b, lobby, "OpponentImage", 280);
-    auto& question = Label(b, ui.opponentImage->gameObject(), "Question", "?", FontRole::Title, Anchored({1, 1}, {1, 1}, {1, 1}, {0, 0}, {90, 90}));
+    auto& question = b.Image(ui.opponentImage->gameObject(), "Question", Theme::Primary, Anchored({1, 1}, {1, 1}, {1, 1}, {0, 0}, {90, 90}));
+    question.SetCornerRadius(Theme::RadiusPill);
+    Label(b, question.gameObject(), "Text", "?", FontRole::Heading, engine::Stretch()).SetColor(Theme::OnPrimary);
     ui.question = &question.gameObject();
     Label(b, lobby, "VsText", "VS", FontRole::Title, Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {200, 140}));
     ui.userName = &Label(b, lobby, "UserName", "", FontRole::Heading, Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-280, -70}, {480, 90}));

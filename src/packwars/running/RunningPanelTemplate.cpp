@@ -97,26 +97,25 @@ engine::GameObject& BuildRunningViewPanel(engine::TemplateBuilder& b, engine::Ga
         panel.parameterTexts[i]->SetText(CELL_NAMES[i]);
         style::Label(*panel.parameterTexts[i], FontRole::Caption);
     }
-    auto& confirm = b.Button(root, "ConfirmButton", "CONFIRM", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1010}, {Theme::ButtonWidth, 120}));
+    // Where the round's banner shows: the button is gone by the time the banner comes.
+    auto& confirm = b.Button(root, "ConfirmButton", "CONFIRM", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -785}, {Theme::ButtonWidth, 110}));
     style::PrimaryButton(confirm);
     confirm.onClick.Add([self] { if (self) self->OnConfirmTapped(); });
     panel.confirmLockButton = &confirm;
-    auto& hand = b.Panel(root, "Hand", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 100}, {-40, 300}));
+    auto& hand = b.Panel(root, "Hand", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 100}, {-40, 420}));
     for (int i = 0; i < RunningViewPanel::HAND_SIZE; ++i) {
-        auto& tile = b.Button(hand, "HandCard" + std::to_string(i + 1), "CARD", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {(static_cast<float>(i) - 2) * 205, 0}, {195, 290}));
+        auto& tile = b.Button(hand, "HandCard" + std::to_string(i + 1), "CARD", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {(static_cast<float>(i) - 2) * 205, 0}, {195, 410}));
         auto* face = tile.gameObject().GetComponent<engine::Image>();
         style::Panel(*face);
         face->SetCornerRadius(Theme::RadiusSmall);
         tile.onClick.Add([self, i] { if (self) self->OnHandTapped(i); });
         panel.handTiles[static_cast<std::size_t>(i)] = &tile;
         panel.handPictures[static_cast<std::size_t>(i)] =
-            BuildCardPicture(b, tile.gameObject(), "CardPicture", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -6}, {180, 180}),
-                             128, 180, Theme::SurfaceRaised);
+            BuildCardPicture(b, tile.gameObject(), "CardPicture", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -6}, {142, 200}),
+                             142, 200, Theme::SurfaceRaised);
         auto* text = tile.gameObject().FindChild("Text")->GetComponent<engine::Text>();
         style::Label(*text, FontRole::Caption);
-        engine::ApplyLayout(text->transform(), engine::BottomBand(100));
-        text->SetResizeTextForBestFit(true);  // the widest values shrink a little rather than wrap
-        text->SetResizeTextRange(text->fontSize() * 3 / 4, text->fontSize());
+        engine::ApplyLayout(text->transform(), engine::BottomBand(200));  // a value a line
         panel.handTexts[static_cast<std::size_t>(i)] = text;
     }
     PlayerRow(b, root, "UserRow", -1445, panel.userName, panel.userMarkers);

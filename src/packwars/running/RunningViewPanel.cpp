@@ -4,6 +4,7 @@
 #include "src/packwars/battle/RoundScore.h"
 #include "src/packwars/battle/UpperCase.h"
 #include "src/packwars/cards/BattleCardPicture.h"
+#include "src/packwars/match/BattleTexts.h"
 #include "src/packwars/match/PackwarGameController.h"
 #include "src/packwars/sounds/BattleSounds.h"
 #include "src/ui/Theme.h"
@@ -24,30 +25,25 @@ constexpr std::array<ECardParameter, 5> RUNNING_VIEW_PANEL_CELL_PARAMETERS = {EC
                                                            ECardParameter::power, ECardParameter::hands,
                                                            ECardParameter::strength};
 
-constexpr int SLOT_VALUES_PER_LINE = 1;
-constexpr int HAND_VALUES_PER_LINE = 2;
-
 void Say(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label && label->text() != text) label->SetText(text);
 }
 
-// The card's five values, perLine to a line, under its name when no picture shows the name.
-std::string CardLines(const Card* card, bool withName, int perLine) {
+// The card's five values, one a line, under its name when no picture shows the name.
+std::string CardLines(const Card* card, bool withName) {
     if (!card) return "";
     const std::array<std::pair<const char*, int>, 5> values = {
         {{"SPD", card->speed}, {"SKL", card->skill}, {"PWR", card->power}, {"HND", card->hands}, {"STR", card->strength}}};
     std::string lines = withName ? UpperCased(card->Card_Full_Name()) + "\n" : "";
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) lines += i % static_cast<std::size_t>(perLine) == 0 ? "\n" : " ";
-        lines += std::string(values[i].first) + " " + std::to_string(values[i].second);
-    }
+    for (std::size_t i = 0; i < values.size(); ++i)
+        lines += (i > 0 ? "\n" : "") + std::string(values[i].first) + " " + std::to_string(values[i].second);
     return lines;
 }
 
 // The card on its picture and its values beside or under it.
-void ShowCard(const engine::Ref<BattleCardPicture>& picture, const engine::Ref<engine::Text>& lines, const Card* card, int perLine) {
+void ShowCard(const engine::Ref<BattleCardPicture>& picture, const engine::Ref<engine::Text>& lines, const Card* card) {
     if (picture) picture->Show(card);
-    Say(lines, CardLines(card, !picture || !picture->HasFace(), perLine));
+    Say(lines, CardLines(card, !picture || !picture->HasFace()));
 }
 
 engine::Color ToneColour(RoundMessage::Tone tone) {
@@ -90,8 +86,10 @@ void RunningViewPanel::Refresh() {
         if (banner) roundStatusImage->SetColor(ToneColour(banner->tone));
     }
     const auto& parameters = match->Parameters();
-    ShowCard(userPlaceHolderCardImage, playerCardNameText, match->PlayerCard(), SLOT_VALUES_PER_LINE);
-    ShowCard(opponentPlaceHolderCardImage, opponentCardNameText, match->OpponentCard(), SLOT_VALUES_PER_LINE);
+    ShowCard(userPlaceHolderCardImage, playerCardNameText, match->PlayerCard());
+    // The opponent opened the round: the user's empty slot asks for the answer.
+    if (!match->PlayerCard() && match->OpponentCard() && match->IsMyTurn()) Say(playerCardNameText, battle_texts::YOUR_TURN);
+    ShowCard(opponentPlaceHolderCardImage, opponentCardNameText, match->OpponentCard());
     Say(leftCardTotalText, match->PlayerCard() ? TotalText(match->PlayerCard(), parameters.First(), parameters.Second()) : "");
     Say(rightCardTotalText,
         match->OpponentCard() ? TotalText(match->OpponentCard(), parameters.First(), parameters.Second()) : "");
@@ -151,7 +149,7 @@ void RunningViewPanel::DrawHand() {
         const bool shown = i < cards.size();
         handTiles[i]->gameObject().SetActive(shown);
         if (!shown) continue;
-        ShowCard(handPictures[i], handTexts[i], &cards[i], HAND_VALUES_PER_LINE);
+        ShowCard(handPictures[i], handTexts[i], &cards[i]);
         if (auto* face = handTiles[i]->gameObject().GetComponent<engine::Image>())
             face->SetColor(placed && placed->card_id == cards[i].card_id ? Theme::SurfaceRaised : Theme::Surface);
     }

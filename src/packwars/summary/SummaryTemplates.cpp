@@ -69,12 +69,12 @@ engine::GameObject& BuildCardCell(engine::TemplateBuilder& b) {
          cell.playerSecondSkillValueText, cell.playerTotalValueText);
     Side(b, face.gameObject(), "Opponent", -256, cell.opponentFirstSkillText, cell.opponentFirstSkillValueText,
          cell.opponentSecondSkillText, cell.opponentSecondSkillValueText, cell.opponentTotalValueText);
-    auto& won = b.Image(face.gameObject(), "WonSymbol", Theme::Success, Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -118}, {64, 40}));
+    auto& won = b.Image(face.gameObject(), "WonSymbol", Theme::Success, Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -66}, {64, 64}));
     won.SetCornerRadius(Theme::RadiusPill);
-    Label(b, won.gameObject(), "Glyph", icon::Check, FontRole::Caption, engine::Stretch());
-    auto& lost = b.Image(face.gameObject(), "LostSymbol", Theme::Danger, Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -118}, {64, 40}));
+    Label(b, won.gameObject(), "Glyph", icon::Check, FontRole::Icon, engine::Stretch());
+    auto& lost = b.Image(face.gameObject(), "LostSymbol", Theme::Danger, Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -66}, {64, 64}));
     lost.SetCornerRadius(Theme::RadiusPill);
-    Label(b, lost.gameObject(), "Glyph", icon::Close, FontRole::Caption, engine::Stretch());
+    Label(b, lost.gameObject(), "Glyph", icon::Close, FontRole::Icon, engine::Stretch());
     cell.wonSymbolObject = &won.gameObject();
     cell.lostSymbolObject = &lost.gameObject();
     return root;
