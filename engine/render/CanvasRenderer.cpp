@@ -99,6 +99,7 @@ void CanvasRenderer::DrawItems(const std::vector<DrawItem>& items, std::vector<D
     if (region) ClearRegion(*region);
     else ClearBackground(items);
     _region = region;
+    _patches.SetRegion(region);
     const std::vector<SDL_Rect>& footprints = _dirty.footprints();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
@@ -112,6 +113,7 @@ void CanvasRenderer::DrawItems(const std::vector<DrawItem>& items, std::vector<D
         }
     }
     _region.reset();
+    _patches.SetRegion(std::nullopt);
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
     _patches.SetClip(std::nullopt);

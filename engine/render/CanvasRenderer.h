@@ -62,6 +62,7 @@ public:
     bool DrawIfChanged(World& world);
     // Draws again only the part of the frame that differs from the last one this drew (all of
     // it after another kind of draw); the box drawn, rows from the top, or none when nothing changed.
+    // Pixel for pixel a full draw's frame where pictures are kept scaled (RenderOptions).
     std::optional<SDL_Rect> DrawChanged(World& world);
     // As Draw, leaving the texts out: what lies beneath them. Fills labels with where each would go.
     void DrawBeneathTexts(World& world, std::vector<DrawnLabel>& labels);

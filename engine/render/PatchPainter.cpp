@@ -130,6 +130,10 @@ void PatchPainter::DrawCopies(const PatchSource& source, const std::vector<Stop>
     // size, and a patch may be any size (a bubble around a long text).
     SDL_Rect screen{0, 0, 0, 0};
     SDL_GetRendererOutputSize(_renderer, &screen.w, &screen.h);
+    if (SDL_Rect inside{}; _region) {
+        if (!SDL_IntersectRect(&*_region, &screen, &inside)) return;
+        screen = inside;
+    }
     const auto screenX = [&](float x) { return Pixel(transform.a * x + transform.tx); };
     const auto screenY = [&](float y) { return Pixel(_height - (transform.d * y + transform.ty)); };
     for (std::size_t j = 0; j + 1 < ys.size(); ++j) {

@@ -39,6 +39,9 @@ public:
 
     // The software renderer's frame, when there is one: plain fills are written into it directly.
     void SetDirectTarget(SDL_Surface* frame) { _direct = frame; }
+    // The box a partial draw keeps to, if any: copies are cut to it here, as they are to the
+    // screen, since SDL's own cutting of a scaled copy may lose a row at the box's edge.
+    void SetRegion(const std::optional<SDL_Rect>& region) { _region = region; }
     // Where scaled copies of pictures are kept, if anywhere.
     void SetScaledCopies(ScaledCopies* copies) { _scaled = copies; }
     // The clip the renderer has set (in its pixels), which direct fills keep to as well.
@@ -68,6 +71,7 @@ private:
     SDL_Surface* _direct = nullptr;
     ScaledCopies* _scaled = nullptr;
     std::optional<SDL_Rect> _clip;
+    std::optional<SDL_Rect> _region;
     // Reused from patch to patch.
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
