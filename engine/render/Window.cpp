@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -46,11 +47,11 @@ bool IsSoftwareGl(SDL_Renderer* renderer) {
            drawnBy.find("swrast") != drawnBy.npos || drawnBy.find("Software") != drawnBy.npos;
 }
 
-// Whether to draw the window ourselves: SDL's render driver hint decides when it is set.
-bool PrefersSoftware() {
+// SDL's render driver hint, when it names one: the user's choice, kept.
+std::optional<std::string_view> ChosenDriver() {
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (driver && *driver) return std::string_view(driver) == "software";
-    return !HasGraphicsDevice();
+    if (!driver || !*driver) return std::nullopt;
+    return std::string_view(driver);
 }
 
 }  // namespace
@@ -124,14 +125,15 @@ Window::Result Window::Open(Vector2 canvasSize, const std::string& title, const 
 
 bool Window::OpenRenderer(Impl& impl, const RenderOptions& options, std::string& error) {
     const int cw = static_cast<int>(impl.size.x), ch = static_cast<int>(impl.size.y);
-    const bool software = PrefersSoftware();
+    const std::optional<std::string_view> chosen = ChosenDriver();
+    const bool software = chosen ? *chosen == "software" : !HasGraphicsDevice();
     if (!software) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         // A shown frame waits for the screen's next refresh.
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
         impl.renderer.reset(
             SDL_CreateRenderer(impl.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-        if (impl.renderer && IsSoftwareGl(impl.renderer.get())) impl.renderer.reset();
+        if (impl.renderer && !chosen && IsSoftwareGl(impl.renderer.get())) impl.renderer.reset();
     }
     if (!impl.renderer) {
         impl.software = detail::SoftwareWindowFrame::Create(impl.window.get(), impl.size, options, error);
