@@ -7,8 +7,9 @@ namespace engine::detail {
 namespace {
 
 constexpr std::uint64_t SCALED_KEEP_FRAMES = 120;
-// Copies larger than this many pixels (2 MB) are not kept: memory over speed.
+// Copies larger than this many pixels (2 MB) are not kept, nor more than this many bytes in all.
 constexpr long long MAX_SCALED_PIXELS = 512LL * 1024LL;
+constexpr long long MAX_SCALED_BYTES = 24LL * 1024 * 1024;
 
 }  // namespace
 
@@ -16,7 +17,12 @@ void ScaledCopies::Register(SDL_Texture* source) {
     if (source) _copies.try_emplace(source);
 }
 
-void ScaledCopies::Forget(SDL_Texture* source) { _copies.erase(source); }
+void ScaledCopies::Forget(SDL_Texture* source) {
+    const auto it = _copies.find(source);
+    if (it == _copies.end()) return;
+    for (const Copy& copy : it->second) _bytes -= Bytes(copy);
+    _copies.erase(it);
+}
 
 SDL_Texture* ScaledCopies::Get(SDL_Texture* source, const SDL_Rect& from, int w, int h) {
     const auto it = _copies.find(source);
@@ -26,19 +32,26 @@ SDL_Texture* ScaledCopies::Get(SDL_Texture* source, const SDL_Rect& from, int w,
         return c.w == w && c.h == h && SDL_RectEquals(&c.from, &from);
     });
     if (copy == copies.end()) {
-        SdlTexturePtr made = Make(source, from, w, h);
-        if (!made) return nullptr;
-        copies.push_back({from, w, h, std::move(made), _frame});
-        copy = copies.end() - 1;
+        copies.push_back({from, w, h, nullptr, _frame});
+        return nullptr;
     }
+    const bool running = copy->lastUsed + 1 >= _frame;
     copy->lastUsed = _frame;
+    if (!copy->texture && running && _bytes + 4LL * w * h <= MAX_SCALED_BYTES) {
+        copy->texture = Make(source, from, w, h);
+        _bytes += Bytes(*copy);
+    }
     return copy->texture.get();
 }
 
 void ScaledCopies::EndFrame() {
     ++_frame;
     for (auto& [source, copies] : _copies)
-        std::erase_if(copies, [&](const Copy& c) { return _frame - c.lastUsed > SCALED_KEEP_FRAMES; });
+        std::erase_if(copies, [&](const Copy& c) {
+            const bool old = _frame - c.lastUsed > SCALED_KEEP_FRAMES;
+            if (old) _bytes -= Bytes(c);
+            return old;
+        });
 }
 
 SdlTexturePtr ScaledCopies::Make(SDL_Texture* source, const SDL_Rect& from, int w, int h) const {

@@ -118,8 +118,8 @@ TEST_F(RenderChangesTest, AStillFrameIsNotDrawnAgain) {
     EXPECT_FALSE(renderer->RenderChanged(world));
 }
 
-// A picture kept scaled draws the same pixels as one scaled at each copy, where no clip cuts it;
-// a new picture in the same place is shown, not the old one's copy.
+// A picture kept scaled (from its second frame on) draws the same pixels as one scaled at each
+// copy, where no clip cuts it; a new picture in the same place is shown, not the old one's copy.
 TEST_F(RenderChangesTest, PicturesKeptScaledLookTheSame) {
     auto& picture = Box(canvas, "Picture", {13, 9, 151, 77}, Color{1, 1, 1, 0.75f});
     picture.SetSprite(Pattern(45, 31));
@@ -134,9 +134,11 @@ TEST_F(RenderChangesTest, PicturesKeptScaledLookTheSame) {
     }
     picture.SetSprite(Pattern(9, 5));
     world.Step(1.0f / 60);
-    once->Render(world);
-    each->Render(world);
-    EXPECT_TRUE(SameFrames(*once, *each));
+    for (int pass = 0; pass < 2; ++pass) {
+        once->Render(world);
+        each->Render(world);
+        EXPECT_TRUE(SameFrames(*once, *each)) << "new picture, pass " << pass;
+    }
 }
 
 }  // namespace
