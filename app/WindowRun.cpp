@@ -6,6 +6,7 @@
 #include "engine/testing/Screenshotter.h"
 #include "engine/render/Window.h"
 #include "engine/testing/Harness.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <chrono>
@@ -62,6 +63,14 @@ void AttachDisplay(engine::Harness& harness) {
     if (!s.window) return;
     s.nextFrame = Clock::now();
     engine::World& world = harness.world();
+    // The window's own frame, when it keeps one: no second renderer and caches for screenshots.
+    if (s.window->CanCapture())
+        harness.screenshotter = [&world](const std::string& file) {
+            std::string error;
+            if (Session().window && Session().window->SavePng(world, file, error)) return true;
+            engine::Log::Error("render", error.empty() ? "the window is closed" : error);
+            return false;
+        };
     s.frameHook = world.AddFrameHook(engine::FramePhase::EndOfFrame, [&world] { ShowFrame(world); });
 }
 

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The window's idle figures: the Release app in a real window (under Xvfb when there is no
-# display) against the devserver walks scripts/idle-walk.txt; while it idles on the home screen,
+# display) against the devserver walks scripts/idle-walk.txt (WALK=file names another, such as
+# scripts/idle-reveal-walk.txt: home after a pack reveal); while it idles on the home screen,
 # its CPU time and resident memory are sampled from /proc for 30 s. Prints the share of one
 # core and the memory (the peak and the last sample). Needs a Release build in build/ (run.sh
 # makes one); BUILD=dir names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
+WALK=${WALK:-scripts/idle-walk.txt}
 OUT=$(mktemp -d)
 SAMPLE_SECONDS=30
 [ -x "$BUILD/app/huddle" ] && [ -x "$BUILD/devserver/devserver" ] || { echo "idle-figures: no Release build in $BUILD" >&2; exit 1; }
@@ -36,7 +38,7 @@ for _ in $(seq 1 100); do
 done
 [ -n "$PORT" ] || { echo "idle-figures: the devserver did not start" >&2; exit 1; }
 sed -E "s#http://127\.0\.0\.1:[0-9]+#http://127.0.0.1:$PORT#g" config/app.json >"$OUT/config.json"
-sed -E "s#^screenshot #screenshot $OUT/#" scripts/idle-walk.txt >"$OUT/script"
+sed -E "s#^screenshot #screenshot $OUT/#" "$WALK" >"$OUT/script"
 
 "$BUILD/app/huddle" --config "$OUT/config.json" --data-dir "$OUT/data" --cache-dir "$OUT/cache" \
   --script "$OUT/script" >"$OUT/app.out" 2>&1 &
@@ -49,7 +51,7 @@ rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$APP/status"; }
 HZ=$(getconf CLK_TCK)
 
 # The idle starts when the walk's first screenshot at home is written.
-for _ in $(seq 1 600); do
+for _ in $(seq 1 1200); do
   [ -s "$OUT/idle-home.png" ] && break
   kill -0 "$APP" 2>/dev/null || { echo "idle-figures: the app stopped:" >&2; tail -n 5 "$OUT/app.out" >&2; exit 1; }
   sleep 0.1

@@ -41,12 +41,14 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, Vector2 canvasSize, const
     : _renderer(renderer),
       _size(canvasSize),
       _options(options),
-      _textures(renderer),
+      _scaled(options.keepScaledCopies ? std::make_unique<ScaledCopies>(renderer) : nullptr),
+      _textures(renderer, _scaled.get()),
       _texts(renderer, _fonts),
       _art(renderer),
       _shapes(renderer),
       _patches(renderer, canvasSize.y) {
     _patches.SetDirectTarget(directTarget);
+    _patches.SetScaledCopies(_scaled.get());
 }
 
 bool CanvasRenderer::OpenFont() {
@@ -64,6 +66,7 @@ bool CanvasRenderer::OpenFont() {
 }
 
 void CanvasRenderer::Draw(World& world) {
+    _dirty.Reset();
     CollectDrawItems(world, _size, _items);
     _lastFrame = FrameSignature(_items);
     DrawItems(_items, nullptr);
@@ -74,6 +77,7 @@ bool CanvasRenderer::DrawIfChanged(World& world) {
     const std::uint64_t signature = FrameSignature(_items);
     if (_lastFrame && *_lastFrame == signature) return false;
     _lastFrame = signature;
+    _dirty.Reset();
     DrawItems(_items, nullptr);
     return true;
 }
@@ -81,16 +85,25 @@ bool CanvasRenderer::DrawIfChanged(World& world) {
 void CanvasRenderer::DrawBeneathTexts(World& world, std::vector<DrawnLabel>& labels) {
     labels.clear();
     _lastFrame.reset();
+    _dirty.Reset();
     CollectDrawItems(world, _size, _items);
     DrawItems(_items, &labels);
 }
 
-void CanvasRenderer::DrawItems(const std::vector<DrawItem>& items, std::vector<DrawnLabel>* labels) {
+void CanvasRenderer::DrawItems(const std::vector<DrawItem>& items, std::vector<DrawnLabel>* labels,
+                               const std::optional<SDL_Rect>& region) {
+    _region.reset();
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
     _patches.SetClip(std::nullopt);
-    ClearBackground(items);
-    for (const DrawItem& item : items) {
+    if (region) ClearRegion(*region);
+    else ClearBackground(items);
+    _region = region;
+    _patches.SetRegion(region);
+    const std::vector<SDL_Rect>& footprints = _dirty.footprints();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (region && (i >= footprints.size() || !SDL_HasIntersection(&footprints[i], &*region))) continue;
         if (!SetClip(item.clip)) continue;
         switch (item.kind) {
             case DrawKind::Image: DrawImage(static_cast<const Image&>(*item.graphic), item); break;
@@ -99,10 +112,13 @@ void CanvasRenderer::DrawItems(const std::vector<DrawItem>& items, std::vector<D
             case DrawKind::Other: break;
         }
     }
+    _region.reset();
+    _patches.SetRegion(std::nullopt);
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
     _patches.SetClip(std::nullopt);
     _textures.EndFrame();
+    if (_scaled) _scaled->EndFrame();
     _texts.EndFrame();
     _art.EndFrame();
 }
@@ -143,18 +159,20 @@ void CanvasRenderer::DrawRawImage(const RawImage& image, const DrawItem& item) {
     _patches.Draw(picture, item.rect, {}, {tint}, item.transform);
 }
 
-void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, std::vector<DrawnLabel>* labels) {
-    const std::optional<std::size_t> caret = labels ? std::nullopt : InputField::CaretInLabel(text);
-    if (text.text().empty() && !caret) return;
+std::optional<CanvasRenderer::PlacedText> CanvasRenderer::PlaceText(const Text& text, const DrawItem& item,
+                                                                     bool withCaret) {
+    PlacedText out;
+    out.caret = withCaret ? InputField::CaretInLabel(text) : std::nullopt;
+    if (text.text().empty() && !out.caret) return std::nullopt;
     const Rect& r = item.rect;
     const float scale = std::fabs(text.transform().lossyScale().y);
-    if (!(scale > 0)) return;
-    LabelKey key;
+    if (!(scale > 0)) return std::nullopt;
+    LabelKey& key = out.key;
     key.text = text.text().substr(0, LayoutPrefixBytes(text.text()));
     key.richText = text.supportRichText();
     key.style.color = text.color();
     key.style.face = _fonts.FaceIndex(text.font());
-    if (key.style.face < 0) return;
+    if (key.style.face < 0) return std::nullopt;
     key.style.size = std::clamp(Pixel(static_cast<float>(text.ResolvedFontSize()) * scale), 1, MAX_FONT_SIZE);
     if (text.horizontalOverflow() == Text::HorizontalOverflow::Wrap)
         key.layout.wrapWidth = std::clamp(Pixel(r.width), 1, MAX_LABEL_SIDE);
@@ -165,17 +183,26 @@ void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, std::vecto
     key.layout.maxSide = MAX_LABEL_SIDE;
     key.outline = Pixel(text.outlineWidth() * scale);
     key.outlineColor = text.outlineColor();
-    const TextCache::Label label = key.text.empty() ? TextCache::Label{} : _texts.Get(key);
-    if (!label.texture && !caret) return;
+    out.label = key.text.empty() ? TextCache::Label{} : _texts.Get(key);
+    if (!out.label.texture && !out.caret) return std::nullopt;
     // The outline reaches past the text's own box; an empty field's caret stands where its first line would.
-    const float w = static_cast<float>(label.width);
-    const float h = label.texture ? static_cast<float>(label.height)
-                                  : static_cast<float>(_fonts.LineHeight(key.style) + 2 * key.outline);
+    const float w = static_cast<float>(out.label.width);
+    const float h = out.label.texture ? static_cast<float>(out.label.height)
+                                      : static_cast<float>(_fonts.LineHeight(key.style) + 2 * key.outline);
     const float inner = w - 2.0f * static_cast<float>(key.outline), innerH = h - 2.0f * static_cast<float>(key.outline);
     const float x = r.x + (r.width - inner) * key.layout.alignX - static_cast<float>(key.outline);
     const float bottom = r.y + (r.height - innerH) * (1 - AnchorFractionFromTop(text.alignment())) -
                          static_cast<float>(key.outline);
-    const Rect placed{static_cast<float>(Pixel(x)), static_cast<float>(Pixel(bottom)), w, h};
+    out.placed = {static_cast<float>(Pixel(x)), static_cast<float>(Pixel(bottom)), w, h};
+    return out;
+}
+
+void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, std::vector<DrawnLabel>* labels) {
+    const std::optional<PlacedText> placement = PlaceText(text, item, !labels);
+    if (!placement) return;
+    const auto& [key, label, placed, caret] = *placement;
+    const Rect& r = item.rect;
+    const float w = placed.width, h = placed.height;
     if (labels) {
         const Rect box = item.transform.Bounds(placed);
         TextLayoutOptions whole = key.layout;
@@ -210,16 +237,17 @@ void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, std::vecto
 }
 
 bool CanvasRenderer::SetClip(const std::optional<Rect>& clip) {
-    if (!clip) {
-        if (_clip) SDL_RenderSetClipRect(_renderer, nullptr);
-        _clip.reset();
-        _patches.SetClip(_clip);
-        return true;
+    std::optional<SDL_Rect> wanted = _region;
+    if (clip) {
+        const SDL_Rect rect = ToPixels(*clip, _size.y);
+        if (IsEmpty(rect)) return false;
+        SDL_Rect inside = rect;
+        if (_region && !SDL_IntersectRect(&rect, &*_region, &inside)) return false;
+        wanted = inside;
     }
-    const SDL_Rect rect = ToPixels(*clip, _size.y);
-    if (IsEmpty(rect)) return false;
-    if (!_clip || !SDL_RectEquals(&*_clip, &rect)) SDL_RenderSetClipRect(_renderer, &rect);
-    _clip = rect;
+    const bool same = wanted && _clip ? SDL_RectEquals(&*wanted, &*_clip) == SDL_TRUE : wanted.has_value() == _clip.has_value();
+    if (!same) SDL_RenderSetClipRect(_renderer, wanted ? &*wanted : nullptr);
+    _clip = wanted;
     _patches.SetClip(_clip);
     return true;
 }

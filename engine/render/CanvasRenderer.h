@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DirtyRegion.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/PatchPainter.h"
@@ -10,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -58,13 +60,31 @@ public:
     void Draw(World& world);
     // As Draw, unless the frame would look as the last one drawn did; true when it drew.
     bool DrawIfChanged(World& world);
+    // Draws again only the part of the frame that differs from the last one this drew (all of
+    // it after another kind of draw); the box drawn, rows from the top, or none when nothing changed.
+    // Pixel for pixel a full draw's frame where pictures are kept scaled (RenderOptions).
+    std::optional<SDL_Rect> DrawChanged(World& world);
     // As Draw, leaving the texts out: what lies beneath them. Fills labels with where each would go.
     void DrawBeneathTexts(World& world, std::vector<DrawnLabel>& labels);
     // Art rasterisations so far.
     std::size_t artRasterised() const { return _art.rasterised(); }
 
 private:
-    void DrawItems(const std::vector<DrawItem>& items, std::vector<DrawnLabel>* labels);
+    // Where a text's label goes (y upwards) and what it shows.
+    struct PlacedText {
+        LabelKey key;
+        TextCache::Label label;
+        Rect placed;
+        std::optional<std::size_t> caret;
+    };
+    // region: draws only there, over the background (the rest of the frame is kept).
+    void DrawItems(const std::vector<DrawItem>& items, std::vector<DrawnLabel>* labels,
+                   const std::optional<SDL_Rect>& region = std::nullopt);
+    void ClearRegion(const SDL_Rect& region);
+    // The pixels (rows from the top) the item may touch, clip included.
+    SDL_Rect Footprint(const DrawItem& item);
+    // None for a text that draws nothing.
+    std::optional<PlacedText> PlaceText(const Text& text, const DrawItem& item, bool withCaret);
     // Clears the frame to the background, except the rows that an opaque fill will cover
     // from edge to edge anyway.
     void ClearBackground(const std::vector<DrawItem>& items);
@@ -84,6 +104,7 @@ private:
     SDL_Renderer* _renderer;
     Vector2 _size;
     RenderOptions _options;
+    std::unique_ptr<ScaledCopies> _scaled;  // with keepScaledCopies; before the caches that register with it
     FontCache _fonts;
     TextureCache _textures;
     TextCache _texts;
@@ -91,10 +112,13 @@ private:
     ShapeTextures _shapes;
     PatchPainter _patches;
     std::optional<SDL_Rect> _clip;
+    std::optional<SDL_Rect> _region;  // of a partial draw, which every clip keeps to
+    DirtyRegion _dirty;
     std::string _fontError;
     std::optional<std::uint64_t> _lastFrame;
     // Reused from frame to frame.
     std::vector<DrawItem> _items;
+    std::vector<std::uint64_t> _signatures;
     std::vector<std::pair<int, int>> _coveredRows;
 };
 

@@ -79,36 +79,44 @@ void MixText(Hasher& h, const Text& text) {
     h.Mix(caret.value_or(0));
 }
 
+void MixItem(Hasher& h, const DrawItem& item) {
+    h.Mix(item.graphic);
+    h.Mix(item.rect);
+    h.Mix(item.clip.has_value());
+    if (item.clip) h.Mix(*item.clip);
+    h.Mix(item.alpha);
+    h.Mix(item.order);
+    h.Mix(item.transform);
+    h.Mix(item.shade);
+    h.Mix(item.graphic->color());
+    h.Mix(item.kind);
+    switch (item.kind) {
+        case DrawKind::Image: MixImage(h, static_cast<const Image&>(*item.graphic)); break;
+        case DrawKind::RawImage: {
+            const auto& raw = static_cast<const RawImage&>(*item.graphic);
+            h.Mix(raw.texture().get());
+            h.Mix(raw.uvRect());
+            h.Mix(raw.mesh().size());
+            if (!raw.mesh().empty()) h.Bytes(raw.mesh().data(), raw.mesh().size() * sizeof(MeshPoint));
+            break;
+        }
+        case DrawKind::Text: MixText(h, static_cast<const Text&>(*item.graphic)); break;
+        case DrawKind::Other: break;
+    }
+}
+
 }  // namespace
 
 std::uint64_t FrameSignature(const std::vector<DrawItem>& items) {
     Hasher h;
     h.Mix(items.size());
-    for (const DrawItem& item : items) {
-        h.Mix(item.graphic);
-        h.Mix(item.rect);
-        h.Mix(item.clip.has_value());
-        if (item.clip) h.Mix(*item.clip);
-        h.Mix(item.alpha);
-        h.Mix(item.order);
-        h.Mix(item.transform);
-        h.Mix(item.shade);
-        h.Mix(item.graphic->color());
-        h.Mix(item.kind);
-        switch (item.kind) {
-            case DrawKind::Image: MixImage(h, static_cast<const Image&>(*item.graphic)); break;
-            case DrawKind::RawImage: {
-                const auto& raw = static_cast<const RawImage&>(*item.graphic);
-                h.Mix(raw.texture().get());
-                h.Mix(raw.uvRect());
-                h.Mix(raw.mesh().size());
-                if (!raw.mesh().empty()) h.Bytes(raw.mesh().data(), raw.mesh().size() * sizeof(MeshPoint));
-                break;
-            }
-            case DrawKind::Text: MixText(h, static_cast<const Text&>(*item.graphic)); break;
-            case DrawKind::Other: break;
-        }
-    }
+    for (const DrawItem& item : items) MixItem(h, item);
+    return h.value();
+}
+
+std::uint64_t ItemSignature(const DrawItem& item) {
+    Hasher h;
+    MixItem(h, item);
     return h.value();
 }
 

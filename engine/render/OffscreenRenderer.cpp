@@ -67,6 +67,14 @@ bool OffscreenRenderer::RenderIfChanged(World& world) {
     return true;
 }
 
+bool OffscreenRenderer::RenderChanged(World& world) {
+    if (!_impl->canvas->DrawChanged(world)) return false;
+    SDL_RenderFlush(_impl->renderer.get());
+    return true;
+}
+
+SDL_Surface* OffscreenRenderer::frame() const { return _impl->frame.get(); }
+
 bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) const {
     if (IMG_SavePNG(_impl->frame.get(), path.c_str()) != 0) {
         error = std::string("cannot write ") + path + ": " + IMG_GetError();

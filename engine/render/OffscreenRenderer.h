@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace engine {
 
 class World;
@@ -35,6 +37,10 @@ public:
     void Render(World& world);
     // As Render, unless the frame would look as the last one drawn does; true when it drew.
     bool RenderIfChanged(World& world);
+    // Draws again only what differs from the last frame this way (all after Render); true when it drew.
+    bool RenderChanged(World& world);
+    // The last frame's pixels (ARGB8888), for whoever shows them.
+    SDL_Surface* frame() const;
     // Writes the last frame; false with the reason in error.
     bool SavePng(const std::string& path, std::string& error) const;
     // Draws the frame without its texts and measures each visible text's contrast with what

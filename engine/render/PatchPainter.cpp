@@ -130,6 +130,10 @@ void PatchPainter::DrawCopies(const PatchSource& source, const std::vector<Stop>
     // size, and a patch may be any size (a bubble around a long text).
     SDL_Rect screen{0, 0, 0, 0};
     SDL_GetRendererOutputSize(_renderer, &screen.w, &screen.h);
+    if (SDL_Rect inside{}; _region) {
+        if (!SDL_IntersectRect(&*_region, &screen, &inside)) return;
+        screen = inside;
+    }
     const auto screenX = [&](float x) { return Pixel(transform.a * x + transform.tx); };
     const auto screenY = [&](float y) { return Pixel(_height - (transform.d * y + transform.ty)); };
     for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
@@ -148,6 +152,15 @@ void PatchPainter::DrawCopies(const PatchSource& source, const std::vector<Stop>
             const int u0 = Pixel(xs[i].uv * source.size.x), u1 = Pixel(xs[i + 1].uv * source.size.x);
             const int v0 = Pixel(ys[j].uv * source.size.y), v1 = Pixel(ys[j + 1].uv * source.size.y);
             SDL_Rect from{std::min(u0, u1), std::min(v0, v1), std::max(1, std::abs(u1 - u0)), std::max(1, std::abs(v1 - v0))};
+            if (_scaled && (from.w != to.w || from.h != to.h)) {
+                if (SDL_Texture* copy = _scaled->Get(source.texture, from, to.w, to.h)) {
+                    SDL_SetTextureColorMod(copy, colour.r, colour.g, colour.b);
+                    SDL_SetTextureAlphaMod(copy, alpha);
+                    const SDL_Rect part{shown.x - to.x, shown.y - to.y, shown.w, shown.h};
+                    SDL_RenderCopy(_renderer, copy, &part, &shown);
+                    continue;
+                }
+            }
             if (!SDL_RectEquals(&shown, &to)) from = ShownPart(from, to, shown);
             SDL_RenderCopy(_renderer, source.texture, &from, &shown);
         }

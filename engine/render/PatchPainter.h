@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/Transform2D.h"
 #include "engine/ui/ImageLook.h"
@@ -39,6 +40,11 @@ public:
 
     // The software renderer's frame, when there is one: plain fills are written into it directly.
     void SetDirectTarget(SDL_Surface* frame) { _direct = frame; }
+    // The box a partial draw keeps to, if any: copies are cut to it here, as they are to the
+    // screen, since SDL's own cutting of a scaled copy may lose a row at the box's edge.
+    void SetRegion(const std::optional<SDL_Rect>& region) { _region = region; }
+    // Where scaled copies of pictures are kept, if anywhere.
+    void SetScaledCopies(ScaledCopies* copies) { _scaled = copies; }
     // The clip the renderer has set (in its pixels), which direct fills keep to as well.
     void SetClip(const std::optional<SDL_Rect>& clip) { _clip = clip; }
     // Fills the rectangle (the renderer's pixels, rows from the top) with one colour, blended.
@@ -69,7 +75,9 @@ private:
     SDL_Renderer* _renderer;
     float _height;
     SDL_Surface* _direct = nullptr;
+    ScaledCopies* _scaled = nullptr;
     std::optional<SDL_Rect> _clip;
+    std::optional<SDL_Rect> _region;
     // Reused from patch to patch.
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;

@@ -10,6 +10,9 @@ namespace engine {
 struct RenderOptions {
     std::string fontPath;  // empty: DejaVu Sans wherever the system keeps it
     Color background = Color::Black();
+    // Pictures drawn at another size are scaled once and kept at that size (the software
+    // window), instead of at each copy; scaled copies cut by a clip may then differ by a pixel.
+    bool keepScaledCopies = false;
 };
 
 }  // namespace engine

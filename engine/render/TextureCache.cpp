@@ -11,15 +11,27 @@ constexpr int TEXTURE_CACHE_MAX_SIDE = 16384;
 
 }  // namespace
 
+TextureCache::~TextureCache() {
+    for (const auto& [key, entry] : _entries) Forget(entry);
+}
+
+void TextureCache::Forget(const Entry& entry) {
+    if (_copies && entry.texture) _copies->Forget(entry.texture.get());
+}
+
 SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     if (!texture) return nullptr;
     auto it = _entries.find(texture.get());
     // A different texture may sit at a freed one's address.
     if (it != _entries.end() && it->second.source.lock() != texture) {
+        Forget(it->second);
         _entries.erase(it);
         it = _entries.end();
     }
-    if (it == _entries.end()) it = _entries.emplace(texture.get(), Entry{texture, Upload(*texture)}).first;
+    if (it == _entries.end()) {
+        it = _entries.emplace(texture.get(), Entry{texture, Upload(*texture)}).first;
+        if (_copies && it->second.texture) _copies->Register(it->second.texture.get());
+    }
     it->second.lastUsed = _frame;
     return it->second.texture.get();
 }
@@ -27,7 +39,9 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
 void TextureCache::EndFrame() {
     ++_frame;
     std::erase_if(_entries, [&](const auto& e) {
-        return e.second.source.expired() || _frame - e.second.lastUsed > KEEP_FRAMES;
+        const bool gone = e.second.source.expired() || _frame - e.second.lastUsed > KEEP_FRAMES;
+        if (gone) Forget(e.second);
+        return gone;
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/media/Texture.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/SdlHandles.h"
 
 #include <cstdint>
@@ -13,7 +14,10 @@ namespace engine::detail {
 // once drawn: whoever changes a picture makes a new Texture (as the camera feed does).
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+    // copies: where the textures uploaded may be kept scaled, if anywhere.
+    explicit TextureCache(SDL_Renderer* renderer, ScaledCopies* copies = nullptr)
+        : _renderer(renderer), _copies(copies) {}
+    ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
@@ -31,7 +35,10 @@ private:
     };
     SdlTexturePtr Upload(const Texture& texture) const;
 
+    void Forget(const Entry& entry);
+
     SDL_Renderer* _renderer;
+    ScaledCopies* _copies;
     std::unordered_map<const Texture*, Entry> _entries;
     std::uint64_t _frame = 0;
 };

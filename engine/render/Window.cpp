@@ -2,6 +2,7 @@
 
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/SoftwareWindowFrame.h"
 #include "engine/render/WindowInput.h"
 #include "engine/device/ScreenSleep.h"
 #include "engine/ui/EventSystem.h"
@@ -10,6 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -18,6 +22,38 @@ namespace {
 // Room left for the window's title bar and borders when fitting it to the screen.
 constexpr float SCREEN_SHARE = 0.95f;
 
+// A graphics device node: without one, GL can only be a software rasteriser.
+bool HasGraphicsDevice() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card")) return true;
+    }
+    return false;
+}
+
+// True when the renderer draws through GL that a software rasteriser runs (Mesa's llvmpipe,
+// softpipe or swrast): its threads cost more than drawing the canvas ourselves.
+bool IsSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    if (!name) return false;
+    const std::string_view drawnBy(reinterpret_cast<const char*>(name));
+    return drawnBy.find("llvmpipe") != drawnBy.npos || drawnBy.find("softpipe") != drawnBy.npos ||
+           drawnBy.find("swrast") != drawnBy.npos || drawnBy.find("Software") != drawnBy.npos;
+}
+
+// SDL's render driver hint, when it names one: the user's choice, kept.
+std::optional<std::string_view> ChosenDriver() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!driver || !*driver) return std::nullopt;
+    return std::string_view(driver);
+}
+
 }  // namespace
 
 struct Window::Impl {
@@ -25,6 +61,7 @@ struct Window::Impl {
     detail::SdlWindowPtr window;
     detail::SdlRendererPtr renderer;
     std::unique_ptr<detail::CanvasRenderer> canvas;
+    std::unique_ptr<detail::SoftwareWindowFrame> software;  // instead of renderer and canvas
     Vector2 size;
     bool closed = false;
     bool stale = true;  // the window's pixels need drawing whatever the frame
@@ -32,14 +69,17 @@ struct Window::Impl {
     Subscription sleep;
 
     ~Impl() {
+        software.reset();
         canvas.reset();
         renderer.reset();
         window.reset();
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    // From the renderer's logical coordinates (y down, the canvas's pixels) to screen space.
+    // From the renderer's logical coordinates (y down, the canvas's pixels), or the software
+    // frame's window pixels, to screen space.
     Vector2 ToCanvas(int x, int y) const {
+        if (software) return software->ToCanvas(x, y);
         return {static_cast<float>(x) + 0.5f, size.y - (static_cast<float>(y) + 0.5f)};
     }
 };
@@ -73,22 +113,8 @@ Window::Result Window::Open(Vector2 canvasSize, const std::string& title, const 
                                         SDL_WINDOW_RESIZABLE));
     if (!impl->window) return {nullptr, std::string("cannot open a window: ") + SDL_GetError()};
 
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // A shown frame waits for the screen's next refresh.
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-    impl->renderer.reset(
-        SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!impl->renderer)
-        impl->renderer.reset(
-            SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
-    if (!impl->renderer) return {nullptr, std::string("cannot draw in the window: ") + SDL_GetError()};
-    // The canvas keeps its own pixels; SDL scales them to the window, letterboxed, and maps
-    // the mouse back.
-    SDL_RenderSetLogicalSize(impl->renderer.get(), cw, ch);
-
-    impl->canvas = std::make_unique<detail::CanvasRenderer>(impl->renderer.get(), impl->size, options);
-    if (!impl->canvas->OpenFont())
-        Log::Error("render", impl->canvas->fontError() + "; texts are not drawn");
+    std::string error;
+    if (!OpenRenderer(*impl, options, error)) return {nullptr, error};
     SDL_StartTextInput();
     // The display's own idle dimming applies, except while a screen keeps it awake.
     const auto followSleep = [](bool keptAwake) { keptAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); };
@@ -97,12 +123,59 @@ Window::Result Window::Open(Vector2 canvasSize, const std::string& title, const 
     return {std::unique_ptr<Window>(new Window(std::move(impl))), {}};
 }
 
+bool Window::OpenRenderer(Impl& impl, const RenderOptions& options, std::string& error) {
+    const int cw = static_cast<int>(impl.size.x), ch = static_cast<int>(impl.size.y);
+    const std::optional<std::string_view> chosen = ChosenDriver();
+    const bool software = chosen ? *chosen == "software" : !HasGraphicsDevice();
+    if (!software) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        // A shown frame waits for the screen's next refresh.
+        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+        impl.renderer.reset(
+            SDL_CreateRenderer(impl.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (impl.renderer && !chosen && IsSoftwareGl(impl.renderer.get())) impl.renderer.reset();
+    }
+    if (!impl.renderer) {
+        impl.software = detail::SoftwareWindowFrame::Create(impl.window.get(), impl.size, options, error);
+        if (impl.software) return true;
+        if (software) return false;
+        impl.renderer.reset(
+            SDL_CreateRenderer(impl.window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
+    }
+    if (!impl.renderer) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    // The canvas keeps its own pixels; SDL scales them to the window, letterboxed, and maps
+    // the mouse back.
+    SDL_RenderSetLogicalSize(impl.renderer.get(), cw, ch);
+    impl.canvas = std::make_unique<detail::CanvasRenderer>(impl.renderer.get(), impl.size, options);
+    if (!impl.canvas->OpenFont()) Log::Error("render", impl.canvas->fontError() + "; texts are not drawn");
+    return true;
+}
+
 bool Window::Present(World& world) {
+    if (_impl->software) {
+        const bool drew = _impl->software->Present(world, _impl->stale);
+        _impl->stale = false;
+        return drew;
+    }
     if (_impl->stale) _impl->canvas->Draw(world);
     else if (!_impl->canvas->DrawIfChanged(world)) return false;
     _impl->stale = false;
     SDL_RenderPresent(_impl->renderer.get());
     return true;
+}
+
+bool Window::CanCapture() const { return _impl->software != nullptr; }
+
+bool Window::SavePng(World& world, const std::string& path, std::string& error) {
+    if (!_impl->software) {
+        error = "the window's frame cannot be read back";
+        return false;
+    }
+    _impl->stale = true;  // the window shows the frame as it was before the capture drew it
+    return _impl->software->SavePng(world, path, error);
 }
 
 bool Window::PumpEvents() {

@@ -31,9 +31,15 @@ public:
     // typing to the focused field (WindowInput.h).
     // False once the user has closed the window.
     bool PumpEvents();
+    // Whether SavePng works: when the window draws its frame in memory (SoftwareWindowFrame.h).
+    bool CanCapture() const;
+    // Draws the world's current frame at the canvas's size, as the offscreen renderer does, and
+    // writes it as a PNG; false with the reason in error.
+    bool SavePng(World& world, const std::string& path, std::string& error);
 
 private:
     struct Impl;
+    static bool OpenRenderer(Impl& impl, const RenderOptions& options, std::string& error);
     explicit Window(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> _impl;
 };

@@ -24,7 +24,7 @@ std::shared_ptr<engine::Sprite> Framed(int side, int edge) {
     return std::make_shared<engine::Sprite>(engine::WholeSprite(t, {0.5f, 0.5f}, "framed"));
 }
 
-const std::map<char, engine::Rgba32> KEY = {{'R', RED}, {'G', GREEN}, {'.', BLACK}, {'B', BLUE}, {'W', WHITE}};
+const std::map<char, engine::Rgba32> TURN_KEY = {{'R', RED}, {'G', GREEN}, {'.', BLACK}, {'B', BLUE}, {'W', WHITE}};
 
 std::string Row(int red, int green) { return std::string(red, 'R') + std::string(green, 'G') + std::string(red, 'R'); }
 
@@ -43,7 +43,7 @@ TEST_F(RenderTest, ASlicedImageKeepsItsEdgesAndStretchesTheMiddle) {
         std::vector<std::string> picture(static_cast<std::size_t>(c.edge), Row(20, 0));
         for (int i = 0; i < 20 - 2 * c.edge; ++i) picture.push_back(Row(c.edge, 40 - 2 * c.edge));
         picture.insert(picture.end(), static_cast<std::size_t>(c.edge), Row(20, 0));
-        EXPECT_TRUE(Matches(10, 29, picture, KEY, 3)) << "scale " << c.scale;
+        EXPECT_TRUE(Matches(10, 29, picture, TURN_KEY, 3)) << "scale " << c.scale;
         world.DestroyNow(image.gameObject());
     }
 }
