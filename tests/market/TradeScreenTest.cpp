@@ -4,6 +4,7 @@
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/TradeStatusList.h"
 #include "src/market/trade/AllTradesView.h"
+#include "src/market/trade/TradeMatchDetailsViewController.h"
 #include "src/market/trade/TradeMatchTradeCell.h"
 #include "src/market/trade/TradeTemplates.h"
 #include "src/market/trade/TradeViewController.h"
@@ -12,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,25 @@ TEST_F(TradeScreenTest, AResumedRowCountsAgainFromTheServerClock) {
     engine::AppLifecycle::Instance().SetPaused(false);
     Seconds(1.2f);
     EXPECT_EQ(row->mTradeTimer->text(), "00:59:59");
+}
+
+
+TEST_F(TradeScreenTest, TheOfferRowsStandOneUnderTheOtherAtTheirOwnHeight) {
+    engine::GameObject* screen = engine::Resources::Instantiate(TradeMatchDetailsViewController::TEMPLATE_PATH);
+    ASSERT_TRUE(screen);
+    screen->GetComponent<TradeMatchDetailsViewController>()->Initialize(ParseRecord<TradeResponse>(
+        R"({"_id":"t1","type":"open","status":"pending","expires_at":1700007200,"user_info":{"user_id":"me"},"bids_count":2,
+            "bids":[{"_id":"b1","status":"pending","user_info":{"user_id":"u1","nick_name":"One"}},
+                    {"_id":"b2","status":"pending","user_info":{"user_id":"u2","nick_name":"Two"}}]})"));
+    Seconds(0.5f);
+    engine::GameObject* list = screen->FindChild("TradeRunningPanel/Offers/OffersContent");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->children().size(), 2u);
+    const engine::Rect first = list->children()[0]->transform().WorldRect();
+    const engine::Rect second = list->children()[1]->transform().WorldRect();
+    EXPECT_FLOAT_EQ(first.height, 110);  // not stretched to fill the list
+    EXPECT_FLOAT_EQ(second.height, 110);
+    EXPECT_GT(std::abs(second.y - first.y), 110 - 0.5f) << "the rows overlap";
 }
 
 }  // namespace

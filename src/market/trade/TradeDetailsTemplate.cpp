@@ -110,6 +110,8 @@ engine::GameObject& BuildDetailsPanel(engine::TemplateBuilder& b) {
     auto& list = b.Panel(offers, "OffersContent", Band(70, 340));
     auto& stack = list.AddComponent<engine::VerticalLayoutGroup>();
     stack.SetSpacing(Theme::SpaceXS);
+    stack.SetChildControl(true, false);  // each row keeps its own height
+    stack.SetChildForceExpand(true, false);
     screen.offersContent = &list;
     screen.toggleGroup = &offers.AddComponent<engine::ToggleGroup>();
     screen.toggleGroup->SetAllowSwitchOff(true);
