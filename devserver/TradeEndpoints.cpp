@@ -26,7 +26,8 @@ DevReply ListAll(const DevRequest& request, ordered_json& state) {
     if (!session) return NoSession();
     const std::string& me = session->me;
     return Success(request, Page(Trades(state), request, "expires_at", [&](const ordered_json& trade) {
-        return trade["type"] == "open" && !Owns(trade, me) && (trade["status"] == "pending" || trade["status"] == "closed");
+        return trade["type"] == "open" && !Owns(trade, me) &&
+               (trade["status"] == "pending" || trade["status"] == "waiting" || trade["status"] == "closed");
     }));
 }
 
@@ -135,13 +136,14 @@ DevReply PlaceBid(const DevRequest& request, ordered_json& state) {
     if (!session) return NoSession();
     const std::string& me = session->me;
     ordered_json* trade = FindTrade(state, request.params.at("id"));
-    if (!trade || (*trade)["status"] != "pending") return Refusal("This trade is no longer open");
+    if (!trade || ((*trade)["status"] != "pending" && (*trade)["status"] != "waiting")) return Refusal("This trade is no longer open");
     if (Owns(*trade, me)) return Refusal("You cannot bid on your own trade");
     const ordered_json cards = Attributes(request).value("proposed_cards", ordered_json::array());
     if (!cards.is_array() || cards.empty()) return Refusal("Please select the cards you offer");
     ordered_json author = Party(*session->viewer);
     (*trade)["bids"].push_back(Bid(NextId(state, "b"), (*trade)["_id"], author, CardsOf(cards, "")));
     (*trade)["bids_count"] = (*trade)["bids"].size();
+    (*trade)["status"] = "waiting";  // for the owner's answer
     (*trade)["updated_at"] = NowSeconds();
     return Success(request, nullptr, "Your offer has been sent");
 }

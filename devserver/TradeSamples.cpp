@@ -85,6 +85,7 @@ void Seed(ordered_json& state, ordered_json& viewer) {
             const ordered_json author = SampleUser(i % 40 + 1);
             trade["bids"].push_back(Bid(tradeId + "-b", tradeId, author, ordered_json::array({SampleCard(60 + i, tradeId + "-c1")})));
             trade["bids_count"] = 1;
+            trade["status"] = "waiting";
         }
         if (i >= 30 && i < 55) trade["status"] = "successful";
         if (i >= 55) trade["status"] = i % 2 ? "rejected" : "expired";

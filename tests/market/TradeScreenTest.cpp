@@ -154,5 +154,28 @@ TEST_F(TradeScreenTest, TheOfferRowsStandOneUnderTheOtherAtTheirOwnHeight) {
     EXPECT_GT(std::abs(second.y - first.y), 110 - 0.5f) << "the rows overlap";
 }
 
+TEST_F(TradeScreenTest, TheOwnerOfAnOpenTradeWaitingForAnAnswerGetsTheAcceptPanelOnAnOffer) {
+    const struct {
+        const char* status;
+        const char* owner;
+        bool panel;
+    } cases[] = {{"waiting", "me", true}, {"pending", "me", false}, {"waiting", "u9", false}, {"successful", "me", false}};
+    for (const auto& c : cases) {
+        engine::GameObject* screen = engine::Resources::Instantiate(TradeMatchDetailsViewController::TEMPLATE_PATH);
+        ASSERT_TRUE(screen);
+        auto* details = screen->GetComponent<TradeMatchDetailsViewController>();
+        details->Initialize(ParseRecord<TradeResponse>(std::string(R"({"_id":"t1","type":"open","status":")") + c.status +
+                                                       R"(","expires_at":1700007200,"user_info":{"user_id":")" + c.owner +
+                                                       R"("},"bids_count":1,"bids":[{"_id":"b1","status":"pending",)"
+                                                       R"("user_info":{"user_id":"u1","nick_name":"One"}}]})"));
+        Seconds(0.2f);
+        auto* row = screen->FindChild("TradeRunningPanel/Offers/OffersContent/OfferCell");
+        if (row) details->OnSelectCell(*row->GetComponent<OfferCell>(), true);
+        EXPECT_EQ(screen->FindChild("AcceptPanel")->activeSelf(), c.panel) << c.status << " " << c.owner;
+        engine::Destroy(*screen);
+        Seconds(0.1f);
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -104,10 +104,11 @@ engine::GameObject& BuildDetailsPanel(engine::TemplateBuilder& b) {
     }
     auto& none = Title(b, running, "NoCards", "NO CARDS", Band(110, TRADE_DETAILS_CELL_HEIGHT), FontRole::Body);
     screen.noCardsFtue = &none.gameObject();
-    auto& offers = b.Panel(running, "Offers", engine::BelowTop(280));
+    // A selected offer's cards stand under its row (the others hide), above the accept/reject panel.
+    auto& offers = b.Panel(running, "Offers", engine::BelowTop(264));
     screen.middleAnimSet = &offers;
-    Title(b, offers, "OffersTitle", "OFFERS", Band(0, 64));
-    auto& list = b.Panel(offers, "OffersContent", Band(70, 340));
+    Title(b, offers, "OffersTitle", "OFFERS", Band(0, 60));
+    auto& list = b.Panel(offers, "OffersContent", Band(64, 340));
     auto& stack = list.AddComponent<engine::VerticalLayoutGroup>();
     stack.SetSpacing(Theme::SpaceXS);
     stack.SetChildControl(true, false);  // each row keeps its own height
@@ -115,8 +116,8 @@ engine::GameObject& BuildDetailsPanel(engine::TemplateBuilder& b) {
     screen.offersContent = &list;
     screen.toggleGroup = &offers.AddComponent<engine::ToggleGroup>();
     screen.toggleGroup->SetAllowSwitchOff(true);
-    screen.offerCardsContent = &CardRow(b, offers, "OfferCards", 420);
-    auto& accept = b.Panel(root, "AcceptPanel", engine::BottomBand(Theme::BottomBarHeight + Theme::ButtonHeight + Theme::SpaceL));
+    screen.offerCardsContent = &CardRow(b, offers, "OfferCards", 64 + 110 + Theme::SpaceXS);
+    auto& accept = b.Panel(root, "AcceptPanel", engine::BottomBand(Theme::BottomBarHeight + Theme::ButtonHeight + Theme::SpaceS));
     screen.acceptPanel = &accept;
     auto& reject = b.Button(accept, "RejectButton", "REJECT", engine::Anchored({0.27f, 1}, {0.27f, 1}, {0.5f, 1}, {0, 0}, {460, Theme::ButtonHeight}));
     style::SecondaryButton(reject);
