@@ -167,11 +167,18 @@ TEST_F(TradeScreenTest, TheOwnerOfAnOpenTradeWaitingForAnAnswerGetsTheAcceptPane
         details->Initialize(ParseRecord<TradeResponse>(std::string(R"({"_id":"t1","type":"open","status":")") + c.status +
                                                        R"(","expires_at":1700007200,"user_info":{"user_id":")" + c.owner +
                                                        R"("},"bids_count":1,"bids":[{"_id":"b1","status":"pending",)"
-                                                       R"("user_info":{"user_id":"u1","nick_name":"One"}}]})"));
+                                                       R"("user_info":{"user_id":"u1","nick_name":"One"},"proposed_cards":[{"card_id":"c1"}]}]})"));
         Seconds(0.2f);
         auto* row = screen->FindChild("TradeRunningPanel/Offers/OffersContent/OfferCell");
         if (row) details->OnSelectCell(*row->GetComponent<OfferCell>(), true);
+        Seconds(0.2f);
         EXPECT_EQ(screen->FindChild("AcceptPanel")->activeSelf(), c.panel) << c.status << " " << c.owner;
+        if (c.panel) {  // the offer's one card keeps a card's shape beside the panel
+            engine::GameObject* cards = screen->FindChild("TradeRunningPanel/Offers/OfferCards");
+            ASSERT_EQ(cards->children().size(), 1u);
+            const engine::Rect card = cards->children()[0]->transform().WorldRect();
+            EXPECT_LT(card.width, card.height);
+        }
         engine::Destroy(*screen);
         Seconds(0.1f);
     }

@@ -40,6 +40,8 @@ engine::GameObject& CardRow(engine::TemplateBuilder& b, engine::GameObject& pare
     auto& content = b.Panel(parent, name, Band(top, TRADE_DETAILS_CELL_HEIGHT));
     auto& layout = content.AddComponent<engine::HorizontalLayoutGroup>();
     layout.SetSpacing(Theme::SpaceXS);
+    layout.SetChildControl(false, false);  // each cell keeps its card's size
+    layout.SetChildForceExpand(false, false);
     return content;
 }
 
