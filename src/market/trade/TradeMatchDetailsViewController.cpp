@@ -183,6 +183,7 @@ void TradeMatchDetailsViewController::OnAcceptAction() {
                                                                    {"Status", "Accepted"}});
             trade.status = "successful";
             ShowObject(self->tradeRunningPanel, false);
+            ShowObject(self->acceptPanel, false);  // the trade is settled: nothing is left to answer
             self->NewCardsUpdate(self->offeredUser->proposed_cards);
             // The lists behind this screen show the trade's new state when it closes.
             for (AllTradesView* list : engine::GameObject::FindObjectsOfType<AllTradesView>(true)) list->OnAPICallTradeList();
