@@ -175,6 +175,11 @@ engine::GameObject& BuildComposer(engine::TemplateBuilder& b) {
     return root;
 }
 
+// A band of the pop-up's width, its bottom edge bottom above the pop-up's.
+engine::Layout OnBottom(float bottom, float height) {
+    return engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, bottom}, {-2 * Theme::SpaceM, height});
+}
+
 // One block of the pop-up: its count and up to five thumbnails.
 engine::GameObject& Block(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& title, float top,
                           engine::Text*& count, std::vector<engine::Ref<TCCardCell>>& images) {
@@ -202,8 +207,10 @@ engine::GameObject& BuildConfirmPopup(engine::TemplateBuilder& b) {
     popup.cardsIWantPanel = &Block(b, panel, "CARDS I WANT", 460, wantCount, popup.cardsIWantImages);
     popup.cardsIGiveText = giveCount;
     popup.cardsIWantText = wantCount;
-    popup.tradeText = &Label(b, panel, "TradeText", "", Band(780, 110), FontRole::Body);
-    auto& box = b.Panel(panel, "CommentBox", Band(900, 200));
+    // The note and the message box stand on the buttons, so they stay inside the shorter pop-ups.
+    constexpr float NOTE_BOTTOM = Theme::SpaceL + Theme::ButtonHeight + Theme::SpaceS, NOTE_HEIGHT = 110;
+    popup.tradeText = &Label(b, panel, "TradeText", "", OnBottom(NOTE_BOTTOM, NOTE_HEIGHT), FontRole::Body);
+    auto& box = b.Panel(panel, "CommentBox", OnBottom(NOTE_BOTTOM + NOTE_HEIGHT + Theme::SpaceXS, 200));
     auto& holder = b.Panel(box, "Holder", engine::Stretch());
     auto& comment = b.InputField(holder, "Comment", "Add a message", engine::Stretch());
     comment.GetComponent<engine::Image>()->SetColor(Theme::SurfaceRaised);
