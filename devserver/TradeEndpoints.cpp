@@ -25,7 +25,7 @@ DevReply ListAll(const DevRequest& request, ordered_json& state) {
     auto session = SignedIn(request, state, SeedTrades);
     if (!session) return NoSession();
     const std::string& me = session->me;
-    return Success(request, Page(Trades(state), request, "expires_at", [&](const ordered_json& trade) {
+    return Success(request, Page(Trades(state), request, "expires_at", me, [&](const ordered_json& trade) {
         return trade["type"] == "open" && !Owns(trade, me) &&
                (trade["status"] == "pending" || trade["status"] == "waiting" || trade["status"] == "closed");
     }));
@@ -35,7 +35,7 @@ DevReply ListActive(const DevRequest& request, ordered_json& state) {
     auto session = SignedIn(request, state, SeedTrades);
     if (!session) return NoSession();
     const std::string& me = session->me;
-    return Success(request, Page(Trades(state), request, "updated_at", [&](const ordered_json& trade) {
+    return Success(request, Page(Trades(state), request, "updated_at", me, [&](const ordered_json& trade) {
         return Involves(trade, me) && (trade["status"] == "pending" || trade["status"] == "waiting");
     }));
 }
@@ -44,7 +44,7 @@ DevReply ListDone(const DevRequest& request, ordered_json& state) {
     auto session = SignedIn(request, state, SeedTrades);
     if (!session) return NoSession();
     const std::string& me = session->me;
-    return Success(request, Page(Trades(state), request, "updated_at", [&](const ordered_json& trade) {
+    return Success(request, Page(Trades(state), request, "updated_at", me, [&](const ordered_json& trade) {
         return Involves(trade, me) && trade["status"] == "successful";
     }));
 }
@@ -53,7 +53,7 @@ DevReply ListRejected(const DevRequest& request, ordered_json& state) {
     auto session = SignedIn(request, state, SeedTrades);
     if (!session) return NoSession();
     const std::string& me = session->me;
-    return Success(request, Page(Trades(state), request, "updated_at", [&](const ordered_json& trade) {
+    return Success(request, Page(Trades(state), request, "updated_at", me, [&](const ordered_json& trade) {
         const std::string status = trade["status"];
         return Involves(trade, me) && (status == "rejected" || status == "expired" || status == "closed");
     }));
@@ -114,7 +114,7 @@ DevReply Details(const DevRequest& request, ordered_json& state) {
     if (!session) return NoSession();
     ordered_json* trade = FindTrade(state, request.params.at("id"));
     if (!trade) return Refusal("This trade no longer exists");
-    return Success(request, *trade);
+    return Success(request, ForViewer(*trade, session->me));
 }
 
 DevReply DeleteTrade(const DevRequest& request, ordered_json& state) {

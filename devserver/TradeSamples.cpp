@@ -117,4 +117,12 @@ bool Matches(const ordered_json& trade, const std::string& keyword) {
     return false;
 }
 
+ordered_json ForViewer(ordered_json trade, const std::string& viewerId) {
+    const ordered_json& bids = trade["bids"];
+    trade["placed_bid"] = std::any_of(bids.begin(), bids.end(), [&](const ordered_json& bid) {
+        return bid["user_info"].value("user_id", "") == viewerId;
+    });
+    return trade;
+}
+
 }  // namespace devserver::trades
