@@ -74,7 +74,7 @@ void AuctionCardsTableView::BindTile(int index) {
     if (card) card->SetActive(isFront);
     if (auto* back = tile->FindChild("Back")) back->SetActive(!isFront);
     if (auto* name = tile->FindChild("Back/Name")) name->GetComponent<engine::Text>()->SetPlainText(row.card_name);
-    if (auto* label = tile->FindChild("Pick/Label")) {
+    if (auto* label = tile->FindChild("Pick/Text")) {
         const std::string count = row.card_count > 1 ? " x" + std::to_string(row.card_count) : "";
         label->GetComponent<engine::Text>()->SetText(chosen ? "REMOVE" : "AUCTION" + count);
     }

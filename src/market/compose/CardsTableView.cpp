@@ -108,7 +108,7 @@ void CardsTableView::BindTile(int index) {
     if (auto* cell = card ? card->GetComponent<TCCardCell>() : nullptr) cell->SetData(row);
     const bool chosen = _picker->ChosenCopy(row).has_value();
     const bool more = _picker->NextCopy(row).has_value();
-    if (auto* label = tile->FindChild("Pick/Label")) {
+    if (auto* label = tile->FindChild("Pick/Text")) {
         label->GetComponent<engine::Text>()->SetText(more ? (row.card_count > 1 ? "TRADE x" + std::to_string(row.card_count) : "TRADE") : "REMOVE");
     }
     if (auto* mark = tile->FindChild("Locked")) mark->SetActive(chosen);
