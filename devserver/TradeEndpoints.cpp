@@ -25,8 +25,9 @@ DevReply ListAll(const DevRequest& request, ordered_json& state) {
     auto session = SignedIn(request, state, SeedTrades);
     if (!session) return NoSession();
     const std::string& me = session->me;
-    return Success(request, Page(Trades(state), request, "expires_at", [&](const ordered_json& trade) {
-        return trade["type"] == "open" && !Owns(trade, me) && (trade["status"] == "pending" || trade["status"] == "closed");
+    return Success(request, Page(Trades(state), request, "expires_at", me, [&](const ordered_json& trade) {
+        return trade["type"] == "open" && !Owns(trade, me) &&
+               (trade["status"] == "pending" || trade["status"] == "waiting" || trade["status"] == "closed");
     }));
 }
 
@@ -34,7 +35,7 @@ DevReply ListActive(const DevRequest& request, ordered_json& state) {
     auto session = SignedIn(request, state, SeedTrades);
     if (!session) return NoSession();
     const std::string& me = session->me;
-    return Success(request, Page(Trades(state), request, "updated_at", [&](const ordered_json& trade) {
+    return Success(request, Page(Trades(state), request, "updated_at", me, [&](const ordered_json& trade) {
         return Involves(trade, me) && (trade["status"] == "pending" || trade["status"] == "waiting");
     }));
 }
@@ -43,7 +44,7 @@ DevReply ListDone(const DevRequest& request, ordered_json& state) {
     auto session = SignedIn(request, state, SeedTrades);
     if (!session) return NoSession();
     const std::string& me = session->me;
-    return Success(request, Page(Trades(state), request, "updated_at", [&](const ordered_json& trade) {
+    return Success(request, Page(Trades(state), request, "updated_at", me, [&](const ordered_json& trade) {
         return Involves(trade, me) && trade["status"] == "successful";
     }));
 }
@@ -52,7 +53,7 @@ DevReply ListRejected(const DevRequest& request, ordered_json& state) {
     auto session = SignedIn(request, state, SeedTrades);
     if (!session) return NoSession();
     const std::string& me = session->me;
-    return Success(request, Page(Trades(state), request, "updated_at", [&](const ordered_json& trade) {
+    return Success(request, Page(Trades(state), request, "updated_at", me, [&](const ordered_json& trade) {
         const std::string status = trade["status"];
         return Involves(trade, me) && (status == "rejected" || status == "expired" || status == "closed");
     }));
@@ -113,7 +114,7 @@ DevReply TradeDetails(const DevRequest& request, ordered_json& state) {
     if (!session) return NoSession();
     ordered_json* trade = FindTrade(state, request.params.at("id"));
     if (!trade) return Refusal("This trade no longer exists");
-    return Success(request, *trade);
+    return Success(request, ForViewer(*trade, session->me));
 }
 
 DevReply DeleteTrade(const DevRequest& request, ordered_json& state) {
@@ -135,13 +136,14 @@ DevReply PlaceBid(const DevRequest& request, ordered_json& state) {
     if (!session) return NoSession();
     const std::string& me = session->me;
     ordered_json* trade = FindTrade(state, request.params.at("id"));
-    if (!trade || (*trade)["status"] != "pending") return Refusal("This trade is no longer open");
+    if (!trade || ((*trade)["status"] != "pending" && (*trade)["status"] != "waiting")) return Refusal("This trade is no longer open");
     if (Owns(*trade, me)) return Refusal("You cannot bid on your own trade");
     const ordered_json cards = Attributes(request).value("proposed_cards", ordered_json::array());
     if (!cards.is_array() || cards.empty()) return Refusal("Please select the cards you offer");
     ordered_json author = Party(*session->viewer);
     (*trade)["bids"].push_back(Bid(NextId(state, "b"), (*trade)["_id"], author, CardsOf(cards, "")));
     (*trade)["bids_count"] = (*trade)["bids"].size();
+    (*trade)["status"] = "waiting";  // for the owner's answer
     (*trade)["updated_at"] = NowSeconds();
     return Success(request, nullptr, "Your offer has been sent");
 }

@@ -82,6 +82,7 @@ void Seed(ordered_json& state, ordered_json& viewer) {
             const ordered_json author = SampleUser(i % 40 + 1);
             trade["bids"].push_back(Bid(tradeId + "-b", tradeId, author, ordered_json::array({SampleCard(60 + i, tradeId + "-c1")})));
             trade["bids_count"] = 1;
+            trade["status"] = "waiting";
         }
         if (i >= 30 && i < 55) trade["status"] = "successful";
         if (i >= 55) trade["status"] = i % 2 ? "rejected" : "expired";
@@ -111,6 +112,14 @@ bool Matches(const ordered_json& trade, const std::string& keyword) {
         if (Lower(card.value("card_name", "")).find(Lower(keyword)) != std::string::npos) return true;
     }
     return false;
+}
+
+ordered_json ForViewer(ordered_json trade, const std::string& viewerId) {
+    const ordered_json& bids = trade["bids"];
+    trade["placed_bid"] = std::any_of(bids.begin(), bids.end(), [&](const ordered_json& bid) {
+        return bid["user_info"].value("user_id", "") == viewerId;
+    });
+    return trade;
 }
 
 }  // namespace devserver::trades

@@ -28,8 +28,10 @@ bool Involves(const ordered_json& trade, const std::string& viewerId);
 // A page by the cursor "t": all trades by expires_at ascending, the viewer's by updated_at
 // descending; the body's keyword matches an offered card's name.
 bool Matches(const ordered_json& trade, const std::string& keyword);
+// The trade as viewerId sees it: placed_bid tells whether they have an offer on it.
+ordered_json ForViewer(ordered_json trade, const std::string& viewerId);
 template <typename Keep>
-ordered_json Page(const ordered_json& trades, const DevRequest& request, const char* cursorKey, Keep keep) {
+ordered_json Page(const ordered_json& trades, const DevRequest& request, const char* cursorKey, const std::string& viewerId, Keep keep) {
     const std::int64_t cursor = market::QueryNumber(request, "t", 0);
     const std::int64_t limit = std::clamp<std::int64_t>(market::QueryNumber(request, "l", 30), 1, 100);
     const std::string keyword = Attributes(request).value("keyword", "");
@@ -38,7 +40,7 @@ ordered_json Page(const ordered_json& trades, const DevRequest& request, const c
     for (const auto& trade : trades) {
         const std::int64_t at = trade[cursorKey].get<std::int64_t>();
         const bool after = cursor == 0 || (ascending ? at > cursor : at < cursor);
-        if (after && keep(trade) && Matches(trade, keyword)) rows.push_back(trade);
+        if (after && keep(trade) && Matches(trade, keyword)) rows.push_back(ForViewer(trade, viewerId));
     }
     std::stable_sort(rows.begin(), rows.end(), [&](const ordered_json& a, const ordered_json& b) {
         return ascending ? a[cursorKey] < b[cursorKey] : a[cursorKey] > b[cursorKey];

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "src/market/compose/TradeFilterPanel.h"
+#include "src/ui/Theme.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace game {
+
+// The closed panel shows its title band whole just above the bottom bar (the yPos of the
+// 1080 x 1920 canvas); a screen keeps CLOSED_FILTER_HEIGHT free above the bar for it.
+constexpr float CLOSED_FILTER_HEIGHT = 110;
+constexpr float CLOSED_FILTER_Y = -(1920 - Theme::BottomBarHeight - CLOSED_FILTER_HEIGHT);
 
 // The card filter panel of a market list or picker: made once under its host through the
 // world's registry (nothing when none is offered), shown with its screen, destroyed with it.

@@ -43,6 +43,6 @@ TEST_F(GalleryContrastTest, EveryTextOfEveryGuestScreenReadsWell) { ExpectEveryT
 
 TEST_F(GalleryContrastTest, EveryTextOfEveryPlayerScreenReadsWell) { ExpectEveryTextReadsWell(PLAYER_WALK, 13); }
 
-TEST_F(GalleryContrastTest, EveryTextOfEveryMarketScreenReadsWell) { ExpectEveryTextReadsWell(MARKET_WALK, 17); }
+TEST_F(GalleryContrastTest, EveryTextOfEveryMarketScreenReadsWell) { ExpectEveryTextReadsWell(MARKET_WALK, 19); }
 
 }  // namespace

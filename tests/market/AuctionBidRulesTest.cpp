@@ -59,7 +59,10 @@ TEST(AuctionBidRulesTest, ThePickerOffersFromTheMinimumOrAboveTheTopBidToBuyNow)
     const std::vector<Case> cases = {
         {"no bids", Auction(100, {}), std::pair<std::size_t, std::size_t>{1, 7}},
         {"top bid 200", Auction(100, {200, 150}), std::pair<std::size_t, std::size_t>{4, 7}},
-        {"a minimum not in the list", Auction(120, {}), std::nullopt},
+        {"a minimum between the list's values", Auction(120, {}), std::pair<std::size_t, std::size_t>{2, 7}},
+        {"a top bid between the list's values", Auction(50, {60}), std::pair<std::size_t, std::size_t>{1, 7}},
+        {"a top bid above buy now", Auction(100, {600}), std::pair<std::size_t, std::size_t>{7, 7}},
+        {"a minimum at the list's top", Auction(500, {}), std::pair<std::size_t, std::size_t>{7, 7}},
         {"a top bid at buy now", Auction(100, {500}), std::pair<std::size_t, std::size_t>{7, 7}},
     };
     for (const Case& c : cases) {
@@ -69,6 +72,7 @@ TEST(AuctionBidRulesTest, ThePickerOffersFromTheMinimumOrAboveTheTopBidToBuyNow)
         EXPECT_EQ(range->start, c.range->first) << c.name;
         EXPECT_EQ(range->end, c.range->second) << c.name;
     }
+    EXPECT_FALSE(BidPickerRange(prices, {100, true}, 450).has_value()) << "a buy now not in the list";
 }
 
 TEST(AuctionBidRulesTest, NoticesKeepTheirMarkupWhenUpperCased) {

@@ -20,6 +20,7 @@
 
 #include "engine/device/Preferences.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -189,6 +190,10 @@ TEST_F(AuctionCreationTest, AStackedRowOpensItsCopiesAndOnlyOneCopyIsPicked) {
     EXPECT_EQ(screen.cardCell->cardData->card_id, "c3") << "the copy pressed, not the row's first";
     ASSERT_EQ(picker.SelectedCards.size(), 1u);
     EXPECT_EQ(picker.SelectedCards[0].card_id, "c3");
+    // The picked row's button takes the pick back; the other still puts its card up.
+    auto label = [&](int row) { return screen.haveCardsTableView->Tile(row)->FindChild("Pick/Text")->GetComponent<engine::Text>()->text(); };
+    EXPECT_EQ(label(0), "REMOVE");
+    EXPECT_EQ(label(1), "AUCTION");
 }
 
 TEST_F(AuctionCreationTest, TheConfirmationShowsThePricesAndABuyNowNotAboveTheMinimumIsRefused) {

@@ -113,6 +113,20 @@ TEST_F(AuctionDetailsTest, APickAtTheBuyNowPriceTurnsIntoTheBuyAndTheBidIsSent) 
     EXPECT_EQ(sent.body ? std::string(sent.body->begin(), sent.body->end()) : "", R"({"attributes":{"bid_coins":100}})");
 }
 
+TEST_F(AuctionDetailsTest, EveryBidShowsAsARowOfItsOwn) {
+    screen->APISuccess(Auction("u9", "running", 3600, {150, 200}));
+    Frames(2);
+    ASSERT_EQ(screen->bidContent->children().size(), 2u);
+    float lastTop = 1e9f;
+    for (const auto& row : screen->bidContent->children()) {
+        const engine::Rect at = row->transform().WorldRect();
+        EXPECT_FLOAT_EQ(at.height, 96) << "a row keeps its height in the list";
+        EXPECT_NE(at.y, lastTop) << "rows stand apart";
+        lastTop = at.y;
+    }
+    EXPECT_FALSE(screen->noBidsObject->activeSelf());
+}
+
 TEST_F(AuctionDetailsTest, AnAuctionExpiredByStatusOffersNoBidOrBuy) {
     screen->APISuccess(Auction("u9", "Expired", 3600, {}));
     EXPECT_EQ(screen->statusText->text(), "EXPIRED");

@@ -79,11 +79,18 @@ TEST_F(MarketServerTest, OnlyTheOwnerDeletesOrAnswersAndAnOfferIsAccepted) {
     });
     ASSERT_TRUE(seen);
     ASSERT_EQ(seen->bids.size(), 1u);
+    EXPECT_TRUE(seen->placed_bid) << "the buyer's own offer";
+    EXPECT_EQ(seen->TradeState(api.GetCurrentTimeStamp()), ETradeState::waiting) << "for the owner's answer";
     const std::string bidId = seen->bids[0]._id;
     EXPECT_FALSE(Done([&](auto callback) { trades.RejectTrade(created->_id, callback); })) << "not the owner";
     EXPECT_FALSE(Done([&](auto callback) { trades.AcceptBid(created->_id, bidId, false, callback); })) << "not a party";
 
     SignIn(SELLER);
+    auto owners = Fetch<TradeDetailsModel>([&](auto callback) {
+        trades.GetTradeDetails(created->_id, ETradeState::waiting, "", callback);
+    });
+    ASSERT_TRUE(owners);
+    EXPECT_FALSE(owners->placed_bid) << "the offer is the buyer's";
     EXPECT_FALSE(Done([&](auto callback) { trades.DeleteBid(created->_id, bidId, callback); })) << "not its author";
     EXPECT_TRUE(Done([&](auto callback) { trades.AcceptBid(created->_id, bidId, false, callback); }));
     auto after = Fetch<TradeDetailsModel>([&](auto callback) {

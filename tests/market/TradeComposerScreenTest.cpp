@@ -218,6 +218,16 @@ TEST_F(ComposerTest, AnOfferPopupNamesTheOwnerAndHidesTheWantedBlock) {
     EXPECT_FALSE(popup->cardsIWantPanel->activeSelf());
     EXPECT_FALSE(popup->commentBox->activeSelf());
     EXPECT_EQ(popup->bgPanel->transform().sizeDelta().y, 740);
+    Frames(1);
+    // The note stands inside the shorter pop-up, between the given cards and the buttons.
+    const engine::Rect box = popup->bgPanel->transform().WorldRect();
+    const engine::Rect note = popup->tradeText->transform().WorldRect();
+    const engine::Rect given = popup->cardsIGivePanel->transform().WorldRect();
+    const engine::Rect confirm = object->FindChild("Background/ConfirmButton")->transform().WorldRect();
+    EXPECT_GE(note.y, box.y);
+    EXPECT_LE(note.y + note.height, box.y + box.height);
+    EXPECT_TRUE(note.y >= given.y + given.height || note.y + note.height <= given.y) << "over the given cards";
+    EXPECT_TRUE(note.y >= confirm.y + confirm.height || note.y + note.height <= confirm.y) << "over the buttons";
 }
 
 TEST_F(ComposerTest, TheTutorialEndsInBothModesOnTheKeysItWrites) {

@@ -1,6 +1,7 @@
 #include "market/TradeChatFixture.h"
 
 #include "src/market/chat/TradeChat.h"
+#include "src/market/trade/TradeMatchDetailsViewController.h"
 #include "src/market/trade/TradeMatchTradeCell.h"
 #include "src/market/trade/TradeMatchView.h"
 #include "src/market/trade/TradeTemplates.h"
@@ -127,6 +128,30 @@ TEST_F(TradeRowChatTest, AReplyAfterTheRowWentOpensNothing) {
     Frames(8);
     EXPECT_EQ(SubScreens(), 0);
     EXPECT_FALSE(Alert());
+}
+
+// Accepting settles the trade: the received cards show and nothing is left to answer.
+TEST_F(TradeRowChatTest, AnAcceptedOfferLeavesNoAcceptOrRejectButtonBehind) {
+    engine::GameObject* screen = engine::Resources::Instantiate(TradeMatchDetailsViewController::TEMPLATE_PATH);
+    ASSERT_TRUE(screen);
+    auto* details = screen->GetComponent<TradeMatchDetailsViewController>();
+    details->Initialize(ParseRecord<TradeResponse>(R"({"_id":"t1","type":"open","status":"waiting","expires_at":)" +
+                                                   std::to_string(NOW + 7200) + R"(,"user_info":{"user_id":"me"},"bids_count":1,)"
+                                                   R"("bids":[{"_id":"b1","status":"pending","user_info":{"user_id":"u1"},)"
+                                                   R"("proposed_cards":[{"card_id":"c1"}]}]})"));
+    Seconds(0.2f);
+    details->OnSelectCell(*screen->FindChild("TradeRunningPanel/Offers/OffersContent/OfferCell")->GetComponent<OfferCell>(), true);
+    ASSERT_TRUE(screen->FindChild("AcceptPanel")->activeSelf());
+    http->SetHandler([](const engine::HttpRequest&) {
+        return engine::FakeReply::Text(R"({"status":200,"message":"The offer has been accepted","timestamp":"1700000000","data":null})");
+    });
+    details->OnAcceptAction();
+    ASSERT_TRUE(Alert());
+    Alert()->RightButtonAction();  // YES
+    Seconds(0.5f);
+    ASSERT_FALSE(http->Requests().empty());
+    EXPECT_TRUE(screen->FindChild("ReceivedPanel")->activeSelf());
+    EXPECT_FALSE(screen->FindChild("AcceptPanel")->activeSelf());
 }
 
 }  // namespace

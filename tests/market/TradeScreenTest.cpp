@@ -4,6 +4,7 @@
 #include "src/core/registry/FeatureRegistry.h"
 #include "src/core/seams/TradeStatusList.h"
 #include "src/market/trade/AllTradesView.h"
+#include "src/market/trade/TradeMatchDetailsViewController.h"
 #include "src/market/trade/TradeMatchTradeCell.h"
 #include "src/market/trade/TradeTemplates.h"
 #include "src/market/trade/TradeViewController.h"
@@ -12,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,55 @@ TEST_F(TradeScreenTest, AResumedRowCountsAgainFromTheServerClock) {
     engine::AppLifecycle::Instance().SetPaused(false);
     Seconds(1.2f);
     EXPECT_EQ(row->mTradeTimer->text(), "00:59:59");
+}
+
+
+TEST_F(TradeScreenTest, TheOfferRowsStandOneUnderTheOtherAtTheirOwnHeight) {
+    engine::GameObject* screen = engine::Resources::Instantiate(TradeMatchDetailsViewController::TEMPLATE_PATH);
+    ASSERT_TRUE(screen);
+    screen->GetComponent<TradeMatchDetailsViewController>()->Initialize(ParseRecord<TradeResponse>(
+        R"({"_id":"t1","type":"open","status":"pending","expires_at":1700007200,"user_info":{"user_id":"me"},"bids_count":2,
+            "bids":[{"_id":"b1","status":"pending","user_info":{"user_id":"u1","nick_name":"One"}},
+                    {"_id":"b2","status":"pending","user_info":{"user_id":"u2","nick_name":"Two"}}]})"));
+    Seconds(0.5f);
+    engine::GameObject* list = screen->FindChild("TradeRunningPanel/Offers/OffersContent");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->children().size(), 2u);
+    const engine::Rect first = list->children()[0]->transform().WorldRect();
+    const engine::Rect second = list->children()[1]->transform().WorldRect();
+    EXPECT_FLOAT_EQ(first.height, 110);  // not stretched to fill the list
+    EXPECT_FLOAT_EQ(second.height, 110);
+    EXPECT_GT(std::abs(second.y - first.y), 110 - 0.5f) << "the rows overlap";
+}
+
+TEST_F(TradeScreenTest, TheOwnerOfAnOpenTradeWaitingForAnAnswerGetsTheAcceptPanelOnAnOffer) {
+    const struct {
+        const char* status;
+        const char* owner;
+        bool panel;
+    } cases[] = {{"waiting", "me", true}, {"pending", "me", false}, {"waiting", "u9", false}, {"successful", "me", false}};
+    for (const auto& c : cases) {
+        engine::GameObject* screen = engine::Resources::Instantiate(TradeMatchDetailsViewController::TEMPLATE_PATH);
+        ASSERT_TRUE(screen);
+        auto* details = screen->GetComponent<TradeMatchDetailsViewController>();
+        details->Initialize(ParseRecord<TradeResponse>(std::string(R"({"_id":"t1","type":"open","status":")") + c.status +
+                                                       R"(","expires_at":1700007200,"user_info":{"user_id":")" + c.owner +
+                                                       R"("},"bids_count":1,"bids":[{"_id":"b1","status":"pending",)"
+                                                       R"("user_info":{"user_id":"u1","nick_name":"One"},"proposed_cards":[{"card_id":"c1"}]}]})"));
+        Seconds(0.2f);
+        auto* row = screen->FindChild("TradeRunningPanel/Offers/OffersContent/OfferCell");
+        if (row) details->OnSelectCell(*row->GetComponent<OfferCell>(), true);
+        Seconds(0.2f);
+        EXPECT_EQ(screen->FindChild("AcceptPanel")->activeSelf(), c.panel) << c.status << " " << c.owner;
+        if (c.panel) {  // the offer's one card keeps a card's shape beside the panel
+            engine::GameObject* cards = screen->FindChild("TradeRunningPanel/Offers/OfferCards");
+            ASSERT_EQ(cards->children().size(), 1u);
+            const engine::Rect card = cards->children()[0]->transform().WorldRect();
+            EXPECT_LT(card.width, card.height);
+        }
+        engine::Destroy(*screen);
+        Seconds(0.1f);
+    }
 }
 
 }  // namespace

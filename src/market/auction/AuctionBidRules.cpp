@@ -28,13 +28,13 @@ EBidStep BuyNowStep(int buyNowCoins, int coins, bool registered) {
 }
 
 std::optional<PickerRange> BidPickerRange(const std::vector<int>& prices, const BidPrice& price, int buyNowCoins) {
-    const auto first = std::find(prices.begin(), prices.end(), price.currentBidPrice);
     const auto last = std::find(prices.begin(), prices.end(), buyNowCoins);
-    if (first == prices.end() || last == prices.end()) return std::nullopt;
-    PickerRange range{static_cast<std::size_t>(first - prices.begin()), static_cast<std::size_t>(last - prices.begin())};
-    if (!price.isCurrentBidAllowed && range.start + 1 < prices.size()) ++range.start;
-    if (range.start > range.end) return std::nullopt;
-    return range;
+    if (last == prices.end()) return std::nullopt;
+    // The ascending list's first value the bid may take: the price itself while it may be matched,
+    // else the next above it, also when the price falls between the list's values; buy now at most.
+    const auto first = price.isCurrentBidAllowed ? std::lower_bound(prices.begin(), last, price.currentBidPrice)
+                                                 : std::upper_bound(prices.begin(), last, price.currentBidPrice);
+    return PickerRange{static_cast<std::size_t>(first - prices.begin()), static_cast<std::size_t>(last - prices.begin())};
 }
 
 std::string AuctionNoticeKey(const std::string& auctionId) { return "Auction" + auctionId; }

@@ -30,9 +30,10 @@ EBidStep PlaceBidStep(int value, const BidPrice& price, int buyNowCoins, int coi
 // BUY NOW at the buy-now price.
 EBidStep BuyNowStep(int buyNowCoins, int coins, bool registered);
 
-// The positions of prices the picker offers, first and last included: from the current price
-// (one above it once someone bid) to the buy-now price; nothing when either is not a value of
-// prices or nothing is left between them.
+// The positions of the ascending prices the picker offers, first and last included: from the
+// current price (the next value above it once someone bid, or when it is not a value of prices)
+// to the buy-now price, which alone is offered once the price reaches it; nothing when the
+// buy-now price is not a value of prices.
 struct PickerRange {
     std::size_t start = 0;
     std::size_t end = 0;

@@ -21,8 +21,6 @@ namespace game {
 
 namespace {
 
-constexpr float FILTER_Y = -1638;  // the closed title between the picking hint and the bottom bar
-
 void FetchUserCards(const FilterBody& body, int page, AuctionCardPicker::Reply reply) {
     TradeCardSource* source = FeatureRegistry::Current().Find<TradeCardSource>();
     if (!source) return reply(false, {}, body.attributes.keyword, false);
@@ -41,7 +39,7 @@ void AuctionCardsTableView::Setup(AuctionCreation* owner) {
     hooks.spinner = [](bool on) { on ? market::StartSpinner() : market::StopSpinner(); };
     _picker = std::make_unique<AuctionCardPicker>(FetchUserCards, std::move(hooks));
     if (!owner) return;
-    _filter.Create(owner->gameObject(), {TradeFilterPanel::TRADE_CARD_I_GIVE, FILTER_Y, "Auction", 1, 2}, [self = engine::Ref(this)](FilterBody body, bool) {
+    _filter.Create(owner->gameObject(), {TradeFilterPanel::TRADE_CARD_I_GIVE, CLOSED_FILTER_Y, "Auction", 1, 2}, [self = engine::Ref(this)](FilterBody body, bool) {
         if (!self || !self->_picker) return;
         self->_picker->OnApplyFilter(body);
         self->Reload();
@@ -76,7 +74,7 @@ void AuctionCardsTableView::BindTile(int index) {
     if (card) card->SetActive(isFront);
     if (auto* back = tile->FindChild("Back")) back->SetActive(!isFront);
     if (auto* name = tile->FindChild("Back/Name")) name->GetComponent<engine::Text>()->SetPlainText(row.card_name);
-    if (auto* label = tile->FindChild("Pick/Label")) {
+    if (auto* label = tile->FindChild("Pick/Text")) {
         const std::string count = row.card_count > 1 ? " x" + std::to_string(row.card_count) : "";
         label->GetComponent<engine::Text>()->SetText(chosen ? "REMOVE" : "AUCTION" + count);
     }

@@ -1,3 +1,4 @@
+#include "src/market/MarketFilter.h"
 #include "src/market/MarketTemplates.h"
 #include "src/market/auction/AuctionCardsTableView.h"
 #include "src/market/auction/AuctionCoinScroll.h"
@@ -65,7 +66,7 @@ AuctionCardsTableView& BuildPicker(engine::TemplateBuilder& b, engine::GameObjec
     auto& view = panel.AddComponent<AuctionCardsTableView>();
     view.yearContent = &years.content->gameObject();
     const market::SearchGrid grid = market::BuildSearchGrid(
-        b, panel, "NO CARDS AVAILABLE", {TILE_W, TILE_H}, 3, Theme::BottomBarHeight,
+        b, panel, "NO CARDS AVAILABLE", {TILE_W, TILE_H}, 3, Theme::BottomBarHeight + CLOSED_FILTER_HEIGHT,
         [self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchEnter(value); });
     view.searchInputField = grid.search;
     view.tileCache = &BuildTile(b, *grid.templates);
@@ -185,7 +186,8 @@ engine::GameObject& BuildFeature(engine::TemplateBuilder& b) {
     return *box.parent();
 }
 
-// The hints sit in a band and take no taps, so the steps they name stay in reach.
+// The hints stand over CREATE AUCTION, which waits for all three steps, and take no taps, so the
+// picker, the wheels and the filter below stay in sight and in reach.
 engine::GameObject& BuildTutorial(engine::TemplateBuilder& b) {
     auto& root = b.Panel("AuctionTutorialPanel", engine::Stretch());
     const std::pair<const char*, const char*> steps[] = {
@@ -193,7 +195,7 @@ engine::GameObject& BuildTutorial(engine::TemplateBuilder& b) {
         {"Step2", "CHOOSE THE MINIMUM BID"},
         {"Step3", "CHOOSE THE BUY NOW PRICE"}};
     for (const auto& [name, text] : steps) {
-        auto& hint = b.Image(root, name, Theme::Secondary, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, Theme::BottomBarHeight}, {0, 140}));
+        auto& hint = b.Image(root, name, Theme::Secondary, Band(CREATE_TOP, Theme::ButtonHeight));
         hint.SetRaycastTarget(false);
         style::Panel(hint);
         Label(b, hint.gameObject(), "Text", text, engine::Stretch(), FontRole::Heading);

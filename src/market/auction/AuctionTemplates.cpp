@@ -216,7 +216,10 @@ engine::GameObject& BuildDetails(engine::TemplateBuilder& b) {
     screen.noBidsObject = &Label(b, root, "NoBids", "NO BIDS YET", Band(bidsTop + 80, 80), FontRole::Body).gameObject();
     auto& scroll = b.ScrollList(root, "Bids", engine::Anchored({0, 0}, {1, 1}, {0.5f, 1}, {0, -bidsTop - 80}, {-2 * Theme::SpaceM, -bidsTop - 80 - Theme::BottomBarHeight}));
     auto& list = scroll.content->gameObject();
-    list.AddComponent<engine::VerticalLayoutGroup>().SetSpacing(Theme::SpaceXS);
+    auto& stack = list.AddComponent<engine::VerticalLayoutGroup>();
+    stack.SetSpacing(Theme::SpaceXS);
+    stack.SetChildControl(true, false);  // each row keeps its own height
+    stack.SetChildForceExpand(true, false);
     screen.bidContent = &list;
     auto& templates = b.Object(root, "Templates");
     templates.SetActive(false);

@@ -30,8 +30,6 @@ public:
     void NeedCards(CardBody, const std::string&, int, MetaReply done) override { done(false, {}, "", false); }
 };
 
-constexpr float FILTER_Y = -1638;  // the closed title between the CREATE button and the bottom bar
-
 std::shared_ptr<TradeCardSource> Source() {
     TradeCardSource* found = FeatureRegistry::Current().Find<TradeCardSource>();
     if (!found) return std::make_shared<NoCards>();
@@ -58,7 +56,7 @@ void CardsTableView::Setup(bool left, CardPickerOwner* composer) {
 }
 
 void CardsTableView::CreateFilter(engine::GameObject& host) {
-    _filter.Create(host, {TradeFilterPanel::TRADE_CARD_I_GIVE, FILTER_Y, "Trade", 0, 1}, [self = engine::Ref(this)](FilterBody body, bool reset) {
+    _filter.Create(host, {TradeFilterPanel::TRADE_CARD_I_GIVE, CLOSED_FILTER_Y, "Trade", 0, 1}, [self = engine::Ref(this)](FilterBody body, bool reset) {
         if (self && self->_picker) self->_picker->OnApplyFilter(body, reset);
     });
     _filter.StandAfter(gameObject());
@@ -110,7 +108,7 @@ void CardsTableView::BindTile(int index) {
     if (auto* cell = card ? card->GetComponent<TCCardCell>() : nullptr) cell->SetData(row);
     const bool chosen = _picker->ChosenCopy(row).has_value();
     const bool more = _picker->NextCopy(row).has_value();
-    if (auto* label = tile->FindChild("Pick/Label")) {
+    if (auto* label = tile->FindChild("Pick/Text")) {
         label->GetComponent<engine::Text>()->SetText(more ? (row.card_count > 1 ? "TRADE x" + std::to_string(row.card_count) : "TRADE") : "REMOVE");
     }
     if (auto* mark = tile->FindChild("Locked")) mark->SetActive(chosen);

@@ -1,4 +1,5 @@
 #include "src/market/TradeConfirmPopupHandler.h"
+#include "src/market/MarketFilter.h"
 #include "src/market/MarketTemplates.h"
 #include "src/market/TradeTutorialController.h"
 #include "src/market/compose/CardFlight.h"
@@ -37,6 +38,9 @@ constexpr float COMPOSE_CENTRE_TOP = COMPOSE_HINT_TOP + COMPOSE_HINT_HEIGHT + Th
 constexpr float COMPOSE_CENTRE_SIDE = 96;
 constexpr float COMPOSE_PICKER_TOP = COMPOSE_CENTRE_TOP + COMPOSE_CENTRE_SIDE + Theme::SpaceS;
 constexpr float COMPOSE_TILE_W = 300, COMPOSE_TILE_H = 480;
+// CREATE TRADE stands above the closed filter's title, the grid above both.
+constexpr float CREATE_BOTTOM = Theme::BottomBarHeight + CLOSED_FILTER_HEIGHT + Theme::SpaceS;
+constexpr float COMPOSE_GRID_BOTTOM = CREATE_BOTTOM + Theme::ButtonHeight + Theme::SpaceS;
 
 using market::Band;
 using market::Label;
@@ -63,7 +67,7 @@ CardsTableView& BuildCardPicker(engine::TemplateBuilder& b, engine::GameObject& 
     auto& panel = b.Panel(parent, name, engine::BelowTop(top));
     auto& view = panel.AddComponent<CardsTableView>();
     const market::SearchGrid grid = market::BuildSearchGrid(
-        b, panel, "NO CARDS AVAILABLE", {COMPOSE_TILE_W, COMPOSE_TILE_H}, 3, Theme::BottomBarHeight + Theme::ButtonHeight,
+        b, panel, "NO CARDS AVAILABLE", {COMPOSE_TILE_W, COMPOSE_TILE_H}, 3, COMPOSE_GRID_BOTTOM,
         [self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchValue(value); });
     view.searchInputField = grid.search;
     view.tileCache = &BuildComposeTile(b, *grid.templates);
@@ -152,7 +156,7 @@ engine::GameObject& BuildComposer(engine::TemplateBuilder& b) {
     screen.needCardsTableView = &BuildCardPicker(b, root, "NeedCards", COMPOSE_PICKER_TOP);
     screen.needCardsTableView->gameObject().SetActive(false);
     auto& create = b.Button(root, "CreateButton", "CREATE TRADE",
-                            engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::BottomBarHeight}, {Theme::ButtonWidth, Theme::ButtonHeight}));
+                            engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, CREATE_BOTTOM}, {Theme::ButtonWidth, Theme::ButtonHeight}));
     style::PrimaryButton(create);
     create.onClick.Add([self = engine::Ref(&screen)] { if (self) self->OnTradeCreateButtonAction(); });
     auto& overlay = b.Panel(root, "TradeTutorial", engine::Stretch());
@@ -169,6 +173,11 @@ engine::GameObject& BuildComposer(engine::TemplateBuilder& b) {
     screen.leftToggle->SetIsOnWithoutNotify(true);
     root.SetActive(true);
     return root;
+}
+
+// A band of the pop-up's width, its bottom edge bottom above the pop-up's.
+engine::Layout OnBottom(float bottom, float height) {
+    return engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, bottom}, {-2 * Theme::SpaceM, height});
 }
 
 // One block of the pop-up: its count and up to five thumbnails.
@@ -198,8 +207,10 @@ engine::GameObject& BuildConfirmPopup(engine::TemplateBuilder& b) {
     popup.cardsIWantPanel = &Block(b, panel, "CARDS I WANT", 460, wantCount, popup.cardsIWantImages);
     popup.cardsIGiveText = giveCount;
     popup.cardsIWantText = wantCount;
-    popup.tradeText = &Label(b, panel, "TradeText", "", Band(780, 110), FontRole::Body);
-    auto& box = b.Panel(panel, "CommentBox", Band(900, 200));
+    // The note and the message box stand on the buttons, so they stay inside the shorter pop-ups.
+    constexpr float NOTE_BOTTOM = Theme::SpaceL + Theme::ButtonHeight + Theme::SpaceS, NOTE_HEIGHT = 110;
+    popup.tradeText = &Label(b, panel, "TradeText", "", OnBottom(NOTE_BOTTOM, NOTE_HEIGHT), FontRole::Body);
+    auto& box = b.Panel(panel, "CommentBox", OnBottom(NOTE_BOTTOM + NOTE_HEIGHT + Theme::SpaceXS, 200));
     auto& holder = b.Panel(box, "Holder", engine::Stretch());
     auto& comment = b.InputField(holder, "Comment", "Add a message", engine::Stretch());
     comment.GetComponent<engine::Image>()->SetColor(Theme::SurfaceRaised);

@@ -22,8 +22,6 @@ namespace game {
 
 namespace {
 
-constexpr float FILTER_Y = -1610;  // the closed title whole above the bottom bar
-
 bool SameCard(const Card& slot, const Card& card) {
     return slot.card_id.empty() ? slot.card_meta_id == card.card_meta_id : slot.card_id == card.card_id;
 }
@@ -74,7 +72,7 @@ void TradeMatchComposer::CreateFilter() {
     engine::GameObject* host = filterHolder ? filterHolder.get() : &gameObject();
     const int type = mScreenType == TradeMatchScreen::CardIWant ? TradeFilterPanel::TRADE_CARD_I_WANT
                                                                  : TradeFilterPanel::TRADE_CARD_I_GIVE;
-    _filter.Create(*host, {type, FILTER_Y, "TradeMatch", 0, 1}, [self = engine::Ref(this)](FilterBody body, bool reset) {
+    _filter.Create(*host, {type, CLOSED_FILTER_Y, "TradeMatch", 0, 1}, [self = engine::Ref(this)](FilterBody body, bool reset) {
         if (self) self->OnApplyFilter(body, reset);
     });
 }

@@ -20,8 +20,6 @@ namespace {
 
 constexpr char DELAYED_SEARCH[] = "DelayedSearch";
 constexpr char RELOAD_LATER[] = "OnAPICallTradeList";
-constexpr float FILTER_Y_ALL = -1610;  // the closed title whole above the bottom bar
-constexpr float FILTER_Y_MINE = -1610;  // as all trades: the closed title whole above the bottom bar
 
 int ViewerLevel() {
     const UserDetailsResponseModel* user = market::Viewer();
@@ -40,7 +38,7 @@ void AllTradesView::Start() {
     // The viewer's list offers only the status rows; all trades the albums and teams.
     const bool mine = tradeFilterType == ETradeCellType::Alerts;
     engine::GameObject* host = gameObject().parent() ? gameObject().parent() : &gameObject();
-    _filter.Create(*host, {mine ? TradeFilterPanel::MY_TRADES : TradeFilterPanel::TRADE, mine ? FILTER_Y_MINE : FILTER_Y_ALL, "Trade", 1, 2},
+    _filter.Create(*host, {mine ? TradeFilterPanel::MY_TRADES : TradeFilterPanel::TRADE, CLOSED_FILTER_Y, "Trade", 1, 2},
                    [self = engine::Ref(this)](FilterBody body, bool reset) {
                        if (self) self->OnApplyFilter(body, reset);
                    });

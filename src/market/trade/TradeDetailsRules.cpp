@@ -25,6 +25,10 @@ bool ShowsAcceptPanel(const TradeResponse& trade, const std::string& viewerId, s
     return state != ETradeState::successful && state != ETradeState::Closed && state != ETradeState::pending;
 }
 
+bool CanShowAcceptAnimation(const TradeResponse& trade, const std::string& viewerId, std::int64_t now) {
+    return trade.IsMyTrade(viewerId) && trade.TradeState(now) == ETradeState::waiting;
+}
+
 std::string OfferCardsText(std::size_t count) { return std::to_string(count) + (count == 1 ? " CARD" : " CARDS"); }
 
 }  // namespace game

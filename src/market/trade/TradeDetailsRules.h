@@ -18,6 +18,9 @@ std::vector<Card> ReceivedCards(const TradeResponse& trade, const std::string& v
 
 // The accept and reject panel: the viewer's own direct trade with time left, waiting for an answer.
 bool ShowsAcceptPanel(const TradeResponse& trade, const std::string& viewerId, std::int64_t now);
+// Whether a selected offer brings up the accept/reject panel: the viewer's own trade waits for
+// their answer (of any kind: an open trade's owner answers each offer).
+bool CanShowAcceptAnimation(const TradeResponse& trade, const std::string& viewerId, std::int64_t now);
 
 // "1 CARD", "2 CARDS", "0 CARDS".
 std::string OfferCardsText(std::size_t count);

@@ -40,6 +40,8 @@ engine::GameObject& CardRow(engine::TemplateBuilder& b, engine::GameObject& pare
     auto& content = b.Panel(parent, name, Band(top, TRADE_DETAILS_CELL_HEIGHT));
     auto& layout = content.AddComponent<engine::HorizontalLayoutGroup>();
     layout.SetSpacing(Theme::SpaceXS);
+    layout.SetChildControl(false, false);  // each cell keeps its card's size
+    layout.SetChildForceExpand(false, false);
     return content;
 }
 
@@ -104,17 +106,20 @@ engine::GameObject& BuildDetailsPanel(engine::TemplateBuilder& b) {
     }
     auto& none = Title(b, running, "NoCards", "NO CARDS", Band(110, TRADE_DETAILS_CELL_HEIGHT), FontRole::Body);
     screen.noCardsFtue = &none.gameObject();
-    auto& offers = b.Panel(running, "Offers", engine::BelowTop(280));
+    // A selected offer's cards stand under its row (the others hide), above the accept/reject panel.
+    auto& offers = b.Panel(running, "Offers", engine::BelowTop(264));
     screen.middleAnimSet = &offers;
-    Title(b, offers, "OffersTitle", "OFFERS", Band(0, 64));
-    auto& list = b.Panel(offers, "OffersContent", Band(70, 340));
+    Title(b, offers, "OffersTitle", "OFFERS", Band(0, 60));
+    auto& list = b.Panel(offers, "OffersContent", Band(64, 340));
     auto& stack = list.AddComponent<engine::VerticalLayoutGroup>();
     stack.SetSpacing(Theme::SpaceXS);
+    stack.SetChildControl(true, false);  // each row keeps its own height
+    stack.SetChildForceExpand(true, false);
     screen.offersContent = &list;
     screen.toggleGroup = &offers.AddComponent<engine::ToggleGroup>();
     screen.toggleGroup->SetAllowSwitchOff(true);
-    screen.offerCardsContent = &CardRow(b, offers, "OfferCards", 420);
-    auto& accept = b.Panel(root, "AcceptPanel", engine::BottomBand(Theme::BottomBarHeight + Theme::ButtonHeight + Theme::SpaceL));
+    screen.offerCardsContent = &CardRow(b, offers, "OfferCards", 64 + 110 + Theme::SpaceXS);
+    auto& accept = b.Panel(root, "AcceptPanel", engine::BottomBand(Theme::BottomBarHeight + Theme::ButtonHeight + Theme::SpaceS));
     screen.acceptPanel = &accept;
     auto& reject = b.Button(accept, "RejectButton", "REJECT", engine::Anchored({0.27f, 1}, {0.27f, 1}, {0.5f, 1}, {0, 0}, {460, Theme::ButtonHeight}));
     style::SecondaryButton(reject);

@@ -81,7 +81,8 @@ void TradeMatchDetailsViewController::SetOfferCells() {
     ShowObject(offerCardsContent, false);
     ShowObject(middleAnimSet, tradeData.bids_count > 0);
     if (tradeData.bids_count <= 0 || !offerCellCache || !offersContent) return;
-    const bool autoSelect = ShowsAcceptPanel(tradeData, market::ViewerId(), market::ServerNow());
+    const bool autoSelect = tradeData.TradeType() == ETradeType::direct &&
+                            CanShowAcceptAnimation(tradeData, market::ViewerId(), market::ServerNow());
     const auto count = std::min<std::size_t>(static_cast<std::size_t>(tradeData.bids_count), tradeData.bids.size());
     for (std::size_t i = 0; i < count; ++i) {
         engine::GameObject& row = engine::Instantiate(*offerCellCache, offersContent.get());
@@ -100,7 +101,7 @@ void TradeMatchDetailsViewController::SetOfferCells() {
 }
 
 void TradeMatchDetailsViewController::OnSelectCell(OfferCell& cell, bool isCellSelected) {
-    const bool accept = ShowsAcceptPanel(tradeData, market::ViewerId(), market::ServerNow());
+    const bool accept = CanShowAcceptAnimation(tradeData, market::ViewerId(), market::ServerNow());
     const bool rejected = SameStatus(cell.BidUser().status, "rejected");
     offeredUser = isCellSelected ? std::optional<BidUserDetails>(cell.BidUser()) : std::nullopt;
     ShowObject(acceptPanel, isCellSelected && accept && !rejected);
@@ -182,6 +183,7 @@ void TradeMatchDetailsViewController::OnAcceptAction() {
                                                                    {"Status", "Accepted"}});
             trade.status = "successful";
             ShowObject(self->tradeRunningPanel, false);
+            ShowObject(self->acceptPanel, false);  // the trade is settled: nothing is left to answer
             self->NewCardsUpdate(self->offeredUser->proposed_cards);
             // The lists behind this screen show the trade's new state when it closes.
             for (AllTradesView* list : engine::GameObject::FindObjectsOfType<AllTradesView>(true)) list->OnAPICallTradeList();
