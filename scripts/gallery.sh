@@ -10,12 +10,12 @@ WORK="$OUT/run"
 rm -rf "$OUT"
 mkdir -p "$WORK"
 
-# The three walks (the guest's, then the sample player's two; one screenshot a screen, named by its
+# The four walks (the guest's, then the sample player's three; one screenshot a screen, named by its
 # file) are shared with the app's layout and contrast tests; their pictures land here. run.sh
 # builds, starts the devserver and points the app at it; each walk runs headless from a new
 # install (folders of its own), so no earlier run's data changes what it shows.
 STATUS=0
-for walk in gallery-walk gallery-walk-player gallery-walk-market; do
+for walk in gallery-walk gallery-walk-player gallery-walk-market gallery-walk-contest; do
   SCRIPT="$WORK/$walk.script"
   sed -E "s#^screenshot #screenshot $(pwd)/$OUT/#" "scripts/$walk.txt" >"$SCRIPT"
   set +e

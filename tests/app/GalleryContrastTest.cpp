@@ -43,6 +43,8 @@ TEST_F(GalleryContrastTest, EveryTextOfEveryGuestScreenReadsWell) { ExpectEveryT
 
 TEST_F(GalleryContrastTest, EveryTextOfEveryPlayerScreenReadsWell) { ExpectEveryTextReadsWell(PLAYER_WALK, 13); }
 
-TEST_F(GalleryContrastTest, EveryTextOfEveryMarketScreenReadsWell) { ExpectEveryTextReadsWell(MARKET_WALK, 19); }
+TEST_F(GalleryContrastTest, EveryTextOfEveryMarketScreenReadsWell) { ExpectEveryTextReadsWell(MARKET_WALK, 11); }
+
+TEST_F(GalleryContrastTest, EveryTextOfEveryContestScreenReadsWell) { ExpectEveryTextReadsWell(CONTEST_WALK, 8); }
 
 }  // namespace

@@ -36,4 +36,6 @@ TEST_F(GalleryLayoutTest, EveryPlayerScreenLaysOutRight) { ExpectEveryScreenLays
 
 TEST_F(GalleryLayoutTest, EveryMarketScreenLaysOutRight) { ExpectEveryScreenLaysOutRight(MARKET_WALK); }
 
+TEST_F(GalleryLayoutTest, EveryContestScreenLaysOutRight) { ExpectEveryScreenLaysOutRight(CONTEST_WALK); }
+
 }  // namespace

@@ -30,8 +30,9 @@ void RegisterGameContent();
 namespace app_testing {
 
 // The gallery's walks (the guest's scripts/gallery-walk.txt and the sample player's
-// scripts/gallery-walk-player.txt and gallery-walk-market.txt), each headless against a new sample
-// devserver, with a look at each screen where the walk takes its screenshot.
+// scripts/gallery-walk-player.txt, gallery-walk-market.txt and gallery-walk-contest.txt), each
+// headless against a new sample devserver, with a look at each screen where the walk takes its
+// screenshot.
 class GalleryWalkTest : public ::testing::Test {
 protected:
     using Look = std::function<void(const std::string& screen, engine::Harness& harness, engine::OffscreenRenderer& renderer)>;
@@ -39,6 +40,7 @@ protected:
     static constexpr const char* GUEST_WALK = "gallery-walk.txt";
     static constexpr const char* PLAYER_WALK = "gallery-walk-player.txt";
     static constexpr const char* MARKET_WALK = "gallery-walk-market.txt";
+    static constexpr const char* CONTEST_WALK = "gallery-walk-contest.txt";
 
     // Walks the whole script (a file of scripts/), calling look at each screenshot; screens gets
     // their names.
