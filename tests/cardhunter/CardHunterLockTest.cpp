@@ -65,7 +65,9 @@ TEST_F(CardHunterLockTest, TheCardsCoverDecidesBetweenTheCoversAlertAndTheCaptur
         EXPECT_EQ(RequestsTo(*http, picture, before), c.captures ? 1u : 0u);
         EXPECT_EQ(Manager().currentstate, c.captures ? CardHunterState::ArView : CardHunterState::Map);
         EXPECT_EQ(controller.currentselectedCard != nullptr, c.captures);
-        if (c.captures) EXPECT_FALSE(controller.venueLoading);
+        if (c.captures) {
+            EXPECT_FALSE(controller.venueLoading);
+        }
         engine::Destroy(screen);
         Seconds(0.1f);
     }
