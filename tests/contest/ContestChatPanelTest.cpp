@@ -122,5 +122,19 @@ TEST_F(ContestChatPanelTest, AUserBarredFromChatIsToldAndNothingIsAsked) {
     EXPECT_TRUE(chat.asked.empty());
 }
 
+// The chat may connect before the season's reply: the joined contests' channels are asked
+// once the season is known, never with an empty season (which the server refuses).
+TEST_F(ContestChatPanelTest, AChatConnectedBeforeTheSeasonAsksTheContestsOnceTheSeasonIsKnown) {
+    ASSERT_TRUE(started);
+    // Frames without draining the main-thread queue: no reply is taken in yet.
+    for (int i = 0; i < 10 && !chat.connected.HasListeners(); ++i) harness.StepFrames(1);
+    ASSERT_TRUE(chat.connected.HasListeners());
+    ASSERT_TRUE(engine::Preferences::Instance().GetString("season_id").empty());
+    chat.connected();
+    ASSERT_TRUE(Until([&] { return Find<MultiContestManager>() && !Find<MultiContestManager>()->chatChannels.empty(); }));
+    EXPECT_EQ(Find<MultiContestManager>()->chatChannels, (std::vector<std::string>{"live-derby", "done-cup"}));
+    EXPECT_EQ(AlertText(), "");
+}
+
 }  // namespace
 }  // namespace game::testing

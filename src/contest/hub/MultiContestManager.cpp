@@ -50,7 +50,9 @@ void MultiContestManager::Start() {
     if (GameManager* hub = GameManager::GetInstance()) hub->InitChat();
     if (ChannelChat* chat = Offered<ChannelChat>())
         _connected = chat->ListenConnected([self = engine::Ref(this)] {
-            if (self) self->CallContestListAPI();
+            if (!self) return;
+            self->_chatConnected = true;
+            self->CallContestListAPI();
         });
     SelectSeason();
     engine::Invoke(*this, "Welcome", 2, [this] { Welcome(); });
@@ -81,6 +83,7 @@ void MultiContestManager::OnSeasons(bool ok, const std::vector<SeasonMetaData>& 
     }
     season_id = season->id;
     engine::Preferences::Instance().SetString(ContestsConst::season_id, season_id);
+    if (_chatConnected) CallContestListAPI();
     int tab = 0;
     SceneController* scenes = NavigationServices::Current().sceneController();
     if (const Others* link = scenes && scenes->Data ? TableValue<Others>(scenes->Data->data, SceneController::DATA) : nullptr) {
@@ -102,7 +105,8 @@ void MultiContestManager::SetHelpText(const std::string& info) {
 
 void MultiContestManager::CallContestListAPI() {
     const std::string season = engine::Preferences::Instance().GetString(ContestsConst::season_id);
-    if (!GameServices::Current().api()) return;
+    // Before the season is known there is no list to ask: the season's reply asks it.
+    if (season.empty() || !GameServices::Current().api()) return;
     ContestHost::StartSpinner();
     EndpointsOf<ContestAPI>().GetContestData(EContestType::ALL, EContestSubType::ALL, season, ContestUserFavouriteTeam(),
                          [self = engine::Ref(this)](bool ok, EContestSubType, MultiContestResponse reply, bool) {

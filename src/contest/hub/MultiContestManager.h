@@ -69,6 +69,7 @@ private:
     int _shownTab = -1;
     bool _reported = false;
     engine::Subscription _connected;
+    bool _chatConnected = false;  // the contest list is asked once both this and the season are known
 };
 
 }  // namespace game
