@@ -96,6 +96,25 @@ std::int64_t CoinsOf(const ordered_json& viewer) {
 
 void Spend(ordered_json& viewer, std::int64_t coins) { viewer["score"]["coins"] = CoinsOf(viewer) - coins; }
 
+// The account of one of this server's users, or null for a sample user.
+ordered_json* AccountOfUser(ordered_json& state, const std::string& userId) {
+    for (auto& [key, account] : state["accounts"].items()) {
+        if (account.value("user_id", "") == userId) return &account;
+    }
+    return nullptr;
+}
+
+// The coins of the bids still waiting go back to their bidders: a higher bid or a sale ends them.
+void ReturnWaitingBids(ordered_json& state, ordered_json& auction) {
+    for (auto& bid : auction["bids"]) {
+        if (bid.value("status", "") != "waiting" || bid.value("coins_returned", false)) continue;
+        bid["coins_returned"] = true;
+        if (ordered_json* bidder = AccountOfUser(state, bid["user_info"].value("user_id", ""))) {
+            Spend(*bidder, -bid.value("bid_coins", 0));
+        }
+    }
+}
+
 ordered_json* FindAuction(ordered_json& state, const std::string& id) {
     for (auto& auction : Auctions(state)) {
         if (auction["_id"] == id) return &auction;
@@ -242,6 +261,7 @@ DevReply BidOnAuction(const DevRequest& request, ordered_json& state) {
     if (coins >= (*auction)["buy_now_coins"].get<int>()) return Refusal("Please buy the card now instead");
     if (CoinsOf(*session->viewer) < coins) return Refusal("You do not have enough coins");
     Spend(*session->viewer, coins);
+    ReturnWaitingBids(state, *auction);
     AddBid(*auction, *session->viewer, coins, "waiting");
     (*auction)["updated_at"] = NowSeconds();
     return Success(request, nullptr, "Your bid has been placed");
@@ -257,10 +277,14 @@ DevReply BuyNow(const DevRequest& request, ordered_json& state) {
     if (Attributes(request).value("buy_now_price", 0) != price) return Refusal("The buy now price has changed");
     if (CoinsOf(*session->viewer) < price) return Refusal("You do not have enough coins");
     Spend(*session->viewer, price);
+    ReturnWaitingBids(state, *auction);
     AddBid(*auction, *session->viewer, price, "buyer");
     (*auction)["status"] = "completed";
     (*auction)["sale_fees"] = price / 10;
     (*auction)["final_coins_trnsfr"] = price - price / 10;
+    if (ordered_json* seller = AccountOfUser(state, auction->value("created_by", ""))) {
+        Spend(*seller, -(price - price / 10));
+    }
     (*auction)["updated_at"] = NowSeconds();
     return Success(request, nullptr, "The card is yours");
 }

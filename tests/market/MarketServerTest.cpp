@@ -130,6 +130,42 @@ TEST_F(MarketServerTest, AuctionBidsAreCheckedAgainstPricesAndCoins) {
     EXPECT_EQ(details->bids[0].bid_coins, 100);
 }
 
+// A sale moves the coins: an outbid bidder gets the bid back, the buyer pays the buy-now price
+// and the seller gets it less the tenth kept as the sale fee.
+TEST_F(MarketServerTest, ASaleReturnsTheOutbidCoinsAndPaysTheSellerLessTheFee) {
+    ASSERT_TRUE(started);
+    constexpr char SECOND_BUYER[] = "0a1b2c3d-0000-4000-8000-000000000003";
+    const auto coinsOf = [&](const std::string& guestId) {
+        int coins = -1;
+        server->WithState([&](nlohmann::ordered_json& state) { coins = state["accounts"]["guest:" + guestId]["score"]["coins"].get<int>(); });
+        return coins;
+    };
+    SignIn(SELLER);
+    CreateAuctionBody body;
+    body.attributes.auctioned_cards.push_back(Card{});
+    body.attributes.auctioned_cards[0].card_id = "m2-copy1";
+    body.attributes.b_price = 100;
+    body.attributes.sn_price = 300;
+    auto auction = Fetch<AuctionData>([&](auto callback) { auctions.CreateAuction(ToJsonText(body), callback); });
+    ASSERT_TRUE(auction);
+    const std::string id = auction->_id;
+    EXPECT_EQ(coinsOf(SELLER), 450) << "500 less the listing fee of 50";
+
+    SignIn(BUYER);
+    ASSERT_TRUE(Done([&](auto cb) { auctions.PlaceAuctionBid(id, R"({"attributes":{"bid_coins":100}})", cb); }));
+    EXPECT_EQ(coinsOf(BUYER), 400);
+    SignIn(SECOND_BUYER);
+    ASSERT_TRUE(Done([&](auto cb) { auctions.PlaceAuctionBid(id, R"({"attributes":{"bid_coins":150}})", cb); }));
+    EXPECT_EQ(coinsOf(BUYER), 500) << "outbid: the 100 come back";
+    EXPECT_EQ(coinsOf(SECOND_BUYER), 350);
+
+    SignIn(BUYER);
+    ASSERT_TRUE(Done([&](auto cb) { auctions.BuyNowAuction(id, R"({"attributes":{"buy_now_price":300}})", cb); }));
+    EXPECT_EQ(coinsOf(BUYER), 200);
+    EXPECT_EQ(coinsOf(SECOND_BUYER), 500) << "the sale returns the waiting bid of 150, once";
+    EXPECT_EQ(coinsOf(SELLER), 720) << "450 and the price of 300 less its fee of 30";
+}
+
 TEST_F(MarketServerTest, AnAuctionNeedsAnOwnedFreeCopyAndTheDayHasALimitOfThree) {
     ASSERT_TRUE(started);
     SignIn(SELLER);
