@@ -12,11 +12,14 @@ namespace engine {
 
 // An image in memory: 4 bytes a pixel in the order R, G, B, A; rows from the top, no padding.
 // Held through a shared_ptr: the sprites cut from it, the UI and the image cache share it.
+// Whoever rewrites the pixels of a texture already drawn raises version, so the renderer
+// uploads them again.
 struct Texture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
     std::string name;
+    std::uint64_t version = 0;
 };
 
 // A part of a texture the UI draws. The rect is in texture pixels with its origin at the

@@ -66,6 +66,7 @@ void VideoPlayer::DrawFrame() {
             p[0] = p[1] = p[2] = shade;
             p[3] = 255;
         }
+    ++_frame->version;
 }
 
 }  // namespace engine

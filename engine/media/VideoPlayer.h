@@ -25,7 +25,8 @@ public:
     bool isPlaying() const { return _playing; }
     bool isPrepared() const { return !url.empty(); }
     double time() const { return _time; }
-    // A grey frame with a lighter band that moves with the time played.
+    // A grey frame with a lighter band that moves with the time played; one texture whose
+    // version rises with each frame drawn into it.
     const std::shared_ptr<Texture>& texture() const { return _frame; }
 
     Event<VideoPlayer&> started;

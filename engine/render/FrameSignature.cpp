@@ -46,6 +46,7 @@ private:
 void MixImage(Hasher& h, const Image& image) {
     h.Mix(image.sprite().get());
     h.Mix(image.sprite() ? image.sprite()->texture.get() : nullptr);
+    h.Mix(image.sprite() && image.sprite()->texture ? image.sprite()->texture->version : 0);
     h.Mix(image.type());
     h.Mix(image.fillAmount());
     h.Mix(image.fillMethod());
@@ -95,6 +96,7 @@ void MixItem(Hasher& h, const DrawItem& item) {
         case DrawKind::RawImage: {
             const auto& raw = static_cast<const RawImage&>(*item.graphic);
             h.Mix(raw.texture().get());
+            h.Mix(raw.texture() ? raw.texture()->version : 0);
             h.Mix(raw.uvRect());
             h.Mix(raw.mesh().size());
             if (!raw.mesh().empty()) h.Bytes(raw.mesh().data(), raw.mesh().size() * sizeof(MeshPoint));

@@ -10,7 +10,8 @@
 
 namespace engine::detail {
 
-// Vector art rasterised into textures, once for each art, size and colours, and kept while drawn.
+// Vector art rasterised into textures, once for each art, size and colours, and kept while drawn,
+// within a budget: art that grows or shrinks as it animates leaves a picture at every size.
 class SvgCache {
 public:
     struct Picture {
@@ -39,11 +40,15 @@ private:
         int height = 0;
         std::uint64_t lastUsed = 0;
     };
+    static long long Bytes(const Entry& entry) { return entry.texture ? 4LL * entry.width * entry.height : 0; }
+    // Drops the pictures drawn longest ago, none of this frame's, until the budget holds.
+    void KeepWithinBudget();
 
     SDL_Renderer* _renderer;
     std::unordered_map<std::string, Entry> _entries;
     std::uint64_t _frame = 0;
     std::size_t _rasterised = 0;
+    long long _bytes = 0;  // of the pictures kept
 };
 
 // The size art is rasterised at for a drawn side: exact up to 64 pixels, then rounded up to 8.

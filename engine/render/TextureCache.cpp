@@ -22,14 +22,14 @@ void TextureCache::Forget(const Entry& entry) {
 SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     if (!texture) return nullptr;
     auto it = _entries.find(texture.get());
-    // A different texture may sit at a freed one's address.
-    if (it != _entries.end() && it->second.source.lock() != texture) {
+    // A different texture may sit at a freed one's address, or the pixels may have changed.
+    if (it != _entries.end() && (it->second.source.lock() != texture || it->second.version != texture->version)) {
         Forget(it->second);
         _entries.erase(it);
         it = _entries.end();
     }
     if (it == _entries.end()) {
-        it = _entries.emplace(texture.get(), Entry{texture, Upload(*texture)}).first;
+        it = _entries.emplace(texture.get(), Entry{texture, Upload(*texture), texture->version}).first;
         if (_copies && it->second.texture) _copies->Register(it->second.texture.get());
     }
     it->second.lastUsed = _frame;

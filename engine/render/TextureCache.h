@@ -11,7 +11,8 @@
 namespace engine::detail {
 
 // The renderer's copy of each engine texture drawn. A texture's pixels are taken as fixed
-// once drawn: whoever changes a picture makes a new Texture (as the camera feed does).
+// while its version stays: whoever changes a picture makes a new Texture (as the camera feed
+// does) or raises its version (as the video player does).
 class TextureCache {
 public:
     // copies: where the textures uploaded may be kept scaled, if anywhere.
@@ -31,6 +32,7 @@ private:
     struct Entry {
         std::weak_ptr<Texture> source;
         SdlTexturePtr texture;
+        std::uint64_t version = 0;  // of the pixels uploaded
         std::uint64_t lastUsed = 0;
     };
     SdlTexturePtr Upload(const Texture& texture) const;

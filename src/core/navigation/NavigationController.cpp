@@ -61,6 +61,7 @@ void NavigationController::Place(const engine::Template* screenTemplate, const s
         topCanvasTrans = handler->topCanvas;
         if (handler->alertCanvas) alertCanvasTrans = handler->alertCanvas;
     }
+    if (transitionAnimation) transitionAnimation->Uncover();
 }
 
 engine::GameObject* NavigationController::LoadSubScreen(const std::string& fullPath, int index, bool canDisbleParent) {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/log/Log.h"
+#include "engine/log/Trace.h"
 
 #include <cstdio>
 
@@ -25,6 +26,7 @@ void SceneController::SwitchScene(SceneType sceneId, OptionalTable data) {
     PreviousScene = CurrentScene;
     CurrentScene = sceneId;
     Data = SceneData{sceneId, PreviousScene, std::move(data)};
+    engine::Trace::Record("switch", std::string(SceneTypeName(sceneId)));
     engine::SceneManager::LoadSceneAsync(static_cast<int>(SceneType::Transition), engine::LoadSceneMode::Single);
 }
 

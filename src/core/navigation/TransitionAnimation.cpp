@@ -37,6 +37,8 @@ void TransitionAnimation::TriggerEnd() {
 
 void TransitionAnimation::SetNavigationController(NavigationController* controller) { _controller = controller; }
 
+void TransitionAnimation::Uncover() { _uncovered = true; }
+
 void TransitionAnimation::OnStartLoopAnimation() {
     if (isLoopAnimationStarted) return;
     isLoopAnimationStarted = true;

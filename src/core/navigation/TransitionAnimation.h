@@ -21,6 +21,10 @@ public:
     void TriggerEnd();
     // The controller told once the closing has ended.
     void SetNavigationController(NavigationController* controller);
+    // The new scene's main screen is in place: the overlay fades off it at once, while the
+    // transition itself (input held, the closing) still waits for the screen's ready report.
+    void Uncover();
+    bool IsUncovered() const { return _uncovered; }
     // Animation events: the loop point (reported once) and the end of the closing.
     void OnStartLoopAnimation();
     void OnAnimationCompletion();
@@ -37,6 +41,7 @@ protected:
 
 private:
     NavigationController* _controller = nullptr;  // lives as long as the UIManager
+    bool _uncovered = false;
     engine::Subscription _loopEvent;
     engine::Subscription _completionEvent;
 };

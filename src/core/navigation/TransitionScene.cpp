@@ -6,6 +6,8 @@
 #include "src/ui/art/Art.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/log/Trace.h"
+#include "engine/time/Time.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -24,11 +26,14 @@ constexpr float CLOSING_SECONDS = 0.15f;
 constexpr int OVERLAY_SORTING_ORDER = 100;  // above every canvas of the scenes it covers
 constexpr float TRANSITION_SCENE_RING_SIDE = 160;
 
-// Fades the overlay in while it opens and out while it closes, following its animator.
+// Fades the overlay in while it opens and out while it closes, following its animator; once
+// the new screen is in place, out at the closing's pace, whatever the animator's state.
 class TransitionFade : public engine::Behaviour {
 public:
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::CanvasGroup> group;
+    engine::Ref<TransitionAnimation> transition;
+    engine::Ref<LevelLoader> loader;
 
 protected:
     void LateUpdate() override {
@@ -37,8 +42,21 @@ protected:
         float alpha = 1;
         if (animator->IsInState("Opening")) alpha = t;
         else if (animator->IsInState("Closing")) alpha = 1 - t;
+        if (transition && transition->IsUncovered())
+            alpha = std::min(alpha, std::max(0.0f, group->alpha() - engine::Time::deltaTime() / CLOSING_SECONDS));
         if (group->alpha() != alpha) group->SetAlpha(alpha);
+        if (alpha > 0) _covered = true;
+        else if (_covered && !_shownTraced) TraceShown();
     }
+
+private:
+    // The moment the new scene is in sight, for the switch figures.
+    void TraceShown() {
+        _shownTraced = true;
+        if (loader && loader->sceneData) engine::Trace::Record("shown", std::string(SceneTypeName(loader->sceneData->sceneId)));
+    }
+    bool _covered = false;  // the overlay has been in sight
+    bool _shownTraced = false;
 };
 
 }  // namespace
@@ -73,8 +91,10 @@ void BuildTransitionScene(engine::Scene&) {
     fade.group->SetAlpha(0);
     auto& transition = overlay.AddComponent<TransitionAnimation>();
     transition.transitionAnimator = &animator;
+    fade.transition = &transition;
     auto& loader = b.Object("LevelLoader").AddComponent<LevelLoader>();
     loader.zarvoAnimator = &transition;
+    fade.loader = &loader;
 }
 
 }  // namespace game

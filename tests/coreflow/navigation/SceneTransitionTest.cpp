@@ -6,6 +6,7 @@
 #include "src/core/navigation/TransitionAnimation.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/log/Trace.h"
 
 #include <filesystem>
@@ -80,6 +81,29 @@ TEST_F(NavigationTest, OverlayClosesOnlyOnceTheMainScreenHasReportedReady) {
     ASSERT_TRUE(harness.StepUntil([&] { return !scenes().Data; }, 5));
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_FALSE(ui().UINatigationController()->IsTransitionRunning());
+    EXPECT_EQ(MainView()->calls.back(), "LoadingAnimationCompleted");
+}
+
+// The overlay fades off the new main screen as soon as it is in place, within 0.3 s of the
+// switch, while the transition itself still waits for the screen's ready report.
+TEST_F(NavigationTest, OverlayLeavesTheNewScreenInSightBeforeItReportsReady) {
+    UseRecorderScreen("StorePanel", true);
+    scenes().SwitchScene(SceneType::StoreScene);
+    ASSERT_TRUE(harness.StepUntil([&] { return Overlay() != nullptr; }, 0.1));
+    const engine::CanvasGroup* group = Overlay()->gameObject().GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(harness.StepUntil([&] { return group->alpha() > 0; }, 1));
+    EXPECT_TRUE(harness.StepUntil([&] { return group->alpha() == 0; }, 0.3f));
+    ASSERT_NE(MainView<ManualReadyView>(), nullptr);
+    harness.StepSeconds(2);
+    ASSERT_NE(Overlay(), nullptr);
+    EXPECT_EQ(group->alpha(), 0);
+    EXPECT_TRUE(ui().UINatigationController()->IsTransitionRunning());
+    EXPECT_TRUE(scenes().Data);
+
+    MainView<ManualReadyView>()->ReportReady();
+    ASSERT_TRUE(harness.StepUntil([&] { return !scenes().Data; }, 5));
+    EXPECT_EQ(Overlay(), nullptr);
     EXPECT_EQ(MainView()->calls.back(), "LoadingAnimationCompleted");
 }
 
