@@ -52,6 +52,7 @@ SearchGrid BuildSearchGrid(engine::TemplateBuilder& b, engine::GameObject& panel
     layout.SetCellSize(cellSize);
     layout.SetSpacing({Theme::SpaceM, Theme::SpaceM});
     layout.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, columns);
+    layout.SetChildAlignment(engine::TextAnchor::UpperCenter);  // the columns stand in the middle of the screen
     return grid;
 }
 

@@ -1,9 +1,8 @@
 #include "src/market/TradeTutorialController.h"
 
 #include "src/core/registry/FeatureRegistry.h"
+#include "src/ui/PointerPlacement.h"
 
-#include "engine/core/RectTransform.h"
-#include "engine/core/World.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Text.h"
 
@@ -25,18 +24,6 @@ bool TradeTutorialController::IsShowingTutorial() const {
     return tutorialOverlay && tutorialObject && tutorialObject->activeInHierarchy();
 }
 
-// A card at the screen's edge keeps its caption whole: the caption moves sideways onto the screen.
-void TradeTutorialController::KeepOnScreen(engine::RectTransform& caption) {
-    const engine::Rect box = caption.WorldRect();
-    const float width = engine::World::Current().ScreenSize().x;
-    float shift = 0;
-    if (box.x < 0) shift = -box.x;
-    else if (box.x + box.width > width) shift = width - (box.x + box.width);
-    engine::Vector3 at = caption.position();
-    at.x += shift;
-    caption.SetPosition(at);
-}
-
 bool TradeTutorialController::CanShowTutorial(const std::string& state) const {
     return !engine::Preferences::Instance().HasKey(KeyFor(state));
 }
@@ -45,10 +32,10 @@ void TradeTutorialController::ShowTutorial(State tutorialState, engine::GameObje
     if (!tutorialObject) return;
     currentTutorialState = tutorialState;
     if (stepText) stepText->SetText(STEP_TEXTS[static_cast<std::size_t>(tutorialState)]);
-    if (highlightObject) {
-        tutorialObject->transform().SetPosition(highlightObject->transform().position());
-        KeepOnScreen(tutorialObject->transform());
-    }
+    // The hand points at the highlight's rectangle, its caption beyond it, inside the overlay.
+    if (highlightObject && tutorialOverlay)
+        PointAt(tutorialOverlay->transform(), *highlightObject, *tutorialObject, tutorialObject->FindChild("hand"),
+                tutorialObject->FindChild("Image"));
     tutorialObject->SetActive(true);
     if (arenaNextButtonObject && (tutorialState == State::PowerRank || tutorialState == State::Filter)) {
         arenaNextButtonObject->SetActive(true);

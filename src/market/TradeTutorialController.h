@@ -11,7 +11,6 @@
 #include <string>
 
 namespace engine {
-class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -50,8 +49,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void KeepOnScreen(engine::RectTransform& caption);
-
     engine::Subscription _back;
 };
 

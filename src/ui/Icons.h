@@ -23,6 +23,7 @@ inline constexpr const char* Star = "\xee\xa0\xb8";  // star
 inline constexpr const char* Lock = "\xee\xa2\x97";  // lock
 inline constexpr const char* Check = "\xee\x97\x8a";  // check
 inline constexpr const char* Gift = "\xee\xa3\xb6";  // card_giftcard
+inline constexpr const char* Touch = "\xee\xa4\x93";  // touch_app
 inline constexpr const char* Cards = "\xee\x90\x9d";  // style
 inline constexpr const char* Trade = "\xee\xa3\x94";  // swap_horiz
 inline constexpr const char* Games = "\xee\xa8\xa8";  // sports_esports

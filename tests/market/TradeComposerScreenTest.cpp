@@ -16,7 +16,10 @@
 #include "engine/device/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+
+#include <cmath>
 
 namespace game::testing {
 namespace {
@@ -248,6 +251,35 @@ TEST_F(ComposerTest, TheTutorialEndsInBothModesOnTheKeysItWrites) {
         engine::Destroy(composer.gameObject());
         Frames(1);
     }
+}
+
+TEST_F(ComposerTest, TheTutorialHandPointsAtTheTradeButtonOfATileShownWhole) {
+    auto& composer = Composer();
+    auto* tutorial = composer.gameObject().GetComponentInChildren<TradeTutorialController>(true);
+    ASSERT_TRUE(tutorial);
+    composer.InitializeNew(std::nullopt, ETradeType::open);
+    Frames(60);
+    ASSERT_TRUE(tutorial->IsShowingTutorial());
+    const engine::Rect hand = tutorial->tutorialObject->FindChild("hand")->transform().WorldRect();
+    const engine::Rect caption = tutorial->tutorialObject->FindChild("Image")->transform().WorldRect();
+    const engine::Rect screen = tutorial->tutorialOverlay->transform().WorldRect();
+    CardsTableView& picker = *composer.haveCardsTableView;
+    const engine::Rect viewport = picker.scroll->viewport->WorldRect();
+    int pointed = -1;
+    for (int i = 0; i < 6 && picker.Tile(i); ++i) {
+        const engine::Rect pick = picker.Tile(i)->FindChild("Pick")->transform().WorldRect();
+        // The finger's tip stands on the button's top edge, in its middle.
+        if (std::abs(hand.y - pick.yMax()) < 1 && std::abs(hand.center().x - pick.center().x) < 1) pointed = i;
+    }
+    ASSERT_GE(pointed, 0) << "the hand points at no tile's trade button";
+    const engine::Rect tile = picker.Tile(pointed)->transform().WorldRect();
+    EXPECT_GE(tile.y, viewport.y - 1) << "the tile is cut by the bottom of the grid";
+    EXPECT_LE(tile.yMax(), viewport.yMax() + 1);
+    EXPECT_GE(caption.y, hand.yMax() - 1) << "the caption stands above the hand";
+    EXPECT_GE(caption.x, screen.x);
+    EXPECT_LE(caption.xMax(), screen.xMax());
+    const engine::Rect create = composer.gameObject().FindChild("CreateButton")->transform().WorldRect();
+    EXPECT_FALSE(caption.Overlaps(create)) << "the caption covers CREATE TRADE";
 }
 
 }  // namespace

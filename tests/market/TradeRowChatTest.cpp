@@ -154,5 +154,18 @@ TEST_F(TradeRowChatTest, AnAcceptedOfferLeavesNoAcceptOrRejectButtonBehind) {
     EXPECT_FALSE(screen->FindChild("AcceptPanel")->activeSelf());
 }
 
+TEST_F(TradeRowChatTest, TheRowsBlocksStandClearOfEachOther) {
+    TradeMatchTradeCell& row = Row("me", "u2");
+    engine::GameObject& views = *row.gameObject().FindChild("Views");
+    const auto rect = [&views](const char* path) { return views.FindChild(path)->transform().WorldRect(); };
+    constexpr float GAP = 16;
+    // y grows upwards: each block's top is at least GAP below the bottom of the one above it.
+    EXPECT_GE(rect("BidsCount").y - rect("GiveCardsLabel").yMax(), GAP);
+    EXPECT_GE(rect("GiveCards").y - rect("WantCardsLabel").yMax(), GAP) << "CARDS WANTED touches the strip above";
+    EXPECT_GE(rect("WantCards").y - rect("ChatButton").yMax(), GAP) << "the buttons touch the wanted cards";
+    EXPECT_GE(rect("ChatButton").y, views.transform().WorldRect().y) << "the buttons leave the row";
+    EXPECT_GT(rect("GiveCardsLabel").y, rect("GiveCards").yMax()) << "a label stands over its strip";
+}
+
 }  // namespace
 }  // namespace game::testing

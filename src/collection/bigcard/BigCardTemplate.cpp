@@ -42,13 +42,20 @@ engine::Button& BarButton(engine::TemplateBuilder& b, engine::GameObject& bar, c
     return button;
 }
 
-engine::Text& Counter(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const engine::Layout& at) {
+// A counter pill: its caption on the left, its value on the right; hidden until it has a value.
+engine::Text& Counter(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const char* caption,
+                      const engine::Layout& at) {
     auto& pill = b.Image(parent, std::string(name) + "Pill", Theme::SurfaceRaised, at);
     style::Pill(pill);
     pill.SetRaycastTarget(false);
-    auto& text = b.Text(pill.gameObject(), name, "", engine::Stretch());
+    auto& label = b.Text(pill.gameObject(), "Caption", caption,
+                         engine::Anchored({0, 0}, {0.55f, 1}, {0.5f, 0.5f}, {Theme::SpaceS / 2, 0}, {-Theme::SpaceS, 0}));
+    style::Label(label, FontRole::Caption);
+    label.SetRaycastTarget(false);
+    auto& text = b.Text(pill.gameObject(), name, "", engine::Anchored({0.55f, 0}, {1, 1}, {0.5f, 0.5f}, {-Theme::SpaceS / 2, 0}, {-Theme::SpaceS, 0}));
     style::Label(text, FontRole::Number);
     text.SetRaycastTarget(false);
+    pill.gameObject().SetActive(false);
     return text;
 }
 
@@ -118,9 +125,9 @@ engine::GameObject& BuildAlbumCardPanel(engine::TemplateBuilder& b) {
     flipHint.SetColor(Theme::Text);
     flip.onClick.Add([ref = engine::Ref(&view)] { if (ref) ref->TapAction(); });
 
-    view.centreCounter = &Counter(b, root, "CentreCounter", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120 + CARD_H / 2 + 50}, {260, 72}));
-    view.ownedCounter = &Counter(b, root, "OwnedCounter", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-300, 120 + CARD_H / 2 + 50}, {140, 72}));
-    view.globalCounter = &Counter(b, root, "GlobalCounter", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 120 + CARD_H / 2 + 50}, {160, 72}));
+    view.centreCounter = &Counter(b, root, "CentreCounter", "SERIAL", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120 + CARD_H / 2 + 50}, {340, 72}));
+    view.ownedCounter = &Counter(b, root, "OwnedCounter", "OWNED", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-310, 120 + CARD_H / 2 + 50}, {240, 72}));
+    view.globalCounter = &Counter(b, root, "GlobalCounter", "LIMIT", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {295, 120 + CARD_H / 2 + 50}, {220, 72}));
 
     auto& wish = b.Button(root, "WishListButton", "", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {CARD_W / 2 - 70, 120 + CARD_H / 2 - 70}, {Theme::IconButtonSide, Theme::IconButtonSide}));
     style::IconButton(wish, "");

@@ -23,6 +23,11 @@ void ShowButton(const engine::Ref<engine::Button>& button, bool on) {
     if (button) button->gameObject().SetActive(on);
 }
 
+// A counter's pill shows only while the counter has a value.
+void ShowCounter(const engine::Ref<engine::Text>& counter) {
+    if (engine::GameObject* pill = counter ? counter->gameObject().parent() : nullptr) pill->SetActive(!counter->text().empty());
+}
+
 }  // namespace
 
 void BigCardView::Awake() {
@@ -106,6 +111,9 @@ void BigCardView::DrawOpening(bool isInTrade, bool isFromShowcase) {
         ShowButton(tradeButton, false);
         SetShown(wishListActive, false);
         SetShown(wishListInactive, false);
+        // The whole bar goes: the showcase and vault marks belong to it too.
+        if (showcaseImage) showcaseImage->gameObject().SetActive(false);
+        if (keepSafeImage) keepSafeImage->gameObject().SetActive(false);
     }
 }
 
@@ -146,6 +154,9 @@ void BigCardView::SetView() {
         if (globalCounter) globalCounter->SetText(unlimited ? "" : item.card_limit);
         if (ownedCounter) ownedCounter->SetText(item.haveIt ? std::to_string(item.CardCount()) : "");
     }
+    ShowCounter(centreCounter);
+    ShowCounter(globalCounter);
+    ShowCounter(ownedCounter);
     isTapAllowed = true;
     AnalyticsManager::FirePage("CARD_DETAILS", "");
 }

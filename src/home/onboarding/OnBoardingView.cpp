@@ -9,12 +9,12 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/home/screen/HomeModulesController.h"
 #include "src/home/screen/HomeView.h"
+#include "src/ui/PointerPlacement.h"
 #include "src/ui/ShownObject.h"
 
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Button.h"
 
-#include <algorithm>
 #include <array>
 
 namespace game {
@@ -202,26 +202,7 @@ void OnBoardingView::SetHandPosition() {
 }
 
 void OnBoardingView::PlaceBeside(const engine::GameObject& target, engine::GameObject* hand, engine::GameObject* box) {
-    const engine::RectTransform& root = transform();
-    const engine::Rect area = root.rect();
-    const engine::Rect world = target.transform().WorldRect();
-    const engine::Vector2 low = root.ScreenToLocal({world.x, world.y});
-    const engine::Vector2 high = root.ScreenToLocal({world.xMax(), world.yMax()});
-    const float handHeight = hand ? hand->transform().sizeDelta().y : 0;
-    const engine::Vector2 boxSize = box ? box->transform().sizeDelta() : engine::Vector2{};
-    // Above the target when hand and caption fit there; below it otherwise, pointing up.
-    const bool above = high.y + handHeight + boxSize.y <= area.yMax();
-    const float x = (low.x + high.x) / 2;
-    go_tutorialHand->transform().SetAnchoredPosition({x, above ? high.y : low.y});
-    if (hand) {
-        hand->transform().SetAnchoredPosition({0, above ? handHeight : 0});
-        if (engine::GameObject* glyph = hand->FindChild("Glyph")) glyph->transform().SetLocalRotationZ(above ? 180 : 0);
-    }
-    if (!box) return;
-    // The caption's box keeps inside the tour, sideways too.
-    const float half = boxSize.x / 2;
-    const float boxX = boxSize.x >= area.width ? 0 : std::clamp(0.0f, area.x + half - x, area.xMax() - half - x);
-    box->transform().SetAnchoredPosition({boxX, above ? handHeight : -handHeight - boxSize.y});
+    PointAt(transform(), target, *go_tutorialHand, hand, box);
 }
 
 void OnBoardingView::HideAll() {

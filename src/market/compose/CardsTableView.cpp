@@ -90,10 +90,28 @@ void CardsTableView::EnableTutorial() {
     const std::string step = TradeTutorial::CARD_SELECT;
     if (!TradeTutorial::Exists() || !TradeTutorial::CanShowTutorial(step)) return;
     if (!_picker->SelectedCards.empty() || !_picker->TemporaryCards.empty()) return;
-    engine::GameObject* tile = Tile(compose::TutorialTileIndex(std::min(static_cast<int>(_tiles.size()), VISIBLE_TILES)));
+    engine::GameObject* tile = Tile(compose::TutorialTileIndex(VisibleTiles()));
     if (!tile) return;
-    TradeTutorial::Show(step, tile);
+    // The hand points at the tile's trade button, which the step asks for.
+    engine::GameObject* button = tile->FindChild("Pick");
+    TradeTutorial::Show(step, button ? button : tile);
     if (scroll) scroll->SetEnabled(false);
+}
+
+int CardsTableView::VisibleTiles() const {
+    const engine::RectTransform* area = scroll ? (scroll->viewport ? scroll->viewport.get() : &scroll->transform()) : nullptr;
+    if (!area) return std::min(static_cast<int>(_tiles.size()), VISIBLE_TILES);
+    const engine::Rect view = area->WorldRect();
+    int visible = 0;
+    for (const auto& tile : _tiles) {
+        const engine::Rect box = tile ? tile->transform().WorldRect() : engine::Rect{};
+        constexpr float EDGE = 1;  // rounding of the layout
+        const bool whole = box.x >= view.x - EDGE && box.y >= view.y - EDGE && box.xMax() <= view.xMax() + EDGE &&
+                           box.yMax() <= view.yMax() + EDGE;
+        if (!tile || !whole) break;
+        ++visible;
+    }
+    return visible;
 }
 
 void CardsTableView::EnableScroll() {

@@ -50,7 +50,7 @@ public:
     void EnableTutorial();
     void EnableScroll();
     static constexpr float TUTORIAL_DELAY = 0.6f;
-    static constexpr int VISIBLE_TILES = 6;  // two rows of three fit the grid
+    static constexpr int VISIBLE_TILES = 6;  // two rows of three, where the grid has no viewport
     bool isFront = true;
 
     engine::Ref<engine::GameObject> content;      // set by the template
@@ -66,6 +66,8 @@ protected:
 
 private:
     void BindTile(int index);
+    // The tiles from the first on that the viewport shows whole.
+    int VisibleTiles() const;
     void Rebind(int index);
 
     std::unique_ptr<TradePicker> _picker;

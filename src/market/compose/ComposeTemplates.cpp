@@ -161,15 +161,24 @@ engine::GameObject& BuildComposer(engine::TemplateBuilder& b) {
     create.onClick.Add([self = engine::Ref(&screen)] { if (self) self->OnTradeCreateButtonAction(); });
     auto& overlay = b.Panel(root, "TradeTutorial", engine::Stretch());
     auto& tutorial = overlay.AddComponent<TradeTutorialController>();
-    auto& bubble = b.Image(overlay, "Hand", Theme::Primary, engine::Centered(560, 160));
+    auto& pointer = b.Panel(overlay, "Hand", engine::Centered(0, 0));
+    auto& bubble = b.Image(pointer, "Image", Theme::Primary, engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {560, 140}));
     style::Pill(bubble);
     bubble.SetColor(Theme::Primary);
+    bubble.SetRaycastTarget(false);
     auto& step = Label(b, bubble.gameObject(), "StepText", "", engine::Stretch(), FontRole::Button);
     step.SetColor(Theme::OnPrimary);
+    step.SetRaycastTarget(false);
+    auto& hand = b.Image(pointer, "hand", Theme::Surface, engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, 0}, {120, 120}));
+    hand.SetCornerRadius(Theme::RadiusPill);  // a disc keeps the finger readable over any card
+    hand.SetRaycastTarget(false);
+    auto& finger = Label(b, hand.gameObject(), "Glyph", icon::Touch, engine::Stretch(), FontRole::Icon);
+    finger.SetFontSize(96);
+    finger.SetRaycastTarget(false);
     tutorial.tutorialOverlay = &overlay;
-    tutorial.tutorialObject = &bubble.gameObject();
+    tutorial.tutorialObject = &pointer;
     tutorial.stepText = &step;
-    bubble.gameObject().SetActive(false);
+    pointer.SetActive(false);
     screen.leftToggle->SetIsOnWithoutNotify(true);
     root.SetActive(true);
     return root;

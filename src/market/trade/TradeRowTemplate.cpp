@@ -27,7 +27,9 @@ constexpr float TRADE_ROW_CELL_HEIGHT = 146;
 constexpr float CELL_GAP = 8;
 constexpr float BUTTONS_LEFT = 150;  // clear of the chat button
 constexpr float BUTTONS_WIDTH = ROW_WIDTH - BUTTONS_LEFT - Theme::SpaceM;
-constexpr float BUTTON_Y = 640;
+constexpr float BUTTON_Y = 656;
+constexpr float STRIP_LABEL_H = 40;
+constexpr float STRIP_LABEL_GAP = 4;  // between a strip's label and its cards
 
 engine::Layout TradeRowTopLeft(float x, float y, float width, float height) {
     return engine::Anchored({0, 1}, {0, 1}, {0.5f, 0.5f}, {x, -y}, {width, height});
@@ -68,9 +70,10 @@ void OnTap(engine::Button& button, TradeMatchTradeCell& cell, Action action) {
 
 void BuildCardStrip(engine::TemplateBuilder& b, engine::GameObject& views, const std::string& name, const std::string& title,
                     float y, std::vector<engine::Ref<TCCardCell>>& slots) {
-    Label(b, views, name + "Label", title, FontRole::Caption, TradeRowTopLeft(ROW_WIDTH / 2, y, ROW_WIDTH - 2 * Theme::SpaceM, 40),
-          Theme::TextMuted);
-    auto& strip = b.Panel(views, name, TradeRowTopLeft(ROW_WIDTH / 2, y + 40 + TRADE_ROW_CELL_HEIGHT / 2, ROW_WIDTH, TRADE_ROW_CELL_HEIGHT));
+    Label(b, views, name + "Label", title, FontRole::Caption,
+          TradeRowTopLeft(ROW_WIDTH / 2, y, ROW_WIDTH - 2 * Theme::SpaceM, STRIP_LABEL_H), Theme::TextMuted);
+    const float stripY = y + STRIP_LABEL_H / 2 + STRIP_LABEL_GAP + TRADE_ROW_CELL_HEIGHT / 2;
+    auto& strip = b.Panel(views, name, TradeRowTopLeft(ROW_WIDTH / 2, stripY, ROW_WIDTH, TRADE_ROW_CELL_HEIGHT));
     const float first = (ROW_WIDTH - 9 * TRADE_ROW_CELL_WIDTH - 8 * CELL_GAP) / 2 + TRADE_ROW_CELL_WIDTH / 2;
     for (int i = 0; i < TradeMatchTradeCell::STRIP_SLOTS; ++i) {
         slots.emplace_back(&BuildCardCell(b, strip, "Card" + std::to_string(i + 1),
@@ -143,8 +146,8 @@ engine::GameObject& BuildTradeRow(engine::TemplateBuilder& b, engine::GameObject
     cell.mTradeTimer = &b.Text(timer, "Timer", "", engine::Stretch());
     style::Label(*cell.mTradeTimer, FontRole::Number);
     cell.mTradeBidsCount = &Label(b, views, "BidsCount", "", FontRole::Caption, TradeRowTopLeft(880, 130, 260, 40), Theme::Accent);
-    BuildCardStrip(b, views, "GiveCards", "CARDS OFFERED", 200, cell.mCardsGive);
-    BuildCardStrip(b, views, "WantCards", "CARDS WANTED", 400, cell.mCardsWant);
+    BuildCardStrip(b, views, "GiveCards", "CARDS OFFERED", 190, cell.mCardsGive);
+    BuildCardStrip(b, views, "WantCards", "CARDS WANTED", 404, cell.mCardsWant);
     auto& chat = b.Button(views, "ChatButton", "", TradeRowTopLeft(76, BUTTON_Y, Theme::IconButtonSide, Theme::IconButtonSide));
     style::IconButton(chat, icon::Mail, Theme::Secondary);
     cell.mButtonChat = &chat;

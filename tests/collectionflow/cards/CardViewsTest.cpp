@@ -122,6 +122,45 @@ TEST_F(CardViewsTest, ShowcaseAndVaultButtonsSendTheCopyAndRaiseTheHubEvents) {
     EXPECT_TRUE(view.tradeButton->gameObject().activeSelf());
 }
 
+TEST_F(CardViewsTest, CounterPillsShowOnlyWithAValueAndNameIt) {
+    struct Case {
+        const char* name;
+        const char* limit;
+        bool owned;
+        bool centre, global, ownedPill;
+    };
+    const Case cases[] = {
+        {"limited and owned", "250", true, true, true, true},
+        {"unlimited and owned", "99999", true, false, false, true},
+        {"limited, not owned", "250", false, true, true, false},
+        {"unlimited, not owned", "99999", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Card card = Owned("c1");
+        card.card_limit = c.limit;
+        card.haveIt = c.owned;
+        BigCardView& view = Open(card, true);
+        EXPECT_EQ(view.centreCounter->gameObject().parent()->activeInHierarchy(), c.centre);
+        EXPECT_EQ(view.globalCounter->gameObject().parent()->activeInHierarchy(), c.global);
+        EXPECT_EQ(view.ownedCounter->gameObject().parent()->activeInHierarchy(), c.ownedPill);
+        EXPECT_EQ(view.ownedCounter->gameObject().parent()->FindChild("Caption")->GetComponent<engine::Text>()->text(), "OWNED");
+        EXPECT_EQ(view.globalCounter->gameObject().parent()->FindChild("Caption")->GetComponent<engine::Text>()->text(), "LIMIT");
+        engine::Destroy(view.gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(CardViewsTest, AHiddenBarTakesTheShowcaseAndVaultButtonsWithIt) {
+    BigCardView& shown = Open(Owned("c1"));
+    EXPECT_TRUE(shown.showcaseImage->gameObject().activeInHierarchy());
+    EXPECT_TRUE(shown.keepSafeImage->gameObject().activeInHierarchy());
+    BigCardView& hidden = Open(Owned("c2"), true);
+    EXPECT_FALSE(hidden.showcaseImage->gameObject().activeInHierarchy());
+    EXPECT_FALSE(hidden.keepSafeImage->gameObject().activeInHierarchy());
+    EXPECT_FALSE(hidden.tradeButton->gameObject().activeInHierarchy());
+}
+
 TEST_F(CardViewsTest, ARefusedVaultChangeLeavesTheMarks) {
     BigCardView& view = Open(Owned("c1"));
     replyText = R"({"status":500,"message":"no"})";
