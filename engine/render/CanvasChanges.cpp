@@ -24,7 +24,7 @@ Rect Spanning(const Rect& a, const Rect& b) {
 }  // namespace
 
 std::optional<SDL_Rect> CanvasRenderer::DrawChanged(World& world) {
-    CollectDrawItems(world, _size, _items);
+    CollectDrawItems(world, _size, _items, _options.pixelScale);
     _lastFrame.reset();
     _signatures.resize(_items.size());
     for (std::size_t i = 0; i < _items.size(); ++i) _signatures[i] = ItemSignature(_items[i]);
@@ -55,7 +55,7 @@ SDL_Rect CanvasRenderer::Footprint(const DrawItem& item) {
         const std::optional<PlacedText> placement = PlaceText(text, item, true);
         if (!placement) return {};
         // A caret stands past the last glyph.
-        const float caret = placement->caret ? static_cast<float>(placement->key.style.size) : 0;
+        const float caret = placement->caret ? static_cast<float>(placement->key.style.size) / _options.pixelScale : 0;
         touched = Spanning(touched, {placement->placed.x - caret, placement->placed.y, placement->placed.width + 2 * caret,
                                    placement->placed.height});
     } else if (item.kind == DrawKind::Other) {

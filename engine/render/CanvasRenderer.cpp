@@ -67,13 +67,13 @@ bool CanvasRenderer::OpenFont() {
 
 void CanvasRenderer::Draw(World& world) {
     _dirty.Reset();
-    CollectDrawItems(world, _size, _items);
+    CollectDrawItems(world, _size, _items, _options.pixelScale);
     _lastFrame = FrameSignature(_items);
     DrawItems(_items, nullptr);
 }
 
 bool CanvasRenderer::DrawIfChanged(World& world) {
-    CollectDrawItems(world, _size, _items);
+    CollectDrawItems(world, _size, _items, _options.pixelScale);
     const std::uint64_t signature = FrameSignature(_items);
     if (_lastFrame && *_lastFrame == signature) return false;
     _lastFrame = signature;
@@ -86,7 +86,7 @@ void CanvasRenderer::DrawBeneathTexts(World& world, std::vector<DrawnLabel>& lab
     labels.clear();
     _lastFrame.reset();
     _dirty.Reset();
-    CollectDrawItems(world, _size, _items);
+    CollectDrawItems(world, _size, _items, _options.pixelScale);
     DrawItems(_items, &labels);
 }
 
@@ -165,7 +165,9 @@ std::optional<CanvasRenderer::PlacedText> CanvasRenderer::PlaceText(const Text& 
     out.caret = withCaret ? InputField::CaretInLabel(text) : std::nullopt;
     if (text.text().empty() && !out.caret) return std::nullopt;
     const Rect& r = item.rect;
-    const float scale = std::fabs(text.transform().lossyScale().y);
+    // The label is laid out in the frame's pixels; placed is in canvas units, as item.rect is.
+    const float k = _options.pixelScale;
+    const float scale = std::fabs(text.transform().lossyScale().y) * k;
     if (!(scale > 0)) return std::nullopt;
     LabelKey& key = out.key;
     key.text = text.text().substr(0, LayoutPrefixBytes(text.text()));
@@ -175,9 +177,9 @@ std::optional<CanvasRenderer::PlacedText> CanvasRenderer::PlaceText(const Text& 
     if (key.style.face < 0) return std::nullopt;
     key.style.size = std::clamp(Pixel(static_cast<float>(text.ResolvedFontSize()) * scale), 1, MAX_FONT_SIZE);
     if (text.horizontalOverflow() == Text::HorizontalOverflow::Wrap)
-        key.layout.wrapWidth = std::clamp(Pixel(r.width), 1, MAX_LABEL_SIDE);
+        key.layout.wrapWidth = std::clamp(Pixel(r.width * k), 1, MAX_LABEL_SIDE);
     if (text.verticalOverflow() == Text::VerticalOverflow::Truncate)
-        key.layout.maxHeight = std::clamp(Pixel(r.height), 0, MAX_LABEL_SIDE);
+        key.layout.maxHeight = std::clamp(Pixel(r.height * k), 0, MAX_LABEL_SIDE);
     key.layout.lineSpacing = text.lineSpacing();
     key.layout.alignX = AnchorFractionX(text.alignment());
     key.layout.maxSide = MAX_LABEL_SIDE;
@@ -189,11 +191,11 @@ std::optional<CanvasRenderer::PlacedText> CanvasRenderer::PlaceText(const Text& 
     const float w = static_cast<float>(out.label.width);
     const float h = out.label.texture ? static_cast<float>(out.label.height)
                                       : static_cast<float>(_fonts.LineHeight(key.style) + 2 * key.outline);
-    const float inner = w - 2.0f * static_cast<float>(key.outline), innerH = h - 2.0f * static_cast<float>(key.outline);
-    const float x = r.x + (r.width - inner) * key.layout.alignX - static_cast<float>(key.outline);
-    const float bottom = r.y + (r.height - innerH) * (1 - AnchorFractionFromTop(text.alignment())) -
-                         static_cast<float>(key.outline);
-    out.placed = {static_cast<float>(Pixel(x)), static_cast<float>(Pixel(bottom)), w, h};
+    const float outline = static_cast<float>(key.outline);
+    const float inner = w - 2.0f * outline, innerH = h - 2.0f * outline;
+    const float x = r.x * k + (r.width * k - inner) * key.layout.alignX - outline;
+    const float bottom = r.y * k + (r.height * k - innerH) * (1 - AnchorFractionFromTop(text.alignment())) - outline;
+    out.placed = {static_cast<float>(Pixel(x)) / k, static_cast<float>(Pixel(bottom)) / k, w / k, h / k};
     return out;
 }
 
@@ -203,6 +205,7 @@ void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, std::vecto
     const auto& [key, label, placed, caret] = *placement;
     const Rect& r = item.rect;
     const float w = placed.width, h = placed.height;
+    const auto pixelsWide = static_cast<float>(label.width), pixelsHigh = static_cast<float>(label.height);
     if (labels) {
         const Rect box = item.transform.Bounds(placed);
         TextLayoutOptions whole = key.layout;
@@ -215,11 +218,12 @@ void CanvasRenderer::DrawText(const Text& text, const DrawItem& item, std::vecto
         return;
     }
     const Color tint = Shaded({1, 1, 1, item.alpha}, std::min(item.shade, 1.0f));
-    const PatchSource source{label.texture, {w, h}, {0, 0, w, h}, {}};
+    const PatchSource source{label.texture, {pixelsWide, pixelsHigh}, {0, 0, pixelsWide, pixelsHigh}, {}};
     if (caret) {
         if (label.texture) _patches.Draw(source, placed, {}, {tint}, item.transform);
         const float outline = static_cast<float>(key.outline);
-        const SDL_FPoint topLeft{placed.x + outline, _size.y - (placed.y + placed.height) + outline};
+        const Vector2 corner = item.transform.Apply({placed.x, placed.yMax()});
+        const SDL_FPoint topLeft{corner.x + outline, _size.y - corner.y + outline};
         detail::DrawCaret(_renderer, _fonts, key, *caret, topLeft, item.alpha);
         return;
     }

@@ -137,13 +137,13 @@ std::optional<Rect> Visit(const GameObject& node, Inherited& state, std::vector<
 
 }  // namespace
 
-std::vector<DrawItem> CollectDrawItems(World& world, Vector2 screenSize) {
+std::vector<DrawItem> CollectDrawItems(World& world, Vector2 screenSize, float pixelScale) {
     std::vector<DrawItem> items;
-    CollectDrawItems(world, screenSize, items);
+    CollectDrawItems(world, screenSize, items, pixelScale);
     return items;
 }
 
-void CollectDrawItems(World& world, Vector2 screenSize, std::vector<DrawItem>& items) {
+void CollectDrawItems(World& world, Vector2 screenSize, std::vector<DrawItem>& items, float pixelScale) {
     LayoutRebuilder::RebuildDirty();
     const Rect screen{0, 0, screenSize.x, screenSize.y};
     items.clear();
@@ -152,10 +152,12 @@ void CollectDrawItems(World& world, Vector2 screenSize, std::vector<DrawItem>& i
     static std::vector<KindedGraphic> graphics;
     stack.clear();
     std::size_t sequence = 0;
+    Inherited root;
+    root.transform = Transform2D::ScaleAbout({0, 0}, pixelScale);
     for (const auto& scene : world.Scenes()) {
         if (!scene->isLoaded()) continue;
         const auto& roots = scene->roots();
-        for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.emplace_back(it->get(), Inherited{});
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.emplace_back(it->get(), root);
         while (!stack.empty()) {
             auto [node, state] = stack.back();
             stack.pop_back();

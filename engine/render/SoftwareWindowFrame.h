@@ -14,10 +14,10 @@ class World;
 
 namespace engine::detail {
 
-// The window drawn without a graphics driver: the canvas at its own size in memory, as the
-// offscreen frames are and only where it changed, then scaled to fit the window's surface
-// (aspect kept, letterboxed). For machines whose only GL is a software rasteriser, which
-// would spend more to draw the same frame.
+// The window drawn without a graphics driver: the canvas drawn in memory at the window's
+// scale (aspect kept, letterboxed), as the offscreen frames are and only where it changed,
+// then copied to the window's surface. For machines whose only GL is a software rasteriser,
+// which would spend more to draw the same frame.
 class SoftwareWindowFrame {
 public:
     // Null with the reason in error when the window has no surface to draw on.
@@ -27,20 +27,28 @@ public:
     // Draws what changed and shows it; whole: the window's pixels must all be shown again.
     // True when it drew.
     bool Present(World& world, bool whole);
-    // A window position (pixels) in screen space (the canvas's pixels, y upwards).
+    // A window position (pixels) in screen space (the canvas's units, y upwards).
     Vector2 ToCanvas(int x, int y) const;
-    // Draws the current frame at the canvas's size and writes it as a PNG.
+    // Draws the current frame at the window's scale and writes it as a PNG.
     bool SavePng(World& world, const std::string& path, std::string& error);
 
+    // Where a canvas of that size shows in a surface of that size: the largest box of its
+    // aspect, centred, at least a pixel each way.
+    static SDL_Rect Fit(Vector2 canvasSize, int surfaceWidth, int surfaceHeight);
+
 private:
-    SoftwareWindowFrame(SDL_Window* window, std::unique_ptr<OffscreenRenderer> canvas);
-    // Scales the canvas into the window's surface and shows it; false when the surface is gone.
+    SoftwareWindowFrame(SDL_Window* window, Vector2 canvasSize, const RenderOptions& options);
+    // The frame at the size the window's surface fits; false when the surface is gone or no
+    // frame could be made. resized: a new frame was made, which must be drawn whole.
+    bool FitFrame(bool& resized, std::string& error);
+    // Copies the frame into the window's surface and shows it; false when the surface is gone.
     bool Show(bool whole);
 
     SDL_Window* _window;
-    std::unique_ptr<OffscreenRenderer> _canvas;
-    SurfacePtr _scaled;  // the canvas at the window's scale, in the canvas's format
-    SDL_Rect _fit{};     // where the canvas shows in the window
+    Vector2 _canvasSize;
+    RenderOptions _options;
+    std::unique_ptr<OffscreenRenderer> _canvas;  // at _fit's size
+    SDL_Rect _fit{};                             // where the canvas shows in the window
     bool _drewLastFrame = false;
 };
 

@@ -88,7 +88,7 @@ TEST_F(SignInPanelTest, EmailLogInStoresTheTokenAndOpensHomeForAFinishedOnboardi
     EXPECT_EQ(token.email, "fan@huddle.com");
     EXPECT_EQ(token.eLoginType, ELoginType::Email);
     EXPECT_EQ(CountRequests(USER_DETAILS_URL), 1);
-    EXPECT_EQ(RequestedScene(), SceneType::HomeScene);
+    EXPECT_EQ(CurrentScene(), SceneType::HomeScene);
     ASSERT_NE(HeldUser(), nullptr);
     EXPECT_EQ(HeldUser()->nick_name, "Fan");
 }

@@ -20,9 +20,9 @@ namespace game {
 
 namespace {
 // Short fades: a screen that is ready at once shows within 0.3 s of the switch.
-constexpr float OPENING_SECONDS = 0.12f;
+constexpr float OPENING_SECONDS = 0.06f;
 constexpr float LOOP_SECONDS = 1.0f;
-constexpr float CLOSING_SECONDS = 0.15f;
+constexpr float CLOSING_SECONDS = 0.1f;
 constexpr int OVERLAY_SORTING_ORDER = 100;  // above every canvas of the scenes it covers
 constexpr float TRANSITION_SCENE_RING_SIDE = 160;
 

@@ -154,6 +154,11 @@ protected:
         SceneController* controller = NavigationServices::Current().sceneController();
         return controller && controller->Data ? controller->Data->sceneId : SceneType::None;
     }
+    // The scene switched to last, whether or not its transition has ended.
+    SceneType CurrentScene() {
+        SceneController* controller = NavigationServices::Current().sceneController();
+        return controller ? controller->CurrentScene : SceneType::None;
+    }
     AlertViewController& alerts() { return *UIManager::Instance()->alertViewController(); }
 
     static void StoreToken(const TokenModel& token) {

@@ -61,8 +61,10 @@ protected:
         mover->SetShadow({Color{0, 0, 0, 0.5f}, {3, -3}, 4});
     }
 
+    // A frame of the screen's size times the options' pixel scale.
     std::unique_ptr<engine::OffscreenRenderer> Fresh(const engine::RenderOptions& options = {}) {
-        auto created = engine::OffscreenRenderer::Create(W, H, options);
+        auto created = engine::OffscreenRenderer::Create(static_cast<int>(W * options.pixelScale),
+                                                         static_cast<int>(H * options.pixelScale), options);
         EXPECT_TRUE(created.renderer) << created.error;
         return std::move(created.renderer);
     }
@@ -70,6 +72,28 @@ protected:
     void MoveTo(float x, float y) {
         mover->transform().SetAnchoredPosition({x, y});
         world.Step(1.0f / 60);
+    }
+
+    // Moves the box along a path over everything, drawing only what changed each time, and
+    // compares each frame with a full draw of the same moment.
+    void ExpectRedrawsMatchFullDraws(const engine::RenderOptions& options) {
+        auto partial = Fresh(options);
+        EXPECT_TRUE(partial->RenderChanged(world));  // the first draw is a whole one
+        const engine::Vector2 path[] = {{5, 5}, {37, 12}, {61, 40}, {99, 58}, {131, 77}, {170, 30}, {-10, 90}, {80, 3}};
+        for (const engine::Vector2& at : path) {
+            MoveTo(at.x, at.y);
+            EXPECT_TRUE(partial->RenderChanged(world));
+            auto whole = Fresh(options);
+            whole->Render(world);
+            EXPECT_TRUE(SameFrames(*partial, *whole)) << "with the box at " << at.x << "," << at.y;
+        }
+        // Gone and back: the hole it leaves is filled as well.
+        mover->gameObject().SetActive(false);
+        world.Step(1.0f / 60);
+        EXPECT_TRUE(partial->RenderChanged(world));
+        auto whole = Fresh(options);
+        whole->Render(world);
+        EXPECT_TRUE(SameFrames(*partial, *whole));
     }
 
     engine::Image* mover = nullptr;
@@ -83,23 +107,17 @@ TEST_F(RenderChangesTest, ARedrawOfWhatChangedMatchesAFullDraw) {
     world.Step(1.0f / 60);
     engine::RenderOptions kept;
     kept.keepScaledCopies = true;
-    auto partial = Fresh(kept);
-    EXPECT_TRUE(partial->RenderChanged(world));  // the first draw is a whole one
-    const engine::Vector2 path[] = {{5, 5}, {37, 12}, {61, 40}, {99, 58}, {131, 77}, {170, 30}, {-10, 90}, {80, 3}};
-    for (const engine::Vector2& at : path) {
-        MoveTo(at.x, at.y);
-        EXPECT_TRUE(partial->RenderChanged(world));
-        auto whole = Fresh(kept);
-        whole->Render(world);
-        EXPECT_TRUE(SameFrames(*partial, *whole)) << "with the box at " << at.x << "," << at.y;
-    }
-    // Gone and back: the hole it leaves is filled as well.
-    mover->gameObject().SetActive(false);
+    ExpectRedrawsMatchFullDraws(kept);
+}
+
+// As a window draws the canvas at its own size: the changed boxes are found in its pixels.
+TEST_F(RenderChangesTest, ARedrawAtAnotherPixelScaleMatchesAFullDraw) {
+    BuildScene();
     world.Step(1.0f / 60);
-    EXPECT_TRUE(partial->RenderChanged(world));
-    auto whole = Fresh(kept);
-    whole->Render(world);
-    EXPECT_TRUE(SameFrames(*partial, *whole));
+    engine::RenderOptions kept;
+    kept.keepScaledCopies = true;
+    kept.pixelScale = 0.5f;
+    ExpectRedrawsMatchFullDraws(kept);
 }
 
 TEST_F(RenderChangesTest, AStillFrameIsNotDrawnAgain) {
