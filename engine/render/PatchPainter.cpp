@@ -168,11 +168,12 @@ void PatchPainter::DrawCopies(const PatchSource& source, const std::vector<Stop>
 }
 
 SDL_Vertex PatchPainter::Vertex(Vector2 screen, Vector2 uv, const Rect& dst, const PatchFill& fill,
-                                const Transform2D& transform) const {
+                                const Transform2D& transform, bool onWholePixels) const {
     const Vector2 at = transform.Apply(screen);
     const Color c = Times(fill.tint, GradientAt(fill.gradient, dst, screen));
     SDL_Vertex v{};
     v.position = {at.x, _height - at.y};
+    if (onWholePixels) v.position = {std::round(v.position.x), std::round(v.position.y)};
     v.color = {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
     v.tex_coord = {uv.x, uv.y};
     return v;
@@ -181,8 +182,13 @@ SDL_Vertex PatchPainter::Vertex(Vector2 screen, Vector2 uv, const Rect& dst, con
 void PatchPainter::DrawGeometry(const PatchSource& source, const Rect& dst, const std::vector<Stop>& xs,
                                 const std::vector<Stop>& ys, const PatchFill& fill, const Transform2D& transform) {
     _vertices.clear();
+    // An upright grid's cells are drawn as rectangles, each rounded to pixels on its own: on
+    // whole pixels, neighbours neither overlap nor leave a gap where the scale puts a cut
+    // between pixels.
+    const bool onWholePixels = transform.IsAxisAligned();
     for (const Stop& y : ys)
-        for (const Stop& x : xs) _vertices.push_back(Vertex({x.at, y.at}, {x.uv, y.uv}, dst, fill, transform));
+        for (const Stop& x : xs)
+            _vertices.push_back(Vertex({x.at, y.at}, {x.uv, y.uv}, dst, fill, transform, onWholePixels));
     const int across = static_cast<int>(xs.size());
     _indices.clear();
     for (int j = 0; j + 1 < static_cast<int>(ys.size()); ++j)

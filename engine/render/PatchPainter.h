@@ -69,7 +69,7 @@ private:
     void DrawGeometry(const PatchSource& source, const Rect& dst, const std::vector<Stop>& xs,
                       const std::vector<Stop>& ys, const PatchFill& fill, const Transform2D& transform);
     SDL_Vertex Vertex(Vector2 screen, Vector2 uv, const Rect& dst, const PatchFill& fill,
-                      const Transform2D& transform) const;
+                      const Transform2D& transform, bool onWholePixels = false) const;
     void Submit(SDL_Texture* texture, const std::vector<int>& indices);
 
     SDL_Renderer* _renderer;

@@ -29,6 +29,10 @@ constexpr char LAUNCH_SCREEN_PATH[] = "Prefabs/Login/LaunchScreen";
 constexpr char STORE_ALERT_PATH[] = "Prefabs/Alerts/StoreAlertView";
 constexpr char TOP_PANEL_PATH[] = "Prefabs/Common/TopPanel";
 constexpr float DOT_SIDE = 24;
+constexpr float BANNER_HEIGHT = 1100;
+constexpr float CAROUSEL_SCALE = 1080 / LaunchScreen::BANNER_DISTANCE;
+constexpr float CAROUSEL_TOP = 260;
+constexpr float DOTS_TOP = CAROUSEL_TOP + BANNER_HEIGHT * CAROUSEL_SCALE + 50;
 
 // A disc of the colour, smoothed at its rim: the page dots' marks.
 std::shared_ptr<engine::Sprite> DotSprite(engine::Color colour, const char* name) {
@@ -62,14 +66,18 @@ engine::GameObject& BuildLaunchScreen(engine::TemplateBuilder& b) {
     backdrop.SetGradient(engine::Gradient::Vertical(Theme::Surface, Theme::Background));
     auto& view = root.AddComponent<LaunchScreen>();
 
-    auto& carousel = b.Panel(root, "Carousel", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -120}, {0, 1100}));
+    // The banners are a page of 1,536 x 1,100 each: the carousel is a page wide, shown at the
+    // canvas's width.
+    auto& carousel = b.Panel(root, "Carousel", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -CAROUSEL_TOP},
+                                                                {LaunchScreen::BANNER_DISTANCE, BANNER_HEIGHT}));
+    carousel.transform().SetLocalScale({CAROUSEL_SCALE, CAROUSEL_SCALE, 1});
     view.contentTransformForCarouselBanners = &b.Panel(carousel, "Banners", engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {1536, 0}));
     auto& scroll = carousel.AddComponent<LaunchScreenPageScroll>();
     scroll.panel = view.contentTransformForCarouselBanners;
     scroll.selectedSprite = DotSprite(Theme::Primary, "page-dot-selected");
     scroll.unSelectedSprite = DotSprite(Theme::Line, "page-dot");
     view.launchPageScroll = &scroll;
-    view.dotsPanelTransform = &b.Panel(root, "DotsPanel", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1240}, {600, 40}));
+    view.dotsPanelTransform = &b.Panel(root, "DotsPanel", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -DOTS_TOP}, {600, 40}));
     DotsRow(*view.dotsPanelTransform);
 
     auto& panel = b.Panel(root, "LaunchScreenPanel", engine::BottomBand(600));
@@ -94,7 +102,7 @@ engine::GameObject& BuildDot(engine::TemplateBuilder& b) {
 }
 
 engine::GameObject& BuildBanner(engine::TemplateBuilder& b) {
-    auto& root = b.Panel("Banner", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {1536, 1100}));
+    auto& root = b.Panel("Banner", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {LaunchScreen::BANNER_DISTANCE, BANNER_HEIGHT}));
     auto& poster = root.AddComponent<engine::Image>();
     poster.SetShadow({Theme::ShadowColour, {0, -Theme::ShadowDrop}, Theme::ShadowBlur});
     return root;

@@ -112,6 +112,11 @@ TEST_F(SignInTest, TheCarouselWalksItsBannersBackAndForth) {
     ASSERT_NE(strip, nullptr);
     ASSERT_EQ(strip->childCount(), 3);
     EXPECT_EQ(strip->GetChild(2).transform().anchoredPosition().x, 3072);
+    // A banner page fills the canvas's width, whole: not cut at its sides.
+    const engine::Rect first = strip->GetChild(0).transform().WorldRect();
+    EXPECT_NEAR(first.x, 0, 0.5);
+    EXPECT_NEAR(first.width, 1080, 0.5);
+    EXPECT_NEAR(first.height, 1100 * 1080 / 1536.0, 0.5);
 
     // Each step finds the strip arrived at the page before it: the slide takes under 2 s.
     std::vector<int> pages;

@@ -36,11 +36,11 @@ bool Reddish(engine::Rgba32 c) { return c.r > 128 && c.g < 60 && c.b < 60; }
 // canvas's size draws it.
 class RenderPixelScaleTest : public RenderTest {
 protected:
-    engine::OffscreenRenderer& DrawHalf() {
+    engine::OffscreenRenderer& DrawHalf(float scale = 0.5f) {
         world.Step(1.0f / 60);
         engine::RenderOptions half;
-        half.pixelScale = 0.5f;
-        auto created = engine::OffscreenRenderer::Create(W / 2, H / 2, half);
+        half.pixelScale = scale;
+        auto created = engine::OffscreenRenderer::Create(static_cast<int>(W * scale), static_cast<int>(H * scale), half);
         EXPECT_TRUE(created.renderer) << created.error;
         renderer = std::move(created.renderer);
         renderer->Render(world);
@@ -79,6 +79,23 @@ TEST_F(RenderPixelScaleTest, TextIsLaidOutAtTheFramesSize) {
     EXPECT_NEAR(half.maxX, full.maxX / 2, 2);
     EXPECT_NEAR(half.minY, full.minY / 2, 2);
     EXPECT_NEAR(half.maxY, full.maxY / 2, 2);
+}
+
+// A see-through rounded face with a gradient, at a scale that puts its slice cuts between
+// pixels: its inside is one colour, without the seam of two cells overlapping or apart.
+TEST_F(RenderPixelScaleTest, ASlicedFaceHasNoSeamsBetweenPixels) {
+    auto& face = Box(canvas, "Face", {13, 11, 151, 67}, Color{1, 1, 1, 1});
+    face.SetCornerRadius(17);
+    face.SetGradient(engine::Gradient::Vertical(Color{0.2f, 0.4f, 0.9f, 0.6f}, Color{0.2f, 0.4f, 0.9f, 0.6f}));
+    const engine::OffscreenRenderer& frame = DrawHalf(0.5065f);
+    // Rows and columns clear of the rounded corners and the smoothed edges.
+    const engine::Rgba32 middle = frame.PixelAt(45, 30);
+    std::string wrong;
+    for (int y = 21; y <= 36; ++y)
+        for (int x = 16; x <= 74; ++x)
+            if (!Near(frame.PixelAt(x, y), middle, 2) && wrong.size() < 120)
+                wrong += " (" + std::to_string(x) + "," + std::to_string(y) + ") " + Show(frame.PixelAt(x, y));
+    EXPECT_TRUE(wrong.empty()) << "not " << Show(middle) << ":" << wrong;
 }
 
 // Where the canvas shows in a window's surface: the largest box of its aspect, centred.
