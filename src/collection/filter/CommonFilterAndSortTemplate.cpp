@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutElement.h"
@@ -45,6 +46,9 @@ engine::GameObject& RowList(engine::TemplateBuilder& b, engine::GameObject& pare
     engine::GameObject& content = list.content->gameObject();
     auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
     column.SetSpacing(ROW_SPACING);
+    // The content grows with its rows; at its built height of 0 the rows would have none.
+    content.AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::Unconstrained,
+                                                             engine::ContentSizeFitter::FitMode::PreferredSize);
     return content;
 }
 
