@@ -191,7 +191,7 @@ engine::GameObject& BuildCommonFiltersPanel(engine::TemplateBuilder& b) {
     auto& reset = b.Button(root, "ResetButton", "RESET", Anchored({0, 0}, {0, 0}, {0, 0}, {40, 40}, {300, Theme::ButtonHeight}));
     style::SecondaryButton(reset);
     reset.onClick.Add([self] { if (self) self->ResetFilter(); });
-    auto& sub = b.Button(root, "SubCollectionButton", "SETS", Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-80, 40}, {260, Theme::ButtonHeight}));
+    auto& sub = b.Button(root, "SubCollectionButton", "SETS", Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-40, 40}, {260, Theme::ButtonHeight}));
     style::SecondaryButton(sub);
     sub.onClick.Add([self] { if (self) self->SelectFilter(2); });
     panel.subCollectionButton = engine::Ref<engine::Button>(&sub);

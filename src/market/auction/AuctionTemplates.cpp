@@ -1,3 +1,4 @@
+#include "src/market/MarketFilter.h"
 #include "src/market/MarketTemplates.h"
 #include "src/market/auction/AuctionBidsView.h"
 #include "src/market/auction/AuctionCell.h"
@@ -111,7 +112,7 @@ AuctionListView& BuildAuctionList(engine::TemplateBuilder& b, engine::GameObject
     auto& view = panel.AddComponent<AuctionListView>();
     view.auction_type = type;
     const market::SearchGrid grid = market::BuildSearchGrid(
-        b, panel, "NO AUCTIONS FOUND", {AUCTION_TILE_W, AUCTION_TILE_H}, 2, Theme::BottomBarHeight,
+        b, panel, "NO AUCTIONS FOUND", {AUCTION_TILE_W, AUCTION_TILE_H}, 2, Theme::BottomBarHeight + CLOSED_FILTER_HEIGHT,
         [self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchValue(value); });
     view.searchInputField = grid.search;
     view.cellCache = &BuildAuctionTile(b, *grid.templates);
