@@ -215,7 +215,7 @@ engine::GameObject& BuildConfirmPopup(engine::TemplateBuilder& b) {
     style::Panel(bg);
     popup.bgPanel = &bg.gameObject();
     auto& panel = bg.gameObject();
-    popup.titleText = &Label(b, panel, "Title", "TRADE CONFIRMATION", Band(Theme::SpaceL, 100), FontRole::Title);
+    popup.titleText = &Label(b, panel, "Title", "TRADE CONFIRMATION", Band(Theme::SpaceM, 100), FontRole::Title);
     engine::Text* giveCount = nullptr;
     engine::Text* wantCount = nullptr;
     popup.cardsIGivePanel = &Block(b, panel, "CARDS I GIVE", 140, giveCount, popup.cardsIGiveImages);
