@@ -36,6 +36,19 @@ ordered_json SampleCard(int n, const std::string& copyId) {
     return card;
 }
 
+ordered_json CardOf(const std::string& id, int n, const std::string& copyId) {
+    const std::string meta = id.substr(0, id.rfind("-copy"));
+    for (const auto& design : CollectionCatalogue::Instance().cards) {
+        if (design.value("card_meta_id", "") != meta) continue;
+        ordered_json card = design;
+        card["card_id"] = copyId;
+        card["_id"] = copyId;
+        card["card_count"] = 1;
+        return card;
+    }
+    return SampleCard(n, copyId);
+}
+
 ordered_json SampleUser(int n) {
     const std::string id = "trader-" + std::to_string(n);
     return {{"user_id", id},

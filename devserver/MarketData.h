@@ -32,6 +32,9 @@ DevReply NoSession();
 DevReply Refusal(const std::string& message);
 // Sample card n of the catalogue as a copy with its own card_id.
 ordered_json SampleCard(int n, const std::string& copyId);
+// The catalogue design a sent id names (a copy "m<n>-copy<k>" or a design "m<n>") as a copy
+// with card_id copyId; an unknown id gets sample card n.
+ordered_json CardOf(const std::string& id, int n, const std::string& copyId);
 // Another user of the sample world.
 ordered_json SampleUser(int n);
 // The query value as a number, else fallback.

@@ -63,7 +63,7 @@ ordered_json CardsOf(const ordered_json& ids, const std::string& prefix) {
     ordered_json cards = ordered_json::array();
     int n = 0;
     for (const auto& id : ids) {
-        if (id.is_string()) cards.push_back(SampleCard(100 + n++, prefix + id.get<std::string>()));
+        if (id.is_string()) cards.push_back(CardOf(id.get<std::string>(), 100 + n++, prefix + id.get<std::string>()));
     }
     return cards;
 }

@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutElement.h"
@@ -45,6 +46,9 @@ engine::GameObject& RowList(engine::TemplateBuilder& b, engine::GameObject& pare
     engine::GameObject& content = list.content->gameObject();
     auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
     column.SetSpacing(ROW_SPACING);
+    // The content grows with its rows; at its built height of 0 the rows would have none.
+    content.AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::Unconstrained,
+                                                             engine::ContentSizeFitter::FitMode::PreferredSize);
     return content;
 }
 
@@ -187,7 +191,7 @@ engine::GameObject& BuildCommonFiltersPanel(engine::TemplateBuilder& b) {
     auto& reset = b.Button(root, "ResetButton", "RESET", Anchored({0, 0}, {0, 0}, {0, 0}, {40, 40}, {300, Theme::ButtonHeight}));
     style::SecondaryButton(reset);
     reset.onClick.Add([self] { if (self) self->ResetFilter(); });
-    auto& sub = b.Button(root, "SubCollectionButton", "SETS", Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-80, 40}, {260, Theme::ButtonHeight}));
+    auto& sub = b.Button(root, "SubCollectionButton", "SETS", Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-40, 40}, {260, Theme::ButtonHeight}));
     style::SecondaryButton(sub);
     sub.onClick.Add([self] { if (self) self->SelectFilter(2); });
     panel.subCollectionButton = engine::Ref<engine::Button>(&sub);

@@ -38,9 +38,10 @@ void AuctionListView::OnScrolled(float verticalPosition) {
 
 void AuctionListView::Start() {
     MosvalBase::Start();
-    // The user's own list filters by album and team; the others sort by price or time too.
+    // The user's own list filters by album and team; the others sort by price or time too. Both
+    // park the closed panel with only its title above the bottom bar, as the trade lists do.
     const bool mine = auction_type == EAuctionType::MyAuction;
-    _filter.Create(gameObject(), {mine ? TradeFilterPanel::MY_AUCTION : TradeFilterPanel::AUCTION, mine ? -1508.0f : -1512.0f, "Auction", 1, 1},
+    _filter.Create(gameObject(), {mine ? TradeFilterPanel::MY_AUCTION : TradeFilterPanel::AUCTION, CLOSED_FILTER_Y, "Auction", 1, 1},
                    [self = engine::Ref(this)](FilterBody body, bool reset) {
                        if (self) self->OnApplyFilter(body, reset);
                    });

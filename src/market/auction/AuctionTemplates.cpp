@@ -1,3 +1,4 @@
+#include "src/market/MarketFilter.h"
 #include "src/market/MarketTemplates.h"
 #include "src/market/auction/AuctionBidsView.h"
 #include "src/market/auction/AuctionCell.h"
@@ -50,6 +51,12 @@ RemoteImageBehaviour& Avatar(engine::TemplateBuilder& b, engine::GameObject& par
     return remote;
 }
 
+// A row of the tile: its caption at the left, the price (the returned label) at the right.
+engine::Text& PriceRow(engine::TemplateBuilder& b, engine::GameObject& tile, const std::string& name, const char* caption, float top) {
+    market::Line(b, tile, name + "Title", caption, FontRole::Caption, Band(top, 60), Theme::TextMuted, engine::TextAnchor::MiddleLeft);
+    return market::Line(b, tile, name, "", FontRole::Number, Band(top, 60), Theme::Text, engine::TextAnchor::MiddleRight);
+}
+
 engine::GameObject& BuildAuctionTile(engine::TemplateBuilder& b, engine::GameObject& parent) {
     auto& button = b.Button(parent, "AuctionCell", "", engine::Centered(AUCTION_TILE_W, AUCTION_TILE_H));
     auto& tile = button.gameObject();
@@ -69,10 +76,8 @@ engine::GameObject& BuildAuctionTile(engine::TemplateBuilder& b, engine::GameObj
     cell.gotObject = &Label(b, tile, "Got", "OWNED", engine::Anchored({0, 1}, {0, 1}, {0, 1}, {Theme::SpaceS, -Theme::SpaceS}, {120, 50}), FontRole::Caption).gameObject();
     cell.icon = &Avatar(b, tile, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {Theme::SpaceS, -380}, {64, 64}));
     cell.nameText = &Label(b, tile, "Name", "", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {96, -380}, {-112, 64}), FontRole::Heading);
-    cell.topBidPriceText = &Label(b, tile, "TopBid", "", Band(460, 50), FontRole::Number);
-    Label(b, tile, "TopBidTitle", "TOP BID", Band(450, 24), FontRole::Caption);
-    cell.sellPriceText = &Label(b, tile, "BuyNow", "", Band(540, 50), FontRole::Number);
-    Label(b, tile, "BuyNowTitle", "BUY NOW", Band(530, 24), FontRole::Caption);
+    cell.topBidPriceText = &PriceRow(b, tile, "TopBid", "TOP BID", 456);
+    cell.sellPriceText = &PriceRow(b, tile, "BuyNow", "BUY NOW", 526);
     auto& timer = b.Image(tile, "TimerPanel", Theme::Accent, Band(600, 56));
     style::Pill(timer);
     cell.timerbackground = &timer;
@@ -107,7 +112,7 @@ AuctionListView& BuildAuctionList(engine::TemplateBuilder& b, engine::GameObject
     auto& view = panel.AddComponent<AuctionListView>();
     view.auction_type = type;
     const market::SearchGrid grid = market::BuildSearchGrid(
-        b, panel, "NO AUCTIONS FOUND", {AUCTION_TILE_W, AUCTION_TILE_H}, 2, Theme::BottomBarHeight,
+        b, panel, "NO AUCTIONS FOUND", {AUCTION_TILE_W, AUCTION_TILE_H}, 2, Theme::BottomBarHeight + CLOSED_FILTER_HEIGHT,
         [self = engine::Ref(&view)](const std::string& value) { if (self) self->OnSearchValue(value); });
     view.searchInputField = grid.search;
     view.cellCache = &BuildAuctionTile(b, *grid.templates);

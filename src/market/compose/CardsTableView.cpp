@@ -55,11 +55,11 @@ void CardsTableView::Setup(bool left, CardPickerOwner* composer) {
     _picker = std::make_unique<TradePicker>(left, Source(), std::move(hooks));
 }
 
-void CardsTableView::CreateFilter(engine::GameObject& host) {
+void CardsTableView::CreateFilter(engine::GameObject& host, const engine::GameObject& below) {
     _filter.Create(host, {TradeFilterPanel::TRADE_CARD_I_GIVE, CLOSED_FILTER_Y, "Trade", 0, 1}, [self = engine::Ref(this)](FilterBody body, bool reset) {
         if (self && self->_picker) self->_picker->OnApplyFilter(body, reset);
     });
-    _filter.StandAfter(gameObject());
+    _filter.StandAfter(below);
     _filter.Show(gameObject().activeInHierarchy());
 }
 

@@ -31,8 +31,9 @@ public:
     TradePicker& Picker() { return *_picker; }
     const TradePicker& Picker() const { return *_picker; }
     bool isLeft() const { return _picker && _picker->isLeft; }
-    // The picker's own filter panel under host, shown while the picker is.
-    void CreateFilter(engine::GameObject& host);
+    // The picker's own filter panel under host, shown while the picker is; it is drawn over
+    // below, a control of host that the open panel covers.
+    void CreateFilter(engine::GameObject& host, const engine::GameObject& below);
 
     void Reload();
     void OnSearchValue(const std::string& value);

@@ -32,6 +32,10 @@ constexpr float TABS_TOP = Theme::TopBarHeight + Theme::SpaceM;
 constexpr float COMPOSE_TAB_HEIGHT = 110;
 constexpr float SLOTS_TOP = TABS_TOP + COMPOSE_TAB_HEIGHT + Theme::SpaceS;
 constexpr float COMPOSE_SLOT_W = 104, SLOT_H = 146;
+// A row of four slots spread evenly across the strip, a half gap at either end; the strip
+// scrolls a row at a time.
+constexpr int COMPOSE_SLOTS_A_ROW = 4;
+constexpr float COMPOSE_SLOT_GAP = (1080 - 2 * Theme::SpaceM) / COMPOSE_SLOTS_A_ROW - COMPOSE_SLOT_W;
 // The hint stands in a band of its own between the slots and the centre icon.
 constexpr float COMPOSE_HINT_TOP = SLOTS_TOP + SLOT_H + Theme::SpaceS, COMPOSE_HINT_HEIGHT = 72;
 constexpr float COMPOSE_CENTRE_TOP = COMPOSE_HINT_TOP + COMPOSE_HINT_HEIGHT + Theme::SpaceS;
@@ -134,8 +138,9 @@ engine::GameObject& BuildComposer(engine::TemplateBuilder& b) {
     engine::GameObject& slots = strip.content->gameObject();
     auto& slotGrid = slots.AddComponent<engine::GridLayoutGroup>();
     slotGrid.SetCellSize({COMPOSE_SLOT_W, SLOT_H});
-    slotGrid.SetSpacing({Theme::SpaceXL, TradeCreateViewController::SLOT_ROW_HEIGHT - SLOT_H});
-    slotGrid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, 4);
+    slotGrid.SetSpacing({COMPOSE_SLOT_GAP, TradeCreateViewController::SLOT_ROW_HEIGHT - SLOT_H});
+    slotGrid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, COMPOSE_SLOTS_A_ROW);
+    slotGrid.SetChildAlignment(engine::TextAnchor::UpperCenter);
     screen.selectCardsTableViewContent = &slots.AddComponent<StripGlide>();
     screen.flightLayer = &root;
     for (int i = 0; i < TradeCreateViewController::noOfSelectionCards; ++i) {
@@ -159,6 +164,7 @@ engine::GameObject& BuildComposer(engine::TemplateBuilder& b) {
                             engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, CREATE_BOTTOM}, {Theme::ButtonWidth, Theme::ButtonHeight}));
     style::PrimaryButton(create);
     create.onClick.Add([self = engine::Ref(&screen)] { if (self) self->OnTradeCreateButtonAction(); });
+    screen.createButton = &create.gameObject();
     auto& overlay = b.Panel(root, "TradeTutorial", engine::Stretch());
     auto& tutorial = overlay.AddComponent<TradeTutorialController>();
     auto& pointer = b.Panel(overlay, "Hand", engine::Centered(0, 0));
@@ -209,7 +215,7 @@ engine::GameObject& BuildConfirmPopup(engine::TemplateBuilder& b) {
     style::Panel(bg);
     popup.bgPanel = &bg.gameObject();
     auto& panel = bg.gameObject();
-    popup.titleText = &Label(b, panel, "Title", "TRADE CONFIRMATION", Band(Theme::SpaceL, 80), FontRole::Title);
+    popup.titleText = &Label(b, panel, "Title", "TRADE CONFIRMATION", Band(Theme::SpaceM, 100), FontRole::Title);
     engine::Text* giveCount = nullptr;
     engine::Text* wantCount = nullptr;
     popup.cardsIGivePanel = &Block(b, panel, "CARDS I GIVE", 140, giveCount, popup.cardsIGiveImages);

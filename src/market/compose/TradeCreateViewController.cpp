@@ -43,8 +43,10 @@ void TradeCreateViewController::SetBottomCardsScrollView() {
     if (!haveCardsTableView || !needCardsTableView) return;
     haveCardsTableView->Setup(true, this);
     needCardsTableView->Setup(false, this);
-    haveCardsTableView->CreateFilter(gameObject());
-    needCardsTableView->CreateFilter(gameObject());
+    // The open panel covers the create button; the tutorial stays over both.
+    const engine::GameObject& below = createButton ? *createButton : haveCardsTableView->gameObject();
+    haveCardsTableView->CreateFilter(gameObject(), below);
+    needCardsTableView->CreateFilter(gameObject(), below);
     TradePicker& give = haveCardsTableView->Picker();
     TradePicker& want = needCardsTableView->Picker();
     for (TradePicker* picker : {&give, &want}) {

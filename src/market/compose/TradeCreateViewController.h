@@ -58,7 +58,7 @@ public:
     engine::Ref<CardsTableView> haveCardsTableView, needCardsTableView;  // set by the template
     std::vector<engine::Ref<TCCardCell>> selectedCardCells;
     engine::Ref<engine::Text> preferredCardsBadge, proposedCardsBadge, proposedCardsText;
-    engine::Ref<engine::GameObject> preferredCardsButton, maxCardsTextBg;
+    engine::Ref<engine::GameObject> preferredCardsButton, maxCardsTextBg, createButton;
     engine::Ref<engine::Toggle> leftToggle, rightToggle;
     engine::Ref<OpenTradeCentralAnimationHandler> tradeCentralAnimationHandler;
     engine::Ref<StripGlide> selectCardsTableViewContent;  // the slots' strip, four a row

@@ -94,6 +94,24 @@ TEST_F(CommonFilterAndSortTest, TheHaveTabPanelFiltersSortsAndResets) {
     EXPECT_FALSE(panel->applyButton->interactable());
 }
 
+TEST_F(CommonFilterAndSortTest, TheOpenPanelsRowsStandOneBelowTheOther) {
+    ASSERT_NE(panel, nullptr);
+    panel->SetType(FilterType::Collection, -1282, true, "Collections", 0, 0, nullptr);
+    panel->MoveFilter();
+    panel->SelectFilter(3);
+    Frames(2);
+    const auto positions = RowsUnder(*panel->positionCellItem);
+    ASSERT_EQ(positions.size(), 6u);
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        EXPECT_FLOAT_EQ(positions[i]->transform().rect().height, 104) << "row " << i;
+        if (i > 0) {
+            // The row height and the spacing of 12 apart.
+            EXPECT_FLOAT_EQ(positions[i - 1]->transform().anchoredPosition().y - positions[i]->transform().anchoredPosition().y, 116)
+                << "row " << i;
+        }
+    }
+}
+
 TEST_F(CommonFilterAndSortTest, TheSortOnlyModeOpensOnTheSortList) {
     ASSERT_NE(panel, nullptr);
     panel->canShow = false;
