@@ -68,6 +68,11 @@ int RelationOf(int index, ordered_json& state) {
 // One of the avatar set's pictures, by the user's number.
 std::string SampleAvatar(int index) { return "{{server}}/images/avatars/a" + std::to_string(index % 8 + 1) + ".png"; }
 
+// A collector of some standing, by the user's number.
+ordered_json SampleScore(int index) {
+    return {{"level", 1 + index % 20}, {"xp_points", 500 * (index % 40)}, {"cards", 12 + (index * 37) % 240}};
+}
+
 ordered_json UserOf(int index, ordered_json& state) {
     return {{"user_id", IdOf(index)},
             {"nick_name", SampleNick(index)},
@@ -75,7 +80,8 @@ ordered_json UserOf(int index, ordered_json& state) {
             {"last_name", Padded(index, 3)},
             {"profile_picture", SampleAvatar(index)},
             {"created_date_time", CreatedOf(index)},
-            {"relation", RelationOf(index, state)}};
+            {"relation", RelationOf(index, state)},
+            {"score", SampleScore(index)}};
 }
 
 bool NickMatches(int index, const std::string& keyword) {

@@ -181,6 +181,8 @@ TEST_F(ComposerTest, AnOfferOnADirectTradeRevisesTheEarlierOfferAndLoadsThePartn
     EXPECT_EQ(cards.asked, (std::vector<std::string>{"user:0", "friend:u2"}));
     EXPECT_FALSE(composer.preferredCardsButton->activeSelf());
     EXPECT_EQ(composer.proposedCardsText->text(), "CARDS I GIVE");
+    ASSERT_NE(composer.createButton, nullptr);
+    EXPECT_EQ(composer.createButton->GetComponentInChildren<engine::Text>(true)->text(), "SEND OFFER");
     EXPECT_EQ(Slots(composer), "c--------");
     EXPECT_EQ(composer.proposedCardsBadge->text(), "1/9");
 }

@@ -25,6 +25,7 @@ namespace {
 constexpr float PANEL_HEIGHT = 1282;
 constexpr float ROW_HEIGHT = 104;
 constexpr float ROW_SPACING = 12;
+constexpr float TITLE_BAND_HEIGHT = 110;
 
 using engine::Anchored;
 using Ref = engine::Ref<CommonFilterAndSort>;
@@ -115,7 +116,11 @@ engine::GameObject& BuildCommonFiltersPanel(engine::TemplateBuilder& b) {
     auto& bg = b.Image(root, "BG", Theme::Surface, engine::Stretch());
     style::Panel(bg);
     panel.m_BG = engine::Ref<engine::GameObject>(&bg.gameObject());
-    auto& title = b.Text(root, "TitleText", "FILTER & SORT", engine::TopBand(110));
+    // The title keeps a band of its own: the backdrop goes with the lists when they close.
+    auto& band = b.Image(root, "TitleBand", Theme::Surface, engine::TopBand(TITLE_BAND_HEIGHT));
+    band.SetCornerRadius(Theme::RadiusLarge);
+    band.SetRaycastTarget(false);
+    auto& title = b.Text(root, "TitleText", "FILTER & SORT", engine::TopBand(TITLE_BAND_HEIGHT));
     style::Label(title, FontRole::Heading);
     panel.filterText = engine::Ref<engine::Text>(&title);
     auto& close = b.Button(root, "CloseButton", icon::Close, Anchored({1, 1}, {1, 1}, {1, 1}, {-24, -12}, {88, 88}));
@@ -132,7 +137,9 @@ engine::GameObject& BuildCommonFiltersPanel(engine::TemplateBuilder& b) {
     sortSwitch.onClick.Add([self] { if (self) self->SortButtonAction(); });
     panel.sortButtonImage = engine::Ref<engine::Image>(sortSwitch.gameObject().GetComponent<engine::Image>());
     auto& filterOnly = b.Image(switches, "FilterOnly", Theme::Surface, engine::Stretch());
-    b.Text(filterOnly.gameObject(), "Text", "FILTER", engine::Stretch());
+    auto& filterOnlyText = b.Text(filterOnly.gameObject(), "Text", "FILTER", engine::Stretch());
+    style::Label(filterOnlyText, FontRole::Button);
+    filterOnlyText.SetColor(Theme::Text);
     panel.filterOnlyObject = engine::Ref<engine::GameObject>(&filterOnly.gameObject());
     filterOnly.gameObject().SetActive(false);
 

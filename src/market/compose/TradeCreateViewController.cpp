@@ -57,6 +57,9 @@ void TradeCreateViewController::SetBottomCardsScrollView() {
     if (offerTrade) {
         if (preferredCardsButton) preferredCardsButton->SetActive(false);
         if (proposedCardsText) proposedCardsText->SetText("CARDS I GIVE");
+        // An offer answers a trade: its button says so.
+        if (engine::Text* caption = createButton ? createButton->GetComponentInChildren<engine::Text>(true) : nullptr)
+            caption->SetText(OFFER_BUTTON_CAPTION);
         if (friendDetails) {
             want.SelectedCards = friendDetails->preferedCards;
             if (offerTrade->TradeState(market::ServerNow()) != ETradeState::Rejected) {

@@ -64,6 +64,7 @@ public:
     engine::Ref<StripGlide> selectCardsTableViewContent;  // the slots' strip, four a row
     engine::Ref<engine::GameObject> flightLayer;          // where flying cards move
     static constexpr float SLOT_ROW_HEIGHT = 160;
+    static constexpr char OFFER_BUTTON_CAPTION[] = "SEND OFFER";
 
 protected:
     void OnDestroy() override;
