@@ -136,7 +136,10 @@ engine::GameObject& BuildCommonFiltersPanel(engine::TemplateBuilder& b) {
     style::SecondaryButton(sortSwitch);
     sortSwitch.onClick.Add([self] { if (self) self->SortButtonAction(); });
     panel.sortButtonImage = engine::Ref<engine::Image>(sortSwitch.gameObject().GetComponent<engine::Image>());
-    auto& filterOnly = b.Image(switches, "FilterOnly", Theme::Surface, engine::Stretch());
+    // Over the two switches and their shadows.
+    const float shadowRoom = 2 * (Theme::ShadowBlur + Theme::ShadowDrop);
+    auto& filterOnly = b.Image(switches, "FilterOnly", Theme::Surface,
+                               Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -Theme::ShadowDrop}, {shadowRoom, shadowRoom}));
     auto& filterOnlyText = b.Text(filterOnly.gameObject(), "Text", "FILTER", engine::Stretch());
     style::Label(filterOnlyText, FontRole::Button);
     filterOnlyText.SetColor(Theme::Text);
