@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -40,6 +41,8 @@ OffscreenRenderer::~OffscreenRenderer() = default;
 OffscreenRenderer::Result OffscreenRenderer::Create(int width, int height, const RenderOptions& options) {
     if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE)
         return {nullptr, "the frame size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range"};
+    if (!(options.pixelScale > 0) || !std::isfinite(options.pixelScale))
+        return {nullptr, "the pixel scale " + std::to_string(options.pixelScale) + " is not a positive number"};
     auto impl = std::make_unique<Impl>();
     impl->frame.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!impl->frame) return {nullptr, std::string("no memory for the frame: ") + SDL_GetError()};

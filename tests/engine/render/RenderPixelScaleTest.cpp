@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace rendertest {
 namespace {
@@ -96,6 +97,16 @@ TEST_F(RenderPixelScaleTest, ASlicedFaceHasNoSeamsBetweenPixels) {
             if (!Near(frame.PixelAt(x, y), middle, 2) && wrong.size() < 120)
                 wrong += " (" + std::to_string(x) + "," + std::to_string(y) + ") " + Show(frame.PixelAt(x, y));
     EXPECT_TRUE(wrong.empty()) << "not " << Show(middle) << ":" << wrong;
+}
+
+TEST(OffscreenRendererScale, AScaleThatIsNoPositiveNumberIsRefused) {
+    for (const float scale : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        engine::RenderOptions options;
+        options.pixelScale = scale;
+        const auto created = engine::OffscreenRenderer::Create(10, 10, options);
+        EXPECT_EQ(created.renderer, nullptr) << scale;
+        EXPECT_FALSE(created.error.empty()) << scale;
+    }
 }
 
 // Where the canvas shows in a window's surface: the largest box of its aspect, centred.
