@@ -128,6 +128,12 @@ void NumberedList(DevServer& server, const std::string& path, Keep keep) {
 
 }  // namespace
 
+std::optional<ordered_json> SampleSocialUser(const std::string& userId) {
+    const int index = IndexOf(userId);
+    if (index < 0) return std::nullopt;
+    return ordered_json{{"user_id", userId}, {"nick_name", SampleNick(index)}, {"profile_picture", SampleAvatar(index)}};
+}
+
 void InstallSocialEndpoints(DevServer& server) {
     server.Handle("GET", std::string(PREFIX) + "/v2/users", [](const DevRequest& request, ordered_json& state) {
         const std::vector<int> picked = Select(request, state, [](int) { return true; });

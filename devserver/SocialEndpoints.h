@@ -1,5 +1,10 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
 namespace devserver {
 
 class DevServer;
@@ -8,5 +13,8 @@ class DevServer;
 // blocked; follows and blocks are remembered in the state. Lists page as the servers do: all
 // users by a time cursor, the others by page number.
 void InstallSocialEndpoints(DevServer& server);
+
+// A sample user ("p001" .. "p400") as others see them: user id, nick name and picture.
+std::optional<nlohmann::ordered_json> SampleSocialUser(const std::string& userId);
 
 }  // namespace devserver

@@ -1,11 +1,10 @@
 #include "devserver/TradeChatSamples.h"
 
 #include "devserver/DevReply.h"
+#include "devserver/SocialEndpoints.h"
 #include "devserver/SocialProfileEndpoints.h"
 #include "devserver/TradeSamples.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace devserver::trades {
@@ -59,14 +58,8 @@ ordered_json FriendOf(ordered_json& state, const std::string& friendId) {
         } catch (const std::exception&) {
         }
     }
-    // A user of the social samples ("p<nnn>"), as the friends list names and pictures them.
-    const bool social = friendId.size() == 4 && friendId[0] == 'p' &&
-                        std::all_of(friendId.begin() + 1, friendId.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-    if (social) {
-        const int n = std::stoi(friendId.substr(1));
-        return {{"user_id", friendId}, {"nick_name", "PLAYER " + friendId.substr(1)},
-                {"profile_picture", "{{server}}/images/avatars/a" + std::to_string(n % 8 + 1) + ".png"}};
-    }
+    // A user of the social samples, as the friends list names and pictures them.
+    if (auto user = SampleSocialUser(friendId)) return *std::move(user);
     return {{"user_id", friendId}, {"nick_name", "FRIEND"}, {"profile_picture", ""}};
 }
 

@@ -33,8 +33,8 @@ public:
     bool PumpEvents();
     // Whether SavePng works: when the window draws its frame in memory (SoftwareWindowFrame.h).
     bool CanCapture() const;
-    // Draws the world's current frame at the canvas's size, as the offscreen renderer does, and
-    // writes it as a PNG; false with the reason in error.
+    // Draws the world's current frame as the window shows it (at the window's scale), as the
+    // offscreen renderer does, and writes it as a PNG; false with the reason in error.
     bool SavePng(World& world, const std::string& path, std::string& error);
 
 private:

@@ -35,6 +35,16 @@ protected:
         return data;
     }
 
+    // Puts the card copy up for auction at a minimum bid and a buy-now price.
+    std::optional<AuctionData> CreateAuction(const std::string& cardId, int minimum, int buyNow) {
+        CreateAuctionBody body;
+        body.attributes.auctioned_cards.push_back(Card{});
+        body.attributes.auctioned_cards[0].card_id = cardId;
+        body.attributes.b_price = minimum;
+        body.attributes.sn_price = buyNow;
+        return Fetch<AuctionData>([&](auto callback) { auctions.CreateAuction(ToJsonText(body), callback); });
+    }
+
     TradeAPI trades{&api};
     AuctionAPI auctions{&api};
 };
@@ -104,12 +114,7 @@ TEST_F(MarketServerTest, OnlyTheOwnerDeletesOrAnswersAndAnOfferIsAccepted) {
 TEST_F(MarketServerTest, AuctionBidsAreCheckedAgainstPricesAndCoins) {
     ASSERT_TRUE(started);
     SignIn(SELLER);
-    CreateAuctionBody body;
-    body.attributes.auctioned_cards.push_back(Card{});
-    body.attributes.auctioned_cards[0].card_id = "m2-copy1";
-    body.attributes.b_price = 100;
-    body.attributes.sn_price = 450;
-    auto auction = Fetch<AuctionData>([&](auto callback) { auctions.CreateAuction(ToJsonText(body), callback); });
+    auto auction = CreateAuction("m2-copy1", 100, 450);
     ASSERT_TRUE(auction);
     EXPECT_EQ(auction->buy_now_coins, 450);
 
@@ -141,12 +146,7 @@ TEST_F(MarketServerTest, ASaleReturnsTheOutbidCoinsAndPaysTheSellerLessTheFee) {
         return coins;
     };
     SignIn(SELLER);
-    CreateAuctionBody body;
-    body.attributes.auctioned_cards.push_back(Card{});
-    body.attributes.auctioned_cards[0].card_id = "m2-copy1";
-    body.attributes.b_price = 100;
-    body.attributes.sn_price = 300;
-    auto auction = Fetch<AuctionData>([&](auto callback) { auctions.CreateAuction(ToJsonText(body), callback); });
+    auto auction = CreateAuction("m2-copy1", 100, 300);
     ASSERT_TRUE(auction);
     const std::string id = auction->_id;
     EXPECT_EQ(coinsOf(SELLER), 450) << "500 less the listing fee of 50";
@@ -169,14 +169,7 @@ TEST_F(MarketServerTest, ASaleReturnsTheOutbidCoinsAndPaysTheSellerLessTheFee) {
 TEST_F(MarketServerTest, AnAuctionNeedsAnOwnedFreeCopyAndTheDayHasALimitOfThree) {
     ASSERT_TRUE(started);
     SignIn(SELLER);
-    auto create = [&](const std::string& cardId) {
-        CreateAuctionBody body;
-        body.attributes.auctioned_cards.push_back(Card{});
-        body.attributes.auctioned_cards[0].card_id = cardId;
-        body.attributes.b_price = 100;
-        body.attributes.sn_price = 200;
-        return Fetch<AuctionData>([&](auto callback) { auctions.CreateAuction(ToJsonText(body), callback); }).has_value();
-    };
+    auto create = [&](const std::string& cardId) { return CreateAuction(cardId, 100, 200).has_value(); };
     // The sample collection: design m6 has two copies, m1 one, m3 none.
     EXPECT_FALSE(create("c1")) << "not a copy of the collection";
     EXPECT_FALSE(create("m3-copy1")) << "a design the user lacks";

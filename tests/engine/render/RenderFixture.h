@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/formats/HtmlColour.h"
+#include "engine/media/Texture.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Image.h"
@@ -30,6 +31,15 @@ constexpr engine::Rgba32 RED{255, 0, 0, 255};
 constexpr engine::Rgba32 GREEN{0, 255, 0, 255};
 constexpr engine::Rgba32 BLUE{0, 0, 255, 255};
 constexpr engine::Rgba32 WHITE{255, 255, 255, 255};
+
+// A texture of w x h pixels, all of one opaque colour.
+inline std::shared_ptr<engine::Texture> SolidTexture(int w, int h, engine::Rgba32 c) {
+    auto t = std::make_shared<engine::Texture>();
+    t->width = w;
+    t->height = h;
+    for (int i = 0; i < w * h; ++i) t->pixels.insert(t->pixels.end(), {c.r, c.g, c.b, 255});
+    return t;
+}
 
 // A world with a screen-filling canvas on a small screen, drawn offscreen on a black background.
 class RenderTest : public ::testing::Test {

@@ -9,14 +9,6 @@ namespace {
 
 using engine::Color;
 
-std::shared_ptr<engine::Texture> Plain(int w, int h, engine::Rgba32 c) {
-    auto t = std::make_shared<engine::Texture>();
-    t->width = w;
-    t->height = h;
-    for (int i = 0; i < w * h; ++i) t->pixels.insert(t->pixels.end(), {c.r, c.g, c.b, 255});
-    return t;
-}
-
 void Paint(engine::Texture& t, engine::Rgba32 c) {
     for (std::size_t i = 0; i + 3 < t.pixels.size(); i += 4) {
         t.pixels[i] = c.r;
@@ -39,7 +31,7 @@ protected:
 // A texture rewritten in place shows its new pixels once its version is raised, in a full
 // draw and in a draw of what changed; without the raise the old upload stays.
 TEST_F(RenderRewrittenTextureTest, ARaisedVersionIsUploadedAgain) {
-    const auto texture = Plain(8, 8, RED);
+    const auto texture = SolidTexture(8, 8, RED);
     Picture(texture);
     Draw();
     ASSERT_TRUE(Near(At(100, 50), RED)) << Show(At(100, 50));

@@ -8,11 +8,7 @@ namespace {
 using engine::Color;
 
 std::shared_ptr<engine::Sprite> Solid(int w, int h, std::uint8_t g) {
-    auto t = std::make_shared<engine::Texture>();
-    t->width = w;
-    t->height = h;
-    for (int i = 0; i < w * h; ++i) t->pixels.insert(t->pixels.end(), {0, g, 0, 255});
-    return std::make_shared<engine::Sprite>(engine::WholeSprite(t, {0.5f, 0.5f}, "solid"));
+    return std::make_shared<engine::Sprite>(engine::WholeSprite(SolidTexture(w, h, {0, g, 0, 255}), {0.5f, 0.5f}, "solid"));
 }
 
 // Pictures with rounded corners at many sizes, radii and places, some partly off screen: every
