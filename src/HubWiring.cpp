@@ -4,7 +4,7 @@
 #include "src/MarketWiring.h"
 #include "src/cardhunter/CoversPopUp.h"
 #include "src/collection/CollectionOffers.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HubStartup.h"
 #include "src/home/HomeOffers.h"
 #include "src/social/SocialOffers.h"

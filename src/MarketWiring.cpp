@@ -13,7 +13,7 @@
 #include "src/collection/duplicates/ConsolidatedCardsView.h"
 #include "src/collection/CollectionAPI.h"
 #include "src/social/profile/FriendCardsAPI.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardCopyList.h"
 #include "src/core/seams/DirectTradeOpener.h"
 #include "src/core/seams/TradeMatchTutorials.h"

@@ -8,7 +8,7 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 
 #include "engine/device/Permissions.h"
 #include "engine/resources/Resources.h"

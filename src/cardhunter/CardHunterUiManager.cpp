@@ -10,7 +10,7 @@
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/navigation/TopPanel.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardListPanel.h"
 #include "src/model/FilterBody.h"
 #include "src/ui/ShownObject.h"

@@ -3,7 +3,7 @@
 #include "src/cardhunter/ComboDetail.h"
 #include "src/cardhunter/StoreComboScrollView.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/net/APIHandler.h"
 #include "src/cardhunter/CardHunterAPI.h"
 

@@ -7,7 +7,7 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/routing/BackKey.h"
 #include "src/packwars/PackWarsAPI.h"
 #include "src/packwars/TutorialSteps.h"

@@ -1,5 +1,5 @@
 #include "src/signin/LaunchScreen.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/VipStatus.h"
 
 #include "src/base/AppConfig.h"

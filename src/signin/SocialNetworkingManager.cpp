@@ -1,5 +1,5 @@
 #include "src/signin/SocialNetworkingManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 
 #include "src/base/AppConfig.h"
 #include "src/core/hub/GameManager.h"

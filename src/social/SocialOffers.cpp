@@ -3,7 +3,7 @@
 #include "src/base/AppConfig.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
 #include "src/core/seams/PushNotifications.h"
 #include "src/net/APIHandler.h"

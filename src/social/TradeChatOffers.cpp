@@ -2,7 +2,7 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/TradeChat.h"
 #include "src/social/chat/ChatAPI.h"
 #include "src/social/chat/ChatModel.h"

@@ -6,7 +6,7 @@
 #include "src/contest/captain/CaptainItem.h"
 #include "src/contest/captain/ContestCaptainSelection.h"
 #include "src/contest/grid/ContestFilterPanel.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/contest/grid/ContestCardTile.h"
 #include "src/contest/grid/ContestCardsTableView.h"
 #include "src/contest/hub/MultiContestCell.h"

@@ -1,6 +1,6 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/ScreenId.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ChannelChat.h"
 #include "src/social/chat/ChannelChatOffer.h"
 #include "src/social/chat/SocialChatSession.h"

@@ -1,5 +1,5 @@
 #include "src/collection/album/AlbumView.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
 
 #include "src/collection/AlbumDialogs.h"

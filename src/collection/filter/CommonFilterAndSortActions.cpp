@@ -1,7 +1,7 @@
 #include "src/collection/filter/CommonFilterAndSort.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/TradeMatchTutorials.h"
 #include "src/core/seams/TradeStatusList.h"
 #include "src/collection/filter/FilterPanelParts.h"

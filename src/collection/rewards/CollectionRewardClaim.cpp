@@ -4,7 +4,7 @@
 #include "src/collection/rewards/CollectionRewardItem.h"
 #include "src/collection/groups/CollectionView.h"
 #include "src/core/GameServices.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
 #include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"

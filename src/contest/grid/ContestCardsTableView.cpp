@@ -10,7 +10,7 @@
 #include "src/contest/grid/SearchTrigger.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"

@@ -12,7 +12,7 @@
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/routing/Others.h"
 #include "src/core/seams/ChannelChat.h"
 #include "src/ui/ThemeStyles.h"

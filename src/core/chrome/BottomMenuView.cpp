@@ -5,7 +5,7 @@
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/chrome/ChromeQueries.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/core/chrome/TabBarAnimationHandler.h"
 #include "src/core/hub/GameManager.h"

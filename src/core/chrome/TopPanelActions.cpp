@@ -7,7 +7,7 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/chrome/BottomMenuView.h"
 #include "src/core/chrome/ChromeQueries.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/core/chrome/LevelInfoPopUp.h"
 #include "src/core/hub/GameManager.h"

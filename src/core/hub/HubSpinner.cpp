@@ -1,16 +1,15 @@
 #include "src/core/hub/HubSpinner.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/Spinner.h"
 
 namespace game {
 
 void StartHubSpinner() {
-    GameManager* hub = GameManager::GetInstance();
-    if (engine::GameObject* parent = hub ? hub->PopUpParent() : nullptr) hub->StartLoadingSpinner(*parent);
+    Spinner::Current().StartOnPopUps();
 }
 
 void StopHubSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 #include "src/home/daily/DailyBonus.h"
 #include "src/home/onboarding/OnBoardingView.h"
 #include "src/core/seams/VipStatus.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
 #include "src/ui/ShownObject.h"
 

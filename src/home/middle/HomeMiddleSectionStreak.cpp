@@ -1,7 +1,7 @@
 // The login streak of the middle section: the strip, the pop-up of the open day and its claim.
 #include "src/core/hub/HubSpinner.h"
 #include "src/home/middle/HomeMiddleSectionView.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
 
 #include "src/core/DataHandler.h"

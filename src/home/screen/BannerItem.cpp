@@ -7,7 +7,7 @@
 #include "src/core/navigation/SceneController.h"
 #include "src/core/routing/DeepLinkManager.h"
 #include "src/core/routing/Others.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/home/daily/DailyBonus.h"
 #include "src/home/screen/HomeView.h"

@@ -1,7 +1,7 @@
 #include "src/home/screen/HomeView.h"
 #include "src/home/daily/DailyBonus.h"
 #include "src/core/seams/VipStatus.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
 #include "src/core/seams/PushNotifications.h"
 

@@ -1,7 +1,7 @@
 // The claim of the landed segment and the hand-out of its reward.
 #include "src/base/UrlFileName.h"
 #include "src/home/spin/SpinController.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
 
 #include "src/base/MainThreadQueue.h"

@@ -1,7 +1,7 @@
 #include "src/home/spin/WheelRewardData.h"
 #include "src/base/TextCase.h"
 #include "src/base/UrlFileName.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
 
 #include "src/core/GameServices.h"

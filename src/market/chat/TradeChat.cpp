@@ -5,7 +5,7 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/TradeChat.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/chat/TradeChatCell.h"

@@ -6,7 +6,7 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/seams/PackPurchase.h"
 #include "src/model/UserDetailsResponseModel.h"

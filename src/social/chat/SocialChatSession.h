@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/hub/ChatSession.h"
+#include "src/core/services/ChatSession.h"
 #include "src/social/chat/ChatController.h"
 
 #include "engine/core/Event.h"

@@ -6,7 +6,7 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/social/chat/Chathandler.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/DirectTradeOpener.h"
 
 #include "engine/log/Log.h"

@@ -1,6 +1,6 @@
 #include "src/store/inventory/FreePackTimerHandler.h"
 #include "src/core/hub/HubSpinner.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
 #include "src/ui/ShownObject.h"
 

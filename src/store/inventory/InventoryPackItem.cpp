@@ -1,6 +1,6 @@
 #include "src/store/inventory/InventoryPackItem.h"
 #include "src/core/hub/HubSpinner.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
 
 #include "src/base/MainThreadQueue.h"

@@ -1,5 +1,5 @@
 #include "src/store/offerwall/OfferWallView.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
 
 #include "src/base/MainThreadQueue.h"

@@ -1,7 +1,7 @@
 // The purchase road of a pack cell: confirmation, purchase, opening, pack art, reveal.
 #include "src/store/StoreAlertPath.h"
 #include "src/store/packs/StorePackItem.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
 
 #include "src/base/MainThreadQueue.h"

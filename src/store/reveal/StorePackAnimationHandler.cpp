@@ -1,5 +1,5 @@
 #include "src/store/reveal/StorePackAnimationHandler.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
 
 #include "src/core/GameServices.h"

@@ -2,7 +2,7 @@
 // the box; and the purchase event.
 #include "src/base/UrlFileName.h"
 #include "src/store/vip/StoreVIPItem.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
 
 #include "src/base/MainThreadQueue.h"

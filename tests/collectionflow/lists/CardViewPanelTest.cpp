@@ -1,6 +1,6 @@
 #include "collection/CardListFixture.h"
 #include "src/core/seams/CardViews.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 
 #include "src/collection/album/AlbumView.h"
 #include "src/collection/lists/SmallCardView.h"

@@ -1,7 +1,7 @@
 #include "tests/core/hub/HubFixture.h"
 
 #include "src/core/DataHandler.h"
-#include "src/core/hub/ChatSession.h"
+#include "src/core/services/ChatSession.h"
 
 #include <nlohmann/json.hpp>
 
