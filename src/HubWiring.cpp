@@ -19,10 +19,10 @@ namespace {
 class FeatureStartup final : public HubStartup {
 public:
     void CreateHubObjects() override { CreateSocialHubObjects(); }
-    void Initialize(GameManager& hub) override {
-        AttachStoreToHub(hub);
-        AttachHomeToHub(hub);
-        AttachSocialToHub(hub);
+    void Initialize(engine::GameObject& hubObject) override {
+        AttachStoreToHub(hubObject);
+        AttachHomeToHub();
+        AttachSocialToHub();
     }
 };
 

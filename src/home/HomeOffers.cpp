@@ -70,6 +70,6 @@ void OfferHome(FeatureRegistry& registry) {
     LendMiddleSectionToTour();
 }
 
-void AttachHomeToHub(GameManager&) { AchievementController::CreateOnce(); }
+void AttachHomeToHub() { AchievementController::CreateOnce(); }
 
 }  // namespace game

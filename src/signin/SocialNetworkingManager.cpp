@@ -2,7 +2,6 @@
 #include "src/base/FeatureRegistry.h"
 
 #include "src/base/AppConfig.h"
-#include "src/core/hub/GameManager.h"
 #include "src/net/NetServices.h"
 #include "src/signin/AppleSignInManagerAdapter.h"
 

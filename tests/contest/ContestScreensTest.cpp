@@ -10,7 +10,7 @@
 #include "src/contest/grid/ContestCardTile.h"
 #include "src/contest/grid/ContestCardsTableView.h"
 #include "src/contest/hub/MultiContestCell.h"
-#include "src/core/hub/GameManager.h"
+#include "src/model/CardPositions.h"
 
 #include <algorithm>
 #include <string>
@@ -41,7 +41,7 @@ protected:
         Builder()->carousel->Select(code);
         return Until([&] {
             return Builder()->currentPosition == code && Grid()->list().userCards().size() > 1 &&
-                   Grid()->mSelectedPosition == GameManager::GetPositionString(code);
+                   Grid()->mSelectedPosition == CardPositions::GetPositionString(code);
         });
     }
     // Taps the first grid tile not picked yet whose card passes keep.

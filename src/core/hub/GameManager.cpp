@@ -1,7 +1,8 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/services/ChatService.h"
 #include "src/core/services/CollectionCache.h"
-#include "src/core/services/Launch.h"
+#include "src/core/services/AppStart.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/MediaCache.h"
 #include "src/core/services/Session.h"
 #include "src/core/services/Spinner.h"
@@ -83,7 +84,8 @@ void FillServiceHooks(GameManager& hub) {
 void GameManager::AttachServices() {
     Spinner::Current().SetEnabled(true);
     Session::Current().Attach(*this);
-    Launch::Current().Attach(*this);
+    AppStart::Current().Attach(*this);
+    PopUps::Current().Attach(*this);
     MediaCache::Current().Attach(*this);
     CollectionCache::Current().Attach(*this);
 }
@@ -91,7 +93,8 @@ void GameManager::AttachServices() {
 void GameManager::DetachServices() {
     Spinner::Current().SetEnabled(false);
     Session::Current().Detach();
-    Launch::Current().Detach();
+    AppStart::Current().Detach();
+    PopUps::Current().Detach();
     MediaCache::Current().Detach();
     CollectionCache::Current().Detach();
 }

@@ -135,9 +135,6 @@ public:
     static void DailyRewardTick(DailyRewardsStatus& status);
 
     // -- Small helpers: GameManagerHelpers.cpp
-    static std::string GetPositionString(const std::string& shortForm);
-    static void AddSelectedPosition(const std::string& row, std::vector<std::string>& codes);
-    static void ConvertPositionToCard(struct Card& card, const struct Position& slot);
     std::shared_ptr<engine::Sprite> GetRewardSprite(int value) const;
     std::shared_ptr<engine::Sprite> GetRewardSprite(CommonRewardType type) const;
     std::shared_ptr<engine::Sprite> GetModuleSprite(const std::string& activity) const;

@@ -48,7 +48,7 @@ void GameManager::Initialize() {
     }
 
     // The features' long-lived parts: the VIP countdown, achievements, notification pop-ups.
-    if (HubStartup* startup = Offered<HubStartup>()) startup->Initialize(*this);
+    if (HubStartup* startup = Offered<HubStartup>()) startup->Initialize(gameObject());
 
     timestamps = TimeStamps::Read();
     NavigationServices::Current().timestamps = timestamps;

@@ -2,7 +2,7 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/services/Launch.h"
+#include "src/core/services/AppStart.h"
 #include "src/core/services/Spinner.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
@@ -81,7 +81,7 @@ bool CloseOpenDrawer() {
 
 void AndroidBack::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    if (!Launch::Current().IsGameLaunched()) return;
+    if (!AppStart::Current().IsGameLaunched()) return;
     OnBackKey();
 }
 

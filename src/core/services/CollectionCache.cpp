@@ -35,6 +35,12 @@ void CollectionCache::GetAlbum(std::function<void(bool)> callback) {
     if (_hub) _hub->GetAlbum(std::move(callback));
 }
 
+void CollectionCache::GetAlbums(const std::string& timeStamp, const std::string& limit, int albumFilter,
+                                std::function<void(bool, std::vector<Album>, bool isTimeout)> callback) {
+    if (!_hub) return callback(false, {}, true);
+    _hub->GetAlbums(timeStamp, limit, albumFilter, std::move(callback));
+}
+
 void CollectionCache::Attach(GameManager& hub) { _hub = &hub; }
 
 void CollectionCache::Detach() { _hub = nullptr; }

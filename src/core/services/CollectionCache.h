@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class World;
@@ -14,6 +15,7 @@ namespace game {
 
 class GameManager;
 class HubCollectionCache;
+struct Album;
 
 // The album list and collection tree the hub keeps in memory, as screens reach them. One per
 // world; while no hub runs nothing is held or fetched and no callback runs.
@@ -30,6 +32,9 @@ public:
     void DeletCollectionData();
     // The callback (may be empty) runs once, with false when the list failed to come.
     void GetAlbum(std::function<void(bool)> callback);
+    // The album list from the server, past the cache; the callback runs once (not ok while no hub runs).
+    void GetAlbums(const std::string& timeStamp, const std::string& limit, int albumFilter,
+                   std::function<void(bool, std::vector<Album>, bool isTimeout)> callback);
 
     // The collection counters changed: screens that show percentages ask again.
     engine::Event<> OnCounterPercentage;

@@ -18,6 +18,11 @@ const HubArt& NoArt() {
     return none;
 }
 
+// No picture comes while no hub runs: the callback (may be empty) hears so at once.
+void Answer(const MediaCache::SpriteCallback& callback) {
+    if (callback) callback(nullptr);
+}
+
 const std::vector<TeamDetailsModel>& NoTeams() {
     static const std::vector<TeamDetailsModel> none;
     return none;
@@ -34,23 +39,28 @@ std::shared_ptr<engine::Sprite> MediaCache::CreateSprite(const std::string& fold
 
 void MediaCache::DownloadFile(const std::string& URL, const std::string& FilePath, const std::string& FileName,
                               engine::GameObject* spinnerParent, SpriteCallback callback) {
-    if (_hub) _hub->DownloadFile(URL, FilePath, FileName, spinnerParent, std::move(callback));
+    if (!_hub) return Answer(callback);
+    _hub->DownloadFile(URL, FilePath, FileName, spinnerParent, std::move(callback));
 }
 
 void MediaCache::GetTeamLogo(const std::string& teamId, const SpriteCallback& callback) const {
-    if (_hub) _hub->GetTeamLogo(teamId, callback);
+    if (!_hub) return Answer(callback);
+    _hub->GetTeamLogo(teamId, callback);
 }
 
 void MediaCache::GetTeamHelmet(const std::string& teamId, const SpriteCallback& callback) const {
-    if (_hub) _hub->GetTeamHelmet(teamId, callback);
+    if (!_hub) return Answer(callback);
+    _hub->GetTeamHelmet(teamId, callback);
 }
 
 void MediaCache::GetProfilePic(const std::string& URL, bool isMyAccount, SpriteCallback callback) {
-    if (_hub) _hub->GetProfilePic(URL, isMyAccount, std::move(callback));
+    if (!_hub) return Answer(callback);
+    _hub->GetProfilePic(URL, isMyAccount, std::move(callback));
 }
 
 void MediaCache::SetProfilePic(const std::string& URL, ESocialNetworkType network, SpriteCallback callback) {
-    if (_hub) _hub->SetProfilePic(URL, network, std::move(callback));
+    if (!_hub) return Answer(callback);
+    _hub->SetProfilePic(URL, network, std::move(callback));
 }
 
 void MediaCache::DownloadAvatarImages(std::function<void(bool)> done) {

@@ -30,7 +30,7 @@ struct HubArt {
 
 // Pictures as screens get them: downloads cached as files, profile pictures, team art, the
 // launch's avatars and teams, and the app's own reward and module pictures. One per world;
-// while no hub runs nothing is fetched and no callback runs.
+// while no hub runs nothing is fetched and a picture's callback gets null at once.
 class MediaCache {
 public:
     using SpriteCallback = std::function<void(std::shared_ptr<engine::Sprite>)>;

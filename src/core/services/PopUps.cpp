@@ -2,6 +2,7 @@
 
 #include "src/base/FeatureRegistry.h"
 #include "src/core/GameServices.h"
+#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -9,6 +10,7 @@
 #include "src/core/seams/PopUpOffers.h"
 #include "src/core/services/Spinner.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/PerWorld.h"
 
 namespace game {
@@ -66,6 +68,15 @@ void PopUps::ShowPopUp(const std::string& drivenFrom, const std::string& collect
 void PopUps::ShowCoinsPopUp(const std::string& drivenFrom, const std::string& section, std::function<void()> callback) {
     if (StorePopUpOffers* store = Offered<StorePopUpOffers>()) store->ShowCoinsPopUp(drivenFrom, section, std::move(callback));
 }
+
+void PopUps::LoadTemplateAsync(const std::string& path, std::function<void(const engine::Template*)> callback) {
+    if (_hub) return _hub->LoadTemplateAsync(path, std::move(callback));
+    if (callback) callback(engine::Resources::Load(path));
+}
+
+void PopUps::Attach(GameManager& hub) { _hub = &hub; }
+
+void PopUps::Detach() { _hub = nullptr; }
 
 void PopUps::AdjustPopUpFrame(int count, const PopUpFrame& frame) {
     auto setSize = [](const engine::Ref<engine::GameObject>& object, engine::Vector2 size) {

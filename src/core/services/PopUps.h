@@ -10,11 +10,13 @@
 namespace engine {
 class GameObject;
 class World;
+struct Template;
 }  // namespace engine
 
 namespace game {
 
 class AlertViewController;
+class GameManager;
 
 // What the pack pop-up lists.
 enum class EPackType { Regular = 0, ContestPacks = 1, CardHunterPacks = 2, Dynamic = 3 };
@@ -43,6 +45,16 @@ public:
         engine::Ref<engine::GameObject> frame, background, pattern, scroll;
     };
     static void AdjustPopUpFrame(int count, const PopUpFrame& frame);
+
+    // The template once loaded, on a later frame while the hub runs, else at once; null for an
+    // unknown path.
+    void LoadTemplateAsync(const std::string& path, std::function<void(const engine::Template*)> callback);
+
+    void Attach(GameManager& hub);
+    void Detach();
+
+private:
+    engine::Ref<GameManager> _hub;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/services/PopUps.h"
 
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/PerWorld.h"
 
 namespace game {
@@ -33,6 +34,10 @@ void Spinner::StartOnPopUps() {
 }
 
 void Spinner::Stop() { _spinner.Stop(); }
+
+void Spinner::StopAfter(float seconds) {
+    if (engine::GameObject* shown = Shown()) engine::Invoke(*shown, "RemoveLoader", seconds, [this] { Stop(); });
+}
 
 void Spinner::SetEnabled(bool enabled) { _enabled = enabled; }
 

@@ -24,6 +24,8 @@ public:
     // Over the pop-up parent (the alert canvas, else the top canvas).
     void StartOnPopUps();
     void Stop();
+    // Stops the spinner shown now after seconds, unless it went before.
+    void StopAfter(float seconds);
     bool IsRunning() const { return _spinner.IsRunning(); }
     // The spinner shown now; null when none.
     engine::GameObject* Shown() const { return _spinner.Current(); }

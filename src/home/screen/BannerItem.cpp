@@ -2,7 +2,6 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/routing/DeepLinkManager.h"

@@ -1,7 +1,6 @@
 #include "src/social/chat/ChannelChatOffer.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ChannelChat.h"
 #include "src/social/chat/ChatAPI.h"
@@ -34,11 +33,11 @@ public:
         });
     }
     engine::Subscription ListenChannelMessages(MessageHandler handler) override {
-        ChatController* chat = SocialChatSession::ControllerOf(GameManager::GetInstance());
+        ChatController* chat = SocialChatSession::ControllerOf();
         return chat ? chat->ChannelMessgeRecived.Subscribe(std::move(handler)) : engine::Subscription();
     }
     engine::Subscription ListenConnected(std::function<void()> handler) override {
-        ChatController* chat = SocialChatSession::ControllerOf(GameManager::GetInstance());
+        ChatController* chat = SocialChatSession::ControllerOf();
         if (!chat) return {};
         return chat->connectionChanged.Subscribe([handler = std::move(handler)](bool connected) {
             if (connected) handler();

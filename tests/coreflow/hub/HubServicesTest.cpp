@@ -274,21 +274,21 @@ TEST_F(ServicesTest, ChatHooksLeaveTheChannelsAndSendTheUsersMessages) {
 }
 
 TEST(GameManagerHelpers, PositionsAndSwipes) {
-    EXPECT_EQ(GameManager::GetPositionString("QB"), "quarter_back");
-    EXPECT_EQ(GameManager::GetPositionString("DEF"), "defense");
-    for (const char* flex : {"FLEX", "S", ""}) EXPECT_EQ(GameManager::GetPositionString(flex), "flex");
+    EXPECT_EQ(CardPositions::GetPositionString("QB"), "quarter_back");
+    EXPECT_EQ(CardPositions::GetPositionString("DEF"), "defense");
+    for (const char* flex : {"FLEX", "S", ""}) EXPECT_EQ(CardPositions::GetPositionString(flex), "flex");
 
     std::vector<std::string> codes;
-    GameManager::AddSelectedPosition("TE", codes);
+    CardPositions::AddSelectedPosition("TE", codes);
     ASSERT_FALSE(codes.empty());
     EXPECT_EQ(codes.front(), "REC");
     codes.clear();
-    GameManager::AddSelectedPosition("WR", codes);
+    CardPositions::AddSelectedPosition("WR", codes);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), "REC"), 0);
     codes.clear();
-    GameManager::AddSelectedPosition("FLEX", codes);
+    CardPositions::AddSelectedPosition("FLEX", codes);
     EXPECT_EQ(codes.size(), 19u);
-    GameManager::AddSelectedPosition("XX", codes);
+    CardPositions::AddSelectedPosition("XX", codes);
     EXPECT_EQ(codes.size(), 19u);
 
     EXPECT_EQ(GameManager::GetSwipeDirection({0, 0}, {10, 10}), SwipeDirection::SWIPE_RIGHT_TOP);

@@ -12,10 +12,10 @@ struct Card;
 
 // A copy's showcase or vault mark, or a design's wish-list mark, changed on the full card
 // (added, the card): lists that show the card update their own copies. One per world.
-class CardMarks {
+class CardMarkEvents {
 public:
-    explicit CardMarks(engine::World& world);
-    static CardMarks& Current();
+    explicit CardMarkEvents(engine::World& world);
+    static CardMarkEvents& Current();
 
     engine::Event<bool, const Card&> ShowcaseAction;
     engine::Event<bool, const Card&> KeepsafeAction;
