@@ -45,7 +45,7 @@ void StopSpinner() {
 void Tap() { GameServices::Current().PlaySound(ESoundEffect::generic_tap); }
 
 bool IsRegisteredUser() {
-    return Session::Current().IsRegisteredUser();
+    return !Session::Current().IsGuest();
 }
 
 void CreateOnboardingAlert() {

@@ -54,7 +54,7 @@ void StopSpinner() {
 }
 
 bool IsRegisteredUser() {
-    return Session::Current().IsRegisteredUser();
+    return !Session::Current().IsGuest();
 }
 
 void CreateOnboardingAlert() {

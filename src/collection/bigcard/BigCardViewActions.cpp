@@ -107,7 +107,7 @@ void BigCardView::SendInventoryChange(bool showcase) {
     bool& inFlight = showcase ? showcase_buttontapped : keepsafe_buttontapped;
     if (inFlight || !isTapAllowed) return;
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
-    if (!Session::Current().IsRegisteredUser()) return Session::Current().CreateOnboardingAlert();
+    if (Session::Current().IsGuest()) return Session::Current().CreateOnboardingAlert();
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     inFlight = true;

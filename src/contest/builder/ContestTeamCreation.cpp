@@ -255,7 +255,7 @@ void ContestTeamCreation::ShowContestInfo() {
     ContestHost::Tap();
     const auto* hub = engine::GameObject::FindObjectOfType<MultiContestManager>();
     engine::GameObject* go = ContestHost::CreatePopUp(InfoPanelPopup::TEMPLATE_PATH);
-    if (auto* popup = go ? go->GetComponent<InfoPanelPopup>() : nullptr) popup->SetInfo(hub->helpText);
+    if (auto* popup = go ? go->GetComponent<InfoPanelPopup>() : nullptr) popup->SetInfo(hub ? hub->helpText : std::string());
 }
 
 }  // namespace game

@@ -83,7 +83,7 @@ void BottomMenuView::TapAction(int index) {
     const UserDetailsResponseModel* user = User();
     if (!user || user->on_boarding_v2 == 0 || ChromeQueries::IsPackwarTutorialPending() || TradeTutorial::IsShowing())
         return;
-    if (index == SOCIAL_TAB && !Session::Current().IsRegisteredUser()) {
+    if (index == SOCIAL_TAB && Session::Current().IsGuest()) {
         Session::Current().CreateOnboardingAlert();
         NavigationServices::Current().PlaySound(ESoundEffect::bottom_modules_tap);
         return;

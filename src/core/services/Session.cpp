@@ -32,6 +32,8 @@ void Session::TokenReceived() {
 
 bool Session::IsRegisteredUser() const { return _hub && _hub->IsRegisteredUser(); }
 
+bool Session::IsGuest() const { return _hub && !_hub->IsRegisteredUser(); }
+
 void Session::CreateOnboardingAlert() {
     if (_hub) _hub->CreateOnboardingAlert();
 }

@@ -32,8 +32,10 @@ public:
     // A new login token is stored: the REST client and the chat take it.
     void TokenReceived();
 
-    // A user past onboarding who is not a guest.
+    // A user past onboarding who is not a guest; false while no hub runs.
     bool IsRegisteredUser() const;
+    // A known guest: a hub runs and its user is not registered.
+    bool IsGuest() const;
     // The guest's prompt to register.
     void CreateOnboardingAlert();
     void OnBoardingLastStep(int stepCount);

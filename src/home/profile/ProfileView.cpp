@@ -238,7 +238,7 @@ void ProfileView::OnShowcase(const std::vector<Card>& cards) {
 }
 
 void ProfileView::OnEditAction() {
-    if (!Session::Current().IsRegisteredUser()) return Session::Current().CreateOnboardingAlert();
+    if (Session::Current().IsGuest()) return Session::Current().CreateOnboardingAlert();
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
     OnProfilePicAction();
 }

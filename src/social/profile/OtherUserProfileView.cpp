@@ -132,7 +132,7 @@ void OtherUserProfileView::FollowButtonAction() {
 }
 
 void OtherUserProfileView::FollowAction() {
-    if (!Session::Current().IsRegisteredUser()) return Session::Current().CreateOnboardingAlert();
+    if (Session::Current().IsGuest()) return Session::Current().CreateOnboardingAlert();
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     // One request a relation change: a second tap before the answer sends nothing.

@@ -78,7 +78,7 @@ void SocialFriendItem::DisableBlockButton() {
 
 void SocialFriendItem::FollowButtonAction() {
     if (!_model) return;
-    if (!Session::Current().IsRegisteredUser()) return Session::Current().CreateOnboardingAlert();
+    if (Session::Current().IsGuest()) return Session::Current().CreateOnboardingAlert();
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     if (followButton) followButton->SetInteractable(false);
