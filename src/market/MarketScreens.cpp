@@ -2,7 +2,7 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/Registration.h"
+#include "src/model/Registration.h"
 #include "src/core/navigation/AlertModel.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
