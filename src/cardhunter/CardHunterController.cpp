@@ -8,6 +8,7 @@
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/routing/BackKey.h"
 #include "src/base/FeatureRegistry.h"
 
 #include "engine/device/Permissions.h"
@@ -16,11 +17,15 @@
 
 namespace game {
 
+TopBarLeft CardHunterController::LeftButtonAnswer(int) {
+    return BackKey::Act(BackRow::CardHunter) ? TopBarLeft::Nothing() : TopBarLeft::Settings();
+}
+
 void CardHunterController::Awake() {
     MosvalBase::Awake();
     gameObject().SetName("CardHunterView");
     Instance = this;
-    FeatureRegistry::Current().Offer<CardHunterTouches>(*this, "cardhunter");
+    FeatureRegistry::Current().Offer<ScreenTouches>(*this, "cardhunter");
 }
 
 void CardHunterController::Start() {
@@ -34,7 +39,7 @@ void CardHunterController::OnDestroy() {
     MosvalBase::OnDestroy();
     if (Instance.get() != this) return;
     Instance = nullptr;
-    FeatureRegistry::Current().Withdraw<CardHunterTouches>(*this);
+    FeatureRegistry::Current().Withdraw<ScreenTouches>(*this);
 }
 
 void CardHunterController::Init() {

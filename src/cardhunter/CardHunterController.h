@@ -24,8 +24,12 @@ class Maps;
 
 // Card hunter's main screen: what the map and the capture view share (the chosen venue, its
 // lock, the cover type, the user's covers) and the flags that hold touches back.
-class CardHunterController : public MosvalBase, public CardHunterTouches {
+class CardHunterController : public MosvalBase, public ScreenTouches {
 public:
+    // The top bar's left button steps back towards the map as the back key does; on the map, settings.
+    TopBarLeft LeftButtonAnswer(int) override;
+    // The bottom menu asks before it leaves the module.
+    MenuLeave LeaveForMenu(int) override { return MenuLeave::AskToExit("CARD HUNTER"); }
     static constexpr char TEMPLATE_PATH[] = "Prefabs/Views/cardHunterView";
     static constexpr char CAMERA_PERMISSION[] = "android.permission.CAMERA";
     static constexpr char TUTORIAL_PATH[] = "Prefabs/CardHunter/CardHunterTutorialPanel";

@@ -21,6 +21,7 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/Timer.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -201,7 +202,7 @@ void CardHunterUiManager::CreateCamerapermissionAlert() {
     model.title = "PERMISSION REQUIRED";
     model.description = "Please enable camera permissions under settings";
     model.buttonTitles = {"OK"};
-    model.path = "Prefabs/Alerts/StoreAlertView";
+    model.path = SignInTemplates::STORE_ALERT;
     alerts->CreateAlert(std::move(model), false);
 }
 

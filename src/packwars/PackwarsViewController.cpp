@@ -19,6 +19,7 @@
 #include "src/packwars/session/LobbyUI.h"
 #include "src/packwars/session/MatchSessionController.h"
 #include "src/packwars/store/PackwarStoreView.h"
+#include "src/core/services/PopUps.h"
 
 #include "engine/core/World.h"
 #include "engine/device/Preferences.h"
@@ -169,6 +170,14 @@ void PackwarsViewController::OpenAlert(const std::string& title, const std::stri
 void PackwarsViewController::Spinner(bool shown) {
     if (!shown) return Spinner::Current().Stop();
     if (engine::GameObject* canvas = packwars_places::TopCanvas(gameObject())) Spinner::Current().Start(*canvas);
+}
+
+bool PackwarsViewController::MayLeave(std::function<void()> leave) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui || ui->GetSubViewCount() == 0 || !IsBattleShown()) return true;
+    PopUps::Current().Confirm("WARNING", "SYSTEM WILL CONTINUE ON BEHALF OF YOU, DO YOU STILL WANT TO QUIT?", "NO", "YES",
+                            std::move(leave));
+    return false;
 }
 
 void PackwarsViewController::Start() {

@@ -24,6 +24,11 @@ class PackwarUserbattleView;
 // it holds the back key and the chrome's navigation as long as its tutorial is pending.
 class PackwarsViewController : public MosvalBase, public PackwarScreen {
 public:
+    bool KeepsDrawerShut() const override { return true; }
+    // Leaving for the store during a battle asks first: the system plays on for the user.
+    bool MayLeave(std::function<void()> leave) override;
+    // The bottom menu asks before it leaves the module.
+    MenuLeave LeaveForMenu(int) override { return MenuLeave::AskToExit("PACK BATTLE"); }
     static inline engine::Ref<PackwarsViewController> instance;
     static constexpr const char* TEMPLATE_PATH = "Prefabs/Views/PackWarViewPanel";
     static constexpr const char* STORE_PATH = "prefabs/views/PackWarStoreViewPanel";

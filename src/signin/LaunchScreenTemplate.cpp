@@ -7,6 +7,7 @@
 #include "src/signin/LaunchScreenPageScroll.h"
 #include "src/signin/SelectionPanel.h"
 #include "src/ui/ThemeStyles.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/core/Ref.h"
 #include "engine/media/Texture.h"
@@ -26,8 +27,8 @@ namespace game {
 namespace {
 
 constexpr char LAUNCH_SCREEN_PATH[] = "Prefabs/Login/LaunchScreen";
-constexpr char STORE_ALERT_PATH[] = "Prefabs/Alerts/StoreAlertView";
-constexpr char TOP_PANEL_PATH[] = "Prefabs/Common/TopPanel";
+constexpr const char* STORE_ALERT_PATH = SignInTemplates::STORE_ALERT;
+constexpr const char* TOP_PANEL_PATH = TopPanel::TEMPLATE_PATH;
 constexpr float DOT_SIDE = 24;
 constexpr float BANNER_HEIGHT = 1100;
 constexpr float CAROUSEL_SCALE = 1080 / LaunchScreen::BANNER_DISTANCE;

@@ -8,6 +8,7 @@
 #include "src/core/services/AppStart.h"
 #include "src/platform/ESoundEffect.h"
 #include "src/signin/SelectionPanel.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/ui/Button.h"
 
@@ -19,7 +20,7 @@ namespace game {
 
 namespace {
 
-constexpr char CONFIRM_ALERT_PATH[] = "Prefabs/Alerts/StoreAlertView";
+constexpr const char* CONFIRM_ALERT_PATH = SignInTemplates::STORE_ALERT;
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

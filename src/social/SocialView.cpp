@@ -28,6 +28,12 @@ namespace game {
 
 SocialView* SocialView::Current() { return engine::GameObject::FindObjectOfType<SocialView>(); }
 
+TopBarLeft SocialView::LeftButtonAnswer(int subViews) {
+    if (subViews == 0) return TopBarLeft::Settings();
+    ChatService::Current().SendChatAnalytics();
+    return TopBarLeft::Back();
+}
+
 void SocialView::Awake() {
     MosvalBase::Awake();
     unreadBook.Load();

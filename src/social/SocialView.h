@@ -25,6 +25,8 @@ class ChatListViewController;
 // last, the users the viewer has blocked and the read marks of private chats.
 class SocialView : public MosvalBase {
 public:
+    // A step back from a chat sends the chat's analytics first.
+    TopBarLeft LeftButtonAnswer(int subViews) override;
     static constexpr const char* GUIDELINES_TEMPLATE = "Prefabs/Social/ChatGuidelinesView";
     static constexpr const char* GUIDELINES_KEY = "ChatGuidelinesTutorial";
     // The screen of the current scene; null when none is shown.

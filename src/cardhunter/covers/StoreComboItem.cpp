@@ -16,6 +16,7 @@
 #include "src/core/seams/PackReveal.h"
 #include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include <nlohmann/json.hpp>
 
@@ -106,7 +107,7 @@ void StoreComboItem::BuyAreanaButtonAction() {
     model.description = CoverRules::BuyConfirmationText(*_combo, bundles);
     model.buttonTitles = {"Cancel", "Proceed"};
     model.alertType = AlertType::Confirmation;
-    model.path = "Prefabs/Alerts/StoreAlertView";
+    model.path = SignInTemplates::STORE_ALERT;
     model.buttonTapped = [self = engine::Ref(this), bundles](bool proceed) {
         if (proceed && self) self->Purchase(bundles);
     };

@@ -15,6 +15,7 @@
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/ui/RemoteImageBehaviour.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/device/LocationService.h"
@@ -146,7 +147,7 @@ void Maps::ShowLocationAlert() const {
     model.title = "PERMISSION REQUIRED";
     model.description = "Please enable location sharing under settings";
     model.buttonTitles = {"OK"};
-    model.path = "Prefabs/Alerts/StoreAlertView";
+    model.path = SignInTemplates::STORE_ALERT;
     model.buttonTapped = [](bool) {
         if (UIManager* manager = UIManager::Instance()) manager->DismissAllSubviews(std::any());
         if (SceneController* scenes = NavigationServices::Current().sceneController())

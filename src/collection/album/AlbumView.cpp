@@ -17,6 +17,9 @@
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
 #include "src/core/mediacache/CollectionTreeAPI.h"
+#include "src/core/chrome/TabBarAnimationHandler.h"
+#include "src/core/navigation/UIManager.h"
+#include "src/core/seams/ScreenOffers.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/device/Preferences.h"
@@ -34,6 +37,14 @@ HubCollectionCache* Tree() {
 }
 
 }  // namespace
+
+MenuLeave AlbumView::LeaveForMenu(int subViews) {
+    if (subViews > 0)
+        if (UIManager* ui = UIManager::Instance()) ui->BackToPreviousScreen();
+    StoreScreen* store = Offered<StoreScreen>();
+    if (TabBarAnimationHandler* bar = store ? store->MainScreenTabBar() : nullptr) bar->ResetToFirstTab();
+    return MenuLeave::Switch();
+}
 
 void AlbumView::Awake() {
     MosvalBase::Awake();

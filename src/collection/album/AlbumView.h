@@ -5,6 +5,7 @@
 #include "src/model/Album.h"
 #include "src/model/CollectionCounters.h"
 #include "src/model/NewCollection.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -29,6 +30,8 @@ class AlbumYearScroll;
 // the year bar of albums, and the user's group counters that it merges into the shown groups.
 class AlbumView : public MosvalBase {
 public:
+    // The bottom menu closes the album's sub-screen and puts the store's first tab back.
+    MenuLeave LeaveForMenu(int subViews) override;
     static constexpr char NOTIFICATION_PREFERENCE[] = "ShowCollectionsNotifications";
     static constexpr char STARRED_PANEL_PATH[] = "Prefabs/Album/StarredPanel";
     static constexpr char ALL_CARDS_PANEL_PATH[] = "Prefabs/Album/CardsViewPanel";
@@ -57,7 +60,7 @@ public:
     engine::Ref<engine::GameObject> m_TabBar;
     engine::Ref<AlbumYearScroll> m_AlbumYearScroll;
     std::string albumCellItem = "Prefabs/Album/AlbumYearCell";
-    std::string inventoryViewPanel = "Prefabs/Album/InventoryPanel";
+    std::string inventoryViewPanel = StoreTemplates::INVENTORY;
     engine::Ref<engine::GameObject> mExclamationMark;
     engine::Ref<engine::Text> mExclamationText;
 

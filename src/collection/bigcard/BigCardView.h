@@ -6,6 +6,7 @@
 #include "src/core/navigation/MosvalBase.h"
 #include "src/model/Card.h"
 #include "src/model/CardBackDetail.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Event.h"
@@ -32,7 +33,7 @@ class BigCardView : public MosvalBase,
                     public engine::IDragHandler,
                     public engine::IEndDragHandler {
 public:
-    static constexpr const char* TEMPLATE_PATH = "Prefabs/Album/AlbumCardPanel";
+    static constexpr const char* TEMPLATE_PATH = CollectionTemplates::FULL_CARD;
     static constexpr float SLIDE_SECONDS = 0.5f;
     static constexpr float CLOSE_DRAG = 60;  // a drag ending this far below its start closes
     static constexpr int TRADE_MODULE_ID = 6;

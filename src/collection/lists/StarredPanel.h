@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/core/seams/SharedTemplates.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
@@ -18,7 +20,7 @@ class StarredCardsTableView;
 class StarredPanel : public engine::Behaviour {
 public:
     static constexpr char TEMPLATE_PATH[] = "Prefabs/Album/StarredPanel";
-    static constexpr char INFO_PANEL_PATH[] = "Prefabs/Album/CardsInfoPanel";
+    static constexpr const char* INFO_PANEL_PATH = CollectionTemplates::CARDS_INFO;
     static constexpr float TAB_X = 175;
 
     void SelectTab(int type);

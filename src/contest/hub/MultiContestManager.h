@@ -21,6 +21,8 @@ struct SeasonMetaData;
 // user's own (tab 1).
 class MultiContestManager : public MosvalBase {
 public:
+    // The bottom menu asks before it leaves the module.
+    MenuLeave LeaveForMenu(int) override { return MenuLeave::AskToExit("CONTEST"); }
     static constexpr char TEMPLATE_PATH[] = "Prefabs/Views/MultiContestPanel";
     static constexpr char WELCOME_PATH[] = "Prefabs/Contest/ContestWelcomePanel";
     static constexpr char NO_SEASON_TEXT[] = "NO CONTEST SEASON IS RUNNING\n\nCOME BACK LATER";

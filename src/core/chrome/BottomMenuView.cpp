@@ -2,13 +2,13 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Session.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/chrome/ChromeQueries.h"
 #include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ScreenOffers.h"
-#include "src/core/chrome/TabBarAnimationHandler.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/BaseView.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -66,22 +66,9 @@ void BottomMenuView::UpdateVIPView(bool isVIPEnabled) {
         if (menuActiveIcons[i] && i < icons.size()) menuActiveIcons[i]->SetSprite(icons[i]);
 }
 
-std::string BottomMenuView::GetModuleName(int id) const {
-    switch (static_cast<ScreenId>(id)) {
-        case ScreenId::Quest: return "QUEST";
-        case ScreenId::Packwars: return "PACK BATTLE";
-        case ScreenId::CardHunterWorld: return "CARD HUNTER";
-        case ScreenId::Contest: return "CONTEST";
-        case ScreenId::Trade: return "TRADE";
-        case ScreenId::MiniGames: return "MINI GAMES";
-        case ScreenId::Auction: return "AUCTION";
-        default: return "";
-    }
-}
-
 void BottomMenuView::TapAction(int index) {
     const UserDetailsResponseModel* user = User();
-    if (!user || user->on_boarding_v2 == 0 || ChromeQueries::IsPackwarTutorialPending() || TradeTutorial::IsShowing())
+    if (!user || user->on_boarding_v2 == 0 || ChromeQueries::IsNavigationHeld() || TradeTutorial::IsShowing())
         return;
     if (index == SOCIAL_TAB && Session::Current().IsGuest()) {
         Session::Current().CreateOnboardingAlert();
@@ -96,48 +83,14 @@ void BottomMenuView::TapAction(int index) {
     const auto switchWhenOther = [self, index] {
         if (self && index != self->selectedTab) self->SwitchModule(index);
     };
-    if (user->on_boarding_v2 == 1 && ui) {
-        const ScreenId screen = ui->GetCurrentScreenID();
-        const int subViews = ui->GetSubViewCount();
-        switch (screen) {
-            case ScreenId::Quest:
-            case ScreenId::Packwars:
-            case ScreenId::CardHunterWorld:
-            case ScreenId::Contest:
-            case ScreenId::Auction:
-                Confirm("ALERT", "ARE YOU SURE YOU WANT TO EXIT\n" + GetModuleName(static_cast<int>(screen)) + " ?", "NO",
-                        "YES", switchWhenOther);
-                return;
-            case ScreenId::MysteryBox: {
-                const BaseView* box = ui->CurrentView();
-                if (box && box->AsksBeforeLeaving()) {
-                    Confirm("WARNING",
-                            "ARE YOU SURE YOU WANT TO EXIT?\n<color=#FFC300FF>REWARDS GET BETTER AT EVERY YARD</color>",
-                            "NO", "YES", switchTo);
-                    return;
-                }
-                break;
-            }
-            case ScreenId::MiniGames:
-                Confirm("ALERT", "ARE YOU SURE YOU WANT TO EXIT THE GAME ?", "NO", "YES", switchWhenOther);
-                return;
-            case ScreenId::Home:
-                if (subViews > 0 && ChromeQueries::IsSpinWheelSpinning()) return;
-                if (subViews > 0) ui->BackToPreviousScreen();
-                break;
-            case ScreenId::Album:
-            case ScreenId::Store: {
-                if (subViews > 0) ui->BackToPreviousScreen();
-                StoreScreen* store = Offered<StoreScreen>();
-                if (TabBarAnimationHandler* bar = store ? store->MainScreenTabBar() : nullptr) {
-                    if (!bar->tabs.empty() && bar->tabs.front()) bar->tabs.front()->SetIsOn(true);
-                    bar->SelectTab(0);
-                }
-                break;
-            }
-            default:
-                break;
-        }
+    // The main screen shown answers whether the menu may leave it.
+    BaseView* screen = user->on_boarding_v2 == 1 && ui ? ui->CurrentView() : nullptr;
+    const MenuLeave leave = screen ? screen->LeaveForMenu(ui->GetSubViewCount()) : MenuLeave::Switch();
+    if (leave.answer == MenuLeave::Answer::Stay) return;
+    if (leave.answer == MenuLeave::Answer::Ask) {
+        if (leave.evenToSelectedTab) PopUps::Current().Confirm(leave.title, leave.text, "NO", "YES", switchTo);
+        else PopUps::Current().Confirm(leave.title, leave.text, "NO", "YES", switchWhenOther);
+        return;
     }
     if (index != selectedTab) SwitchModule(index);
 }
@@ -158,21 +111,5 @@ void BottomMenuView::SwitchModule(int index) {
     selectedTab = index;
 }
 
-void BottomMenuView::Confirm(const std::string& title, const std::string& text, std::string left, std::string right,
-                             std::function<void()> onYes) {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
-    if (!alerts) return;
-    AlertModel model;
-    model.title = title;
-    model.description = text;
-    model.alertType = AlertType::Confirmation;
-    model.buttonTitles = {std::move(left), std::move(right)};
-    model.buttonTapped = [onYes = std::move(onYes)](bool isRight) {
-        if (isRight && onYes) onYes();
-    };
-    model.path = AlertViewController::ALERT_VIEW_PATH;
-    alerts->CreateAlert(std::move(model), false);
-}
 
 }  // namespace game

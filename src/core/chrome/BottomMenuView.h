@@ -28,7 +28,6 @@ public:
     void SwitchModule(int index);
     void UpdateVIPView(bool isVIPEnabled);
     // The screen's name in the leave confirmation; empty for the screens that do not ask.
-    std::string GetModuleName(int id) const;
     // A scene's main screen is ready: the menu follows its screen id.
     void OnSceneLoaded(SceneType scene);
 
@@ -44,9 +43,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Asks before leaving; YES runs onYes.
-    static void Confirm(const std::string& title, const std::string& text, std::string left, std::string right,
-                        std::function<void()> onYes);
 
     engine::Subscription _sceneLoaded;
 };

@@ -6,12 +6,12 @@
 
 namespace game {
 
-bool ChromeQueries::IsSpinWheelSpinning() { return BackKey::Applies(BackRow::SpinWheel); }
+bool ChromeQueries::IsScreenBusy() { return BackKey::Applies(BackRow::SpinWheel); }
 
-bool ChromeQueries::IsPackwarTutorialPending() { return BackKey::Applies(BackRow::PackwarTutorial); }
+bool ChromeQueries::IsNavigationHeld() { return BackKey::Applies(BackRow::PackwarTutorial); }
 
-void ChromeQueries::BlockCardHunterTouches(bool block) {
-    if (CardHunterTouches* touches = Offered<CardHunterTouches>()) touches->BlockTouches(block);
+void ChromeQueries::BlockScreenTouches(bool block) {
+    if (ScreenTouches* touches = Offered<ScreenTouches>()) touches->BlockTouches(block);
 }
 
 }  // namespace game

@@ -26,6 +26,11 @@ void TabBarAnimationHandler::Start() {
             if (engine::Animator* animator = PanelAnimator(*panel)) animator->SetEnabled(true);
 }
 
+void TabBarAnimationHandler::ResetToFirstTab() {
+    if (!tabs.empty() && tabs.front()) tabs.front()->SetIsOn(true);
+    SelectTab(0);
+}
+
 void TabBarAnimationHandler::SelectTab(int index) {
     if (index < 0 || index >= static_cast<int>(tabs.size()) || !tabs[index] || !tabs[index]->isOn()) return;
     if (index == currentTab) return;

@@ -23,6 +23,8 @@ public:
 
     // Bound to the toggles' change events: acts only for a toggle switched on whose tab is
     // not the current one.
+    // The first tab on, as a fresh screen shows it.
+    void ResetToFirstTab();
     void SelectTab(int index);
 
     // Set by the template: the toggles and their panels, in the same order.

@@ -3,7 +3,6 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/services/ChatService.h"
 #include "src/core/services/PopUps.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/core/analytics/AnalyticsManager.h"
@@ -33,19 +32,6 @@ namespace {
 constexpr float DRAWER_SLIDE_SECONDS = 0.2f;
 constexpr int SETTINGS_TAB = static_cast<int>(ScreenId::Settings);
 
-// A two-button dialog; onRight runs for the right button, onLeft (may be empty) for the left.
-void Confirm(const std::string& title, const std::string& text, std::string left, std::string right,
-             std::function<void()> onRight, std::function<void()> onLeft = {}) {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
-    if (!alerts) return;
-    alerts->CreateAlert(title, text, AlertType::Confirmation, {std::move(left), std::move(right)},
-                        [onRight = std::move(onRight), onLeft = std::move(onLeft)](bool isRight) {
-                            if (isRight && onRight) onRight();
-                            if (!isRight && onLeft) onLeft();
-                        });
-}
-
 }  // namespace
 
 bool TopPanel::IsOnboardingFinished() {
@@ -54,61 +40,24 @@ bool TopPanel::IsOnboardingFinished() {
 }
 
 void TopPanel::LeftButtonAction() {
-    if (!IsOnboardingFinished() || ChromeQueries::IsPackwarTutorialPending()) return;
+    if (!IsOnboardingFinished() || ChromeQueries::IsNavigationHeld()) return;
     Sound(ESoundEffect::generic_tap);
     if (levelButton) levelButton->SetInteractable(true);
     if (rightButton) rightButton->SetInteractable(true);
     UIManager* ui = UIManager::Instance();
     const int subViews = ui ? ui->GetSubViewCount() : 0;
     const engine::Ref<TopPanel> self(this);
-    const ScreenId screen = ui ? ui->GetCurrentScreenID() : ScreenId::None;
-    switch (screen) {
-        case ScreenId::Home:
-            if (ChromeQueries::IsSpinWheelSpinning()) break;
-            if (subViews > 0) ui->BackToPreviousScreen();
-            else OpenSettings();
-            break;
-        case ScreenId::CardHunterWorld:
-            // Card hunter steps back towards its map as on the back key; on the map, settings.
-            if (!BackKey::Act(BackRow::CardHunter)) OpenSettings();
-            break;
-        case ScreenId::Contest:
-            if (subViews == 0) {
-                OpenSettings();
-            } else {
-                ui->BackToPreviousScreen();
-            }
-            break;
-        case ScreenId::Settings:
-            if (subViews > 0) ui->BackToPreviousScreen();
-            break;
-        case ScreenId::MysteryBox: {
-            const BaseView* box = ui->CurrentView();
-            if (box && box->AsksBeforeLeaving()) {
-                Confirm("WARNING",
-                        "ARE YOU SURE YOU WANT TO EXIT?\n<color=#FFC300FF>REWARDS GET BETTER AT EVERY YARD</color>", "NO",
-                        "YES", [self] {
-                            if (self) self->OpenSettings();
-                        });
-            } else {
-                OpenSettings();
-            }
-            break;
-        }
-        case ScreenId::MiniGames:
-            Confirm("WARNING", "ARE YOU SURE YOU WANT TO EXIT THE GAME ?", "NO", "YES", [self] {
+    // The main screen shown answers what the button does there.
+    BaseView* screen = ui && ui->GetCurrentScreenID() != ScreenId::None ? ui->CurrentView() : nullptr;
+    const TopBarLeft left = screen ? screen->LeftButtonAnswer(subViews) : TopBarLeft::Nothing();
+    switch (left.answer) {
+        case TopBarLeft::Answer::Nothing: break;
+        case TopBarLeft::Answer::Back: ui->BackToPreviousScreen(); break;
+        case TopBarLeft::Answer::Settings: OpenSettings(); break;
+        case TopBarLeft::Answer::AskThenSettings:
+            PopUps::Current().Confirm(left.title, left.text, "NO", "YES", [self] {
                 if (self) self->OpenSettings();
             });
-            break;
-        case ScreenId::None:
-            break;
-        default:
-            if (subViews == 0) {
-                OpenSettings();
-                break;
-            }
-            if (screen == ScreenId::Social) ChatService::Current().SendChatAnalytics();
-            ui->BackToPreviousScreen();
             break;
     }
     if (buttonPressed) buttonPressed(false);
@@ -123,9 +72,8 @@ void TopPanel::OpenSettings() {
 void TopPanel::RightButtonAction() {
     if (!IsOnboardingFinished() || TradeTutorial::IsShowing()) return;
     UIManager* ui = UIManager::Instance();
-    const ScreenId screen = ui ? ui->GetCurrentScreenID() : ScreenId::None;
-    if (screen == ScreenId::MysteryBox || screen == ScreenId::Packwars || screen == ScreenId::MiniGames) return;
-    if (ChromeQueries::IsSpinWheelSpinning()) return;
+    if (const BaseView* view = ui ? ui->CurrentView() : nullptr; view && view->KeepsDrawerShut()) return;
+    if (ChromeQueries::IsScreenBusy()) return;
     if (isNotificationShowing) {
         OnTapAction();
         return;
@@ -138,14 +86,14 @@ void TopPanel::OpenDrawer() {
     if (blackBgObject) blackBgObject->SetActive(true);
     isNotificationShowing = true;
     if (buttonPressed) buttonPressed(true);
-    ChromeQueries::BlockCardHunterTouches(true);
+    ChromeQueries::BlockScreenTouches(true);
 }
 
 void TopPanel::OnTapAction() {
     isNotificationShowing = false;
     SlideDrawer(DRAWER_CLOSED_X);
     if (blackBgObject) blackBgObject->SetActive(false);
-    ChromeQueries::BlockCardHunterTouches(false);
+    ChromeQueries::BlockScreenTouches(false);
 }
 
 void TopPanel::SlideDrawer(float x) {
@@ -173,7 +121,7 @@ void TopPanel::SetNewsfeedRedIcon(bool isShow) {
 }
 
 void TopPanel::OnLevelAction() {
-    if (!IsOnboardingFinished() || ChromeQueries::IsPackwarTutorialPending() || ChromeQueries::IsSpinWheelSpinning())
+    if (!IsOnboardingFinished() || ChromeQueries::IsNavigationHeld() || ChromeQueries::IsScreenBusy())
         return;
     engine::Ref<engine::GameObject> parent;
     if (game::SceneHandler* handler = NavigationServices::Current().GetSceneHandler())
@@ -187,7 +135,7 @@ void TopPanel::OnLevelAction() {
         if (auto* view = popUp->GetComponent<LevelInfoPopUp>())
             view->SetView(record->end_xp - current->score.xp_points);
     });
-    ChromeQueries::BlockCardHunterTouches(true);
+    ChromeQueries::BlockScreenTouches(true);
 }
 
 void TopPanel::OnStoreLoad() {
@@ -197,7 +145,7 @@ void TopPanel::OnStoreLoad() {
     const bool onStore = ui && ui->GetCurrentScreenID() == ScreenId::Store;
     if (onStore && store && store->StoreCurrentTab() == 2) return;
     if (!IsQuittingPacBattle()) return;
-    if (ChromeQueries::IsSpinWheelSpinning()) return;
+    if (ChromeQueries::IsScreenBusy()) return;
     SwitchToStore();
 }
 
@@ -205,23 +153,17 @@ void TopPanel::SwitchToStore() {
     AnalyticsManager::FireAnalyticsEvent("HomeClicks", {{"TapOn", "Header Coins"}});
     Sound(ESoundEffect::generic_tap);
     PopUps::Current().ShowCoinsPopUp("HeaderCoins", "HeaderCoins", nullptr);
-    ChromeQueries::BlockCardHunterTouches(true);
+    ChromeQueries::BlockScreenTouches(true);
 }
 
 bool TopPanel::IsQuittingPacBattle() {
-    const SceneController* scenes = NavigationServices::Current().sceneController();
-    if (!scenes || scenes->CurrentScene != SceneType::PackwarScene) return true;
-    if (ChromeQueries::IsPackwarTutorialPending()) return false;
+    if (ChromeQueries::IsNavigationHeld()) return false;
     UIManager* ui = UIManager::Instance();
-    if (!ui || ui->GetSubViewCount() == 0) return true;
-    const PackwarScreen* packwar = Offered<PackwarScreen>();
-    if (!packwar || !packwar->IsBattleShown()) return true;
-    Confirm("WARNING", "SYSTEM WILL CONTINUE ON BEHALF OF YOU, DO YOU STILL WANT TO QUIT?", "NO", "YES",
-            [self = engine::Ref(this)] {
-                if (UIManager* manager = UIManager::Instance()) manager->DismissAllSubviews(std::any());
-                if (self) self->SwitchToStore();
-            });
-    return false;
+    BaseView* screen = ui ? ui->CurrentView() : nullptr;
+    return !screen || screen->MayLeave([self = engine::Ref(this)] {
+        if (UIManager* manager = UIManager::Instance()) manager->DismissAllSubviews(std::any());
+        if (self) self->SwitchToStore();
+    });
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@
 namespace game {
 
 void TutorialScreenScroll::OnTutorialDestroy() {
-    CardHunterTouches* cardHunter = Offered<CardHunterTouches>();
+    ScreenTouches* cardHunter = Offered<ScreenTouches>();
     const bool cardHunterRuns = cardHunter != nullptr;
     if (cardHunter) cardHunter->BlockTouches(false);
     AnalyticsManager::FireAnalyticsEvent("CardHunterSwipeTips", nlohmann::ordered_json::object());

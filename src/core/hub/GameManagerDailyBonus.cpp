@@ -4,6 +4,7 @@
 #include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
 #include "src/core/seams/VipStatus.h"
+#include "src/core/seams/SharedTemplates.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void GameManager::EnableVIP(int seconds) {
     CallDailyBonusRemainingTimeAPI();
     SetHomeVIPItem();
     if (engine::GameObject* parent = PopUps::Current().Parent()) {
-        if (engine::GameObject* popUp = engine::Resources::Instantiate("Prefabs/DailyBonus/VIPPopUp", parent))
+        if (engine::GameObject* popUp = engine::Resources::Instantiate(StoreTemplates::VIP_POP_UP, parent))
             popUp->SetAsLastSibling();
     }
     PlaySound(ESoundEffect::vip_Transition);

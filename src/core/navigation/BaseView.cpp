@@ -45,6 +45,8 @@ void BaseView::OnHideFinished() {
 }
 
 void BaseView::OnDismissedSubviews(const std::any&) {}
+MenuLeave BaseView::LeaveForMenu(int) { return MenuLeave::Switch(); }
+
 void BaseView::OnRemoveLastSubView() {}
 void BaseView::OnAddSubView() {}
 void BaseView::UpdateTopBar(TopPanel*) {}

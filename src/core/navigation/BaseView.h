@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/core/navigation/KeyValueTable.h"
+#include "src/core/navigation/ScreenAnswers.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -61,6 +62,23 @@ public:
     // Leaving the screen now asks the user first (a game under way); the top bar and the
     // bottom menu ask it of the main screen before they leave it.
     virtual bool AsksBeforeLeaving() const { return false; }
+    // Asked of the main screen when a bottom-menu tab is tapped once onboarding is over, with the
+    // number of sub-screens open; may close sub-screens of its own on the way out.
+    virtual MenuLeave LeaveForMenu(int subViews);
+    // Asked of the main screen when the top bar's left button is tapped.
+    virtual TopBarLeft LeftButtonAnswer(int subViews) { return TopBarLeft::BackOrSettings(subViews); }
+    // The top bar's notifications drawer stays shut on this screen.
+    virtual bool KeepsDrawerShut() const { return false; }
+    // The top bar may leave the screen for the store now; otherwise the screen may ask the user
+    // and run leave after a YES.
+    virtual bool MayLeave(std::function<void()> leave) {
+        (void)leave;
+        return true;
+    }
+    // The back key's step back from a sub-screen waits while this answers true.
+    virtual bool HoldsBackNavigation() const { return false; }
+    // The sub-screen on top went without the navigation: a step back asks the screen instead.
+    virtual void OnSubScreenLost() {}
 
     const std::string& ViewName() const { return viewName; }
     // The navigation controller that placed this screen as the main screen; null otherwise.

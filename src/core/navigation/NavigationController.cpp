@@ -86,11 +86,10 @@ engine::GameObject* NavigationController::LoadSubScreen(const std::string& fullP
 
 void NavigationController::GoToPreviousScreen() {
     if (_subScreenViewStack.empty()) return;
-    auto& services = NavigationServices::Current();
-    if (services.packwarHoldsBackNavigation && services.packwarHoldsBackNavigation()) return;
+    if (currentView && currentView->HoldsBackNavigation()) return;
     const engine::Ref<engine::GameObject> top = _subScreenViewStack.back();
     if (!top) {
-        if (services.packwarCreateAlertForQuitFromLeft) services.packwarCreateAlertForQuitFromLeft();
+        if (currentView) currentView->OnSubScreenLost();
         return;
     }
     _subScreenViewStack.pop_back();

@@ -63,10 +63,6 @@ public:
     // A picture fetched into the temporary cache; the callback gets null when none arrives.
     std::function<void(const std::string& url, std::function<void(std::shared_ptr<engine::Sprite>)> done)>
         DownloadFile;
-    // The pack-war main screen, while it exists: whether it holds the back navigation now (its
-    // tutorial is pending and its first tab is not shown), and its quit confirmation.
-    std::function<bool()> packwarHoldsBackNavigation;
-    std::function<void()> packwarCreateAlertForQuitFromLeft;
 
 private:
     std::unique_ptr<SceneController> _sceneController;

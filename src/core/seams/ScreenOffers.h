@@ -43,13 +43,13 @@ protected:
     ~PackwarScreen() = default;
 };
 
-// Card hunter ignores touches while blocked.
-class CardHunterTouches {
+// A screen that reads touches itself (the card hunter's map) ignores them while blocked.
+class ScreenTouches {
 public:
     virtual void BlockTouches(bool block) = 0;
 
 protected:
-    ~CardHunterTouches() = default;
+    ~ScreenTouches() = default;
 };
 
 // The trade tutorial, while its coordinator is enabled: the chrome, the filter panel and the

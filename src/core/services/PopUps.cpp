@@ -3,6 +3,7 @@
 #include "src/base/FeatureRegistry.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"
+#include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -43,6 +44,17 @@ engine::GameObject* PopUps::Parent() const {
 AlertViewController* PopUps::Alerts() const {
     UIManager* ui = UIManager::Instance();
     return ui ? ui->alertViewController() : nullptr;
+}
+
+void PopUps::Confirm(const std::string& title, const std::string& text, std::string left, std::string right,
+                     std::function<void()> onRight, std::function<void()> onLeft) const {
+    AlertViewController* alerts = Alerts();
+    if (!alerts) return;
+    alerts->CreateAlert(title, text, AlertType::Confirmation, {std::move(left), std::move(right)},
+                        [onRight = std::move(onRight), onLeft = std::move(onLeft)](bool isRight) {
+                            if (isRight && onRight) onRight();
+                            if (!isRight && onLeft) onLeft();
+                        });
 }
 
 void PopUps::ShowPopUp(const std::string& drivenFrom, const std::string& collection_id, bool isChaseCard,

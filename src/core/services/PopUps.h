@@ -34,6 +34,10 @@ public:
     // The navigation's alert queue; null before the navigation wakes.
     AlertViewController* Alerts() const;
 
+    // A two-button question: onRight runs for the right button, onLeft (may be empty) for the left.
+    void Confirm(const std::string& title, const std::string& text, std::string left, std::string right,
+                 std::function<void()> onRight, std::function<void()> onLeft = {}) const;
+
     // The pack (or covers) pop-up of drivenFrom; the spinner shows until it is in place.
     void ShowPopUp(const std::string& drivenFrom, const std::string& collection_id, bool isChaseCard,
                    EPackType packType, std::function<void()> callback, CoverType coverType,

@@ -15,6 +15,8 @@ namespace game {
 // The quest scene's main screen: one cell per quest, fetched once a visit.
 class QuestMainView : public MosvalBase {
 public:
+    // The bottom menu asks before it leaves the module.
+    MenuLeave LeaveForMenu(int) override { return MenuLeave::AskToExit("QUEST"); }
     static constexpr char TEMPLATE_PATH[] = "Prefabs/Views/QuestPanel";
     static constexpr char CELL_PATH[] = "Prefabs/Common/QuestCell";
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/model/BannerDetailsModel.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +18,7 @@ class AdsInfinitePageScroll;
 // order, after the VIP item while the user is VIP, paging by themselves.
 class HomeBannersView : public engine::Behaviour {
 public:
-    static constexpr char VIP_ITEM_PATH[] = "Prefabs/Home/VipItem";
+    static constexpr const char* VIP_ITEM_PATH = HomeTemplates::VIP_ITEM;
     static constexpr float PAGE_PITCH = 1536;
 
     void OnEnableBannerScroll();

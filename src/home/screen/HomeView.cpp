@@ -29,6 +29,7 @@
 #include "src/model/CardBackDetail.h"
 #include "src/net/APIHandler.h"
 #include "src/core/cards/CardsAPI.h"
+#include "src/core/routing/BackKey.h"
 
 #include "engine/core/World.h"
 #include "engine/device/Preferences.h"
@@ -73,6 +74,18 @@ void HomeView::Start() {
     });
     FetchWheelData(WheelFetch::AtStart);
     _counterPercentage = CollectionCache::Current().OnCounterPercentage.Subscribe([this] { GetCollectionAndSubCollectionCounters(); });
+}
+
+MenuLeave HomeView::LeaveForMenu(int subViews) {
+    if (subViews == 0) return MenuLeave::Switch();
+    if (BackKey::Applies(BackRow::SpinWheel)) return MenuLeave::Stay();  // the wheel is spinning
+    if (UIManager* ui = UIManager::Instance()) ui->BackToPreviousScreen();
+    return MenuLeave::Switch();
+}
+
+TopBarLeft HomeView::LeftButtonAnswer(int subViews) {
+    if (BackKey::Applies(BackRow::SpinWheel)) return TopBarLeft::Nothing();  // the wheel is spinning
+    return TopBarLeft::BackOrSettings(subViews);
 }
 
 void HomeView::OnDestroy() {

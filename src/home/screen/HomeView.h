@@ -30,6 +30,10 @@ class SpinWheelPanel;
 // the deal tile or the promotion banners, and the spin wheel.
 class HomeView : public MosvalBase {
 public:
+    // The top bar's left button waits for a spinning wheel.
+    TopBarLeft LeftButtonAnswer(int subViews) override;
+    // The bottom menu waits for a spinning wheel, and closes the home's sub-screen on its way out.
+    MenuLeave LeaveForMenu(int subViews) override;
     static constexpr char TEMPLATE_PATH[] = "Prefabs/Views/HomePanel";
     static constexpr char BANNER_PANEL_PATH[] = "Prefabs/Home/BannerAdsPanel";
     static constexpr char SPIN_WHEEL_PATH[] = "Prefabs/SpinWheel/SpinWheelPanel";

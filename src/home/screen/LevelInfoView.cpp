@@ -47,7 +47,7 @@ void LevelInfoView::SetXPInfoView(const std::vector<XPInfoModel>& list) {
 }
 
 void LevelInfoView::OnCloseAction() {
-    ChromeQueries::BlockCardHunterTouches(false);
+    ChromeQueries::BlockScreenTouches(false);
     engine::Destroy(gameObject());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/model/ReferralBonus.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -24,7 +25,7 @@ public:
     enum Row { ContactSupport = 1, ChangePassword = 2, BlockedUsers = 3, Account = 4, PromoCode = 5, TermsOfService = 6, ReferFriend = 7 };
     static constexpr const char* CONTACT_SUPPORT_PATH = "Prefabs/Settings/ContactSupportPanel";
     static constexpr const char* CHANGE_PASSWORD_PATH = "Prefabs/Settings/ChangePasswordPanel";
-    static constexpr const char* BLOCKED_USERS_PATH = "Prefabs/Settings/BlockedUserPanel";
+    static constexpr const char* BLOCKED_USERS_PATH = SocialTemplates::BLOCKED_USERS;
     static constexpr const char* PROMO_CODE_PATH = "Prefabs/Settings/PromoCodePanel";
     static constexpr const char* TERMS_PATH = "Prefabs/Settings/TOSViewPanel";
     static constexpr const char* REFER_PATH = "Prefabs/Settings/ReferViewPanel";

@@ -14,6 +14,8 @@ class SettingsTableView;
 // The settings scene's main screen: the settings list, whose rows follow the user's record.
 class SettingsView : public MosvalBase {
 public:
+    // The top bar's left button steps back from a sub-screen, and does nothing on the settings.
+    TopBarLeft LeftButtonAnswer(int subViews) override { return subViews > 0 ? TopBarLeft::Back() : TopBarLeft::Nothing(); }
     static constexpr const char* TEMPLATE_PATH = "Prefabs/Views/SettingsPanel";
 
     void OnAddSubView() override;

@@ -2,6 +2,7 @@
 
 #include "src/home/spin/SpinWheelRecords.h"
 #include "src/model/CommonRewardType.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -19,7 +20,7 @@ class SpinController;
 class WheelRewardData : public engine::Behaviour {
 public:
     static constexpr char IMAGES_FOLDER[] = "/TBImages";
-    static constexpr char BIG_CARD_PATH[] = "Prefabs/Album/AlbumCardPanel";
+    static constexpr const char* BIG_CARD_PATH = CollectionTemplates::FULL_CARD;
 
     void LoadReward(const WheelRewardsData& data, SpinController* spinController);
     void SetText(CommonRewardType type, int value);

@@ -23,6 +23,8 @@ class AuctionListView;
 // auctions and see the user's own. Reads the scene hand-over of deep links and card views.
 class AuctionViewController : public MosvalBase {
 public:
+    // The bottom menu asks before it leaves the module.
+    MenuLeave LeaveForMenu(int) override { return MenuLeave::AskToExit("AUCTION"); }
     static constexpr const char* TEMPLATE_PATH = "Prefabs/Views/AuctionViewPanel";
     static constexpr const char* BROWSER_PATH = "Prefabs/Auction/Auction_Panel";
     static constexpr const char* MY_AUCTIONS_PATH = "Prefabs/Auction/AuctionListPanel";

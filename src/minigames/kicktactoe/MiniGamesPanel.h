@@ -31,6 +31,12 @@ class TicTacToeRewardPopUpController;
 // read decides the view, so an interrupted game resumes where it stopped.
 class MiniGamesPanel : public MosvalBase {
 public:
+    TopBarLeft LeftButtonAnswer(int) override {
+        return TopBarLeft::AskThenSettings("WARNING", "ARE YOU SURE YOU WANT TO EXIT THE GAME ?");
+    }
+    bool KeepsDrawerShut() const override { return true; }
+    // The bottom menu asks before it leaves the game.
+    MenuLeave LeaveForMenu(int) override { return MenuLeave::Ask("ALERT", "ARE YOU SURE YOU WANT TO EXIT THE GAME ?"); }
     static constexpr char TEMPLATE_PATH[] = "Prefabs/Views/MiniGamesPanel";
     static constexpr char TUTORIAL_PATH[] = "Prefabs/Views/MiniGameTutorial";
     static constexpr char TUTORIAL_KEY[] = "minigame_tutorial_completed";

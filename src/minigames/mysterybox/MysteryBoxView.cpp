@@ -27,6 +27,11 @@
 namespace game {
 
 namespace {
+// The warning before a game under way is left.
+constexpr char REWARDS_GET_BETTER[] = "ARE YOU SURE YOU WANT TO EXIT?\n<color=#FFC300FF>REWARDS GET BETTER AT EVERY YARD</color>";
+}  // namespace
+
+namespace {
 
 std::int64_t ServerNow() {
     APIHandler* api = GameServices::Current().api();
@@ -34,6 +39,16 @@ std::int64_t ServerNow() {
 }
 
 }  // namespace
+
+MenuLeave MysteryBoxView::LeaveForMenu(int) {
+    if (!AsksBeforeLeaving()) return MenuLeave::Switch();
+    return MenuLeave::Ask("WARNING", REWARDS_GET_BETTER, true);
+}
+
+TopBarLeft MysteryBoxView::LeftButtonAnswer(int) {
+    if (!AsksBeforeLeaving()) return TopBarLeft::Settings();
+    return TopBarLeft::AskThenSettings("WARNING", REWARDS_GET_BETTER);
+}
 
 void MysteryBoxView::Start() {
     MosvalBase::Start();

@@ -25,6 +25,10 @@ enum class MysteryBoxState { LandingPage = 0, Game = 1 };
 // dealt game to. While a game is played, leaving it asks first.
 class MysteryBoxView : public MosvalBase {
 public:
+    TopBarLeft LeftButtonAnswer(int) override;
+    bool KeepsDrawerShut() const override { return true; }
+    // While a game is under way the bottom menu warns that rewards grow with every yard.
+    MenuLeave LeaveForMenu(int) override;
     static constexpr char TEMPLATE_PATH[] = "Prefabs/Views/MysteryBoxPanel";
     static constexpr char TILE_PATH[] = "Prefabs/MysteryBox/RewardItem";
     static constexpr char JACKPOT_TILE_PATH[] = "Prefabs/MysteryBox/JackpotRewardItem";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/model/Card.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -11,7 +12,7 @@ namespace game {
 class MysteryCard : public engine::Behaviour {
 public:
     static constexpr char TEMPLATE_PATH[] = "Prefabs/MysteryBox/MysteryCard";
-    static constexpr char FULL_CARD_PATH[] = "Prefabs/Album/AlbumCardPanel";
+    static constexpr const char* FULL_CARD_PATH = CollectionTemplates::FULL_CARD;
 
     void SetView(const Card& card);
     void TapAction();

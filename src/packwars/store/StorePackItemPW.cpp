@@ -19,6 +19,7 @@
 #include "src/ui/RemoteImageBehaviour.h"
 #include "src/ui/Theme.h"
 #include "src/ui/Timer.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -130,7 +131,7 @@ void StorePackItemPW::BuyButtonAction() {
     model.description = battlepack::PurchaseText(_pack, quantity);
     model.buttonTitles = {"CANCEL", "PROCEED"};
     model.alertType = AlertType::Confirmation;
-    model.path = "Prefabs/Alerts/StoreAlertView";
+    model.path = SignInTemplates::STORE_ALERT;
     model.buttonTapped = [self = engine::Ref(this)](bool proceed) {
         if (!self) return;
         if (!proceed) return self->PackPurchaseAnalytics("Cancel", false);
@@ -174,7 +175,7 @@ void StorePackItemPW::BuyFreepack() {
     model.description = battlepack::PurchaseText([&] { PackDetail free = _pack; free.pack_price = 0; return free; }(), quantity);
     model.buttonTitles = {"CANCEL", "PROCEED"};
     model.alertType = AlertType::Confirmation;
-    model.path = "Prefabs/Alerts/StoreAlertView";
+    model.path = SignInTemplates::STORE_ALERT;
     model.buttonTapped = [self = engine::Ref(this)](bool proceed) {
         if (!self) return;
         if (!proceed) return self->PackPurchaseAnalytics("Cancel", true);

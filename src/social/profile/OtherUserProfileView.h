@@ -6,6 +6,7 @@
 #include "src/social/profile/FriendCardPaging.h"
 #include "src/social/users/SocialTypes.h"
 #include "src/ui/OwnGrid.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -33,7 +34,7 @@ class GridFriendCardsTable : public OwnGrid<Card> {};
 class OtherUserProfileView : public engine::Behaviour {
 public:
     static constexpr const char* TEMPLATE = "Prefabs/User_Profile/FriendsProfileViewPanel";
-    static constexpr const char* INFO_TEMPLATE = "Prefabs/Album/CardsInfoPanel";
+    static constexpr const char* INFO_TEMPLATE = CollectionTemplates::CARDS_INFO;
     static constexpr int TRADE_MODULE = 6;
     // Called with true after a follow made here and false after an unfollow.
     using FollowCallback = std::function<void(bool)>;

@@ -2,6 +2,7 @@
 
 #include "src/social/net/SocialReplies.h"
 #include "src/ui/TableViewCell.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -40,7 +41,7 @@ private:
 // unblock button.
 class BlockedUsersTableView : public engine::Behaviour {
 public:
-    static constexpr const char* TEMPLATE = "Prefabs/Settings/BlockedUserPanel";
+    static constexpr const char* TEMPLATE = SocialTemplates::BLOCKED_USERS;
     static constexpr int PAGE = 100;
 
     void ReLoad();

@@ -63,7 +63,7 @@ void StoreCoinsScrollView::RefreshGrid() {
     grid->Refresh(false, false);
 }
 
-void StoreCoinsScrollView::OnDisable() { ChromeQueries::BlockCardHunterTouches(false); }
+void StoreCoinsScrollView::OnDisable() { ChromeQueries::BlockScreenTouches(false); }
 
 void StoreCoinsScrollView::OnCloseButtonAction() {
     if (closeCallback) closeCallback();

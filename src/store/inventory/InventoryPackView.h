@@ -2,6 +2,7 @@
 
 #include "src/core/navigation/MosvalBase.h"
 #include "src/model/PackDetail.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -13,7 +14,7 @@ namespace game {
 // The album's INVENTORY tab: the user's unopened packs, first page at start.
 class InventoryPackView : public MosvalBase {
 public:
-    static constexpr const char* TEMPLATE_PATH = "Prefabs/Album/InventoryPanel";
+    static constexpr const char* TEMPLATE_PATH = StoreTemplates::INVENTORY;
 
     void OnAPICall();
 

@@ -11,6 +11,7 @@
 #include "src/ui/Icons.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/Art.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -136,7 +137,7 @@ void RegisterStorePopUpTemplates() {
     RegisterPackRevealTemplate();
     RegisterBoxTemplates();
     engine::Resources::RegisterTemplate("Prefabs/Store/CoinsPopUpPanel", BuildCoinsPopUp);
-    engine::Resources::RegisterTemplate("Prefabs/DailyBonus/VIPPopUp", BuildVIPPopUp);
+    engine::Resources::RegisterTemplate(StoreTemplates::VIP_POP_UP, BuildVIPPopUp);
     VipAlertView::RegisterTemplate();
 }
 

@@ -20,6 +20,8 @@
 #include "src/store/brands/StoreListPanels.h"
 #include "src/store/vip/VIPManager.h"
 #include "src/store/StoreAPI.h"
+#include "src/core/chrome/TabBarAnimationHandler.h"
+#include "src/core/seams/ScreenOffers.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/World.h"
@@ -42,6 +44,14 @@ void SetShown(engine::GameObject* object, bool shown) {
 }
 
 }  // namespace
+
+MenuLeave StoreView::LeaveForMenu(int subViews) {
+    if (subViews > 0)
+        if (UIManager* ui = UIManager::Instance()) ui->BackToPreviousScreen();
+    StoreScreen* store = Offered<StoreScreen>();
+    if (TabBarAnimationHandler* bar = store ? store->MainScreenTabBar() : nullptr) bar->ResetToFirstTab();
+    return MenuLeave::Switch();
+}
 
 void StoreView::Awake() {
     MosvalBase::Awake();

@@ -27,6 +27,8 @@ class StoreCoinsScrollView;
 // list panel a brand opens.
 class StoreView : public MosvalBase, public StoreScreen {
 public:
+    // The bottom menu closes the store's sub-screen and puts its first tab back.
+    MenuLeave LeaveForMenu(int subViews) override;
     static constexpr int COINS_TAB = 2;
     static constexpr int VIP_TAB = 3;
     static constexpr int DEALS_TAB = 4;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/store/vip/VIPManager.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +13,7 @@ namespace game {
 // The home screen's promotion banners; while VIP runs, the VIP item heads them.
 class ADSBannersView : public engine::Behaviour {
 public:
-    static constexpr char VIP_ITEM_PATH[] = "Prefabs/Home/VipItem";
+    static constexpr const char* VIP_ITEM_PATH = HomeTemplates::VIP_ITEM;
 
     void EnableVIPItem();
 

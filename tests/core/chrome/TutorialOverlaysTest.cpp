@@ -57,11 +57,11 @@ TEST_F(TutorialOverlaysTest, EachCloseMarksItsTipsAndRemovesTheOverlay) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
         Prefs().DeleteAll();
-        struct Touches final : CardHunterTouches {
+        struct Touches final : ScreenTouches {
             void BlockTouches(bool on) override { blocked.push_back(on); }
             std::vector<bool> blocked;
         } touches;
-        if (cases[i].cardHunterRuns) FeatureRegistry::Current().Replace<CardHunterTouches>(touches, "test");
+        if (cases[i].cardHunterRuns) FeatureRegistry::Current().Replace<ScreenTouches>(touches, "test");
         const std::vector<bool>& blocked = touches.blocked;
         auto& overlay = engine::GameObject::Create("Tips").AddComponent<TutorialScreenScroll>();
         const engine::Ref<engine::GameObject> go(&overlay.gameObject());
@@ -73,7 +73,7 @@ TEST_F(TutorialOverlaysTest, EachCloseMarksItsTipsAndRemovesTheOverlay) {
             if (Prefs().GetString(key) == "true") marked.push_back(key);
         EXPECT_EQ(marked, cases[i].marked);
         EXPECT_EQ(blocked, cases[i].cardHunterRuns ? std::vector<bool>{false} : std::vector<bool>{});
-        FeatureRegistry::Current().Withdraw<CardHunterTouches>(touches);
+        FeatureRegistry::Current().Withdraw<ScreenTouches>(touches);
     }
     int swipeTips = 0;
     for (const auto& event : analytics->Events()) swipeTips += event.name == "CardHunterSwipeTips" ? 1 : 0;

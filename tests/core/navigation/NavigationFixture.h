@@ -42,8 +42,11 @@ public:
         return KeyValueTable{{"from", std::any(gameObject().name())}};
     }
     void LoadingAnimationCompleted() override { calls.push_back("LoadingAnimationCompleted"); }
+    bool HoldsBackNavigation() const override { return holdsBack; }
+    void OnSubScreenLost() override { calls.push_back("OnSubScreenLost"); }
 
     std::vector<std::string> calls;
+    bool holdsBack = false;
 };
 
 // A main screen that reports itself ready only when the test says so.

@@ -110,31 +110,27 @@ TEST_F(SubScreenTest, IndexTwoPlacesTheSubScreenBelowTheMainScreensLastChild) {
     EXPECT_EQ(second->GetSiblingIndex(), home->gameObject().childCount() - 1);
 }
 
-TEST_F(SubScreenTest, DestroyedTopSubScreenBlocksBackAndAsksThePackWarScreenToConfirm) {
+TEST_F(SubScreenTest, DestroyedTopSubScreenBlocksBackAndAsksTheMainScreen) {
     Open("First");
     engine::GameObject* second = Open("Second");
-    int quitPrompts = 0;
-    NavigationServices::Current().packwarCreateAlertForQuitFromLeft = [&] { ++quitPrompts; };
     engine::Destroy(*second);
     harness.StepFrames(1);
+    home->calls.clear();
     ui().BackToPreviousScreen();
     EXPECT_EQ(ui().GetSubViewCount(), 2);
-    EXPECT_EQ(quitPrompts, 1);
+    EXPECT_EQ(home->calls, (std::vector<std::string>{"OnSubScreenLost"}));
     ui().DismissAllSubviews({});
     EXPECT_EQ(ui().GetSubViewCount(), 0);
-    NavigationServices::Current().packwarCreateAlertForQuitFromLeft = nullptr;
 }
 
-TEST_F(SubScreenTest, PackWarTutorialHoldsTheBackNavigation) {
+TEST_F(SubScreenTest, AMainScreenThatHoldsTheBackNavigationKeepsItsSubScreen) {
     Open("First");
-    bool held = true;
-    NavigationServices::Current().packwarHoldsBackNavigation = [&] { return held; };
+    home->holdsBack = true;
     ui().BackToPreviousScreen();
     EXPECT_EQ(ui().GetSubViewCount(), 1);
-    held = false;
+    home->holdsBack = false;
     ui().BackToPreviousScreen();
     EXPECT_EQ(ui().GetSubViewCount(), 0);
-    NavigationServices::Current().packwarHoldsBackNavigation = nullptr;
 }
 
 TEST_F(SubScreenTest, UnknownSubScreenTemplateChangesNothing) {

@@ -33,7 +33,7 @@ TEST_F(SpinWheelTest, SevenTurnsToSegmentTwoStopAt90DegreesAfterAboutSixSecondsA
     harness.Tap("SPIN");
     harness.StepFrames(1);
     EXPECT_TRUE(Panel()->isSpinning);
-    EXPECT_TRUE(ChromeQueries::IsSpinWheelSpinning());  // the top bar, back key and menu wait
+    EXPECT_TRUE(ChromeQueries::IsScreenBusy());  // the top bar, back key and menu wait
     harness.StepSeconds(5.7);
     EXPECT_TRUE(ClaimBodies().empty()) << "claimed before the wheel stopped";
     harness.StepSeconds(0.3);
@@ -79,7 +79,7 @@ TEST_F(SpinWheelTest, ARefusedClaimLetsGoOfTheWheelAndTheHomeScreen) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->text, "NO SPINS LEFT");
     EXPECT_FALSE(Panel()->isSpinning);
-    EXPECT_FALSE(ChromeQueries::IsSpinWheelSpinning());
+    EXPECT_FALSE(ChromeQueries::IsScreenBusy());
     EXPECT_EQ(Regular().mSpinCount->text(), "x3");  // nothing was spent
     harness.Tap("OK");
     harness.StepFrames(2);
