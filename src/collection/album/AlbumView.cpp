@@ -38,13 +38,7 @@ HubCollectionCache* Tree() {
 
 }  // namespace
 
-MenuLeave AlbumView::LeaveForMenu(int subViews) {
-    if (subViews > 0)
-        if (UIManager* ui = UIManager::Instance()) ui->BackToPreviousScreen();
-    StoreScreen* store = Offered<StoreScreen>();
-    if (TabBarAnimationHandler* bar = store ? store->MainScreenTabBar() : nullptr) bar->ResetToFirstTab();
-    return MenuLeave::Switch();
-}
+MenuLeave AlbumView::LeaveForMenu(int subViews) { return BackToFirstStoreTab(subViews); }
 
 void AlbumView::Awake() {
     MosvalBase::Awake();

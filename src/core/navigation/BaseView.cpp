@@ -1,6 +1,10 @@
 #include "src/core/navigation/BaseView.h"
 
 #include "src/core/navigation/UIManager.h"
+#include "src/base/FeatureRegistry.h"
+#include "src/core/chrome/ChromeQueries.h"
+#include "src/core/chrome/TabBarAnimationHandler.h"
+#include "src/core/seams/ScreenOffers.h"
 
 namespace game {
 
@@ -46,6 +50,25 @@ void BaseView::OnHideFinished() {
 
 void BaseView::OnDismissedSubviews(const std::any&) {}
 MenuLeave BaseView::LeaveForMenu(int) { return MenuLeave::Switch(); }
+
+MenuLeave BaseView::BackUnlessBusy(int subViews) {
+    if (subViews == 0) return MenuLeave::Switch();
+    if (ChromeQueries::IsScreenBusy()) return MenuLeave::Stay();
+    if (UIManager* ui = UIManager::Instance()) ui->BackToPreviousScreen();
+    return MenuLeave::Switch();
+}
+
+MenuLeave BaseView::BackToFirstStoreTab(int subViews) {
+    if (subViews > 0)
+        if (UIManager* ui = UIManager::Instance()) ui->BackToPreviousScreen();
+    StoreScreen* store = Offered<StoreScreen>();
+    if (TabBarAnimationHandler* bar = store ? store->MainScreenTabBar() : nullptr) bar->ResetToFirstTab();
+    return MenuLeave::Switch();
+}
+
+TopBarLeft BaseView::BackOrSettingsUnlessBusy(int subViews) {
+    return ChromeQueries::IsScreenBusy() ? TopBarLeft::Nothing() : TopBarLeft::BackOrSettings(subViews);
+}
 
 void BaseView::OnRemoveLastSubView() {}
 void BaseView::OnAddSubView() {}

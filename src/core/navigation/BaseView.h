@@ -65,6 +65,12 @@ public:
     // Asked of the main screen when a bottom-menu tab is tapped once onboarding is over, with the
     // number of sub-screens open; may close sub-screens of its own on the way out.
     virtual MenuLeave LeaveForMenu(int subViews);
+    // The answers several screens share: a step back from the sub-screen unless a screen is busy
+    // (the menu then stays), and a step back that also puts the store's first tab back.
+    static MenuLeave BackUnlessBusy(int subViews);
+    static MenuLeave BackToFirstStoreTab(int subViews);
+    // The top bar's left button while a screen may be busy: nothing then, else back or settings.
+    static TopBarLeft BackOrSettingsUnlessBusy(int subViews);
     // Asked of the main screen when the top bar's left button is tapped.
     virtual TopBarLeft LeftButtonAnswer(int subViews) { return TopBarLeft::BackOrSettings(subViews); }
     // The top bar's notifications drawer stays shut on this screen.

@@ -76,17 +76,9 @@ void HomeView::Start() {
     _counterPercentage = CollectionCache::Current().OnCounterPercentage.Subscribe([this] { GetCollectionAndSubCollectionCounters(); });
 }
 
-MenuLeave HomeView::LeaveForMenu(int subViews) {
-    if (subViews == 0) return MenuLeave::Switch();
-    if (BackKey::Applies(BackRow::SpinWheel)) return MenuLeave::Stay();  // the wheel is spinning
-    if (UIManager* ui = UIManager::Instance()) ui->BackToPreviousScreen();
-    return MenuLeave::Switch();
-}
+MenuLeave HomeView::LeaveForMenu(int subViews) { return BackUnlessBusy(subViews); }
 
-TopBarLeft HomeView::LeftButtonAnswer(int subViews) {
-    if (BackKey::Applies(BackRow::SpinWheel)) return TopBarLeft::Nothing();  // the wheel is spinning
-    return TopBarLeft::BackOrSettings(subViews);
-}
+TopBarLeft HomeView::LeftButtonAnswer(int subViews) { return BackOrSettingsUnlessBusy(subViews); }
 
 void HomeView::OnDestroy() {
     if (bannerAdsPanel) engine::Destroy(*bannerAdsPanel);

@@ -45,13 +45,7 @@ void SetShown(engine::GameObject* object, bool shown) {
 
 }  // namespace
 
-MenuLeave StoreView::LeaveForMenu(int subViews) {
-    if (subViews > 0)
-        if (UIManager* ui = UIManager::Instance()) ui->BackToPreviousScreen();
-    StoreScreen* store = Offered<StoreScreen>();
-    if (TabBarAnimationHandler* bar = store ? store->MainScreenTabBar() : nullptr) bar->ResetToFirstTab();
-    return MenuLeave::Switch();
-}
+MenuLeave StoreView::LeaveForMenu(int subViews) { return BackToFirstStoreTab(subViews); }
 
 void StoreView::Awake() {
     MosvalBase::Awake();

@@ -49,7 +49,7 @@
 namespace game {
 
 // The chat controller of the hub's session, null while no chat screen is open.
-inline ChatController* ChatOf(GameManager& hub) {
+inline ChatController* ChatOf(GameManager&) {
     auto* session = dynamic_cast<SocialChatSession*>(ChatService::Current().Session());
     return session ? &session->chatController : nullptr;
 }

@@ -114,6 +114,30 @@ protected:
         }
     };
 
+    // A ready main screen that answers the chrome as the test tells it (the answers a real
+    // screen of that kind gives).
+    class AnsweringView : public ReadyRecorderView {
+    public:
+        MenuLeave LeaveForMenu(int subViews) override { return menu ? menu(subViews) : MenuLeave::Switch(); }
+        TopBarLeft LeftButtonAnswer(int subViews) override {
+            return left ? left(subViews) : TopBarLeft::BackOrSettings(subViews);
+        }
+        bool KeepsDrawerShut() const override { return drawerShut; }
+
+        std::function<MenuLeave(int)> menu;
+        std::function<TopBarLeft(int)> left;
+        bool drawerShut = false;
+    };
+    // The main-screen template templateName with an answering view that configure sets up.
+    static void UseAnsweringScreen(const std::string& templateName, std::function<void(AnsweringView&)> configure) {
+        engine::Resources::ReplaceTemplate("Prefabs/Views/" + templateName,
+                                            [templateName, configure](engine::TemplateBuilder& b) -> engine::GameObject& {
+                                                auto& root = b.Panel(templateName, engine::Stretch());
+                                                configure(root.AddComponent<AnsweringView>());
+                                                return root;
+                                            });
+    }
+
     engine::Harness harness;
     bool boot = false;
 };

@@ -28,14 +28,16 @@ protected:
 class BottomMenuTest : public ChromeTest {
 protected:
     BottomMenuTest() {
-        UseReadyScreens({"HomePanel", "StorePanel", "SocialPanel", "NewsFeedPanel", "MultiContestPanel",
-                         "TradeViewPanel"});
+        UseReadyScreens({"HomePanel", "StorePanel", "SocialPanel", "NewsFeedPanel", "TradeViewPanel"});
+        UseAnsweringScreen("MultiContestPanel", [](AnsweringView& view) {
+            view.menu = [](int) { return MenuLeave::AskToExit("CONTEST"); };
+        });
         RegisterSubScreen("First");
         RegisterSubScreen("Second");
         // The album screen with a two-tab bar.
         engine::Resources::ReplaceTemplate("Prefabs/Views/AlbumPanel", [](engine::TemplateBuilder& b) -> engine::GameObject& {
             auto& root = b.Panel("AlbumPanel", engine::Stretch());
-            root.AddComponent<ReadyRecorderView>();
+            root.AddComponent<AnsweringView>().menu = BaseView::BackToFirstStoreTab;
             auto& bar = root.AddComponent<TabBarAnimationHandler>();
             auto& group = root.AddComponent<engine::ToggleGroup>();
             for (int i = 0; i < 2; ++i) {

@@ -13,16 +13,29 @@ namespace {
 constexpr char LEFT[] = "TopCanvas/TopPanel/TopPanelinfo/LeftButton";
 constexpr char RIGHT[] = "TopCanvas/TopPanel/TopPanelinfo/RightButton";
 
+// The pack-war main screen, reporting ready when it starts.
+class ReadyPackwars : public PackwarsViewController {
+protected:
+    void Start() override {
+        PackwarsViewController::Start();
+        if (SceneHandler) SceneHandler->OnSceneLoaded();
+    }
+};
+
 class TopPanelButtonsTest : public ChromeTest {
 protected:
     TopPanelButtonsTest() {
-        UseReadyScreens({"HomePanel", "SettingsPanel", "MultiContestPanel", "MiniGamesPanel", "SocialPanel"});
+        UseReadyScreens({"SettingsPanel", "MultiContestPanel", "SocialPanel"});
+        UseAnsweringScreen("HomePanel", [](AnsweringView& view) { view.left = BaseView::BackOrSettingsUnlessBusy; });
+        UseAnsweringScreen("MiniGamesPanel", [](AnsweringView& view) {
+            view.left = [](int) { return TopBarLeft::AskThenSettings("WARNING", "ARE YOU SURE YOU WANT TO EXIT THE GAME ?"); };
+            view.drawerShut = true;
+        });
         RegisterSubScreen("First");
         // The pack-war screen with its tutorial, its landing panel and its battle panel.
         engine::Resources::ReplaceTemplate("Prefabs/Views/PackWarViewPanel", [](engine::TemplateBuilder& b) -> engine::GameObject& {
             auto& root = b.Panel("PackWarViewPanel", engine::Stretch());
-            root.AddComponent<ReadyRecorderView>();
-            auto& packwars = root.AddComponent<PackwarsViewController>();
+            auto& packwars = root.AddComponent<ReadyPackwars>();
             packwars.tutorial = &root.AddComponent<PackWarsTutorial>();
             packwars.tabViews = {&b.Panel(root, "Landing", engine::Stretch()), &b.Panel(root, "Battle", engine::Stretch())};
             return root;
