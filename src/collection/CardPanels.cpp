@@ -1,5 +1,7 @@
 #include "src/collection/CardPanels.h"
 
+#include "src/base/FeatureRegistry.h"
+#include "src/collection/CardClock.h"
 #include "src/collection/bigcard/BigCardView.h"
 #include "src/collection/duplicates/ConsolidatedCardsView.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -97,7 +99,7 @@ std::string CardPanels::CardMetaBody(const std::string& card_meta_id) {
 }
 
 std::int64_t CardPanels::Now() {
-    if (now) return now();
+    if (const CardClock* clock = Offered<CardClock>()) return clock->Now();
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }

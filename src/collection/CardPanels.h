@@ -50,8 +50,8 @@ struct CardPanels {
     // The copy lookup's body: {"attributes": {"card_meta_id": ...}}.
     static std::string CardMetaBody(const std::string& card_meta_id);
 
-    // The device's local time now, in seconds since 1970 UTC; tests may set their own.
-    static inline std::function<std::int64_t()> now;
+    // The offered clock's time (CardClock), else the device's local time now, in seconds
+    // since 1970 UTC.
     static std::int64_t Now();
 };
 

@@ -9,6 +9,7 @@
 #include "src/home/middle/HomeMiddleSectionView.h"
 #include "src/home/screen/HomeView.h"
 #include "src/home/onboarding/OnBoardingView.h"
+#include "src/home/onboarding/TourRewardsTab.h"
 
 namespace game {
 
@@ -49,14 +50,15 @@ HomeMiddleSectionView* MiddleSection() {
 }
 
 // The tour's reward steps show the home's Rewards tab; its second step loads the login streak.
-void LendMiddleSectionToTour() {
-    OnBoardingView::RewardsAnimation = [] {
-        if (HomeMiddleSectionView* middle = MiddleSection()) middle->RewardsAnimation();
-    };
-    OnBoardingView::SetStreakRewardsData = [] {
+class HomeTourRewardsTab final : public TourRewardsTab {
+public:
+    void SetStreakRewardsData() override {
         if (HomeMiddleSectionView* middle = MiddleSection()) middle->SetStreakRewardsData();
-    };
-}
+    }
+    void RewardsAnimation() override {
+        if (HomeMiddleSectionView* middle = MiddleSection()) middle->RewardsAnimation();
+    }
+};
 
 }  // namespace
 
@@ -64,10 +66,11 @@ void OfferHome(FeatureRegistry& registry) {
     static HomeDailyBonus dailyBonus;
     static HomeScreenBanners banners;
     static HomeOfferWallCurrency offerWall;
+    static HomeTourRewardsTab tourRewards;
     registry.Offer<DailyBonusService>(dailyBonus, "home");
     registry.Offer<HomeBanners>(banners, "home");
     registry.Offer<OfferWallCurrency>(offerWall, "home");
-    LendMiddleSectionToTour();
+    registry.Offer<TourRewardsTab>(tourRewards, "home");
 }
 
 void AttachHomeToHub() { AchievementController::CreateOnce(); }

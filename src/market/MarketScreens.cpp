@@ -13,9 +13,9 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/core/services/PopUps.h"
 #include "src/core/services/Session.h"
+#include "src/core/services/Spinner.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
-#include "src/net/NetServices.h"
 
 #include "engine/device/AppLifecycle.h"
 #include "engine/resources/Resources.h"
@@ -34,11 +34,11 @@ engine::GameObject* TopCanvas() {
 
 void StartSpinner() {
     engine::GameObject* canvas = TopCanvas();
-    if (canvas && NetServices::StartLoadingSpinner) NetServices::StartLoadingSpinner(*canvas);
+    if (canvas) Spinner::Current().Start(*canvas);
 }
 
 void StopSpinner() {
-    if (NetServices::StopLoadingSpinner) NetServices::StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 void Play(ESoundEffect effect) { GameServices::Current().PlaySound(effect); }

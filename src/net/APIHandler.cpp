@@ -4,7 +4,9 @@
 #include "src/model/BaseResponse.h"
 #include "src/base/JsonRecord.h"
 #include "src/base/MainThreadQueue.h"
-#include "src/net/NetServices.h"
+#include "src/base/FeatureRegistry.h"
+#include "src/net/InformationAlert.h"
+#include "src/net/SessionEnd.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -40,11 +42,12 @@ void OpenUpdateLink(const std::string& url) {
 }
 
 void ShowInformationAlert(const std::string& title, const std::string& message, std::function<void(bool)> tapped) {
-    if (!NetServices::ShowInformationAlert) {
+    InformationAlert* alerts = Offered<InformationAlert>();
+    if (!alerts) {
         engine::Log::Warning("APIHandler", "no alert queue for \"" + title + "\"");
         return;
     }
-    NetServices::ShowInformationAlert(title, message, std::move(tapped));
+    alerts->ShowInformationAlert(title, message, std::move(tapped));
 }
 
 }  // namespace
@@ -76,8 +79,8 @@ void APIHandler::CreateAlert(const std::string& _Title, const std::string& _Mess
         ShowInformationAlert(_Title, _Message, [self, _StatusCode, url = entry.url](bool flag) {
             if (!flag) return;
             if (_StatusCode == 401) {
-                if (NetServices::Logout) {
-                    NetServices::Logout();
+                if (SessionEnd* session = Offered<SessionEnd>()) {
+                    session->Logout();
                 } else if (self) {
                     self->ForgetToken();
                 }

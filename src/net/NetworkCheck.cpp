@@ -1,8 +1,10 @@
 #include "src/net/NetworkCheck.h"
 
 #include "src/base/AppConfig.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/net/APIHandler.h"
-#include "src/net/NetServices.h"
+#include "src/net/RequestSpinner.h"
+#include "src/net/SpinnerPlace.h"
 
 #include "engine/core/GameObject.h"
 
@@ -12,7 +14,14 @@ namespace game {
 
 namespace {
 
-engine::GameObject* SpinnerParent() { return NetServices::SpinnerParent ? NetServices::SpinnerParent() : nullptr; }
+engine::GameObject* SpinnerParent() {
+    const SpinnerPlace* place = Offered<SpinnerPlace>();
+    return place ? place->SpinnerParent() : nullptr;
+}
+
+void StopProbeSpinner() {
+    if (RequestSpinner* spinner = Offered<RequestSpinner>()) spinner->StopLoadingSpinner();
+}
 
 }  // namespace
 
@@ -27,10 +36,11 @@ void NetworkCheck::CheckConnectivity(std::function<void(bool)> networkAction, bo
         return;
     }
     bool loaderStarted = false;
-    const bool loaderRunning = NetServices::IsLoaderIsRunning && NetServices::IsLoaderIsRunning();
-    if (showLoading && !loaderRunning && NetServices::StartLoadingSpinner) {
+    RequestSpinner* spinner = Offered<RequestSpinner>();
+    const bool loaderRunning = spinner && spinner->IsLoaderIsRunning();
+    if (showLoading && !loaderRunning && spinner) {
         if (engine::GameObject* parent = SpinnerParent()) {
-            NetServices::StartLoadingSpinner(*parent);
+            spinner->StartLoadingSpinner(*parent);
             loaderStarted = true;
         }
     }
@@ -39,7 +49,7 @@ void NetworkCheck::CheckConnectivity(std::function<void(bool)> networkAction, bo
 
 void NetworkCheck::CheckNetwork(std::function<void(bool)> networkAction, bool isLoaderStarted) {
     auto finish = [networkAction = std::move(networkAction), isLoaderStarted](bool online) {
-        if (isLoaderStarted && NetServices::StopLoadingSpinner) NetServices::StopLoadingSpinner();
+        if (isLoaderStarted) StopProbeSpinner();
         if (networkAction) networkAction(online);
     };
     APIHandler* api = engine::GameObject::FindObjectOfType<APIHandler>(true);

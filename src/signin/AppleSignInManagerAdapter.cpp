@@ -1,9 +1,10 @@
 #include "src/signin/AppleSignInManagerAdapter.h"
 
-#include "src/net/NetServices.h"
+#include "src/core/services/Spinner.h"
 #include "src/signin/LoginScreenSocialInfo.h"
 
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "engine/device/Preferences.h"
 
 #include <random>
@@ -17,8 +18,9 @@ constexpr char HEX_DIGITS[] = "0123456789abcdef";
 
 engine::SocialSignIn& Service() { return engine::SocialSignIn::Current(); }
 
+// The service may answer after its world has gone; there is no spinner then.
 void StopSpinner() {
-    if (NetServices::StopLoadingSpinner) NetServices::StopLoadingSpinner();
+    if (engine::World::Exists()) Spinner::Current().Stop();
 }
 
 }  // namespace

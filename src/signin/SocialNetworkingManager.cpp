@@ -2,7 +2,7 @@
 #include "src/base/FeatureRegistry.h"
 
 #include "src/base/AppConfig.h"
-#include "src/net/NetServices.h"
+#include "src/core/services/Spinner.h"
 #include "src/signin/AppleSignInManagerAdapter.h"
 
 #include "engine/core/World.h"
@@ -72,8 +72,8 @@ void SocialNetworkingManager::Login(engine::Behaviour& screen, SocialSignInNotif
             if (mAppleManagerInstance) {
                 mAppleManagerInstance->SetScreen(target, isLoginScreen);
                 mAppleManagerInstance->SignInWithApple();
-            } else if (NetServices::StopLoadingSpinner) {
-                NetServices::StopLoadingSpinner();  // nothing will answer
+            } else {
+                Spinner::Current().Stop();  // nothing will answer
             }
             break;
     }

@@ -5,7 +5,6 @@
 #include "src/model/Card.h"
 #include "src/model/FilterBody.h"
 #include "src/net/APIHandler.h"
-#include "src/net/NetServices.h"
 
 #include "common/SampleDevServer.h"
 #include "engine/core/GameObject.h"
@@ -30,7 +29,6 @@ class CardListDevServerTest : public ::testing::Test {
 protected:
     CardListDevServerTest() {
         engine::DeviceFolders::SetPersistent(folder.File("data"));
-        NetServices::Reset();
         server = testing_support::StartSampleDevServer(started);
         const std::string base = testing_support::LoopbackBase(*server);
         AppConfig::SetInstance(CollectionTestConfig([base](const char* service) -> std::string {

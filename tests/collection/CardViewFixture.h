@@ -2,6 +2,8 @@
 
 #include "core/hub/HubFixture.h"
 
+#include "src/base/FeatureRegistry.h"
+#include "src/collection/CardClock.h"
 #include "src/collection/bigcard/BigCardView.h"
 #include "src/collection/CardPanels.h"
 #include "src/core/services/CardMarkEvents.h"
@@ -26,7 +28,7 @@ protected:
         user.on_boarding_v2 = 1;
         user.source = "email";
         hub->Data()->userDataModel = user;
-        CardPanels::now = [] { return NOW; };
+        FeatureRegistry::Current().Replace<CardClock>(clock, "test");
         http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
             sent.push_back(std::string(engine::MethodName(request.method)) + " " + request.url);
             return engine::FakeReply::Text(replyText, replyStatus);
@@ -35,7 +37,7 @@ protected:
         events.push_back(CardMarkEvents::Current().KeepsafeAction.Subscribe([this](bool added, const Card& card) { raised.push_back("vault " + std::to_string(added) + " " + card.card_id); }));
         events.push_back(CardMarkEvents::Current().WishListAction.Subscribe([this](bool added, const Card& card) { raised.push_back("wish " + std::to_string(added) + " " + card.card_meta_id); }));
     }
-    ~CardViewTest() override { CardPanels::now = nullptr; }
+    ~CardViewTest() override { FeatureRegistry::Current().Withdraw<CardClock>(clock); }
 
     static Card Owned(std::string id) {
         Card card;
@@ -68,6 +70,13 @@ protected:
     std::vector<std::string> sent;
     std::vector<std::string> raised;
     std::vector<engine::Subscription> events;
+
+private:
+    // The card views' clock stopped at NOW.
+    struct StoppedClock final : CardClock {
+        std::int64_t Now() const override { return NOW; }
+    };
+    StoppedClock clock;
 };
 
 }  // namespace game::testing

@@ -9,7 +9,6 @@
 #include "src/model/FilterBody.h"
 #include "src/model/NewCollection.h"
 #include "src/net/APIHandler.h"
-#include "src/net/NetServices.h"
 
 #include "common/SampleDevServer.h"
 #include "engine/core/GameObject.h"
@@ -36,7 +35,6 @@ class CollectionDevServerTest : public ::testing::Test {
 protected:
     CollectionDevServerTest() {
         engine::DeviceFolders::SetPersistent(folder.File("data"));
-        NetServices::Reset();
         server = testing_support::StartSampleDevServer(started);
         const std::string base = testing_support::LoopbackBase(*server);
         // The devserver's paths of each service, as config/app.json names them.

@@ -3,7 +3,6 @@
 #include "src/base/AppConfig.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/net/APIHandler.h"
-#include "src/net/NetServices.h"
 
 #include "common/SampleDevServer.h"
 #include "common/TestSecrets.h"
@@ -39,7 +38,6 @@ protected:
     void Use(game::AppConfig config) {
         SetTestSecrets(config);
         game::AppConfig::SetInstance(config);
-        game::NetServices::Reset();
         api.Init();
     }
 

@@ -3,7 +3,7 @@
 #include "src/base/AppConfig.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/net/APIHandler.h"
-#include "src/net/NetServices.h"
+#include "common/FakeNetOffers.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -27,11 +27,6 @@ struct FakeApiTest : ::testing::Test {
     FakeApiTest() {
         engine::DeviceFolders::SetPersistent(folder.File("data"));
         engine::DeviceFolders::SetTemporaryCache(folder.File("cache"));
-        game::NetServices::Reset();
-        game::NetServices::ShowInformationAlert = [this](const std::string& title, const std::string& message,
-                                                         std::function<void(bool)>) {
-            alerts.push_back(title + ": " + message);
-        };
         auto client = std::make_unique<engine::FakeHttpClient>();
         http = client.get();
         api.Init(std::move(client));
@@ -39,7 +34,6 @@ struct FakeApiTest : ::testing::Test {
     }
     ~FakeApiTest() override {
         game::MainThreadQueue::Clear();
-        game::NetServices::Reset();
         game::AppConfig::SetInstance(std::nullopt);
         engine::DeviceFolders::SetPersistent("");
         engine::DeviceFolders::SetTemporaryCache("");
@@ -64,6 +58,9 @@ struct FakeApiTest : ::testing::Test {
     game::APIHandler& api = engine::GameObject::Create("APIHandler").AddComponent<game::APIHandler>();
     engine::FakeHttpClient* http = nullptr;
     std::vector<std::string> alerts;
+    FakeInformationAlert alertQueue{[this](const std::string& title, const std::string& message, std::function<void(bool)>) {
+        alerts.push_back(title + ": " + message);
+    }};
 };
 
 }  // namespace testing_support

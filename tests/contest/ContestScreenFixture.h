@@ -19,7 +19,6 @@
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
-#include "src/net/NetServices.h"
 
 #include "engine/device/Preferences.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -48,7 +47,6 @@ protected:
         config.remoteConfigURLFortimeStamp = base + "/time-stamp";
         testing_support::SetTestSecrets(config);
         AppConfig::SetInstance(config);
-        NetServices::Reset();
         api.Init();
         hub.api = &api;
         data.userDataModel.emplace();

@@ -7,7 +7,6 @@
 #include "src/core/DataHandlerHub.h"
 #include "src/net/APIHandler.h"
 #include "src/base/MainThreadQueue.h"
-#include "src/net/NetServices.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -82,7 +81,6 @@ struct DataHandlerTest : ::testing::Test {
         engine::DeviceFolders::SetPersistent(folder.File("data"));
         engine::DeviceFolders::SetTemporaryCache(folder.File("cache"));
         AppConfig::SetInstance(TestConfig());
-        NetServices::Reset();
         auto client = std::make_unique<engine::FakeHttpClient>();
         http = client.get();
         api.Init(std::move(client));

@@ -157,8 +157,7 @@ TEST_F(MarketReplyTest, ARecordWithoutDataFailsWhileAListWithoutDataIsEmpty) {
 
 TEST_F(MarketReplyTest, AnUpdateRefusalOffersItsLinkOnEveryOperationButTheAuctionDetails) {
     engine::UrlOpener::Instance().SetLaunchEnabled(false);
-    NetServices::ShowInformationAlert = [this](const std::string& title, const std::string& message,
-                                               std::function<void(bool)> tapped) {
+    alertQueue.show = [this](const std::string& title, const std::string& message, std::function<void(bool)> tapped) {
         alerts.push_back(title + ": " + message);
         tapped(true);
     };

@@ -17,7 +17,6 @@
 #include "src/minigames/mysterybox/MysteryBoxTemplates.h"
 #include "src/minigames/rewards/MysteryRewardPopUpView.h"
 #include "src/net/APIHandler.h"
-#include "src/net/NetServices.h"
 
 #include "engine/device/Preferences.h"
 #include "engine/resources/TemplateBuilder.h"

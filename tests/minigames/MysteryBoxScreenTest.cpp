@@ -22,7 +22,6 @@
 #include "src/minigames/rewards/MysteryRewardPopUpView.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/Theme.h"
-#include "src/net/NetServices.h"
 
 #include "engine/device/Preferences.h"
 #include "engine/device/ScreenSleep.h"

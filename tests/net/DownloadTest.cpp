@@ -1,7 +1,6 @@
 #include "src/base/AppConfig.h"
 #include "src/net/APIHandler.h"
 #include "src/base/MainThreadQueue.h"
-#include "src/net/NetServices.h"
 
 #include "devserver/PngEncoder.h"
 #include "engine/core/GameObject.h"
@@ -46,7 +45,6 @@ struct DownloadTest : ::testing::Test {
     DownloadTest() {
         engine::DeviceFolders::SetPersistent(folder.File("data"));
         engine::DeviceFolders::SetTemporaryCache(folder.File("cache"));
-        NetServices::Reset();
         AppConfig config;
         config.imageHosts = "cdn.test";
         AppConfig::SetInstance(config);

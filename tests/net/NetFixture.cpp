@@ -5,7 +5,6 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/base/MainThreadQueue.h"
-#include "src/net/NetServices.h"
 #include "src/net/NetworkCheck.h"
 
 #include "devserver/Endpoints.h"
@@ -49,7 +48,6 @@ void NetTest::SetUp() {
     engine::DeviceFolders::SetPersistent(folder.path().string());
     engine::UrlOpener::Instance().SetLaunchEnabled(false);
     MainThreadQueue::Clear();
-    NetServices::Reset();
     NetworkCheck::DeviceReachability().SetReachable(true);
     harness = std::make_unique<engine::Harness>();
     RegisterAlertTemplates();
@@ -63,7 +61,6 @@ void NetTest::TearDown() {
     harness.reset();
     if (server) server->Stop();
     MainThreadQueue::Clear();
-    NetServices::Reset();
     AppConfig::SetInstance(std::nullopt);
     engine::DeviceFolders::SetPersistent("");
 }

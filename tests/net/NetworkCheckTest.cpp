@@ -1,8 +1,11 @@
 #include "NetFixture.h"
 
+#include "common/FakeNetOffers.h"
+
 #include "src/core/navigation/UIManager.h"
-#include "src/net/NetServices.h"
 #include "src/net/NetworkCheck.h"
+
+#include <optional>
 
 namespace game::testing {
 namespace {
@@ -16,16 +19,7 @@ protected:
         NetTest::SetUp();
         UseFakeClient();
         UIManager::Instance()->SetNavigationalTopCanvas(engine::GameObject::Find("Canvas"));
-        NetServices::IsLoaderIsRunning = [this] { return spinnerUp; };
-        NetServices::StartLoadingSpinner = [this](engine::GameObject& parent) {
-            ++started;
-            spinnerParent = parent.name();
-            spinnerUp = true;
-        };
-        NetServices::StopLoadingSpinner = [this] {
-            ++stopped;
-            spinnerUp = false;
-        };
+        spinner.emplace();
     }
 
     std::string ProbeUrl() const { return settings().remoteConfigURLFortimeStamp; }
@@ -38,10 +32,7 @@ protected:
         return reports;
     }
 
-    bool spinnerUp = false;
-    int started = 0;
-    int stopped = 0;
-    std::string spinnerParent;
+    std::optional<testing_support::FakeRequestSpinner> spinner;  // offered in the test's world
 };
 
 TEST_F(NetworkCheckTest, AnyReplyOfTheProbeIsOnline) {
@@ -64,29 +55,29 @@ TEST_F(NetworkCheckTest, NoReachabilityAnswersAtOnceWithoutAProbe) {
     NetworkCheck::CheckConnectivity([&](bool online) { reports.push_back(online); }, true);
     EXPECT_EQ(reports, std::vector<bool>{false});
     EXPECT_TRUE(fake->Requests().empty());
-    EXPECT_EQ(started, 0);
+    EXPECT_EQ(spinner->started, 0);
 }
 
 TEST_F(NetworkCheckTest, SpinnerIsRaisedAndRemovedOnlyByTheProbeThatRaisedIt) {
     fake->Script(HttpMethod::Get, ProbeUrl(), FakeReply::Text("{}"));
     EXPECT_EQ(Check(true), std::vector<bool>{true});
-    EXPECT_EQ(started, 1);
-    EXPECT_EQ(stopped, 1);
-    EXPECT_EQ(spinnerParent, "Canvas");
+    EXPECT_EQ(spinner->started, 1);
+    EXPECT_EQ(spinner->stopped, 1);
+    EXPECT_EQ(spinner->spinnerParent, "Canvas");
 
-    spinnerUp = true;  // someone else's spinner
+    spinner->spinnerUp = true;  // someone else's spinner
     EXPECT_EQ(Check(true), std::vector<bool>{true});
-    EXPECT_EQ(started, 1);
-    EXPECT_EQ(stopped, 1);
-    EXPECT_TRUE(spinnerUp);
+    EXPECT_EQ(spinner->started, 1);
+    EXPECT_EQ(spinner->stopped, 1);
+    EXPECT_TRUE(spinner->spinnerUp);
 
-    spinnerUp = false;
+    spinner->spinnerUp = false;
     FakeReply down;
     down.connectionFailure = true;
     fake->Script(HttpMethod::Get, ProbeUrl(), down);
     EXPECT_EQ(Check(true), std::vector<bool>{false});
-    EXPECT_EQ(stopped, 2) << "a failed probe removes its spinner too";
-    EXPECT_FALSE(spinnerUp);
+    EXPECT_EQ(spinner->stopped, 2) << "a failed probe removes its spinner too";
+    EXPECT_FALSE(spinner->spinnerUp);
 }
 
 TEST_F(NetworkCheckTest, WithoutAnActionTheProbeStillRuns) {
@@ -94,7 +85,7 @@ TEST_F(NetworkCheckTest, WithoutAnActionTheProbeStillRuns) {
     NetworkCheck::CheckConnectivity(nullptr, true);
     StepFrames(3);
     EXPECT_EQ(fake->Requests().size(), 1u);
-    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(spinner->stopped, 1);
 }
 
 }  // namespace

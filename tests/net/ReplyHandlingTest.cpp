@@ -1,10 +1,11 @@
 #include "NetFixture.h"
 
+#include "common/FakeNetOffers.h"
+
 #include "src/base/FileEncryptor.h"
 #include "src/base/Utils.h"
 #include "src/base/JsonRecord.h"
 #include "src/base/MainThreadQueue.h"
-#include "src/net/NetServices.h"
 
 #include "engine/device/UrlOpener.h"
 
@@ -116,11 +117,10 @@ TEST_F(ReplyHandlingTest, OkOnA401LogsOut) {
     EXPECT_FALSE(Utils::FileExist(tokenFile));
     EXPECT_EQ(api().GetAuthToken(), "") << "the cached token is forgotten too";
 
-    int hubLogouts = 0;
-    NetServices::Logout = [&] { ++hubLogouts; };
+    testing_support::FakeSessionEnd hub;
     UserDetailsReplying(Json(R"({"status":401,"message":"Session expired"})"));
     TapAlert();
-    EXPECT_EQ(hubLogouts, 1);
+    EXPECT_EQ(hub.logouts, 1);
 }
 
 TEST_F(ReplyHandlingTest, OkOnA426OpensOnlyAWebUpdateLink) {

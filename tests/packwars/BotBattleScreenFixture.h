@@ -11,7 +11,6 @@
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
-#include "src/net/NetServices.h"
 #include "src/packwars/PackwarsTemplates.h"
 #include "src/packwars/PackwarsViewController.h"
 #include "src/packwars/leaderboard/LeaderBoardAlertView.h"
@@ -73,7 +72,6 @@ struct BotBattleScreenTest : ::testing::Test {
         config.remoteConfigURLFortimeStamp = "http://time.test/now";
         AppConfig::SetInstance(config);
         engine::RoomService::SetFactory(engine::StandInRooms::FactoryOn(network));
-        NetServices::Reset();
         RegisterPackwarsTemplates();
         engine::SceneManager::RegisterScene(SCENE, "PackwarTest", [this](engine::Scene&) {
             engine::TemplateBuilder b;
@@ -90,7 +88,6 @@ struct BotBattleScreenTest : ::testing::Test {
     }
     ~BotBattleScreenTest() override {
         MainThreadQueue::Clear();
-        NetServices::Reset();
         engine::RoomService::SetFactory(nullptr);
         AppConfig::SetInstance(std::nullopt);
         for (const char* path : {PackwarsViewController::TEMPLATE_PATH, PackwarsViewController::STORE_PATH,

@@ -5,17 +5,14 @@
 #include "core/navigation/PlainScenes.h"
 #include "src/base/AppConfig.h"
 #include "src/base/FileEncryptor.h"
-#include "src/core/analytics/EngagementServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/hub/HubTemplates.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/permissions/AndroidPermission.h"
 #include "src/core/permissions/PermissionBridge.h"
-#include "src/core/permissions/PermissionServices.h"
 #include "src/base/JsonRecord.h"
 #include "src/base/MainThreadQueue.h"
-#include "src/net/NetServices.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/Videolaunch.h"
 
@@ -106,9 +103,6 @@ protected:
         engine::DeviceFolders::SetTemporaryCache(folder.File("cache"));
         engine::Preferences::Instance().DeleteAll();
         AppConfig::SetInstance(SignInConfig());
-        NetServices::Reset();
-        EngagementServices::Reset();
-        PermissionServices::Reset();
         PermissionBridge::Reset();
         engine::Application::SetLaunchPayload("");
         engine::EngagementService::SetCurrent(nullptr);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/FakeNetOffers.h"
 #include "core/DataHandlerFixture.h"
 
 #include "src/core/GameServices.h"
-#include "src/net/NetServices.h"
 
 #include <string>
 #include <vector>
@@ -28,16 +28,9 @@ struct SocialEndpointTest : DataHandlerTest {
         user.device.device_token = "device-1";
         dataHandler.userDataModel = user;
         GameServices::Current().Attach(&api, &dataHandler, nullptr);
-        NetServices::ShowInformationAlert = [this](const std::string& title, const std::string& message,
-                                                   std::function<void(bool)>) {
-            alerts.push_back(title + ": " + message);
-        };
         api.SetLocalClock([] { return 0.0; });
     }
-    ~SocialEndpointTest() override {
-        GameServices::Current().Detach();
-        NetServices::Reset();
-    }
+    ~SocialEndpointTest() override { GameServices::Current().Detach(); }
     void AnswerAll(const std::string& text) {
         http->SetHandler([text](const engine::HttpRequest&) { return engine::FakeReply::Text(text); });
     }
@@ -47,6 +40,10 @@ struct SocialEndpointTest : DataHandlerTest {
     }
 
     std::vector<std::string> alerts;
+    testing_support::FakeInformationAlert alertQueue{
+        [this](const std::string& title, const std::string& message, std::function<void(bool)>) {
+            alerts.push_back(title + ": " + message);
+        }};
 };
 
 }  // namespace game::testing

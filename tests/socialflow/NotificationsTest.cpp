@@ -1,6 +1,8 @@
 #include "tests/core/hub/HubFixture.h"
 
+#include "src/base/FeatureRegistry.h"
 #include "src/core/navigation/NavigationController.h"
+#include "src/social/notifications/NativePushToken.h"
 #include "src/social/notifications/NotificationManager.h"
 #include "src/social/notifications/NotificationPopUpController.h"
 #include "src/social/notifications/NotificationTableView.h"
@@ -36,17 +38,24 @@ protected:
         hub->Data()->userDataModel = user;
         push = NotificationManager::Instance();
     }
-    ~NotificationsTest() override { NotificationManager::GetNativeToken = nullptr; }
+    ~NotificationsTest() override { FeatureRegistry::Current().Withdraw<NativePushToken>(pushService); }
     int Alerts() { return UIManager::Instance()->alertViewController()->GetAlertQueueCount(); }
     static std::string Refusal() { return R"({"status":500,"message":"try later","timestamp":"1700000000"})"; }
 
+    // The device's push service, with its token; offered by OfferPushService.
+    struct PushService final : NativePushToken {
+        std::string GetNativeToken() const override { return "push-token"; }
+    };
+    void OfferPushService() { FeatureRegistry::Current().Replace<NativePushToken>(pushService, "test"); }
+
     NotificationManager* push = nullptr;
+    PushService pushService;
 };
 
 TEST_F(NotificationsTest, ARefusedTokenUploadIsRetriedWithGrowingWaitsAndAlertsOnce) {
     ASSERT_TRUE(push);
     StoreToken(LoggedIn());
-    NotificationManager::GetNativeToken = [] { return std::string("push-token"); };
+    OfferPushService();
     http->SetHandler([](const engine::HttpRequest& request) {
         return engine::FakeReply::Text(request.url == USER_UPDATE_URL ? Refusal() : "");
     });
@@ -67,7 +76,7 @@ TEST_F(NotificationsTest, ARefusedTokenUploadIsRetriedWithGrowingWaitsAndAlertsO
 }
 
 TEST_F(NotificationsTest, WithoutAStoredLoginTheTokenIsNeverUploaded) {
-    NotificationManager::GetNativeToken = [] { return std::string("push-token"); };
+    OfferPushService();
     harness.StepSeconds(3);
     EXPECT_EQ(CountRequests(USER_UPDATE_URL), 0);
     EXPECT_TRUE(push->mIsTokenUpdated);

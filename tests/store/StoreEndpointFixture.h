@@ -6,7 +6,6 @@
 #include "src/base/AppConfig.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/net/APIHandler.h"
-#include "src/net/NetServices.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

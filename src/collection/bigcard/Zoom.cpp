@@ -1,5 +1,8 @@
 #include "src/collection/bigcard/Zoom.h"
 
+#include "src/base/FeatureRegistry.h"
+#include "src/collection/bigcard/PinchTouches.h"
+
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -26,7 +29,8 @@ engine::Vector2 Zoom::PinchScale(engine::Vector2 current, const Touch& a, const 
 }
 
 void Zoom::Update() {
-    const std::vector<Touch> now = touches ? touches() : std::vector<Touch>{};
+    const PinchTouches* touches = Offered<PinchTouches>();
+    const std::vector<Touch> now = touches ? touches->Touches() : std::vector<Touch>{};
     if (now.size() != 2) {
         if (scroll) scroll->SetEnabled(true);
         return;

@@ -28,9 +28,6 @@ public:
                                       float deltaTime);
     void OnScroll(engine::PointerEventData& eventData) override;
 
-    // The touches of this frame; the device's input fills it where it has touches.
-    static inline std::function<std::vector<Touch>()> touches;
-
     engine::Ref<engine::RectTransform> Target;  // set by the template
     engine::Ref<engine::ScrollRect> scroll;     // set by the template; may be absent
     engine::Vector2 minScale{1, 1};

@@ -1,7 +1,8 @@
 #include "src/core/analytics/EngagementCallback.h"
 
+#include "src/base/FeatureRegistry.h"
+#include "src/core/analytics/CampaignHandOff.h"
 #include "src/core/analytics/EngagementRecords.h"
-#include "src/core/analytics/EngagementServices.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -51,8 +52,8 @@ void EngagementCallback::OnDestroy() {
 void EngagementCallback::performedAction(const std::string& payload) {
     // Asked of the hub until it has one; the hub may make its router later.
     if (!hasDeepLinkManager) {
-        hasDeepLinkManager = EngagementServices::HasDeepLinkManager ? EngagementServices::HasDeepLinkManager()
-                                                                    : static_cast<bool>(EngagementServices::SetPayLoadData);
+        const CampaignHandOff* hub = Offered<CampaignHandOff>();
+        hasDeepLinkManager = hub && hub->HasDeepLinkManager();
     }
     if (!hasDeepLinkManager || payload.empty()) return;
     EngagementPopUpPayload popUp;
@@ -67,9 +68,10 @@ void EngagementCallback::performedAction(const std::string& payload) {
     } catch (const nlohmann::json::exception&) {
         return;  // not a JSON object: nothing to route
     }
-    if (EngagementServices::SetPayLoadData)
-        EngagementServices::SetPayLoadData(popUp.deepLink.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    if (EngagementServices::GameFinishLoading) EngagementServices::GameFinishLoading();
+    CampaignHandOff* hub = Offered<CampaignHandOff>();
+    if (!hub) return;
+    hub->SetPayLoadData(popUp.deepLink.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    hub->GameFinishLoading();
 }
 
 void EngagementCallback::activityDidDismiss(const std::string&) {}

@@ -10,7 +10,7 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/TimeStamps.h"
-#include "src/core/analytics/EngagementServices.h"
+#include "src/core/analytics/CampaignHandOff.h"
 #include "src/core/services/ChatSession.h"
 #include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ScreenOffers.h"
@@ -18,9 +18,10 @@
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/mediacache/HubMediaCache.h"
 #include "src/core/navigation/NavigationServices.h"
-#include "src/core/permissions/PermissionServices.h"
+#include "src/core/permissions/PermissionRelay.h"
 #include "src/net/APIHandler.h"
-#include "src/net/NetServices.h"
+#include "src/net/RequestSpinner.h"
+#include "src/net/SessionEnd.h"
 #include "src/platform/PlaySoundManager.h"
 
 #include "engine/core/World.h"
@@ -33,32 +34,57 @@ namespace {
 
 GameManager* Hub() { return GameManager::GetInstance(); }
 
-// The services other parts of the app ask of the hub; each looks the hub up when called.
-void FillServiceHooks(GameManager& hub) {
-    NetServices::Logout = [] {
+// The services other parts of the app ask of the hub, offered in the world the hub wakes in.
+// Each looks the hub up when called (its own jobs do nothing without one), so one of each
+// serves every world.
+class HubSessionEnd final : public SessionEnd {
+public:
+    void Logout() override {
         if (GameManager* h = Hub()) h->Logout();
-    };
-    NetServices::IsLoaderIsRunning = [] { return Spinner::Current().IsRunning(); };
-    NetServices::StartLoadingSpinner = [](engine::GameObject& parent) { Spinner::Current().Start(parent); };
-    NetServices::StopLoadingSpinner = [] { Spinner::Current().Stop(); };
+    }
+};
 
-    PermissionServices::PermissionCallBack = [](bool granted) {
+class HubRequestSpinner final : public RequestSpinner {
+public:
+    bool IsLoaderIsRunning() const override { return Spinner::Current().IsRunning(); }
+    void StartLoadingSpinner(engine::GameObject& parent) override { Spinner::Current().Start(parent); }
+    void StopLoadingSpinner() override { Spinner::Current().Stop(); }
+};
+
+class HubPermissionRelay final : public PermissionRelay {
+public:
+    void PermissionCallBack(bool granted) override {
         if (GameManager* h = Hub()) h->PermissionCallBack(granted);
-    };
-    PermissionServices::CheckAndAskForPermission = [] {
+    }
+    void CheckAndAskForPermission() override {
         if (GameManager* h = Hub()) h->CheckAndAskForPermission();
-    };
-    PermissionServices::GoToAppDetails = [] {
+    }
+    void GoToAppDetails() override {
         if (GameManager* h = Hub()) h->GoToAppDetails();
-    };
+    }
+};
 
-    EngagementServices::HasDeepLinkManager = [] { return Hub() && Offered<PayloadRouter>() != nullptr; };
-    EngagementServices::SetPayLoadData = [](std::string payload) {
+class HubCampaignHandOff final : public CampaignHandOff {
+public:
+    bool HasDeepLinkManager() const override { return Hub() && Offered<PayloadRouter>() != nullptr; }
+    void SetPayLoadData(std::string payload) override {
         if (GameManager* h = Hub()) h->SetPendingPayload(std::move(payload));
-    };
-    EngagementServices::GameFinishLoading = [] {
+    }
+    void GameFinishLoading() override {
         if (GameManager* h = Hub()) h->GameFinishLoading();
-    };
+    }
+};
+
+void FillServiceHooks(GameManager& hub) {
+    static HubSessionEnd sessionEnd;
+    static HubRequestSpinner requestSpinner;
+    static HubPermissionRelay permissionRelay;
+    static HubCampaignHandOff campaignHandOff;
+    auto& registry = FeatureRegistry::Current();
+    registry.Offer<SessionEnd>(sessionEnd, "hub");
+    registry.Offer<RequestSpinner>(requestSpinner, "hub");
+    registry.Offer<PermissionRelay>(permissionRelay, "hub");
+    registry.Offer<CampaignHandOff>(campaignHandOff, "hub");
 
     auto& navigation = NavigationServices::Current();
     navigation.soundManager = hub.Sounds();

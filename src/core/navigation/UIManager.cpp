@@ -3,7 +3,9 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/TopPanel.h"
-#include "src/net/NetServices.h"
+#include "src/base/FeatureRegistry.h"
+#include "src/net/InformationAlert.h"
+#include "src/net/SpinnerPlace.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/PerWorld.h"
@@ -20,6 +22,30 @@ engine::detail::PerWorld<Cached>& Cache() {
     static engine::detail::PerWorld<Cached> cache;
     return cache;
 }
+
+// The REST client's Information dialogs, queued on the alerts of the world's navigation.
+class NavigationInformationAlert final : public InformationAlert {
+public:
+    void ShowInformationAlert(const std::string& title, const std::string& message,
+                              std::function<void(bool)> tapped) override {
+        UIManager* ui = UIManager::Instance();
+        AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+        if (alerts) alerts->CreateAlert(title, message, AlertType::Information, {"OK"}, std::move(tapped));
+    }
+};
+
+// The alert canvas, else the top canvas, of the world's navigation.
+class NavigationSpinnerPlace final : public SpinnerPlace {
+public:
+    engine::GameObject* SpinnerParent() const override {
+        UIManager* ui = UIManager::Instance();
+        NavigationController* navigation = ui ? ui->UINatigationController() : nullptr;
+        if (!navigation) return nullptr;
+        if (navigation->alertCanvasTrans) return navigation->alertCanvasTrans.get();
+        return navigation->topCanvasTrans.get();
+    }
+};
+
 }  // namespace
 
 UIManager::UIManager() = default;
@@ -35,19 +61,10 @@ UIManager* UIManager::Instance() {
 void UIManager::Awake() {
     engine::DontDestroyOnLoad(gameObject());
     // The REST client's dialogs and spinner place go through the navigation of the world at hand.
-    NetServices::ShowInformationAlert = [](const std::string& title, const std::string& message,
-                                           std::function<void(bool)> tapped) {
-        UIManager* ui = Instance();
-        AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
-        if (alerts) alerts->CreateAlert(title, message, AlertType::Information, {"OK"}, std::move(tapped));
-    };
-    NetServices::SpinnerParent = []() -> engine::GameObject* {
-        UIManager* ui = Instance();
-        NavigationController* navigation = ui ? ui->UINatigationController() : nullptr;
-        if (!navigation) return nullptr;
-        if (navigation->alertCanvasTrans) return navigation->alertCanvasTrans.get();
-        return navigation->topCanvasTrans.get();
-    };
+    static NavigationInformationAlert alerts;
+    static NavigationSpinnerPlace spinnerPlace;
+    FeatureRegistry::Current().Offer<InformationAlert>(alerts, "navigation");
+    FeatureRegistry::Current().Offer<SpinnerPlace>(spinnerPlace, "navigation");
 }
 
 void UIManager::Init() {

@@ -1,7 +1,8 @@
 #include "src/core/permissions/PermissionController.h"
 
+#include "src/base/FeatureRegistry.h"
+#include "src/core/permissions/PermissionRelay.h"
 #include "src/core/permissions/PermissionRequester.h"
-#include "src/core/permissions/PermissionServices.h"
 
 #include "engine/core/Ref.h"
 
@@ -45,7 +46,7 @@ std::string PermissionController::getPermissionValue(int code) {
 }
 
 void PermissionController::PermissionResponseCallback(bool isPermissionGranted) {
-    if (PermissionServices::PermissionCallBack) PermissionServices::PermissionCallBack(isPermissionGranted);
+    if (PermissionRelay* relay = Offered<PermissionRelay>()) relay->PermissionCallBack(isPermissionGranted);
 }
 
 }  // namespace game

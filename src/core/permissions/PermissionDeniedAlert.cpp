@@ -1,18 +1,19 @@
 #include "src/core/permissions/PermissionDeniedAlert.h"
 
-#include "src/core/permissions/PermissionServices.h"
+#include "src/base/FeatureRegistry.h"
+#include "src/core/permissions/PermissionRelay.h"
 
 #include "engine/core/GameObject.h"
 
 namespace game {
 
 void PermissionDeniedAlert::OkButtonAction() {
-    if (PermissionServices::CheckAndAskForPermission) PermissionServices::CheckAndAskForPermission();
+    if (PermissionRelay* relay = Offered<PermissionRelay>()) relay->CheckAndAskForPermission();
     gameObject().SetActive(false);
 }
 
 void PermissionDeniedAlert::SettingsButtonAction() {
-    if (PermissionServices::GoToAppDetails) PermissionServices::GoToAppDetails();
+    if (PermissionRelay* relay = Offered<PermissionRelay>()) relay->GoToAppDetails();
     gameObject().SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "src/home/onboarding/OnBoardingView.h"
 
+#include "src/base/FeatureRegistry.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
@@ -7,6 +8,7 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/services/Session.h"
+#include "src/home/onboarding/TourRewardsTab.h"
 #include "src/home/screen/HomeModulesController.h"
 #include "src/home/screen/HomeView.h"
 #include "src/ui/PointerPlacement.h"
@@ -152,7 +154,7 @@ void OnBoardingView::Show() {
             _spinner.Stop();
             SetDimming(false);
             SetModuleScrolling(false);
-            if (SetStreakRewardsData) SetStreakRewardsData();
+            if (TourRewardsTab* rewards = Offered<TourRewardsTab>()) rewards->SetStreakRewardsData();
             handAfter(3);
             break;
         case 3:
@@ -160,12 +162,12 @@ void OnBoardingView::Show() {
             _spinner.Stop();
             SetDimming(false);
             SetModuleScrolling(false);
-            if (RewardsAnimation) RewardsAnimation();
+            if (TourRewardsTab* rewards = Offered<TourRewardsTab>()) rewards->RewardsAnimation();
             handAfter(0.5f);
             break;
         case 5:
             SetDimming(false);
-            if (RewardsAnimation) RewardsAnimation();
+            if (TourRewardsTab* rewards = Offered<TourRewardsTab>()) rewards->RewardsAnimation();
             handAfter(0.5f);
             break;
         default: break;

@@ -38,9 +38,6 @@ public:
     // The step of the tour on screen; 0 without one.
     static int CurrentStep() { return _active ? _active->stepCount : 0; }
 
-    // What the home's middle section does for the tour; it fills these while it is shown.
-    static inline std::function<void()> SetStreakRewardsData;
-    static inline std::function<void()> RewardsAnimation;
     // A home feature that takes its step's tap itself registers its target (a button) while
     // shown, and calls NextStepButtonAction once its action is done. The hand and caption then
     // stand beside the target, and a tap on them does the target's action. A step without a

@@ -1,6 +1,7 @@
 #include "src/social/notifications/NotificationManager.h"
 
 #include "src/base/AppConfig.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/base/JsonRecord.h"
 #include "src/base/FileEncryptor.h"
 #include "src/base/Utils.h"
@@ -9,6 +10,7 @@
 #include "src/core/routing/DeepLinkManager.h"
 #include "src/core/services/AppStart.h"
 #include "src/net/APIHandler.h"
+#include "src/social/notifications/NativePushToken.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -69,7 +71,9 @@ void NotificationManager::OnDisable() {
 }
 
 void NotificationManager::Update() {
-    if (deviceToken.empty() && GetNativeToken) deviceToken = GetNativeToken();
+    if (deviceToken.empty()) {
+        if (const NativePushToken* push = Offered<NativePushToken>()) deviceToken = push->GetNativeToken();
+    }
     if (mIsTokenUpdated || deviceToken.empty()) return;
     if (_retryAt && Now() < *_retryAt) return;
     const UserDetailsResponseModel* user = GameServices::Current().user();

@@ -5,7 +5,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,8 +21,6 @@ public:
 
     // The scene object of that name's component; null when there is none.
     static NotificationManager* Instance();
-    // The native push service's current token ("" while there is none). Unset: no push service.
-    static inline std::function<std::string()> GetNativeToken;
 
     void RegisterDeviceForPushNotifications() { isInitialized = true; }
     // Hands the intent's payload, when it carries one, to the engagement service and to the

@@ -1,5 +1,7 @@
 #include "collection/CardViewFixture.h"
 
+#include "src/base/FeatureRegistry.h"
+#include "src/collection/bigcard/PinchTouches.h"
 #include "src/collection/bigcard/Zoom.h"
 
 #include "engine/device/DeviceFolders.h"
@@ -48,13 +50,16 @@ TEST_F(CardMediaTest, APinchScalesTheCardInsideItsBoundsOrRunsTheActionAtABound)
     zoom.maxScale = {2, 2};
     card.transform().SetLocalScale({1.2f, 1.2f, 1});
     int outs = 0;
-    Zoom::touches = [] { return std::vector<Zoom::Touch>{{{100, 0}, {-50, 0}}, {{300, 0}, {50, 0}}}; };  // apart
+    struct MovingApart final : PinchTouches {
+        std::vector<Zoom::Touch> Touches() const override { return {{{100, 0}, {-50, 0}}, {{300, 0}, {50, 0}}}; }
+    } touches;
+    FeatureRegistry::Current().Replace<PinchTouches>(touches, "test");
     Frames(1);
     EXPECT_GT(card.transform().localScale().x, 1.2f);
     EXPECT_LE(card.transform().localScale().x, 2.0f);
     zoom.zoomout = [&outs] { ++outs; };
     Frames(60);
-    Zoom::touches = nullptr;
+    FeatureRegistry::Current().Withdraw<PinchTouches>(touches);
     EXPECT_GT(outs, 0);
     EXPECT_LE(card.transform().localScale().x, 2.0f);
 }

@@ -1,28 +1,33 @@
 #include "AnalyticsFixture.h"
 
+#include "src/base/FeatureRegistry.h"
+#include "src/core/analytics/CampaignHandOff.h"
 #include "src/core/analytics/EngagementCallback.h"
-#include "src/core/analytics/EngagementServices.h"
 
 #include "engine/core/World.h"
 
 namespace game {
 namespace {
 
-// A world with the callback object and hub hooks that record what the hub is told.
+// A world with the callback object and a stand-in for the hub that records what it is told.
 class EngagementCallbackTest : public testing::AnalyticsTest {
 protected:
-    EngagementCallbackTest() {
-        EngagementServices::HasDeepLinkManager = [this] { return hubHasRouter; };
-        EngagementServices::SetPayLoadData = [this](std::string payload) { payLoadData.push_back(std::move(payload)); };
-        EngagementServices::GameFinishLoading = [this] { ++finishLoadingCalls; };
-    }
-    ~EngagementCallbackTest() override { EngagementServices::Reset(); }
+    struct RecordingHub final : CampaignHandOff {
+        explicit RecordingHub(EngagementCallbackTest& test) : test(test) {}
+        bool HasDeepLinkManager() const override { return test.hubHasRouter; }
+        void SetPayLoadData(std::string payload) override { test.payLoadData.push_back(std::move(payload)); }
+        void GameFinishLoading() override { ++test.finishLoadingCalls; }
+        EngagementCallbackTest& test;
+    };
+
+    EngagementCallbackTest() { FeatureRegistry::Current().Replace<CampaignHandOff>(hub, "test"); }
 
     engine::World world;
     EngagementCallback& callback = EngagementCallback::EnsureInstance();
     bool hubHasRouter = true;
     std::vector<std::string> payLoadData;
     int finishLoadingCalls = 0;
+    RecordingHub hub{*this};
 };
 
 TEST_F(EngagementCallbackTest, ACampaignsDeepLinkBecomesThePendingPayload) {
@@ -52,13 +57,12 @@ TEST_F(EngagementCallbackTest, ActionsBeforeTheHubHasARouterAreIgnoredLaterOnesR
     EXPECT_TRUE(callback.hasDeepLinkManager);
 }
 
-TEST_F(EngagementCallbackTest, WithoutARouterHookTheHubsPayloadHookStandsForIt) {
-    EngagementServices::HasDeepLinkManager = nullptr;
-    auto setPayLoadData = std::exchange(EngagementServices::SetPayLoadData, nullptr);
+TEST_F(EngagementCallbackTest, ActionsBeforeTheHubIsOfferedAreIgnoredLaterOnesRouted) {
+    FeatureRegistry::Current().Withdraw<CampaignHandOff>(hub);
     engagement->DeliverPerformedAction(R"({"deepLink":{"t":"quest"}})");
     EXPECT_FALSE(callback.hasDeepLinkManager);  // no hub at all yet
     EXPECT_EQ(finishLoadingCalls, 0);
-    EngagementServices::SetPayLoadData = setPayLoadData;
+    FeatureRegistry::Current().Offer<CampaignHandOff>(hub, "test");
     engagement->DeliverPerformedAction(R"({"deepLink":{"t":"quest"}})");
     EXPECT_EQ(payLoadData, std::vector<std::string>{R"({"t":"quest"})"});
 }

@@ -6,7 +6,6 @@
 #include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
 #include "src/base/FileEncryptor.h"
-#include "src/core/analytics/EngagementServices.h"
 #include "src/core/hub/GameManager.h"
 #include "src/core/hub/HubTemplates.h"
 #include "src/core/navigation/AlertView.h"
@@ -14,11 +13,9 @@
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/permissions/PermissionServices.h"
 #include "src/net/APIHandler.h"
 #include "src/base/JsonRecord.h"
 #include "src/base/MainThreadQueue.h"
-#include "src/net/NetServices.h"
 #include "src/net/NetworkCheck.h"
 #include "src/social/chat/SocialChatSession.h"
 #include "src/core/services/ChatService.h"
@@ -113,9 +110,6 @@ protected:
         engine::DeviceFolders::SetPersistent(folder.File("data"));
         engine::DeviceFolders::SetTemporaryCache(folder.File("cache"));
         AppConfig::SetInstance(HubConfig());
-        NetServices::Reset();
-        EngagementServices::Reset();
-        PermissionServices::Reset();
         engine::Application::SetLaunchPayload("");
         auto engagement = std::make_unique<engine::StandInEngagement>();
         this->engagement = engagement.get();

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "src/base/FeatureRegistry.h"
 #include "src/core/permissions/AndroidPermission.h"
 #include "src/core/permissions/PermissionBridge.h"
-#include "src/core/permissions/PermissionServices.h"
+#include "src/core/permissions/PermissionRelay.h"
 
 #include "engine/device/DeviceFolders.h"
 #include "engine/device/Permissions.h"
@@ -19,7 +20,8 @@ namespace game::testing {
 using Answer = engine::PermissionAnswer;
 
 // The storage permission not yet asked for, no answers noted, the preferences in a scratch
-// folder and hub hooks that record what the views ask of the hub.
+// folder and a stand-in for the hub that records what the views ask of it (offered by
+// RecordWhatTheHubIsAsked, once the test's world is there).
 class PermissionTest : public ::testing::Test {
 protected:
     PermissionTest() {
@@ -27,18 +29,16 @@ protected:
         engine::Preferences::Instance().DeleteAll();
         PermissionBridge::Reset();
         engine::Permissions::Instance().ScriptAnswers(Storage(), {});
-        PermissionServices::PermissionCallBack = [this](bool granted) { callBacks.push_back(granted); };
-        PermissionServices::CheckAndAskForPermission = [this] { ++checks; };
-        PermissionServices::GoToAppDetails = [this] { ++appDetails; };
     }
     ~PermissionTest() override {
         engine::Permissions::Instance().Poll();  // no answer is left for the next test
-        PermissionServices::Reset();
         PermissionBridge::Reset();
         engine::Permissions::Instance().SetGranted(Storage(), true);
         engine::Preferences::Instance().DeleteAll();
         engine::DeviceFolders::SetPersistent("");
     }
+
+    void RecordWhatTheHubIsAsked() { FeatureRegistry::Current().Replace<PermissionRelay>(_hub, "test"); }
 
     static const std::string& Storage() { return AndroidPermission::WRITE_EXTERNAL_STORAGE.permissionValue; }
     // How many system dialogs have been shown for the storage permission in this test.
@@ -50,12 +50,21 @@ protected:
     int appDetails = 0;
 
 private:
+    struct RecordingHub final : PermissionRelay {
+        explicit RecordingHub(PermissionTest& test) : test(test) {}
+        void PermissionCallBack(bool granted) override { test.callBacks.push_back(granted); }
+        void CheckAndAskForPermission() override { ++test.checks; }
+        void GoToAppDetails() override { ++test.appDetails; }
+        PermissionTest& test;
+    };
+
     static int AllDialogs() {
         int count = 0;
         for (const auto& asked : engine::Permissions::Instance().Asked()) count += asked == Storage();
         return count;
     }
     int _dialogsBefore = AllDialogs();
+    RecordingHub _hub{*this};
 };
 
 }  // namespace game::testing

@@ -20,6 +20,7 @@ using testing::Answer;
 class PermissionViewsTest : public testing::PermissionTest {
 protected:
     PermissionViewsTest() {
+        RecordWhatTheHubIsAsked();
         RegisterPermissionPanelTemplate();
         RegisterPermissionDeniedAlertTemplate();
         canvas = &builder.Canvas("Canvas");

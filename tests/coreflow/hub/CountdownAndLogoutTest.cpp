@@ -1,5 +1,7 @@
 #include "tests/core/hub/HubFixture.h"
 
+#include "src/base/FeatureRegistry.h"
+#include "src/net/SessionEnd.h"
 #include "src/social/chat/ChatController.h"
 #include "src/store/vip/VIPManager.h"
 #include "src/core/services/ChatService.h"
@@ -107,7 +109,9 @@ TEST_F(HubTest, LogoutForgetsTheUserAndStopsTheirCountdowns) {
 TEST_F(HubTest, AReplyWith401LogsOutThroughTheHub) {
     StoreToken(LoggedIn());
     Initialize();
-    NetServices::Logout();
+    SessionEnd* session = Offered<SessionEnd>();
+    ASSERT_TRUE(session);
+    session->Logout();
     EXPECT_FALSE(Exists(FileEncryptor::EncryptedPath(Config().TokenPath())));
     EXPECT_EQ(RequestedScene(), SceneType::LoginScene);
 }
