@@ -137,6 +137,7 @@ protected:
         AppConfig config = HubConfig();
         config.remoteConfigURLForTeamsList = Base() + "/teamsapi";
         config.remoteConfigURLForBanners = Base() + "/banners";
+        config.imageHosts += "," + Base();  // the banner pictures come from the server's own port
         for (std::string AppConfig::*url : {&AppConfig::remoteConfigURLForUser, &AppConfig::remoteConfigURLForAvatarPics,
                                             &AppConfig::remoteConfigURLForStaging})
             config.*url = Base() + "/unanswered";
