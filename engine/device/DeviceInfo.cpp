@@ -36,6 +36,11 @@ Model& ChosenModel() {
     return model;
 }
 
+Model& ChosenSystem() {
+    static Model system;
+    return system;
+}
+
 // Printable ASCII only, trimmed: the model goes into request headers and logs.
 std::string Clean(const std::string& text) {
     std::string out;
@@ -62,6 +67,11 @@ std::string FirmwareModel() {
 std::string DeviceInfo::AppVersion() { return HUDDLE_VERSION; }
 
 std::string DeviceInfo::OperatingSystem() {
+    {
+        auto& system = ChosenSystem();
+        std::lock_guard lock(system.mutex);
+        if (!system.chosen.empty()) return system.chosen;
+    }
     utsname info{};
     if (uname(&info) != 0) return "Linux";
     return std::string(info.sysname) + " " + info.release + " " + info.machine;
@@ -78,6 +88,12 @@ void DeviceInfo::SetDeviceModel(std::string model) {
     auto& chosen = ChosenModel();
     std::lock_guard lock(chosen.mutex);
     chosen.chosen = std::move(model);
+}
+
+void DeviceInfo::SetOperatingSystem(std::string description) {
+    auto& system = ChosenSystem();
+    std::lock_guard lock(system.mutex);
+    system.chosen = std::move(description);
 }
 
 float DeviceInfo::ScreenDpi() { return Dpi().load(); }

@@ -9,8 +9,11 @@ class DeviceInfo {
 public:
     // The version the build was made as (HUDDLE_VERSION).
     static std::string AppVersion();
-    // System name, release and machine, as uname gives them: "Linux 6.1.0-18-amd64 x86_64".
+    // System name, release and machine, as uname gives them ("Linux 6.1.0-18-amd64 x86_64"),
+    // until set otherwise.
     static std::string OperatingSystem();
+    // An empty description goes back to uname's.
+    static void SetOperatingSystem(std::string description);
     // The machine's product name from its firmware, else "Desktop", until set otherwise.
     static std::string DeviceModel();
     // An empty model goes back to the default.

@@ -1,11 +1,16 @@
 #include "engine/formats/ZipExtraction.h"
 
+#include "engine/formats/ZipDirectory.h"
+#include "engine/formats/ZipStaging.h"
+
 #include <archive.h>
 #include <archive_entry.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -67,6 +72,10 @@ std::optional<std::string> RefusalReason(archive_entry* entry) {
     }
 }
 
+std::string TooManyEntriesText(const ZipLimits& limits) {
+    return "the archive holds more than " + std::to_string(limits.maxEntries) + " entries";
+}
+
 enum class CopyOutcome { Done, ReadFailed, WriteFailed, LimitReached };
 
 // What the archive may still expand to, counted as its content is written.
@@ -77,8 +86,7 @@ public:
     // The limit that one more entry passes, or nothing.
     std::optional<std::string> StartEntry() {
         _entry = 0;
-        if (++_entries > _limits.maxEntries)
-            return "the archive holds more than " + std::to_string(_limits.maxEntries) + " entries";
+        if (++_entries > _limits.maxEntries) return TooManyEntriesText(_limits);
         return std::nullopt;
     }
     // The limit that n more bytes of the current entry would pass, or nothing.
@@ -154,12 +162,9 @@ ZipExtractResult Failure(std::string error) {
     return result;
 }
 
-ZipExtractResult Extract(archive* reader, const std::filesystem::path& target, ExpansionBudget& budget) {
+// Writes every entry below root, as far as the checks and the budget allow.
+ZipExtractResult ExtractInto(archive* reader, const std::filesystem::path& root, ExpansionBudget& budget) {
     ZipExtractResult result;
-    std::error_code ec;
-    std::filesystem::create_directories(target, ec);
-    std::filesystem::path root = std::filesystem::canonical(target, ec);
-    if (ec) return Failure("target folder: " + ec.message());
     Writer writer(archive_write_disk_new());
     if (!writer || archive_write_disk_set_options(writer.get(), SECURE_FLAGS) != ARCHIVE_OK) {
         return Failure("cannot set up the extraction");
@@ -214,6 +219,36 @@ ZipExtractResult Extract(archive* reader, const std::filesystem::path& target, E
     return result;
 }
 
+// Extractions one at a time: each stages beside its target under a fixed name.
+std::mutex& StagingLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+// Extracts into a staging folder beside the target and moves the entries in only when the
+// whole archive was read and written: a refused or broken archive leaves the target as it was.
+ZipExtractResult Extract(archive* reader, const std::filesystem::path& target, ExpansionBudget& budget) {
+    std::error_code ec;
+    const std::filesystem::path root = std::filesystem::weakly_canonical(std::filesystem::absolute(target, ec), ec);
+    if (ec) return Failure("target folder: " + ec.message());
+    const auto type = std::filesystem::status(root, ec).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::directory)
+        return Failure("target folder: not a folder");
+    std::lock_guard lock(StagingLock());
+    detail::ZipStaging staging(root);
+    std::string error;
+    const auto staged = staging.Open(error);
+    if (!staged) return Failure(error);
+    ZipExtractResult result = ExtractInto(reader, *staged, budget);
+    if (result.readWhole && result.failed.empty()) {
+        staging.MoveIn(result.failed);
+        if (!result.failed.empty()) result.error = "could not move the entries into the target folder";
+    } else {
+        result.extracted = 0;
+    }
+    return result;
+}
+
 // libarchive converts entry names to the thread's locale, and the C locale has no spelling
 // for a non-ASCII name. For the extraction only, this thread reads names as UTF-8.
 class Utf8Names {
@@ -234,6 +269,14 @@ private:
     locale_t _previous = nullptr;
 };
 
+// An archive whose directory declares more entries than the limit is refused before anything is written.
+std::optional<ZipExtractResult> TooManyEntries(std::optional<std::uint64_t> declared, const ZipLimits& limits) {
+    if (!declared || *declared <= limits.maxEntries) return std::nullopt;
+    ZipExtractResult result = Failure(TooManyEntriesText(limits));
+    result.limitReached = true;
+    return result;
+}
+
 ZipExtractResult OpenAndExtract(const std::function<int(archive*)>& open, const std::filesystem::path& target,
                                 ExpansionBudget budget) {
     Utf8Names utf8Names;
@@ -248,6 +291,7 @@ ZipExtractResult OpenAndExtract(const std::function<int(archive*)>& open, const 
 
 ZipExtractResult ExtractZipFile(const std::filesystem::path& archivePath, const std::filesystem::path& target,
                                 const ZipLimits& limits) {
+    if (auto refused = TooManyEntries(detail::DeclaredZipEntries(archivePath), limits)) return *refused;
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(archivePath, ec);
     return OpenAndExtract([&](archive* a) { return archive_read_open_filename(a, archivePath.c_str(), 64 * 1024); },
@@ -256,6 +300,8 @@ ZipExtractResult ExtractZipFile(const std::filesystem::path& archivePath, const 
 
 ZipExtractResult ExtractZipMemory(std::span<const std::uint8_t> bytes, const std::filesystem::path& target,
                                   const ZipLimits& limits) {
+    const std::size_t tail = std::min(bytes.size(), detail::ZIP_DIRECTORY_TAIL);
+    if (auto refused = TooManyEntries(detail::DeclaredZipEntries(bytes.last(tail)), limits)) return *refused;
     static const std::uint8_t NONE = 0;
     const void* data = bytes.empty() ? &NONE : bytes.data();
     return OpenAndExtract([&](archive* a) { return archive_read_open_memory(a, data, bytes.size()); }, target,

@@ -275,7 +275,7 @@ bool AppConfig::IsImageURL(const std::string& url) const {
         if (!host.empty()) hosts.emplace_back(host);
         rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
     }
-    return engine::IsUrlOnHosts(url, hosts);
+    return engine::IsUrlFromOrigins(url, hosts);
 }
 
 std::string AppConfig::TeamsInfoPath() const { return engine::DeviceFolders::Persistent() + TEAMS_INFO_PATH; }

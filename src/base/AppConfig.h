@@ -151,13 +151,17 @@ struct AppConfig {
     std::string feedUrl;
     std::string faqUrl;
     std::string privacyPolicyUrl;
-    // The hosts the game's pictures come from, joined by commas ("cdn.example.com,127.0.0.1").
+    // The origins the game's pictures come from, joined by commas
+    // ("https://cdn.example.com,http://127.0.0.1:8765"): scheme, host and port, the port the
+    // scheme's default when none is named. A bare host ("cdn.example.com") stands for http and
+    // https on their default ports.
     std::string imageHosts;
     // The static-map image service of card hunter: its base URL, ending in "?", and its key.
     std::string staticMapURL;
     std::string staticMapKey;
 
-    // True when url is an http or https address on one of imageHosts: no other picture is fetched.
+    // True when url is an http or https address of one of the origins imageHosts names: no other
+    // picture is fetched.
     bool IsImageURL(const std::string& url) const;
 
     // The values above that are secrets: the signing salt, the app id, the file pass phrase and

@@ -3,6 +3,7 @@
 #include "src/base/AppConfig.h"
 #include "src/base/FileEncryptor.h"
 #include "src/base/JsonRecord.h"
+#include "src/net/OsVersion.h"
 #include "src/net/StandardReply.h"
 
 #include "engine/core/Ref.h"
@@ -55,12 +56,6 @@ std::string HtmlEscape(const std::string& text) {
         }
     }
     return out;
-}
-
-std::string DeviceOs() {
-    std::string os = engine::DeviceInfo::OperatingSystem();
-    if (auto cut = os.find('('); cut != std::string::npos) os.erase(cut);
-    return os;
 }
 
 std::string CompactJson(const nlohmann::ordered_json& json) {
@@ -258,7 +253,7 @@ void APIHandler::UpdateContactTokenDetails(bool isAsync, const std::string& user
                                            const std::string& description, BoolCallback callback) {
     if (!callback) callback = [](auto&&...) {};
     const std::string appVersion = engine::DeviceInfo::AppVersion();
-    const std::string deviceOs = DeviceOs();
+    const std::string deviceOs = OsVersionText();
     const std::string deviceType = FormEscape(engine::DeviceInfo::DeviceModel());
     const std::string levelText = std::to_string(level);
     std::string message;

@@ -5,6 +5,7 @@
 #include "src/base/TimeCalculation.h"
 #include "src/base/Utils.h"
 #include "src/base/JsonRecord.h"
+#include "src/net/OsVersion.h"
 
 #include "engine/device/DeviceInfo.h"
 #include "engine/formats/Guid.h"
@@ -19,13 +20,6 @@ namespace {
 
 constexpr char BEARER[] = "Bearer ";
 constexpr char LOWER_HEX[] = "0123456789abcdef";
-
-// The OS description up to, not including, its first "(".
-std::string OsVersion() {
-    std::string os = engine::DeviceInfo::OperatingSystem();
-    if (auto cut = os.find('('); cut != std::string::npos) os.erase(cut);
-    return os;
-}
 
 std::string AppId() {
     const AppConfig* config = AppConfig::Instance();
@@ -126,7 +120,7 @@ void AppendSignedString(std::string& out, const std::string& text) {
 
 HeaderDictionary APIHandler::GetHeaders(EHeaderType _Type, const std::string& _BodyParameters) {
     HeaderDictionary headers;
-    const std::string osVersion = OsVersion();
+    const std::string osVersion = OsVersionText();
     const std::string appVersion = engine::DeviceInfo::AppVersion();
     // Made for every set, also where it is not sent.
     const std::string nonce = GetNonce();

@@ -54,6 +54,41 @@ std::string ZeroBomb(int entries, int megabytes) {
     return std::string(buffer.data(), used);
 }
 
+// A team logo, then `entries` one-byte files.
+std::string ManyEntries(int entries) {
+    std::vector<char> buffer(static_cast<std::size_t>(entries) * 160 + (1 << 16));
+    std::size_t used = 0;
+    archive* zip = archive_write_new();
+    archive_write_set_format_zip(zip);
+    archive_write_set_options(zip, "zip:compression=store");
+    archive_write_open_memory(zip, buffer.data(), buffer.size(), &used);
+    for (int i = 0; i <= entries; ++i) {
+        const std::string name = i == 0 ? "T1_logo.png" : "e" + std::to_string(i) + ".png";
+        const std::string content = i == 0 ? "logo" : "x";
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, name.c_str());
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_perm(entry, 0644);
+        archive_entry_set_size(entry, static_cast<la_int64_t>(content.size()));
+        archive_write_header(zip, entry);
+        archive_write_data(zip, content.data(), content.size());
+        archive_entry_free(entry);
+    }
+    archive_write_close(zip);
+    archive_write_free(zip);
+    return std::string(buffer.data(), used);
+}
+
+// Every file below a folder, as paths relative to it.
+std::vector<std::string> FilesBelow(const fs::path& folder) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (!it->is_directory()) files.push_back(fs::relative(it->path(), folder).string());
+    return files;
+}
+
 std::uintmax_t BytesBelow(const fs::path& folder) {
     std::uintmax_t total = 0;
     std::error_code ec;
@@ -102,6 +137,7 @@ protected:
         AppConfig config = HubConfig();
         config.remoteConfigURLForTeamsList = Base() + "/teamsapi";
         config.remoteConfigURLForBanners = Base() + "/banners";
+        config.imageHosts += "," + Base();  // the banner pictures come from the server's own port
         for (std::string AppConfig::*url : {&AppConfig::remoteConfigURLForUser, &AppConfig::remoteConfigURLForAvatarPics,
                                             &AppConfig::remoteConfigURLForStaging})
             config.*url = Base() + "/unanswered";
@@ -204,18 +240,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LogoFolder>& info) { return std::string(info.param.name); });
 
 // 120 MiB of zeros in about 120 KB: the extraction stops at its bound, off the frame loop, and
-// the launch still finishes.
-TEST_F(HostileLaunchTest, AnArchiveBombStopsAtItsBound) {
+// the launch still finishes; a refused archive leaves nothing, not even the logo before the bomb.
+TEST_F(HostileLaunchTest, AnArchiveBombStopsAtItsBoundAndLeavesNothing) {
     const std::string bomb = ZeroBomb(2, 60);
     ASSERT_LT(bomb.size(), 1u << 20);
     Serve(bomb);
     Settings({});
     WriteKeepers();
     Launch();
-    // The entry that passed the bound is removed: what stays is the logo before it.
-    EXPECT_LE(BytesBelow(Config().LogoImagesPath()), 100 * bomb.size());
-    EXPECT_EQ(engine::testing::ScratchFolder::Read((fs::path(Config().LogoImagesPath()) / "T1_logo.png").string()), "logo");
-    EXPECT_FALSE(Exists(fs::path(Config().LogoImagesPath()) / "zeros1.png"));
+    EXPECT_EQ(BytesBelow(Config().LogoImagesPath()), 0u);
+    EXPECT_FALSE(Exists(fs::path(Config().LogoImagesPath()) / "T1_logo.png"));
+    EXPECT_EQ(hub->AllTeams().size(), 1u);
+    ExpectKeepersSurvive();
+}
+
+// 60,000 entries of a byte each: refused whole, so the data folder gains no logo, no entry and
+// no half-done extraction.
+TEST_F(HostileLaunchTest, AnArchiveOfTooManyEntriesLeavesNoFile) {
+    Serve(ManyEntries(60000));
+    Settings({});
+    WriteKeepers();
+    Launch();
+    const std::vector<std::string> files = FilesBelow(folder.File("data"));
+    for (const std::string& file : files) {
+        EXPECT_EQ(file.find(".png"), std::string::npos) << file;
+        EXPECT_EQ(file.find("unpacking"), std::string::npos) << file;
+    }
+    EXPECT_LT(files.size(), 10u);
     EXPECT_EQ(hub->AllTeams().size(), 1u);
     ExpectKeepersSurvive();
 }

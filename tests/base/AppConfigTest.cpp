@@ -90,17 +90,30 @@ TEST(AppConfig, EveryKeyOfTheFileReachesItsField) {
     for (const Key& key : KEYS) EXPECT_EQ((*result.config).*key.member, std::string("value of ") + key.name);
 }
 
-TEST(AppConfig, PicturesComeOnlyFromTheHostsTheSettingsName) {
+// The settings name origins: scheme, host and port together; a bare host stands for http and
+// https on their default ports.
+TEST(AppConfig, PicturesComeOnlyFromTheOriginsTheSettingsName) {
     AppConfig config;
-    config.imageHosts = "cdn.test, 127.0.0.1,Pics.Test";
+    config.imageHosts = "cdn.test, http://127.0.0.1:8765,https://Pics.Test, img.test:8443";
     const struct {
         const char* url;
         bool allowed;
     } cases[] = {
         {"http://cdn.test/cards/1.png", true},
-        {"https://CDN.test:8443/a.png?x=1", true},
+        {"https://CDN.test/a.png?x=1", true},
+        {"http://cdn.test:80/a.png", true},
+        {"https://CDN.test:8443/a.png", false},  // another port of an allowed host
+        {"http://cdn.test:8080/a.png", false},
         {"http://127.0.0.1:8765/pictures/p.png", true},
-        {"http://pics.test/a.png", true},
+        {"http://127.0.0.1:8766/pictures/p.png", false},
+        {"http://127.0.0.1/pictures/p.png", false},
+        {"https://127.0.0.1:8765/pictures/p.png", false},  // another scheme
+        {"https://pics.test/a.png", true},
+        {"https://pics.test:443/a.png", true},
+        {"http://pics.test/a.png", false},
+        {"http://img.test:8443/a.png", true},
+        {"https://img.test:8443/a.png", true},
+        {"https://img.test/a.png", false},
         {"http://host.test/track.png?victim=eve", false},
         {"http://cdn.test.host.test/a.png", false},
         {"http://cdn.test@host.test/a.png", false},
@@ -113,6 +126,9 @@ TEST(AppConfig, PicturesComeOnlyFromTheHostsTheSettingsName) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(config.IsImageURL(c.url), c.allowed) << c.url;
+    // An entry that names more than an origin names nothing.
+    config.imageHosts = "http://cdn.test/cards,http://eve@cdn.test,http://cdn.test?x,ftp://cdn.test";
+    EXPECT_FALSE(config.IsImageURL("http://cdn.test/cards/1.png"));
     config.imageHosts = "";
     EXPECT_FALSE(config.IsImageURL("http://cdn.test/cards/1.png")) << "no hosts named: no pictures";
 }

@@ -140,7 +140,8 @@ TEST_F(DownloadTest, APictureFromAHostTheSettingsDoNotNameIsNeverFetched) {
     fs::create_directories(cacheFolder);
     folder.Write("cache/TBImages/17.png", png);
     for (const std::string url : {"http://host.test/track.png?victim=eve", "http://cdn.test@host.test/17.png",
-                                  "http://cdn.test.host.test/17.png", "ftp://cdn.test/17.png"}) {
+                                  "http://cdn.test.host.test/17.png", "ftp://cdn.test/17.png",
+                                  "http://cdn.test:8080/17.png", "https://cdn.test:8443/17.png"}) {
         SCOPED_TRACE(url);
         sprites.clear();
         DownloadImage(url, "17.png");
@@ -151,6 +152,27 @@ TEST_F(DownloadTest, APictureFromAHostTheSettingsDoNotNameIsNeverFetched) {
     AppConfig::SetInstance(std::nullopt);
     DownloadImage(IMAGE_URL, "18.png");
     EXPECT_TRUE(http->Requests().empty()) << "without settings no host is named";
+}
+
+TEST_F(DownloadTest, AnAllowedOriginIsFetchedAndAnotherPortOfItsHostIsNot) {
+    AppConfig config;
+    config.imageHosts = "http://pics.test:8080";
+    AppConfig::SetInstance(config);
+    const std::string allowed = "http://pics.test:8080/cards/17.png";
+    http->Script(HttpMethod::Get, allowed, Bytes(png));
+    for (const std::string url : {"http://pics.test:8081/cards/17.png", "http://pics.test/cards/17.png",
+                                  "https://pics.test:8080/cards/17.png"}) {
+        http->Script(HttpMethod::Get, url, Bytes(png));
+        DownloadImage(url, "17.png");
+    }
+    ASSERT_EQ(sprites.size(), 3u);
+    for (const auto& sprite : sprites) EXPECT_FALSE(sprite);
+    EXPECT_TRUE(http->Requests().empty());
+    DownloadImage(allowed, "17.png");
+    ASSERT_EQ(sprites.size(), 4u);
+    EXPECT_TRUE(sprites[3]);
+    ASSERT_EQ(http->Requests().size(), 1u);
+    EXPECT_EQ(http->Requests()[0].url, allowed);
 }
 
 TEST_F(DownloadTest, WithoutAnAddressNothingIsFetchedEvenWhenAFileIsCached) {

@@ -34,7 +34,7 @@ AppConfig SettingsFor(const std::string& base) {
     config.signingSalt = TEST_SALT;
     config.filePassPhrase = TEST_PASS_PHRASE;
     config.encryptedFileSuffix = ".dat";
-    config.imageHosts = "127.0.0.1,test";
+    config.imageHosts = "127.0.0.1,test," + base;  // pictures come from the server on its own port
     return config;
 }
 

@@ -156,6 +156,7 @@ TEST_F(ReplyHandlingTest, SuccessesSetTheServerClockWithTheMillisecondRule) {
     const std::vector<std::pair<std::string, std::int32_t>> cases = {
         {R"("1700000000")", 1700000000},
         {R"("1700000123456")", 1700000123},
+        {R"("10000000000")", 10000000},  // 11 digits: milliseconds
         {R"(" 1700000007 ")", 1700000007},
     };
     for (const auto& [stamp, expected] : cases) {
@@ -190,6 +191,9 @@ TEST_F(ReplyHandlingTest, ServerClockRunsOnTheLocalClock) {
         {"32-bit has no millisecond rule", [&] { api().SetCurrentTimestamp(std::int32_t{2000000000}); }, 2000000000},
         {"32-bit negative is ignored", [&] { api().SetCurrentTimestamp(std::int32_t{-5}); }, 2000000000},
         {"empty text is ignored", [&] { api().SetCurrentTimestamp(std::string()); }, 2000000000},
+        {"11 digits are milliseconds", [&] { api().SetCurrentTimestamp(std::int64_t{10000000000}); }, 10000000},
+        {"10 digits are seconds", [&] { api().SetCurrentTimestamp(std::int64_t{1000000000}); }, 1000000000},
+        {"11 digits as text", [&] { api().SetCurrentTimestamp(std::string("10000000000")); }, 10000000},
     };
     for (const Case& c : cases) {
         c.set();

@@ -70,6 +70,35 @@ TEST_F(RequestHeadersTest, EachSetSendsItsHeadersInOrder) {
               "Bearer refresh-1");
 }
 
+// The OS description is cut at its first "(" and the text before it kept as it is, trailing
+// blank and all; the support ticket carries the same text.
+TEST_F(RequestHeadersTest, TheOsVersionIsTheDescriptionBeforeItsFirstParenthesis) {
+    StartDevServer();
+    struct SystemGuard {
+        ~SystemGuard() { engine::DeviceInfo::SetOperatingSystem(""); }
+    } guard;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Android OS 14 (API 34)", "Android OS 14 "},
+        {"iPhone OS 17.2(21C62) (x)", "iPhone OS 17.2"},
+        {"Linux 6.1.0 x86_64", "Linux 6.1.0 x86_64"},
+    };
+    for (const auto& [description, sent] : cases) {
+        engine::DeviceInfo::SetOperatingSystem(description);
+        EXPECT_EQ(HeaderValue(SendWith(EHeaderType::Basic, "", engine::HttpMethod::Get), "os_version"), sent);
+    }
+    engine::DeviceInfo::SetOperatingSystem("Android OS 14 (API 34)");
+    server->ClearRequests();
+    bool done = false;
+    api().UpdateContactTokenDetails(true, "u-1", "Ann", "annie", 7, "ann@example.com", "billing", "555", "help",
+                                    [&](bool) { done = true; });
+    ASSERT_TRUE(StepUntil([&] { return done; }));
+    ASSERT_EQ(Requests().size(), 1u);
+    const auto ticket = nlohmann::ordered_json::parse(Requests().front().body, nullptr, false);
+    ASSERT_TRUE(ticket.is_object());
+    EXPECT_EQ(ticket.value("device_os", ""), "Android OS 14 ");
+    EXPECT_EQ(HeaderValue(Requests().front(), "os_version"), "Android OS 14 ");
+}
+
 TEST_F(RequestHeadersTest, SignaturesRecomputeFromWhatWasSent) {
     StartDevServer();
     StoreToken("tok-9", "");

@@ -1,5 +1,6 @@
 #include "src/social/TimeLabels.h"
 #include "src/social/UnreadBook.h"
+#include "src/social/chat/ChatCounter.h"
 #include "src/social/chat/ChatModel.h"
 
 #include "engine/device/Preferences.h"
@@ -37,6 +38,19 @@ struct InUtc : ::testing::Test {
     std::string _zone;
     bool _hadZone = false;
 };
+
+// The counter counts characters, not bytes: an accented letter is one, as the field counts it.
+TEST(ChatCounterTest, CountsCharactersLeftOfFiveHundred) {
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"", 500},
+        {"twenty characters!!!", 480},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 495},  // "ééééé": ten bytes, five characters
+        {"\xF0\x9F\x8F\x88", 499},                              // one football, four bytes
+        {std::string(500, 'x'), 0},
+        {std::string(501, 'x'), -1},
+    };
+    for (const auto& [text, left] : cases) EXPECT_EQ(ChatCharactersLeft(text), left) << text;
+}
 
 using TimeLabelTest = InUtc;
 

@@ -153,6 +153,9 @@ TEST_F(ChatScreenTest, TheCounterShowsTheCharactersLeft) {
     chat.textField->SetText("twenty characters!!!");
     chat.OnTextEnter();
     EXPECT_EQ(chat.remainingWordCountText->text(), "480");
+    chat.textField->SetText("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9");  // "ééééé"
+    chat.OnTextEnter();
+    EXPECT_EQ(chat.remainingWordCountText->text(), "495");
 }
 
 TEST_F(ChatScreenTest, TheListGivesUpRoomWhileTheMessageIsTypedAndGetsItBack) {

@@ -9,6 +9,7 @@
 #include "src/social/TimeLabels.h"
 #include "src/social/chat/ChatCellSizeController.h"
 #include "src/social/chat/ChatController.h"
+#include "src/social/chat/ChatCounter.h"
 #include "src/social/chat/SocialChatSession.h"
 #include "src/social/chat/ChatAPI.h"
 
@@ -178,9 +179,7 @@ void Chathandler::ReceivedPrivateMessage(const std::string& /*channelName*/, con
 
 void Chathandler::OnTextEnter() {
     if (!remainingWordCountText) return;
-    const std::string text = textField ? textField->text() : "";
-    const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
-    remainingWordCountText->SetText(std::to_string(MAX_CHARACTERS - static_cast<int>(characters)));
+    remainingWordCountText->SetText(std::to_string(ChatCharactersLeft(textField ? textField->text() : "")));
 }
 
 void Chathandler::ResetView() {

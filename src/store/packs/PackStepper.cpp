@@ -27,13 +27,17 @@ bool PackStepper::Plus() {
         _plusEnabled = false;
         return false;
     }
-    // Grows only to what the coins pay for, so the stepper never offers a quantity BUY refuses.
+    // The price of the quantity shown decides whether it grows; then the price of one pack more
+    // decides whether plus stays usable. With the coins for one pack but not two, plus still gives
+    // two, and the notice says the coins do not reach.
     bool grew = false;
-    if (!Exceeds(_quantity + 1)) {
+    bool exceeded = Exceeds(_quantity);
+    if (!exceeded) {
         ++_quantity;
         grew = true;
+        exceeded = Exceeds(_quantity + 1);
     }
-    if (Exceeds(_quantity + 1)) {
+    if (exceeded) {
         _notice = PackPurchaseRules::NOT_ENOUGH_COINS;
         _plusEnabled = false;
     }

@@ -31,6 +31,8 @@ TEST(GroupProgressTest, PercentAndFractionTexts) {
         {1, 300, 1, "1%", "1/300"},    // rounds to 0, raised to 1
         {1, 8, 12, "12%", "1/8"},      // 12.5 rounds to the even 12
         {3, 8, 38, "38%", "3/8"},      // 37.5 rounds to the even 38
+        {5, 8, 62, "62%", "5/8"},      // 62.5 rounds to the even 62
+        {101, 200, 50, "50%", "101/200"},  // 50.5 rounds to the even 50
         {0, 0, 0, "0%", "0/0"},        // no cards: no division
         {5, 0, 0, "0%", "0/0"},
         {0, 8, 0, "0%", "0/8"},

@@ -13,7 +13,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/device/Preferences.h"
+#include "engine/formats/Json.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,8 @@ protected:
         http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
             sent.push_back(std::string(engine::MethodName(request.method)) + " " + request.url);
             const std::string& url = request.url;
+            if (url.find("/v3/updateGroups") != std::string::npos && request.body)
+                unlockBodies.emplace_back(request.body->begin(), request.body->end());
             if (url.find("latestAlbums") != std::string::npos) return engine::FakeReply::Text(albumsReply);
             if (url.find("getAllCollections") != std::string::npos) return engine::FakeReply::Text(treeReply);
             if (url.find("collection/sub/stats") != std::string::npos) return engine::FakeReply::Text(Envelope(ALBUM_SCREEN_COUNTERS));
@@ -76,6 +80,7 @@ protected:
         return harness.StepUntil([&] { return !scenes().Data; }, 20);
     }
 
+    std::vector<std::string> unlockBodies;
     std::string albumsReply = Envelope(ALBUM_SCREEN_ALBUMS);
     std::string treeReply = Envelope(ALBUM_SCREEN_TREE);
 };
@@ -116,6 +121,32 @@ TEST_F(AlbumScreenTest, ALockedGroupWhoseListedGroupIsFarEnoughSendsOneUnlock) {
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->ShownTitle(), "UNLOCK TIP");
     EXPECT_NE(alert->ShownText().find("VAULT"), std::string::npos);
+}
+
+// Two locked groups whose conditions hold open both, one request each. A locked group that
+// lists two groups that both qualify is asked for once, not once per listed group: a second
+// request for the same group would show its unlock tip twice, and a refusal of it would mark
+// locked again a group the server opened.
+TEST_F(AlbumScreenTest, EachLockedGroupWhoseConditionHoldsIsUnlockedByOneRequest) {
+    std::string tree = ALBUM_SCREEN_TREE;
+    const std::string hall = R"("unlck_grps":["g1"],"unlck_pct":90})";
+    ASSERT_NE(tree.find(hall), std::string::npos);
+    // g1 at 37.5 % and g2 at 1 of 300 both pass HALL's 0 %.
+    tree.replace(tree.find(hall), hall.size(), R"("unlck_grps":["g1","g2"],"unlck_pct":0})");
+    treeReply = Envelope(tree);
+    ASSERT_TRUE(OpenAlbum());
+    harness.StepSeconds(3);
+    EXPECT_EQ(SentTo("/v3/updateGroups"), 2);
+    std::multiset<std::string> groups;
+    for (const std::string& body : unlockBodies) {
+        const auto json = nlohmann::json::parse(body, nullptr, false);
+        ASSERT_TRUE(json.is_object()) << body;
+        for (const auto& id : json["attributes"]["groups"]) groups.insert(id.get<std::string>());
+    }
+    EXPECT_EQ(groups, (std::multiset<std::string>{"g4", "g5"}));
+    ASSERT_EQ(Tiles().size(), 5u);
+    EXPECT_FALSE(Tiles()[3]->m_LockPanel->activeSelf());
+    EXPECT_FALSE(Tiles()[4]->m_LockPanel->activeSelf());
 }
 
 TEST_F(AlbumScreenTest, AFailedLoadReportsReadyAndShowsTheEmptyAlbumWithTheAlert) {

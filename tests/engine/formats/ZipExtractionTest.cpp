@@ -1,4 +1,5 @@
 #include "engine/formats/Guid.h"
+#include "engine/formats/ZipDirectory.h"
 #include "engine/formats/ZipExtraction.h"
 
 #include <archive.h>
@@ -161,6 +162,7 @@ TEST_F(ZipExtractionTest, WritingThroughALinkIsRefused) {
     ZipExtractResult result = ExtractZipFile(_zip, _target);
     EXPECT_EQ(Names(result.failed), std::set<std::string>{"via/file.txt"});
     EXPECT_EQ(ReadFile(_target / "sub/file.txt"), "mine");
+    EXPECT_EQ(Tree(_target), (std::set<std::string>{"sub", "sub/file.txt"})) << "the refused archive left nothing";
 }
 
 TEST_F(ZipExtractionTest, TargetReachedThroughALinkedFolderStillWorks) {
@@ -218,9 +220,9 @@ TEST_F(ZipExtractionTest, CorruptArchivesFailCleanly) {
     }
 }
 
-// Each bound stops the extraction at the entry that passes it: that entry is removed, those
-// before it stay, none after it is written.
-TEST_F(ZipExtractionTest, ExpansionStopsAtEachBound) {
+// Each bound stops the extraction at the entry that passes it, and nothing of the archive
+// stays: not the entries before it, nor the staging folder, nor the target it would have made.
+TEST_F(ZipExtractionTest, ExpansionStopsAtEachBoundAndLeavesNothing) {
     const std::string zeros(3 << 20, '\0');  // packs into a few KB
     WriteZip(_zip, {File("a.txt", "first"), File("zeros.bin", zeros), File("z.txt", "after")});
     const auto archiveBytes = fs::file_size(_zip);
@@ -242,39 +244,111 @@ TEST_F(ZipExtractionTest, ExpansionStopsAtEachBound) {
         const ZipExtractResult result = ExtractZipFile(_zip, _target, c.limits);
         EXPECT_EQ(result.limitReached, c.stops);
         EXPECT_EQ(result.readWhole, !c.stops);
-        EXPECT_EQ(ReadFile(_target / "a.txt"), "first");
-        EXPECT_EQ(fs::exists(_target / "zeros.bin"), !c.stops);
-        EXPECT_EQ(fs::exists(_target / "z.txt"), !c.stops);
+        EXPECT_EQ(result.extracted, c.stops ? 0 : 3);
+        if (c.stops) {
+            EXPECT_EQ(Tree(_root / "work"), std::set<std::string>{"outside"});
+        } else {
+            EXPECT_EQ(Tree(_target), (std::set<std::string>{"a.txt", "zeros.bin", "z.txt"}));
+            EXPECT_EQ(ReadFile(_target / "a.txt"), "first");
+        }
         EXPECT_LE(result.bytesWritten, c.stops ? std::min(c.limits.maxTotalBytes, c.limits.maxEntryBytes + 5)
                                                : zeros.size() + 10);
         EXPECT_EQ(result.error.empty(), !c.stops) << result.error;
     }
 }
 
-// Many tiny entries pack small but would flood the folder: the ten-thousandth entry is the
-// last one written, and the extraction stops at the next.
-TEST_F(ZipExtractionTest, ExtractionStopsPastTenThousandEntries) {
+// The archive's own directory, with its entry count set to n (a directory that lies).
+std::vector<std::uint8_t> WithDeclaredEntries(std::vector<std::uint8_t> zip, std::uint16_t n) {
+    const std::size_t at = zip.size() - 22;  // no comment: the record ends the archive
+    EXPECT_EQ(zip[at], 'P');
+    EXPECT_EQ(zip[at + 3], 6);
+    for (std::size_t field : {at + 8, at + 10}) {
+        zip[field] = static_cast<std::uint8_t>(n & 0xFF);
+        zip[field + 1] = static_cast<std::uint8_t>(n >> 8);
+    }
+    return zip;
+}
+
+// A launch archive of 60,000 tiny entries is refused by the count its directory declares, before
+// a single file is written; one whose directory lies is refused at the ten-thousand-and-first
+// entry it reads. Either way the folder holds what it held before, and no more.
+TEST_F(ZipExtractionTest, AnArchiveOfTooManyEntriesLeavesTheFolderAsItWas) {
+    std::ofstream(_target / "NE_logo.png") << "old";
+    const std::set<std::string> before = Tree(_root / "work");
     std::vector<ZipItem> items;
-    for (int i = 1; i <= 10002; ++i) items.push_back(File("e" + std::to_string(i), "x"));
+    for (int i = 1; i <= 60000; ++i) items.push_back(File("e" + std::to_string(i), "x"));
     WriteZip(_zip, items);
-    const ZipExtractResult result = ExtractZipFile(_zip, _target);
-    EXPECT_TRUE(result.limitReached);
-    EXPECT_FALSE(result.readWhole);
-    EXPECT_EQ(result.extracted, 10000);
-    EXPECT_EQ(result.error, "the archive holds more than 10000 entries");
-    EXPECT_TRUE(fs::exists(_target / "e10000"));
-    EXPECT_FALSE(fs::exists(_target / "e10001"));
-    EXPECT_EQ(Tree(_target).size(), 10000u);
+    const std::vector<std::uint8_t> honest = ReadBytes(_zip);
+    ASSERT_EQ(detail::DeclaredZipEntries(honest), 60000u);
+    for (bool fromMemory : {false, true}) {
+        SCOPED_TRACE(fromMemory ? "from memory" : "from a file");
+        const ZipExtractResult result = fromMemory ? ExtractZipMemory(honest, _target) : ExtractZipFile(_zip, _target);
+        EXPECT_TRUE(result.limitReached);
+        EXPECT_FALSE(result.readWhole);
+        EXPECT_EQ(result.error, "the archive holds more than 10000 entries");
+        EXPECT_EQ(result.bytesWritten, 0u) << "refused before anything was written";
+        EXPECT_EQ(Tree(_root / "work"), before);
+    }
+    const ZipExtractResult lying = ExtractZipMemory(WithDeclaredEntries(honest, 1), _target);
+    EXPECT_TRUE(lying.limitReached);
+    EXPECT_FALSE(lying.readWhole);
+    EXPECT_EQ(lying.extracted, 0);
+    EXPECT_EQ(lying.bytesWritten, 10000u);  // staged, then dropped
+    EXPECT_EQ(lying.error, "the archive holds more than 10000 entries");
+    EXPECT_EQ(Tree(_root / "work"), before);
+    EXPECT_EQ(ReadFile(_target / "NE_logo.png"), "old");
 }
 
 TEST_F(ZipExtractionTest, RefusedEntriesCountTowardsTheEntryBound) {
     WriteZip(_zip, {File("../out1", "x"), File("../out2", "x"), File("in.txt", "x")});
     ZipLimits limits;
     limits.maxEntries = 2;
-    const ZipExtractResult result = ExtractZipFile(_zip, _target, limits);
+    // Past the directory's count, so that the entries themselves are counted.
+    const ZipExtractResult result = ExtractZipMemory(WithDeclaredEntries(ReadBytes(_zip), 2), _target, limits);
     EXPECT_TRUE(result.limitReached);
     EXPECT_EQ(result.skipped.size(), 2u);
     EXPECT_FALSE(fs::exists(_target / "in.txt"));
+}
+
+// An accepted archive joins what the target holds: folders merge, files and links of the same
+// name are replaced, and a link in the target is replaced rather than followed.
+TEST_F(ZipExtractionTest, AnAcceptedArchiveMergesIntoTheTarget) {
+    fs::create_directories(_target / "logos");
+    std::ofstream(_target / "logos/old.png") << "old";
+    std::ofstream(_target / "logos/NE.png") << "old NE";
+    std::ofstream(_outside / "keep.txt") << "outside";
+    fs::create_directory_symlink(_outside, _target / "linked");
+    WriteZip(_zip, {File("logos/NE.png", "new NE"), File("logos/KC.png", "KC"), Folder("linked/"),
+                    File("linked/keep.txt", "inside")});
+    const ZipExtractResult result = ExtractZipFile(_zip, _target);
+    EXPECT_TRUE(result.Succeeded()) << result.error;
+    EXPECT_EQ(ReadFile(_target / "logos/old.png"), "old");
+    EXPECT_EQ(ReadFile(_target / "logos/NE.png"), "new NE");
+    EXPECT_EQ(ReadFile(_target / "logos/KC.png"), "KC");
+    EXPECT_FALSE(fs::is_symlink(_target / "linked"));
+    EXPECT_EQ(ReadFile(_target / "linked/keep.txt"), "inside");
+    EXPECT_EQ(ReadFile(_outside / "keep.txt"), "outside");
+    EXPECT_FALSE(fs::exists(_root / "work" / ".target.unpacking"));
+}
+
+TEST(ZipDirectoryTest, TheDeclaredCountIsReadOnlyFromARecordThatEndsTheArchive) {
+    auto record = [](std::uint16_t count, std::uint16_t commentLength) {
+        std::vector<std::uint8_t> bytes = {'P', 'K', 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        bytes[10] = static_cast<std::uint8_t>(count & 0xFF);
+        bytes[11] = static_cast<std::uint8_t>(count >> 8);
+        bytes[20] = static_cast<std::uint8_t>(commentLength & 0xFF);
+        return bytes;
+    };
+    std::vector<std::uint8_t> commented = record(3, 4);
+    commented.insert(commented.end(), {'P', 'K', 5, 6});  // the signature again, inside the comment
+    std::vector<std::uint8_t> trailing = record(3, 0);
+    trailing.push_back(0);
+    EXPECT_EQ(detail::DeclaredZipEntries(record(7, 0)), 7u);
+    EXPECT_EQ(detail::DeclaredZipEntries(commented), 3u);
+    EXPECT_EQ(detail::DeclaredZipEntries(trailing), std::nullopt);
+    EXPECT_EQ(detail::DeclaredZipEntries(record(0xFFFF, 0)), std::nullopt) << "left to a zip64 record";
+    EXPECT_EQ(detail::DeclaredZipEntries(std::vector<std::uint8_t>(21, 0)), std::nullopt);
+    EXPECT_EQ(detail::DeclaredZipEntries(std::vector<std::uint8_t>{}), std::nullopt);
 }
 
 TEST_F(ZipExtractionTest, MissingArchiveFileIsAnError) {

@@ -11,27 +11,37 @@
 namespace game {
 namespace {
 
+// Plus is tapped while it is usable.
 TEST(PackStepperTest, PlusStopsAtTheCoinsTheStockOrTheLimitWithItsNotice) {
     struct Case {
+        const char* name;
         int remaining;
         double price;
         int coins;
-        int taps;
         int quantity;
         std::string notice;
     };
     const std::vector<Case> cases = {
-        {10, 120, 300, 4, 2, "YOU DON'T HAVE ENOUGH COINS TO BUY THE PACKS"},
-        {3, 10, 1000, 4, 3, "REQUIRED QUANTITY OF PACKS IS NOT AVAILABLE"},
-        {10, 10, 1000, 6, 5, "MAXIMUM PURCHASE LIMIT IS 5 PACKS"},
+        {"120 a pack, 300 coins: two, as the test for three fails", 10, 120, 300, 2, "YOU DON'T HAVE ENOUGH COINS TO BUY THE PACKS"},
+        {"200 a pack, 300 coins: the price of one decides, so two", 10, 200, 300, 2, "YOU DON'T HAVE ENOUGH COINS TO BUY THE PACKS"},
+        {"three left", 3, 10, 1000, 3, "REQUIRED QUANTITY OF PACKS IS NOT AVAILABLE"},
+        {"ten left", 10, 10, 1000, 5, "MAXIMUM PURCHASE LIMIT IS 5 PACKS"},
+        {"five left: the limit speaks first", 5, 10, 1000, 5, "MAXIMUM PURCHASE LIMIT IS 5 PACKS"},
+        {"five left and the coins for five exactly", 5, 10, 50, 5, "MAXIMUM PURCHASE LIMIT IS 5 PACKS"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         PackStepper stepper(c.remaining, c.price, c.coins);
         stepper.Reset(c.coins);
-        for (int i = 0; i < c.taps; ++i) stepper.Plus();
-        EXPECT_EQ(stepper.quantity(), c.quantity) << c.remaining;
-        EXPECT_EQ(stepper.notice(), c.notice) << c.remaining;
-        EXPECT_FALSE(stepper.plusEnabled()) << c.remaining;
+        for (int taps = 0; stepper.plusEnabled() && taps < 10; ++taps) stepper.Plus();
+        EXPECT_EQ(stepper.quantity(), c.quantity);
+        EXPECT_EQ(stepper.notice(), c.notice);
+        EXPECT_FALSE(stepper.plusEnabled());
+        if (c.notice == PackPurchaseRules::NOT_ENOUGH_COINS) continue;
+        // At a limit plus only repeats why.
+        EXPECT_FALSE(stepper.Plus());
+        EXPECT_EQ(stepper.quantity(), c.quantity);
+        EXPECT_EQ(stepper.notice(), c.notice);
     }
 }
 
@@ -45,6 +55,31 @@ TEST(PackStepperTest, MinusStopsAtOneAndClearsTheNoticeOnceAffordable) {
     EXPECT_TRUE(stepper.plusEnabled());
     EXPECT_FALSE(stepper.Minus());
     EXPECT_FALSE(stepper.minusEnabled());
+}
+
+TEST(PackPurchaseRulesTest, SoldOutOnceSoldAndUsedReachTheCount) {
+    struct Case {
+        int count, sold, used, dynamic;
+        bool soldOut;
+    };
+    const Case cases[] = {
+        {10, 8, 2, 0, true},   // sold + used equals the count
+        {10, 8, 1, 0, false},  // one left
+        {10, 9, 2, 0, true},   // past the count
+        {10, 10, 0, 1, false},  // a dynamic pack never sells out
+        {0, 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        PackDetail pack;
+        pack.pack_count = c.count;
+        pack.pack_sold_count = c.sold;
+        pack.pack_used_count = c.used;
+        pack.is_dynamic = c.dynamic;
+        pack.on_offer = 1;
+        SCOPED_TRACE(std::to_string(c.sold) + " sold and " + std::to_string(c.used) + " used of " + std::to_string(c.count));
+        EXPECT_EQ(PackPurchaseRules::SoldOut(pack), c.soldOut);
+        EXPECT_EQ(PackPurchaseRules::BadgesFor(pack).offer, !c.soldOut);  // a sold-out pack shows no badge
+    }
 }
 
 TEST(PackPurchaseRulesTest, TextsOfTheCell) {

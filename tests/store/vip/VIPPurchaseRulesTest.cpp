@@ -107,6 +107,8 @@ TEST(GroupProgressRuleTest, OnePercentForWhatIsSentAndWhatCompletes) {
     };
     const Case cases[] = {
         {5, 8, 62, false},    // 62.5: half to even
+        {101, 200, 50, false},  // 50.5: half to even
+        {103, 200, 52, false},  // 51.5: half to even, upwards
         {1, 8, 12, false},    // 12.5
         {3, 8, 38, false},    // 37.5
         {1, 300, 1, false},   // some card owned never reads 0

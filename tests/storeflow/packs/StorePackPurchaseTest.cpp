@@ -56,7 +56,7 @@ protected:
     StorePackAnimationHandler* Reveal() const { return engine::GameObject::FindObjectOfType<StorePackAnimationHandler>(); }
     void BuyTwo() {
         cell->OnPlusAction();
-        cell->OnPlusAction();
+        EXPECT_FALSE(cell->plus->interactable()) << "two packs: the coins do not reach three";
         cell->BuyButtonAction();
         Frames();
         ASSERT_NE(alerts().CurrentAlertView(), nullptr);
