@@ -119,6 +119,9 @@ TEST(IncludeRulesTest, OnlyWhatThePreprocessorReadsCounts) {
         {"src/home/A.cpp", "#ifdef __SSE2__\n#include \"src/store/X.h\"\n#else\n#include <src/store/X.h>\n#endif\n",
          {"include src/home/A.cpp:2 src/store/X.h", "include src/home/A.cpp:4 src/store/X.h"}},
         {"src/home/A.cpp", "#define HUDDLE_Y\n#undef HUDDLE_Y\n#ifdef HUDDLE_Y\n#include \"src/store/X.h\"\n#endif\n", {}},
+        {"src/home/A.cpp", "#if 0\n#elifdef HUDDLE_Z\n#include \"src/store/X.h\"\n#endif\n", {"include src/home/A.cpp:3 src/store/X.h"}},
+        {"src/home/A.cpp", "#if !definedHUDDLE_X\n#include \"src/store/X.h\"\n#endif\n", {"include src/home/A.cpp:2 src/store/X.h"},
+         {{"HUDDLE_X", "1"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Walk(c), c.expected) << c.file << ":\n" << c.text;
 }

@@ -49,9 +49,12 @@ public:
                 b = keyword == "if" ? Evaluate(rest) : keyword == "ifdef" ? Known(Name(rest)) : Not(Known(Name(rest)));
             }
             _frames.push_back(Open(b));
-        } else if (keyword == "elif" && !_frames.empty()) {
+        } else if ((keyword == "elif" || keyword == "elifdef" || keyword == "elifndef") && !_frames.empty()) {
             Frame& frame = _frames.back();
-            Next(frame, frame.anyYes ? Branch::No : Evaluate(rest));
+            const Branch b = keyword == "elif"      ? Evaluate(rest)
+                             : keyword == "elifdef" ? Known(Name(rest))
+                                                    : Not(Known(Name(rest)));
+            Next(frame, frame.anyYes ? Branch::No : b);
         } else if (keyword == "else" && !_frames.empty()) {
             Frame& frame = _frames.back();
             Next(frame, frame.anyYes ? Branch::No : frame.allNo ? Branch::Yes : Branch::Maybe);
@@ -105,7 +108,7 @@ private:
             negate = true;
             e = Trim(e.substr(1));
         }
-        if (e.rfind("defined", 0) != 0) return Branch::Maybe;
+        if (e.rfind("defined", 0) != 0 || (e.size() > 7 && IsIdentifierChar(e[7]))) return Branch::Maybe;
         e = Trim(e.substr(7));
         bool paren = !e.empty() && e[0] == '(';
         if (paren) e = Trim(e.substr(1));
