@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -87,6 +88,13 @@ CheckResult RunCheck(const CheckOptions& options) {
         pendingText = *text;
     }
 
+    // nm reads the archives while the walk reads the tree.
+    std::string nmError;
+    auto archives = std::async(std::launch::async, [&] {
+        return options.nm.empty() ? std::optional<std::map<std::string, ArchiveSymbols>>()
+                                  : ReadArchives(*layers, options.nm, nmError);
+    });
+
     IncludeWalk walk(*layers, files, options.top, options.binaryDir,
                      std::set<std::string>(options.roots.begin(), options.roots.end()));
     for (const CompileUnit& unit : *units) walk.WalkUnit(unit);
@@ -99,11 +107,12 @@ CheckResult RunCheck(const CheckOptions& options) {
     const auto prefab = templates.Crossings();
     result.found.insert(result.found.end(), prefab.begin(), prefab.end());
 
-    if (!options.nm.empty()) {
-        const auto archives = ReadArchives(*layers, options.nm, result.error);
-        if (!archives) return result;
-        const auto symbols = CheckSymbols(*layers, *archives);
-        result.found.insert(result.found.end(), symbols.begin(), symbols.end());
+    if (const auto symbols = archives.get()) {
+        const auto needed = CheckSymbols(*layers, *symbols);
+        result.found.insert(result.found.end(), needed.begin(), needed.end());
+    } else if (!options.nm.empty()) {
+        result.error = nmError;
+        return result;
     }
 
     std::string shownList = options.pendingFile;

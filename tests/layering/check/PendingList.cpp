@@ -4,12 +4,6 @@
 
 namespace layering {
 
-std::string Describe(const Crossing& crossing) {
-    std::string where = crossing.file;
-    if (crossing.line > 0) where += ":" + std::to_string(crossing.line);
-    return where + ": layering [" + crossing.rule + "]: " + crossing.message;
-}
-
 PendingList PendingList::Parse(const std::string& text, const std::string& listPath) {
     PendingList list;
     list._path = listPath;
