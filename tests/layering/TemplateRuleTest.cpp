@@ -78,9 +78,11 @@ TEST(TemplateRuleTest, APathSpelledOutsideItsOwnerIsACrossing) {
         {"src/home/Wheel.h", "auto* card = Instantiate(\"Prefabs/Album/AlbumCardPanel\");\n",
          {"prefab src/home/Wheel.h:1 Prefabs/Album/AlbumCardPanel"}},
         {"src/core/Top.h", "const char* P = \"Prefabs/Views/StorePanel\";\n", {"prefab src/core/Top.h:1 Prefabs/Views/StorePanel"}},
-        // The owner's own folder, a comment, a path nobody registers, a prefix: no crossing.
+        // The owner's own folder, its export in the seams, a comment, a path nobody registers, a
+        // prefix: no crossing.
         {"src/signin/Other.cpp", "Load(\"Prefabs/Alerts/StoreAlertView\");\n", {}},
         {"src/collection/album/Album.cpp", "Load(\"Prefabs/Album/AlbumCardPanel\");\n", {}},
+        {"src/core/seams/SharedTemplates.h", "static constexpr char FULL_CARD[] = \"Prefabs/Album/AlbumCardPanel\";\n", {}},
         {"src/home/Wheel.h", "// uses \"Prefabs/Album/AlbumCardPanel\"\n/* \"Prefabs/Album/AlbumCardPanel\" */\n", {}},
         {"src/home/Wheel.h", "Load(\"Prefabs/Album/SmallCardCell\");\nLoad(\"Prefabs/Views/\");\n", {}},
     };

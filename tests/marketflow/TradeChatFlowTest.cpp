@@ -8,6 +8,7 @@
 #include "src/model/ChatModel.h"
 #include "src/social/chat/ChatController.h"
 #include "src/core/services/ChatService.h"
+#include "src/social/chat/SocialChatSession.h"
 
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
@@ -87,7 +88,7 @@ protected:
 };
 
 TEST_F(TradeChatFlowTest, TwoUsersChatAboutOneTrade) {
-    ASSERT_TRUE(ChatOf(*hub) && ChatOf(*hub)->IsConnected());
+    ASSERT_TRUE(SocialChatSession::ControllerOf() && SocialChatSession::ControllerOf()->IsConnected());
     TradeChat* chat = OpenChat(Row("t1"));
     ASSERT_TRUE(chat);
     EXPECT_EQ(CountRequests(HISTORY_URL), 1);
@@ -129,7 +130,7 @@ TEST_F(TradeChatFlowTest, TheRowsDotShowsUnreadMessagesUntilTheChatIsRead) {
 
     BoWrites("about t2", "t2");
     EXPECT_TRUE(Dot(other));
-    ASSERT_EQ(ChatOf(*hub)->privateChatHistory["u2"].size(), 1u) << "only the read trade's messages went";
+    ASSERT_EQ(SocialChatSession::ControllerOf()->privateChatHistory["u2"].size(), 1u) << "only the read trade's messages went";
 }
 
 TEST_F(TradeChatFlowTest, TheViewersOwnMessagesNeverLightTheDot) {
@@ -138,7 +139,7 @@ TEST_F(TradeChatFlowTest, TheViewersOwnMessagesNeverLightTheDot) {
     mine.otheruserId = "u1";
     mine.tradeChat = true;
     mine.tradeId = "t1";
-    ChatOf(*hub)->UpdateChatHistory("u2", ToJsonText(mine));
+    SocialChatSession::ControllerOf()->UpdateChatHistory("u2", ToJsonText(mine));
     EXPECT_FALSE(Dot(row));
 }
 

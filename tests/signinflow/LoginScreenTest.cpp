@@ -1,4 +1,4 @@
-#include "signin/SignInPanelFixture.h"
+#include "signinflow/SignInPanelFixture.h"
 
 #include "src/signin/LoginScreenKeyboard.h"
 #include "src/core/services/Spinner.h"

@@ -1,4 +1,4 @@
-#include "tests/signin/SignInPanelFixture.h"
+#include "tests/signinflow/SignInPanelFixture.h"
 
 #include "src/core/navigation/ShowingAlert.h"
 #include "src/core/routing/RoutingSetup.h"

@@ -1,4 +1,4 @@
-#include "signin/SignInPanelFixture.h"
+#include "signinflow/SignInPanelFixture.h"
 
 #include "common/SampleDevServer.h"
 

@@ -1,5 +1,5 @@
 #include "src/core/services/Spinner.h"
-#include "signin/SignInPanelFixture.h"
+#include "signinflow/SignInPanelFixture.h"
 
 namespace game::testing {
 namespace {

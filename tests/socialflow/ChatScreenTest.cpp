@@ -12,6 +12,7 @@
 #include "engine/ui/Keyboard.h"
 #include "engine/ui/ScrollRect.h"
 #include "src/social/chat/CommunityChat.h"
+#include "src/social/chat/SocialChatSession.h"
 #include "engine/ui/Text.h"
 
 #include <memory>
@@ -82,7 +83,7 @@ protected:
 
 TEST_F(ChatScreenTest, APrivateMessageIsFilteredDrawnSentAndLeavingUnansweredNudgesThePartner) {
     Chathandler& chat = OpenPrivateChat();
-    ASSERT_TRUE(ChatOf(*hub) && ChatOf(*hub)->IsConnected());
+    ASSERT_TRUE(SocialChatSession::ControllerOf() && SocialChatSession::ControllerOf()->IsConnected());
     Send(chat, "  what a damn catch  ");
 
     EXPECT_EQ(Cells(chat), 1);
@@ -92,7 +93,7 @@ TEST_F(ChatScreenTest, APrivateMessageIsFilteredDrawnSentAndLeavingUnansweredNud
     EXPECT_EQ(received->message, "what a **** catch");
     EXPECT_EQ(received->friendNickName, "Ace");
     EXPECT_EQ(received->userid, "u2");
-    EXPECT_EQ(ChatOf(*hub)->privateChatHistory["u2"].size(), 1u);  // recorded once, not again by the echo
+    EXPECT_EQ(SocialChatSession::ControllerOf()->privateChatHistory["u2"].size(), 1u);  // recorded once, not again by the echo
     EXPECT_EQ(chat.textField->text(), "");
 
     Leave(chat);

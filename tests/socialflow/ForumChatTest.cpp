@@ -7,6 +7,7 @@
 #include "src/social/chat/ChatModel.h"
 #include "src/social/chat/Chathandler.h"
 #include "src/social/chat/FlagSheets.h"
+#include "src/social/chat/SocialChatSession.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -82,7 +83,7 @@ protected:
 
 TEST_F(ForumChatTest, TheStoredHistoryShowsWithoutFlaggedMessagesOnceAndLiveMessagesOfThisForumOnly) {
     Chathandler& chat = OpenForum();
-    ChatController* controller = ChatOf(*hub);
+    ChatController* controller = SocialChatSession::ControllerOf();
     ASSERT_TRUE(controller);
     controller->GetForumHistory("zarvoTradeGroup");
     harness.StepFrames(3);
@@ -101,7 +102,7 @@ TEST_F(ForumChatTest, TheStoredHistoryShowsWithoutFlaggedMessagesOnceAndLiveMess
 
 TEST_F(ForumChatTest, FlaggingAMessageSendsItsBodyAndRemovesItsCell) {
     Chathandler& chat = OpenForum();
-    ChatOf(*hub)->GetForumHistory("zarvoTradeGroup");
+    SocialChatSession::ControllerOf()->GetForumHistory("zarvoTradeGroup");
     harness.StepFrames(3);
     auto* cell = chat.ForumChatContent->GetChild(0).GetComponent<ChatCellSizeController>();
     ASSERT_TRUE(cell->flagObj && cell->flagObj->activeSelf());
@@ -133,7 +134,7 @@ TEST_F(ForumChatTest, FlaggingAMessageSendsItsBodyAndRemovesItsCell) {
 
 TEST_F(ForumChatTest, AReportCarriesTheReasonAndTheComment) {
     Chathandler& chat = OpenForum();
-    ChatOf(*hub)->GetForumHistory("zarvoTradeGroup");
+    SocialChatSession::ControllerOf()->GetForumHistory("zarvoTradeGroup");
     harness.StepFrames(3);
     auto* cell = chat.ForumChatContent->GetChild(0).GetComponent<ChatCellSizeController>();
     Reply(engine::HttpMethod::Post, FLAG_URL, R"({"status":400,"message":"already flagged","timestamp":"1"})");
@@ -160,7 +161,7 @@ TEST_F(ForumChatTest, ATapOpensTheSendersProfileOnceAndOwnOrBlockedSendersOpenNo
         return b.Panel("FriendsProfileViewPanel", engine::Stretch());
     });
     Chathandler& chat = OpenForum();
-    ChatOf(*hub)->GetForumHistory("zarvoTradeGroup");
+    SocialChatSession::ControllerOf()->GetForumHistory("zarvoTradeGroup");
     harness.StepFrames(3);
     auto* other = chat.ForumChatContent->GetChild(0).GetComponent<ChatCellSizeController>();
     auto* own = chat.ForumChatContent->GetChild(1).GetComponent<ChatCellSizeController>();

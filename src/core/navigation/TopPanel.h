@@ -3,6 +3,7 @@
 #include "src/model/LevelsDetail.h"
 #include "src/core/navigation/MosvalBase.h"
 #include "src/platform/ESoundEffect.h"
+#include "src/core/seams/SharedTemplates.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Event.h"
@@ -32,7 +33,7 @@ enum class TopBarImages { Settings = 0, Next = 1, Back = 2, Cancel = 3 };
 class TopPanel : public MosvalBase {
 public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/Common/TopPanel";
-    static constexpr const char* LEVEL_INFO_PATH = "Prefabs/Common/LevelInfoPopUp";
+    static constexpr const char* LEVEL_INFO_PATH = HomeTemplates::LEVEL_INFO;
     // Animator triggers and the clip events the bar's clips raise.
     static constexpr const char* START_TRIGGER = "Start";
     static constexpr const char* HOME_LAUNCH_TRIGGER = "Home_Launch";

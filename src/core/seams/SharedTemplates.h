@@ -18,9 +18,11 @@ struct StoreTemplates {
     static constexpr char VIP_POP_UP[] = "Prefabs/DailyBonus/VIPPopUp";
 };
 
-// The home's VIP banner item, which the store's banners show too.
+// The home's: the VIP banner item, which the store's banners show too, and the level pop-up
+// the top bar opens.
 struct HomeTemplates {
     static constexpr char VIP_ITEM[] = "Prefabs/Home/VipItem";
+    static constexpr char LEVEL_INFO[] = "Prefabs/Common/LevelInfoPopUp";
 };
 
 // Sign-in's two-button store alert, which the store, pack wars and the card hunter raise.

@@ -17,7 +17,6 @@
 #include "src/base/JsonRecord.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/net/NetworkCheck.h"
-#include "src/social/chat/SocialChatSession.h"
 #include "src/core/services/ChatService.h"
 
 #include "engine/core/Application.h"
@@ -45,11 +44,6 @@
 
 namespace game {
 
-// The chat controller of the hub's session, null while no chat screen is open.
-inline ChatController* ChatOf(GameManager&) {
-    auto* session = dynamic_cast<SocialChatSession*>(ChatService::Current().Session());
-    return session ? &session->chatController : nullptr;
-}
 void RegisterGameContent();
 }
 

@@ -5,6 +5,7 @@
 #include "src/social/chat/ChatController.h"
 #include "src/store/vip/VIPManager.h"
 #include "src/core/services/ChatService.h"
+#include "src/social/chat/SocialChatSession.h"
 
 #include "engine/tasks/TaskScheduler.h"
 
@@ -65,12 +66,12 @@ TEST_F(HubTest, TheChatClientIsPumpedEveryFrameWhileItLives) {
     hub->Data()->userDataModel = UserDetailsResponseModel{};
     hub->Data()->userDataModel->user_id = "u1";
     ChatService::Current().InitChat();
-    ASSERT_TRUE(ChatOf(*hub));
-    EXPECT_FALSE(ChatOf(*hub)->IsConnected());
+    ASSERT_TRUE(SocialChatSession::ControllerOf());
+    EXPECT_FALSE(SocialChatSession::ControllerOf()->IsConnected());
     harness.StepFrames(2);  // the connection's answer arrives in a frame's service call
-    EXPECT_TRUE(ChatOf(*hub)->IsConnected());
+    EXPECT_TRUE(SocialChatSession::ControllerOf()->IsConnected());
     ChatService::Current().DestroyChat();
-    EXPECT_FALSE(ChatOf(*hub));
+    EXPECT_FALSE(SocialChatSession::ControllerOf());
 }
 
 TEST_F(HubTest, LogoutForgetsTheUserAndStopsTheirCountdowns) {

@@ -12,6 +12,7 @@
 #include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 #include "src/ui/SwipeDirection.h"
+#include "src/social/chat/SocialChatSession.h"
 
 #include "engine/ui/Text.h"
 
@@ -256,7 +257,7 @@ TEST_F(ServicesTest, ClaimingTheDailyBonusRestartsTheCountdown) {
 TEST_F(ServicesTest, ChatHooksLeaveTheChannelsAndSendTheUsersMessages) {
     HoldUser(1, "Email");
     ChatService::Current().InitChat();
-    ASSERT_TRUE(ChatOf(*hub));
+    ASSERT_TRUE(SocialChatSession::ControllerOf());
     harness.StepFrames(2);  // connected
     ChatService::Current().SendForumMessage("hello", ChatService::Current().Channels().trade);
     const auto& sent = chatNetwork->Sent();
@@ -273,7 +274,7 @@ TEST_F(ServicesTest, ChatHooksLeaveTheChannelsAndSendTheUsersMessages) {
     EXPECT_FALSE(sent[1].forwardToWebhook);
     EXPECT_TRUE(TryParseRecord<ChatModel>(sent[1].message)->userBlocked);
     ChatService::Current().DestroyChat();
-    EXPECT_FALSE(ChatOf(*hub));
+    EXPECT_FALSE(SocialChatSession::ControllerOf());
     ChatService::Current().SendForumMessage("nobody hears", "zarvoGroup");  // no controller: nothing
     EXPECT_EQ(sent.size(), 2u);
 }

@@ -7,6 +7,9 @@ namespace layering {
 
 namespace {
 
+constexpr std::string_view SEAMS_FOLDER = "src/core/seams/";
+
+
 constexpr const char* PREFIX = "Prefabs/";
 
 bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -245,6 +248,8 @@ std::optional<std::string> TemplateCheck::ConstantValue(const std::string& quali
 std::vector<Crossing> TemplateCheck::Crossings() const {
     std::vector<Crossing> found;
     for (const std::string& file : _read) {
+        // The seams are where an owner exports the paths other features reach its templates by.
+        if (file.starts_with(SEAMS_FOLDER)) continue;
         const ScannedSource* scan = _files.Scan((std::filesystem::path(_top) / file).generic_string());
         const std::string target = _layers.TargetOf(file).value_or("no target");
         for (const StringLiteral& literal : scan->literals) {
