@@ -1,0 +1,37 @@
+#include "devserver/PurchaseOnce.h"
+
+namespace devserver {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+// The reply made the purchase: status 200 outside and in its envelope.
+bool WentThrough(const DevReply& reply) {
+    if (reply.status != 200) return false;
+    const ordered_json body = ordered_json::parse(reply.body, nullptr, false);
+    return body.is_object() && body.value("status", 0) == 200;
+}
+
+}  // namespace
+
+DevReply PurchaseOnce(ordered_json& state, const std::string& user, const ordered_json& fields,
+                      const std::function<DevReply()>& purchase) {
+    const auto id = fields.is_object() ? fields.find("purchase_id") : fields.end();
+    if (!fields.is_object() || id == fields.end() || !id->is_string() || id->get<std::string>().empty() || user.empty())
+        return purchase();
+    ordered_json& kept = state["purchaseIds"][user];
+    const std::string key = id->get<std::string>();
+    if (kept.contains(key) && kept[key].is_object()) {
+        DevReply first;
+        first.status = kept[key].value("status", 200);
+        first.contentType = kept[key].value("contentType", std::string("application/json"));
+        first.body = kept[key].value("body", std::string());
+        return first;
+    }
+    DevReply reply = purchase();
+    if (WentThrough(reply)) kept[key] = {{"status", reply.status}, {"contentType", reply.contentType}, {"body", reply.body}};
+    return reply;
+}
+
+}  // namespace devserver

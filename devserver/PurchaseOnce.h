@@ -1,0 +1,18 @@
+#pragma once
+
+#include "devserver/DevReply.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+
+namespace devserver {
+
+// A purchase with coins that names a "purchase_id" is made once per user: the same id again is
+// answered with the first purchase's reply and charges nothing. Only a purchase that went
+// through is kept; a refused one charged nothing and may be tried again.
+DevReply PurchaseOnce(nlohmann::ordered_json& state, const std::string& user, const nlohmann::ordered_json& fields,
+                      const std::function<DevReply()>& purchase);
+
+}  // namespace devserver
