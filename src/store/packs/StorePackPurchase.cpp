@@ -12,6 +12,7 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TimeoutAlert.h"
+#include "src/core/purchases/ServerCoins.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/model/PackRecords.h"
 #include "src/net/APIHandler.h"
@@ -115,8 +116,7 @@ void StorePackItem::OnLostPurchase() {
 
 void StorePackItem::OnPurchased(const PackPurchaseResponse& reply) {
     if (_purchase.IsRepeat()) {
-        // The first try may have been charged already: the server's record tells the coins.
-        StoreView::RefreshUserCoins();
+        ShowServerCoins();
     } else {
         AddScore(CommonRewardType::Coins, -PackPurchaseRules::Cost(_packData, _boughtQuantity), true);
         if (reply.data.achievement.xp > 0) AddScore(CommonRewardType::XP, reply.data.achievement.xp, false);
