@@ -1,5 +1,8 @@
 #include "devserver/PurchaseOnce.h"
 
+#include "devserver/Endpoints.h"
+#include "devserver/JsonFile.h"
+
 namespace devserver {
 
 namespace {
@@ -20,9 +23,8 @@ DevReply PurchaseOnce(ordered_json& state, const std::string& user, const ordere
     const auto id = fields.is_object() ? fields.find("purchase_id") : fields.end();
     if (!fields.is_object() || id == fields.end() || !id->is_string() || id->get<std::string>().empty() || user.empty())
         return purchase();
-    ordered_json& kept = state["purchaseIds"][user];
     const std::string key = id->get<std::string>();
-    if (kept.contains(key) && kept[key].is_object()) {
+    if (const ordered_json& kept = state["purchaseIds"][user]; kept.contains(key) && kept[key].is_object()) {
         DevReply first;
         first.status = kept[key].value("status", 200);
         first.contentType = kept[key].value("contentType", std::string("application/json"));
@@ -30,8 +32,21 @@ DevReply PurchaseOnce(ordered_json& state, const std::string& user, const ordere
         return first;
     }
     DevReply reply = purchase();
-    if (WentThrough(reply)) kept[key] = {{"status", reply.status}, {"contentType", reply.contentType}, {"body", reply.body}};
+    // Looked up again: the purchase may have added keys to the state, which moves its members.
+    if (WentThrough(reply))
+        state["purchaseIds"][user][key] = {{"status", reply.status}, {"contentType", reply.contentType}, {"body", reply.body}};
     return reply;
+}
+
+DevServer::Handler OncePerPurchaseId(DevServer::Handler purchase) {
+    return [purchase = std::move(purchase)](const DevRequest& request, ordered_json& state) {
+        const ordered_json* account = AccountOf(request, state);
+        const std::string user = account ? TextAt(*account, "_id") : std::string();
+        const ordered_json body = ordered_json::parse(request.body, nullptr, false);
+        const bool nested = body.is_object() && body.contains("attributes") && body["attributes"].is_object();
+        const ordered_json fields = nested ? body["attributes"] : body;
+        return PurchaseOnce(state, user, fields, [&] { return purchase(request, state); });
+    };
 }
 
 }  // namespace devserver

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/DevReply.h"
+#include "devserver/DevServer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,5 +15,9 @@ namespace devserver {
 // through is kept; a refused one charged nothing and may be tried again.
 DevReply PurchaseOnce(nlohmann::ordered_json& state, const std::string& user, const nlohmann::ordered_json& fields,
                       const std::function<DevReply()>& purchase);
+
+// purchase made once per purchase id of the bearer's account: the id is read from the body's
+// "attributes", or from the body itself when it has none.
+DevServer::Handler OncePerPurchaseId(DevServer::Handler purchase);
 
 }  // namespace devserver
