@@ -13,6 +13,13 @@ const std::string& CoinPurchase::Begin(const std::string& body) {
     return _body;
 }
 
+const std::string& CoinPurchase::BeginId() {
+    _purchaseId = NewPurchaseId ? NewPurchaseId() : engine::NewGuid();
+    _body.clear();
+    _isRepeat = false;
+    return _purchaseId;
+}
+
 const std::string& CoinPurchase::Repeat() {
     _isRepeat = true;
     return _body;

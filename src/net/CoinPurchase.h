@@ -17,6 +17,8 @@ public:
     // A new purchase of body (a JSON object, its fields in "attributes" when it has them): the
     // purchase id goes last, after every field the body names. Returns the body to send.
     const std::string& Begin(const std::string& body);
+    // A new purchase whose endpoint writes its own body: only the id is drawn. Returns the id.
+    const std::string& BeginId();
     // The body of the purchase under way, to be sent again after a lost reply.
     const std::string& Repeat();
     const std::string& Body() const { return _body; }

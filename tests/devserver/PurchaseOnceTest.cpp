@@ -78,5 +78,36 @@ TEST_F(PurchaseOnceTest, ARefusalIsNotKeptAndAnotherAccountsIdIsItsOwn) {
     EXPECT_EQ(Buy(first, body), -400) << "the refusal was not kept, nor the other account's sale given";
 }
 
+// The routes that sell for coins, each sent twice under one purchase id and once under another.
+TEST_F(PurchaseOnceTest, EveryCoinRouteSellsOncePerPurchaseId) {
+    struct Case {
+        const char* path;
+        const char* body;  // "%s" stands for the purchase id
+        int price;
+    };
+    const Case cases[] = {
+        {"/inventory-service/v3/buy/with/coin",
+         R"({"attributes":{"item_id":"p-rookies-debut","type":"pack","quantity":1,"is_dynamic":0,"purchase_id":"%s"}})", 150},
+        {"/cardhunter/purchase-cover",
+         R"({"attributes":{"item_id":"combo-sleeves","type":"combo","purchase_type":"coins","quantity":1,"purchase_id":"%s"}})", 100},
+    };
+    int guest = 0;
+    for (const Case& c : cases) {
+        const std::string token = LogIn("route-" + std::to_string(++guest));
+        const auto body = [&](const std::string& id) {
+            std::string text = c.body;
+            text.replace(text.find("%s"), 2, id);
+            return text;
+        };
+        const int before = Coins(token);
+        const HttpReply first = Request("POST", c.path, {{"Authorization", "Bearer " + token}}, body("r-1"));
+        const HttpReply again = Request("POST", c.path, {{"Authorization", "Bearer " + token}}, body("r-1"));
+        EXPECT_EQ(again.body, first.body) << c.path;
+        EXPECT_EQ(Coins(token), before - c.price) << c.path;
+        Request("POST", c.path, {{"Authorization", "Bearer " + token}}, body("r-2"));
+        EXPECT_EQ(Coins(token), before - 2 * c.price) << c.path;
+    }
+}
+
 }  // namespace
 }  // namespace devserver::testing
