@@ -16,10 +16,9 @@ bool WentThrough(const DevReply& reply) {
     return body.is_object() && body.value("status", 0) == 200;
 }
 
-}  // namespace
-
-DevReply PurchaseOnce(ordered_json& state, const std::string& user, const ordered_json& fields,
-                      const std::function<DevReply()>& purchase) {
+// The first reply kept under the user's purchase id, or the purchase made now (and kept).
+DevReply KeptOrMade(ordered_json& state, const std::string& user, const ordered_json& fields,
+                    const std::function<DevReply()>& purchase) {
     const auto id = fields.is_object() ? fields.find("purchase_id") : fields.end();
     if (!fields.is_object() || id == fields.end() || !id->is_string() || id->get<std::string>().empty() || user.empty())
         return purchase();
@@ -35,6 +34,18 @@ DevReply PurchaseOnce(ordered_json& state, const std::string& user, const ordere
     // Looked up again: the purchase may have added keys to the state, which moves its members.
     if (WentThrough(reply))
         state["purchaseIds"][user][key] = {{"status", reply.status}, {"contentType", reply.contentType}, {"body", reply.body}};
+    return reply;
+}
+
+}  // namespace
+
+DevReply PurchaseOnce(ordered_json& state, const std::string& user, const ordered_json& fields,
+                      const std::function<DevReply()>& purchase) {
+    DevReply reply = KeptOrMade(state, user, fields, purchase);
+    const auto lose = state.find("loseNextPurchaseReplies");
+    if (lose == state.end() || !lose->is_number_integer() || lose->get<int>() < 1) return reply;
+    *lose = lose->get<int>() - 1;
+    reply.body.clear();
     return reply;
 }
 
