@@ -52,7 +52,8 @@ DevReply PurchaseOnce(ordered_json& state, const std::string& user, const ordere
 DevServer::Handler OncePerPurchaseId(DevServer::Handler purchase) {
     return [purchase = std::move(purchase)](const DevRequest& request, ordered_json& state) {
         const ordered_json* account = AccountOf(request, state);
-        const std::string user = account ? TextAt(*account, "_id") : std::string();
+        // Without a session the mini-game endpoints play as "guest"; so are its purchases kept.
+        const std::string user = account ? TextAt(*account, "_id") : std::string("guest");
         const ordered_json body = ordered_json::parse(request.body, nullptr, false);
         const bool nested = body.is_object() && body.contains("attributes") && body["attributes"].is_object();
         const ordered_json fields = nested ? body["attributes"] : body;
