@@ -5,12 +5,15 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/purchases/ServerCoins.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
 #include "src/model/PackRecords.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
@@ -37,7 +40,7 @@ void SetUsable(const engine::Ref<engine::Button>& button, bool usable) {
 }
 
 void ShowCoinsPopUp() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("StoreBox", "Box", nullptr);
+    PopUps::Current().ShowCoinsPopUp("StoreBox", "Box", nullptr);
 }
 
 }  // namespace
@@ -153,7 +156,7 @@ void StoreBoxItem::ServerCheckSuccess() {
 }
 
 void StoreBoxItem::StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 void StoreBoxItem::CallBoxPurchaseWithCoinAPI() {
@@ -165,9 +168,8 @@ void StoreBoxItem::CallBoxPurchaseWithCoinAPI() {
 // answers with the box it sold, or sells it once.
 void StoreBoxItem::SendBoxPurchase(const std::string& body) {
     APIHandler* api = GameServices::Current().api();
-    GameManager* hub = GameManager::GetInstance();
-    if (!api || !hub) return;
-    if (SceneHandler* scene = hub->GetSceneHandler(); scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+    if (!api) return;
+    if (SceneHandler* scene = NavigationServices::Current().GetSceneHandler(); scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
     StoreAPI(api).PurchaseBoxWithCoins(
         true, body,
         [self = engine::Ref(this)](bool ok, std::vector<PackDetail> packs, std::optional<BoxPurchaseResponse>, bool isTimeout) {
@@ -195,15 +197,12 @@ void StoreBoxItem::SendBoxPurchase(const std::string& body) {
 
 void StoreBoxItem::OpenBoxAnimation(const std::vector<PackDetail>& packs) {
     BoxPurchaseAnalytics("Success");
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
-    SceneHandler* scene = hub->GetSceneHandler();
-    if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
+    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
     const BoxData box = _boxData;
     auto open = [packs, box](std::shared_ptr<engine::Sprite> picture) {
         StopSpinner();
-        GameManager* later = GameManager::GetInstance();
-        SceneHandler* where = later ? later->GetSceneHandler() : nullptr;
+        SceneHandler* where = NavigationServices::Current().GetSceneHandler();
         if (!where || !where->topCanvas) return;
         GameServices::Current().PlaySound(ESoundEffect::box_Opening);
         engine::GameObject* object = engine::Resources::Instantiate(Box::PATH, where->topCanvas.get());
@@ -214,7 +213,7 @@ void StoreBoxItem::OpenBoxAnimation(const std::vector<PackDetail>& packs) {
     if (name.empty()) {
         open(nullptr);
     } else {
-        hub->DownloadFile(box.abs_side2_image_url, engine::DeviceFolders::TemporaryCache(), name, nullptr, open);
+        MediaCache::Current().DownloadFile(box.abs_side2_image_url, engine::DeviceFolders::TemporaryCache(), name, nullptr, open);
     }
     CheckForSoldCondition();
 }

@@ -7,6 +7,7 @@
 #include "src/store/reveal/StorePackAnimationHandler.h"
 #include "src/store/packs/StorePackItem.h"
 #include "src/store/screen/StoreView.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/device/AppLifecycle.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -78,7 +79,7 @@ TEST_F(StorePackPurchaseTest, BuyingTwoPacksSpendsTheCoinsOpensThemAndRevealsEac
               R"({"attributes":{"item_id":"p1","type":"pack","quantity":2,"is_dynamic":0,"purchase_id":"buy-1"}})");
     EXPECT_EQ(BodySent(STORE_PACK_PURCHASE_OPEN_URL), R"({"attributes":{"pack_ids":["o1","o2"],"is_opened":1}})");
     EXPECT_EQ(Coins(), 300 - 240 + 5);
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     // The top bar's counter runs down to what is left.
     TopPanel* top = engine::GameObject::FindObjectOfType<TopPanel>();
     ASSERT_NE(top, nullptr);
@@ -114,7 +115,7 @@ TEST_F(StorePackPurchaseTest, APurchaseWhoseReplyWasLostIsSentAgainUnderItsIdAnd
     BuyTwo();
     Frames();
     EXPECT_EQ(Reveal(), nullptr);
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     // The same purchase id again: the server answers with the first purchase's packs.
     Reply(engine::HttpMethod::Post, STORE_PACK_PURCHASE_BUY_URL, PURCHASE);
     Reply(engine::HttpMethod::Put, STORE_PACK_PURCHASE_OPEN_URL, CARDS);
@@ -158,7 +159,7 @@ TEST_F(StorePackPurchaseTest, AFailedOpeningTakesTheSpinnerDownAndShowsNoReveal)
     BuyTwo();
     harness.StepSeconds(2);
     EXPECT_EQ(Coins(), 300 - 240 + 5);
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     EXPECT_EQ(Reveal(), nullptr);
     EXPECT_EQ(cardListRefreshes, 0);
 }
@@ -171,7 +172,7 @@ TEST_F(StorePackPurchaseTest, AUserShortOfCoinsSendsNothing) {
     alerts().CurrentAlertView()->RightButtonAction();
     Frames();
     EXPECT_EQ(BodySent(STORE_PACK_PURCHASE_BUY_URL), "");
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     EXPECT_EQ(Coins(), 100);
 }
 
