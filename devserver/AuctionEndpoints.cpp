@@ -3,6 +3,7 @@
 
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
+#include "devserver/PurchaseOnce.h"
 
 #include <algorithm>
 #include <optional>
@@ -313,7 +314,7 @@ void AddAuctionBaseData(nlohmann::ordered_json& account) {
 
 void InstallAuctionEndpoints(DevServer& server) {
     const std::string b = BASE;
-    server.Handle("POST", b + "create", Create);
+    server.Handle("POST", b + "create", OncePerPurchaseId(Create));  // a repeat is listed and charged once
     server.Handle("PUT", b + "auctions", List);
     server.Handle("PUT", b + "my-auctions", ListMine);
     server.Handle("GET", b + "auctions/{id}", Details);

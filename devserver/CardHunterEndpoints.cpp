@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
+#include "devserver/PurchaseOnce.h"
 #include "devserver/WallClock.h"
 
 #include <cmath>
@@ -181,7 +182,7 @@ void InstallCardHunterEndpoints(DevServer& server) {
         hunter["i_cvrs"] = hunter["i_cvrs"].get<int>() + 1;
         return Envelope({{"b_cvrs", 2}, {"i_cvrs", 1}});
     });
-    server.Handle("POST", "/cardhunter/purchase-cover", Purchase);
+    server.Handle("POST", "/cardhunter/purchase-cover", OncePerPurchaseId(Purchase));  // a repeat is sold once
     server.Handle("POST", "/cardhunter/reduce-covers", ReduceCovers);
     server.Handle("POST", "/cardhunter/venue/{venue}/card/{card}/capture", Capture);
 }

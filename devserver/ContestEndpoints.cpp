@@ -4,6 +4,7 @@
 #include "devserver/ContestLeaderboardEndpoints.h"
 #include "devserver/ContestSamples.h"
 #include "devserver/DevServer.h"
+#include "devserver/PurchaseOnce.h"
 #include "devserver/Endpoints.h"
 #include "devserver/WallClock.h"
 
@@ -119,6 +120,7 @@ const char* SLOTS[] = {"quarter_back", "running_back1", "running_back2", "wide_r
 DevReply SaveTeam(const DevRequest& request, ordered_json& state, bool update) {
     ordered_json team = ordered_json::parse(request.body, nullptr, false);
     if (!team.is_object()) return DevReply::Error(400, "A team body is needed");
+    team.erase("purchase_id");  // the purchase's, not the team's
     // Every key of the state is made before any pointer into it is taken.
     Contests(state);
     Entry(state);
@@ -212,9 +214,10 @@ void InstallContestEndpoints(DevServer& server) {
     server.Handle("PUT", Path("/season/{season}/reserve"), Reserve);
     server.Handle("PUT", Path("/season/{season}/coin-payment"), PayEntry);
     server.Handle("DELETE", Path("/season/{season}/unreserve"), Release);
-    server.Handle("POST", Path("/team"), [](const DevRequest& request, ordered_json& state) {
+    // A paid entry sent again under its purchase id is made once.
+    server.Handle("POST", Path("/team"), OncePerPurchaseId([](const DevRequest& request, ordered_json& state) {
         return SaveTeam(request, state, false);
-    });
+    }));
     server.Handle("PUT", Path("/team"), [](const DevRequest& request, ordered_json& state) {
         return SaveTeam(request, state, true);
     });

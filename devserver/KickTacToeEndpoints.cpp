@@ -2,6 +2,7 @@
 
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
+#include "devserver/PurchaseOnce.h"
 #include "devserver/Endpoints.h"
 #include "devserver/WallClock.h"
 
@@ -131,7 +132,9 @@ void InstallKickTacToeEndpoints(DevServer& server) {
                                                   {"key", "kick_tac_toe"}, {"active", true}, {"order", 1}}}));
     });
     server.Handle("GET", api + "user-kick-tac-toe", Status);
-    server.Handle("PUT", api + "user-kick-tac-toe/{id}/pay", Pay);
+    // The game's id names the purchase (a paid game is refused a second payment); wrapped for
+    // the purchases' lost-reply hook.
+    server.Handle("PUT", api + "user-kick-tac-toe/{id}/pay", OncePerPurchaseId(Pay));
     server.Handle("POST", api + "user-kick-tac-toe/kicks", Kick);
     server.Handle("PUT", api + "user-kick-tac-toe/{id}/claim", ClaimKickRewards);
 }

@@ -4,6 +4,7 @@
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevRequest.h"
 #include "devserver/DevServer.h"
+#include "devserver/PurchaseOnce.h"
 #include "devserver/Endpoints.h"
 #include "devserver/WallClock.h"
 
@@ -186,8 +187,9 @@ DevReply ClaimMysteryRewards(const DevRequest& request, ordered_json& state) {
 void InstallMysteryBoxEndpoints(DevServer& server) {
     server.Handle("GET", "/mysterybox-service/box/gameStatus", MysteryStatus);
     server.Handle("GET", "/mysterybox-service/game/jackpotRewards", MysteryRewards);
-    server.Handle("POST", "/mysterybox-service/game", CreateMysteryGame);
-    server.Handle("PUT", "/mysterybox-service/game", UpdateMysteryGame);
+    // A paid creation or continue sent again under its purchase id is charged once.
+    server.Handle("POST", "/mysterybox-service/game", OncePerPurchaseId(CreateMysteryGame));
+    server.Handle("PUT", "/mysterybox-service/game", OncePerPurchaseId(UpdateMysteryGame));
     server.Handle("PUT", "/mysterybox-service/game/rewards", [](const DevRequest&, ordered_json&) { return MysteryEnvelope(nullptr); });
     server.Handle("POST", "/mysterybox-service/game/getJockpotBaskets", JackpotBaskets);
     server.Handle("POST", "/mysterybox-service/game/claim", ClaimMysteryRewards);

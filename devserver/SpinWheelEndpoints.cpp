@@ -5,6 +5,7 @@
 #include "devserver/DataFolder.h"
 #include "devserver/DevRequest.h"
 #include "devserver/DevServer.h"
+#include "devserver/PurchaseOnce.h"
 #include "devserver/Endpoints.h"
 #include "devserver/UrlParts.h"
 #include "devserver/WallClock.h"
@@ -212,8 +213,10 @@ void InstallSpinWheelEndpoints(DevServer& server) {
     server.Handle("POST", "/spin-wheel", [data](const DevRequest& request, ordered_json& state) { return ClaimSpin(*data, request, state); });
     server.Handle("POST", "/spin-wheel/free-spin",
                   [data](const DevRequest& request, ordered_json& state) { return FreeSpin(*data, request, state); });
-    server.Handle("POST", "/spin-wheel/purchase",
-                  [data](const DevRequest& request, ordered_json& state) { return PurchaseSpins(*data, request, state); });
+    // Spins bought again under their purchase id, after a lost reply, are sold once.
+    server.Handle("POST", "/spin-wheel/purchase", OncePerPurchaseId([data](const DevRequest& request, ordered_json& state) {
+                      return PurchaseSpins(*data, request, state);
+                  }));
 }
 
 }  // namespace devserver

@@ -6,6 +6,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/JsonFile.h"
 #include "devserver/PackWarsStoreEndpoints.h"
+#include "devserver/PurchaseOnce.h"
 #include "devserver/Endpoints.h"
 #include "devserver/RewardEndpoints.h"
 #include "devserver/UrlParts.h"
@@ -134,11 +135,10 @@ std::string CreatedNow() {
 
 }  // namespace
 
-DevReply BuyWithCoins(const DevRequest& request, ordered_json& state, const std::filesystem::path& dataDir) {
-    ordered_json* account = rewards::Account(request, state);
-    if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
-    const ordered_json attributes = AttributesOrNull(request);
-    if (!attributes.is_object()) return Refused(400, "Invalid request");
+namespace {
+
+DevReply BuyItem(const DevRequest& request, ordered_json& state, const std::filesystem::path& dataDir,
+                 ordered_json* account, const ordered_json& attributes) {
     const int quantity = attributes.value("quantity", 0);
     if (quantity < 1 || quantity > MAX_QUANTITY) return Refused(400, "Invalid quantity");
     if (TextAt(attributes, "type") == "box") return BuyBoxes(request, state, dataDir, attributes, quantity);
@@ -175,6 +175,18 @@ DevReply BuyWithCoins(const DevRequest& request, ordered_json& state, const std:
         return Numbered(std::move(data));
     }
     return Refused(404, "This pack is not on offer");
+}
+
+}  // namespace
+
+DevReply BuyWithCoins(const DevRequest& request, ordered_json& state, const std::filesystem::path& dataDir) {
+    ordered_json* account = rewards::Account(request, state);
+    if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
+    const ordered_json attributes = AttributesOrNull(request);
+    if (!attributes.is_object()) return Refused(400, "Invalid request");
+    // A purchase sent again under its purchase id, after its reply was lost, is not made twice.
+    return PurchaseOnce(state, TextAt(*account, "_id"), attributes,
+                        [&] { return BuyItem(request, state, dataDir, account, attributes); });
 }
 
 namespace {

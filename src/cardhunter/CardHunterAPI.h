@@ -46,6 +46,9 @@ public:
     void ClaimCovers(ClaimCallback callback) const;
     // isAsync is accepted and ignored: every request is asynchronous.
     void PurchaseCover(bool isAsync, const std::string& Args, int Quantity, PurchaseCallback callback) const;
+    // The same under a purchase id, sent after the named fields: a repeat is bought once.
+    void PurchaseCover(bool isAsync, const std::string& Args, int Quantity, const std::string& purchaseId,
+                       PurchaseCallback callback) const;
     // One hard cover when coverType is not 0, else one sleeve; isAsync as above.
     void ReduceCoversToUser(bool isAsync, int coverType, ReduceCallback callback) const;
 

@@ -2,6 +2,7 @@
 #include "src/cardhunter/CardHunterSend.h"
 
 #include "src/base/AppConfig.h"
+#include "src/net/CoinPurchase.h"
 
 namespace game {
 
@@ -38,12 +39,18 @@ void CardHunterAPI::ClaimCovers(ClaimCallback callback) const {
                                        });
 }
 
-void CardHunterAPI::PurchaseCover(bool, const std::string& Args, int Quantity, PurchaseCallback callback) const {
+void CardHunterAPI::PurchaseCover(bool isAsync, const std::string& Args, int Quantity, PurchaseCallback callback) const {
+    PurchaseCover(isAsync, Args, Quantity, "", std::move(callback));
+}
+
+void CardHunterAPI::PurchaseCover(bool, const std::string& Args, int Quantity, const std::string& purchaseId,
+                                  PurchaseCallback callback) const {
     APIHandler* api = Client("PurchaseCover");
     PurchaseCoverBody body;
     body.attributes.item_id = Args;
     body.attributes.quantity = Quantity;
-    SendCardHunter<CoverPurchaseResponse>(api, api ? Config().purchaseCover : "", ToJsonText(body),
+    const std::string text = purchaseId.empty() ? ToJsonText(body) : CoinPurchase::WithPurchaseId(ToJsonText(body), purchaseId);
+    SendCardHunter<CoverPurchaseResponse>(api, api ? Config().purchaseCover : "", text,
                                           ClockFromEveryReply(),
                                           [callback](bool ok, CoverPurchaseResponse reply, bool isTimeout) {
                                               if (!callback) return;

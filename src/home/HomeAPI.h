@@ -42,7 +42,9 @@ public:
                           std::function<void(bool, bool isTimeout)> callback);
     void UpdateQuestClaim(const std::string& questId, std::function<void(bool, bool isTimeout)> callback);
     void ClaimFreeSpin(bool isAsync, std::function<void(bool, int spins)> callback);
-    void PurchaseSpin(bool isAsync, const std::string& spin_id, std::function<void(bool, int spins, bool isTimeout)> callback);
+    // A non-empty purchaseId goes after the named fields: a repeat after a lost reply is charged once.
+    void PurchaseSpin(bool isAsync, const std::string& spin_id, std::function<void(bool, int spins, bool isTimeout)> callback,
+                      const std::string& purchaseId = "");
     void ClaimOfferWallCurrency(std::function<void(bool, std::optional<Score>)> callback);
     void ClaimPromoCodeRewards(bool isAsync, const std::string& promoCode, const std::string& nickname,
                                APIHandler::TextCallback callback);

@@ -4,6 +4,7 @@
 #include "src/home/HomeReplies.h"
 #include "src/home/HomeRequest.h"
 #include "src/net/APIHandler.h"
+#include "src/net/CoinPurchase.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -63,16 +64,17 @@ void HomeAPI::ClaimFreeSpin(bool, std::function<void(bool, int spins)> callback)
         [callback](bool) { callback(false, 0); });
 }
 
-void HomeAPI::PurchaseSpin(bool, const std::string& spin_id,
-                              std::function<void(bool, int spins, bool isTimeout)> callback) {
+void HomeAPI::PurchaseSpin(bool, const std::string& spin_id, std::function<void(bool, int spins, bool isTimeout)> callback,
+                           const std::string& purchaseId) {
     if (!callback) callback = [](auto&&...) {};
     APIHandler* api = Client("PurchaseSpin");
     if (!api) return callback(false, 0, true);
     const AppConfig* config = &Config();
     PurchaseSpinBody body;
     body.attributes.spin_wheel_id = spin_id;
+    const std::string text = purchaseId.empty() ? ToJsonText(body) : CoinPurchase::WithPurchaseId(ToJsonText(body), purchaseId);
     SendHomeRequest<PurchaseSpinResponse>(
-        *api, {HomeRequest::Verb::Post, config->remoteConfigURLForPurchaseSpin, ToJsonText(body), {}},
+        *api, {HomeRequest::Verb::Post, config->remoteConfigURLForPurchaseSpin, text, {}},
         [callback](PurchaseSpinResponse& reply) { callback(true, reply.data, false); },
         [callback](bool isTimeout) { callback(false, 0, isTimeout); });
 }

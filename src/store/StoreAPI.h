@@ -48,6 +48,8 @@ public:
 
     // -- store/StorePurchaseEndpoints.cpp
     void PurchaseDynamicPackWithCoins(bool isAsync, const DynamicPackData& data, PackPurchaseCallback callback);
+    // The same, with data already written flat (and a purchase id after its fields).
+    void PurchaseDynamicPackBodyWithCoins(bool isAsync, const std::string& body, PackPurchaseCallback callback);
     void PurchasePackWithCoins(bool isAsync, const std::string& body, PackPurchaseCallback callback);
     // A refusal with status 400 hands on the parsed reply.
     void PurchaseBoxWithCoins(

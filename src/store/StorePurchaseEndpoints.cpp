@@ -20,13 +20,17 @@ using detail::SendSignedRequest;
 using detail::RequestVerb;
 using engine::PercentEncode;
 
-void StoreAPI::PurchaseDynamicPackWithCoins(bool /*isAsync*/, const DynamicPackData& data, PackPurchaseCallback callback) {
+void StoreAPI::PurchaseDynamicPackWithCoins(bool isAsync, const DynamicPackData& data, PackPurchaseCallback callback) {
+    PurchaseDynamicPackBodyWithCoins(isAsync, ToJsonText(data), std::move(callback));
+}
+
+void StoreAPI::PurchaseDynamicPackBodyWithCoins(bool /*isAsync*/, const std::string& body, PackPurchaseCallback callback) {
     if (!callback) callback = [](auto&&...) {};
     APIHandler* api = Client("PurchaseDynamicPackWithCoins");
     if (!api) return callback(false, std::nullopt, true);
     const AppConfig* config = &Config();
     SendSignedRequest<PackPurchaseResponse>(
-        *api, RequestVerb::Post, config->remoteConfigURLForPurchaseWithCoin + "/v4/buy/with/coin", ToJsonText(data), {},
+        *api, RequestVerb::Post, config->remoteConfigURLForPurchaseWithCoin + "/v4/buy/with/coin", body, {},
         [callback](PackPurchaseResponse& reply) { callback(true, std::move(reply), false); },
         [callback](bool isTimeout, const PackPurchaseResponse&) { callback(false, std::nullopt, isTimeout); });
 }

@@ -66,6 +66,15 @@ TEST_F(CardHunterEndpointsTest, EachOperationSendsItsVerbUrlAndBody) {
     }
 }
 
+TEST_F(CardHunterEndpointsTest, ACoverPurchaseUnderAPurchaseIdSendsItAfterTheNamedFields) {
+    AnswerAll(Reply(200, "{}"));
+    hunter.PurchaseCover(true, "combo-1", 2, "buy-1", nullptr);
+    Frames();
+    ASSERT_EQ(http->Requests().size(), 1u);
+    EXPECT_EQ(Body(http->Requests()[0]),
+              R"({"attributes":{"item_id":"combo-1","type":"combo","purchase_type":"coins","quantity":2,"purchase_id":"buy-1"}})");
+}
+
 TEST_F(CardHunterEndpointsTest, CoordinatesKeepSevenSignificantDigits) {
     const std::vector<std::pair<float, std::string>> cases = {
         {40.7f, "40.7"}, {-74.0f, "-74"}, {12.3456789f, "12.34568"}, {-0.5f, "-0.5"}, {151.2093f, "151.2093"}};

@@ -1,6 +1,7 @@
 #include "contest/ContestEndpointFixture.h"
 
 #include "src/contest/captain/ContestEntry.h"
+#include "src/net/CoinPurchase.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,10 @@ struct ContestEntryTest : ContestEndpointTest {
         hooks.spendCoins = [this](int price) { balance -= price; };
         hooks.spinner = [this](bool shown) { spinners += shown ? 1 : -1; };
         hooks.finished = [this](ContestEntry::Outcome outcome) { outcomes.push_back(static_cast<int>(outcome)); };
+        hooks.slowReply = [this](std::function<void()> reload) {
+            seen.push_back("slow reply");
+            if (reloadOnSlowReply) reloadOnSlowReply(std::move(reload));
+        };
         balance = coins;
         CreateTeamBody body;
         body.quarter_back.card_id = "q1";
@@ -49,6 +54,7 @@ struct ContestEntryTest : ContestEndpointTest {
         return sent;
     }
     std::vector<std::string> seen;
+    std::function<void(std::function<void()> reload)> reloadOnSlowReply;  // RELOAD of the slow-reply alert
     std::vector<int> outcomes;
     int balance = 0;
     int spinners = 0;
@@ -109,6 +115,30 @@ TEST_F(ContestEntryTest, ARefusedPaymentReleasesAndLeavesForAllContests) {
               (std::vector<std::string>{"/season/s1/reserve?vip=False", "/season/s1/coin-payment",
                                         "/season/s1/unreserve"}));
     EXPECT_EQ(outcomes, std::vector<int>{static_cast<int>(ContestEntry::Outcome::AllContests)});
+    EXPECT_EQ(spinners, 0);
+}
+
+TEST_F(ContestEntryTest, ACreateWhoseReplyWasLostIsSentAgainUnderItsPurchaseIdAndPaidOnce) {
+    CoinPurchase::NewPurchaseId = [] { return "buy-1"; };
+    http->Script(HttpMethod::Put, "http://contest.test/c/season/s1/reserve?vip=False", FakeReply::Text(OK));
+    http->Script(HttpMethod::Put, "http://contest.test/c/season/s1/coin-payment", FakeReply::Text(OK));
+    FakeReply lost;
+    lost.connectionFailure = true;
+    http->Script(HttpMethod::Post, "http://contest.test/c/team", lost);
+    // The server made the entry and keeps its purchase id: RELOAD is answered with it.
+    reloadOnSlowReply = [this](std::function<void()> reload) {
+        http->Script(HttpMethod::Post, "http://contest.test/c/team", FakeReply::Text(OK));
+        reload();
+    };
+    EXPECT_EQ(Road(Contest("COINS", 50, 0), 60),
+              (std::vector<std::string>{"/season/s1/reserve?vip=False", "/season/s1/coin-payment", "/team", "/team"}));
+    CoinPurchase::NewPurchaseId = nullptr;
+    const std::string first = Body(http->Requests()[2]);
+    EXPECT_EQ(Body(http->Requests()[3]), first);
+    EXPECT_TRUE(first.ends_with(R"(,"purchase_id":"buy-1"})")) << first;
+    EXPECT_EQ(seen.back(), "slow reply");
+    EXPECT_EQ(balance, 10) << "the price is taken once";
+    EXPECT_EQ(outcomes, std::vector<int>{static_cast<int>(ContestEntry::Outcome::Joined)});
     EXPECT_EQ(spinners, 0);
 }
 

@@ -70,6 +70,9 @@ struct AuctionCreationTest : MarketScreenTest {
         http->SetHandler([this](const engine::HttpRequest& request) {
             if (request.url == "http://auction.test/create") {
                 createBodies.push_back(nlohmann::json::parse(request.body ? std::string(request.body->begin(), request.body->end()) : std::string("{}")));
+                engine::FakeReply lost;
+                lost.connectionFailure = true;
+                if (loseCreateReplies > 0 && loseCreateReplies--) return lost;
                 return engine::FakeReply::Text(createReply);
             }
             if (request.url == "http://auction.test/auctions/a7") {
@@ -94,6 +97,7 @@ struct AuctionCreationTest : MarketScreenTest {
     OwnCards cards;
     std::string createReply = R"({"status":400,"message":"Not now"})";
     std::vector<nlohmann::json> createBodies;
+    int loseCreateReplies = 0;  // the next creates the server makes whose replies never arrive
 };
 
 TEST_F(AuctionCreationTest, ARefusedAuctionGivesTheListingFeeBackAndASecondConfirmTakesItOnce) {
@@ -135,6 +139,25 @@ TEST_F(AuctionCreationTest, AFeaturedAuctionPaysBothFeesOnceAndAlwaysSendsTheFea
     engine::Destroy(screen.gameObject());
     Frames(2);
     EXPECT_EQ(Coins(), 850) << "a created auction keeps its fee";
+}
+
+TEST_F(AuctionCreationTest, AnAuctionWhoseReplyWasLostIsSentAgainUnderItsPurchaseIdAndPaidOnce) {
+    createReply = R"({"status":200,"message":"ok","data":{"_id":"a9","b_price":50,"buy_now_coins":50,"is_featured":true}})";
+    loseCreateReplies = 1;
+    AuctionCreation& screen = Creation();
+    screen.ShowFeatureAlert();
+    screen.CreateAuction(true);
+    Frames(3);
+    AlertView* shown = UIManager::Instance()->alertViewController()->CurrentAlertView();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->ShownButtons(), (std::vector<std::string>{"RETURN HOME", "RELOAD"}));
+    EXPECT_EQ(Coins(), 950) << "the listing fee stays held";
+    shown->RightButtonAction();
+    Frames(3);
+    ASSERT_EQ(createBodies.size(), 2u);
+    EXPECT_EQ(createBodies[1], createBodies[0]);
+    EXPECT_FALSE(createBodies[0]["attributes"].value("purchase_id", "").empty()) << createBodies[0].dump();
+    EXPECT_EQ(Coins(), 850) << "both fees, once";
 }
 
 TEST_F(AuctionCreationTest, ANotFeaturedAuctionStillSendsTheFeatureCost) {

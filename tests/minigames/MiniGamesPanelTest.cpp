@@ -161,6 +161,39 @@ TEST_F(MiniGamesPanelTest, BuyingKicksAsksWithCoinsEqualToTheFeeAndNotWithOneFew
     EXPECT_NE(CurrentAlert()->descriptionText->text().find(std::to_string(fee) + " COINS"), std::string::npos);
 }
 
+TEST_F(MiniGamesPanelTest, KicksWhosePaymentReplyWasLostArePlayedAfterReloadWithoutASecondPayment) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(FreeGameOpen());
+    // The free game is over: the next game waits for coins, and the server loses the payment's reply.
+    server->WithState([](nlohmann::ordered_json& state) {
+        nlohmann::ordered_json& game = state["kickTacToe"]["guest"];
+        game["paid"] = false;
+        game["is_free_game"] = false;
+        game["kicks"] = nlohmann::ordered_json::array();
+        game["next_free_game"] = 9'000'000'000'000LL;
+        state["loseNextPurchaseReplies"] = 1;
+    });
+    MiniGamesPanel* panel = Panel();
+    const std::string gameId = panel->Status()->_id;
+    const auto payments = [&] {
+        std::size_t count = 0;
+        for (const auto& request : server->Requests())
+            count += request.method == "PUT" && request.path.ends_with("/" + gameId + "/pay");
+        return count;
+    };
+    const std::size_t freePayments = payments();
+    panel->BuyKickApi("purchase");
+    ASSERT_TRUE(Until([&] { return CurrentAlert() && CurrentAlert()->titleText->text() == "BUY KICKS"; }));
+    CurrentAlert()->RightButtonAction();
+    ASSERT_TRUE(Until([&] { return CurrentAlert() && CurrentAlert()->titleText->text() == "INFORMATION"; }));
+    EXPECT_EQ(CurrentAlert()->descriptionText->text(), "OOPS! THIS IS TAKING LONGER THAN USUAL.\nPLEASE CHECK BACK IN A WHILE");
+    CurrentAlert()->RightButtonAction();  // RELOAD
+    ASSERT_TRUE(Until([&] {
+        return panel->Status() && panel->Status()->paid && !panel->Status()->is_free_game && panel->LandpingPage->activeSelf();
+    })) << "the paid game is played";
+    EXPECT_EQ(payments(), freePayments + 1) << "the server's record said the game was paid";
+}
+
 TEST_F(MiniGamesPanelTest, TheInfoPopUpFreezesTheKickTimerAfterAThirdOfASecondAndClosingResumesIt) {
     ASSERT_TRUE(started);
     ASSERT_TRUE(FreeGameOpen());

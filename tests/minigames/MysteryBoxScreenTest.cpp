@@ -209,6 +209,28 @@ TEST_F(MysteryBoxScreenTest, AFreeGameIsPlayedFromTheLobbyToTheGoalLineAndClaime
     EXPECT_NE(lobby->timerText->text(), before);
 }
 
+TEST_F(MysteryBoxScreenTest, APaidStartWhoseReplyWasLostIsSentAgainUnderItsPurchaseIdAndStartsOneGame) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(Until([] { return Lobby() && Lobby()->_statusData; }));
+    MysteryBoxView* lobby = Lobby();
+    const int coins = MiniGameHost::Coins();
+    server->WithState([](nlohmann::ordered_json& state) { state["loseNextPurchaseReplies"] = 1; });
+    lobby->StartPayGame();
+    ASSERT_TRUE(Until([&] { return CurrentAlert() && CurrentAlert()->titleText->text() == "INFORMATION"; }));
+    CurrentAlert()->RightButtonAction();  // RELOAD
+    ASSERT_TRUE(Until([&] { return lobby->currentState == MysteryBoxState::Game; }, 10));
+    const auto creates = Sent("POST", "/mysterybox-service/game");
+    ASSERT_EQ(creates.size(), 2u);
+    EXPECT_EQ(creates[1].body, creates[0].body);
+    EXPECT_NE(creates[0].body.find(R"(,"purchase_id":")"), std::string::npos) << creates[0].body;
+    int games = 0;
+    server->WithState([&](nlohmann::ordered_json& state) {
+        for (const auto& player : state["mysteryBox"]) games += player.value("games", 0);
+    });
+    EXPECT_EQ(games, 1) << "the repeat was answered with the game the lost reply carried";
+    EXPECT_EQ(MiniGameHost::Coins(), coins - lobby->_statusData->re_entry_coins) << "the price, once";
+}
+
 TEST_F(MysteryBoxScreenTest, TheLobbysCarouselsMoveByThemselvesAndTheStartClearsTheGoalLine) {
     ASSERT_TRUE(started);
     // The goal line and the reward list come in two replies, in either order.

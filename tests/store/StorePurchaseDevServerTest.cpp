@@ -88,6 +88,57 @@ TEST_F(StorePurchaseDevServerTest, BoughtPacksWaitInTheOwnedPacksUntilOpened) {
     EXPECT_EQ(listed.back(), second);
 }
 
+TEST_F(StorePurchaseDevServerTest, APurchaseSentAgainUnderItsIdIsAnsweredWithTheFirstAndChargesOnce) {
+    ASSERT_TRUE(started);
+    const int before = Coins();
+    const std::string body =
+        R"({"attributes":{"item_id":"p-gridiron-base","type":"pack","quantity":1,"is_dynamic":0,"purchase_id":"buy-1"}})";
+    // The first reply is lost to the buyer; the repeat gets what was bought.
+    const ordered_json first = Send("POST", "/inventory-service/v3/buy/with/coin", body);
+    ASSERT_EQ(first.value("status", 0), 200) << first.dump();
+    const ordered_json again = Send("POST", "/inventory-service/v3/buy/with/coin", body);
+    ASSERT_EQ(again.value("status", 0), 200) << again.dump();
+    EXPECT_EQ(again["data"]["pack_ids"], first["data"]["pack_ids"]);
+    EXPECT_EQ(Coins(), before - 250);
+    // Another id is another purchase.
+    const ordered_json other = Send("POST", "/inventory-service/v3/buy/with/coin",
+                                    R"({"attributes":{"item_id":"p-gridiron-base","type":"pack","quantity":1,"is_dynamic":0,"purchase_id":"buy-2"}})");
+    ASSERT_EQ(other.value("status", 0), 200);
+    EXPECT_NE(other["data"]["pack_ids"], first["data"]["pack_ids"]);
+    EXPECT_EQ(Coins(), before - 500);
+}
+
+TEST_F(StorePurchaseDevServerTest, TheVIPTabsFlatBodyIsBoughtOnceUnderItsPurchaseId) {
+    ASSERT_TRUE(started);
+    const int before = Coins();
+    const std::string flat = R"({"dynamic_no_of_cards":3,"item_id":"p-rookies-vip-dynamic","type":"pack","quantity":1,)"
+                             R"("remaining_count":0,"com_per":0,"is_dynamic":1,"unlockedGroups":[],"collection_ids":[],)"
+                             R"("group_ids":[],"purchase_id":"buy-3"})";
+    const ordered_json vip = Send("POST", "/inventory-service/v4/buy/with/coin", flat);
+    ASSERT_EQ(vip.value("status", 0), 200) << vip.dump();
+    EXPECT_EQ(Send("POST", "/inventory-service/v4/buy/with/coin", flat)["data"]["pack_ids"], vip["data"]["pack_ids"]);
+    EXPECT_EQ(Coins(), before - 300);
+}
+
+TEST_F(StorePurchaseDevServerTest, ARefusedPurchaseIsNotKeptAndAnotherUsersIdIsTheirOwn) {
+    ASSERT_TRUE(started);
+    const std::string five =
+        R"({"attributes":{"item_id":"p-gridiron-base","type":"pack","quantity":5,"is_dynamic":0,"purchase_id":"buy-1"}})";
+    EXPECT_EQ(Send("POST", "/inventory-service/v3/buy/with/coin", five).value("status", 0), 400);
+    const std::string one =
+        R"({"attributes":{"item_id":"p-gridiron-base","type":"pack","quantity":1,"is_dynamic":0,"purchase_id":"buy-1"}})";
+    const int before = Coins();
+    ASSERT_EQ(Send("POST", "/inventory-service/v3/buy/with/coin", one).value("status", 0), 200);
+    EXPECT_EQ(Coins(), before - 250) << "the refusal kept nothing under its id";
+    // A second guest buys under the same id text: theirs is a purchase of its own.
+    const auto login = client->Post("/auth/login", R"({"loginType":"guest","guestId":"g2"})", "application/json");
+    ASSERT_TRUE(login);
+    token = ordered_json::parse(login->body, nullptr, false)["data"].value("token", "");
+    const int secondBefore = Coins();
+    ASSERT_EQ(Send("POST", "/inventory-service/v3/buy/with/coin", one).value("status", 0), 200);
+    EXPECT_EQ(Coins(), secondBefore - 250);
+}
+
 TEST_F(StorePurchaseDevServerTest, ABoxBeyondTheCoinsIsRefusedAndSpendsNothing) {
     ASSERT_TRUE(started);
     const int before = Coins();

@@ -2,13 +2,16 @@
 
 #include "core/hub/HubFixture.h"
 
+#include "src/core/navigation/AlertView.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/net/CoinPurchase.h"
 #include "src/store/screen/StoreView.h"
 
 #include "engine/core/GameObject.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game::testing {
 
@@ -17,6 +20,7 @@ namespace game::testing {
 class StorePurchaseTest : public HubTest {
 protected:
     explicit StorePurchaseTest(int coins) {
+        CoinPurchase::NewPurchaseId = [this] { return "buy-" + std::to_string(++purchaseIds); };
         AppConfig config = Config();
         config.remoteConfigURLForStoreBrand = "http://test/store-brand";
         AppConfig::SetInstance(config);
@@ -37,12 +41,33 @@ protected:
         hub->Data()->userDataModel = user;
     }
 
+    ~StorePurchaseTest() override { CoinPurchase::NewPurchaseId = nullptr; }
+
     // A holder on the top canvas, named as given.
     engine::GameObject& CellParent(const std::string& name) {
         auto& holder = engine::GameObject::Create(name);
         holder.SetParent(hub->GetSceneHandler()->topCanvas.get());
         return holder;
     }
+
+    // The bodies sent to url, in order.
+    std::vector<std::string> BodiesSent(const std::string& url) const {
+        std::vector<std::string> bodies;
+        for (const auto& request : http->Requests())
+            if (request.url == url && request.body) bodies.emplace_back(request.body->begin(), request.body->end());
+        return bodies;
+    }
+    // The slow-reply alert is up; its RELOAD is tapped.
+    void ExpectSlowReplyAlertAndReload() {
+        AlertView* shown = alerts().CurrentAlertView();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->ShownTitle(), "INFORMATION");
+        EXPECT_EQ(shown->ShownText(), "OOPS! THIS IS TAKING LONGER THAN USUAL.\nPLEASE CHECK BACK IN A WHILE");
+        EXPECT_EQ(shown->ShownButtons(), (std::vector<std::string>{"RETURN HOME", "RELOAD"}));
+        shown->RightButtonAction();
+    }
+
+    int purchaseIds = 0;  // the purchase ids drawn: "buy-1", "buy-2", ...
 };
 
 }  // namespace game::testing

@@ -12,6 +12,7 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/purchases/ServerCoins.h"
 #include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
 #include "src/core/services/PopUps.h"
@@ -120,16 +121,26 @@ void StoreComboItem::Purchase(int bundles) {
         PopUps::Current().ShowCoinsPopUp("StoreCombo", "HeaderCoins", nullptr);
         return;
     }
+    _purchase.BeginId();
+    SendPurchase(bundles);
+}
+
+// RELOAD after a lost reply sends the same purchase id again: the server answers with the
+// bundle it sold, or sells it once.
+void StoreComboItem::SendPurchase(int bundles) {
+    if (!_combo) return;
     Spinner::Current().StartOnPopUps();
     CardHunterAPI(GameServices::Current().api())
-        .PurchaseCover(true, _combo->_id, bundles,
+        .PurchaseCover(true, _combo->_id, bundles, _purchase.PurchaseId(),
                        [self = engine::Ref(this), bundles](bool ok, std::optional<CoverPurchaseResponse>, bool isTimeout) {
                            MainThreadQueue::Enqueue([self, ok, bundles, isTimeout] {
                                Spinner::Current().Stop();
                                if (!self) return;
                                if (ok) return self->Purchased(bundles);
                                if (isTimeout) ShowTimeoutAlert([self, bundles] {
-                                   if (self) self->Purchase(bundles);
+                                   if (!self) return;
+                                   self->_purchase.Repeat();
+                                   self->SendPurchase(bundles);
                                });
                            });
                        });
@@ -137,7 +148,9 @@ void StoreComboItem::Purchase(int bundles) {
 
 void StoreComboItem::Purchased(int bundles) {
     const ComboDetail& combo = *_combo;
-    if (DataHandler* data = GameServices::Current().data())
+    // After a repeat the server's record tells the coins: the first try may have been charged.
+    if (_purchase.IsRepeat()) ShowServerCoins();
+    else if (DataHandler* data = GameServices::Current().data())
         data->AddLocalUserScore(CommonRewardType::Coins, -(bundles * combo.price), "Store_Combos", true);
     GameServices::Current().PlaySound(ESoundEffect::box_Opening);
     PackReveal* reveal = Offered<PackReveal>();

@@ -2,6 +2,7 @@
 
 #include "src/cardhunter/covers/ComboStepper.h"
 #include "src/model/ComboDetail.h"
+#include "src/net/CoinPurchase.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -42,11 +43,13 @@ public:
 private:
     void ShowStepper();
     void Purchase(int bundles);
+    void SendPurchase(int bundles);
     void Purchased(int bundles);
 
     ComboDetail* _combo = nullptr;  // owned by the pop-up's list, which outlives its cells
     engine::Ref<StoreComboScrollView> _owner;
     std::optional<ComboStepper> _stepper;
+    CoinPurchase _purchase;  // the purchase under way, kept for a repeat after a lost reply
 };
 
 }  // namespace game

@@ -22,7 +22,9 @@ void ContestEntry::Start(const CreateTeamBody& body, bool isUpdate, const std::s
         _text = ContestTeamJson(body, &teamId);
         return Update();
     }
-    _text = ContestTeamJson(body, nullptr);
+    // A create sent again after its reply was lost carries the same purchase id: the server
+    // answers with the entry it made, and takes the price once.
+    _text = _purchase.Begin(ContestTeamJson(body, nullptr));
     const bool free = ParseEntryMode(_contest.entry_mode) == ENTRYMODE::FREE;
     const bool reserved = _contest.IsLimited() || !free;
     if (!free && coins < _contest.coin_price) {

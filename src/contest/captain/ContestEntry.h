@@ -3,6 +3,7 @@
 #include "src/contest/ContestAPI.h"
 #include "src/contest/records/ContestRecords.h"
 #include "src/contest/records/ContestTeamBody.h"
+#include "src/net/CoinPurchase.h"
 
 #include <functional>
 #include <memory>
@@ -54,6 +55,7 @@ private:
     ContestData _contest;
     Hooks _hooks;
     std::string _text;
+    CoinPurchase _purchase;  // the create's purchase id, the same on a repeat
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -2,6 +2,7 @@
 
 #include "src/home/HomeSpinner.h"
 #include "src/home/spin/SpinWheelRecords.h"
+#include "src/net/CoinPurchase.h"
 #include "src/platform/SoundSource.h"
 
 #include "engine/anim/Animator.h"
@@ -105,6 +106,7 @@ private:
     void SendSpinAnalytics(const WheelRewardsData& landed);
     void OnRevealImages(std::vector<Card> cards, const std::string& packId, std::shared_ptr<engine::Sprite> full,
                         std::shared_ptr<engine::Sprite> strip);
+    void SendSpinPurchase();
     void OnPurchaseReply(bool ok, int spins, bool isTimeout);
     // The "INFORMATION" alert of a reply that never came; retry runs again on "RELOAD".
     static void ShowTimeoutAlert(std::function<void()> retry);
@@ -112,6 +114,7 @@ private:
     Spins mWheelData;
     int _spinsAtClaim = 0;  // the spins left when the claim went out
     std::string _claimId;   // the spin under way's claim, kept across a repeat
+    CoinPurchase _spinPurchase;  // the spins being bought, kept for a repeat after a lost reply
     HomeSpinner _spinner;
     engine::Subscription _spinsDeducted;
 };

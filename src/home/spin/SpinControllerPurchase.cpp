@@ -9,6 +9,7 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/purchases/ServerCoins.h"
 #include "src/home/spin/SpinWheelPanel.h"
 #include "src/home/spin/SpinWheelRules.h"
 #include "src/net/APIHandler.h"
@@ -49,6 +50,13 @@ void SpinController::OnBuySpinNowClicked() {
 }
 
 void SpinController::CallPurchaseAPI() {
+    _spinPurchase.BeginId();
+    SendSpinPurchase();
+}
+
+// RELOAD after a lost reply sends the same purchase id again: the server answers with the spins
+// it sold, or sells them once.
+void SpinController::SendSpinPurchase() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     _spinner.Start(TopCanvas());
@@ -56,18 +64,22 @@ void SpinController::CallPurchaseAPI() {
         MainThreadQueue::Enqueue([self, ok, spins, isTimeout] {
             if (self) self->OnPurchaseReply(ok, spins, isTimeout);
         });
-    });
+    }, _spinPurchase.PurchaseId());
 }
 
 void SpinController::OnPurchaseReply(bool ok, int spins, bool isTimeout) {
     _spinner.Stop();
     if (!ok) {
         if (isTimeout) ShowTimeoutAlert([self = engine::Ref<SpinController>(this)] {
-            if (self) self->CallPurchaseAPI();
+            if (!self) return;
+            self->_spinPurchase.Repeat();
+            self->SendSpinPurchase();
         });
         return;
     }
-    if (DataHandler* data = GameServices::Current().data())
+    // After a repeat the server's record tells the coins: the first try may have been charged.
+    if (_spinPurchase.IsRepeat()) ShowServerCoins();
+    else if (DataHandler* data = GameServices::Current().data())
         data->AddLocalUserScore(CommonRewardType::Coins, -mBuyPrice, "BuySpin", true);
     if (mSpinWheelPanel) mSpinWheelPanel->mSpinsRemaining = spins;
     SetSpinsStatus();

@@ -256,29 +256,37 @@ void AuctionCreation::ShowFeatureAlert() {
 
 void AuctionCreation::CreateAuction(bool isFeature) {
     if (_sending || !cardCell || !cardCell->cardData || !baseScroll || !sellScroll) return;
-    Send(isFeature);
+    Send(isFeature, false);
 }
 
-void AuctionCreation::Send(bool isFeature) {
-    const UserDetailsResponseModel* user = market::Viewer();
-    CreateAuctionBody body;
-    body.attributes.auctioned_cards = {*cardCell->cardData};
-    body.attributes.b_price = baseScroll->SelectedCoinValue();
-    body.attributes.sn_price = sellScroll->SelectedCoinValue();
-    body.attributes.is_featured = isFeature;
-    body.attributes.feature_auction_cost = user ? user->auctionBaseData.feature_fees : 0;
-    body.attributes.nick_name = user ? user->nick_name : "";
+// repeat: the auction whose reply was lost, sent again under its purchase id, which the server
+// answers with the auction it made, taking its fees once.
+void AuctionCreation::Send(bool isFeature, bool repeat) {
+    if (!repeat) {
+        const UserDetailsResponseModel* user = market::Viewer();
+        CreateAuctionBody body;
+        body.attributes.auctioned_cards = {*cardCell->cardData};
+        body.attributes.b_price = baseScroll->SelectedCoinValue();
+        body.attributes.sn_price = sellScroll->SelectedCoinValue();
+        body.attributes.is_featured = isFeature;
+        body.attributes.feature_auction_cost = user ? user->auctionBaseData.feature_fees : 0;
+        body.attributes.nick_name = user ? user->nick_name : "";
+        _purchase.Begin(ToJsonText(body));
+    }
+    const std::string text = repeat ? _purchase.Repeat() : _purchase.Body();
     _sending = true;
     market::StartSpinner();
     AuctionAPI(GameServices::Current().api())
-        .CreateAuction(ToJsonText(body), [self = engine::Ref(this), isFeature](bool ok, AuctionData auction, bool isTimeout) {
+        .CreateAuction(text, [self = engine::Ref(this), isFeature](bool ok, AuctionData auction, bool isTimeout) {
             market::StopSpinner();
             if (!self) return;
             self->_sending = false;
             if (ok) return self->OnCreated(isFeature, auction);
             if (isTimeout) {
                 // RELOAD sends the same auction again; the fee stays held, nothing more is taken.
-                return market::TimedOut([self, isFeature] { if (self) self->CreateAuction(isFeature); });
+                return market::TimedOut([self, isFeature] {
+                    if (self && !self->_sending) self->Send(isFeature, true);
+                });
             }
             AddCoins(self->_listingFee.GiveBack());  // refused: the server took nothing
         });

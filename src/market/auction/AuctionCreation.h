@@ -5,6 +5,7 @@
 #include "src/model/Album.h"
 #include "src/model/AuctionData.h"
 #include "src/model/Card.h"
+#include "src/net/CoinPurchase.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -78,12 +79,13 @@ private:
     void ShowScroll(AuctionCoinScroll* scroll, bool on);
     void TutorialHint(const char* show);
     void RefreshCentre();
-    void Send(bool isFeature);
+    void Send(bool isFeature, bool repeat);
     void OnCreated(bool isFeature, const AuctionData& auction);
     // A local change of the coins; negative spends.
     static void AddCoins(int coins);
 
     ListingFeeHold _listingFee;
+    CoinPurchase _purchase;  // the auction under way, kept for a repeat after a lost reply
     bool _sending = false;
 };
 

@@ -166,16 +166,7 @@ void MiniGamesPanel::BuyKickApi(const std::string& purchasetype) {
     const std::string text = " DO YOU WANT TO BUY  <color=#FFDB2BFF>10 </color>KICKS FOR <color=#FFDB2BFF>" + std::to_string(fee) +
                              " COINS</color>?";
     MiniGameHost::ShowConfirmation("BUY KICKS", text, {"CANCEL", "PROCEED"}, [self, id, fee] {
-        MiniGameHost::StartSpinner();
-        EndpointsOf<KickTacToeAPI>().BuyEntryForKickTacToe(false, id, [self, fee](bool ok, bool) {
-            MiniGameHost::StopSpinner();
-            if (!ok || !self) return;
-            self->EndCountdown();
-            AnalyticsManager::FireAnalyticsEvent("KickPrice", {{"BuyKicks", fee}});
-            MiniGameHost::AddLocalUserScore(CommonRewardType::Coins, -fee, "KTT", true);
-            self->HardReset();
-            self->GetKickTacToeUserStatusAPI();
-        });
+        if (self) self->PayForKicks(id, fee);
     });
 }
 

@@ -138,6 +138,10 @@ private:
     void EndCountdown();
     void ResetMiniGameConstant();
     void ReportReady();
+    // The paid entry (MiniGamesPanelKicks.cpp): the game's id is what the server charges for once.
+    void PayForKicks(const std::string& gameId, int fee);
+    void AfterLostKicksPayment(const std::string& gameId, int fee);
+    void OnKicksPaid(int fee, bool chargedUnseen);
     // Play, kicks and claim (MiniGamesPanelPlay.cpp).
     void StepKickTimer(float deltaTime);
     void StreakController(const std::string& StreakType);

@@ -26,8 +26,11 @@ public:
     void GetMysteryBoxStatus(int reentry, StatusCallback callback) const;
     // type is "all" or "jackpot".
     void GetMysteryJackPotRewards(const std::string& type, RewardsCallback callback) const;
-    void CreateMysteryBox(bool isAsync, const MysteryCreateBody& body, GameCallback callback) const;
-    void UpdateMysteryBox(bool isAsync, const MysteryUpdateBody& body, DoneCallback callback) const;
+    // A non-empty purchaseId goes after the body's named fields: a paid repeat is charged once.
+    void CreateMysteryBox(bool isAsync, const MysteryCreateBody& body, GameCallback callback,
+                          const std::string& purchaseId = "") const;
+    void UpdateMysteryBox(bool isAsync, const MysteryUpdateBody& body, DoneCallback callback,
+                          const std::string& purchaseId = "") const;
     void SendSafeLevelRewards(bool isAsync, const SafeLevelRewardBody& body, DoneCallback callback) const;
     void GetJackpotBasket(bool isAsync, const JackpotBasketBody& body, BasketsCallback callback) const;
     void ClaimMysteryBox(bool isAsync, const MysteryRewardClaimBody& body, ClaimCallback callback) const;

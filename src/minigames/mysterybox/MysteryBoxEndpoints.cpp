@@ -2,6 +2,7 @@
 
 #include "src/base/AppConfig.h"
 #include "src/minigames/MiniGameRequest.h"
+#include "src/net/CoinPurchase.h"
 
 #include "engine/formats/PercentEncoding.h"
 #include "engine/log/Log.h"
@@ -32,19 +33,23 @@ void MysteryBoxAPI::GetMysteryJackPotRewards(const std::string& type, RewardsCal
                                            });
 }
 
-void MysteryBoxAPI::CreateMysteryBox(bool, const MysteryCreateBody& body, GameCallback callback) const {
+void MysteryBoxAPI::CreateMysteryBox(bool, const MysteryCreateBody& body, GameCallback callback,
+                                     const std::string& purchaseId) const {
     APIHandler* api = Client("CreateMysteryBox");
     const std::string url = api ? Config().remoteConfigURLForMysteryGame : "";
-    Send<MysteryGameResponse>(api, Verb::Post, url, ToJsonText(body), Clock::AfterCallback,
+    const std::string text = purchaseId.empty() ? ToJsonText(body) : CoinPurchase::WithPurchaseId(ToJsonText(body), purchaseId);
+    Send<MysteryGameResponse>(api, Verb::Post, url, text, Clock::AfterCallback,
                               [callback](bool ok, MysteryGameResponse reply, bool isTimeout) {
                                   if (callback) callback(ok, std::move(reply.data), isTimeout);
                               });
 }
 
-void MysteryBoxAPI::UpdateMysteryBox(bool, const MysteryUpdateBody& body, DoneCallback callback) const {
+void MysteryBoxAPI::UpdateMysteryBox(bool, const MysteryUpdateBody& body, DoneCallback callback,
+                                     const std::string& purchaseId) const {
     APIHandler* api = Client("UpdateMysteryBox");
     const std::string url = api ? Config().remoteConfigURLForMysteryGame : "";
-    Send<BaseResponse>(api, Verb::Put, url, ToJsonText(body), Clock::AfterCallback,
+    const std::string text = purchaseId.empty() ? ToJsonText(body) : CoinPurchase::WithPurchaseId(ToJsonText(body), purchaseId);
+    Send<BaseResponse>(api, Verb::Put, url, text, Clock::AfterCallback,
                        [callback](bool ok, BaseResponse, bool isTimeout) {
                            if (callback) callback(ok, isTimeout);
                        });

@@ -163,6 +163,13 @@ void MysteryBoxView::StartPayGame() {
 }
 
 void MysteryBoxView::CreateGame(bool isFree) {
+    _purchase.BeginId();
+    SendCreate(isFree);
+}
+
+// A creation whose reply was lost is sent again under its purchase id on RELOAD: the server
+// answers with the game it made, taking the price once.
+void MysteryBoxView::SendCreate(bool isFree) {
     const engine::Ref<MysteryBoxView> self(this);
     NetworkCheck::CheckConnectivity(
         [self, isFree](bool connected) {
@@ -175,10 +182,12 @@ void MysteryBoxView::CreateGame(bool isFree) {
                 if (!self) return MiniGameHost::StopSpinner();
                 if (ok) return self->OnGameCreated(std::move(game), isFree);
                 if (isTimeout) return MiniGameHost::ShowSlowReplyAlert([self, isFree] {
-                    if (self) self->CreateGame(isFree);
+                    if (!self) return;
+                    self->_purchase.Repeat();
+                    self->SendCreate(isFree);
                 });
                 MiniGameHost::StopSpinner();
-            });
+            }, self->_purchase.PurchaseId());
         },
         true);
 }

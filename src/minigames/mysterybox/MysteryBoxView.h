@@ -2,6 +2,7 @@
 
 #include "src/core/navigation/MosvalBase.h"
 #include "src/minigames/mysterybox/MysteryRecords.h"
+#include "src/net/CoinPurchase.h"
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -69,6 +70,7 @@ private:
     void StartCountdown();
     void EndCountdown();
     void CreateGame(bool isFree);
+    void SendCreate(bool isFree);
     void OnGameCreated(MysteryGameData game, bool isFree);
     void ShowGamePage(MysteryGameData game, int entryPrice);
     void BuildTiles(engine::GameObject* content, const std::vector<MysteryBoxJackpotRewardsData>& tiles, bool isJackPot);
@@ -77,6 +79,7 @@ private:
 
     engine::Ref<Timer> freeTimer;
     bool _reported = false;
+    CoinPurchase _purchase;  // the game being created, kept for a repeat after a lost reply
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "src/minigames/mysterybox/MysteryBoxAPI.h"
 #include "src/minigames/mysterybox/MysteryDrive.h"
 #include "src/minigames/mysterybox/YardMarkers.h"
+#include "src/net/CoinPurchase.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -85,6 +86,7 @@ private:
     void Fumble(bool counted);
     void OnFumbleAnswer(int answer);
     void PayCoinUpdateAPI();
+    void SendPaidContinue();
     void CallUpdateAPI();
     void ShowRewardPopUp();
     void ClaimAPI();
@@ -97,6 +99,9 @@ private:
     bool _gameRunning = false;
     bool _unreported = false;  // won since the last report, update or claim
     bool _keptAwake = false;
+    // The paid continue under way and its purchase id, kept for a repeat after a lost reply.
+    MysteryUpdateBody _continueBody;
+    CoinPurchase _continuePurchase;
 };
 
 }  // namespace game

@@ -115,13 +115,20 @@ void MysteryGamePlay::OnFumbleAnswer(int answer) {
 }
 
 void MysteryGamePlay::PayCoinUpdateAPI() {
-    const engine::Ref<MysteryGamePlay> self(this);
     const MysteryBasket tapped = drive.TappedBasket();
-    MysteryUpdateBody body;
-    body.attributes = {drive._data._id, drive._data.u_id, drive.currentLevel, drive.fumblePrice == 0 ? 1 : 0, {tapped}, 0, 0, 1,
-                       tapped.typ};
+    _continueBody = MysteryUpdateBody{};
+    _continueBody.attributes = {drive._data._id, drive._data.u_id, drive.currentLevel, drive.fumblePrice == 0 ? 1 : 0, {tapped}, 0, 0, 1,
+                                tapped.typ};
+    _continuePurchase.BeginId();
+    SendPaidContinue();
+}
+
+// A paid continue whose reply was lost is sent again under its purchase id on RELOAD: the
+// server answers with the continue it made, taking the price once.
+void MysteryGamePlay::SendPaidContinue() {
+    const engine::Ref<MysteryGamePlay> self(this);
     MiniGameHost::StartSpinner();
-    EndpointsOf<MysteryBoxAPI>().UpdateMysteryBox(true, body, [self](bool ok, bool isTimeout) {
+    EndpointsOf<MysteryBoxAPI>().UpdateMysteryBox(true, _continueBody, [self](bool ok, bool isTimeout) {
         MiniGameHost::StopSpinner();
         if (!self) return;
         if (ok) {
@@ -134,9 +141,11 @@ void MysteryGamePlay::PayCoinUpdateAPI() {
             return;
         }
         if (isTimeout) MiniGameHost::ShowSlowReplyAlert([self] {
-            if (self) self->PayCoinUpdateAPI();
+            if (!self) return;
+            self->_continuePurchase.Repeat();
+            self->SendPaidContinue();
         });
-    });
+    }, _continuePurchase.PurchaseId());
 }
 
 void MysteryGamePlay::CallUpdateAPI() {

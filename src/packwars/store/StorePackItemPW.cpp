@@ -8,6 +8,7 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/base/FeatureRegistry.h"
 #include "src/core/navigation/TimeoutAlert.h"
+#include "src/core/purchases/ServerCoins.h"
 #include "src/core/seams/PackPurchase.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/packwars/PackWarsAPI.h"
@@ -142,21 +143,34 @@ void StorePackItemPW::BuyButtonAction() {
 }
 
 void StorePackItemPW::PurchaseWithCoins() {
+    _boughtQuantity = quantity;
+    _purchase.Begin(PurchaseBody(_pack, quantity));
+    SendPurchase();
+}
+
+// RELOAD after a lost reply sends the same purchase id again: the server answers with the pack it
+// sold, or sells it once.
+void StorePackItemPW::SendPurchase() {
     PackPurchase* purchase = FeatureRegistry::Current().Find<PackPurchase>();
     if (!purchase) return PackPurchaseAnalytics("Fail", false);
-    purchase->PurchasePackWithCoins(PurchaseBody(_pack, quantity), [self = engine::Ref(this)](bool ok, std::optional<PackDetail> pack, bool isTimeout) {
+    purchase->PurchasePackWithCoins(_purchase.Body(), [self = engine::Ref(this)](bool ok, std::optional<PackDetail> pack, bool isTimeout) {
         MainThreadQueue::Enqueue([self, ok, pack, isTimeout] {
             if (!self) return;
             if (!ok || !pack) {
                 self->PackPurchaseAnalytics("Fail", false);
-                if (isTimeout) ShowTimeoutAlert([self] { if (self) self->PurchaseWithCoins(); });
+                if (isTimeout) ShowTimeoutAlert([self] {
+                    if (!self) return;
+                    self->_purchase.Repeat();
+                    self->SendPurchase();
+                });
                 return;
             }
             AnalyticsManager::FireAnalyticsEvent("PackBattle", {{"PurchaseThrough", "Coins"},
                                                                 {"Price", std::to_string(std::llround(self->_pack.pack_price))},
                                                                 {"BattlePackName", self->_pack.pack_name}});
-            if (UserDetailsResponseModel* user = GameServices::Current().user())
-                user->score.coins -= static_cast<int>(std::llround(self->_pack.pack_price)) * self->quantity;
+            if (self->_purchase.IsRepeat()) ShowServerCoins();
+            else if (UserDetailsResponseModel* user = GameServices::Current().user())
+                user->score.coins -= static_cast<int>(std::llround(self->_pack.pack_price)) * self->_boughtQuantity;
             if (battlepack::TakesLast(self->_pack)) {
                 Show(self->soldOutPanel, true);
                 self->canPurchase = false;

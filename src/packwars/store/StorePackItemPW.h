@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/model/PackDetail.h"
+#include "src/net/CoinPurchase.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -51,6 +52,7 @@ protected:
 private:
     void BuyFreepack();
     void PurchaseWithCoins();
+    void SendPurchase();
     void Purchased(const PackDetail& pack);
     void PackPurchaseAnalytics(const std::string& status, bool isFree) const;
     void StopFreeTimer();
@@ -63,6 +65,8 @@ private:
     bool isFreePack = false;
     bool tutorialCheck = false;
     std::int64_t _secondsToFree = 0;
+    CoinPurchase _purchase;   // the purchase under way, kept for a repeat after a lost reply
+    int _boughtQuantity = 1;  // the packs that purchase asked for
 };
 
 }  // namespace game

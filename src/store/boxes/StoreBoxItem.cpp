@@ -8,6 +8,8 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TimeoutAlert.h"
+#include "src/core/purchases/ServerCoins.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/services/MediaCache.h"
 #include "src/core/services/PopUps.h"
@@ -20,6 +22,7 @@
 #include "src/store/boxes/BoxPurchaseRules.h"
 #include "src/store/brands/BrandItem.h"
 #include "src/store/StoreAPI.h"
+#include "src/store/packs/StorePackItem.h"
 #include "src/ui/ShownObject.h"
 
 #include "engine/device/DeviceFolders.h"
@@ -157,24 +160,36 @@ void StoreBoxItem::StopSpinner() {
 }
 
 void StoreBoxItem::CallBoxPurchaseWithCoinAPI() {
+    _boughtQuantity = quantity;
+    SendBoxPurchase(_purchase.Begin(BoxPurchaseRules::PurchaseBody(_boxData, quantity)));
+}
+
+// A reply that never came is sent again under the same purchase id on RELOAD: the server
+// answers with the box it sold, or sells it once.
+void StoreBoxItem::SendBoxPurchase(const std::string& body) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     if (SceneHandler* scene = NavigationServices::Current().GetSceneHandler(); scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
-    const int bought = quantity;
     StoreAPI(api).PurchaseBoxWithCoins(
-        true, BoxPurchaseRules::PurchaseBody(_boxData, quantity),
-        [self = engine::Ref(this), bought](bool ok, std::vector<PackDetail> packs, std::optional<BoxPurchaseResponse>,
-                                           bool isTimeout) {
-            MainThreadQueue::Enqueue([self, ok, bought, isTimeout, packs = std::move(packs)] {
+        true, body,
+        [self = engine::Ref(this)](bool ok, std::vector<PackDetail> packs, std::optional<BoxPurchaseResponse>, bool isTimeout) {
+            MainThreadQueue::Enqueue([self, ok, isTimeout, packs = std::move(packs)] {
                 StopSpinner();
-                if (!self) return;
+                if (!self) {
+                    if (isTimeout) StorePackItem::AfterLostPurchase();
+                    return;
+                }
                 if (ok) {
-                    if (DataHandler* data = GameServices::Current().data())
-                        data->AddLocalUserScore(CommonRewardType::Coins, -BoxPurchaseRules::Cost(self->_boxData, bought),
-                                                "Store_Box", true);
+                    // After a repeat the server's record tells the coins: the first try may have been charged.
+                    if (self->_purchase.IsRepeat()) {
+                        ShowServerCoins();
+                    } else if (DataHandler* data = GameServices::Current().data()) {
+                        data->AddLocalUserScore(CommonRewardType::Coins,
+                                                -BoxPurchaseRules::Cost(self->_boxData, self->_boughtQuantity), "Store_Box", true);
+                    }
                     return self->OpenBoxAnimation(packs);
                 }
-                if (isTimeout) return BrandItem::ShowTimeoutAlert([self] { if (self) self->CallBoxPurchaseWithCoinAPI(); });
+                if (isTimeout) return ShowTimeoutAlert([self] { if (self) self->SendBoxPurchase(self->_purchase.Repeat()); });
                 self->BoxPurchaseAnalytics("Fail");
             });
         });

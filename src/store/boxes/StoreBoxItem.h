@@ -3,6 +3,7 @@
 #include "src/model/BoxData.h"
 #include "src/store/packs/PackCountdown.h"
 #include "src/store/cells/StoreItemCells.h"
+#include "src/net/CoinPurchase.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -59,8 +60,11 @@ private:
     void ShowQuantity();
     void SetNotice(const std::string& text);
     static void StopSpinner();
+    void SendBoxPurchase(const std::string& body);
 
     PackCountdown _countdown;
+    CoinPurchase _purchase;   // the purchase under way, kept for a repeat after a lost reply
+    int _boughtQuantity = 1;  // the boxes that purchase asked for
     engine::detail::NotCopied<engine::Subscription> _buy, _plus, _minus;
 };
 

@@ -6,6 +6,7 @@
 #include "src/store/packs/PackCountdown.h"
 #include "src/store/packs/PackStepper.h"
 #include "src/store/cells/StoreItemCells.h"
+#include "src/net/CoinPurchase.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Event.h"
@@ -27,6 +28,7 @@ class Sprite;
 namespace game {
 
 class SceneHandler;
+struct PackPurchaseResponse;
 
 // A catalogue pack of a brand, or of the pack pop-up: its stepper and the purchase with coins,
 // from the confirmation to the reveal of the cards bought.
@@ -43,8 +45,8 @@ public:
     // The steps of the purchase road, in order.
     void OnBuyConfirmed();
     void PurchaseSuccess(const PackDetail& purchasedPack, const std::vector<std::string>& pack_ids);
-    // A purchase whose reply was lost may have gone through: the coins are read again and an open
-    // MY PACKS lists again, where a bought pack waits unopened.
+    // A purchase whose reply was lost after its cell went may have gone through: the coins are
+    // read again and an open MY PACKS lists again, where a bought pack waits unopened.
     static void AfterLostPurchase();
     void ShowPackAnimation(std::vector<Card> cards, const PackDetail& purchasedPack);
     void CheckForSoldCondition();
@@ -104,9 +106,14 @@ private:
     static void StopSpinner();
     void LoadAnimation();
     void OnCounters(const std::vector<GroupCounter>& counters);
+    void SendPurchase(const std::string& body);
+    void OnLostPurchase();
+    void OnPurchased(const PackPurchaseResponse& reply);
 
     PackStepper _stepper{0, 0, 0};
     PackCountdown _countdown;
+    CoinPurchase _purchase;   // the purchase under way, kept for a repeat after a lost reply
+    int _boughtQuantity = 1;  // the packs that purchase asked for
     engine::detail::NotCopied<engine::Subscription> _buy, _plus, _minus, _info;
     engine::detail::NotCopied<engine::Subscription> _resume;
 };

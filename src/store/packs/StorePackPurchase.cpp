@@ -14,6 +14,8 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TimeoutAlert.h"
+#include "src/core/purchases/ServerCoins.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/model/PackRecords.h"
 #include "src/net/APIHandler.h"
@@ -77,23 +79,52 @@ void StorePackItem::OnBuyConfirmed() {
         if (api) PopUps::Current().ShowCoinsPopUp(_drivenFrom, "", nullptr);
         return;
     }
-    const std::string body = PackPurchaseRules::PurchaseBody(_packData, quantity(), _remaingCount, percent);
+    _boughtQuantity = quantity();
+    SendPurchase(_purchase.Begin(PackPurchaseRules::PurchaseBody(_packData, quantity(), _remaingCount, percent)));
+}
+
+void StorePackItem::SendPurchase(const std::string& body) {
+    APIHandler* api = GameServices::Current().api();
+    if (!api) return StopSpinner();
     StoreAPI(api).PurchasePackWithCoins(true, body, [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply,
                                                                                bool isTimeout) {
         MainThreadQueue::Enqueue([self, ok, reply = std::move(reply), isTimeout] {
             if (!ok || !reply) {
-                if (self) self->PackPurchaseAnalytics("Fail");
-                if (isTimeout) AfterLostPurchase();
-                return StopSpinner();
+                StopSpinner();
+                if (!self) {
+                    if (isTimeout) AfterLostPurchase();
+                    return;
+                }
+                self->PackPurchaseAnalytics("Fail");
+                if (isTimeout) self->OnLostPurchase();
+                return;
             }
             if (!self) return StopSpinner();
-            AddScore(CommonRewardType::Coins, -PackPurchaseRules::Cost(self->_packData, self->quantity()), true);
-            if (reply->data.achievement.xp > 0) AddScore(CommonRewardType::XP, reply->data.achievement.xp, false);
-            if (reply->data.achievement.coin > 0) AddScore(CommonRewardType::Coins, reply->data.achievement.coin, false);
-            self->PackPurchaseAnalytics("Success");
-            self->PurchaseSuccess(reply->data.pack_info, reply->data.pack_ids);
+            self->OnPurchased(*reply);
         });
     });
+}
+
+// The reply never came: the server may have taken the coins. RELOAD sends the same purchase id
+// again, which the server answers with what was bought, or buys once.
+void StorePackItem::OnLostPurchase() {
+    ShowTimeoutAlert([self = engine::Ref(this)] {
+        if (!self) return AfterLostPurchase();
+        self->StartSpinner();
+        self->SendPurchase(self->_purchase.Repeat());
+    });
+}
+
+void StorePackItem::OnPurchased(const PackPurchaseResponse& reply) {
+    if (_purchase.IsRepeat()) {
+        ShowServerCoins();
+    } else {
+        AddScore(CommonRewardType::Coins, -PackPurchaseRules::Cost(_packData, _boughtQuantity), true);
+        if (reply.data.achievement.xp > 0) AddScore(CommonRewardType::XP, reply.data.achievement.xp, false);
+        if (reply.data.achievement.coin > 0) AddScore(CommonRewardType::Coins, reply.data.achievement.coin, false);
+    }
+    PackPurchaseAnalytics("Success");
+    PurchaseSuccess(reply.data.pack_info, reply.data.pack_ids);
 }
 
 void StorePackItem::AfterLostPurchase() {
@@ -104,7 +135,7 @@ void StorePackItem::AfterLostPurchase() {
 void StorePackItem::PurchaseSuccess(const PackDetail& purchasedPack, const std::vector<std::string>& pack_ids) {
     StartSpinner();
     APIHandler* api = GameServices::Current().api();
-    const int bought = quantity();
+    const int bought = _boughtQuantity;
     if (api) {
         PacksAPI(api).UpdatePackStatusForPackId(
             _packData.is_fotl, pack_ids, purchasedPack,

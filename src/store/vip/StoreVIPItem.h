@@ -7,6 +7,7 @@
 #include "src/store/packs/PackCountdown.h"
 #include "src/store/cells/StoreItemCells.h"
 #include "src/store/vip/VIPData.h"
+#include "src/net/CoinPurchase.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Event.h"
@@ -106,6 +107,9 @@ private:
     void StartRoad();
     void StartSpinner() const;
     static void StopSpinner();
+    void SendBoxPurchase();
+    void SendPackPurchase(bool flat, const char* source);
+    void TakeCoins(const char* source) const;
     // The reply of a pack road: coins and rewards taken locally, then the opening.
     void OnPackPurchased(bool ok, const std::optional<PackPurchaseResponse>& reply, bool isTimeout, const char* source,
                          std::function<void()> again);
@@ -115,6 +119,8 @@ private:
     void CountGroups(bool withTotals, std::function<void()> done);
 
     PackCountdown _countdown;
+    CoinPurchase _purchase;   // the purchase under way, kept for a repeat after a lost reply
+    int _boughtQuantity = 1;  // what that purchase asked for
     engine::detail::NotCopied<engine::Subscription> _buy, _plus, _minus, _info, _pause;
 };
 

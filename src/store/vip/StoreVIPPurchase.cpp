@@ -13,6 +13,8 @@
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TimeoutAlert.h"
+#include "src/core/purchases/ServerCoins.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/model/PackRecords.h"
 #include "src/net/APIHandler.h"
@@ -22,6 +24,7 @@
 #include "src/store/vip/VIPPurchaseRules.h"
 #include "src/core/packs/PacksAPI.h"
 #include "src/store/StoreAPI.h"
+#include "src/base/JsonRecord.h"
 
 #include "engine/device/DeviceFolders.h"
 #include "engine/resources/Resources.h"
@@ -48,80 +51,96 @@ void StoreVIPItem::StopSpinner() {
     Spinner::Current().Stop();
 }
 
+// Each road begins a purchase under a new purchase id; RELOAD after a lost reply sends the same
+// body again, which the server answers with what it sold, or sells once.
 void StoreVIPItem::CallBoxPurchaseWithCoinAPI() {
+    _boughtQuantity = quantity;
+    _purchase.Begin(VIPPurchaseRules::BoxBody(_vipData, quantity));
+    SendBoxPurchase();
+}
+
+void StoreVIPItem::SendBoxPurchase() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     StartSpinner();
-    const int bought = quantity;
-    StoreAPI(api).PurchaseBoxWithCoins(true, VIPPurchaseRules::BoxBody(_vipData, bought),
-                              [self = engine::Ref(this), bought](bool ok, std::vector<PackDetail> packs,
-                                                                 std::optional<BoxPurchaseResponse>, bool isTimeout) {
-                                  MainThreadQueue::Enqueue([self, ok, bought, isTimeout, packs = std::move(packs)] {
-                                      if (!self) return StopSpinner();
+    StoreAPI(api).PurchaseBoxWithCoins(true, _purchase.Body(),
+                              [self = engine::Ref(this)](bool ok, std::vector<PackDetail> packs,
+                                                         std::optional<BoxPurchaseResponse>, bool isTimeout) {
+                                  MainThreadQueue::Enqueue([self, ok, isTimeout, packs = std::move(packs)] {
+                                      StopSpinner();
+                                      if (!self) return;
                                       if (ok) {
                                           self->VIPPurchaseAnalytics("Success");
-                                          AddVipScore(CommonRewardType::Coins, -VIPPurchaseRules::Deduction(self->_vipData, bought),
-                                                   VIP_SOURCE, true);
-                                          self->OpenBoxAnimation(packs);
-                                          return StopSpinner();
+                                          self->TakeCoins(VIP_SOURCE);
+                                          return self->OpenBoxAnimation(packs);
                                       }
-                                      StopSpinner();
-                                      if (isTimeout) return BrandItem::ShowTimeoutAlert([self] { if (self) self->CallBoxPurchaseWithCoinAPI(); });
+                                      if (isTimeout) return ShowTimeoutAlert([self] {
+                                          if (!self) return;
+                                          self->_purchase.Repeat();
+                                          self->SendBoxPurchase();
+                                      });
                                       self->VIPPurchaseAnalytics("Fail");
                                   });
                               });
 }
 
 void StoreVIPItem::CallDynamicPackPurchaseAPI() {
-    APIHandler* api = GameServices::Current().api();
-    if (!api) return;
-    StartSpinner();
-    StoreAPI(api).PurchaseDynamicPackWithCoins(true, VIPPurchaseRules::DynamicBody(_vipData, quantity, _unlockedGroups),
-                                      [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply, bool isTimeout) {
-                                          if (self) self->OnPackPurchased(ok, reply, isTimeout, VIP_SOURCE, [self] {
-                                              if (self) self->CallDynamicPackPurchaseAPI();
-                                          });
-                                      });
+    _boughtQuantity = quantity;
+    _purchase.Begin(ToJsonText(VIPPurchaseRules::DynamicBody(_vipData, quantity, _unlockedGroups)));
+    SendPackPurchase(true, VIP_SOURCE);
 }
 
 void StoreVIPItem::CallPackPurchaseWithCoinDynamicAPI() {
-    APIHandler* api = GameServices::Current().api();
-    if (!api) return;
-    StartSpinner();
-    StoreAPI(api).PurchasePackWithCoins(true, VIPPurchaseRules::GroupBody(_vipData, quantity, _remaingCount, percent),
-                               [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply, bool isTimeout) {
-                                   if (self) self->OnPackPurchased(ok, reply, isTimeout, PACKS_SOURCE, [self] {
-                                       if (self) self->CallPackPurchaseWithCoinDynamicAPI();
-                                   });
-                               });
+    _boughtQuantity = quantity;
+    _purchase.Begin(VIPPurchaseRules::GroupBody(_vipData, quantity, _remaingCount, percent));
+    SendPackPurchase(false, PACKS_SOURCE);
 }
 
 void StoreVIPItem::CallPackPurchaseWithCoinElseAPI() {
+    _boughtQuantity = quantity;
+    _purchase.Begin(VIPPurchaseRules::RegularBody(_vipData, quantity));
+    SendPackPurchase(false, PACKS_SOURCE);
+}
+
+// flat: the dynamic pack's flat body to its own path; otherwise the attributes body.
+void StoreVIPItem::SendPackPurchase(bool flat, const char* source) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     StartSpinner();
-    StoreAPI(api).PurchasePackWithCoins(true, VIPPurchaseRules::RegularBody(_vipData, quantity),
-                               [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply, bool isTimeout) {
-                                   if (self) self->OnPackPurchased(ok, reply, isTimeout, PACKS_SOURCE, [self] {
-                                       if (self) self->CallPackPurchaseWithCoinElseAPI();
-                                   });
-                               });
+    auto done = [self = engine::Ref(this), flat, source](bool ok, std::optional<PackPurchaseResponse> reply, bool isTimeout) {
+        if (!self) return StopSpinner();
+        self->OnPackPurchased(ok, reply, isTimeout, source, [self, flat, source] {
+            if (!self) return;
+            self->_purchase.Repeat();
+            self->SendPackPurchase(flat, source);
+        });
+    };
+    if (flat) StoreAPI(api).PurchaseDynamicPackBodyWithCoins(true, _purchase.Body(), std::move(done));
+    else StoreAPI(api).PurchasePackWithCoins(true, _purchase.Body(), std::move(done));
+}
+
+// After a repeat the server's record tells the coins: the first try may have been charged.
+void StoreVIPItem::TakeCoins(const char* source) const {
+    if (_purchase.IsRepeat()) return ShowServerCoins();
+    AddVipScore(CommonRewardType::Coins, -VIPPurchaseRules::Deduction(_vipData, _boughtQuantity), source, true);
 }
 
 void StoreVIPItem::OnPackPurchased(bool ok, const std::optional<PackPurchaseResponse>& reply, bool isTimeout,
                                    const char* source, std::function<void()> again) {
-    const int bought = quantity;
-    MainThreadQueue::Enqueue([self = engine::Ref(this), ok, reply, isTimeout, source, bought, again = std::move(again)] {
+    MainThreadQueue::Enqueue([self = engine::Ref(this), ok, reply, isTimeout, source, again = std::move(again)] {
         StopSpinner();
         if (!self) return;
         if (ok && reply) {
             self->VIPPurchaseAnalytics("Success");
-            AddVipScore(CommonRewardType::Coins, -VIPPurchaseRules::Deduction(self->_vipData, bought), source, true);
-            if (reply->data.achievement.xp > 0) AddVipScore(CommonRewardType::XP, reply->data.achievement.xp, source, false);
-            if (reply->data.achievement.coin > 0) AddVipScore(CommonRewardType::Coins, reply->data.achievement.coin, source, false);
+            self->TakeCoins(source);
+            if (!self->_purchase.IsRepeat()) {
+                if (reply->data.achievement.xp > 0) AddVipScore(CommonRewardType::XP, reply->data.achievement.xp, source, false);
+                if (reply->data.achievement.coin > 0)
+                    AddVipScore(CommonRewardType::Coins, reply->data.achievement.coin, source, false);
+            }
             return self->PurchaseSuccess(reply->data.pack_info, reply->data.pack_ids);
         }
-        if (isTimeout) return BrandItem::ShowTimeoutAlert(again);
+        if (isTimeout) return ShowTimeoutAlert(again);
         self->VIPPurchaseAnalytics("Fail");
     });
 }
@@ -130,7 +149,7 @@ void StoreVIPItem::PurchaseSuccess(const PackDetail& purchasedPack, const std::v
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     StartSpinner();
-    const int bought = quantity;
+    const int bought = _boughtQuantity;
     PacksAPI(api).UpdatePackStatusForPackId(_vipData.is_fotl, pack_ids, purchasedPack,
                                    [self = engine::Ref(this), purchasedPack, bought](bool ok, std::vector<Card> cards) {
                                        MainThreadQueue::Enqueue([self, ok, purchasedPack, bought, cards = std::move(cards)]() mutable {

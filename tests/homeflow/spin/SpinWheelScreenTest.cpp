@@ -3,6 +3,7 @@
 #include "common/FakeOffers.h"
 
 #include "src/core/GameServices.h"
+#include "src/net/CoinPurchase.h"
 #include "src/core/navigation/AlertView.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/home/spin/SpinwheelRewardsPopUp.h"
@@ -230,6 +231,36 @@ TEST_F(SpinWheelTest, ABuyAsksFirstThenSpendsTheCoinsForTheSpins) {
     EXPECT_EQ(Regular().mSpinCount->text(), "x3");
     EXPECT_TRUE(Regular().mSpinButton->gameObject().activeSelf());
     EXPECT_EQ(GameServices::Current().user()->score.coins, 150);
+}
+
+TEST_F(SpinWheelTest, SpinsWhosePurchaseReplyWasLostAreSentAgainUnderTheirIdAndTheServersCoinsShown) {
+    OpenWheel(0, 0, 300);
+    CoinPurchase::NewPurchaseId = [] { return "buy-1"; };
+    // The server sells the spins (300 - 150) and keeps the purchase id; its reply never arrives.
+    engine::FakeReply lost;
+    lost.connectionFailure = true;
+    http->Script(engine::HttpMethod::Post, BUY_SPIN_URL, lost);
+    const std::string after = Envelope(R"({"user_id":"u1","score":{"coins":150}})");
+    Reply(engine::HttpMethod::Get, "http://test/user/v4/user", after);
+    Reply(engine::HttpMethod::Get, USER_DETAILS_URL, after);
+    harness.TapAt(Regular().mBuySpinNowButton->gameObject().transform().WorldRect().center());
+    harness.StepFrames(3);
+    ASSERT_TRUE(harness.Tap("BUY SPIN"));
+    harness.StepSeconds(1);
+    const auto shown = ShowingAlert();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->buttons, (std::vector<std::string>{"RETURN HOME", "RELOAD"}));
+    Reply(engine::HttpMethod::Post, BUY_SPIN_URL, Envelope("3"));
+    ASSERT_TRUE(harness.Tap("RELOAD"));
+    harness.StepSeconds(1);
+    CoinPurchase::NewPurchaseId = nullptr;
+    std::vector<std::string> bodies;
+    for (const auto& request : http->Requests())
+        if (request.url == BUY_SPIN_URL && request.body) bodies.emplace_back(request.body->begin(), request.body->end());
+    const std::string body = R"({"attributes":{"spin_wheel_id":"reg","purchase_id":"buy-1"}})";
+    EXPECT_EQ(bodies, (std::vector<std::string>{body, body}));
+    EXPECT_EQ(Regular().mSpinCount->text(), "x3");
+    EXPECT_EQ(GameServices::Current().user()->score.coins, 150) << "the server's coins, taken once";
 }
 
 TEST_F(SpinWheelTest, TheVipWheelOfAUserWhoIsNotVipIsOnlyPreviewed) {

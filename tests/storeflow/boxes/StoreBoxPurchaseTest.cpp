@@ -67,5 +67,29 @@ TEST_F(StoreBoxPurchaseTest, BuyingTwoBoxesSpendsTheCoinsAndTheOpeningGivesTheSc
     EXPECT_EQ(engine::GameObject::FindObjectOfType<Box>(), nullptr);
 }
 
+TEST_F(StoreBoxPurchaseTest, ABoxWhoseReplyWasLostIsSentAgainUnderItsIdAndOpensBoughtOnce) {
+    // The server sells the box (1000 - 300) and keeps the purchase id; its reply never arrives.
+    engine::FakeReply lost;
+    lost.connectionFailure = true;
+    http->Script(engine::HttpMethod::Post, BUY_URL, lost);
+    const std::string after = Envelope(R"({"user_id":"u1","score":{"coins":700}})");
+    Reply(engine::HttpMethod::Get, "http://test/user/v4/user", after);
+    Reply(engine::HttpMethod::Get, USER_DETAILS_URL, after);
+    cell->BuyButtonAction();
+    Frames();
+    ASSERT_NE(alerts().CurrentAlertView(), nullptr);
+    alerts().CurrentAlertView()->RightButtonAction();
+    Frames();
+    EXPECT_FALSE(Spinner::Current().IsRunning());
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<Box>(), nullptr);
+    Reply(engine::HttpMethod::Post, BUY_URL, BOUGHT);
+    ExpectSlowReplyAlertAndReload();
+    ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<Box>() != nullptr; }, 10));
+    const std::string body = R"({"attributes":{"item_id":"x1","type":"box","quantity":1,"purchase_id":"buy-1"}})";
+    EXPECT_EQ(BodiesSent(BUY_URL), (std::vector<std::string>{body, body}));
+    EXPECT_TRUE(harness.StepUntil([&] { return hub->Data()->userDataModel->score.coins == 700; }, 5))
+        << "the server's coins, taken once: " << hub->Data()->userDataModel->score.coins;
+}
+
 }  // namespace
 }  // namespace game::testing

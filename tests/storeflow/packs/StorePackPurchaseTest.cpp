@@ -75,7 +75,8 @@ TEST_F(StorePackPurchaseTest, BuyingTwoPacksSpendsTheCoinsOpensThemAndRevealsEac
     EXPECT_EQ(cell->quatityText->text(), "1");
     BuyTwo();
     ASSERT_TRUE(harness.StepUntil([&] { return Reveal() != nullptr; }, 10));
-    EXPECT_EQ(BodySent(STORE_PACK_PURCHASE_BUY_URL), R"({"attributes":{"item_id":"p1","type":"pack","quantity":2,"is_dynamic":0}})");
+    EXPECT_EQ(BodySent(STORE_PACK_PURCHASE_BUY_URL),
+              R"({"attributes":{"item_id":"p1","type":"pack","quantity":2,"is_dynamic":0,"purchase_id":"buy-1"}})");
     EXPECT_EQ(BodySent(STORE_PACK_PURCHASE_OPEN_URL), R"({"attributes":{"pack_ids":["o1","o2"],"is_opened":1}})");
     EXPECT_EQ(Coins(), 300 - 240 + 5);
     EXPECT_FALSE(Spinner::Current().IsRunning());
@@ -103,8 +104,8 @@ TEST_F(StorePackPurchaseTest, BuyingTwoPacksSpendsTheCoinsOpensThemAndRevealsEac
     EXPECT_TRUE(harness.StepUntil([&] { return Reveal() == nullptr; }, 5));
 }
 
-TEST_F(StorePackPurchaseTest, APurchaseWhoseReplyWasLostReadsTheCoinsAgain) {
-    // The server takes the coins and keeps the packs as owned; its reply never arrives.
+TEST_F(StorePackPurchaseTest, APurchaseWhoseReplyWasLostIsSentAgainUnderItsIdAndShowsThePacksBoughtOnce) {
+    // The server takes the coins (300 - 240) and keeps the purchase id; its reply never arrives.
     engine::FakeReply lost;
     lost.connectionFailure = true;
     http->Script(engine::HttpMethod::Post, STORE_PACK_PURCHASE_BUY_URL, lost);
@@ -112,12 +113,44 @@ TEST_F(StorePackPurchaseTest, APurchaseWhoseReplyWasLostReadsTheCoinsAgain) {
     Reply(engine::HttpMethod::Get, "http://test/user/v4/user", after);
     Reply(engine::HttpMethod::Get, USER_DETAILS_URL, after);
     BuyTwo();
-    EXPECT_TRUE(harness.StepUntil([&] { return Coins() == 60; }, 5)) << "the coins the server took are shown";
+    Frames();
     EXPECT_EQ(Reveal(), nullptr);
     EXPECT_FALSE(Spinner::Current().IsRunning());
-    std::size_t buys = 0;
-    for (const auto& request : http->Requests()) buys += request.url == STORE_PACK_PURCHASE_BUY_URL;
-    EXPECT_EQ(buys, 1u) << "nothing is bought again";
+    // The same purchase id again: the server answers with the first purchase's packs.
+    Reply(engine::HttpMethod::Post, STORE_PACK_PURCHASE_BUY_URL, PURCHASE);
+    Reply(engine::HttpMethod::Put, STORE_PACK_PURCHASE_OPEN_URL, CARDS);
+    ExpectSlowReplyAlertAndReload();
+    ASSERT_TRUE(harness.StepUntil([&] { return Reveal() != nullptr; }, 10)) << "the bought packs are shown";
+    const std::string body = R"({"attributes":{"item_id":"p1","type":"pack","quantity":2,"is_dynamic":0,"purchase_id":"buy-1"}})";
+    EXPECT_EQ(BodiesSent(STORE_PACK_PURCHASE_BUY_URL), (std::vector<std::string>{body, body}));
+    EXPECT_EQ(BodiesSent(STORE_PACK_PURCHASE_OPEN_URL).size(), 1u);
+    EXPECT_TRUE(harness.StepUntil([&] { return Coins() == 60; }, 5)) << "the server's coins, taken once: " << Coins();
+}
+
+TEST_F(StorePackPurchaseTest, EveryReloadRepeatsTheFirstPurchaseIdAndTheNextPurchaseDrawsItsOwn) {
+    engine::FakeReply lost;
+    lost.connectionFailure = true;
+    http->Script(engine::HttpMethod::Post, STORE_PACK_PURCHASE_BUY_URL, lost);
+    Reply(engine::HttpMethod::Get, "http://test/user/v4/user", Envelope(R"({"user_id":"u1","score":{"coins":300}})"));
+    Reply(engine::HttpMethod::Get, USER_DETAILS_URL, Envelope(R"({"user_id":"u1","score":{"coins":300}})"));
+    BuyTwo();
+    Frames();
+    ExpectSlowReplyAlertAndReload();  // lost again
+    Frames();
+    Reply(engine::HttpMethod::Post, STORE_PACK_PURCHASE_BUY_URL, PURCHASE);
+    Reply(engine::HttpMethod::Put, STORE_PACK_PURCHASE_OPEN_URL, CARDS);
+    ExpectSlowReplyAlertAndReload();
+    ASSERT_TRUE(harness.StepUntil([&] { return Reveal() != nullptr; }, 10));
+    const std::string first = R"({"attributes":{"item_id":"p1","type":"pack","quantity":2,"is_dynamic":0,"purchase_id":"buy-1"}})";
+    EXPECT_EQ(BodiesSent(STORE_PACK_PURCHASE_BUY_URL), (std::vector<std::string>{first, first, first}));
+    cell->BuyButtonAction();
+    Frames();
+    ASSERT_NE(alerts().CurrentAlertView(), nullptr);
+    alerts().CurrentAlertView()->RightButtonAction();
+    Frames();
+    const std::vector<std::string> sent = BodiesSent(STORE_PACK_PURCHASE_BUY_URL);
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent.back(), R"({"attributes":{"item_id":"p1","type":"pack","quantity":1,"is_dynamic":0,"purchase_id":"buy-2"}})");
 }
 
 TEST_F(StorePackPurchaseTest, AFailedOpeningTakesTheSpinnerDownAndShowsNoReveal) {

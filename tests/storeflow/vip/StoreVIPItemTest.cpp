@@ -114,7 +114,7 @@ TEST_F(StoreVIPItemTest, BuyingThreeRegularPacksSendsTheBodyTakesTheCoinsAndReve
     cell->OnPlusAction();
     Proceed();
     ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<StorePackAnimationHandler>() != nullptr; }, 10));
-    EXPECT_EQ(BodySent(STORE_VIP_ITEM_BUY_URL), R"({"attributes":{"item_id":"p9","type":"pack","quantity":3,"is_dynamic":0}})");
+    EXPECT_EQ(BodySent(STORE_VIP_ITEM_BUY_URL), R"({"attributes":{"item_id":"p9","type":"pack","quantity":3,"is_dynamic":0,"purchase_id":"buy-1"}})");
     EXPECT_EQ(Coins(), 1000 - 750);
     EXPECT_FALSE(Spinner::Current().IsRunning());
     EXPECT_FALSE(cell->canPurchase);  // every unit left was bought
@@ -138,8 +138,58 @@ TEST_F(StoreVIPItemTest, AFreeBoxSendsIsFreeDeductsNothingAndOpensTheBox) {
     EXPECT_FALSE(cell->infoObject->activeSelf());
     Proceed();
     ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<Box>() != nullptr; }, 10));
-    EXPECT_EQ(BodySent(STORE_VIP_ITEM_BUY_URL), R"({"attributes":{"item_id":"b3","type":"box","quantity":1,"is_free":true}})");
+    EXPECT_EQ(BodySent(STORE_VIP_ITEM_BUY_URL), R"({"attributes":{"item_id":"b3","type":"box","quantity":1,"is_free":true,"purchase_id":"buy-1"}})");
     EXPECT_EQ(Coins(), 600);
+}
+
+// The server sells (1000 - 250) and keeps the purchase id; the first reply never arrives.
+TEST_F(StoreVIPItemTest, AnItemWhoseReplyWasLostIsSentAgainUnderItsIdOnEveryRoad) {
+    struct Case {
+        StoreItemType type;
+        const char* packType;
+        const char* url;
+        const std::string* reply;
+        const char* bodyEnd;  // the flat body closes once, the attributes twice
+    };
+    const Case cases[] = {
+        {StoreItemType::Packs, "regular", STORE_VIP_ITEM_BUY_URL, &STORE_VIP_ITEM_PURCHASE, "}}"},
+        {StoreItemType::Packs, "dynamic", "http://test/coins/v4/buy/with/coin", &STORE_VIP_ITEM_PURCHASE, "}"},
+        {StoreItemType::Boxes, "", STORE_VIP_ITEM_BUY_URL, &BOX_BOUGHT, "}}"},
+    };
+    const std::string after = Envelope(R"({"user_id":"u1","score":{"coins":750}})");
+    Reply(engine::HttpMethod::Get, "http://test/user/v4/user", after);
+    Reply(engine::HttpMethod::Get, USER_DETAILS_URL, after);
+    Reply(engine::HttpMethod::Put, STORE_VIP_ITEM_OPEN_URL, STORE_VIP_ITEM_CARDS);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.packType);
+        engine::FakeReply lost;
+        lost.connectionFailure = true;
+        http->Script(engine::HttpMethod::Post, c.url, lost);
+        hub->Data()->userDataModel->score.coins = 1000;
+        VIPData item = Item(10, 250, c.type);
+        item.pack_type = c.packType;
+        item.is_dynamic = std::string(c.packType) == "dynamic";
+        Fill(item);
+        const std::size_t sentBefore = BodiesSent(c.url).size();
+        Proceed();
+        Frames();
+        EXPECT_FALSE(Spinner::Current().IsRunning());
+        Reply(engine::HttpMethod::Post, c.url, *c.reply);
+        ExpectSlowReplyAlertAndReload();
+        ASSERT_TRUE(harness.StepUntil([] {
+            return engine::GameObject::FindObjectOfType<StorePackAnimationHandler>() != nullptr ||
+                   engine::GameObject::FindObjectOfType<Box>() != nullptr;
+        }, 10));
+        const std::vector<std::string> sent = BodiesSent(c.url);
+        ASSERT_EQ(sent.size(), sentBefore + 2);
+        EXPECT_EQ(sent[sentBefore], sent[sentBefore + 1]);
+        EXPECT_TRUE(sent.back().ends_with(R"(,"purchase_id":"buy-)" + std::to_string(purchaseIds) + "\"" + c.bodyEnd))
+            << sent.back();
+        EXPECT_TRUE(harness.StepUntil([&] { return Coins() == 750; }, 5)) << "the server's coins, taken once: " << Coins();
+        for (auto* reveal : engine::GameObject::FindObjectsOfType<StorePackAnimationHandler>()) engine::Destroy(reveal->gameObject());
+        for (auto* box : engine::GameObject::FindObjectsOfType<Box>()) engine::Destroy(box->gameObject());
+        harness.StepSeconds(Box::TIME_LIMIT_SECONDS + Box::REMOVE_SECONDS + 1);
+    }
 }
 
 TEST_F(StoreVIPItemTest, FlippingASecondPackTurnsTheFirstBack) {
