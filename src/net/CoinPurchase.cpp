@@ -1,20 +1,32 @@
 #include "src/net/CoinPurchase.h"
 
+#include "src/base/FeatureRegistry.h"
+#include "src/net/PurchaseIds.h"
+
+#include "engine/core/World.h"
 #include "engine/formats/Guid.h"
 #include "engine/formats/Json.h"
 #include "engine/log/Log.h"
 
 namespace game {
 
+namespace {
+// The offered ids (tests), else a new GUID.
+std::string NewId() {
+    PurchaseIds* ids = engine::World::Exists() ? Offered<PurchaseIds>() : nullptr;
+    return ids ? ids->NewPurchaseId() : engine::NewGuid();
+}
+}  // namespace
+
 const std::string& CoinPurchase::Begin(const std::string& body) {
-    _purchaseId = NewPurchaseId ? NewPurchaseId() : engine::NewGuid();
+    _purchaseId = NewId();
     _body = WithPurchaseId(body, _purchaseId);
     _isRepeat = false;
     return _body;
 }
 
 const std::string& CoinPurchase::BeginId() {
-    _purchaseId = NewPurchaseId ? NewPurchaseId() : engine::NewGuid();
+    _purchaseId = NewId();
     _body.clear();
     _isRepeat = false;
     return _purchaseId;

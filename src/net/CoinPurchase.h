@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace game {
@@ -10,8 +9,6 @@ namespace game {
 // result and charges nothing, or, when the first never reached the server, buys once.
 class CoinPurchase {
 public:
-    // A new purchase id for each purchase; tests put fixed ids here. Empty: a new GUID.
-    static inline std::function<std::string()> NewPurchaseId;
     static constexpr const char* PURCHASE_ID_KEY = "purchase_id";
 
     // A new purchase of body (a JSON object, its fields in "attributes" when it has them): the

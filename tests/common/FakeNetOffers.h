@@ -2,6 +2,7 @@
 
 #include "src/base/FeatureRegistry.h"
 #include "src/net/InformationAlert.h"
+#include "src/net/PurchaseIds.h"
 #include "src/net/RequestSpinner.h"
 #include "src/net/SessionEnd.h"
 
@@ -60,6 +61,13 @@ struct FakeRequestSpinner final : NetStandIn<game::RequestSpinner> {
     int started = 0;
     int stopped = 0;
     std::string spinnerParent;
+};
+
+// Purchase ids as next draws them.
+struct FakePurchaseIds final : NetStandIn<game::PurchaseIds> {
+    explicit FakePurchaseIds(std::function<std::string()> next) : next(std::move(next)) {}
+    std::string NewPurchaseId() override { return next(); }
+    std::function<std::string()> next;
 };
 
 }  // namespace testing_support

@@ -1,4 +1,5 @@
 #include "contest/ContestEndpointFixture.h"
+#include "common/FakeNetOffers.h"
 
 #include "src/contest/captain/ContestEntry.h"
 #include "src/net/CoinPurchase.h"
@@ -119,7 +120,7 @@ TEST_F(ContestEntryTest, ARefusedPaymentReleasesAndLeavesForAllContests) {
 }
 
 TEST_F(ContestEntryTest, ACreateWhoseReplyWasLostIsSentAgainUnderItsPurchaseIdAndPaidOnce) {
-    CoinPurchase::NewPurchaseId = [] { return "buy-1"; };
+    const testing_support::FakePurchaseIds ids([] { return std::string("buy-1"); });
     http->Script(HttpMethod::Put, "http://contest.test/c/season/s1/reserve?vip=False", FakeReply::Text(OK));
     http->Script(HttpMethod::Put, "http://contest.test/c/season/s1/coin-payment", FakeReply::Text(OK));
     FakeReply lost;
@@ -132,7 +133,6 @@ TEST_F(ContestEntryTest, ACreateWhoseReplyWasLostIsSentAgainUnderItsPurchaseIdAn
     };
     EXPECT_EQ(Road(Contest("COINS", 50, 0), 60),
               (std::vector<std::string>{"/season/s1/reserve?vip=False", "/season/s1/coin-payment", "/team", "/team"}));
-    CoinPurchase::NewPurchaseId = nullptr;
     const std::string first = Body(http->Requests()[2]);
     EXPECT_EQ(Body(http->Requests()[3]), first);
     EXPECT_TRUE(first.ends_with(R"(,"purchase_id":"buy-1"})")) << first;

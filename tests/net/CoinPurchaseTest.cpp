@@ -1,7 +1,12 @@
 #include "src/net/CoinPurchase.h"
 
+#include "common/FakeNetOffers.h"
+
+#include "engine/core/World.h"
+
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace game::testing {
@@ -25,8 +30,9 @@ TEST(CoinPurchaseTest, ThePurchaseIdGoesLastIntoTheAttributesOrTheFlatBody) {
 }
 
 TEST(CoinPurchaseTest, ARepeatSendsTheSameIdAndANewPurchaseDrawsAnother) {
+    engine::World world;
     int drawn = 0;
-    CoinPurchase::NewPurchaseId = [&] { return "id-" + std::to_string(++drawn); };
+    std::optional<testing_support::FakePurchaseIds> ids(std::in_place, [&] { return "id-" + std::to_string(++drawn); });
     CoinPurchase purchase;
     const std::string first = purchase.Begin(R"({"attributes":{"item_id":"p1"}})");
     EXPECT_EQ(first, R"({"attributes":{"item_id":"p1","purchase_id":"id-1"}})");
@@ -36,7 +42,7 @@ TEST(CoinPurchaseTest, ARepeatSendsTheSameIdAndANewPurchaseDrawsAnother) {
     EXPECT_TRUE(purchase.IsRepeat());
     EXPECT_EQ(purchase.Begin(R"({"attributes":{"item_id":"p1"}})"), R"({"attributes":{"item_id":"p1","purchase_id":"id-2"}})");
     EXPECT_FALSE(purchase.IsRepeat());
-    CoinPurchase::NewPurchaseId = nullptr;
+    ids.reset();
     // Without a source, a lower-case GUID.
     CoinPurchase drawnByItself;
     drawnByItself.Begin("{}");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/hub/HubFixture.h"
+#include "common/FakeNetOffers.h"
 
 #include "src/core/navigation/AlertView.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -20,7 +21,6 @@ namespace game::testing {
 class StorePurchaseTest : public HubTest {
 protected:
     explicit StorePurchaseTest(int coins) {
-        CoinPurchase::NewPurchaseId = [this] { return "buy-" + std::to_string(++purchaseIds); };
         AppConfig config = Config();
         config.remoteConfigURLForStoreBrand = "http://test/store-brand";
         AppConfig::SetInstance(config);
@@ -41,7 +41,6 @@ protected:
         hub->Data()->userDataModel = user;
     }
 
-    ~StorePurchaseTest() override { CoinPurchase::NewPurchaseId = nullptr; }
 
     // A holder on the top canvas, named as given.
     engine::GameObject& CellParent(const std::string& name) {
@@ -68,6 +67,7 @@ protected:
     }
 
     int purchaseIds = 0;  // the purchase ids drawn: "buy-1", "buy-2", ...
+    testing_support::FakePurchaseIds ids{[this] { return "buy-" + std::to_string(++purchaseIds); }};
 };
 
 }  // namespace game::testing

@@ -1,4 +1,5 @@
 #include "home/spin/SpinWheelFixture.h"
+#include "common/FakeNetOffers.h"
 #include "src/core/chrome/ChromeQueries.h"
 #include "common/FakeOffers.h"
 
@@ -235,7 +236,7 @@ TEST_F(SpinWheelTest, ABuyAsksFirstThenSpendsTheCoinsForTheSpins) {
 
 TEST_F(SpinWheelTest, SpinsWhosePurchaseReplyWasLostAreSentAgainUnderTheirIdAndTheServersCoinsShown) {
     OpenWheel(0, 0, 300);
-    CoinPurchase::NewPurchaseId = [] { return "buy-1"; };
+    const testing_support::FakePurchaseIds ids([] { return std::string("buy-1"); });
     // The server sells the spins (300 - 150) and keeps the purchase id; its reply never arrives.
     engine::FakeReply lost;
     lost.connectionFailure = true;
@@ -253,7 +254,6 @@ TEST_F(SpinWheelTest, SpinsWhosePurchaseReplyWasLostAreSentAgainUnderTheirIdAndT
     Reply(engine::HttpMethod::Post, BUY_SPIN_URL, Envelope("3"));
     ASSERT_TRUE(harness.Tap("RELOAD"));
     harness.StepSeconds(1);
-    CoinPurchase::NewPurchaseId = nullptr;
     std::vector<std::string> bodies;
     for (const auto& request : http->Requests())
         if (request.url == BUY_SPIN_URL && request.body) bodies.emplace_back(request.body->begin(), request.body->end());
