@@ -34,6 +34,7 @@ namespace game {
 namespace {
 
 constexpr float EASE_PER_SECOND = 0.001f;
+constexpr float SETTLE_PER_SECOND = 6;
 
 // Degrees in -180..180.
 float Wrap(float degrees) {
@@ -186,7 +187,9 @@ void ARViewController::Update() {
         countDownText->SetText(_countdown->GetFormatedText());
         if (_countdown->currenttime <= TICK_FROM && timeClickAudioSource) timeClickAudioSource->audio.SetMute(false);
     }
-    spinYaw = std::fmod(spinYaw + SPIN_DEGREES_PER_SECOND * dt, 360.0f);
+    // After a capture the card stops spinning and turns its face to the user.
+    if (MovetoCenter) spinYaw -= Wrap(spinYaw) * std::min(1.0f, SETTLE_PER_SECOND * dt);
+    else spinYaw = std::fmod(spinYaw + SPIN_DEGREES_PER_SECOND * dt, 360.0f);
     capturetime = CaptureRules::FacingValue(spinYaw);
     if (card) card->transform().SetLocalScale({std::max(0.05f, std::abs(std::cos(spinYaw * 3.14159265f / 180))), 1, 1});
     if (circle) circle->SetColor(capturetime < CaptureRules::greenTime ? captureColor : noncaptureColor);

@@ -85,9 +85,8 @@ void BuildAttributes(engine::TemplateBuilder& b, engine::GameObject& root, ARVie
     style::Label(name, FontRole::Title);
     auto& group = b.Text(panel.gameObject(), "GroupNameText", "", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {-2 * LOGO_SIDE - 60, 50}));
     style::Label(group, FontRole::Caption);
-    auto& logo = b.Image(panel.gameObject(), "TeamLogo", Theme::SurfaceRaised,
+    auto& logo = b.Image(panel.gameObject(), "TeamLogo", {1, 1, 1, 0},
                          engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-Theme::SpaceS - 10, -Theme::SpaceS - 10}, {LOGO_SIDE, LOGO_SIDE}));
-    logo.SetCornerRadius(LOGO_SIDE / 2);
     logo.transform().SetLocalScale({0, 0, 1});
     auto& picture = b.Image(logo.gameObject(), "logo", engine::Color::White(), engine::Stretch());
     picture.SetPreserveAspect(true);

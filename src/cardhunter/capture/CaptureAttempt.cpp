@@ -77,7 +77,11 @@ void ARViewController::Hit() {
     auto* controller = CardHunterController::Instance.get();
     if (_countdown) _countdown->DestroyTime();
     _countdown = nullptr;
-    if (statusText) statusText->SetText("");
+    if (statusText) {
+        statusText->SetText("");
+        engine::GameObject* band = statusText->gameObject().parent();
+        (band ? *band : statusText->gameObject()).SetActive(false);  // the label hides with its band
+    }
     if (KindCount() <= 0) return ShowNotEnoughCovers();
     if (Kind() == CoverType::baseCover) controller->SetBaseCovers(controller->baseCovers() - 1);
     else controller->SetInsertCovers(controller->insertCovers() - 1);
