@@ -112,11 +112,18 @@ TEST_F(CaptureFlowTest, TheCoverCounterRollsAtAMissAndAtAHit) {
     const engine::Ref<engine::Text> first = view.coversCountText[0], second = view.coversCountText[1];
     EXPECT_EQ(place(first), (std::pair<std::string, float>{"3", 6}));
     EXPECT_EQ(place(second), (std::pair<std::string, float>{"2", 121}));
+    // Only the shown count is seen (and read by a dump): the waiting one comes out as it rolls in.
+    EXPECT_TRUE(first->gameObject().activeSelf());
+    EXPECT_FALSE(second->gameObject().activeSelf());
     view.capturetime = 3;  // side on: a miss
     view.AngleCapture();
-    Seconds(0.6f);
+    Seconds(0.2f);
+    EXPECT_TRUE(second->gameObject().activeSelf());
+    Seconds(0.4f);
     EXPECT_EQ(place(second), (std::pair<std::string, float>{"2", 6}));
     EXPECT_EQ(place(first), (std::pair<std::string, float>{"1", 121}));
+    EXPECT_TRUE(second->gameObject().activeSelf());
+    EXPECT_FALSE(first->gameObject().activeSelf());
     EXPECT_EQ(view.coversCountText[0].get(), second.get());
     Seconds(0.6f);
     view.capturetime = 0.2f;  // facing: a hit

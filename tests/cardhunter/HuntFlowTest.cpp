@@ -14,6 +14,7 @@
 #include "engine/device/Sensors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Clipping.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RawImage.h"
 
@@ -165,6 +166,31 @@ TEST_F(HuntFlowTest, ATapHitsTheVenueDrawnUnderTheFingerOnATurnedTiltedMap) {
         Manager().HideVenueView();
         Seconds(0.1f);
     }
+}
+
+// Venues south of the user, on a map tilted to its start, fall towards the screen's foot: the
+// map ends above the free-covers band, so none of their labels shows under it.
+TEST_F(HuntFlowTest, NoVenueLabelShowsUnderTheFreeCoversBand) {
+    std::string venues;
+    for (int i = 1; i <= 12; ++i)
+        venues += std::string(i > 1 ? "," : "") + R"({"id":"s)" + std::to_string(i) +
+                  R"(","radius":30,"evengt_end_time":1800000000000,"geometry":{"coordinates":[)" + std::to_string(LAT - 0.008 * i) +
+                  R"(,-74.25]},"properties":{"name":"South","addr":"S)" + std::to_string(i) + R"("}})";
+    venuesReply = R"({"status":200,"data":[)" + venues + "]}";
+    Open();
+    screen->AddComponent<engine::Canvas>();
+    Seconds(0.5f);
+    const engine::Rect band = Manager().rewardpanel->transform().WorldRect();
+    int below = 0;  // labels that reach down into the band's rows, drawn or not
+    for (const auto& marker : Manager().mapObject->FindChild("World/Venues")->children()) {
+        const engine::GameObject& label = *marker->FindChild("Band");
+        engine::Rect drawn = label.transform().WorldRect();
+        below += drawn.y < band.yMax() && drawn.yMax() > band.y;
+        if (const auto clip = engine::ClipRect(label)) drawn = engine::Intersect(drawn, *clip);
+        const engine::Rect under = engine::Intersect(drawn, band);
+        EXPECT_FALSE(under.width > 0 && under.height > 0) << marker->name();
+    }
+    EXPECT_GT(below, 0);  // the case is there: some label would lie under the band
 }
 
 // What holds the map camera still, each alone: the orbit neither turns nor eases meanwhile.
