@@ -6,11 +6,11 @@
 #include "src/contest/captain/CaptainItem.h"
 #include "src/contest/captain/ContestCaptainSelection.h"
 #include "src/contest/grid/ContestFilterPanel.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/contest/grid/ContestCardTile.h"
 #include "src/contest/grid/ContestCardsTableView.h"
 #include "src/contest/hub/MultiContestCell.h"
-#include "src/core/hub/GameManager.h"
+#include "src/model/CardPositions.h"
 
 #include <algorithm>
 #include <string>
@@ -41,7 +41,7 @@ protected:
         Builder()->carousel->Select(code);
         return Until([&] {
             return Builder()->currentPosition == code && Grid()->list().userCards().size() > 1 &&
-                   Grid()->mSelectedPosition == GameManager::GetPositionString(code);
+                   Grid()->mSelectedPosition == CardPositions::GetPositionString(code);
         });
     }
     // Taps the first grid tile not picked yet whose card passes keep.

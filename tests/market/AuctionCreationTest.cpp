@@ -8,7 +8,7 @@
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/market/auction/AuctionBidsView.h"
 #include "src/market/auction/AuctionCardsTableView.h"
 #include "src/market/auction/AuctionCoinScroll.h"

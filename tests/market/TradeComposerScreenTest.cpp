@@ -2,7 +2,7 @@
 #include "market/MarketScreenFixture.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/market/TradeConfirmPopupHandler.h"
 #include "src/market/TradeTutorialController.h"

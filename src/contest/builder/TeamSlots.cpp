@@ -1,6 +1,6 @@
 #include "src/contest/builder/TeamSlots.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/model/CardPositions.h"
 
 #include <utility>
 
@@ -80,7 +80,7 @@ void Load(TeamPicks& picks, const CreateTeamBody& team,
     for (const auto& [slot, code] : order) {
         if (slot->card_id.empty()) continue;
         Card card;
-        GameManager::ConvertPositionToCard(card, *slot);
+        CardPositions::ConvertPositionToCard(card, *slot);
         picks.List(code).push_back(card);
         if (added) added(card, code);
     }

@@ -1,6 +1,6 @@
 #include "src/market/match/TradeMatchComposer.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/compose/CardFlight.h"
 #include "src/market/compose/CardsTableView.h"

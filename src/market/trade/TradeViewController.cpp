@@ -2,13 +2,13 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertModel.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/ChatService.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/trade/AllTradesView.h"
 #include "src/market/trade/TradeAPI.h"
@@ -113,7 +113,7 @@ void TradeMyActivityTabs::GetData() {
 void TradeViewController::Start() {
     MosvalBase::Start();
     // The trade rows' chat dots and the trade chat read the chat client's private history.
-    if (GameManager* hub = GameManager::GetInstance()) hub->InitChat();
+    ChatService::Current().InitChat();
     ReadHandOver();
     for (std::size_t i = 0; i < tabViews.size(); ++i) {
         if (tabViews[i]) tabViews[i]->SetActive(false);
