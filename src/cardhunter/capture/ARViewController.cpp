@@ -8,6 +8,7 @@
 #include "src/cardhunter/CardHunterUiManager.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/platform/ATSoundManager.h"
 #include "src/platform/SoundClipLoader.h"
 #include "src/platform/SoundSource.h"
@@ -113,6 +114,15 @@ void ARViewController::FillAttributes() {
     if (!locked.group_name.empty())
         if (engine::GameObject* group = panel.FindChild("GroupNameText"))
             if (auto* text = group->GetComponent<engine::Text>()) text->SetPlainText(ToUpper(locked.group_name));
+    engine::GameObject* logo = teamLogo ? teamLogo->FindChild("logo") : nullptr;
+    if (!logo) return;
+    logo->SetActive(false);  // until the team's logo comes
+    MediaCache::Current().GetTeamLogo(std::to_string(locked.team_id), [picture = engine::Ref(logo->GetComponent<engine::Image>())](
+                                                                          std::shared_ptr<engine::Sprite> sprite) {
+        if (!picture || !sprite) return;
+        picture->SetSprite(std::move(sprite));
+        picture->gameObject().SetActive(true);
+    });
 }
 
 void ARViewController::SetCardTypeOf(engine::Color look) {
