@@ -124,6 +124,7 @@ TEST_F(CaptureFlowTest, TheCoverCounterRollsAtAMissAndAtAHit) {
     EXPECT_EQ(place(first), (std::pair<std::string, float>{"1", 121}));
     EXPECT_TRUE(second->gameObject().activeSelf());
     EXPECT_FALSE(first->gameObject().activeSelf());
+    EXPECT_EQ(Manager().baseCoversText->text(), "2");  // the map's header agrees
     EXPECT_EQ(view.coversCountText[0].get(), second.get());
     Seconds(0.6f);
     view.capturetime = 0.2f;  // facing: a hit
@@ -254,6 +255,21 @@ TEST_F(CaptureFlowTest, ACaptureAnsweredAfterTheViewWentStillCreditsTheCardAndTh
     EXPECT_FALSE(marker.activeSelf());
     EXPECT_EQ(Map().mCardsCapturedCount, 1);  // its card left the map
     EXPECT_FALSE(Map().instantParent->FindChild("i1"));
+}
+
+TEST_F(CaptureFlowTest, LeavingWhileTheCaughtCardShowsTakesItOffTheMap) {
+    ARViewController& view = ToCamera();
+    view.capturetime = 0.2f;
+    view.AngleCapture();
+    Seconds(2);
+    EXPECT_EQ(Map().mCardsCapturedCount, 0);  // it goes when it reaches its slot
+    Manager().BackEvent();
+    Seconds(0.1f);
+    EXPECT_EQ(Manager().currentstate, CardHunterState::Map);
+    EXPECT_EQ(Map().mCardsCapturedCount, 1);
+    EXPECT_FALSE(Map().instantParent->FindChild("i1"));
+    Seconds(12);
+    EXPECT_EQ(Map().mCardsCapturedCount, 1);  // once
 }
 
 TEST_F(CaptureFlowTest, AFailedCaptureAnsweredLateCreditsNothing) {

@@ -60,6 +60,7 @@ void ARViewController::Awake() { Instance = this; }
 
 void ARViewController::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;
+    TakeCardOffTheMap();  // left before the card went to its slot: it is caught all the same
     if (_countdown) _countdown->DestroyTime();
     StopTick();
 }

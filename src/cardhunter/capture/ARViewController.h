@@ -121,6 +121,7 @@ private:
     void ShowCardDetails();
     void SlideRowsFrom(std::size_t row);
     void CardToSlot();
+    void TakeCardOffTheMap();
     // The venue's issued count goes up; its marker hides once the user has its last card.
     static void CountCapturedCard(CardHunterPoints& point);
     // A capture answered after the view went: the card is the user's all the same.
@@ -129,6 +130,7 @@ private:
 
     engine::Ref<Timer> _countdown;
     engine::Vector2 _downAt;
+    bool _cardOnMap = false;  // caught, and its marker still on the map
 };
 
 }  // namespace game

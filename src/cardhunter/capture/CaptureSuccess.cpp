@@ -49,6 +49,7 @@ void ARViewController::CreditLateCapture(bool ok, std::optional<CardHunterPoints
 void ARViewController::CaptureComplete() {
     auto* controller = CardHunterController::Instance.get();
     MovetoCenter = true;
+    _cardOnMap = true;
     if (capture) engine::Tweens::MoveAnchored(capture->transform(), WithY(capture->transform(), CAPTURE_GONE_Y), MOVE_SECONDS);
     if (controller && controller->currentSelctedPoint) CountCapturedCard(*controller->currentSelctedPoint);
     StopTick();
@@ -111,12 +112,18 @@ void ARViewController::CardToSlot() {
         engine::Tweens::Scale(cardPivot->transform(), {0.2f, 0.2f, 1}, CARD_TO_SLOT_SECONDS).SetEase(engine::Ease::InQuad);
     }
     if (attributePanel) attributePanel->SetActive(false);
-    engine::Invoke(*this, "ToMap", TO_MAP_SECONDS, [] {
+    engine::Invoke(*this, "ToMap", TO_MAP_SECONDS, [this] {
+        TakeCardOffTheMap();
         auto* controller = CardHunterController::Instance.get();
-        if (!controller) return;
-        if (controller->map) controller->map->DestroyInstantVenuCard(controller->currentSelctedPoint);
-        if (controller->uimanger) controller->uimanger->Setstate(CardHunterState::Map);
+        if (controller && controller->uimanger) controller->uimanger->Setstate(CardHunterState::Map);
     });
+}
+
+void ARViewController::TakeCardOffTheMap() {
+    if (!_cardOnMap) return;
+    _cardOnMap = false;
+    auto* controller = CardHunterController::Instance.get();
+    if (controller && controller->map) controller->map->DestroyInstantVenuCard(controller->currentSelctedPoint);
 }
 
 }  // namespace game
