@@ -33,6 +33,7 @@ constexpr float ACTION_Y = 130;         // the actions' centres in their row
 constexpr float CAPTURE_HEIGHT = 132;
 constexpr float ATTRIBUTES_HIDDEN_Y = -1500;
 constexpr float LOGO_SIDE = 100;
+constexpr float ARROW_SIDE = 160;
 
 engine::Layout Bottom(float x, float y, float width, float height) {
     return engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, y}, {width, height});
@@ -52,14 +53,18 @@ engine::GameObject& Band(engine::TemplateBuilder& b, engine::GameObject& parent,
     return band.gameObject();
 }
 
+// A hint on a disc of its own, so it reads over whatever the camera shows.
 engine::GameObject& Arrow(engine::TemplateBuilder& b, engine::GameObject& root, const char* name, const char* glyph,
                           const engine::Layout& layout) {
-    auto& arrow = b.Text(root, name, glyph, layout);
+    auto& disc = b.Image(root, name, Theme::Surface, layout);
+    disc.SetCornerRadius(Theme::RadiusPill);
+    disc.SetRaycastTarget(false);
+    auto& arrow = b.Text(disc.gameObject(), "Glyph", glyph, engine::Stretch());
     style::Label(arrow, FontRole::Icon);
-    arrow.SetFontSize(160);
+    arrow.SetFontSize(120);
     arrow.SetRaycastTarget(false);
-    arrow.gameObject().SetActive(false);
-    return arrow.gameObject();
+    disc.gameObject().SetActive(false);
+    return disc.gameObject();
 }
 
 // One attribute: its name, its value and a bar filled to value / 1000; it waits beside the panel.
@@ -182,10 +187,10 @@ engine::GameObject& BuildARView(engine::TemplateBuilder& b) {
     view.circle = &circle;
     view.frame = &frame;
 
-    view.leftArrow = &Arrow(b, root, "LeftArrow", icon::ChevronLeft, engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, ARViewController::CARD_REST_Y}, {160, 200}));
-    view.rightArrow = &Arrow(b, root, "RightArrow", icon::ChevronRight, engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, ARViewController::CARD_REST_Y}, {160, 200}));
-    view.upArrow = &Arrow(b, root, "UpArrow", icon::ExpandLess, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -STATUS_TOP - STATUS_HEIGHT - 20}, {200, 160}));
-    view.downArrow = &Arrow(b, root, "DownArrow", icon::ExpandMore, Bottom(0, Theme::BottomBarHeight + ACTIONS_HEIGHT + 140, 200, 160));
+    view.leftArrow = &Arrow(b, root, "LeftArrow", icon::ChevronLeft, engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, ARViewController::CARD_REST_Y}, {ARROW_SIDE, ARROW_SIDE}));
+    view.rightArrow = &Arrow(b, root, "RightArrow", icon::ChevronRight, engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, ARViewController::CARD_REST_Y}, {ARROW_SIDE, ARROW_SIDE}));
+    view.upArrow = &Arrow(b, root, "UpArrow", icon::ExpandLess, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -STATUS_TOP - STATUS_HEIGHT - 20}, {ARROW_SIDE, ARROW_SIDE}));
+    view.downArrow = &Arrow(b, root, "DownArrow", icon::ExpandMore, Bottom(0, Theme::BottomBarHeight + ACTIONS_HEIGHT + 140, ARROW_SIDE, ARROW_SIDE));
 
     BuildStatusBar(b, root, view);
     auto& hint = b.Image(root, "CaptureStatusBand", Theme::Surface, Bottom(0, Theme::BottomBarHeight + ACTIONS_HEIGHT + 20, 1000, 100));
