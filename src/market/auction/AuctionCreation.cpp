@@ -82,7 +82,7 @@ void AuctionCreation::GetAlbum() {
     auto* source = FeatureRegistry::Current().Find<TradeCardSource>();
     auto start = [self = engine::Ref(this)](std::vector<Album> list) {
         if (!self || !self->haveCardsTableView) return;
-        self->albums = compose::AlbumsByYear(list);
+        self->albums = compose::AlbumsNewestFirst(list);
         self->haveCardsTableView->SetAlbum(self->albums);
         self->haveCardsTableView->Picker().Start(self->albums.empty() ? "" : self->albums.front().album_name,
                                                  market::ViewerLevel());

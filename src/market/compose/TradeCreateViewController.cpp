@@ -88,7 +88,7 @@ void TradeCreateViewController::LoadCards() {
     // The pickers wait for the album list; without any album the user's cards go unfiltered.
     source->Albums([self = engine::Ref(this)](std::vector<Album> list) {
         if (!self) return;
-        self->albums = compose::AlbumsByYear(list);
+        self->albums = compose::AlbumsNewestFirst(list);
         TradePicker& give = self->haveCardsTableView->Picker();
         give.filterBody.attributes.level = market::ViewerLevel();
         give.filterBody.attributes.safe_cards = false;

@@ -87,7 +87,7 @@ void TradeMatchComposer::LoadAlbums() {
     if (!source) return;
     source->Albums([self = engine::Ref(this)](std::vector<Album> list) {
         if (!self) return;
-        self->albums = compose::AlbumsByYear(list);
+        self->albums = compose::AlbumsNewestFirst(list);
         engine::Invoke(*self, "GetHaveCards", 0.2f, [self] {
             if (self && self->cardsTableView && !self->cardsTableView->gameObject().activeSelf()) self->LoadFirstPage();
         });

@@ -257,19 +257,31 @@ void TradeViewController::OnAddSubView() {
 }
 
 void TradeViewController::OnRemoveLastSubView() {
+    if (LeavingScene()) return;
     if (previousSelectedTabView) previousSelectedTabView->SetActive(true);
 }
 
 void TradeViewController::OnDismissedSubviews(const std::any& data) {
+    if (LeavingScene()) return;
     if (data.has_value()) {
         if (previousSelectedTabView) previousSelectedTabView->SetActive(false);
         previousSelectedTabView = nullptr;
         return ShowTab(2);
     }
     if (tabViews.empty()) return;
+    // The tab already on screen stays as it is, as a tap on its own toggle would leave it.
+    if (currentTab >= 0 && currentTab < static_cast<int>(tabViews.size())) {
+        const engine::Ref<engine::GameObject>& shown = tabViews[static_cast<std::size_t>(currentTab)];
+        if (shown && shown->activeSelf() && shown == previousSelectedTabView) return;
+    }
     if (previousSelectedTabView) previousSelectedTabView->SetActive(false);
     previousSelectedTabView = nullptr;
     ShowTab(currentTab);
+}
+
+bool TradeViewController::LeavingScene() {
+    const SceneController* scenes = NavigationServices::Current().sceneController();
+    return scenes && scenes->Data && scenes->Data->sceneId != SceneType::TradeScene;
 }
 
 }  // namespace game
