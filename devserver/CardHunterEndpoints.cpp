@@ -66,9 +66,15 @@ ordered_json Venues(const DevRequest& request, double lat, double lon) {
     });
 }
 
-// A hit: the card is the user's; every third capture also grants 50 coins.
+// The cover a card of this venue takes: a hard cover for the stadium's special card, else a sleeve.
+const char* CoverOf(const std::string& venue) { return venue == "venue-stadium" ? "i_cvrs" : "b_cvrs"; }
+
+// A hit: the card is the user's for one cover of its kind; every third capture also grants 50 coins.
 DevReply Capture(const DevRequest& request, ordered_json& state) {
     ordered_json& hunter = Hunter(request, state);
+    ordered_json& covers = hunter[CoverOf(request.params.at("venue"))];
+    if (covers.get<int>() < 1) return DevReply::Json(200, {{"status", 400}, {"message", "No covers left"}});
+    covers = covers.get<int>() - 1;
     const int captured = hunter.value("captured", 0) + 1;
     hunter["captured"] = captured;
     ordered_json reward = {{"value", 0}, {"type", "coins"}, {"count", captured % 3 == 1 ? 50 : 0}, {"meta_id", ""}};
@@ -160,7 +166,7 @@ void InstallCardHunterEndpoints(DevServer& server) {
     });
     server.Handle("GET", "/cardhunter/lock/{venue}/card", [](const DevRequest& request, ordered_json&) {
         const std::string venue = request.params.at("venue");
-        const bool special = venue == "venue-stadium";
+        const bool special = CoverOf(venue) == std::string("i_cvrs");
         return Envelope({{"_id", "hunt-" + venue}, {"card_id", "hunt-card-" + venue}, {"card_type", special ? "special" : "base"},
                          {"name", special ? "Stadium Star" : "Street Runner"},
                          {"image_url", Address(request) + "/images/banners/" + venue + "?w=500&h=700&title=CARD"}});

@@ -19,6 +19,7 @@ namespace {
 constexpr float HUD_TOP = -Theme::TopBarHeight - Theme::SpaceS;
 constexpr float COUNTER_WIDTH = 300;
 constexpr float COUNTER_HEIGHT = 110;
+constexpr float REWARD_WIDTH = 640, REWARD_HEIGHT = 150;
 
 engine::Layout TopLeft(float x, float y, float w, float h) { return engine::Anchored({0, 1}, {0, 1}, {0, 1}, {x, y}, {w, h}); }
 engine::Layout TopRight(float x, float y, float w, float h) { return engine::Anchored({1, 1}, {1, 1}, {1, 1}, {x, y}, {w, h}); }
@@ -78,16 +79,16 @@ void BuildCardHunterHud(engine::TemplateBuilder& b, engine::GameObject& parent, 
     OnTap(*hud.FindChild("SleevesButton")->GetComponent<engine::Button>(), manager, [](CardHunterUiManager& m) { m.SleevesCoverButtonAction(); });
     OnTap(*hud.FindChild("HardCoversButton")->GetComponent<engine::Button>(), manager, [](CardHunterUiManager& m) { m.HardCoverButtonAction(); });
 
-    auto& reward = b.Image(hud, "RewardPanel", Theme::Surface, engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::BottomBarHeight + Theme::SpaceS}, {640, 150}));
-    style::Panel(reward);
+    auto& reward = b.Image(hud, "RewardPanel", Theme::Surface,
+                           engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, Theme::BottomBarHeight}, {0, REWARD_BAND_HEIGHT}));
     manager.rewardpanel = &reward.gameObject();
-    auto& timer = b.Panel(reward.gameObject(), "TimerObject", engine::Stretch());
+    auto& timer = b.Panel(reward.gameObject(), "TimerObject", engine::Centered(REWARD_WIDTH, REWARD_HEIGHT));
     manager.timerObject = &timer;
     auto& timerLabel = b.Text(timer, "FreeCoversText", "FREE COVERS IN", engine::Anchored({0, 0}, {0.6f, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
     style::Label(timerLabel, FontRole::Caption);
     manager.CountDownTimerText = &b.Text(timer, "CountDownTimerText", "00:00", engine::Anchored({0.6f, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
     style::Label(*manager.CountDownTimerText, FontRole::Number);
-    auto& claim = b.Button(reward.gameObject(), "ClaimButton", "CLAIM FREE COVERS", engine::Stretch());
+    auto& claim = b.Button(reward.gameObject(), "ClaimButton", "CLAIM FREE COVERS", engine::Centered(REWARD_WIDTH, REWARD_HEIGHT));
     style::PrimaryButton(claim);
     manager.claimObject = &claim.gameObject();
     claim.gameObject().SetActive(false);

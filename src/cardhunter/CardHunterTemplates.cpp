@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace game {
 
@@ -28,7 +29,10 @@ engine::GameObject& BuildCardHunterView(engine::TemplateBuilder& b) {
     root.AddComponent<engine::Image>().SetColor(Theme::Background);
     auto& controller = root.AddComponent<CardHunterController>();
     controller.viewName = "cardHunterView";
-    auto& mapCanvas = b.Panel(root, "MapCanvas", engine::Stretch());
+    // The map between the top bar and the free-covers band, cut at its edges.
+    constexpr float top = Theme::TopBarHeight, bottom = Theme::BottomBarHeight + REWARD_BAND_HEIGHT;
+    auto& mapCanvas = b.Panel(root, "MapCanvas", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - top) / 2}, {0, -(top + bottom)}));
+    mapCanvas.AddComponent<engine::RectMask2D>();
     auto& bg = b.Image(root, "BGPanel", Theme::Surface, engine::Stretch());
     auto& cards = b.Panel(root, "AllCardsParent", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -90}, {0, -180}));
     auto& managerObject = b.Panel(root, "UImanger", engine::Stretch());

@@ -45,6 +45,6 @@ TEST_F(GalleryContrastTest, EveryTextOfEveryPlayerScreenReadsWell) { ExpectEvery
 
 TEST_F(GalleryContrastTest, EveryTextOfEveryMarketScreenReadsWell) { ExpectEveryTextReadsWell(MARKET_WALK, 11); }
 
-TEST_F(GalleryContrastTest, EveryTextOfEveryContestScreenReadsWell) { ExpectEveryTextReadsWell(CONTEST_WALK, 8); }
+TEST_F(GalleryContrastTest, EveryTextOfEveryContestScreenReadsWell) { ExpectEveryTextReadsWell(CONTEST_WALK, 12); }
 
 }  // namespace

@@ -25,6 +25,7 @@ protected:
         config.CardHunterUserInstantCardVenu = base + "/cardhunter/instant-cards/";
         config.LockCard = base + "/cardhunter/lock/";
         config.CaptureCard = base + "/cardhunter/venue/";
+        config.GetUserDetails = base + "/cardhunter/user-details";
         Use(config);
     }
     bool Until(const std::function<bool()>& done) {
@@ -93,6 +94,18 @@ TEST_F(CardHunterDevServerTest, FromTheMapToACapturedInstantCard) {
     ASSERT_TRUE(reward);
     EXPECT_EQ(reward->type, "coins");
     EXPECT_EQ(reward->count, 50);  // the first capture's bonus
+
+    // The capture took one of the three sleeves a hunter starts with, as the app counts it.
+    std::optional<Combo> covers;
+    answered = false;
+    hunter.GetCardHunterUserDetails([&](bool ok, std::optional<Combo> combo) {
+        answered = true;
+        if (ok) covers = std::move(combo);
+    });
+    ASSERT_TRUE(Until([&] { return answered; }));
+    ASSERT_TRUE(covers);
+    EXPECT_EQ(covers->b_cvrs, 2);
+    EXPECT_EQ(covers->i_cvrs, 1);
 }
 
 TEST_F(CardHunterDevServerTest, TheStaticMapIsAPictureOfTheAskedSideAndNeedsAKey) {

@@ -1,4 +1,4 @@
-#include "cardhunter/CardHunterShellFixture.h"
+#include "cardhunter/HuntFlowFixture.h"
 
 #include "src/cardhunter/capture/ARViewController.h"
 #include "src/cardhunter/map/Maps.h"
@@ -14,6 +14,7 @@
 #include "engine/device/Sensors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Clipping.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RawImage.h"
 
@@ -28,71 +29,6 @@
 
 namespace game::testing {
 namespace {
-
-constexpr double LAT = 40.5, LNG = -74.25;
-
-// The map over the fake client: settings, venues, instant cards and the capture answered here.
-struct HuntFlowTest : CardHunterShellTest {
-    HuntFlowTest() {
-        AppConfig config = *AppConfig::Instance();
-        config.CardHunterSettings = "http://ch.test/settings";
-        config.GetFeaturePoints = "http://ch.test/venues/";
-        config.CardHunterUserInstantCardVenu = "http://ch.test/instant/";
-        config.CaptureCard = "http://ch.test/venue/";
-        config.staticMapURL = "http://cards.test/staticmap?";
-        config.staticMapKey = "map-key";
-        AppConfig::SetInstance(config);
-        Script({{0, {LAT, LNG, 5, 0}}});
-        engine::Permissions::Instance().SetGranted(CardHunterController::CAMERA_PERMISSION, true);
-        http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
-            const std::string& url = request.url;
-            if (url.starts_with("http://ch.test/settings"))
-                return engine::FakeReply::Text(R"({"status":200,"timestamp":1700000000,"data":{"instant_radius_in_meters":200,"instant_time_in_sec":60}})");
-            if (url.starts_with("http://ch.test/venues/")) return engine::FakeReply::Text(venuesReply);
-            if (url.starts_with("http://ch.test/instant/")) return engine::FakeReply::Text(instantReply);
-            if (url.starts_with("http://ch.test/venue/")) return engine::FakeReply::Text(captureReply);
-            if (url.starts_with("http://ch.test/lock/")) return engine::FakeReply::Text(lockReply);
-            if (url.starts_with("http://cards.test/")) return engine::FakeReply::Text(Png(4, 4));
-            if (url.starts_with("http://ch.test/user"))
-                return engine::FakeReply::Text(R"({"status":200,"timestamp":1700000000,"data":{"combo":{"b_cvrs":)" +
-                                               std::to_string(sleeves) + R"(,"i_cvrs":0}}})");
-            if (url.starts_with("http://ch.test/store")) return engine::FakeReply::Text(R"({"status":500})");
-            return engine::FakeReply::Text(R"({"status":200,"timestamp":1700000000})");
-        });
-    }
-    ~HuntFlowTest() override {
-        engine::LocationService::Instance().Reset();
-        engine::Gyroscope::Instance() = {};
-    }
-    static std::string Instants(int count) {
-        std::string list;
-        for (int i = 1; i <= count; ++i)
-            list += std::string(i > 1 ? "," : "") + R"({"id":"i)" + std::to_string(i) +
-                    R"(","radius":200,"geometry":{"coordinates":[40.5,-74.25]},"properties":{"img_url":"http://cards.test/i.png"}})";
-        return R"({"status":200,"data":[)" + list + "]}";
-    }
-    std::size_t Requests(const std::string& prefix) const {
-        std::size_t n = 0;
-        for (const auto& request : http->Requests()) n += request.url.starts_with(prefix);
-        return n;
-    }
-    Maps& Map() const { return *Manager().mapObject->GetComponent<Maps>(); }
-    // The fixes from the location service's start (the map's, two seconds after opening).
-    static void Script(std::vector<engine::LocationScript::Fix> fixes) {
-        engine::LocationScript script;
-        script.fixes = std::move(fixes);
-        engine::LocationService::Instance().Script(script);
-    }
-    // The user's position after walking this far north, from afterSeconds of the service on.
-    static engine::LocationScript::Fix Walked(double northMetres, double afterSeconds) {
-        return {afterSeconds, {LAT + northMetres / 111195.0, LNG, 5, 0}};
-    }
-
-    std::string venuesReply = R"({"status":200,"data":[]})";
-    std::string instantReply = Instants(3);
-    std::string captureReply = R"({"status":200,"data":"c1","reward":{"type":"coins","count":50}})";
-    int sleeves = 3;
-};
 
 TEST_F(HuntFlowTest, StandingStillTheFirstInstantQueryComesOnTheSixtyFirstTick) {
     Open();  // 2.5 s: the map came at 2 s, its check ticks each second from 3 s
@@ -232,137 +168,29 @@ TEST_F(HuntFlowTest, ATapHitsTheVenueDrawnUnderTheFingerOnATurnedTiltedMap) {
     }
 }
 
-// Takes the instant card i1 to the camera view with these sleeves.
-struct CaptureFlowTest : HuntFlowTest {
-    ARViewController& ToCamera() {
-        Open();
-        Seconds(61);
-        auto& controller = *CardHunterController::Instance;
-        controller.currentSelctedPoint = Map().mVenuDataResponce->front();
-        controller.LockSelectedPoint();
-        Seconds(0.5f);
-        EXPECT_EQ(Manager().currentstate, CardHunterState::ArView);
-        return *ARViewController::Instance;
+// Venues south of the user, on a map tilted to its start, fall towards the screen's foot: the
+// map ends above the free-covers band, so none of their labels shows under it.
+TEST_F(HuntFlowTest, NoVenueLabelShowsUnderTheFreeCoversBand) {
+    std::string venues;
+    for (int i = 1; i <= 12; ++i)
+        venues += std::string(i > 1 ? "," : "") + R"({"id":"s)" + std::to_string(i) +
+                  R"(","radius":30,"evengt_end_time":1800000000000,"geometry":{"coordinates":[)" + std::to_string(LAT - 0.008 * i) +
+                  R"(,-74.25]},"properties":{"name":"South","addr":"S)" + std::to_string(i) + R"("}})";
+    venuesReply = R"({"status":200,"data":[)" + venues + "]}";
+    Open();
+    screen->AddComponent<engine::Canvas>();
+    Seconds(0.5f);
+    const engine::Rect band = Manager().rewardpanel->transform().WorldRect();
+    int below = 0;  // labels that reach down into the band's rows, drawn or not
+    for (const auto& marker : Manager().mapObject->FindChild("World/Venues")->children()) {
+        const engine::GameObject& label = *marker->FindChild("Band");
+        engine::Rect drawn = label.transform().WorldRect();
+        below += drawn.y < band.yMax() && drawn.yMax() > band.y;
+        if (const auto clip = engine::ClipRect(label)) drawn = engine::Intersect(drawn, *clip);
+        const engine::Rect under = engine::Intersect(drawn, band);
+        EXPECT_FALSE(under.width > 0 && under.height > 0) << marker->name();
     }
-    std::vector<std::string> Bodies(const std::string& url) const {
-        std::vector<std::string> bodies;
-        for (const auto& request : http->Requests())
-            if (request.url == url) bodies.emplace_back(request.body ? std::string(request.body->begin(), request.body->end()) : "");
-        return bodies;
-    }
-};
-
-TEST_F(CaptureFlowTest, ThreeMissesSpendThreeSleevesWithTheSameBody) {
-    ARViewController& view = ToCamera();
-    for (int i = 0; i < 3; ++i) {
-        view.capturetime = 3;  // side on
-        view.AngleCapture();
-        Seconds(1.1f);
-    }
-    EXPECT_EQ(view.attempts, 3);
-    EXPECT_EQ(CardHunterController::Instance->baseCovers(), 0);
-    EXPECT_EQ(Bodies("http://ch.test/reduce"), std::vector<std::string>(3, R"({"attributes":{"i_cvrs":0,"b_cvrs":1}})"));
-    EXPECT_EQ(Requests("http://ch.test/venue/"), 0u);
-}
-
-TEST_F(CaptureFlowTest, AHitCapturesWithoutSpendingOnTheServerAndAddsItsReward) {
-    ARViewController& view = ToCamera();
-    const int coins = dataHandler.userDataModel->score.coins;
-    view.capturetime = 0.2f;
-    view.AngleCapture();
-    Seconds(0.2f);
-    EXPECT_EQ(Requests("http://ch.test/reduce"), 0u);
-    EXPECT_EQ(Requests("http://ch.test/venue/i1/card/c1/capture"), 1u);
-    EXPECT_EQ(dataHandler.userDataModel->score.coins, coins + 50);
-    EXPECT_EQ(CardHunterController::Instance->baseCovers(), 2);
-    Seconds(10);
-    EXPECT_EQ(Manager().currentstate, CardHunterState::Map);
-    EXPECT_EQ(Map().mCardsCapturedCount, 1);
-}
-
-TEST_F(CaptureFlowTest, WithoutCoversTheCaptureOpensTheStoreAndCountsNoAttempt) {
-    sleeves = 0;
-    lockReply = LockReply("gold");  // no covers check at the lock
-    ARViewController& view = ToCamera();
-    CardHunterController::Instance->coverType = CoverType::baseCover;
-    view.capturetime = 0;
-    view.AngleCapture();
-    Seconds(0.2f);
-    EXPECT_EQ(view.attempts, 0);
-    EXPECT_TRUE(Manager().isStoreOpen);
-    EXPECT_EQ(Requests("http://ch.test/venue/"), 0u);
-}
-
-TEST_F(CaptureFlowTest, TheCountdownEndReturnsToTheMapHalfASecondLater) {
-    ToCamera();
-    Seconds(119.5f);
-    EXPECT_EQ(Manager().currentstate, CardHunterState::ArView);
-    Seconds(1.5f);
-    EXPECT_EQ(Manager().currentstate, CardHunterState::Map);
-}
-
-TEST_F(CaptureFlowTest, WithoutGyroscopeDataTheCardStandsStraightAhead) {
-    ARViewController& view = ToCamera();
-    Seconds(0.1f);
-    EXPECT_FLOAT_EQ(view.cardYaw, 0);
-    EXPECT_FLOAT_EQ(view.cardPivot->transform().anchoredPosition().x, 0);
-}
-
-TEST_F(CaptureFlowTest, TheClockTicksAloudFromThirtySecondsLeftAndFallsSilentAtTheEnd) {
-    ARViewController& view = ToCamera();  // 119.5 s left
-    const engine::Ref<SoundSource> tick = view.timeClickAudioSource;
-    ASSERT_TRUE(tick);
-    EXPECT_TRUE(tick->isPlaying());
-    EXPECT_TRUE(tick->audio.mute());
-    Seconds(88);  // 31.5 s left
-    EXPECT_TRUE(tick->audio.mute());
-    Seconds(2);  // 29.5 s left
-    EXPECT_FALSE(tick->audio.mute());
-    Seconds(29.7f);  // the end: muted at once, gone with the view half a second later
-    ASSERT_TRUE(tick);
-    EXPECT_TRUE(tick->audio.mute());
-    Seconds(1);
-    EXPECT_FALSE(tick);
-}
-
-// Three sleeves: each roll brings in the waiting count (a cover fewer) and sends the shown one
-// down, to come back above it with one cover fewer again.
-TEST_F(CaptureFlowTest, TheCoverCounterRollsAtAMissAndAtAHit) {
-    ARViewController& view = ToCamera();
-    const auto place = [](const engine::Ref<engine::Text>& label) {
-        return std::pair{label->text(), label->transform().anchoredPosition().y};
-    };
-    const engine::Ref<engine::Text> first = view.coversCountText[0], second = view.coversCountText[1];
-    EXPECT_EQ(place(first), (std::pair<std::string, float>{"3", 6}));
-    EXPECT_EQ(place(second), (std::pair<std::string, float>{"2", 121}));
-    view.capturetime = 3;  // side on: a miss
-    view.AngleCapture();
-    Seconds(0.6f);
-    EXPECT_EQ(place(second), (std::pair<std::string, float>{"2", 6}));
-    EXPECT_EQ(place(first), (std::pair<std::string, float>{"1", 121}));
-    EXPECT_EQ(view.coversCountText[0].get(), second.get());
-    Seconds(0.6f);
-    view.capturetime = 0.2f;  // facing: a hit
-    view.AngleCapture();
-    Seconds(0.6f);
-    EXPECT_EQ(place(first), (std::pair<std::string, float>{"1", 6}));
-    EXPECT_EQ(place(second), (std::pair<std::string, float>{"0", 121}));
-}
-
-TEST_F(CaptureFlowTest, AHitSilencesTheClockAndTellsTheAttributionService) {
-    auto attribution = std::make_unique<engine::StandInAttribution>();
-    engine::StandInAttribution& told = *attribution;
-    engine::AttributionService::SetCurrent(std::move(attribution));
-    ARViewController& view = ToCamera();
-    const engine::Ref<SoundSource> tick = view.timeClickAudioSource;
-    view.capturetime = 0.2f;
-    view.AngleCapture();
-    Seconds(0.2f);
-    EXPECT_FALSE(tick);
-    ASSERT_EQ(told.Events().size(), 1u);
-    EXPECT_EQ(told.Events()[0].name, "card_hunter");
-    EXPECT_EQ(told.Events()[0].values, (std::map<std::string, std::string>{{"status", "Success"}}));
-    engine::AttributionService::SetCurrent(nullptr);
+    EXPECT_GT(below, 0);  // the case is there: some label would lie under the band
 }
 
 // What holds the map camera still, each alone: the orbit neither turns nor eases meanwhile.

@@ -1,4 +1,5 @@
 #include "src/cardhunter/capture/ARViewController.h"
+#include "src/cardhunter/capture/CaptureGeometry.h"
 #include "src/cardhunter/capture/CaptureRules.h"
 
 #include "src/base/TextCase.h"
@@ -7,6 +8,7 @@
 #include "src/cardhunter/CardHunterUiManager.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/platform/ATSoundManager.h"
 #include "src/platform/SoundClipLoader.h"
 #include "src/platform/SoundSource.h"
@@ -32,7 +34,7 @@ namespace game {
 namespace {
 
 constexpr float EASE_PER_SECOND = 0.001f;
-constexpr float HALF_VIEW = 540;
+constexpr float SETTLE_PER_SECOND = 6;
 
 // Degrees in -180..180.
 float Wrap(float degrees) {
@@ -58,6 +60,7 @@ void ARViewController::Awake() { Instance = this; }
 
 void ARViewController::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;
+    TakeCardOffTheMap();  // left before the card went to its slot: it is caught all the same
     if (_countdown) _countdown->DestroyTime();
     StopTick();
 }
@@ -112,6 +115,15 @@ void ARViewController::FillAttributes() {
     if (!locked.group_name.empty())
         if (engine::GameObject* group = panel.FindChild("GroupNameText"))
             if (auto* text = group->GetComponent<engine::Text>()) text->SetPlainText(ToUpper(locked.group_name));
+    engine::GameObject* logo = teamLogo ? teamLogo->FindChild("logo") : nullptr;
+    if (!logo) return;
+    logo->SetActive(false);  // until the team's logo comes
+    MediaCache::Current().GetTeamLogo(std::to_string(locked.team_id), [picture = engine::Ref(logo->GetComponent<engine::Image>())](
+                                                                          std::shared_ptr<engine::Sprite> sprite) {
+        if (!picture || !sprite) return;
+        picture->SetSprite(std::move(sprite));
+        picture->gameObject().SetActive(true);
+    });
 }
 
 void ARViewController::SetCardTypeOf(engine::Color look) {
@@ -146,12 +158,14 @@ void ARViewController::DecreaseCoverCount() {
     if (!shown || !waiting) return;
     engine::Tweens::Kill(shown->transform(), true);
     engine::Tweens::Kill(waiting->transform(), true);
+    waiting->gameObject().SetActive(true);
     engine::Tweens::MoveAnchored(waiting->transform(), {0, COUNT_SHOWN_Y}, COUNT_ROLL_SECONDS);
     engine::Tweens::MoveAnchored(shown->transform(), {0, COUNT_GONE_Y}, COUNT_ROLL_SECONDS)
         .OnComplete([self = engine::Ref(this), gone = shown] {
             if (!self || !gone) return;
             gone->transform().SetAnchoredPosition({0, COUNT_WAITING_Y});
             gone->SetText(std::to_string(self->KindCount() - 1));
+            gone->gameObject().SetActive(false);  // it waits out of sight for the next roll
         });
     std::swap(shown, waiting);
 }
@@ -183,7 +197,9 @@ void ARViewController::Update() {
         countDownText->SetText(_countdown->GetFormatedText());
         if (_countdown->currenttime <= TICK_FROM && timeClickAudioSource) timeClickAudioSource->audio.SetMute(false);
     }
-    spinYaw = std::fmod(spinYaw + SPIN_DEGREES_PER_SECOND * dt, 360.0f);
+    // After a capture the card stops spinning and turns its face to the user.
+    if (MovetoCenter) spinYaw -= Wrap(spinYaw) * std::min(1.0f, SETTLE_PER_SECOND * dt);
+    else spinYaw = std::fmod(spinYaw + SPIN_DEGREES_PER_SECOND * dt, 360.0f);
     capturetime = CaptureRules::FacingValue(spinYaw);
     if (card) card->transform().SetLocalScale({std::max(0.05f, std::abs(std::cos(spinYaw * 3.14159265f / 180))), 1, 1});
     if (circle) circle->SetColor(capturetime < CaptureRules::greenTime ? captureColor : noncaptureColor);
@@ -196,18 +212,33 @@ void ARViewController::LookAround() {
     const engine::Attitude attitude = engine::Gyroscope::Instance().attitude;
     const bool data = attitude.x != 0 || attitude.y != 0 || attitude.z != 0;
     if (data && !MovetoCenter) {
-        const float w = -attitude.w, z = -attitude.z;
-        cameraYaw = std::atan2(2 * (w * attitude.y + attitude.x * z), 1 - 2 * (attitude.y * attitude.y + attitude.x * attitude.x)) *
-                    180 / 3.14159265f;
+        const CaptureLook look = CaptureLook::FromAttitude(attitude);
+        cameraYaw = look.yaw;
+        cameraPitch = look.pitch;
     } else {
-        cameraYaw += (0 - cameraYaw) * std::clamp(engine::Time::time() * EASE_PER_SECOND, 0.0f, 1.0f);
+        const float ease = std::clamp(engine::Time::time() * EASE_PER_SECOND, 0.0f, 1.0f);
+        cameraYaw += Wrap(0 - cameraYaw) * ease;
+        cameraPitch += (0 - cameraPitch) * ease;
         cardYaw = 0;
     }
-    const float offset = Wrap(cardYaw - cameraYaw) * PIXELS_PER_DEGREE;
-    if (cardPivot) cardPivot->transform().SetAnchoredPosition({offset, cardPivot->transform().anchoredPosition().y});
-    const bool shown = infoBG && infoBG->activeSelf();
-    if (leftArrow) leftArrow->SetActive(!shown && offset < -HALF_VIEW);
-    if (rightArrow) rightArrow->SetActive(!shown && offset > HALF_VIEW);
+    const engine::Vector2 offset = {Wrap(cardYaw - cameraYaw) * PIXELS_PER_DEGREE, -cameraPitch * PIXELS_PER_DEGREE};
+    if (cardPivot) cardPivot->transform().SetAnchoredPosition({offset.x, CARD_REST_Y + offset.y});
+    distance = MeasureDistance();
+    ShowArrows();
+}
+
+float ARViewController::MeasureDistance() const {
+    return glm::length(CaptureGeometry::CardPosition(cardYaw, cameraYaw) - CaptureGeometry::CameraPosition(cameraPitch));
+}
+
+void ARViewController::ShowArrows() {
+    const bool info = infoBG && infoBG->activeSelf();
+    const CaptureGeometry::Arrows arrows = CaptureGeometry::ArrowsFor(
+        CaptureGeometry::CameraPosition(cameraPitch), CaptureGeometry::CardPosition(cardYaw, cameraYaw), info);
+    const std::pair<engine::Ref<engine::GameObject>&, bool> shown[] = {
+        {leftArrow, arrows.left}, {rightArrow, arrows.right}, {upArrow, arrows.up}, {downArrow, arrows.down}};
+    for (const auto& [arrow, on] : shown)
+        if (arrow && arrow->activeSelf() != on) arrow->SetActive(on);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/cardhunter/records/CardHunterRecords.h"
 #include "src/model/CoverType.h"
 #include "src/model/Reward.h"
 
@@ -36,12 +37,17 @@ public:
     static inline engine::Ref<ARViewController> Instance;
     static constexpr char TIMER_NAME[] = "CARD_TIMER";
     static constexpr float SPIN_DEGREES_PER_SECOND = 90;
-    static constexpr float CARD_DISTANCE = 700;   // scene units from the camera to the card
-    static constexpr float PIXELS_PER_DEGREE = 18;  // the card's move on screen as the phone turns
+    static constexpr float PIXELS_PER_DEGREE = 24;  // the card's move on screen as the phone turns
+    static constexpr float CARD_REST_Y = 120;       // the card pivot's place straight ahead
     static constexpr float TICK_FROM = 30;  // seconds left when the clock starts ticking aloud
     // The rolling counter's places: shown, gone below, waiting above.
     static constexpr float COUNT_SHOWN_Y = 6, COUNT_GONE_Y = -125, COUNT_WAITING_Y = 121;
     static constexpr float COUNT_ROLL_SECONDS = 0.5f;
+    // The success sequence's places: the capture button gone below and back as the card's slot,
+    // the congratulation banner in, the attribute panel up, its rows in from the side.
+    static constexpr float CAPTURE_GONE_Y = -133, CAPTURE_SLOT_Y = 66, BANNER_SHOWN_Y = -220, ATTRIBUTES_SHOWN_Y = 140;
+    static constexpr float ROW_AWAY_X = 1000;
+    static constexpr float tweenDuration = 0.2f;
 
     // -- capture/ARViewController.cpp
     void UpdateButtonStatus();
@@ -66,7 +72,9 @@ public:
     float capturetime = 10;
     float cardYaw = 0;   // where the card's pivot stands, degrees from straight ahead
     float spinYaw = 0;   // the card's own spin
-    float cameraYaw = 0;  // where the phone looks, degrees from straight ahead
+    float cameraYaw = 0;    // where the phone looks, degrees from straight ahead
+    float cameraPitch = 0;  // degrees above the horizon
+    float distance = 0;     // the card to the camera, in scene units, as last measured
     bool MovetoCenter = false;
     engine::Color baseCoverColor = {0.25f, 0.65f, 1, 1}, insertCovercolor = {1, 0.72f, 0.11f, 1};
     engine::Color failedToCapture = {0.9f, 0.15f, 0.15f, 1};
@@ -78,8 +86,9 @@ public:
     engine::Ref<SoundSource> timeClickAudioSource;
 
     // Set by the template.
-    engine::Ref<engine::GameObject> cardPivot, card, infoBG, congratsBanner, attributePanel, arBuyNow, leftArrow,
-        rightArrow;
+    engine::Ref<engine::GameObject> cardPivot, card, infoBG, congratsBanner, attributePanel, teamLogo, arBuyNow;
+    engine::Ref<engine::GameObject> leftArrow, rightArrow, upArrow, downArrow;
+    std::vector<engine::Ref<engine::GameObject>> attributeRows;  // slide in one after another
     engine::Ref<engine::Image> cardImage, circle, frame;
     engine::Ref<engine::Text> countDownText, coverKindText, statusText, buyNowText;
     std::array<engine::Ref<engine::Text>, 2> coversCountText;  // [0] shown, [1] waiting
@@ -98,17 +107,30 @@ private:
     void SetCardTypeOf(engine::Color look);
     void StopTick();
     void LookAround();
+    void ShowArrows();
+    float MeasureDistance() const;
     // -- capture/CaptureAttempt.cpp
+    static void PlayClip(const std::string& clip);
     void Hit();
     void Miss();
     void OnCaptured(bool ok, std::optional<StreakRewardData> reward);
-    void CaptureComplete();
-    void ShowCardDetails();
     void SetActionsInteractable(bool on);
     void ShowNotEnoughCovers();
+    // -- capture/CaptureSuccess.cpp
+    void CaptureComplete();
+    void ShowCardDetails();
+    void SlideRowsFrom(std::size_t row);
+    void CardToSlot();
+    void TakeCardOffTheMap();
+    // The venue's issued count goes up; its marker hides once the user has its last card.
+    static void CountCapturedCard(CardHunterPoints& point);
+    // A capture answered after the view went: the card is the user's all the same.
+    static void CreditLateCapture(bool ok, std::optional<CardHunterPoints> point);
+    static void AddCaptureReward(bool ok, const std::optional<StreakRewardData>& reward);
 
     engine::Ref<Timer> _countdown;
     engine::Vector2 _downAt;
+    bool _cardOnMap = false;  // caught, and its marker still on the map
 };
 
 }  // namespace game
