@@ -19,8 +19,12 @@ namespace {
 class ContestTutorialTest : public ContestScreenTest {
 protected:
     ContestTutorial* Tutorial() { return Find<ContestTutorial>(); }
+    // The builder over the listed hub; null (and a failure) when the hub never listed.
     ContestTutorial* OpenBuilder() {
-        HubListed();
+        if (!HubListed()) {
+            ADD_FAILURE() << "the contest hub never listed its contests";
+            return nullptr;
+        }
         ContestScreens::OpenBuilder(FreeContestOpenAnHour(), std::nullopt);
         harness.StepFrames(1);
         return Tutorial();
@@ -67,6 +71,7 @@ TEST_F(ContestTutorialTest, StepsOneToThreeComeBackUntilStepFourIsSeen) {
 }
 
 TEST_F(ContestTutorialTest, TheCaptainScreenShowsStepFourOnceWithItsFirstSlotAndItsNextEndsTheSteps) {
+    ASSERT_TRUE(HubListed());
     auto* captain = ContestHost::CreateSubScreen(ContestTeamCreation::CAPTAIN_PATH)->GetComponent<ContestCaptainSelection>();
     CreateTeamBody team;
     team.kicker.card_id = "k-1";

@@ -64,6 +64,16 @@ protected:
         }
         return chat.GetState() == engine::ChatService::State::Connected;
     }
+    // A new user's login works once the broker has read its password file again: asked until it
+    // does, for up to five seconds.
+    bool LetsInOnceReloaded(const std::string& userName, const std::string& password) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        do {
+            if (LetsIn(userName, password)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        } while (std::chrono::steady_clock::now() < deadline);
+        return false;
+    }
 
     engine::testing::ChatBroker broker;
     std::unique_ptr<devserver::DevServer> server;
@@ -73,14 +83,12 @@ TEST_F(ChatBrokerLoginTest, EachUserGetsInWithItsOwnBrokerPasswordOnly) {
     const ordered_json ann = GuestRecord("ann-device");
     const std::string annId = ann["user_id"], annPassword = ann.value("chat_password", "");
     ASSERT_GE(annPassword.size(), 16u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the broker reads its file again
-    EXPECT_TRUE(LetsIn(annId, annPassword));
+    EXPECT_TRUE(LetsInOnceReloaded(annId, annPassword));
 
     const ordered_json bob = GuestRecord("bob-device");
     const std::string bobId = bob["user_id"], bobPassword = bob.value("chat_password", "");
     ASSERT_NE(bobPassword, annPassword);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_TRUE(LetsIn(bobId, bobPassword));
+    EXPECT_TRUE(LetsInOnceReloaded(bobId, bobPassword));
     EXPECT_TRUE(LetsIn(annId, annPassword)) << "a later user leaves earlier ones in";
 
     EXPECT_FALSE(LetsIn(annId, bobPassword));
