@@ -138,6 +138,19 @@ DevReply Login(const DevRequest& request, ordered_json& state) {
     return DevReply::Error(400, "Unknown login type");
 }
 
+// The sign-up bonus a guest is offered (the record's "reg_coins"), credited when it signs up.
+constexpr int SIGN_UP_BONUS = 100;
+
+// A guest's account becomes a user's, with the sign-up bonus it was promised; once, as only a
+// guest's account is changed.
+void MakeUser(ordered_json& account) {
+    if (account.value("type", "") != "GUEST") return;
+    account["type"] = "USER";
+    if (!account["score"].is_object()) account["score"] = ordered_json::object();
+    ordered_json& coins = account["score"]["coins"];
+    coins = (coins.is_number_integer() ? coins.get<int>() : 0) + SIGN_UP_BONUS;
+}
+
 // A guest who signs up keeps what the guest had: the guest's account becomes the e-mail one.
 void AdoptGuest(ordered_json& state, const std::string& guestId, const std::string& email) {
     ordered_json& accounts = state["accounts"];
@@ -146,7 +159,7 @@ void AdoptGuest(ordered_json& state, const std::string& guestId, const std::stri
     if (guestId.empty() || !accounts.contains(guestKey) || accounts.contains(emailKey)) return;
     ordered_json account = std::move(accounts[guestKey]);
     accounts.erase(guestKey);
-    account["type"] = "USER";
+    MakeUser(account);
     account["source"] = "Email";
     account["email_id"] = email;
     accounts[emailKey] = std::move(account);
@@ -200,7 +213,7 @@ DevReply GetUser(const DevRequest& request, ordered_json& state, const DevServer
     ordered_json* account = Account(request, state);
     if (!account) return SessionExpired();
     ordered_json user = OwnRecord(*account, state, options);
-    if (request.QueryValue("reg_coins") == "1" && user["type"] == "GUEST") user["reg_coins"] = 100;
+    if (request.QueryValue("reg_coins") == "1" && user["type"] == "GUEST") user["reg_coins"] = SIGN_UP_BONUS;
     return AccountEnvelope("OK", user);
 }
 
@@ -255,7 +268,7 @@ DevReply UpdateUser(const DevRequest& request, ordered_json& state, const DevSer
         if (score->contains("coins") && (*score)["coins"].is_number()) (*account)["score"]["coins"] = (*score)["coins"];
     }
     // A guest saving its team stays a guest; the new-details form registers an account with an e-mail.
-    if (request.method == "POST" && !account->value("email_id", std::string()).empty()) (*account)["type"] = "USER";
+    if (request.method == "POST" && !account->value("email_id", std::string()).empty()) MakeUser(*account);
     return AccountEnvelope("Your details have been saved", OwnRecord(*account, state, options));
 }
 

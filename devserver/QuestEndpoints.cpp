@@ -62,10 +62,10 @@ ordered_json FirstAchievements() {
          {"tiers", ordered_json::array({Tier("bronze", 0, 3, false, "Bronze Trader", "Complete 3 trades", {Reward("coins", 100)}),
                                         Tier("silver", 0, 10, false, "Silver Trader", "Complete 10 trades", {Reward("vip", 24)})})}},
         {{"_id", "ach-2"}, {"achievement_id", "spinner"}, {"activity", "spin_wheel"}, {"name", "Spinner"},
-         {"tiers", ordered_json::array({Tier("bronze", 10, 5, true, "Bronze Spinner", "Spin the wheel 5 times", {Reward("xp", 20)}),
-                                        Tier("silver", 10, 10, false, "Silver Spinner", "Spin the wheel 10 times",
+         {"tiers", ordered_json::array({Tier("bronze", 0, 5, false, "Bronze Spinner", "Spin the wheel 5 times", {Reward("xp", 20)}),
+                                        Tier("silver", 0, 10, false, "Silver Spinner", "Spin the wheel 10 times",
                                              {Reward("coins", 500), Reward("vip", 24)}),
-                                        Tier("gold", 10, 25, false, "Gold Spinner", "Spin the wheel 25 times", {Reward("packs", 1, "GOLD PACK")})})}},
+                                        Tier("gold", 0, 25, false, "Gold Spinner", "Spin the wheel 25 times", {Reward("packs", 1, "GOLD PACK")})})}},
     });
 }
 
@@ -164,6 +164,17 @@ void InstallQuestEndpoints(DevServer& server) {
     server.Handle("PUT", "/achievements/{id}/tier/{tier}/claim", [&server](const DevRequest& request, ordered_json& state) {
         return ClaimTier(server, request, state);
     });
+}
+
+void CountSpins(ordered_json& state, const std::string& userId, int spins) {
+    for (ordered_json& achievement : ProgressOf(userId, state)["achievements"]) {
+        if (achievement.value("activity", "") != "spin_wheel") continue;
+        for (ordered_json& tier : achievement["tiers"]) {
+            const int done = tier.value("u_activity_count", 0) + spins;
+            tier["u_activity_count"] = done;
+            tier["enabled"] = done >= tier.value("activity_count", 0);
+        }
+    }
 }
 
 void ClaimReachedBadges(ordered_json& state, const std::string& userId) {

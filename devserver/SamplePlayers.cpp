@@ -28,9 +28,13 @@ int AddSamplePlayers(const std::filesystem::path& dataDir, nlohmann::ordered_jso
         state["accounts"][key] = account;
         state["accounts"][key]["email_id"] = address;
         state["passwords"][address] = password;
-        // A player of long standing has claimed the badges it reached.
-        if (account.contains("user_id") && account["user_id"].is_string())
-            ClaimReachedBadges(state, account["user_id"].get<std::string>());
+        // A player of long standing has spun the wheel and claimed the badges it reached.
+        if (account.contains("user_id") && account["user_id"].is_string()) {
+            const std::string userId = account["user_id"].get<std::string>();
+            const ordered_json spins = player.value("spins", ordered_json());
+            if (spins.is_number_integer() && spins.get<int>() > 0) CountSpins(state, userId, spins.get<int>());
+            ClaimReachedBadges(state, userId);
+        }
         ++added;
     }
     return added;

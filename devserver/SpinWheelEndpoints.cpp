@@ -7,6 +7,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/PurchaseOnce.h"
 #include "devserver/Endpoints.h"
+#include "devserver/QuestEndpoints.h"
 #include "devserver/UrlParts.h"
 #include "devserver/WallClock.h"
 
@@ -165,6 +166,9 @@ DevReply ClaimSpin(const DataFolder& data, const DevRequest& request, ordered_js
         reply["next_spin_time"] = (*wheels)["next_spin_time"];
         (*wheels)["last_claim_id"] = claimId;
         (*wheels)["last_claim_reply"] = reply;
+        // Last: counting the spin may add keys to the state, which moves what account and wheels point to.
+        const std::string userId = account->value("user_id", "");
+        if (!userId.empty()) CountSpins(state, userId, 1);
         return WheelEnvelope(reply);
     }
     return DevReply::Error(400, "This segment is not on the wheel");

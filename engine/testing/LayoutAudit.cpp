@@ -11,9 +11,11 @@
 #include "engine/ui/Clipping.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutIntent.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -56,10 +58,11 @@ public:
     }
 
     void CheckText(const TextFit& fit) {
-        if (!fit.object || !detail::IsSeen(*fit.object) || LayoutIntent::Allows(*fit.object, LayoutIntent::MayCutText))
-            return;
         // A field's text scrolls inside it.
-        if (fit.object->GetComponentInParent<InputField>()) return;
+        if (!fit.object || fit.object->GetComponentInParent<InputField>()) return;
+        // What runs into a text may hide its middle: it need only show.
+        if (fit.object->activeInHierarchy() && Shown(*fit.object)) CheckSiblings(fit);
+        if (!detail::IsSeen(*fit.object) || LayoutIntent::Allows(*fit.object, LayoutIntent::MayCutText)) return;
         if (auto fault = layout::TextFitFault(fit.box, fit.width, fit.height, fit.wordSplit))
             Add(*fit.object, "\"" + fit.text + "\" " + *fault);
     }
@@ -102,6 +105,39 @@ private:
             children.push_back({detail::IndexedPath(*child), OnScreen(*child)});
         }
         for (std::string& fault : layout::SiblingFaults(*flow, children)) Add(go, std::move(fault));
+    }
+
+    // A seen text's lines against what its siblings draw: their lines, or their pictures.
+    void CheckSiblings(const TextFit& fit) {
+        const GameObject* parent = fit.object->parent();
+        if (!parent || LayoutIntent::Allows(*parent, LayoutIntent::MayOverlap) ||
+            LayoutIntent::Allows(*fit.object, LayoutIntent::MayOverlap))
+            return;
+        for (const auto& child : parent->children()) {
+            const GameObject& sibling = *child;
+            if (&sibling == fit.object || !sibling.activeInHierarchy() || !(CanvasGroup::EffectiveAlpha(sibling) > 0)) continue;
+            const Placed placed{detail::IndexedPath(sibling), OnScreen(sibling)};
+            std::optional<std::string> fault;
+            if (const auto drawn = _lines.find(&sibling); drawn != _lines.end()) {
+                // Each pair once: from the earlier sibling.
+                if (sibling.GetSiblingIndex() < fit.object->GetSiblingIndex()) continue;
+                fault = layout::RunIntoFault(fit.lines, layout::Sibling::Text, {placed.path, drawn->second});
+            } else if (ShowsPicture(sibling)) {
+                fault = layout::RunIntoFault(fit.lines, layout::Sibling::Picture, placed);
+            }
+            if (fault) Add(*fit.object, "\"" + fit.text + "\" " + *fault);
+        }
+    }
+
+    // Whether go draws a picture of its own: vector art, a sprite with pixels or a texture.
+    static bool ShowsPicture(const GameObject& go) {
+        if (const auto* image = go.GetComponent<Image>(); image && image->enabled() && image->color().a > 0) {
+            if (image->art()) return true;
+            const auto& sprite = image->sprite();
+            if (sprite && sprite->texture && sprite->texture->width > 0 && !sprite->texture->pixels.empty()) return true;
+        }
+        const auto* raw = go.GetComponent<RawImage>();
+        return raw && raw->enabled() && raw->color().a > 0 && raw->texture() && raw->texture()->width > 0;
     }
 
     static bool IsControl(const GameObject& go) {

@@ -125,6 +125,16 @@ std::optional<std::string> EmptyTextFault(const Rect& rect, const Rect& shown, c
     return std::nullopt;
 }
 
+std::optional<std::string> RunIntoFault(const Rect& lines, Sibling kind, const Placed& sibling) {
+    if (!HasArea(lines) || !HasArea(sibling.rect) || !Overlap(lines, sibling.rect)) return std::nullopt;
+    if (kind == Sibling::Picture) {
+        const Rect both = Intersect(lines, sibling.rect);
+        if (Near(both.width, lines.width) && Near(both.height, lines.height)) return std::nullopt;
+    }
+    return "its lines " + Describe(lines) + " run into " + std::string(kind == Sibling::Text ? "the text " : "the picture ") +
+           sibling.path + " " + Describe(sibling.rect);
+}
+
 std::optional<std::string> TextOffScreenFault(const Rect& lines, const Rect& screen) {
     const Rect on = Intersect(lines, screen);
     if (!HasArea(lines) || (Near(on.width, lines.width) && Near(on.height, lines.height))) return std::nullopt;

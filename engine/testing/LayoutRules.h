@@ -33,6 +33,11 @@ std::optional<std::string> ControlPlacementFault(const Rect& control, const Rect
 // screen (shown: the part its masks and the screen leave).
 std::optional<std::string> EmptyTextFault(const Rect& rect, const Rect& shown, const std::string& text);
 
+// A text whose drawn lines run into a sibling's: another text's drawn lines, or a picture that
+// does not hold the lines wholly (a text written on its own picture is meant).
+enum class Sibling { Text, Picture };
+std::optional<std::string> RunIntoFault(const Rect& lines, Sibling kind, const Placed& sibling);
+
 // A text whose drawn lines run past the screen's edge.
 std::optional<std::string> TextOffScreenFault(const Rect& lines, const Rect& screen);
 

@@ -39,11 +39,11 @@ protected:
     }
 };
 
-TEST_F(GalleryContrastTest, EveryTextOfEveryGuestScreenReadsWell) { ExpectEveryTextReadsWell(GUEST_WALK, 34); }
+TEST_F(GalleryContrastTest, EveryTextOfEveryGuestScreenReadsWell) { ExpectEveryTextReadsWell(GUEST_WALK, 35); }
 
 TEST_F(GalleryContrastTest, EveryTextOfEveryPlayerScreenReadsWell) { ExpectEveryTextReadsWell(PLAYER_WALK, 13); }
 
-TEST_F(GalleryContrastTest, EveryTextOfEveryMarketScreenReadsWell) { ExpectEveryTextReadsWell(MARKET_WALK, 11); }
+TEST_F(GalleryContrastTest, EveryTextOfEveryMarketScreenReadsWell) { ExpectEveryTextReadsWell(MARKET_WALK, 13); }
 
 TEST_F(GalleryContrastTest, EveryTextOfEveryContestScreenReadsWell) { ExpectEveryTextReadsWell(CONTEST_WALK, 12); }
 

@@ -106,7 +106,6 @@ TEST_F(HomeRewardsTest, TheStreakDayAndTheDailyCoinsMoveTheCoinsCounter) {
     ASSERT_GT(start, 0);
     ASSERT_EQ(Run("waitfor TopCanvas/StreakRewardPopUp 20\nwait 1\ntap TopCanvas/StreakRewardPopUp/Panel/CloseButton\n"
                   "waitfor SKIP 10\ntap SKIP\nwait 3\n"
-                  "waitfor LATER 10\ntap LATER\nwait 1\n"  // the achievement announced after the reveal
                   "tap MainCanvas/HomePanel/HomeMiddleSection/Tabs/RewardsTab\nwait 2\n"
                   "tap MainCanvas/HomePanel/HomeMiddleSection/Pages/RewardsPanel/DailyCoins/ClaimButton\nwait 4\ndump\n"),
               0)

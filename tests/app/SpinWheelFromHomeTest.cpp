@@ -113,7 +113,6 @@ TEST_F(SpinWheelFromHomeTest, AUserOpensTheWheelFromHomeSpinsItAndCollectsTheRew
                   "waitfor MainCanvas/HomePanel 20\n"
                   "waitfor TopCanvas/StreakRewardPopUp 20\nwait 1\n"  // the day's streak reward, a pack
                   "tap TopCanvas/StreakRewardPopUp/Panel/CloseButton\nwaitfor SKIP 10\ntap SKIP\nwait 3\n"
-                  "waitfor LATER 10\ntap LATER\nwait 1\n"  // then the home announcement of an achievement
                   "tap \"SPIN WHEEL\"\nwaitfor SPIN 5\ntap SPIN\nwait 8\n"
                   "waitfor COLLECT 5\ntap COLLECT\nwait 1\nwaitfor \"FREE SPINS IN\" 5\n"),
               0)

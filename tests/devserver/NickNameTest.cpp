@@ -105,12 +105,16 @@ TEST_F(NickNameTest, AGuestSavingItsTeamIsStillOfferedTheSignUpBonus) {
     };
     ASSERT_EQ(SendDetails("POST", token, {{"team_id", "NE"}, {"source", "Guest"}}).status, 200);
     EXPECT_EQ(bonus(), 100);
+    EXPECT_EQ(User(token)["score"]["coins"], 500);
     ASSERT_EQ(SendDetails("POST", token, {{"email_id", "sam@example.com"}}).status, 200);
     EXPECT_EQ(bonus(), 0);
+    EXPECT_EQ(User(token)["score"]["coins"], 600) << "the promised bonus is credited";
+    ASSERT_EQ(SendDetails("POST", token, {{"email_id", "sam@example.com"}}).status, 200);
+    EXPECT_EQ(User(token)["score"]["coins"], 600) << "and only once";
 }
 
-// A guest who signs up keeps the guest's account (its id, coins and cards); a sign-up naming
-// no known guest starts fresh.
+// A guest who signs up keeps the guest's account (its id, coins and cards) and gets the sign-up
+// bonus it was offered; a sign-up naming no known guest starts fresh, with no bonus.
 TEST_F(NickNameTest, AGuestWhoSignsUpKeepsTheGuestsProgress) {
     const std::string guestToken = LogInAsGuest("g-7");
     const std::string guestUser = User(guestToken).value("user_id", "");
@@ -125,7 +129,7 @@ TEST_F(NickNameTest, AGuestWhoSignsUpKeepsTheGuestsProgress) {
     };
     const ordered_json kept = signUp("ann@example.com", "g-7");
     EXPECT_EQ(kept.value("user_id", ""), guestUser);
-    EXPECT_EQ(kept["score"]["coins"], 850);
+    EXPECT_EQ(kept["score"]["coins"], 950);
     EXPECT_EQ(kept["source"], "Email");
     EXPECT_EQ(kept["email_id"], "ann@example.com");
     EXPECT_TRUE(User(guestToken).empty()) << "the guest's session ends with the guest account";

@@ -4,6 +4,7 @@
 #include "src/net/APIHandler.h"
 
 #include "common/DevServerApiFixture.h"
+#include "devserver/QuestEndpoints.h"
 #include "src/home/HomeAPI.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,8 @@ TEST_F(RewardClaimDevServerTest, AReadyQuestIsClaimedOnceAndStaysClaimed) {
 
 TEST_F(RewardClaimDevServerTest, AReachedTierIsClaimedOnceWithAnEmptyPut) {
     ASSERT_TRUE(started);
+    EXPECT_EQ(ClaimTier("spinner", "silver"), false);  // no spins yet
+    server->WithState([](nlohmann::ordered_json& state) { devserver::CountSpins(state, "anonymous", 10); });
     EXPECT_EQ(ClaimTier("spinner", "silver"), true);
     EXPECT_EQ(ClaimTier("spinner", "silver"), false);
     EXPECT_EQ(ClaimTier("spinner", "gold"), false);  // target not met

@@ -106,6 +106,31 @@ TEST_F(SpinWheelDevServerTest, AClaimGrantsTheLandedSegmentAndPutsANewOneInItsPl
     EXPECT_EQ(Coins(), coins + 250);
 }
 
+// A new account has spun no wheel: its spin badge starts at nothing reached, and each spin of
+// its own counts, a repeated claim once.
+TEST_F(SpinWheelDevServerTest, TheSpinBadgeCountsTheAccountsOwnSpinsFromNone) {
+    ASSERT_TRUE(started);
+    const auto spinTiers = [&] {
+        const httplib::Headers headers = {{"Authorization", "Bearer " + token}};
+        auto reply = client->Get("/achievements", headers);
+        const ordered_json body = reply ? ordered_json::parse(reply->body, nullptr, false) : ordered_json();
+        std::string seen;
+        for (const auto& achievement : body["data"]["achievements"])
+            if (achievement.value("activity", "") == "spin_wheel")
+                for (const auto& tier : achievement["tiers"])
+                    seen += tier.value("tier_type", "") + " " + std::to_string(tier.value("u_activity_count", -1)) + "/" +
+                            std::to_string(tier.value("activity_count", -1)) + (tier.value("enabled", false) ? " reached" : "") +
+                            (tier.value("claimed", false) ? " claimed" : "") + "; ";
+        return seen;
+    };
+    EXPECT_EQ(spinTiers(), "bronze 0/5; silver 0/10; gold 0/25; ");
+    const auto wheels = Wheels();
+    ASSERT_TRUE(wheels);
+    ASSERT_TRUE(Claim(7, 0, wheels->regular.spin_wheel_id, "claim-a").ok);
+    ASSERT_TRUE(Claim(7, 0, wheels->regular.spin_wheel_id, "claim-a").ok);  // the same claim again
+    EXPECT_EQ(spinTiers(), "bronze 1/5; silver 1/10; gold 1/25; ");
+}
+
 TEST_F(SpinWheelDevServerTest, ARepeatedClaimIdIsAnsweredAsBeforeAndCountedOnce) {
     ASSERT_TRUE(started);
     const auto before = Wheels();

@@ -209,7 +209,8 @@ TEST_F(AuctionDetailsTest, TheSceneListsTheFeaturedAuctionsWithTheirStates) {
             R"({"status":200,"message":"","data":[)"
             R"({"_id":"a1","status":"running","expires_at":1700003600,"cur_bid_coins":150,"buy_now_coins":500,"is_featured":true,)"
             R"("user_info":{"user_id":"u9","nick_name":"Sam"},"bids":[{"bid_coins":150,"user_info":{"nick_name":"B"}}]},)"
-            R"({"_id":"a2","status":"running","expires_at":1699999000,"buy_now_coins":300,"user_info":{"user_id":"me","nick_name":"Me"}}]})");
+            R"({"_id":"a2","status":"running","expires_at":1699999000,"buy_now_coins":300,"user_info":{"user_id":"me","nick_name":"Me"}},)"
+            R"({"_id":"a3","status":"running","expires_at":1700003600,"buy_now_coins":300,"user_info":{"user_id":"u8","nick_name":""}}]})");
     });
     engine::GameObject* browser = engine::Resources::Instantiate(AuctionViewController::BROWSER_PATH);
     for (int i = 0; i < 15; ++i) world.Step(0.1f);  // the tab's list wakes a second after its choice
@@ -219,9 +220,10 @@ TEST_F(AuctionDetailsTest, TheSceneListsTheFeaturedAuctionsWithTheirStates) {
     }
     EXPECT_EQ(auctionUrls, std::vector<std::string>{"http://auction.test/auctions?featured=true&l=30&t=0"});
     auto* list = browser->GetComponent<AuctionSubTabs>()->tabViews[0].get();
-    ASSERT_EQ(list->Model().Auctions().size(), 2u);
+    ASSERT_EQ(list->Model().Auctions().size(), 3u);
     const auto& tiles = list->content->children();
-    ASSERT_EQ(tiles.size(), 2u);
+    ASSERT_EQ(tiles.size(), 3u);
+    EXPECT_EQ(tiles[2]->GetComponent<AuctionCell>()->nameText->text(), "PLAYER") << "a seller without a nick name";
     auto* running = tiles[0]->GetComponent<AuctionCell>();
     EXPECT_EQ(running->nameText->text(), "SAM");
     EXPECT_EQ(running->topBidPriceText->text(), "150");

@@ -130,7 +130,8 @@ TEST_F(TradeRowChatTest, AReplyAfterTheRowWentOpensNothing) {
     EXPECT_FALSE(Alert());
 }
 
-// Accepting settles the trade: the received cards show and nothing is left to answer.
+// Accepting settles the trade: the received cards show, nothing is left to answer, the header
+// says the trade is done with its countdown stopped, and an alert confirms it.
 TEST_F(TradeRowChatTest, AnAcceptedOfferLeavesNoAcceptOrRejectButtonBehind) {
     engine::GameObject* screen = engine::Resources::Instantiate(TradeMatchDetailsViewController::TEMPLATE_PATH);
     ASSERT_TRUE(screen);
@@ -145,6 +146,10 @@ TEST_F(TradeRowChatTest, AnAcceptedOfferLeavesNoAcceptOrRejectButtonBehind) {
     http->SetHandler([](const engine::HttpRequest&) {
         return engine::FakeReply::Text(R"({"status":200,"message":"The offer has been accepted","timestamp":"1700000000","data":null})");
     });
+    engine::GameObject& header = *screen->FindChild("Header/TradeMatchTradeCell/Views");
+    const auto headerText = [&](const char* path) { return header.FindChild(path)->GetComponent<engine::Text>()->text(); };
+    ASSERT_EQ(headerText("BidsCount"), "1 BID RECEIVED");
+    ASSERT_TRUE(header.FindChild("TimerBlock")->activeSelf());
     details->OnAcceptAction();
     ASSERT_TRUE(Alert());
     Alert()->RightButtonAction();  // YES
@@ -152,6 +157,16 @@ TEST_F(TradeRowChatTest, AnAcceptedOfferLeavesNoAcceptOrRejectButtonBehind) {
     ASSERT_FALSE(http->Requests().empty());
     EXPECT_TRUE(screen->FindChild("ReceivedPanel")->activeSelf());
     EXPECT_FALSE(screen->FindChild("AcceptPanel")->activeSelf());
+    EXPECT_EQ(headerText("BidsCount"), "TRADE COMPLETED");
+    EXPECT_TRUE(header.FindChild("BidsCount")->activeInHierarchy());
+    EXPECT_FALSE(header.FindChild("TimerBlock")->activeSelf()) << "the countdown stops";
+    const std::string shownTime = headerText("TimerBlock/Timer");
+    Seconds(2);
+    EXPECT_EQ(headerText("TimerBlock/Timer"), shownTime);
+    ASSERT_TRUE(Alert());
+    ASSERT_TRUE(Alert()->titleText && Alert()->descriptionText);
+    EXPECT_EQ(Alert()->titleText->text(), "SUCCESS");
+    EXPECT_EQ(Alert()->descriptionText->text(), "OFFER ACCEPTED!\nTHE TRADE IS COMPLETE");
 }
 
 TEST_F(TradeRowChatTest, TheRowsBlocksStandClearOfEachOther) {

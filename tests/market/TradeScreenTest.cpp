@@ -149,9 +149,11 @@ TEST_F(TradeScreenTest, TheOfferRowsStandOneUnderTheOtherAtTheirOwnHeight) {
     ASSERT_EQ(list->children().size(), 2u);
     const engine::Rect first = list->children()[0]->transform().WorldRect();
     const engine::Rect second = list->children()[1]->transform().WorldRect();
-    EXPECT_FLOAT_EQ(first.height, 110);  // not stretched to fill the list
-    EXPECT_FLOAT_EQ(second.height, 110);
-    EXPECT_GT(std::abs(second.y - first.y), 110 - 0.5f) << "the rows overlap";
+    EXPECT_FLOAT_EQ(first.height, 96);  // not stretched to fill the list
+    EXPECT_FLOAT_EQ(second.height, 96);
+    EXPECT_GT(std::abs(second.y - first.y), 96 - 0.5f) << "the rows overlap";
+    // No row is selected: no caption of an offer's cards.
+    EXPECT_FALSE(screen->FindChild("TradeRunningPanel/Offers/OfferCardsTitle")->activeInHierarchy());
 }
 
 TEST_F(TradeScreenTest, TheOwnerOfAnOpenTradeWaitingForAnAnswerGetsTheAcceptPanelOnAnOffer) {
@@ -178,6 +180,14 @@ TEST_F(TradeScreenTest, TheOwnerOfAnOpenTradeWaitingForAnAnswerGetsTheAcceptPane
             ASSERT_EQ(cards->children().size(), 1u);
             const engine::Rect card = cards->children()[0]->transform().WorldRect();
             EXPECT_LT(card.width, card.height);
+            // Its caption stands over it, the row over the caption, and the buttons below it (y up).
+            engine::GameObject* caption = screen->FindChild("TradeRunningPanel/Offers/OfferCardsTitle");
+            ASSERT_TRUE(caption && caption->activeInHierarchy());
+            EXPECT_EQ(caption->GetComponent<engine::Text>()->text(), "CARDS IN THIS OFFER");
+            const engine::Rect label = caption->transform().WorldRect();
+            EXPECT_GE(label.y, card.yMax());
+            EXPECT_GE(row->transform().WorldRect().y, label.yMax());
+            EXPECT_GE(card.y, screen->FindChild("AcceptPanel/AcceptButton")->transform().WorldRect().yMax());
         }
         engine::Destroy(*screen);
         Seconds(0.1f);

@@ -65,14 +65,13 @@ protected:
         });
         return ids;
     }
-    // From home (past the sample data's claimable achievement) to the pack wars, the first owned
+    // From home to the pack wars, the first owned
     // pack played, the whole battle and its summary, with a picture of the first turn and of the
     // summary. The room's master leads rounds 1, 3 and 5, the other player rounds 2 and 4; both
     // play their hand from the left, the leader on speed and skill.
     std::string Script(const std::string& name, bool master) const {
         std::string script =
-            "waitfor MainCanvas/HomePanel 30\nwaitfor TopCanvas/SingleTierRewardPopup 15\n"
-            "tap TopCanvas/SingleTierRewardPopup/Panel/SwitchGroup/LaterButton\nwait 1\n"
+            "waitfor MainCanvas/HomePanel 30\nwait 2\n"
             "tap MainCanvas/HomePanel/HomeMiddleSection/Tabs/ActivitiesTab\nwait 1\n"
             "drag \"MINI GAMES\" -400 0\nwait 1\ntap \"PACK WARS\"\n"
             "waitfor \"START PACK BATTLE\" 20\ntap \"START PACK BATTLE\"\nwait 1\ntap \"MY PACKS\"\n"

@@ -59,6 +59,7 @@ void CommonFilterAndSort::SetType(FilterType type, float yPos, bool canShowFilte
     }
     Usable(applyButton, false);
     Usable(subCollectionButton, false);
+    ShowSelectionNote();
 }
 
 // The "also" column of the modes: which switches and markers show.
@@ -110,6 +111,7 @@ void CommonFilterAndSort::BuildRows(int itemType) {
         clone->SetView();
     }
     cell->gameObject().SetActive(false);
+    ShowSelectionNote();  // new rows come unselected
 }
 
 void CommonFilterAndSort::RedrawRows(int itemType) {

@@ -25,6 +25,8 @@ class CommonFilterAndSort : public MosvalBase {
 public:
     static constexpr char TEMPLATE_PATH[] = "Prefabs/Filters/CommonFiltersPanel";
     static constexpr float OPEN_RISE = 1282;  // 1112 + 170 above the closed place
+    static constexpr char COLLECTION_COMBINATION_NOTE[] =
+        "IT'S MANDATORY TO SELECT THE COLLECTION & SUB-COLLECTION COMBINATION.";
 
     void SetType(FilterType type, float yPos, bool canShowFilter, const std::string& module, int defaultSortBy,
                  int defaultSortOrder, engine::GameObject* parent);
@@ -72,12 +74,17 @@ public:
     engine::Ref<engine::Button> applyButton, subCollectionButton;
     engine::Ref<engine::GameObject> m_BG, m_FilterPanel, touchStoppingObject, filterOnlyObject;
     engine::Ref<engine::Image> filterButtonImage, sortButtonImage;
+    // The open/close toggle's glyph: an open affordance while closed, a close mark while open.
+    engine::Ref<engine::Text> toggleGlyph;
+    // What the selection still needs before APPLY, in a mode that needs more than one choice.
+    engine::Ref<engine::Text> selectionNote;
     engine::Color selectionColor = engine::Color::White();
     engine::Color normalColor = engine::Color::White();
 
 private:
     // Lets the layout check pass the parts of the closed panel that lie below the screen.
     void MarkParked(bool parked);
+    void ShowSelectionNote();
     engine::Ref<CommonFilterItem> Template(int itemType) const;
     void ShowModeSwitches();
     void BuildRows(int itemType);

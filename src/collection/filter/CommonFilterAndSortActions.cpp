@@ -11,6 +11,7 @@
 #include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
+#include "src/ui/Icons.h"
 
 #include "engine/ui/LayoutIntent.h"
 #include "engine/ui/Canvas.h"
@@ -47,6 +48,7 @@ void CommonFilterAndSort::RowTapped(CommonFilterItem& row) {
     if (outcome.reloadCollections) LoadCollections();
     if (outcome.loadSubCollections) LoadSubCollections();
     Usable(applyButton, true);
+    ShowSelectionNote();
 }
 
 void CommonFilterAndSort::SortTapped(CommonFilterSortItem& row) {
@@ -60,6 +62,7 @@ void CommonFilterAndSort::SelectAll(int type) {
     RedrawRows(type);
     RedrawAllMarks();
     Usable(applyButton, true);
+    ShowSelectionNote();
 }
 
 void CommonFilterAndSort::SelectAlbum(const std::string& album_name) {
@@ -132,6 +135,7 @@ void CommonFilterAndSort::ResetFilter() {
         BuildTradeStatusRows();
         SetTradeData("ACTIVE");
     }
+    ShowSelectionNote();
     SetFilterBody(true);
 }
 
@@ -190,7 +194,15 @@ void CommonFilterAndSort::MoveDown() {
     filterpanel::Show(touchStoppingObject, false);
 }
 
+void CommonFilterAndSort::ShowSelectionNote() {
+    if (!selectionNote) return;
+    const bool missing = _selection.MissesCollectionCombination();
+    selectionNote->SetText(missing ? COLLECTION_COMBINATION_NOTE : "");
+    selectionNote->gameObject().SetActive(missing);
+}
+
 void CommonFilterAndSort::MarkParked(bool parked) {
+    if (toggleGlyph) toggleGlyph->SetText(parked ? icon::ExpandLess : icon::Close);
     // Closed, the panel is parked with all but its title below the screen's edge and bars.
     auto& intent = engine::DeclareLayoutLeeway(gameObject(), 0);
     if (parked) {

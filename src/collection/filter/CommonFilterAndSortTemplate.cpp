@@ -116,16 +116,19 @@ engine::GameObject& BuildCommonFiltersPanel(engine::TemplateBuilder& b) {
     auto& bg = b.Image(root, "BG", Theme::Surface, engine::Stretch());
     style::Panel(bg);
     panel.m_BG = engine::Ref<engine::GameObject>(&bg.gameObject());
-    // The title keeps a band of its own: the backdrop goes with the lists when they close.
+    // The title keeps a band of its own: the backdrop goes with the lists when they close. A tap
+    // on the band opens or closes the panel, as its toggle does.
     auto& band = b.Image(root, "TitleBand", Theme::Surface, engine::TopBand(TITLE_BAND_HEIGHT));
     band.SetCornerRadius(Theme::RadiusLarge);
-    band.SetRaycastTarget(false);
-    auto& title = b.Text(root, "TitleText", "FILTER & SORT", engine::TopBand(TITLE_BAND_HEIGHT));
+    auto& bandTap = band.gameObject().AddComponent<engine::Button>();
+    bandTap.onClick.Add([self] { if (self) self->MoveFilter(); });
+    auto& title = b.Text(band.gameObject(), "TitleText", "FILTER & SORT", engine::Stretch());
     style::Label(title, FontRole::Heading);
     panel.filterText = engine::Ref<engine::Text>(&title);
-    auto& close = b.Button(root, "CloseButton", icon::Close, Anchored({1, 1}, {1, 1}, {1, 1}, {-24, -12}, {88, 88}));
-    style::IconButton(close, icon::Close);
-    close.onClick.Add([self] { if (self) self->MoveFilter(); });
+    auto& toggle = b.Button(root, "ToggleButton", icon::ExpandLess, Anchored({1, 1}, {1, 1}, {1, 1}, {-24, -12}, {88, 88}));
+    style::IconButton(toggle, icon::ExpandLess);
+    toggle.onClick.Add([self] { if (self) self->MoveFilter(); });
+    panel.toggleGlyph = engine::Ref<engine::Text>(toggle.gameObject().GetComponentInChildren<engine::Text>(true));
 
     auto& switches = b.Panel(root, "Switches", Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -120}, {-48, 96}));
     auto& filterSwitch = b.Button(switches, "FilterButton", "FILTER", Anchored({0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {}, {-12, 0}));
@@ -158,6 +161,14 @@ engine::GameObject& BuildCommonFiltersPanel(engine::TemplateBuilder& b) {
     auto& trade = b.Text(tabs, "TradeTab", "TRADE STATUS", engine::Stretch());
     style::Label(trade, FontRole::Heading);
     panel.tradePanel = engine::Ref<engine::GameObject>(&trade.gameObject());
+
+    // Beside the lists' ALL buttons, under the tabs.
+    auto& note = b.Text(filters, "SelectionNote", "", Anchored({0, 1}, {1, 1}, {0, 1}, {0, -100}, {-220, 92}));
+    style::Label(note, FontRole::Caption);
+    note.SetAlignment(engine::TextAnchor::MiddleLeft);
+    note.SetColor(Theme::Accent);
+    panel.selectionNote = engine::Ref<engine::Text>(&note);
+    note.gameObject().SetActive(false);
 
     const engine::Layout listArea = engine::BelowTop(200);
     const char* listNames[] = {"TeamList", "CollectionList", "SubCollectionList", "PositionList", "LockList"};

@@ -266,6 +266,12 @@ FilterBody FilterSelection::Body() const {
                                      locks, false);
 }
 
+bool FilterSelection::MissesCollectionCombination() const {
+    if (_filterType != FilterType::TradeCardIWant) return false;
+    const FilterBody body = Body();
+    return body.attributes.collections.empty() || body.attributes.groups.empty();
+}
+
 nlohmann::ordered_json FilterSelection::FilterUsedParameters(const std::string& module, const FilterBody& body) const {
     const FilterBodyAttributes& a = body.attributes;
     std::string selectBy;

@@ -61,6 +61,9 @@ public:
     // The parameters of the "FilterUsed" event for a body built from this selection.
     nlohmann::ordered_json FilterUsedParameters(const std::string& module, const FilterBody& body) const;
     std::vector<std::string> SelectedTradeStatuses() const;
+    // Whether the selection lacks what its mode needs before APPLY: the cards-I-want list needs
+    // a collection and at least one of its sub-collections.
+    bool MissesCollectionCombination() const;
 
     std::vector<Row>& Rows(int itemType) { return _rows.at(itemType); }
     const std::vector<Row>& Rows(int itemType) const { return _rows.at(itemType); }

@@ -82,7 +82,8 @@ void BuildDailyCoinsTile(engine::TemplateBuilder& b, engine::GameObject& page, H
     const engine::Ref<RewardData> self(&data);
     data.middleView = &section;
     data.animator = &Glow(b, root);
-    b.Image(root, "CoinArt", engine::Color::White(), engine::Anchored({0, 1}, {0, 1}, {0.5f, 0.5f}, {44, -40}, {56, 56})).SetArt(art::Coin());
+    // The coin stands on the tile's corner, clear of the caption below it.
+    b.Image(root, "CoinArt", engine::Color::White(), engine::Anchored({0, 1}, {0, 1}, {0.5f, 0.5f}, {36, -30}, {56, 56})).SetArt(art::Coin());
     data.textScale = TILE_TEXT_SCALE;
     data.freeCoinsText = &TileText(b, root, "FreeCoinsText", 20, 170);
     data.freeCoinsText->SetText(FitRichTextSizes(DailyRewardsCountdown::WAITING_TEXT, TILE_TEXT_SCALE));

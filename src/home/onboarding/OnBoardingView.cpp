@@ -16,6 +16,7 @@
 
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 
 #include <array>
 
@@ -182,8 +183,23 @@ void OnBoardingView::EndTour() {
 }
 
 void OnBoardingView::EnableHand() {
-    SetHandPosition();
-    SetShown(go_tutorialHand, true);
+    // The hand waits for a screen over its target (a pack reveal, a pop-up) to close, and steps
+    // aside whenever one opens over it.
+    const bool covered = TargetCovered();
+    if (!covered && !(go_tutorialHand && go_tutorialHand->activeSelf())) SetHandPosition();
+    SetShown(go_tutorialHand, !covered);
+    engine::Invoke(*this, "EnableHand", COVER_CHECK_SECONDS, [this] { EnableHand(); });
+}
+
+bool OnBoardingView::TargetCovered() const {
+    const engine::GameObject* target = StepTarget();
+    if (!target) return false;
+    const engine::Vector2 centre = target->transform().WorldRect().center();
+    for (const engine::GameObject* hit = engine::EventSystem::current().RaycastTop(centre); hit; hit = hit->parent()) {
+        if (hit == target) return false;
+        if (hit == &gameObject()) return false;  // the tour's own hand and caption
+    }
+    return true;
 }
 
 void OnBoardingView::SetHandPosition() {
@@ -208,6 +224,7 @@ void OnBoardingView::PlaceBeside(const engine::GameObject& target, engine::GameO
 }
 
 void OnBoardingView::HideAll() {
+    engine::CancelInvoke(*this, "EnableHand");
     SetShown(step1, false);
     SetShown(go_startButton, false);
     SetShown(go_skipButton, false);

@@ -28,6 +28,8 @@ public:
     static constexpr float START_DELAY = 3;
     static constexpr float DIM_ALPHA = 205 / 255.0f;
     static constexpr float SKIP_GUARD_SECONDS = 1;
+    // How often a shown or waiting hand looks whether another screen covers its target.
+    static constexpr float COVER_CHECK_SECONDS = 0.25f;
 
     // The tour on screen, or null; home features ask it which tap the tour waits for.
     static OnBoardingView* Active() { return _active; }
@@ -89,6 +91,8 @@ private:
     void SetDimming(bool on);
     void SetModuleScrolling(bool on);
     engine::GameObject* StepTarget() const;
+    // Whether something other than the tour lies over the step's target, where a tap would land.
+    bool TargetCovered() const;
     // The hand at the target's edge and the caption beyond it, inside the tour's rectangle.
     void PlaceBeside(const engine::GameObject& target, engine::GameObject* hand, engine::GameObject* box);
 

@@ -19,6 +19,8 @@ namespace game {
 
 namespace {
 
+constexpr char UNNAMED_SELLER[] = "PLAYER";
+
 void ShowCellPart(engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -33,7 +35,9 @@ void AuctionCell::Load(const AuctionData& data, AuctionListView* listView) {
     if (icon && !auctionData.user_info.profile_picture.empty()) icon->Load(auctionData.user_info.profile_picture);
     if (topBidPriceText) topBidPriceText->SetText(std::to_string(auctionData.cur_bid_coins));
     if (sellPriceText) sellPriceText->SetText(std::to_string(auctionData.buy_now_coins));
-    if (nameText) nameText->SetText(ToUpper(auctionData.user_info.nick_name));
+    // A seller who has no nick name yet reads as the app's other screens show one.
+    const std::string& seller = auctionData.user_info.nick_name;
+    if (nameText) nameText->SetText(seller.empty() ? UNNAMED_SELLER : ToUpper(seller));
     if (bidsContent) {
         for (const auto& child : bidsContent->children()) engine::Destroy(child.get());
         for (const AuctionBids& bid : auctionData.bids) {

@@ -189,6 +189,9 @@ engine::GameObject& BuildDetails(engine::TemplateBuilder& b) {
     screen.timeLeftText->SetColor(Theme::TextDark);
     screen.needObject = &Label(b, header, "Need", "YOU NEED THIS CARD", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {340, -240}, {-340, 60}), FontRole::Caption).gameObject();
     screen.gotObject = &Label(b, header, "Got", "YOU OWN THIS CARD", engine::Anchored({0, 1}, {1, 1}, {0, 1}, {340, -240}, {-340, 60}), FontRole::Caption).gameObject();
+    // One of the two shows once the auction is loaded; before, neither is drawn over the other.
+    screen.needObject->SetActive(false);
+    screen.gotObject->SetActive(false);
 
     const float panelTop = top + 480;
     auto& mine = b.Panel(root, "MyAuctionPanel", Band(panelTop, 300));

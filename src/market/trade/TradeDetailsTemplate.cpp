@@ -27,6 +27,14 @@ constexpr float TRADE_DETAILS_HEADER_TOP = Theme::TopBarHeight + Theme::SpaceM;
 constexpr float CARDS_TOP = TRADE_DETAILS_HEADER_TOP + 770;
 constexpr float CELL_WIDTH = 104;
 constexpr float TRADE_DETAILS_CELL_HEIGHT = 146;
+// The offers block: its title, the rows, and under a selected row its cards with their caption,
+// all above the accept and reject buttons.
+constexpr float OFFERS_TOP = 256;
+constexpr float OFFERS_TITLE_HEIGHT = 60;
+constexpr float OFFER_ROW_HEIGHT = 96;
+constexpr float OFFER_CARDS_CAPTION_TOP = OFFERS_TITLE_HEIGHT + OFFER_ROW_HEIGHT + Theme::SpaceXS / 2;
+constexpr float OFFER_CARDS_CAPTION_HEIGHT = 36;
+constexpr float OFFER_CARDS_TOP = OFFER_CARDS_CAPTION_TOP + OFFER_CARDS_CAPTION_HEIGHT + Theme::SpaceXS / 2;
 
 engine::Text& Title(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
                     const engine::Layout& layout, FontRole role = FontRole::Heading) {
@@ -54,7 +62,7 @@ engine::Toggle& CardTab(engine::TemplateBuilder& b, engine::GameObject& bar, con
 }
 
 engine::GameObject& BuildOfferCell(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    auto& toggle = b.Toggle(parent, "OfferCell", "", engine::TopBand(110));
+    auto& toggle = b.Toggle(parent, "OfferCell", "", engine::TopBand(OFFER_ROW_HEIGHT));
     auto& row = toggle.gameObject();
     engine::GameObject& box = *row.FindChild("Background");
     engine::ApplyLayout(box.transform(), engine::Stretch());
@@ -107,10 +115,10 @@ engine::GameObject& BuildDetailsPanel(engine::TemplateBuilder& b) {
     auto& none = Title(b, running, "NoCards", "NO CARDS", Band(110, TRADE_DETAILS_CELL_HEIGHT), FontRole::Body);
     screen.noCardsFtue = &none.gameObject();
     // A selected offer's cards stand under its row (the others hide), above the accept/reject panel.
-    auto& offers = b.Panel(running, "Offers", engine::BelowTop(264));
+    auto& offers = b.Panel(running, "Offers", engine::BelowTop(OFFERS_TOP));
     screen.middleAnimSet = &offers;
-    Title(b, offers, "OffersTitle", "OFFERS", Band(0, 60));
-    auto& list = b.Panel(offers, "OffersContent", Band(64, 340));
+    Title(b, offers, "OffersTitle", "OFFERS", Band(0, OFFERS_TITLE_HEIGHT));
+    auto& list = b.Panel(offers, "OffersContent", Band(OFFERS_TITLE_HEIGHT, 340));
     auto& stack = list.AddComponent<engine::VerticalLayoutGroup>();
     stack.SetSpacing(Theme::SpaceXS);
     stack.SetChildControl(true, false);  // each row keeps its own height
@@ -118,7 +126,11 @@ engine::GameObject& BuildDetailsPanel(engine::TemplateBuilder& b) {
     screen.offersContent = &list;
     screen.toggleGroup = &offers.AddComponent<engine::ToggleGroup>();
     screen.toggleGroup->SetAllowSwitchOff(true);
-    screen.offerCardsContent = &CardRow(b, offers, "OfferCards", 64 + 110 + Theme::SpaceXS);
+    auto& caption = Title(b, offers, "OfferCardsTitle", "CARDS IN THIS OFFER",
+                          Band(OFFER_CARDS_CAPTION_TOP, OFFER_CARDS_CAPTION_HEIGHT), FontRole::Caption);
+    caption.SetAlignment(engine::TextAnchor::MiddleLeft);
+    screen.offerCardsTitle = &caption.gameObject();
+    screen.offerCardsContent = &CardRow(b, offers, "OfferCards", OFFER_CARDS_TOP);
     auto& accept = b.Panel(root, "AcceptPanel", engine::BottomBand(Theme::BottomBarHeight + Theme::ButtonHeight + Theme::SpaceS));
     screen.acceptPanel = &accept;
     auto& reject = b.Button(accept, "RejectButton", "REJECT", engine::Anchored({0.27f, 1}, {0.27f, 1}, {0.5f, 1}, {0, 0}, {460, Theme::ButtonHeight}));

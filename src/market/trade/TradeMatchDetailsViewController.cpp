@@ -19,6 +19,10 @@ namespace game {
 
 namespace {
 
+// The confirmation of an accepted offer.
+constexpr char TRADE_ACCEPTED_TITLE[] = "SUCCESS";
+constexpr char TRADE_ACCEPTED_TEXT[] = "OFFER ACCEPTED!\nTHE TRADE IS COMPLETE";
+
 void ShowObject(const engine::Ref<engine::GameObject>& object, bool on) {
     if (object) object->SetActive(on);
 }
@@ -79,6 +83,7 @@ void TradeMatchDetailsViewController::SetOfferCells() {
     _rows.clear();
     offeredUser.reset();
     ShowObject(offerCardsContent, false);
+    ShowObject(offerCardsTitle, false);
     ShowObject(middleAnimSet, tradeData.bids_count > 0);
     if (tradeData.bids_count <= 0 || !offerCellCache || !offersContent) return;
     const bool autoSelect = tradeData.TradeType() == ETradeType::direct &&
@@ -109,6 +114,7 @@ void TradeMatchDetailsViewController::OnSelectCell(OfferCell& cell, bool isCellS
         if (row) row->gameObject().SetActive(!isCellSelected || row.get() == &cell);
     }
     ShowObject(offerCardsContent, isCellSelected);
+    ShowObject(offerCardsTitle, isCellSelected);
     if (isCellSelected) SetOffersPanel();
 }
 
@@ -182,9 +188,12 @@ void TradeMatchDetailsViewController::OnAcceptAction() {
                                                                    {"Count_Bids", trade.bids_count},
                                                                    {"Status", "Accepted"}});
             trade.status = "successful";
+            // The header shows the settled trade: its countdown stops and its line says so.
+            if (self->mTradeMatchCell) self->mTradeMatchCell->SetData(trade, nullptr, true);
             ShowObject(self->tradeRunningPanel, false);
             ShowObject(self->acceptPanel, false);  // the trade is settled: nothing is left to answer
             self->NewCardsUpdate(self->offeredUser->proposed_cards);
+            market::Inform(TRADE_ACCEPTED_TITLE, TRADE_ACCEPTED_TEXT);
             // The lists behind this screen show the trade's new state when it closes.
             for (AllTradesView* list : engine::GameObject::FindObjectsOfType<AllTradesView>(true)) list->OnAPICallTradeList();
         });

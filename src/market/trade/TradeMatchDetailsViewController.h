@@ -65,6 +65,7 @@ public:
     std::vector<engine::Ref<TCCardCell>> cardCells;
     engine::Ref<engine::GameObject> noCardsFtue;
     engine::Ref<engine::GameObject> offersContent, offerCellCache, offerCardsContent, cardCellCache;
+    engine::Ref<engine::GameObject> offerCardsTitle;  // the caption over the selected offer's cards
     engine::Ref<engine::GameObject> middleAnimSet, tradeRunningPanel, newCardContent, receivedPanel, acceptPanel;
     engine::Ref<engine::Toggle> leftToggle, rightToggle;
     engine::Ref<engine::ToggleGroup> toggleGroup;

@@ -112,7 +112,14 @@ TradeRowLook LookOfTradeRow(const TradeResponse& trade, const std::string& viewe
     look.showCountdown = !look.finished;
     look.chatDisabled = kind == ETradeType::open || look.finished;
     look.chat = !look.chatDisabled;
-    if (detailsMode) return look;
+    if (detailsMode) {
+        // The details' header says a settled trade is done, in the my-trades list's word for it.
+        if (state == ETradeState::successful) {
+            look.showOffersLine = true;
+            look.offersLine = "TRADE COMPLETED";
+        }
+        return look;
+    }
     if (kind == ETradeType::TradeMatch) {
         MatchButtons(look, trade, viewerId, state);
     } else {

@@ -144,6 +144,29 @@ TEST(FilterSelectionTest, AlbumsAndCollectionsChooseWhatIsListed) {
     EXPECT_TRUE(s.Rows(SUB_COLLECTION_ITEM)[1].isSelected);
 }
 
+// The cards-I-want list needs a collection and one of its sub-collections; no other mode asks for
+// a pair of choices.
+TEST(FilterSelectionTest, TheCardsIWantListMissesItsCombinationUntilACollectionAndASetAreChosen) {
+    FilterSelection want = Selection(FilterType::TradeCardIWant);
+    EXPECT_TRUE(want.MissesCollectionCombination());
+    want.SetCollections({{.collection_id = "c1", .collection_name = "Icons"}});
+    want.TapRow(COLLECTION_ITEM, 0);
+    EXPECT_TRUE(want.MissesCollectionCombination()) << "a collection without a set";
+    want.SetCollectionGroups({{._id = "g1", .group_name = "Legends"}, {._id = "g2", .group_name = "Rookies"}});
+    want.TapRow(SUB_COLLECTION_ITEM, 1);
+    EXPECT_FALSE(want.MissesCollectionCombination());
+    want.TapRow(SUB_COLLECTION_ITEM, 1);  // the set unselected again
+    EXPECT_TRUE(want.MissesCollectionCombination());
+    want.SelectAll(SUB_COLLECTION_ITEM);
+    EXPECT_FALSE(want.MissesCollectionCombination());
+    want.Reset();
+    EXPECT_TRUE(want.MissesCollectionCombination());
+
+    for (FilterType type : {FilterType::All, FilterType::Trade, FilterType::TradeCardIGive, FilterType::Auction}) {
+        EXPECT_FALSE(Selection(type).MissesCollectionCombination()) << static_cast<int>(type);
+    }
+}
+
 TEST(FilterSelectionTest, SelectAllAndResetKeepWhatTheyShould) {
     FilterSelection s;
     s.SetType(FilterType::All, 3, 1, 2, Teams(), Albums(), {});

@@ -5,9 +5,12 @@
 #include "src/base/FeatureRegistry.h"
 #include "src/core/seams/TradeMatchTutorials.h"
 #include "src/market/TradeTutorialController.h"
+#include "src/ui/Icons.h"
 
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 #include <vector>
@@ -110,6 +113,45 @@ TEST_F(CommonFilterAndSortTest, TheOpenPanelsRowsStandOneBelowTheOther) {
                 << "row " << i;
         }
     }
+}
+
+// Closed, the panel's toggle offers to open it; open, to close it. A tap on the title band does
+// what the toggle does.
+TEST_F(CommonFilterAndSortTest, TheToggleShowsWhatItWillDoAndTheTitleBandTogglesToo) {
+    ASSERT_NE(panel, nullptr);
+    panel->SetType(FilterType::Trade, -1282, true, "Trade", 0, 0, nullptr);
+    engine::GameObject* toggle = panel->gameObject().FindChild("ToggleButton");
+    engine::GameObject* band = panel->gameObject().FindChild("TitleBand");
+    ASSERT_TRUE(toggle && band);
+    const auto glyph = [&] { return toggle->GetComponentInChildren<engine::Text>()->text(); };
+    EXPECT_EQ(glyph(), icon::ExpandLess);
+    EXPECT_EQ(band->FindChild("TitleText")->GetComponent<engine::Text>()->text(), "FILTER & SORT");
+    auto* bandButton = band->GetComponent<engine::Button>();
+    ASSERT_TRUE(bandButton);
+    bandButton->onClick.Raise();
+    EXPECT_TRUE(panel->isShowing);
+    EXPECT_EQ(glyph(), icon::Close);
+    bandButton->onClick.Raise();
+    EXPECT_FALSE(panel->isShowing);
+    EXPECT_EQ(glyph(), icon::ExpandLess);
+    toggle->GetComponent<engine::Button>()->onClick.Raise();
+    EXPECT_TRUE(panel->isShowing);
+    panel->MoveDown();
+    EXPECT_EQ(glyph(), icon::ExpandLess);
+}
+
+// The cards-I-want panel says what APPLY still needs, in the trade screens' words; the other
+// modes say nothing.
+TEST_F(CommonFilterAndSortTest, TheCardsIWantPanelSaysItNeedsACollectionAndASet) {
+    ASSERT_NE(panel, nullptr);
+    panel->SetType(FilterType::TradeCardIWant, -1282, true, "Trade", 0, 0, nullptr);
+    ASSERT_TRUE(panel->selectionNote);
+    EXPECT_TRUE(panel->selectionNote->gameObject().activeSelf());
+    EXPECT_EQ(panel->selectionNote->text(), "IT'S MANDATORY TO SELECT THE COLLECTION & SUB-COLLECTION COMBINATION.");
+    panel->ResetFilter();
+    EXPECT_TRUE(panel->selectionNote->gameObject().activeSelf());
+    panel->SetType(FilterType::TradeCardIGive, -1282, true, "Trade", 0, 0, nullptr);
+    EXPECT_FALSE(panel->selectionNote->gameObject().activeSelf());
 }
 
 TEST_F(CommonFilterAndSortTest, TheSortOnlyModeOpensOnTheSortList) {

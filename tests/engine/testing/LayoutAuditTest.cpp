@@ -2,6 +2,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/LayoutAudit.h"
+#include "engine/media/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -92,6 +93,89 @@ TEST_F(LayoutAuditTest, ScrolledAwayAndParkedPopUpTextsAreNoFault) {
     std::vector<std::string> withDrawer = expected;
     withDrawer.push_back("Canvas/PopUps/Drawer/Title");
     EXPECT_EQ(Paths(), withDrawer);
+}
+
+// The screen with a bottom menu and a pay button: the button's "PLAY" and its coin glyph are
+// siblings, the coin on the label's last letter; a picture half under the title; the CAPTURE
+// button half under the bottom menu, which is drawn over it.
+void BuildCrowdedScreen(engine::Scene&) {
+    engine::TemplateBuilder b;
+    auto& canvas = b.Canvas("Canvas");
+    auto& pay = b.Button(canvas, "PayButton", "PLAY", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 400}, {600, 128}));
+    b.Text(pay.gameObject(), "CoinIcon", "$", engine::Anchored({0.5f, 0}, {0.5f, 1}, {0, 0.5f}, {40, 0}, {60, 0}));
+    auto& title = b.Text(canvas, "Title", "MYSTERY BOX", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -300}, {0, 100}));
+    title.gameObject();
+    auto& badge = b.Image(canvas, "Badge", engine::Color::White(), engine::Anchored({0, 1}, {0, 1}, {0, 1}, {500, -320}, {100, 100}));
+    auto texture = std::make_shared<engine::Texture>(engine::Texture{1, 1, {255, 255, 255, 255}, "badge", 1});
+    badge.SetSprite(std::make_shared<engine::Sprite>(engine::Sprite{texture, {0, 0, 1, 1}}));
+    b.Button(canvas, "CaptureButton", "CAPTURE", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 150}, {360, 158}));
+    auto& menu = b.Image(canvas, "BottomMenu", engine::Color::White(), engine::BottomBand(200)).gameObject();
+    engine::DeclareLayoutRole(menu, LayoutIntent::Role::Chrome);
+    b.Button(menu, "Home", "HOME", engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {20, 0}, {200, 0}));
+}
+
+struct CrowdedScreenTest : ::testing::Test {
+    void SetUp() override {
+        engine::SceneManager::ClearRegistry();
+        engine::SceneManager::RegisterScene(0, "Crowded", BuildCrowdedScreen);
+        ASSERT_TRUE(harness.Boot(0));
+    }
+    void TearDown() override { engine::SceneManager::ClearRegistry(); }
+
+    // A text's lines as a renderer would measure them: width x height about its box's centre (y down).
+    engine::TextFit Lines(const std::string& path, float width, float height) {
+        engine::GameObject* go = harness.Find(path);
+        const engine::Rect r = go->transform().WorldRect();
+        const float top = harness.world().ScreenSize().y - r.yMax();
+        engine::TextFit fit;
+        fit.object = go;
+        fit.path = path;
+        fit.text = go->GetComponent<engine::Text>()->text();
+        fit.box = {r.x, top, r.width, r.height};
+        fit.lines = {r.x + (r.width - width) / 2, top + (r.height - height) / 2, width, height};
+        fit.width = static_cast<int>(width);
+        fit.height = static_cast<int>(height);
+        return fit;
+    }
+    std::vector<std::string> Faults(const std::vector<engine::TextFit>& texts) {
+        std::vector<std::string> found;
+        for (const engine::LayoutFault& fault : engine::FindLayoutFaults(harness.world(), texts))
+            found.push_back(fault.path + ": " + fault.what);
+        return found;
+    }
+
+    engine::Harness harness;
+};
+
+bool Has(const std::vector<std::string>& faults, const std::string& path, const std::string& word) {
+    for (const std::string& fault : faults)
+        if (fault.starts_with(path + ": ") && fault.find(word) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(CrowdedScreenTest, ATextRunningIntoItsCoinOrAPictureAndAControlUnderTheBottomMenuAreFaults) {
+    // "PLAY" 160 wide about the button's centre (460..620 of the screen): the coin stands at 580.
+    const std::vector<std::string> faults =
+        Faults({Lines("Canvas/PayButton/Text", 160, 60), Lines("Canvas/PayButton/CoinIcon", 40, 60), Lines("Canvas/Title", 400, 80)});
+    EXPECT_TRUE(Has(faults, "Canvas/PayButton/Text", "run into the text Canvas/PayButton/CoinIcon")) << ::testing::PrintToString(faults);
+    EXPECT_TRUE(Has(faults, "Canvas/Title", "run into the picture Canvas/Badge")) << ::testing::PrintToString(faults);
+    EXPECT_TRUE(Has(faults, "Canvas/CaptureButton", "lies under Canvas/BottomMenu")) << ::testing::PrintToString(faults);
+    EXPECT_FALSE(Has(faults, "Canvas/BottomMenu/Home", "")) << "the menu's own tab is no fault";
+    EXPECT_EQ(faults.size(), 3u) << ::testing::PrintToString(faults);
+}
+
+// A shorter "PLAY", clear of its coin, a title clear of the badge and the button above the menu
+// pass; a group that means its texts to overlap may.
+TEST_F(CrowdedScreenTest, TextsClearOfTheirSiblingsAndAControlAboveTheMenuPass) {
+    harness.Find("Canvas/CaptureButton")->transform().SetAnchoredPosition({0, 220});
+    harness.Find("Canvas/Badge")->transform().SetAnchoredPosition({900, -320});
+    harness.StepFrames(1);
+    EXPECT_EQ(Faults({Lines("Canvas/PayButton/Text", 100, 60), Lines("Canvas/PayButton/CoinIcon", 40, 60),
+                      Lines("Canvas/Title", 400, 80)}),
+              std::vector<std::string>{});
+    engine::DeclareLayoutLeeway(*harness.Find("Canvas/PayButton"), LayoutIntent::MayOverlap);
+    EXPECT_EQ(Faults({Lines("Canvas/PayButton/Text", 160, 60), Lines("Canvas/PayButton/CoinIcon", 40, 60)}),
+              std::vector<std::string>{});
 }
 
 }  // namespace

@@ -108,6 +108,30 @@ TEST(LayoutRulesTest, ControlsLieOnTheScreenClearOfTheBars) {
     }
 }
 
+// The pay button's "PLAY" (lines 540..660 wide) against its coin glyph and pictures beside it: a
+// sibling's lines or a picture it runs into fail; touching, or a picture holding the lines
+// wholly (a label written on its own badge), pass.
+TEST(LayoutRulesTest, ATextRunsIntoNoSiblingsLinesOrPicture) {
+    using engine::layout::Sibling;
+    const Rect lines{480, 1650, 120, 60};
+    struct Case {
+        const char* what;
+        Sibling kind;
+        Rect other;
+        const char* fault;
+    };
+    const std::vector<Case> cases = {
+        {"the coin glyph over its last letter", Sibling::Text, {580, 1650, 60, 60}, "the text Coin"},
+        {"the coin glyph beside it", Sibling::Text, {620, 1650, 60, 60}, ""},
+        {"the coin glyph touching it", Sibling::Text, {600, 1650, 60, 60}, ""},
+        {"a picture half under it", Sibling::Picture, {560, 1640, 80, 80}, "the picture Coin"},
+        {"a badge holding it", Sibling::Picture, {440, 1630, 200, 100}, ""},
+        {"a picture inside its lines", Sibling::Picture, {500, 1660, 30, 30}, "the picture Coin"},
+        {"a picture below it", Sibling::Picture, {480, 1720, 120, 60}, ""},
+    };
+    for (const Case& c : cases) ExpectFault(engine::layout::RunIntoFault(lines, c.kind, {"Coin", c.other}), c.fault, c.what);
+}
+
 // The BUY PACK body: a text with something to say shows somewhere; an empty one need not.
 TEST(LayoutRulesTest, APopUpTextWithWordsShowsSomewhere) {
     const Rect rect{1200, 600, 2500, 700};

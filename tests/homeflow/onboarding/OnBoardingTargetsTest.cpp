@@ -28,6 +28,7 @@ protected:
     }
     static OnBoardingView& Tour() { return *OnBoardingView::Active(); }
     static bool HandShows() { return Tour().go_tutorialHand && Tour().go_tutorialHand->activeInHierarchy(); }
+    static std::string Caption() { return Tour().tutorialHandText ? Tour().tutorialHandText->text() : ""; }
     static engine::GameObject& Box() { return *Tour().go_tutorialHand->FindChild("Image"); }
     void StepTo(double sinceCreated) { harness.StepSeconds(sinceCreated - (harness.Now() - created)); }
     int Step() const { return hub->Data()->userDataModel->on_boarding_step_count_v2; }
@@ -87,6 +88,40 @@ TEST_F(OnBoardingTargetsTest, TheCoinsStepPointsAtTheClaimClaimsThroughItAndMove
     EXPECT_EQ(UserCoins(), 750);
     EXPECT_EQ(Step(), 4);
     EXPECT_FALSE(claim.activeInHierarchy()) << "no CLAIM left on the coins tile";
+}
+
+// A screen over the home (the free pack's reveal, a pop-up) keeps the last step's hand away: it
+// comes when that screen closes, pointing down at the Activities tab, and goes when another opens.
+TEST_F(OnBoardingTargetsTest, TheActivitiesHandWaitsForTheScreenOverItAndPointsAtTheTab) {
+    StartInTour(5);
+    engine::GameObject* topPanel = harness.Find("TopCanvas/TopPanel");
+    ASSERT_TRUE(topPanel);
+    const auto cover = [&] {
+        engine::GameObject& screen = engine::GameObject::Create("Cover", topPanel);
+        screen.transform().SetAnchors({0, 0}, {1, 1});
+        screen.transform().SetSizeDelta({0, 0});
+        screen.AddComponent<engine::Image>();
+        return engine::Ref(&screen);
+    };
+    engine::Ref<engine::GameObject> reveal = cover();
+    StepTo(5);
+    EXPECT_FALSE(HandShows()) << "no hand over the screen on top";
+    engine::Destroy(*reveal);
+    harness.StepSeconds(0.5);
+    ASSERT_TRUE(HandShows());
+    EXPECT_EQ(Caption(), "GO TO ACTIVITY TO EXPLORE ZARVO GAMES");
+    const engine::Rect tab = Section()->activityTrans->gameObject().transform().WorldRect();
+    const engine::Rect hand = Tour().go_tutorialHand->FindChild("hand")->transform().WorldRect();
+    EXPECT_NEAR(hand.center().x, tab.center().x, 1);
+    EXPECT_NEAR(hand.y, tab.yMax(), 1) << "the hand's tip on the tab's top edge";
+    EXPECT_FALSE(Box().transform().WorldRect().Overlaps(tab));
+
+    engine::Ref<engine::GameObject> popUp = cover();
+    harness.StepSeconds(0.5);
+    EXPECT_FALSE(HandShows()) << "the hand steps aside for a screen opened over it";
+    engine::Destroy(*popUp);
+    harness.StepSeconds(0.5);
+    EXPECT_TRUE(HandShows());
 }
 
 }  // namespace
