@@ -1,4 +1,5 @@
 #include "devserver/AdvertEndpoints.h"
+#include "devserver/RequestChecks.h"
 
 #include "devserver/DataFolder.h"
 #include "devserver/DevReply.h"
@@ -27,7 +28,7 @@ int Count(const ordered_json& object, const char* key) {
 DevReply Earned(const DevRequest& request, ordered_json& state) {
     ordered_json* account = AccountOf(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
-    const auto body = ordered_json::parse(request.body, nullptr, false);
+    const auto body = BoundedBody(request.body);
     if (!body.is_object()) return DevReply::Error(400, "Invalid request");
     ordered_json& score = (*account)["score"];
     score["offer_wall_coins"] = Count(score, "offer_wall_coins") + Count(body, "offer_wall_coins");

@@ -1,4 +1,5 @@
 #include "devserver/CardHunterEndpoints.h"
+#include "devserver/RequestChecks.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
@@ -96,7 +97,7 @@ ordered_json Covers(const DevRequest& request) {
 }
 
 DevReply Purchase(const DevRequest& request, ordered_json& state) {
-    const auto body = ordered_json::parse(request.body, nullptr, false);
+    const auto body = BoundedBody(request.body);
     if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object())
         return DevReply::Error(400, "no attributes");
     const ordered_json& attributes = body["attributes"];
@@ -123,7 +124,7 @@ DevReply Purchase(const DevRequest& request, ordered_json& state) {
 
 // A missed capture spends one cover of a kind the account has; a count never goes below 0.
 DevReply ReduceCovers(const DevRequest& request, ordered_json& state) {
-    const auto body = ordered_json::parse(request.body, nullptr, false);
+    const auto body = BoundedBody(request.body);
     if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object())
         return DevReply::Error(400, "no attributes");
     ordered_json& hunter = Hunter(request, state);

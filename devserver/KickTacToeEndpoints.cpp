@@ -1,4 +1,5 @@
 #include "devserver/KickTacToeEndpoints.h"
+#include "devserver/RequestChecks.h"
 
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
@@ -72,7 +73,7 @@ DevReply Pay(const DevRequest& request, ordered_json& state) {
 }
 
 DevReply Kick(const DevRequest& request, ordered_json& state) {
-    const auto body = ordered_json::parse(request.body, nullptr, false);
+    const auto body = BoundedBody(request.body);
     const ordered_json* attributes = body.is_object() && body.contains("attributes") ? &body["attributes"] : nullptr;
     if (!attributes || !attributes->is_object() || !attributes->contains("u_game_id") || !(*attributes)["is_goal"].is_boolean())
         return DevReply::Error(400, "The kick needs \"attributes\".\"u_game_id\" and \"is_goal\"");
