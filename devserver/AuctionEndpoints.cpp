@@ -174,6 +174,13 @@ DevReply ListMine(const DevRequest& request, ordered_json& state) {
     return Success(request, rows);
 }
 
+// The server's record of a copy the viewer holds, whatever the request said of it.
+ordered_json HeldCard(const ordered_json& viewer, const std::string& cardId) {
+    for (const auto& card : ledger::Received(viewer))
+        if (card.value("card_id", "") == cardId) return card;
+    return CardOf(cardId, 0, cardId);
+}
+
 bool InRunningAuction(ordered_json& state, const std::string& cardId) {
     return std::any_of(Auctions(state).begin(), Auctions(state).end(), [&](const ordered_json& auction) {
         return Running(auction) && auction["card"].value("card_id", "") == cardId;
@@ -217,7 +224,7 @@ DevReply Create(const DevRequest& request, ordered_json& state) {
     const int next = state["market"]["auctionNext"].get<int>();
     state["market"]["auctionNext"] = next + 1;
     const std::int64_t now = NowSeconds();
-    ordered_json auction = NewAuction("a" + std::to_string(next), viewer, cards[0], price, now, now + 24 * 3600, featured);
+    ordered_json auction = NewAuction("a" + std::to_string(next), viewer, HeldCard(viewer, cardId), price, now, now + 24 * 3600, featured);
     auction["buy_now_coins"] = buyNow;
     Auctions(state).push_back(auction);
     return Success(request, auction, "Your auction has been created");

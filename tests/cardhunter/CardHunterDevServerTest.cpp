@@ -26,6 +26,7 @@ protected:
         config.LockCard = base + "/cardhunter/lock/";
         config.CaptureCard = base + "/cardhunter/venue/";
         Use(config);
+        SignIn("hunter");  // a lock and a capture are the user's
     }
     bool Until(const std::function<bool()>& done) {
         return WaitFor([&] {

@@ -5,6 +5,7 @@
 #include "src/net/APIHandler.h"
 #include "src/net/NetServices.h"
 
+#include "common/DevServerSignIn.h"
 #include "common/SampleDevServer.h"
 #include "common/TestSecrets.h"
 
@@ -42,6 +43,9 @@ protected:
         game::NetServices::Reset();
         api.Init();
     }
+
+    // The client's requests go as a new guest's, signed in on the server.
+    void SignIn(const std::string& guestId) { api.authToken = SignInGuest(*server, guestId); }
 
     // Loopback replies take real time, however fast the frames run.
     bool WaitFor(const std::function<bool()>& predicate, double seconds = 10) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/QuietDataHub.h"
+#include "common/DevServerSignIn.h"
 #include "common/SampleDevServer.h"
 #include "common/TestSecrets.h"
 
@@ -50,6 +51,7 @@ protected:
         AppConfig::SetInstance(config);
         NetServices::Reset();
         api.Init();
+        api.authToken = testing_support::SignInGuest(*server, "contest-screens");  // the server's dev-user-1
         hub.api = &api;
         data.userDataModel.emplace();
         data.userDataModel->user_id = "u-1";

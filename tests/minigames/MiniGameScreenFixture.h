@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/QuietDataHub.h"
+#include "common/DevServerSignIn.h"
 #include "common/SampleDevServer.h"
 #include "common/TestSecrets.h"
 
@@ -45,6 +46,7 @@ protected:
         AppConfig::SetInstance(config);
         NetServices::Reset();
         api.Init();
+        api.authToken = testing_support::SignInGuest(*server, "mini-games");  // the server's dev-user-1
         hub.api = &api;
         data.userDataModel.emplace();
         data.userDataModel->score.coins = 1000;
