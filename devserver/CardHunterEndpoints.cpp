@@ -79,7 +79,7 @@ DevReply LockCard(const DevRequest& request, ordered_json& state) {
     const std::string card = "hunt-card-" + venue + "-" + std::to_string(number);
     if (!hunter["issued"].is_object()) hunter["issued"] = ordered_json::object();
     hunter["issued"][card] = venue;
-    return Envelope({{"_id", "hunt-" + venue}, {"card_id", card}, {"card_type", special ? "special" : "base"},
+    return Envelope({{"_id", card}, {"card_id", card}, {"card_type", special ? "special" : "base"},
                      {"name", special ? "Stadium Star" : "Street Runner"},
                      {"image_url", Address(request) + "/images/banners/" + venue + "?w=500&h=700&title=CARD"}});
 }
