@@ -33,7 +33,7 @@ void AuctionCell::Load(const AuctionData& data, AuctionListView* listView) {
     if (icon && !auctionData.user_info.profile_picture.empty()) icon->Load(auctionData.user_info.profile_picture);
     if (topBidPriceText) topBidPriceText->SetText(std::to_string(auctionData.cur_bid_coins));
     if (sellPriceText) sellPriceText->SetText(std::to_string(auctionData.buy_now_coins));
-    if (nameText) nameText->SetText(ToUpper(auctionData.user_info.nick_name));
+    if (nameText) nameText->SetPlainText(ToUpper(auctionData.user_info.nick_name));
     if (bidsContent) {
         for (const auto& child : bidsContent->children()) engine::Destroy(child.get());
         for (const AuctionBids& bid : auctionData.bids) {
