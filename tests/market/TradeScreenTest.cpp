@@ -3,7 +3,7 @@
 #include "common/MarkupName.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/TradeStatusList.h"
 #include "src/market/trade/AllTradesView.h"
 #include "src/market/trade/TradeMatchDetailsViewController.h"

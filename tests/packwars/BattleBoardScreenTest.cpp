@@ -2,7 +2,7 @@
 
 #include "common/MarkupName.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
 #include "src/packwars/PackwarsViewController.h"
 #include "src/packwars/landing/IntroPanel.h"
