@@ -1,11 +1,11 @@
 #include "devserver/AdvertEndpoints.h"
-#include "devserver/RequestChecks.h"
 
 #include "devserver/DataFolder.h"
 #include "devserver/DevReply.h"
 #include "devserver/DevRequest.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
+#include "devserver/RequestChecks.h"
 
 #include <string>
 

@@ -282,6 +282,8 @@ DevReply BuyNow(const DevRequest& request, ordered_json& state) {
     const std::int64_t price = (*auction)["buy_now_coins"].get<std::int64_t>();
     if (WholeAt(Attributes(request), "buy_now_price", 0) != price) return Refusal("The buy now price has changed");
     if (CoinsOf(*session->viewer) < price) return Refusal("You do not have enough coins");
+    ordered_json* seller = AccountOfUser(state, auction->value("created_by", ""));
+    if (seller && !FitsWhole((*seller)["score"]["coins"], price - price / 10)) return Refusal("The seller's coins cannot hold this sale");
     Spend(*session->viewer, price);
     ReturnWaitingBids(state, *auction);
     AddBid(*auction, *session->viewer, price, "buyer");

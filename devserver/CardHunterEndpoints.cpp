@@ -1,8 +1,8 @@
 #include "devserver/CardHunterEndpoints.h"
-#include "devserver/RequestChecks.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
+#include "devserver/RequestChecks.h"
 #include "devserver/WallClock.h"
 
 #include <cmath>
@@ -94,11 +94,12 @@ DevReply Capture(const DevRequest& request, ordered_json& state) {
     const std::string card = request.params.at("card");
     if (!issued.is_object() || !issued.contains(card) || issued[card] != request.params.at("venue"))
         return DevReply::Error(404, "No such card at this venue");
-    issued.erase(card);
     const int captured = hunter.value("captured", 0) + 1;
-    hunter["captured"] = captured;
     ordered_json reward = {{"value", 0}, {"type", "coins"}, {"count", captured % 3 == 1 ? 50 : 0}, {"meta_id", ""}};
-    if (reward["count"].get<int>() > 0) AddWhole((*account)["score"]["coins"], reward["count"].get<int>());
+    if (!AddWhole((*account)["score"]["coins"], reward["count"].get<int>()))
+        return DevReply::Error(400, "Your coins cannot hold this reward");
+    issued.erase(card);
+    hunter["captured"] = captured;
     return DevReply::Json(200, {{"status", 200}, {"message", "Card captured"}, {"data", card}, {"reward", reward}});
 }
 

@@ -1,8 +1,8 @@
 #include "devserver/ChatEndpoints.h"
-#include "devserver/RequestChecks.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/JsonFile.h"
+#include "devserver/RequestChecks.h"
 #include "devserver/StampedReply.h"
 #include "devserver/WallClock.h"
 

@@ -1,11 +1,11 @@
 #include "devserver/ContestEndpoints.h"
-#include "devserver/RequestChecks.h"
 
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/ContestLeaderboardEndpoints.h"
 #include "devserver/ContestSamples.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
+#include "devserver/RequestChecks.h"
 #include "devserver/WallClock.h"
 
 #include <algorithm>

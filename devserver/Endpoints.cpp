@@ -1,7 +1,7 @@
 #include "devserver/Endpoints.h"
-#include "devserver/RequestChecks.h"
 
 #include "devserver/ChatCredentials.h"
+#include "devserver/RequestChecks.h"
 
 #include "devserver/AdvertEndpoints.h"
 #include "devserver/AlbumRewardEndpoints.h"

@@ -1,7 +1,7 @@
 #include "devserver/GroupUnlocks.h"
-#include "devserver/RequestChecks.h"
 
 #include "devserver/Endpoints.h"
+#include "devserver/RequestChecks.h"
 
 #include <string>
 

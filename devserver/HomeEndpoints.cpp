@@ -1,8 +1,8 @@
 #include "devserver/HomeEndpoints.h"
-#include "devserver/RequestChecks.h"
 
 #include "devserver/DataFolder.h"
 #include "devserver/DevServer.h"
+#include "devserver/RequestChecks.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "devserver/KickTacToeEndpoints.h"
-#include "devserver/RequestChecks.h"
 
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
+#include "devserver/RequestChecks.h"
 #include "devserver/WallClock.h"
 
 #include <cstdint>

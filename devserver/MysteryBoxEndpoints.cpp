@@ -219,9 +219,10 @@ DevReply ClaimMysteryRewards(const DevRequest& request, ordered_json& state) {
         if (dealt == most.end() || (claimed[typ] += count) > dealt->second)
             return DevReply::Error(400, "These rewards were not dealt in this game");
     }
+    ordered_json* coins = AccountCoins(request, state);
+    if (!FitsWhole(*coins, claimed["coins"])) return DevReply::Error(400, "Your coins cannot hold this claim");
     player["claimed"] = true;
     ordered_json packs = ordered_json::array();
-    ordered_json* coins = AccountCoins(request, state);
     const ordered_json& album = CollectionCatalogue::Instance().cards;
     for (const ordered_json& line : attributes["rewards"]) {
         const std::string typ = line["typ"];

@@ -1,11 +1,11 @@
 #include "devserver/PackWarsStoreEndpoints.h"
-#include "devserver/RequestChecks.h"
 
 #include "devserver/DevReply.h"
 #include "devserver/DevRequest.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
 #include "devserver/JsonFile.h"
+#include "devserver/RequestChecks.h"
 #include "devserver/RewardEndpoints.h"
 #include "devserver/UrlParts.h"
 #include "devserver/WallClock.h"

@@ -64,11 +64,14 @@ std::string TextValue(const ordered_json& object, const char* key, const std::st
     return found->get<std::string>();
 }
 
-bool AddWhole(ordered_json& counter, std::int64_t delta) {
-    const std::int64_t have = AsWhole(counter).value_or(0);
+bool FitsWhole(const ordered_json& counter, std::int64_t delta) {
     std::int64_t sum = 0;
-    if (__builtin_add_overflow(have, delta, &sum)) return false;
-    counter = sum;
+    return !__builtin_add_overflow(AsWhole(counter).value_or(0), delta, &sum);
+}
+
+bool AddWhole(ordered_json& counter, std::int64_t delta) {
+    if (!FitsWhole(counter, delta)) return false;
+    counter = AsWhole(counter).value_or(0) + delta;
     return true;
 }
 

@@ -39,5 +39,7 @@ std::string TextValue(const nlohmann::ordered_json& object, const char* key, con
 // counter + delta, when counter holds a whole number (else 0) and the sum fits in 64 bits;
 // false, counter unchanged, when it would overflow.
 bool AddWhole(nlohmann::ordered_json& counter, std::int64_t delta);
+// Whether AddWhole(counter, delta) would succeed.
+bool FitsWhole(const nlohmann::ordered_json& counter, std::int64_t delta);
 
 }  // namespace devserver

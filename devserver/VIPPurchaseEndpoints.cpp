@@ -1,7 +1,7 @@
 #include "devserver/VIPPurchaseEndpoints.h"
-#include "devserver/RequestChecks.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/RequestChecks.h"
 #include "devserver/StoreCatalogue.h"
 
 namespace devserver {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace devserver::testing {
@@ -58,6 +60,23 @@ TEST_F(ClaimOnceTest, AMysteryBoxClaimIsPaidOnceWithTheDealtRewards) {
     // Another user's claim of this game pays nothing either.
     const std::string other = SignIn("other");
     EXPECT_EQ(Claim(other, game, 49, Coins(35)).status, 404);
+}
+
+// Coins are 64-bit, and a payment that would carry them past the largest is refused, leaving the
+// game or the card still to claim.
+TEST_F(ClaimOnceTest, APaymentThatWouldOverflowTheCoinsIsRefused) {
+    constexpr std::int64_t NEAR_MAX = std::numeric_limits<std::int64_t>::max() - 5;
+    const std::string token = SignIn("rich");
+    const std::string game = NewMysteryGame(token);
+    const std::string card = Call("GET", "/cardhunter/lock/venue-park/card", token).body["data"].value("card_id", "");
+    SetCoins(token, NEAR_MAX);
+    EXPECT_EQ(Claim(token, game, 49, Coins(35)).status, 400);
+    EXPECT_EQ(Call("POST", "/cardhunter/venue/venue-park/card/" + card + "/capture", token).status, 400);
+    EXPECT_EQ(SignedInTest::Coins(token), NEAR_MAX);
+    SetCoins(token, 3'000'000'000);
+    EXPECT_EQ(Claim(token, game, 49, Coins(35)).status, 200);
+    EXPECT_EQ(Call("POST", "/cardhunter/venue/venue-park/card/" + card + "/capture", token).status, 200);
+    EXPECT_EQ(SignedInTest::Coins(token), 3'000'000'085);
 }
 
 // A quit after a fumble loses the game's winnings: the game can no longer be claimed.
