@@ -5,6 +5,7 @@
 #include "devserver/DevRequest.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
+#include "devserver/RequestChecks.h"
 
 #include <string>
 
@@ -27,7 +28,7 @@ int Count(const ordered_json& object, const char* key) {
 DevReply Earned(const DevRequest& request, ordered_json& state) {
     ordered_json* account = AccountOf(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
-    const auto body = ordered_json::parse(request.body, nullptr, false);
+    const auto body = BoundedBody(request.body);
     if (!body.is_object()) return DevReply::Error(400, "Invalid request");
     ordered_json& score = (*account)["score"];
     score["offer_wall_coins"] = Count(score, "offer_wall_coins") + Count(body, "offer_wall_coins");

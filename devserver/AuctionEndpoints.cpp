@@ -1,9 +1,10 @@
 #include "devserver/MarketData.h"
 #include "devserver/MarketEndpoints.h"
 
-#include "devserver/CollectionCatalogue.h"
+#include "devserver/CardLedger.h"
 #include "devserver/DevServer.h"
 #include "devserver/PurchaseOnce.h"
+#include "devserver/RequestChecks.h"
 
 #include <algorithm>
 #include <optional>
@@ -25,7 +26,7 @@ ordered_json Person(const ordered_json& user) {
             {"profile_picture", user.value("profile_picture", "")}};
 }
 
-ordered_json NewAuction(const std::string& id, const ordered_json& seller, const ordered_json& card, int price,
+ordered_json NewAuction(const std::string& id, const ordered_json& seller, const ordered_json& card, std::int64_t price,
                         std::int64_t now, std::int64_t expiresAt, bool featured) {
     return {{"_id", id},         {"created_by", seller.value("user_id", "")},
             {"b_price", price},  {"cur_bid_coins", 0},
@@ -38,11 +39,11 @@ ordered_json NewAuction(const std::string& id, const ordered_json& seller, const
             {"sale_fees", 0},    {"final_coins_trnsfr", 0}};
 }
 
-void AddBid(ordered_json& auction, const ordered_json& bidder, int coins, const std::string& status) {
+void AddBid(ordered_json& auction, const ordered_json& bidder, std::int64_t coins, const std::string& status) {
     auction["bids"].push_back({{"_id", auction["_id"].get<std::string>() + "-b" + std::to_string(auction["bids"].size())},
                                {"bid_coins", coins}, {"status", status}, {"user_info", Person(bidder)}});
     auction["bids_count"] = auction["bids"].size();
-    auction["cur_bid_coins"] = std::max(auction["cur_bid_coins"].get<int>(), coins);
+    auction["cur_bid_coins"] = std::max(auction["cur_bid_coins"].get<std::int64_t>(), coins);
 }
 
 // The sample auctions of other users, made once; every fifth featured, every third with a bid.
@@ -66,8 +67,11 @@ ordered_json& Auctions(ordered_json& state) {
 }
 
 // The viewer's fees and limits in their record, and a few auctions of their own on first visit.
+void SettleExpired(ordered_json& state);
+
 void Seed(ordered_json& state, ordered_json& viewer) {
     ordered_json& auctions = Auctions(state);
+    SettleExpired(state);
     AddAuctionBaseData(viewer);
     const std::string me = viewer.value("user_id", "");
     if (state["market"]["auctionSeeded"].contains(me)) return;
@@ -97,13 +101,7 @@ std::int64_t CoinsOf(const ordered_json& viewer) {
 
 void Spend(ordered_json& viewer, std::int64_t coins) { viewer["score"]["coins"] = CoinsOf(viewer) - coins; }
 
-// The account of one of this server's users, or null for a sample user.
-ordered_json* AccountOfUser(ordered_json& state, const std::string& userId) {
-    for (auto& [key, account] : state["accounts"].items()) {
-        if (account.value("user_id", "") == userId) return &account;
-    }
-    return nullptr;
-}
+ordered_json* AccountOfUser(ordered_json& state, const std::string& userId) { return ledger::AccountByUserId(state, userId); }
 
 // The coins of the bids still waiting go back to their bidders: a higher bid or a sale ends them.
 void ReturnWaitingBids(ordered_json& state, ordered_json& auction) {
@@ -111,7 +109,7 @@ void ReturnWaitingBids(ordered_json& state, ordered_json& auction) {
         if (bid.value("status", "") != "waiting" || bid.value("coins_returned", false)) continue;
         bid["coins_returned"] = true;
         if (ordered_json* bidder = AccountOfUser(state, bid["user_info"].value("user_id", ""))) {
-            Spend(*bidder, -bid.value("bid_coins", 0));
+            AddWhole((*bidder)["score"]["coins"], bid.value("bid_coins", std::int64_t{0}));
         }
     }
 }
@@ -177,20 +175,11 @@ DevReply ListMine(const DevRequest& request, ordered_json& state) {
     return Success(request, rows);
 }
 
-// A copy id of the sample collection ("m<n>-copy<k>") that the user owns.
-bool OwnsCopy(const std::string& cardId) {
-    const std::string mark = "-copy";
-    const std::size_t at = cardId.rfind(mark);
-    if (at == std::string::npos || at + mark.size() >= cardId.size()) return false;
-    const std::string meta = cardId.substr(0, at);
-    const std::string copy = cardId.substr(at + mark.size());
-    if (!std::all_of(copy.begin(), copy.end(), ::isdigit) || copy.size() > 3) return false;
-    const int number = std::stoi(copy);
-    const auto& catalogue = CollectionCatalogue::Instance();
-    for (std::size_t i = 0; i < catalogue.owned.size(); ++i) {
-        if (catalogue.cards[i].value("card_meta_id", "") == meta) return number >= 1 && number <= catalogue.owned[i];
-    }
-    return false;
+// The server's record of a copy the viewer holds, whatever the request said of it.
+ordered_json HeldCard(const ordered_json& viewer, const std::string& cardId) {
+    for (const auto& card : ledger::Received(viewer))
+        if (card.value("card_id", "") == cardId) return card;
+    return CardOf(cardId, 0, cardId);
 }
 
 bool InRunningAuction(ordered_json& state, const std::string& cardId) {
@@ -218,11 +207,12 @@ DevReply Create(const DevRequest& request, ordered_json& state) {
     const ordered_json a = Attributes(request);
     const ordered_json cards = a.value("auctioned_cards", ordered_json::array());
     if (!cards.is_array() || cards.size() != 1 || !cards[0].is_object()) return Refusal("Please select one card");
-    const int price = a.value("b_price", 0);
-    if (price <= 0 || a.value("sn_price", 0) <= price) return Refusal("Buy now price should be greater than the minimum price");
+    const std::int64_t price = WholeAt(a, "b_price", 0);
+    const std::int64_t buyNow = WholeAt(a, "sn_price", 0);
+    if (price <= 0 || buyNow <= price) return Refusal("Buy now price should be greater than the minimum price");
     const auto id = cards[0].find("card_id");
     const std::string cardId = id != cards[0].end() && id->is_string() ? id->get<std::string>() : "";
-    if (!OwnsCopy(cardId)) return Refusal("This card is not in your collection");
+    if (!ledger::Holds(viewer, cardId)) return Refusal("This card is not in your collection");
     if (InRunningAuction(state, cardId)) return Refusal("This card is already in an auction");
     // The sample users hold no VIP days (the user-role reply has long expired), so the limit holds for all.
     const int today = TodaysCount(state, viewer, session->me);
@@ -235,8 +225,8 @@ DevReply Create(const DevRequest& request, ordered_json& state) {
     const int next = state["market"]["auctionNext"].get<int>();
     state["market"]["auctionNext"] = next + 1;
     const std::int64_t now = NowSeconds();
-    ordered_json auction = NewAuction("a" + std::to_string(next), viewer, cards[0], price, now, now + 24 * 3600, featured);
-    auction["buy_now_coins"] = a["sn_price"];
+    ordered_json auction = NewAuction("a" + std::to_string(next), viewer, HeldCard(viewer, cardId), price, now, now + 24 * 3600, featured);
+    auction["buy_now_coins"] = buyNow;
     Auctions(state).push_back(auction);
     return Success(request, auction, "Your auction has been created");
 }
@@ -254,12 +244,12 @@ DevReply BidOnAuction(const DevRequest& request, ordered_json& state) {
     ordered_json* auction = FindAuction(state, request.params.at("id"));
     if (!auction || !Running(*auction)) return Refusal("This auction is over");
     if (Mine(*auction, session->me)) return Refusal("You cannot bid on your own auction");
-    const int coins = Attributes(request).value("bid_coins", 0);
+    const std::int64_t coins = WholeAt(Attributes(request), "bid_coins", 0);
     const bool none = (*auction)["bids"].empty();
-    if (none ? coins < (*auction)["b_price"].get<int>() : coins <= (*auction)["cur_bid_coins"].get<int>()) {
+    if (none ? coins < (*auction)["b_price"].get<std::int64_t>() : coins <= (*auction)["cur_bid_coins"].get<std::int64_t>()) {
         return Refusal("Your bid is too low");
     }
-    if (coins >= (*auction)["buy_now_coins"].get<int>()) return Refusal("Please buy the card now instead");
+    if (coins >= (*auction)["buy_now_coins"].get<std::int64_t>()) return Refusal("Please buy the card now instead");
     if (CoinsOf(*session->viewer) < coins) return Refusal("You do not have enough coins");
     Spend(*session->viewer, coins);
     ReturnWaitingBids(state, *auction);
@@ -268,26 +258,58 @@ DevReply BidOnAuction(const DevRequest& request, ordered_json& state) {
     return Success(request, nullptr, "Your bid has been placed");
 }
 
+// The sale at price to the buyer of the auction's "buyer" bid: the seller is paid less the fee
+// and the card leaves the seller for the buyer.
+void Sell(ordered_json& state, ordered_json& auction, std::int64_t price) {
+    const std::int64_t fee = price / 10;
+    auction["status"] = "completed";
+    auction["sale_fees"] = fee;
+    auction["final_coins_trnsfr"] = price - fee;
+    ordered_json* seller = AccountOfUser(state, auction.value("created_by", ""));
+    ordered_json* buyer = nullptr;
+    for (const auto& bid : auction["bids"])
+        if (bid.value("status", "") == "buyer") buyer = AccountOfUser(state, bid["user_info"].value("user_id", ""));
+    if (seller) AddWhole((*seller)["score"]["coins"], price - fee);
+    ledger::Move(seller, buyer, auction["card"]);
+    auction["updated_at"] = NowSeconds();
+}
+
 DevReply BuyNow(const DevRequest& request, ordered_json& state) {
     auto session = SignedIn(request, state, Seed);
     if (!session) return NoSession();
     ordered_json* auction = FindAuction(state, request.params.at("id"));
     if (!auction || !Running(*auction)) return Refusal("This auction is over");
     if (Mine(*auction, session->me)) return Refusal("You cannot buy your own card");
-    const int price = (*auction)["buy_now_coins"].get<int>();
-    if (Attributes(request).value("buy_now_price", 0) != price) return Refusal("The buy now price has changed");
+    const std::int64_t price = (*auction)["buy_now_coins"].get<std::int64_t>();
+    if (WholeAt(Attributes(request), "buy_now_price", 0) != price) return Refusal("The buy now price has changed");
     if (CoinsOf(*session->viewer) < price) return Refusal("You do not have enough coins");
+    ordered_json* seller = AccountOfUser(state, auction->value("created_by", ""));
+    if (seller && !FitsWhole((*seller)["score"]["coins"], price - price / 10)) return Refusal("The seller's coins cannot hold this sale");
     Spend(*session->viewer, price);
     ReturnWaitingBids(state, *auction);
     AddBid(*auction, *session->viewer, price, "buyer");
-    (*auction)["status"] = "completed";
-    (*auction)["sale_fees"] = price / 10;
-    (*auction)["final_coins_trnsfr"] = price - price / 10;
-    if (ordered_json* seller = AccountOfUser(state, auction->value("created_by", ""))) {
-        Spend(*seller, -(price - price / 10));
-    }
-    (*auction)["updated_at"] = NowSeconds();
+    Sell(state, *auction, price);
     return Success(request, nullptr, "The card is yours");
+}
+
+// An auction past its time: the top bid still waiting buys the card, else it ends unsold.
+void SettleExpired(ordered_json& state) {
+    for (auto& auction : state["market"]["auctions"]) {
+        if (Running(auction) || auction["status"] == "completed" || auction["status"] == "expired") continue;
+        ordered_json* top = nullptr;
+        for (auto& bid : auction["bids"]) {
+            if (bid.value("status", "") != "waiting" || bid.value("coins_returned", false)) continue;
+            if (!top || bid.value("bid_coins", std::int64_t{0}) > top->value("bid_coins", std::int64_t{0})) top = &bid;
+        }
+        if (!top) {
+            auction["status"] = "expired";
+            continue;
+        }
+        (*top)["status"] = "buyer";
+        const std::int64_t price = top->value("bid_coins", std::int64_t{0});
+        ReturnWaitingBids(state, auction);  // the others' coins go back
+        Sell(state, auction, price);
+    }
 }
 
 DevReply Delete(const DevRequest& request, ordered_json& state) {

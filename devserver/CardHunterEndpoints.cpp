@@ -3,6 +3,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
 #include "devserver/PurchaseOnce.h"
+#include "devserver/RequestChecks.h"
 #include "devserver/WallClock.h"
 
 #include <cmath>
@@ -41,7 +42,7 @@ bool Position(const DevRequest& request, double& lat, double& lon) {
     } catch (const std::exception&) {
         return false;
     }
-    return std::isfinite(lat) && std::isfinite(lon);
+    return std::isfinite(lat) && std::isfinite(lon) && lat >= -90 && lat <= 90 && lon >= -180 && lon <= 180;
 }
 
 ordered_json Point(const std::string& id, const std::string& name, const std::string& addr, double lat, double lon,
@@ -69,20 +70,46 @@ ordered_json Venues(const DevRequest& request, double lat, double lon) {
 // The cover a card of this venue takes: a hard cover for the stadium's special card, else a sleeve.
 const char* CoverOf(const std::string& venue) { return venue == "venue-stadium" ? "i_cvrs" : "b_cvrs"; }
 
-// A hit: the card is the user's for one cover of its kind; every third capture also grants 50 coins.
-DevReply Capture(const DevRequest& request, ordered_json& state) {
+DevReply NoHunterSession() { return DevReply::Error(401, "Your session has expired. Please log in again."); }
+
+// The card of the venue, issued to the caller and held for their capture.
+DevReply LockCard(const DevRequest& request, ordered_json& state) {
+    if (!AccountOf(request, state)) return NoHunterSession();
     ordered_json& hunter = Hunter(request, state);
+    const std::string venue = request.params.at("venue");
+    const bool special = CoverOf(venue) == std::string("i_cvrs");
+    const std::int64_t number = hunter.value("issued_count", std::int64_t{0}) + 1;
+    hunter["issued_count"] = number;
+    const std::string card = "hunt-card-" + venue + "-" + std::to_string(number);
+    if (!hunter["issued"].is_object()) hunter["issued"] = ordered_json::object();
+    hunter["issued"][card] = venue;
+    return Envelope({{"_id", card}, {"card_id", card}, {"card_type", special ? "special" : "base"},
+                     {"name", special ? "Stadium Star" : "Street Runner"},
+                     {"image_url", Address(request) + "/images/banners/" + venue + "?w=500&h=700&title=CARD"}});
+}
+
+// A hit on a card issued to the caller at that venue: the card is theirs, once; every third
+// capture also grants 50 coins.
+DevReply Capture(const DevRequest& request, ordered_json& state) {
+    ordered_json* account = AccountOf(request, state);
+    if (!account) return NoHunterSession();
+    ordered_json& hunter = Hunter(request, state);
+    ordered_json& issued = hunter["issued"];
+    const std::string card = request.params.at("card");
+    if (!issued.is_object() || !issued.contains(card) || issued[card] != request.params.at("venue"))
+        return DevReply::Error(404, "No such card at this venue");
+    // The card takes one cover of its kind.
     ordered_json& covers = hunter[CoverOf(request.params.at("venue"))];
-    if (covers.get<int>() < 1) return DevReply::Json(200, {{"status", 400}, {"message", "No covers left"}});
-    covers = covers.get<int>() - 1;
+    if (!covers.is_number_integer() || covers.get<int>() < 1)
+        return DevReply::Json(200, {{"status", 400}, {"message", "No covers left"}});
     const int captured = hunter.value("captured", 0) + 1;
-    hunter["captured"] = captured;
     ordered_json reward = {{"value", 0}, {"type", "coins"}, {"count", captured % 3 == 1 ? 50 : 0}, {"meta_id", ""}};
-    if (ordered_json* account = AccountOf(request, state); account && reward["count"].get<int>() > 0) {
-        ordered_json& coins = (*account)["score"]["coins"];
-        coins = (coins.is_number() ? coins.get<int>() : 0) + reward["count"].get<int>();
-    }
-    return DevReply::Json(200, {{"status", 200}, {"message", "Card captured"}, {"data", request.params.at("card")}, {"reward", reward}});
+    if (!AddWhole((*account)["score"]["coins"], reward["count"].get<int>()))
+        return DevReply::Error(400, "Your coins cannot hold this reward");
+    issued.erase(card);
+    covers = covers.get<int>() - 1;
+    hunter["captured"] = captured;
+    return DevReply::Json(200, {{"status", 200}, {"message", "Card captured"}, {"data", card}, {"reward", reward}});
 }
 
 ordered_json Covers(const DevRequest& request) {
@@ -103,20 +130,20 @@ ordered_json Covers(const DevRequest& request) {
 }
 
 DevReply Purchase(const DevRequest& request, ordered_json& state) {
-    const auto body = ordered_json::parse(request.body, nullptr, false);
+    const auto body = BoundedBody(request.body);
     if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object())
         return DevReply::Error(400, "no attributes");
     const ordered_json& attributes = body["attributes"];
-    const std::string item = attributes.value("item_id", "");
-    const int quantity = attributes.value("quantity", 0);
+    const std::string item = TextValue(attributes, "item_id");
+    const std::int64_t quantity = WholeAt(attributes, "quantity", 0);
     if (quantity < 1 || quantity > 5) return DevReply::Json(200, {{"status", 400}, {"message", "Quantity must be 1 to 5"}});
     for (const auto& combo : Covers(request)) {
         if (combo["_id"] != item) continue;
         ordered_json* account = AccountOf(request, state);
-        const int cost = combo["price"].get<int>() * quantity;
+        const std::int64_t cost = combo["price"].get<std::int64_t>() * quantity;
         if (account) {
             ordered_json& coins = (*account)["score"]["coins"];
-            const int have = coins.is_number() ? coins.get<int>() : 0;
+            const std::int64_t have = coins.is_number_integer() ? coins.get<std::int64_t>() : 0;
             if (have < cost) return DevReply::Json(200, {{"status", 400}, {"message", "Not enough coins"}});
             coins = have - cost;
         }
@@ -130,7 +157,7 @@ DevReply Purchase(const DevRequest& request, ordered_json& state) {
 
 // A missed capture spends one cover of a kind the account has; a count never goes below 0.
 DevReply ReduceCovers(const DevRequest& request, ordered_json& state) {
-    const auto body = ordered_json::parse(request.body, nullptr, false);
+    const auto body = BoundedBody(request.body);
     if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object())
         return DevReply::Error(400, "no attributes");
     ordered_json& hunter = Hunter(request, state);
@@ -164,13 +191,7 @@ void InstallCardHunterEndpoints(DevServer& server) {
         return Envelope(ordered_json::array({Point("instant-1", "Instant card", "Nearby", lat + 0.0002, lon + 0.0001, 200, picture),
                                              Point("instant-2", "Instant card", "Nearby", lat - 0.0002, lon + 0.0003, 200, picture)}));
     });
-    server.Handle("GET", "/cardhunter/lock/{venue}/card", [](const DevRequest& request, ordered_json&) {
-        const std::string venue = request.params.at("venue");
-        const bool special = CoverOf(venue) == std::string("i_cvrs");
-        return Envelope({{"_id", "hunt-" + venue}, {"card_id", "hunt-card-" + venue}, {"card_type", special ? "special" : "base"},
-                         {"name", special ? "Stadium Star" : "Street Runner"},
-                         {"image_url", Address(request) + "/images/banners/" + venue + "?w=500&h=700&title=CARD"}});
-    });
+    server.Handle("GET", "/cardhunter/lock/{venue}/card", LockCard);
     server.Handle("GET", "/cardhunter/user-details", [](const DevRequest& request, ordered_json& state) {
         const ordered_json& hunter = Hunter(request, state);
         return Envelope({{"_id", "hunter"}, {"combo", {{"b_cvrs", hunter["b_cvrs"]}, {"i_cvrs", hunter["i_cvrs"]}, {"bars", 0}, {"jucs", 0}, {"boost", 0}}}});

@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/JsonFile.h"
+#include "devserver/RequestChecks.h"
 #include "devserver/StampedReply.h"
 #include "devserver/WallClock.h"
 
@@ -51,7 +52,7 @@ void InstallChatEndpoints(DevServer& server) {
         return StampedData(flags.contains(channel) ? flags[channel] : ordered_json::array());
     });
     server.Handle("POST", "/chat/flag", [](const DevRequest& r, ordered_json& state) {
-        const auto body = ordered_json::parse(r.body, nullptr, false);
+        const auto body = BoundedBody(r.body);
         if (!body.is_object() || !body.contains("channel_name") || !body["channel_name"].is_string())
             return DevReply::Error(400, "A flag needs its channel.");
         ordered_json& flags = ObjectAt(state, "chatFlags");
@@ -69,7 +70,7 @@ void InstallChatEndpoints(DevServer& server) {
         return StampedData(unread);
     });
     server.Handle("PUT", notifications + "mosval/notification/update", [](const DevRequest& r, ordered_json& state) {
-        const auto body = ordered_json::parse(r.body, nullptr, false);
+        const auto body = BoundedBody(r.body);
         if (!body.is_object() || !body.contains("notification_id") || !body["notification_id"].is_string())
             return DevReply::Error(400, "Which notification?");
         ObjectAt(state, "notificationsRead")[body["notification_id"].get<std::string>()] = true;

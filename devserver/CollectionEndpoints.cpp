@@ -1,8 +1,10 @@
 #include "devserver/CollectionEndpoints.h"
 
 #include "devserver/BodyAttributes.h"
+#include "devserver/CardLedger.h"
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
+#include "devserver/Endpoints.h"
 #include "devserver/GroupUnlocks.h"
 #include "devserver/JsonFile.h"
 #include "devserver/SocialProfileEndpoints.h"
@@ -86,28 +88,41 @@ std::vector<std::size_t> Matching(const ordered_json& a) {
 }
 
 // Rows in the order the attributes ask: 0 newest, 1 power rank, 2 multiplier, 3 inserts first,
-// 4 duplicates only; sortOrder 2 is ascending.
-std::vector<ordered_json> OwnedRows(const ordered_json& a, bool onePerDesign, ordered_json& state) {
+// 4 duplicates only; sortOrder 2 is ascending. With an account, the copies it gave away are gone
+// and those it received are there.
+std::vector<ordered_json> OwnedRows(const ordered_json& a, bool onePerDesign, ordered_json& state,
+                                    const ordered_json* account = nullptr) {
     const auto& c = Catalogue();
     const int sortBy = a.value("sortBy", 0);
+    const ordered_json received = account ? ledger::Received(*account) : ordered_json::array();
     std::vector<ordered_json> rows;
     for (std::size_t i : Matching(a)) {
-        const int copies = c.owned[i];
-        if (copies == 0 || (a.value("filterBy", 0) == 1 && copies < 2)) continue;
         ordered_json row = c.cards[i];
         const std::string meta = row["card_meta_id"];
+        std::vector<ordered_json> held;  // the copies' own fields over the design
+        for (int k = 0; k < c.owned[i]; ++k) {
+            const std::string id = meta + "-copy" + std::to_string(k + 1);
+            if (account && ledger::GaveAway(*account, id)) continue;
+            held.push_back({{"card_id", id}, {"card_serial_number", static_cast<int>(i) * 2 + k + 1}});
+        }
+        for (const ordered_json& card : received) {
+            if (card.value("card_meta_id", "") != meta) continue;
+            held.push_back({{"card_id", card.value("card_id", "")}, {"card_serial_number", card.value("card_serial_number", 0)}});
+        }
+        const int copies = static_cast<int>(held.size());
+        if (copies == 0 || (a.value("filterBy", 0) == 1 && copies < 2)) continue;
         row["haveIt"] = true;
         const ordered_json& wishes = Marks(state, "wishlist");
         row["wishIt"] = std::find(wishes.begin(), wishes.end(), meta) != wishes.end();
         for (int k = 0; k < (onePerDesign ? 1 : copies); ++k) {
             ordered_json copy = row;
-            copy["card_id"] = meta + "-copy" + std::to_string(k + 1);
+            copy["card_id"] = held[static_cast<std::size_t>(k)]["card_id"];
             copy["_id"] = copy["card_id"];
-            copy["card_serial_number"] = static_cast<int>(i) * 2 + k + 1;
+            copy["card_serial_number"] = held[static_cast<std::size_t>(k)]["card_serial_number"];
             copy["card_count"] = onePerDesign ? copies : 1;
             if (onePerDesign) {
                 copy["card_ids"] = ordered_json::array();
-                for (int j = 0; j < copies; ++j) copy["card_ids"].push_back(meta + "-copy" + std::to_string(j + 1));
+                for (const ordered_json& one : held) copy["card_ids"].push_back(one["card_id"]);
             }
             copy["keep_safe"] = std::find(Marks(state, "keepsafe").begin(), Marks(state, "keepsafe").end(),
                                           copy["card_id"]) != Marks(state, "keepsafe").end();
@@ -209,16 +224,16 @@ void InstallCollectionEndpoints(DevServer& server) {
         return Data(r, {{"collection_counters", ordered_json::array()}, {"group_counters", counters}});
     });
     server.Handle("POST", "/card-meta-service", [](const DevRequest& r, ordered_json& state) {
-        return Data(r, RowsPage(OwnedRows(Attributes(r), true, state), r));
+        return Data(r, RowsPage(OwnedRows(Attributes(r), true, state, AccountOf(r, state)), r));
     });
     server.Handle("POST", inventory + "/v6/user/cards", [](const DevRequest& r, ordered_json& state) {
         if (r.QueryValue("u_id")) return FriendCardsPage(r);  // another user's cards
-        return Data(r, RowsPage(OwnedRows(Attributes(r), false, state), r));
+        return Data(r, RowsPage(OwnedRows(Attributes(r), false, state, AccountOf(r, state)), r));
     });
     server.Handle("POST", inventory + "/v7/user/cards", [](const DevRequest& r, ordered_json& state) {
         const ordered_json a = Attributes(r);
         std::vector<ordered_json> copies;
-        for (auto& row : OwnedRows(ordered_json::object(), false, state)) {
+        for (auto& row : OwnedRows(ordered_json::object(), false, state, AccountOf(r, state))) {
             if (row["card_meta_id"] == a.value("card_meta_id", std::string())) copies.push_back(std::move(row));
         }
         return Data(r, RowsPage(copies, r));

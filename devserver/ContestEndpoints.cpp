@@ -6,6 +6,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/PurchaseOnce.h"
 #include "devserver/Endpoints.h"
+#include "devserver/RequestChecks.h"
 #include "devserver/WallClock.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ std::vector<std::string> PositionsOf(const std::string& slot) {
 }
 
 DevReply EligibleCards(const DevRequest& request) {
-    const ordered_json body = ordered_json::parse(request.body, nullptr, false);
+    const ordered_json body = BoundedBody(request.body);
     if (!body.is_object() || !body.contains("attributes")) return DevReply::Error(400, "A filter body is needed");
     const ordered_json& a = body["attributes"];
     const auto positions = PositionsOf(a.value("team_position", ""));
@@ -84,33 +85,55 @@ DevReply EligibleCards(const DevRequest& request) {
     return DevReply::Json(200, ContestEnvelope("OK", pageCards));
 }
 
-ordered_json& Entry(ordered_json& state) {
-    ordered_json& entry = state["contestEntry"];
-    if (!entry.is_object()) entry = {{"reserved", false}, {"paid", false}, {"teams", SampleContestTeams()}};
-    return entry;
+DevReply NoContestSession() { return DevReply::Error(401, "Your session has expired. Please log in again."); }
+
+// The caller's own entry: the seat, the payment, the teams and the contests joined, made on first
+// use from the sample contests joined; null without a session.
+ordered_json* Entry(const DevRequest& request, ordered_json& state) {
+    Contests(state);
+    if (!state["contestEntries"].is_object()) state["contestEntries"] = ordered_json::object();
+    const ordered_json* account = AccountOf(request, state);
+    if (!account) return nullptr;
+    ordered_json& entry = state["contestEntries"][account->value("_id", std::string())];
+    if (!entry.is_object()) {
+        ordered_json joined = ordered_json::array();
+        for (const ordered_json& contest : Contests(state))
+            if (contest.value("joined", false)) joined.push_back(contest["contest_id"]);
+        entry = {{"reserved", false}, {"paid", false}, {"teams", SampleContestTeams()}, {"joined", std::move(joined)}};
+    }
+    return &entry;
+}
+
+bool Joined(const ordered_json* entry, const ordered_json& contestId) {
+    if (!entry) return false;
+    const ordered_json& joined = (*entry)["joined"];
+    return std::find(joined.begin(), joined.end(), contestId) != joined.end();
 }
 
 DevReply Reserve(const DevRequest& request, ordered_json& state) {
     if (!request.body.empty()) return DevReply::Error(400, "A reservation carries no body");
-    ordered_json& entry = Entry(state);
-    entry["reserved"] = true;
-    entry["paid"] = false;
+    ordered_json* entry = Entry(request, state);
+    if (!entry) return NoContestSession();
+    (*entry)["reserved"] = true;
+    (*entry)["paid"] = false;
     return DevReply::Json(200, ContestEnvelope("Reserved"));
 }
 
 // The seat is paid for; the contest's price is taken when its team is created.
-DevReply PayEntry(const DevRequest&, ordered_json& state) {
-    ordered_json& entry = Entry(state);
-    if (!entry["reserved"].get<bool>()) return DevReply::Error(400, "Reserve a seat first");
-    entry["paid"] = true;
+DevReply PayEntry(const DevRequest& request, ordered_json& state) {
+    ordered_json* entry = Entry(request, state);
+    if (!entry) return NoContestSession();
+    if (!(*entry)["reserved"].get<bool>()) return DevReply::Error(400, "Reserve a seat first");
+    (*entry)["paid"] = true;
     return DevReply::Json(200, ContestEnvelope("Paid"));
 }
 
-DevReply Release(const DevRequest&, ordered_json& state) {
-    ordered_json& entry = Entry(state);
-    if (!entry["reserved"].get<bool>()) return DevReply::Error(400, "Nothing is reserved");
-    entry["reserved"] = false;
-    entry["paid"] = false;
+DevReply Release(const DevRequest& request, ordered_json& state) {
+    ordered_json* entry = Entry(request, state);
+    if (!entry) return NoContestSession();
+    if (!(*entry)["reserved"].get<bool>()) return DevReply::Error(400, "Nothing is reserved");
+    (*entry)["reserved"] = false;
+    (*entry)["paid"] = false;
     return DevReply::Json(200, ContestEnvelope("Released"));
 }
 
@@ -118,19 +141,19 @@ const char* SLOTS[] = {"quarter_back", "running_back1", "running_back2", "wide_r
                        "tight_end", "kicker", "flex", "defense"};
 
 DevReply SaveTeam(const DevRequest& request, ordered_json& state, bool update) {
-    ordered_json team = ordered_json::parse(request.body, nullptr, false);
+    ordered_json team = BoundedBody(request.body);
     if (!team.is_object()) return DevReply::Error(400, "A team body is needed");
     team.erase("purchase_id");  // the purchase's, not the team's
     // Every key of the state is made before any pointer into it is taken.
-    Contests(state);
-    Entry(state);
+    if (!Entry(request, state)) return NoContestSession();
     ordered_json* coins = AccountCoins(request, state);
-    ordered_json& entry = Entry(state);
-    ordered_json* contest = FindContest(state, team.value("contest_id", ""));
+    ordered_json& entry = *Entry(request, state);
+    ordered_json* contest = FindContest(state, TextValue(team, "contest_id"));
     if (!contest) return DevReply::Error(400, "No such contest");
     int cards = 0, captains = 0;
     for (const char* slot : SLOTS) {
         if (!team.contains(slot)) continue;
+        if (!team[slot].is_object()) throw BadValue(std::string("\"") + slot + "\" must be a card");
         ++cards;
         captains += team[slot].value("captain", false) ? 1 : 0;
     }
@@ -139,7 +162,7 @@ DevReply SaveTeam(const DevRequest& request, ordered_json& state, bool update) {
     ordered_json& teams = entry["teams"];
     if (update) {
         for (ordered_json& stored : teams) {
-            if (stored["team_id"] != team.value("team_id", "")) continue;
+            if (stored["team_id"] != TextValue(team, "team_id")) continue;
             team["team_number"] = stored["team_number"];
             stored = team;
             return DevReply::Json(200, ContestEnvelope("Team updated"));
@@ -152,32 +175,36 @@ DevReply SaveTeam(const DevRequest& request, ordered_json& state, bool update) {
         return DevReply::Error(400, "The contest is full");
     if ((*contest)["entry_mode"] == "COINS") {
         if (!entry["paid"].get<bool>()) return DevReply::Error(400, "Pay for the seat first");
-        const int price = (*contest)["coin_price"].get<int>();
-        if (coins && coins->get<int>() < price) return DevReply::Error(400, "Not enough coins");
-        if (coins) *coins = coins->get<int>() - price;
+        const std::int64_t price = (*contest)["coin_price"].get<std::int64_t>();
+        if (coins->get<std::int64_t>() < price) return DevReply::Error(400, "Not enough coins");
+        AddWhole(*coins, -price);
     }
     team["team_id"] = "team-" + std::to_string(teams.size() + 1);
     team["team_number"] = 1;
     teams.push_back(team);
-    (*contest)["joined"] = true;
+    if (!Joined(&entry, (*contest)["contest_id"])) entry["joined"].push_back((*contest)["contest_id"]);
     (*contest)["f_slots"] = (*contest)["f_slots"].get<int>() + 1;
     entry["reserved"] = false;
     entry["paid"] = false;
     return DevReply::Json(200, ContestEnvelope("Team created"));
 }
 
-ordered_json ContestList(ordered_json& state, bool mine, const std::string& status) {
+// The contests as the caller sees them: "joined" is the caller's own.
+ordered_json ContestList(const DevRequest& request, ordered_json& state, bool mine, const std::string& status) {
+    const ordered_json* entry = Entry(request, state);
     ordered_json list = ordered_json::array();
     for (const ordered_json& contest : Contests(state)) {
-        if (mine && (!contest["joined"].get<bool>() || contest["status"] != status)) continue;
+        const bool joined = Joined(entry, contest["contest_id"]);
+        if (mine && (!joined || contest["status"] != status)) continue;
         list.push_back(contest);
+        list.back()["joined"] = joined;
     }
     return {{"season_mata_id", "s-2024"}, {"contest_schedules", list}};
 }
 
-ordered_json TeamsOf(ordered_json& state, const std::string& contestId) {
+ordered_json TeamsOf(const ordered_json& entry, const std::string& contestId) {
     ordered_json teams = ordered_json::array();
-    for (const ordered_json& team : Entry(state)["teams"]) {
+    for (const ordered_json& team : entry["teams"]) {
         if (team["contest_id"] != contestId) continue;
         ordered_json row = {{"RB", 0}, {"QB", 0}, {"TE", 0}, {"DEF", 0}, {"FLEX", 0}, {"team_number", team["team_number"]},
                             {"team_id", team["team_id"]}, {"WR", 0}, {"K", 0}, {"cards_multiplier", 0}};
@@ -202,11 +229,12 @@ void InstallContestEndpoints(DevServer& server) {
     });
     server.Handle("GET", Path("/all-contests"), [](const DevRequest& request, ordered_json& state) {
         if (request.QueryValue("season_meta_id").value_or("").empty()) return DevReply::Error(400, "No season given");
-        return DevReply::Json(200, ContestEnvelope("OK", ContestList(state, false, "")));
+        return DevReply::Json(200, ContestEnvelope("OK", ContestList(request, state, false, "")));
     });
     server.Handle("GET", Path("/my-contests"), [](const DevRequest& request, ordered_json& state) {
         if (request.QueryValue("season_meta_id").value_or("").empty()) return DevReply::Error(400, "No season given");
-        return DevReply::Json(200, ContestEnvelope("OK", ContestList(state, true, request.QueryValue("entry_mode").value_or(""))));
+        if (!Entry(request, state)) return NoContestSession();
+        return DevReply::Json(200, ContestEnvelope("OK", ContestList(request, state, true, request.QueryValue("entry_mode").value_or(""))));
     });
     server.Handle("POST", Path("/eligible-team-cards"), [](const DevRequest& request, ordered_json&) {
         return EligibleCards(request);
@@ -222,15 +250,18 @@ void InstallContestEndpoints(DevServer& server) {
         return SaveTeam(request, state, true);
     });
     server.Handle("GET", Path("/contest/{id}/teams"), [](const DevRequest& request, ordered_json& state) {
-        Entry(state);
+        const ordered_json* entry = Entry(request, state);
+        if (!entry) return NoContestSession();
         const ordered_json* contest = FindContest(state, request.params.at("id"));
         if (!contest) return DevReply::Error(404, "No such contest");
         return DevReply::Json(200, ContestEnvelope("OK", {{"total_multiplier", (*contest)["total_multiplier"]},
-                                                          {"teams", TeamsOf(state, request.params.at("id"))},
+                                                          {"teams", TeamsOf(*entry, request.params.at("id"))},
                                                           {"contest_name", (*contest)["name"]}}));
     });
     server.Handle("GET", Path("/team/{id}"), [](const DevRequest& request, ordered_json& state) {
-        for (const ordered_json& team : Entry(state)["teams"]) {
+        const ordered_json* entry = Entry(request, state);
+        if (!entry) return NoContestSession();
+        for (const ordered_json& team : (*entry)["teams"]) {
             if (team["team_id"] != request.params.at("id")) continue;
             return DevReply::Json(200, ContestEnvelope("OK", {{"team", team}, {"points", ordered_json::object()}}));
         }

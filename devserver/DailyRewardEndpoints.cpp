@@ -1,5 +1,6 @@
 // Daily coins on the server's clock: claimable at first, then again a day after each claim.
 #include "devserver/DevServer.h"
+#include "devserver/RequestChecks.h"
 #include "devserver/RewardEndpoints.h"
 #include "devserver/WallClock.h"
 
@@ -23,7 +24,7 @@ DevReply DailyStatus(const std::string& message, const ordered_json& account) {
 }
 
 bool ValidTimeZone(const std::string& body) {
-    const auto json = ordered_json::parse(body, nullptr, false);
+    const auto json = BoundedBody(body);
     if (!json.is_object() || !json.contains("attributes") || !json["attributes"].is_object()) return false;
     const ordered_json& attributes = json["attributes"];
     if (!attributes.contains("timeZone") || !attributes["timeZone"].is_string()) return false;

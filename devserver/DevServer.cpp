@@ -2,6 +2,7 @@
 
 #include "devserver/PngEncoder.h"
 #include "devserver/RecordingServer.h"
+#include "devserver/RequestChecks.h"
 #include "devserver/UrlParts.h"
 
 #include <fcntl.h>
@@ -169,6 +170,8 @@ DevReply DevServer::Answer(DevRequest request) {
     if (request.path == LOG_PATH) return AnswerLogRequest(request);
     _log.Add(request);
     if (request.method == "HEAD") request.method = "GET";
+    // Refused before any handler: a deeper value would be copied and compared recursively.
+    if (NestsTooDeep(request.body)) return UnreadableBody();
     auto segments = SplitPath(request.path);
     if (auto reply = CallHandler(request, segments)) return WithOwnAddress(std::move(*reply));
     if (auto reply = _data.FindRoute(request.method, segments)) return WithOwnAddress(std::move(*reply));
@@ -217,6 +220,10 @@ std::optional<DevReply> DevServer::CallHandler(DevRequest& request, const std::v
         if (IsValidStatus(reply.status)) return reply;
         std::fprintf(stderr, "devserver: handler for %s %s gave status %d\n", request.method.c_str(),
                      request.path.c_str(), reply.status);
+    } catch (const BadValue& e) {
+        return DevReply::Error(400, e.what());
+    } catch (const nlohmann::ordered_json::type_error&) {
+        return DevReply::Error(400, "A value of the request has the wrong type");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "devserver: handler for %s %s failed: %s\n", request.method.c_str(),
                      request.path.c_str(), e.what());

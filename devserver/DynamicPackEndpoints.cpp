@@ -1,6 +1,7 @@
 // The opening of a bought dynamic pack: the copy the body names, its cards drawn from the
 // collections the body lists.
 #include "devserver/DynamicPackEndpoints.h"
+#include "devserver/RequestChecks.h"
 
 #include "devserver/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
@@ -28,7 +29,7 @@ ordered_json DealFrom(ordered_json& state, const std::set<std::string>& collecti
 DevReply OpenDynamicPack(const DevRequest& request, ordered_json& state) {
     ordered_json* account = rewards::Account(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
-    const auto body = ordered_json::parse(request.body, nullptr, false);
+    const auto body = BoundedBody(request.body);
     const ordered_json attributes = body.is_object() ? body.value("attributes", ordered_json()) : ordered_json();
     if (!attributes.is_object() || !attributes.contains("pack_id") || !attributes["pack_id"].is_string())
         return rewards::Refused(400, "Invalid request");

@@ -1,6 +1,7 @@
 #include "devserver/Endpoints.h"
 
 #include "devserver/ChatCredentials.h"
+#include "devserver/RequestChecks.h"
 
 #include "devserver/AdvertEndpoints.h"
 #include "devserver/AlbumRewardEndpoints.h"
@@ -66,7 +67,7 @@ ordered_json& Accounts(ordered_json& state) {
 }
 
 std::optional<ordered_json> JsonBody(const DevRequest& request) {
-    auto body = ordered_json::parse(request.body, nullptr, false);
+    auto body = BoundedBody(request.body);
     if (!body.is_object()) return std::nullopt;
     return body;
 }
@@ -250,7 +251,7 @@ DevReply UpdateUser(const DevRequest& request, ordered_json& state, const DevSer
     ordered_json* account = Account(request, state);
     if (!account) return SessionExpired();
     auto part = FormPart(request, "attributes");
-    auto attributes = part ? ordered_json::parse(*part, nullptr, false) : ordered_json();
+    auto attributes = part ? BoundedBody(*part) : ordered_json();
     if (!attributes.is_object()) return DevReply::Error(400, "The form needs an \"attributes\" object");
     if (auto nick = attributes.find("nick_name"); nick != attributes.end() && NickNameTaken(state, account, *nick)) {
         return DevReply::Error(409, "This nick name is taken");

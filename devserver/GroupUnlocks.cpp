@@ -1,6 +1,7 @@
 #include "devserver/GroupUnlocks.h"
 
 #include "devserver/Endpoints.h"
+#include "devserver/RequestChecks.h"
 
 #include <string>
 
@@ -30,7 +31,7 @@ bool Contains(const ordered_json& list, const ordered_json& id) {
 }  // namespace
 
 void UnlockGroups(const DevRequest& request, ordered_json& state) {
-    const auto body = ordered_json::parse(request.body, nullptr, false);
+    const auto body = BoundedBody(request.body);
     if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object()) return;
     const ordered_json& attributes = body["attributes"];
     if (!attributes.contains("groups") || !attributes["groups"].is_array()) return;

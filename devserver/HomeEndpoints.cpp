@@ -2,6 +2,7 @@
 
 #include "devserver/DataFolder.h"
 #include "devserver/DevServer.h"
+#include "devserver/RequestChecks.h"
 
 #include <string>
 
@@ -61,7 +62,7 @@ DevReply Modules(const DevRequest& request, ordered_json& state) {
 DevReply UpdateModule(const DevRequest& request, ordered_json& state) {
     ordered_json* account = SessionAccount(request, state);
     if (!account) return DevReply::Error(401, "Your session has expired. Please log in again.");
-    const auto body = ordered_json::parse(request.body, nullptr, false);
+    const auto body = BoundedBody(request.body);
     const ordered_json* attributes = body.is_object() && body.contains("attributes") ? &body["attributes"] : nullptr;
     if (!attributes || !attributes->is_object() || !attributes->contains("module_locked") ||
         !(*attributes)["module_locked"].is_number_integer())

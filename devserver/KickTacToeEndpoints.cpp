@@ -4,6 +4,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/PurchaseOnce.h"
 #include "devserver/Endpoints.h"
+#include "devserver/RequestChecks.h"
 #include "devserver/WallClock.h"
 
 #include <cstdint>
@@ -64,8 +65,8 @@ DevReply Pay(const DevRequest& request, ordered_json& state) {
         game["is_free_game"] = true;
         game["next_free_game"] = NowMilliseconds() + FREE_GAME_MS;
     } else if (ordered_json* coins = AccountCoins(request, state)) {
-        if (coins->get<int>() < ENTRY_FEE) return DevReply::Error(400, "You don't have enough coins");
-        *coins = coins->get<int>() - ENTRY_FEE;
+        if (coins->get<std::int64_t>() < ENTRY_FEE) return DevReply::Error(400, "You don't have enough coins");
+        AddWhole(*coins, -ENTRY_FEE);
         game["is_free_game"] = false;
     }
     game["paid"] = true;
@@ -73,7 +74,7 @@ DevReply Pay(const DevRequest& request, ordered_json& state) {
 }
 
 DevReply Kick(const DevRequest& request, ordered_json& state) {
-    const auto body = ordered_json::parse(request.body, nullptr, false);
+    const auto body = BoundedBody(request.body);
     const ordered_json* attributes = body.is_object() && body.contains("attributes") ? &body["attributes"] : nullptr;
     if (!attributes || !attributes->is_object() || !attributes->contains("u_game_id") || !(*attributes)["is_goal"].is_boolean())
         return DevReply::Error(400, "The kick needs \"attributes\".\"u_game_id\" and \"is_goal\"");
@@ -108,7 +109,7 @@ DevReply ClaimKickRewards(const DevRequest& request, ordered_json& state) {
     for (const ordered_json& reward : game["rewards"]) {
         const std::string type = reward.value("type", "");
         const int count = reward.value("count", 0);
-        if (type == "coins" && coins) *coins = coins->get<int>() + count;
+        if (type == "coins" && coins) AddWhole(*coins, count);
         if (type != "packs" || album.empty()) continue;
         ordered_json cards = ordered_json::array();
         for (int i = 0; i < 5; ++i) cards.push_back(album[static_cast<std::size_t>(i * 7 + 3) % album.size()]);

@@ -6,9 +6,11 @@
 #include "devserver/DevServer.h"
 #include "devserver/PurchaseOnce.h"
 #include "devserver/Endpoints.h"
+#include "devserver/RequestChecks.h"
 #include "devserver/WallClock.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 namespace devserver {
@@ -119,64 +121,117 @@ DevReply MysteryRewards(const DevRequest& request, ordered_json&) {
                                                 {{"type", "vip"}, {"cnt", 2}}}));
 }
 
+DevReply NoMysterySession() { return DevReply::Error(401, "Your session has expired. Please log in again."); }
+
 DevReply CreateMysteryGame(const DevRequest& request, ordered_json& state) {
     const ordered_json attributes = AttributesOrNull(request);
     if (!attributes.is_object()) return DevReply::Error(400, "The game needs \"attributes\".\"isFreeGame\"");
+    if (!AccountOf(request, state)) return NoMysterySession();
     ordered_json& player = Player(request, state);
-    if (attributes.value("isFreeGame", 0) == 1) {
+    ordered_json* coins = AccountCoins(request, state);
+    if (WholeAt(attributes, "isFreeGame", 0) == 1) {
         if (player["free_game_time"].get<std::int64_t>() > NowSeconds()) return DevReply::Error(400, "The free game is not ready yet");
         player["free_game_time"] = NowSeconds() + FREE_GAME_SECONDS;
-    } else if (ordered_json* coins = AccountCoins(request, state)) {
-        if (coins->get<int>() < ENTRY_COINS) return DevReply::Error(400, "You don't have enough coins");
-        *coins = coins->get<int>() - ENTRY_COINS;
+    } else {
+        if (coins->get<std::int64_t>() < ENTRY_COINS) return DevReply::Error(400, "You don't have enough coins");
+        AddWhole(*coins, -ENTRY_COINS);
     }
     const int number = player["games"].get<int>() + 1;
     player["games"] = number;
     player["continues"] = 0;
+    // The one game that may be claimed, until it is.
+    player["game"] = "mystery-game-" + std::to_string(number);
+    player["claimed"] = false;
     return MysteryEnvelope(MysteryGame(request, number));
+}
+
+// The game the caller is playing, by the body's game_id: not claimed yet.
+bool InPlay(const ordered_json& player, const ordered_json& attributes) {
+    return player.contains("game") && !player.value("claimed", true) && attributes.contains("game_id") &&
+           attributes["game_id"] == player["game"];
 }
 
 DevReply UpdateMysteryGame(const DevRequest& request, ordered_json& state) {
     const ordered_json attributes = AttributesOrNull(request);
     if (!attributes.is_object() || !attributes.contains("game_id")) return DevReply::Error(400, "The update needs \"attributes\".\"game_id\"");
+    if (!AccountOf(request, state)) return NoMysterySession();
     ordered_json& player = Player(request, state);
-    if (attributes.value("re_entry", 0) != 1) return MysteryEnvelope(nullptr);
-    const int price = attributes.value("is_free", 0) == 1 ? 0 : PriceOfContinue(player["continues"].get<int>());
+    if (!InPlay(player, attributes)) return DevReply::Error(404, "No such game");
+    if (WholeAt(attributes, "re_entry", 0) != 1) {
+        player["claimed"] = true;  // the quit after a fumble: the game's winnings are lost
+        return MysteryEnvelope(nullptr);
+    }
+    const int price = WholeAt(attributes, "is_free", 0) == 1 ? 0 : PriceOfContinue(player["continues"].get<int>());
     ordered_json* coins = AccountCoins(request, state);
-    if (coins && coins->get<int>() < price) return DevReply::Error(400, "You don't have enough coins");
-    if (coins) *coins = coins->get<int>() - price;
+    if (coins->get<std::int64_t>() < price) return DevReply::Error(400, "You don't have enough coins");
+    AddWhole(*coins, -price);
     player["continues"] = player["continues"].get<int>() + 1;
     return MysteryEnvelope(nullptr);
 }
 
+ordered_json GoalLineBaskets(const DevRequest& request) {
+    return ordered_json::array({Basket("coins", 500, 1), PackBasket(request, "elite", "Elite", 2), Basket("vip", 48, 3),
+                                Basket("sleeves", 10, 4)});
+}
+
 DevReply JackpotBaskets(const DevRequest& request, ordered_json&) {
     if (!AttributesOrNull(request).is_object()) return DevReply::Error(400, "The goal line needs \"attributes\"");
-    return MysteryEnvelope({{"no", 0},
-                            {"type", 1},
-                            {"baskets", ordered_json::array({Basket("coins", 500, 1), PackBasket(request, "elite", "Elite", 2),
-                                                             Basket("vip", 48, 3), Basket("sleeves", 10, 4)})}});
+    return MysteryEnvelope({{"no", 0}, {"type", 1}, {"baskets", GoalLineBaskets(request)}});
+}
+
+// The most of each kind that a drive from yard 50 down to yard could have won, one basket a
+// yard: a pack basket counts one, the others their cnt; yard 0 adds the goal-line baskets.
+std::map<std::string, std::int64_t> MostDealt(const DevRequest& request, std::int64_t yard) {
+    std::map<std::string, std::int64_t> total;
+    const auto add = [&total](const ordered_json& baskets) {
+        std::map<std::string, std::int64_t> best;
+        for (const ordered_json& basket : baskets) {
+            const std::string typ = basket["typ"];
+            const std::int64_t count = typ == "packs" ? 1 : basket["cnt"].get<std::int64_t>();
+            best[typ] = std::max(best[typ], count);
+        }
+        for (const auto& [typ, count] : best) total[typ] += count;
+    };
+    for (std::int64_t at = 50; at >= std::max<std::int64_t>(yard, 1); --at) add(Baskets(request, static_cast<int>(at)));
+    if (yard == 0) add(GoalLineBaskets(request));
+    total.erase("burst");
+    return total;
 }
 
 DevReply ClaimMysteryRewards(const DevRequest& request, ordered_json& state) {
     const ordered_json attributes = AttributesOrNull(request);
     if (!attributes.is_object() || !attributes.contains("rewards") || !attributes["rewards"].is_array())
         return DevReply::Error(400, "The claim needs \"attributes\".\"rewards\"");
+    if (!AccountOf(request, state)) return NoMysterySession();
     ordered_json& player = Player(request, state);
+    if (!InPlay(player, attributes)) return DevReply::Error(404, "No such game");
     if (player.value("claim_failures", 0) > 0) {  // set by a test
         player["claim_failures"] = player["claim_failures"].get<int>() - 1;
         return DevReply::Error(500, "The rewards could not be granted. Please try again.");
     }
-    ordered_json packs = ordered_json::array();
+    // Paid only what the drive up to the claimed yard dealt.
+    const auto most = MostDealt(request, WholeAt(attributes, "yard", 0, 0, 50));
+    std::map<std::string, std::int64_t> claimed;
+    for (const ordered_json& line : attributes["rewards"]) {
+        if (!line.is_object()) throw BadValue("Each reward must be an object");
+        const std::string typ = TextValue(line, "typ");
+        const std::int64_t count = WholeAt(line, "cnt", 0, 0, 1'000'000);
+        const auto dealt = most.find(typ);
+        if (dealt == most.end() || (claimed[typ] += count) > dealt->second)
+            return DevReply::Error(400, "These rewards were not dealt in this game");
+    }
     ordered_json* coins = AccountCoins(request, state);
+    if (!FitsWhole(*coins, claimed["coins"])) return DevReply::Error(400, "Your coins cannot hold this claim");
+    player["claimed"] = true;
+    ordered_json packs = ordered_json::array();
     const ordered_json& album = CollectionCatalogue::Instance().cards;
     for (const ordered_json& line : attributes["rewards"]) {
-        if (!line.is_object()) continue;
-        const std::string typ = line.value("typ", "");
-        const int count = line.value("cnt", 0);
-        if (typ == "coins" && coins) *coins = coins->get<int>() + count;
+        const std::string typ = line["typ"];
+        const std::int64_t count = WholeAt(line, "cnt", 0);
+        if (typ == "coins") AddWhole(*coins, count);
         if (typ != "packs" || album.empty()) continue;
         ordered_json cards = ordered_json::array();
-        for (int i = 0; i < 5; ++i) cards.push_back(album[static_cast<std::size_t>(i * 11 + count) % album.size()]);
+        for (std::int64_t i = 0; i < 5; ++i) cards.push_back(album[static_cast<std::size_t>(i * 11 + count) % album.size()]);
         packs.push_back({{"cards", cards}});
     }
     return MysteryEnvelope({{"pack", packs}});

@@ -6,12 +6,13 @@
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
 #include "devserver/PackWarsStoreEndpoints.h"
+#include "devserver/RequestChecks.h"
 #include "devserver/WallClock.h"
 
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <utility>
+#include <variant>
 
 namespace devserver {
 
@@ -49,19 +50,42 @@ ordered_json Hand(int battle, int side, const std::string& userId) {
     return hand;
 }
 
+DevReply NoBattleSession() { return DevReply::Error(401, "Your session has expired. Please log in again."); }
+
+// The caller's user id, empty without a session.
+std::string Caller(const DevRequest& request, ordered_json& state) {
+    const ordered_json* account = AccountOf(request, state);
+    return account ? account->value("_id", std::string()) : std::string();
+}
+
+bool Plays(const ordered_json& battle, const std::string& user) {
+    return !user.empty() && (battle.value("uoid", std::string()) == user || battle.value("utid", std::string()) == user);
+}
+
+// The battle of the path's id that the caller plays in, else the reply that refuses.
+std::variant<ordered_json*, DevReply> CallersBattle(const DevRequest& request, ordered_json& state) {
+    const std::string user = Caller(request, state);
+    if (user.empty()) return NoBattleSession();
+    auto& battles = Battles(state);
+    const auto found = battles.find(request.params.at("id"));
+    if (found == battles.end()) return DevReply::Error(404, "No such battle");
+    if (!Plays(*found, user)) return DevReply::Error(403, "This battle is not yours");
+    return &*found;
+}
+
 DevReply CreateBattle(const DevRequest& request, ordered_json& state) {
-    ordered_json body;
-    try {
-        body = ordered_json::parse(request.body);
-    } catch (const std::exception&) {
-        return DevReply::Error(400, "The body is not JSON");
-    }
-    if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object())
-        return DevReply::Error(400, "attributes missing");
+    const std::string caller = Caller(request, state);
+    if (caller.empty()) return NoBattleSession();
+    const ordered_json body = BoundedBody(request.body);
+    if (!body.is_object()) return UnreadableBody();
+    if (!body.contains("attributes") || !body["attributes"].is_object()) return DevReply::Error(400, "attributes missing");
     const ordered_json& a = body["attributes"];
-    const std::string userOne = a.value("uoid", std::string());
+    const std::string userOne = TextValue(a, "uoid");
     const bool bot = a.contains("bot");
-    const std::string userTwo = bot ? std::string("bot") : a.value("utid", std::string());
+    const std::string userTwo = bot ? std::string("bot") : TextValue(a, "utid");
+    // The creator is user one: a battle is made only for oneself.
+    if (userOne != caller) return DevReply::Error(403, "A battle is created by its first player");
+    if (userTwo.empty() || userTwo == userOne) return DevReply::Error(400, "A battle needs an opponent");
     auto& battles = Battles(state);
     const int number = static_cast<int>(battles.size()) + 1;
     const std::string id = "battle-" + std::to_string(number);
@@ -75,10 +99,10 @@ DevReply CreateBattle(const DevRequest& request, ordered_json& state) {
 }
 
 DevReply BattleCards(const DevRequest& request, ordered_json& state) {
-    auto& battles = Battles(state);
+    auto found = CallersBattle(request, state);
+    if (auto* refused = std::get_if<DevReply>(&found)) return *refused;
     const std::string id = request.params.at("id");
-    if (!battles.contains(id)) return DevReply::Error(404, "No such battle");
-    const ordered_json& battle = battles[id];
+    const ordered_json& battle = *std::get<ordered_json*>(found);
     return BattleReply(request, BattleEnvelope({{"battle_info", ordered_json::array({{{"_id", id}}})},
                                                 {"user_one_info", {{"user_id", battle["uoid"]}}},
                                                 {"user_two_info", {{"user_id", battle["utid"]}}},
@@ -99,18 +123,17 @@ std::string Winner(const ordered_json& battle) {
 }
 
 DevReply ExchangeCards(const DevRequest& request, ordered_json& state) {
-    auto& battles = Battles(state);
-    const std::string id = request.params.at("id");
-    if (!battles.contains(id)) return DevReply::Error(404, "No such battle");
-    ordered_json body;
-    try {
-        body = ordered_json::parse(request.body);
-    } catch (const std::exception&) {
-        return DevReply::Error(400, "The body is not JSON");
-    }
-    if (!body.is_object() || !body.contains("attributes")) return DevReply::Error(400, "attributes missing");
-    auto& battle = battles[id];
-    battle["rounds"].push_back(body["attributes"]);
+    auto found = CallersBattle(request, state);
+    if (auto* refused = std::get_if<DevReply>(&found)) return *refused;
+    ordered_json& battle = *std::get<ordered_json*>(found);
+    ordered_json body = BoundedBody(request.body);
+    if (!body.is_object()) return UnreadableBody();
+    if (!body.contains("attributes") || !body["attributes"].is_object()) return DevReply::Error(400, "attributes missing");
+    // An ended battle keeps its rounds and its winner.
+    if (battle.value("status", std::string()) == "ended") return DevReply::Error(400, "This battle has ended");
+    const std::string wid = TextValue(body["attributes"], "wid");
+    if (!wid.empty() && wid != "DRAW" && !Plays(battle, wid)) return DevReply::Error(400, "The winner is no player of this battle");
+    battle["rounds"].push_back(std::move(body["attributes"]));
     if (battle["rounds"].size() >= HAND) {
         battle["status"] = "ended";
         battle["winner"] = Winner(battle);
@@ -187,10 +210,9 @@ DevReply Pending(const DevRequest& request, ordered_json& state) {
 }
 
 DevReply Summary(const DevRequest& request, ordered_json& state) {
-    auto& battles = Battles(state);
-    const std::string id = request.params.at("id");
-    if (!battles.contains(id)) return DevReply::Error(404, "No such battle");
-    return DevReply::Json(200, BattleEnvelope(Info(battles[id])));
+    auto found = CallersBattle(request, state);
+    if (auto* refused = std::get_if<DevReply>(&found)) return *refused;
+    return DevReply::Json(200, BattleEnvelope(Info(*std::get<ordered_json*>(found))));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
 #include "devserver/JsonFile.h"
+#include "devserver/RequestChecks.h"
 #include "devserver/RewardEndpoints.h"
 #include "devserver/UrlParts.h"
 #include "devserver/WallClock.h"
@@ -70,7 +71,7 @@ DevReply Inventory(const DevRequest& request, ordered_json& state, const std::fi
 // The free battle pack, granted as an owned pack played at once.
 DevReply FreePack(const DevRequest& request, ordered_json& state, const std::filesystem::path& dataDir) {
     if (!AccountOf(request, state)) return DevReply::Error(401, "Your session has expired. Please log in again.");
-    const auto body = ordered_json::parse(request.body, nullptr, false);
+    const auto body = BoundedBody(request.body);
     if (!body.is_object() || !body.contains("attributes") || !body["attributes"].is_object())
         return DevReply::Json(400, {{"status", 400}, {"message", "Invalid request"}, {"timestamp", std::to_string(NowSeconds())}});
     const std::string item = body["attributes"].value("item_id", std::string());

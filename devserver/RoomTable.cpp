@@ -1,8 +1,10 @@
 #include "devserver/RoomTable.h"
 
+#include "engine/formats/BoundedJson.h"
 #include "engine/services/MqttRoomsProtocol.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace devserver {
 
@@ -13,26 +15,39 @@ namespace {
 constexpr int MAX_PLAYERS = 16;
 constexpr std::size_t MAX_STORED_CALLS = 64;
 constexpr std::size_t MAX_ROOM_NAME = 64;
+// One sender's calls: a burst of this many, then this many a second.
+constexpr double CALL_BURST = 30;
+constexpr double CALLS_PER_SECOND = 15;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
 std::vector<RoomTable::Event> RoomTable::Handle(const std::string& appId, const std::string& login, const std::string& payload) {
+    return Handle(appId, login, payload, SteadySeconds());
+}
+
+std::vector<RoomTable::Event> RoomTable::Handle(const std::string& appId, const std::string& login, const std::string& payload,
+                                                double now) {
     try {
-        return Answer(appId, login, payload);
+        return Answer(appId, login, payload, now);
     } catch (const json::exception&) {
         return {};  // a field of the wrong kind
     }
 }
 
-std::vector<RoomTable::Event> RoomTable::Answer(const std::string& appId, const std::string& login, const std::string& payload) {
+std::vector<RoomTable::Event> RoomTable::Answer(const std::string& appId, const std::string& login, const std::string& payload,
+                                                double now) {
     std::vector<Event> out;
-    const json request = json::parse(payload, nullptr, false);
+    const json request = engine::TryParseJson<json>(payload);
     if (!request.is_object() || !request.contains("op") || !request["op"].is_string()) return out;
     const std::string op = request["op"];
     if (op == "hello") {
         // A new connection of a login that was still in a room starts afresh.
         Leave(login, false, out);
-        _players[login] = {appId, ++_actors, json::object()};
+        _players[login] = {appId, ++_actors, json::object(), 0, CALL_BURST, now};
         out.push_back({login, {{"ev", "welcome"}, {"actor", _actors}}});
         return out;
     }
@@ -58,7 +73,7 @@ std::vector<RoomTable::Event> RoomTable::Answer(const std::string& appId, const 
         (op == "visible" ? room->visible : room->open) = request["value"].get<bool>();
         Roster(*room, out);
     } else if (op == "call") {
-        Call(login, request, out);
+        Call(login, request, now, out);
     }
     return out;
 }
@@ -142,12 +157,24 @@ void RoomTable::Create(const std::string& login, const json& request, std::vecto
     out.push_back({login, {{"ev", "joined"}}});
 }
 
-void RoomTable::Call(const std::string& login, const json& request, std::vector<Event>& out) {
+// A call is relayed once: its number must pass the sender's last one; and at the sender's pace.
+bool RoomTable::MayCall(Player& player, const json& request, double now) {
+    const auto seq = request.find("seq");
+    if (seq == request.end() || !seq->is_number_integer() || seq->get<std::int64_t>() <= player.lastCall) return false;
+    player.callTokens = std::min(CALL_BURST, player.callTokens + std::max(0.0, now - player.tokensAt) * CALLS_PER_SECOND);
+    player.tokensAt = std::max(player.tokensAt, now);
+    if (player.callTokens < 1) return false;
+    player.callTokens -= 1;
+    player.lastCall = seq->get<std::int64_t>();
+    return true;
+}
+
+void RoomTable::Call(const std::string& login, const json& request, double now, std::vector<Event>& out) {
     Room* room = RoomOf(login);
     const auto target = engine::rooms::TargetFromName(request.value("target", ""));
     const auto arguments = engine::rooms::ValuesFromJson(request.value("args", json()));
     const std::string method = request.value("method", "");
-    if (!room || !target || !arguments || method.empty()) return;
+    if (!room || !target || !arguments || method.empty() || !MayCall(_players[login], request, now)) return;
     const json call = {{"ev", "call"}, {"method", method}, {"args", request["args"]}, {"sender", _players[login].actor}};
     for (const std::string& member : room->logins) {
         if (member != login || *target == engine::RoomTarget::All) out.push_back({member, call});

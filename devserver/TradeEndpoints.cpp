@@ -1,6 +1,7 @@
 #include "devserver/MarketData.h"
 #include "devserver/MarketEndpoints.h"
 
+#include "devserver/CardLedger.h"
 #include "devserver/DevServer.h"
 
 #include "devserver/TradeChatSamples.h"
@@ -20,6 +21,12 @@ using namespace trades;
 constexpr char TRADE_BASE[] = "/trade-service/";
 
 void SeedTrades(ordered_json& state, ordered_json& viewer) { trades::Seed(state, viewer); }
+
+// Still taking offers: neither answered for good nor past its time.
+bool Open(const ordered_json& trade) {
+    const std::string status = trade.value("status", "");
+    return (status == "pending" || status == "waiting") && trade.value("expires_at", std::int64_t{0}) > NowSeconds();
+}
 
 DevReply ListAll(const DevRequest& request, ordered_json& state) {
     auto session = SignedIn(request, state, SeedTrades);
@@ -102,6 +109,7 @@ DevReply Update(const DevRequest& request, ordered_json& state) {
     ordered_json* trade = FindTrade(state, a.value("trade_id", ""));
     if (!trade) return Refusal("This trade no longer exists");
     if (!Involves(*trade, me)) return Refusal("Only a party of the trade can change it");
+    if (!Open(*trade)) return Refusal("This trade is finished");
     (*trade)["offered_cards"] = CardsOf(a.value("offered_cards", ordered_json::array()), "u");
     (*trade)["preferred_cards"] = CardsOf(a.value("preferred_cards", ordered_json::array()), "u");
     (*trade)["revise_count"] = (*trade)["revise_count"].get<int>() + 1;
@@ -136,7 +144,7 @@ DevReply PlaceBid(const DevRequest& request, ordered_json& state) {
     if (!session) return NoSession();
     const std::string& me = session->me;
     ordered_json* trade = FindTrade(state, request.params.at("id"));
-    if (!trade || ((*trade)["status"] != "pending" && (*trade)["status"] != "waiting")) return Refusal("This trade is no longer open");
+    if (!trade || !Open(*trade)) return Refusal("This trade is no longer open");
     if (Owns(*trade, me)) return Refusal("You cannot bid on your own trade");
     const ordered_json cards = Attributes(request).value("proposed_cards", ordered_json::array());
     if (!cards.is_array() || cards.empty()) return Refusal("Please select the cards you offer");
@@ -146,6 +154,29 @@ DevReply PlaceBid(const DevRequest& request, ordered_json& state) {
     (*trade)["status"] = "waiting";  // for the owner's answer
     (*trade)["updated_at"] = NowSeconds();
     return Success(request, nullptr, "Your offer has been sent");
+}
+
+// Whether the card ids of cards are all held by the account (a sample user's are taken as held).
+bool HoldsAll(const ordered_json* account, const ordered_json& cards) {
+    if (!account) return true;
+    return std::all_of(cards.begin(), cards.end(), [&](const ordered_json& card) {
+        return card.is_object() && ledger::Holds(*account, card.value("card_id", ""));
+    });
+}
+
+// Accepting moves the trade's offered cards to the bid's author and the bid's cards to the owner.
+DevReply Exchange(const DevRequest& request, ordered_json& state, ordered_json& trade, ordered_json& bid) {
+    ordered_json* owner = ledger::AccountByUserId(state, trade["user_info"].value("user_id", ""));
+    ordered_json* bidder = ledger::AccountByUserId(state, bid["user_info"].value("user_id", ""));
+    if (!HoldsAll(owner, trade["offered_cards"]) || !HoldsAll(bidder, bid["proposed_cards"]))
+        return Refusal("A card of this trade is no longer in its owner's collection");
+    for (const auto& card : trade["offered_cards"]) ledger::Move(owner, bidder, card);
+    for (const auto& card : bid["proposed_cards"]) ledger::Move(bidder, owner, card);
+    bid["status"] = "successful";
+    trade["status"] = "successful";
+    trade["accepted_bid_user_id"] = bid["user_info"]["user_id"];
+    trade["updated_at"] = NowSeconds();
+    return Success(request, nullptr, "The offer has been accepted");
 }
 
 ordered_json* FindBid(ordered_json& trade, const std::string& bidId) {
@@ -166,13 +197,13 @@ DevReply Answer(const DevRequest& request, ordered_json& state, bool accept) {
     if (!bid) return Refusal("This offer no longer exists");
     const std::string turn = trade->value("accept_owner", "");
     if (!(turn.empty() ? Owns(*trade, me) : turn == me)) return Refusal("Only a party of the trade can answer");
-    (*bid)["status"] = accept ? "successful" : "rejected";
-    if (accept) {
-        (*trade)["status"] = "successful";
-        (*trade)["accepted_bid_user_id"] = (*bid)["user_info"]["user_id"];
-    }
+    // A trade is answered once: an accepted offer ends it, an answered offer stays answered.
+    if (!Open(*trade)) return Refusal("This trade is finished");
+    if (bid->value("status", "") != "pending") return Refusal("This offer has been answered");
+    if (accept) return Exchange(request, state, *trade, *bid);
+    (*bid)["status"] = "rejected";
     (*trade)["updated_at"] = NowSeconds();
-    return Success(request, nullptr, accept ? "The offer has been accepted" : "The offer has been rejected");
+    return Success(request, nullptr, "The offer has been rejected");
 }
 
 DevReply DeleteBid(const DevRequest& request, ordered_json& state) {
@@ -185,6 +216,7 @@ DevReply DeleteBid(const DevRequest& request, ordered_json& state) {
     for (auto it = bids.begin(); it != bids.end(); ++it) {
         if ((*it)["_id"] != request.params.at("bid")) continue;
         if ((*it)["user_info"].value("user_id", "") != me) return Refusal("Only its author can delete an offer");
+        if ((*it).value("status", "") == "successful") return Refusal("An accepted offer stays with its trade");
         bids.erase(it);
         (*trade)["bids_count"] = bids.size();
         return Success(request, nullptr, "Your offer has been deleted");

@@ -1,6 +1,7 @@
 #include "devserver/VIPPurchaseEndpoints.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/RequestChecks.h"
 #include "devserver/StoreCatalogue.h"
 
 namespace devserver {
@@ -9,7 +10,7 @@ void InstallVIPPurchaseEndpoints(DevServer& server) {
     const std::filesystem::path dataDir = server.dataDir();
     // The flat body's item, type, quantity and purchase id go the way of every coin purchase.
     server.Handle("POST", "/inventory-service/v4/buy/with/coin", [dataDir](const DevRequest& request, nlohmann::ordered_json& state) {
-        const auto flat = nlohmann::ordered_json::parse(request.body, nullptr, false);
+        const auto flat = BoundedBody(request.body);
         if (!flat.is_object()) return DevReply::Error(400, "Invalid request");
         nlohmann::ordered_json attributes = nlohmann::ordered_json::object();
         for (const char* key : {"item_id", "type", "quantity", "purchase_id"})

@@ -111,7 +111,11 @@ void MqttRooms::SetRoomOpen(bool open) {
 }
 
 bool MqttRooms::Call(const std::string& method, RoomTarget target, const std::vector<RoomValue>& arguments) {
-    return _inRoom && Send({{"op", "call"}, {"method", method}, {"target", rooms::TargetName(target)}, {"args", rooms::ToJson(arguments)}});
+    return _inRoom && Send({{"op", "call"},
+                                       {"seq", ++_callSeq},
+                                       {"method", method},
+                                       {"target", rooms::TargetName(target)},
+                                       {"args", rooms::ToJson(arguments)}});
 }
 
 bool MqttRooms::Send(nlohmann::json request) {

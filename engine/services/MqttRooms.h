@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ private:
     bool _welcomed = false;  // the host knows the player
     bool _inRoom = false;
     int _actor = 0;
+    std::int64_t _callSeq = 0;  // numbers the calls, rising: the host drops one it has seen
     int _master = 0;
     bool _visible = true;
     bool _open = true;

@@ -49,7 +49,7 @@ void TradeConfirmPopupHandler::Initialize(bool offer, const TradeResponse& trade
     if (offer) {
         cardsIWant.clear();
         if (titleText) titleText->SetText("BID CONFIRMATION");
-        if (tradeText) tradeText->SetText(compose::BidText(trade.user_info ? trade.user_info->nick_name : ""));
+        if (tradeText) tradeText->SetPlainText(compose::BidText(trade.user_info ? trade.user_info->nick_name : ""));
     } else if (tradeText) {
         tradeText->SetText(compose::ExpiryText(trade.TradeType()));
     }

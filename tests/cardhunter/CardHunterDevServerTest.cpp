@@ -27,6 +27,7 @@ protected:
         config.CaptureCard = base + "/cardhunter/venue/";
         config.GetUserDetails = base + "/cardhunter/user-details";
         Use(config);
+        SignIn("hunter");  // a lock and a capture are the user's
     }
     bool Until(const std::function<bool()>& done) {
         return WaitFor([&] {

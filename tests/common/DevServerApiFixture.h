@@ -4,6 +4,7 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/net/APIHandler.h"
 
+#include "common/DevServerSignIn.h"
 #include "common/SampleDevServer.h"
 #include "common/TestSecrets.h"
 
@@ -40,6 +41,9 @@ protected:
         game::AppConfig::SetInstance(config);
         api.Init();
     }
+
+    // The client's requests go as a new guest's, signed in on the server.
+    void SignIn(const std::string& guestId) { api.authToken = SignInGuest(*server, guestId); }
 
     // Loopback replies take real time, however fast the frames run.
     bool WaitFor(const std::function<bool()>& predicate, double seconds = 10) {

@@ -21,6 +21,7 @@ protected:
         config.remoteContestsDataURL = base + "/contest-service";
         config.remoteContestseligibleTeamCardsURL = base + "/contest-service/eligible-team-cards";
         Use(config);
+        SignIn("contest-api");  // the seat and the team are the user's
     }
     bool Until(const std::function<bool()>& done) {
         return WaitFor([&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/QuietDataHub.h"
+#include "common/DevServerSignIn.h"
 #include "common/SampleDevServer.h"
 #include "common/TestSecrets.h"
 
@@ -48,6 +49,7 @@ protected:
         testing_support::SetTestSecrets(config);
         AppConfig::SetInstance(config);
         api.Init();
+        api.authToken = testing_support::SignInGuest(*server, "contest-screens");  // the server's dev-user-1
         hub.api = &api;
         data.userDataModel.emplace();
         data.userDataModel->user_id = "u-1";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,11 @@ std::vector<std::string> Lines(const std::vector<RoomTable::Event>& events) {
 }
 
 struct RoomTableTest : ::testing::Test {
-    std::vector<std::string> Send(const std::string& login, const json& request) { return Lines(table.Handle("app", login, request.dump())); }
+    // A call without a number gets the sender's next one, as the client numbers its calls.
+    std::vector<std::string> Send(const std::string& login, json request, double at = 0) {
+        if (request.value("op", "") == "call" && !request.contains("seq")) request["seq"] = ++sent[login];
+        return Lines(table.Handle("app", login, request.dump(), at));
+    }
     void Hello(const std::string& login) { Send(login, {{"op", "hello"}}); }
     std::vector<std::string> Join(const std::string& login, const std::string& pack) {
         return Send(login, {{"op", "join"}, {"expected", {{"PackId", pack}}}, {"max", 2}});
@@ -31,6 +36,7 @@ struct RoomTableTest : ::testing::Test {
         return Send(login, {{"op", "create"}, {"name", name}, {"max", 2}, {"props", {{"PackId", pack}}}, {"lobby", {"PackId"}}});
     }
     RoomTable table;
+    std::map<std::string, int> sent;
 };
 
 TEST_F(RoomTableTest, PlayersMeetOnlyInRoomsOfTheirPackAndAtMostTwo) {
@@ -95,6 +101,62 @@ TEST_F(RoomTableTest, RequestsThatDoNotReadOrComeFromStrangersChangeNothing) {
     // Another app's player never reaches this app's rooms.
     EXPECT_TRUE(table.Handle("other", "a.rooms", R"({"op":"leave"})").empty());
     EXPECT_EQ(table.RoomCount(), 1);
+}
+
+// A call is relayed once: the same number again, or an older one, is a replay and dropped; a call
+// without a number is dropped too. A new connection (hello) numbers from the start again.
+TEST_F(RoomTableTest, AReplayedCallIsDropped) {
+    Hello("a.rooms");
+    Hello("b.rooms");
+    Create("a.rooms", "5", "M1");
+    Join("b.rooms", "M1");
+    const auto call = [](int seq) {
+        json request = {{"op", "call"}, {"method", "Card"}, {"target", "others"}, {"args", {"x"}}};
+        if (seq > 0) request["seq"] = seq;
+        return request;
+    };
+    const std::vector<std::string> relayed = {"b.rooms call Card"};
+    const std::vector<std::string> dropped = {};
+    EXPECT_EQ(Send("a.rooms", call(1)), relayed);
+    EXPECT_EQ(Send("a.rooms", call(1)), dropped) << "the same call again";
+    EXPECT_EQ(Send("a.rooms", call(3)), relayed) << "a number may skip";
+    EXPECT_EQ(Send("a.rooms", call(2)), dropped) << "an older call";
+    EXPECT_EQ(Send("a.rooms", call(0)), dropped) << "no number";
+    EXPECT_EQ(Send("a.rooms", call(4)), relayed);
+    // Each sender's numbers are its own.
+    EXPECT_EQ(Send("b.rooms", {{"op", "call"}, {"seq", 1}, {"method", "Card"}, {"target", "others"}, {"args", {"y"}}}),
+              std::vector<std::string>{"a.rooms call Card"});
+    Hello("a.rooms");
+    Create("a.rooms", "6", "M1");
+    EXPECT_EQ(Send("a.rooms", {{"op", "call"}, {"seq", 1}, {"method", "Load"}, {"target", "all"}, {"args", json::array()}}),
+              std::vector<std::string>{"a.rooms call Load"});
+}
+
+// A flood from one sender is cut to a burst and then to the paced rate; another sender and the
+// same sender later are served again.
+TEST_F(RoomTableTest, OneSendersCallsArePaced) {
+    Hello("a.rooms");
+    Hello("b.rooms");
+    Create("a.rooms", "5", "M1");
+    Join("b.rooms", "M1");
+    const json card = {{"op", "call"}, {"method", "Card"}, {"target", "others"}, {"args", {"x"}}};
+    int relayed = 0;
+    for (int i = 0; i < 5000; ++i) relayed += static_cast<int>(Send("a.rooms", card, 100.0).size());
+    EXPECT_EQ(relayed, 30) << "the burst, all at one moment";
+    relayed = 0;
+    for (int i = 1; i <= 5000; ++i) relayed += static_cast<int>(Send("a.rooms", card, 100.0 + i * 0.001).size());
+    EXPECT_GE(relayed, 74) << "fifteen a second over five seconds";
+    EXPECT_LE(relayed, 75);
+    EXPECT_EQ(Send("b.rooms", card, 105.0), std::vector<std::string>{"a.rooms call Card"}) << "another sender";
+    EXPECT_EQ(Send("a.rooms", card, 110.0), std::vector<std::string>{"b.rooms call Card"}) << "after a pause";
+}
+
+// A request nested past the parser's limit is dropped like any that does not read.
+TEST_F(RoomTableTest, ADeepRequestIsDropped) {
+    Hello("a.rooms");
+    const std::string deep = R"({"op":"call","method":"X","target":"all","args":)" + std::string(10000, '[') + std::string(10000, ']') + "}";
+    EXPECT_TRUE(table.Handle("app", "a.rooms", deep).empty());
+    EXPECT_EQ(Create("a.rooms", "5", "M1"), (std::vector<std::string>{"a.rooms room", "a.rooms joined"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "market/MarketScreenFixture.h"
 
+#include "common/MarkupName.h"
+
 #include "src/core/navigation/AlertTemplate.h"
 #include "src/core/navigation/AlertView.h"
 #include "src/core/navigation/AlertViewController.h"
@@ -235,6 +237,32 @@ TEST_F(AuctionDetailsTest, TheSceneListsTheFeaturedAuctionsWithTheirStates) {
     EXPECT_FALSE(expired->timerPanel->activeSelf());
     EXPECT_TRUE(expired->noBidObject->activeSelf());
     EXPECT_FALSE(list->noAuctionObject->activeSelf());
+}
+
+// Other users' nick names are drawn as typed: the seller's on the tile and the details, each
+// bidder's in the bids.
+TEST_F(AuctionDetailsTest, OtherUsersMarkupNamesShowAsTyped) {
+    const std::string markup = testing_support::MARKUP_NAME;
+    AuctionData auction = Auction("u9", "running", 3600, {150, 200});
+    auction.user_info.nick_name = markup;
+    for (auto& bid : auction.bids) bid.user_info.nick_name = markup;
+    screen->APISuccess(auction);
+    Frames(2);
+    EXPECT_TRUE(testing_support::ShowsAsTyped(screen->userNameText.get(), ToUpper(markup)));
+    ASSERT_EQ(screen->bidContent->children().size(), 2u);
+    for (const auto& row : screen->bidContent->children())
+        EXPECT_TRUE(testing_support::ShowsAsTyped(row->FindChild("Name")->GetComponent<engine::Text>(), markup));
+
+    http->SetHandler([markup](const engine::HttpRequest&) {
+        return engine::FakeReply::Text(R"({"status":200,"message":"","data":[{"_id":"a1","status":"running","expires_at":1700003600,)"
+                                       R"("buy_now_coins":500,"is_featured":true,"user_info":{"user_id":"u9","nick_name":")" +
+                                       markup + R"("}}]})");
+    });
+    engine::GameObject* browser = engine::Resources::Instantiate(AuctionViewController::BROWSER_PATH);
+    for (int i = 0; i < 15; ++i) world.Step(0.1f);
+    const auto& tiles = browser->GetComponent<AuctionSubTabs>()->tabViews[0]->content->children();
+    ASSERT_FALSE(tiles.empty());
+    EXPECT_TRUE(testing_support::ShowsAsTyped(tiles[0]->GetComponent<AuctionCell>()->nameText.get(), ToUpper(markup)));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(ComposeRules, BadgesAndGlide) {
 TEST(ConfirmPopupRules, TextsAndSizes) {
     EXPECT_EQ(CardsLabel(1), "1  CARD");
     EXPECT_EQ(CardsLabel(2), "2 CARDS");
-    EXPECT_EQ(BidText("JoHn"), "YOU ARE PLACING A BID IN RESPONSE TO <color=#00ffffff>JOHN'S</color> TRADE");
+    EXPECT_EQ(BidText("JoHn"), "YOU ARE PLACING A BID IN RESPONSE TO JOHN'S TRADE");
     EXPECT_EQ(ExpiryText(ETradeType::open), "THIS OPEN TRADE WILL AUTO EXPIRE IN 24 HOURS");
     EXPECT_EQ(ExpiryText(ETradeType::direct), "THIS DIRECT TRADE WILL AUTO EXPIRE IN 24 HOURS");
     struct Case { bool offer, comment, given, wanted; float w, h; };

@@ -73,7 +73,7 @@ TEST_F(MarketServerTest, OnlyTheOwnerDeletesOrAnswersAndAnOfferIsAccepted) {
     ASSERT_TRUE(started);
     SignIn(SELLER);
     DirectTradeCreateModel model;
-    model.offered_cards = {"c1"};
+    model.offered_cards = {"m1-copy1"};  // a copy the seller holds: accepting moves it
     model.preferred_cards = {"m2"};
     auto created = Fetch<TradeResponse>([&](auto callback) { trades.CreateTrade(model, callback); });
     ASSERT_TRUE(created);
@@ -82,7 +82,7 @@ TEST_F(MarketServerTest, OnlyTheOwnerDeletesOrAnswersAndAnOfferIsAccepted) {
 
     SignIn(BUYER);
     Card offered;
-    offered.card_id = "c9";
+    offered.card_id = "m2-copy1";
     EXPECT_TRUE(Done([&](auto callback) { trades.CreateBid(created->_id, {offered}, callback); }));
     auto seen = Fetch<TradeDetailsModel>([&](auto callback) {
         trades.GetTradeDetails(created->_id, ETradeState::pending, "", callback);

@@ -1,3 +1,4 @@
+#include "common/MarkupName.h"
 #include "market/FakeCopyList.h"
 #include "market/MarketScreenFixture.h"
 
@@ -219,7 +220,7 @@ TEST_F(ComposerTest, AnOfferPopupNamesTheOwnerAndHidesTheWantedBlock) {
     trade.user_info->nick_name = "Rival";
     popup->Initialize(true, trade, std::nullopt, {Copy("c1", "m1")}, {}, "");
     EXPECT_EQ(popup->titleText->text(), "BID CONFIRMATION");
-    EXPECT_EQ(popup->tradeText->text(), "YOU ARE PLACING A BID IN RESPONSE TO <color=#00ffffff>RIVAL'S</color> TRADE");
+    EXPECT_EQ(popup->tradeText->text(), "YOU ARE PLACING A BID IN RESPONSE TO RIVAL'S TRADE");
     EXPECT_FALSE(popup->cardsIWantPanel->activeSelf());
     EXPECT_FALSE(popup->commentBox->activeSelf());
     EXPECT_EQ(popup->bgPanel->transform().sizeDelta().y, 740);
@@ -282,6 +283,17 @@ TEST_F(ComposerTest, TheTutorialHandPointsAtTheTradeButtonOfATileShownWhole) {
     EXPECT_LE(caption.xMax(), screen.xMax());
     const engine::Rect create = composer.gameObject().FindChild("CreateButton")->transform().WorldRect();
     EXPECT_FALSE(caption.Overlaps(create)) << "the caption covers CREATE TRADE";
+}
+
+// The owner's nick name is another user's text: the pop-up shows it as typed.
+TEST_F(ComposerTest, AnOfferPopupShowsTheOwnersMarkupNameAsTyped) {
+    engine::GameObject* object = engine::Resources::Instantiate(TradeConfirmPopupHandler::TEMPLATE_PATH);
+    auto* popup = object->GetComponent<TradeConfirmPopupHandler>();
+    TradeResponse trade;
+    trade.user_info->nick_name = testing_support::MARKUP_NAME;
+    popup->Initialize(true, trade, std::nullopt, {Copy("c1", "m1")}, {}, "");
+    EXPECT_TRUE(testing_support::ShowsAsTyped(
+        popup->tradeText.get(), "YOU ARE PLACING A BID IN RESPONSE TO " + ToUpper(testing_support::MARKUP_NAME) + "'S TRADE"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "market/MarketScreenFixture.h"
 
+#include "common/MarkupName.h"
+
 #include "src/core/GameServices.h"
 #include "src/base/FeatureRegistry.h"
 #include "src/core/seams/TradeStatusList.h"
@@ -192,6 +194,32 @@ TEST_F(TradeScreenTest, TheOwnerOfAnOpenTradeWaitingForAnAnswerGetsTheAcceptPane
         engine::Destroy(*screen);
         Seconds(0.1f);
     }
+}
+
+// Another user's nick name is drawn as typed in the trade rows and in a trade's offers.
+TEST_F(TradeScreenTest, AnotherUsersMarkupNameShowsAsTypedInTheRowsAndTheOffers) {
+    using testing_support::MARKUP_NAME;
+    const std::string markup = MARKUP_NAME;
+    http->SetHandler([markup](const engine::HttpRequest&) {
+        return engine::FakeReply::Text(Page(R"({"_id":"t1","type":"open","status":"pending","expires_at":)" +
+                                            std::to_string(TRADE_SCREEN_NOW + 7200) + R"(,"user_info":{"user_id":"u1","nick_name":")" +
+                                            markup + R"("}})"));
+    });
+    engine::GameObject* trades = engine::Resources::Instantiate(TradeViewController::TEMPLATE_PATH);
+    trades->GetComponent<TradeViewController>()->currentTab = 1;
+    Seconds(2);
+    const auto rows = engine::GameObject::FindObjectsOfType<TradeMatchTradeCell>(false);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(testing_support::ShowsAsTyped(rows[0]->mPlayerName.get(), ToUpper(markup)));
+
+    engine::GameObject* screen = engine::Resources::Instantiate(TradeMatchDetailsViewController::TEMPLATE_PATH);
+    screen->GetComponent<TradeMatchDetailsViewController>()->Initialize(ParseRecord<TradeResponse>(
+        R"({"_id":"t2","type":"open","status":"pending","expires_at":1700007200,"user_info":{"user_id":"me"},"bids_count":1,
+            "bids":[{"_id":"b1","status":"pending","user_info":{"user_id":"u1","nick_name":")" + markup + R"("}}]})"));
+    Seconds(0.5f);
+    engine::GameObject* offer = screen->FindChild("TradeRunningPanel/Offers/OffersContent/OfferCell");
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(testing_support::ShowsAsTyped(offer->GetComponent<OfferCell>()->username.get(), ToUpper(markup)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/QuietDataHub.h"
+#include "common/DevServerSignIn.h"
 #include "common/SampleDevServer.h"
 #include "common/TestSecrets.h"
 
@@ -43,6 +44,7 @@ protected:
         testing_support::SetTestSecrets(config);
         AppConfig::SetInstance(config);
         api.Init();
+        api.authToken = testing_support::SignInGuest(*server, "mini-games");  // the server's dev-user-1
         hub.api = &api;
         data.userDataModel.emplace();
         data.userDataModel->score.coins = 1000;

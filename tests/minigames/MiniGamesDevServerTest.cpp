@@ -21,6 +21,7 @@ protected:
         config.remoteConfigURLForMysteryBox = base + "/mysterybox-service/box";
         config.remoteConfigURLForAchievements = base + "/achievements";
         Use(config);
+        SignIn("mini-games");  // the server's dev-user-1
     }
     bool Until(const std::function<bool()>& done) {
         return WaitFor([&] {
@@ -30,7 +31,7 @@ protected:
     }
     // The next claim of that game's state (a key under the state root) is refused once.
     void RefuseNextClaim(const char* game) {
-        server->WithState([game](nlohmann::ordered_json& state) { state[game]["guest"]["claim_failures"] = 1; });
+        server->WithState([game](nlohmann::ordered_json& state) { state[game]["dev-user-1"]["claim_failures"] = 1; });
     }
     MysteryBoxAPI mystery{&api};
     KickTacToeAPI kick{&api};

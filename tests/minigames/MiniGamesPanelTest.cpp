@@ -65,7 +65,7 @@ protected:
     std::string Heard() const {
         std::string heard;
         server->WithState([&](nlohmann::ordered_json& state) {
-            for (const auto& kick : state["kickTacToe"]["guest"]["kicks"]) heard += kick["is_goal"].get<bool>() ? 'H' : 'M';
+            for (const auto& kick : state["kickTacToe"]["dev-user-1"]["kicks"]) heard += kick["is_goal"].get<bool>() ? 'H' : 'M';
         });
         return heard;
     }
@@ -95,8 +95,8 @@ TEST_F(MiniGamesPanelTest, TenKicksAreReportedEachGoalKeepsItsRewardAndTheClaimS
     std::string heard;
     int granted = 0;
     server->WithState([&](nlohmann::ordered_json& state) {
-        for (const auto& kick : state["kickTacToe"]["guest"]["kicks"]) heard += kick["is_goal"].get<bool>() ? 'H' : 'M';
-        for (const auto& reward : state["kickTacToe"]["guest"]["rewards"]) granted += reward["count"].get<int>();
+        for (const auto& kick : state["kickTacToe"]["dev-user-1"]["kicks"]) heard += kick["is_goal"].get<bool>() ? 'H' : 'M';
+        for (const auto& reward : state["kickTacToe"]["dev-user-1"]["rewards"]) granted += reward["count"].get<int>();
     });
     EXPECT_EQ(heard, "HMHHHMMHHM");
     int shown = 0;

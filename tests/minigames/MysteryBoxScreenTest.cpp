@@ -116,7 +116,7 @@ TEST_F(MysteryBoxScreenTest, AFreeGameIsPlayedFromTheLobbyToTheGoalLineAndClaime
     lobby->StartGame();
     MysteryGamePlay& board = *lobby->board;
     ASSERT_TRUE(Until([&] { return lobby->currentState == MysteryBoxState::Game && BoxToTap(board); }));
-    server->WithState([](nlohmann::ordered_json& state) { state["mysteryBox"]["guest"]["claim_failures"] = 1; });
+    server->WithState([](nlohmann::ordered_json& state) { state["mysteryBox"]["dev-user-1"]["claim_failures"] = 1; });
 
     Tally won;
     std::vector<int> fumbleYards;

@@ -1,9 +1,13 @@
 #include "packwars/BotBattleScreenFixture.h"
 
+#include "common/MarkupName.h"
+
 #include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
 #include "src/packwars/PackwarsViewController.h"
 #include "src/packwars/landing/IntroPanel.h"
+#include "src/packwars/match/PackwarGameController.h"
+#include "src/packwars/running/RunningViewPanel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/device/Preferences.h"
@@ -212,6 +216,20 @@ TEST_F(BattleBoardScreenTest, TheIntroStaysAwayOnceSeenOrAfterAFirstBattle) {
         harness.StepSeconds(5);
         EXPECT_FALSE(harness.IsActive("MainCanvas/PackBattleTutorialPanel")) << c.isPackBattle << " " << c.seen;
     }
+}
+
+// The opponent's nick name comes from the other player: the board draws it as typed.
+TEST_F(BattleBoardScreenTest, TheOpponentsMarkupNameShowsAsTyped) {
+    ASSERT_TRUE(harness.Boot(SCENE));
+    StartBotBattle();
+    const auto controllers = engine::GameObject::FindObjectsOfType<PackwarGameController>(false);
+    ASSERT_EQ(controllers.size(), 1u);
+    controllers[0]->Match()->UpdateOpponentUserData({{"Nickname", testing_support::MARKUP_NAME}, {"UserId", "u2"}, {"PackId", "p2"}});
+    harness.StepFrames(2);
+    const auto panels = engine::GameObject::FindObjectsOfType<RunningViewPanel>(false);
+    ASSERT_EQ(panels.size(), 1u);
+    panels[0]->Refresh();
+    EXPECT_TRUE(testing_support::ShowsAsTyped(panels[0]->opponentName.get(), ToUpper(testing_support::MARKUP_NAME)));
 }
 
 }  // namespace

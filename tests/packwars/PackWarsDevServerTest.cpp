@@ -1,6 +1,7 @@
 #include "src/packwars/PackWarsAPI.h"
 
 #include "common/DevServerApiFixture.h"
+#include "common/DevServerSignIn.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -127,20 +128,24 @@ TEST(PackWarsDevServerAccountTest, SummaryRoundsCarryTheDealtCards) {
     auto server = testing_support::StartSampleDevServer(started);
     ASSERT_TRUE(started);
     httplib::Client client(testing_support::LoopbackBase(*server));
+    // The battle is the signed-in player's: the server acts on no one else's.
+    const httplib::Headers headers = {{"Authorization", "Bearer " + testing_support::SignInGuest(*server, "pw-summary")}};
+    const std::string u1 = "dev-user-1";
     const auto json = [](const httplib::Result& reply) { return reply ? ordered_json::parse(reply->body, nullptr, false) : ordered_json(); };
-    const ordered_json created = json(client.Post("/packwars/create-battle", R"({"attributes":{"uoid":"u1","pmid":"pm-rookie","bot":1}})", "application/json"));
+    const ordered_json created = json(client.Post("/packwars/create-battle", headers,
+                                                  R"({"attributes":{"uoid":")" + u1 + R"(","pmid":"pm-rookie","bot":1}})", "application/json"));
     const std::string id = created["data"]["battle_info"].value("_id", "");
     ASSERT_FALSE(id.empty()) << created.dump();
-    const ordered_json cards = json(client.Get("/packwars/battle-cards/" + id))["data"]["cards"];
+    const ordered_json cards = json(client.Get("/packwars/battle-cards/" + id, headers))["data"]["cards"];
     const ordered_json mine = cards["user_one_cards"][0];
     const ordered_json theirs = cards["user_two_cards"][0];
     const auto round = [&](const std::string& wid) {
-        return ordered_json{{"attributes", {{"uocid", mine["card_id"]}, {"utcid", theirs["card_id"]}, {"uoid", "u1"}, {"utid", "bot"},
+        return ordered_json{{"attributes", {{"uocid", mine["card_id"]}, {"utcid", theirs["card_id"]}, {"uoid", u1}, {"utid", "bot"},
                                             {"aone", "speed"}, {"atwo", "hands"}, {"wid", wid}, {"round", 1}}}}.dump();
     };
-    client.Put("/packwars/exchange-cards/" + id, round("u1"), "application/json");
-    client.Put("/packwars/exchange-cards/" + id, round("bot"), "application/json");
-    const ordered_json rounds = json(client.Get("/packwars/summary/" + id))["data"]["cards_distributed"];
+    client.Put("/packwars/exchange-cards/" + id, headers, round(u1), "application/json");
+    client.Put("/packwars/exchange-cards/" + id, headers, round("bot"), "application/json");
+    const ordered_json rounds = json(client.Get("/packwars/summary/" + id, headers))["data"]["cards_distributed"];
     ASSERT_EQ(rounds.size(), 2u) << rounds.dump();
     struct Expected { const ordered_json& winner; const ordered_json& loser; };
     const Expected expected[] = {{mine, theirs}, {theirs, mine}};
@@ -163,25 +168,29 @@ TEST(PackWarsDevServerAccountTest, SummaryRoundsCarryTheDealtCards) {
 
 // The fifth posted round ends the battle, and the server keeps who won more of its rounds.
 TEST(PackWarsDevServerAccountTest, TheFifthRoundEndsTheBattleWithItsWinner) {
+    // The first two guests of the server: dev-user-1 and dev-user-2.
     struct Case { std::vector<std::string> wids; std::string winner; };
-    const Case cases[] = {{{"u1", "u2", "u1", "DRAW", "u2"}, "DRAW"},
-                          {{"u1", "u1", "u2", "DRAW", "DRAW"}, "u1"},
-                          {{"u2", "u2", "u2", "u1", "u1"}, "u2"}};
+    const Case cases[] = {{{"dev-user-1", "dev-user-2", "dev-user-1", "DRAW", "dev-user-2"}, "DRAW"},
+                          {{"dev-user-1", "dev-user-1", "dev-user-2", "DRAW", "DRAW"}, "dev-user-1"},
+                          {{"dev-user-2", "dev-user-2", "dev-user-2", "dev-user-1", "dev-user-1"}, "dev-user-2"}};
     bool started = false;
     auto server = testing_support::StartSampleDevServer(started);
     ASSERT_TRUE(started);
     httplib::Client client(testing_support::LoopbackBase(*server));
+    const httplib::Headers headers = {{"Authorization", "Bearer " + testing_support::SignInGuest(*server, "pw-one")}};
+    testing_support::SignInGuest(*server, "pw-two");
     for (const Case& c : cases) {
-        const auto created = client.Post("/packwars/create-battle", R"({"attributes":{"uoid":"u1","utid":"u2","pmid":"pm-rookie"}})",
+        const auto created = client.Post("/packwars/create-battle", headers,
+                                         R"({"attributes":{"uoid":"dev-user-1","utid":"dev-user-2","pmid":"pm-rookie"}})",
                                          "application/json");
         ASSERT_TRUE(created);
         const std::string id = ordered_json::parse(created->body)["data"]["battle_info"].value("_id", "");
         for (std::size_t i = 0; i < c.wids.size(); ++i) {
-            const ordered_json body = {{"attributes", {{"uoid", "u1"}, {"utid", "u2"}, {"wid", c.wids[i]}, {"round", i + 1}}}};
+            const ordered_json body = {{"attributes", {{"uoid", "dev-user-1"}, {"utid", "dev-user-2"}, {"wid", c.wids[i]}, {"round", i + 1}}}};
             ordered_json battle;
             server->WithState([&](ordered_json& state) { battle = state["packwars"]["battles"][id]; });
             EXPECT_EQ(battle.value("status", ""), "running") << id << " before round " << i + 1;
-            client.Put("/packwars/exchange-cards/" + id, body.dump(), "application/json");
+            client.Put("/packwars/exchange-cards/" + id, headers, body.dump(), "application/json");
         }
         ordered_json battle;
         server->WithState([&](ordered_json& state) { battle = state["packwars"]["battles"][id]; });

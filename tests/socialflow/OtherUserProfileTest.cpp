@@ -1,5 +1,7 @@
 #include "tests/core/hub/HubFixture.h"
 
+#include "common/MarkupName.h"
+
 #include "src/core/navigation/AlertView.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/market/compose/TradeCreateViewController.h"
@@ -51,8 +53,8 @@ protected:
         http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
             const std::string& url = request.url;
             if (url.find("/v2/user/details?id=u7") != std::string::npos)
-                return engine::FakeReply::Text(Envelope(nlohmann::json::array({{{"user_id", "u7"}, {"nick_name", "Bo"}, {"relation", 2},
-                    {"fav_team", "NEW ENGLAND"}, {"badge_count", 2}, {"score", {{"level", 4}, {"cards", 12}, {"trades", 5}}}}}).dump()));
+                return engine::FakeReply::Text(Envelope(nlohmann::json::array({{{"user_id", "u7"}, {"nick_name", nickName}, {"relation", 2},
+                    {"fav_team", favTeam}, {"badge_count", 2}, {"score", {{"level", 4}, {"cards", 12}, {"trades", 5}}}}}).dump()));
             if (url.find("/showcase/user/u7/cards") != std::string::npos)
                 return engine::FakeReply::Text(Envelope(Cards(3, "s", 10).dump()));
             if (url.find("/v6/user/cards?u_id=u7") != std::string::npos) {
@@ -84,6 +86,7 @@ protected:
 
     OtherUserProfileView* profile = nullptr;
     int allCardsDelay = 0;
+    std::string nickName = "Bo", favTeam = "NEW ENGLAND";  // the other user's record
 };
 
 TEST_F(OtherUserProfileTest, OpenedByIdShowsTheServersRecordAndTheShowcase) {
@@ -99,6 +102,15 @@ TEST_F(OtherUserProfileTest, OpenedByIdShowsTheServersRecordAndTheShowcase) {
     EXPECT_EQ(profile->showcaseContent->childCount(), 3);
     EXPECT_TRUE(profile->showcasePanel->activeSelf());
     EXPECT_FALSE(profile->userCardsPanel->activeSelf());
+}
+
+// The other user's own texts, their nick name and team, show as typed.
+TEST_F(OtherUserProfileTest, TheOtherUsersMarkupTextsShowAsTyped) {
+    nickName = favTeam = testing_support::MARKUP_NAME;
+    profile->SetView("u7", nullptr);
+    Frames();
+    EXPECT_TRUE(testing_support::ShowsAsTyped(profile->playerNameText.get(), testing_support::MARKUP_NAME));
+    EXPECT_TRUE(testing_support::ShowsAsTyped(profile->teamNameText.get(), testing_support::MARKUP_NAME));
 }
 
 TEST_F(OtherUserProfileTest, FollowingAFollowerMakesAFriendOnceAndTellsTheOpener) {

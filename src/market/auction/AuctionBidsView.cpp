@@ -71,7 +71,7 @@ void AuctionBidsView::APISuccess(const AuctionData& auction) {
     SetText(sellPriceOtherText, std::to_string(auctionData.buy_now_coins));
     std::string name = auctionData.user_info.nick_name;
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    SetText(userNameText, name);
+    if (userNameText) userNameText->SetPlainText(name);
     Show(deleteButton, true);
     SetText(bidsTitle, "BIDS");
     ShowState(AuctionDisplayState(auctionData, remaining), remaining);
@@ -181,7 +181,7 @@ void AuctionBidsView::FillBids() {
         const std::string title = i != 0 ? "" : IsStatus(auctionData.status, "completed") ? "BUYER" : "BEST BID";
         const bool rejected = bid.status == "rejected";
         auto set = [&row](const char* child, const std::string& text) {
-            if (auto* object = row.FindChild(child)) object->GetComponent<engine::Text>()->SetText(text);
+            if (auto* object = row.FindChild(child)) object->GetComponent<engine::Text>()->SetPlainText(text);
         };
         set("Name", bid.user_info.nick_name);
         set("Coins", std::to_string(bid.bid_coins));

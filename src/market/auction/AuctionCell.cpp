@@ -37,7 +37,7 @@ void AuctionCell::Load(const AuctionData& data, AuctionListView* listView) {
     if (sellPriceText) sellPriceText->SetText(std::to_string(auctionData.buy_now_coins));
     // A seller who has no nick name yet reads as the app's other screens show one.
     const std::string& seller = auctionData.user_info.nick_name;
-    if (nameText) nameText->SetText(seller.empty() ? UNNAMED_SELLER : ToUpper(seller));
+    if (nameText) nameText->SetPlainText(seller.empty() ? UNNAMED_SELLER : ToUpper(seller));
     if (bidsContent) {
         for (const auto& child : bidsContent->children()) engine::Destroy(child.get());
         for (const AuctionBids& bid : auctionData.bids) {

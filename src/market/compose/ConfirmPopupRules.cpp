@@ -10,7 +10,7 @@ std::string CardsLabel(int count) { return count == 1 ? "1  CARD" : std::to_stri
 std::string BidText(const std::string& ownerNickName) {
     std::string name = ownerNickName;
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return "YOU ARE PLACING A BID IN RESPONSE TO <color=#00ffffff>" + name + "'S</color> TRADE";
+    return "YOU ARE PLACING A BID IN RESPONSE TO " + name + "'S TRADE";  // plain: the name is another user's
 }
 
 std::string ExpiryText(ETradeType type) {

@@ -238,7 +238,7 @@ void OfferCell::Load(const BidUserDetails& bid, int index, engine::ToggleGroup* 
     if (toggle) toggle->SetGroup(group);
     std::string name = bid.user_info.nick_name;
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (username) username->SetText(name);
+    if (username) username->SetPlainText(name);
     const bool rejected = SameStatus(bid.status, "rejected");
     if (status) status->SetActive(rejected);
     if (cardsText) {

@@ -37,7 +37,7 @@ void TradeMatchTradeCell::SetData(const TradeResponse& item, AllTradesView* list
     isMyTrade = _look.isMyTrade;
     isAcceptOwner = _look.isAcceptOwner;
     SetText(mTradeType, _look.header);
-    SetText(mPlayerName, _look.nickName);
+    if (mPlayerName) mPlayerName->SetPlainText(_look.nickName);
     SetText(mCardsCount, std::to_string(_look.cardsCount));
     SetText(mTradeBidsCount, _look.offersLine);
     if (mTradeBidsCount) mTradeBidsCount->gameObject().SetActive(_look.showOffersLine);

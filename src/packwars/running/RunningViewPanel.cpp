@@ -26,7 +26,7 @@ constexpr std::array<ECardParameter, 5> RUNNING_VIEW_PANEL_CELL_PARAMETERS = {EC
                                                            ECardParameter::strength};
 
 void Say(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label && label->text() != text) label->SetText(text);
+    if (label && label->text() != text) label->SetPlainText(text);  // names the opponent
 }
 
 // The card's five values, one a line, under its name when no picture shows the name.

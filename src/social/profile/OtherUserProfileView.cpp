@@ -94,7 +94,7 @@ void OtherUserProfileView::UpdateUserDetails(const UserDetailsResponseModel& rec
     if (playerNameText) playerNameText->SetPlainText(record.nick_name);
     SetNumber(levelNumber, record.score.level);
     SetNumber(cardsCountText, record.score.cards);
-    if (teamNameText) teamNameText->SetText(record.fav_team);
+    if (teamNameText) teamNameText->SetPlainText(record.fav_team);
     SetNumber(tradeCountText, record.score.trades);
     SetNumber(achievementCountText, record.badge_count);
     directTradeUserInfo = BidUserDetails(record.user_id, record.nick_name, record.profile_picture);
