@@ -1,5 +1,6 @@
 #include "src/packwars/match/PackwarGameController.h"
 
+#include "src/base/AppConfig.h"
 #include "src/base/JsonRecord.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
@@ -18,7 +19,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <random>
+#include <system_error>
 #include <utility>
 
 namespace game {
@@ -37,6 +41,20 @@ std::vector<std::string> LoadBotNames(const std::string& path) {
     return names;
 }
 
+// The bot's avatars: the files directly in the avatar folder, but the user's own social picture.
+std::vector<std::string> LoadBotAvatars() {
+    std::vector<std::string> names;
+    const AppConfig* config = AppConfig::Instance();
+    if (!config) return names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(config->ProfilePicsPath(), error), end; !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file(error) || it->path().string().find("fbpic") != std::string::npos) continue;
+        names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());  // the folder's order is the file system's
+    return names;
+}
+
 // A reply that comes after the controller went is dropped.
 template <typename... Args>
 std::function<void(Args...)> WhileAlive(engine::Ref<PackwarGameController> self, std::function<void(Args...)> done) {
@@ -49,6 +67,7 @@ std::function<void(Args...)> WhileAlive(engine::Ref<PackwarGameController> self,
 
 void PackwarGameController::Awake() {
     _match = std::make_unique<BattleMatch>(*this, LoadBotNames(NICKNAMES_PATH), std::random_device{}());
+    _match->SetBotAvatars(LoadBotAvatars());
 }
 
 void PackwarGameController::Update() {
