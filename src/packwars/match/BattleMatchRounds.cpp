@@ -171,6 +171,7 @@ void BattleMatch::StartNewRound(EBattleStatus result) {
     // opponent's, like a loss).
     _headerSide = TurnSide::None;
     _glow = result;
+    _host.Changed();
     _schedule.After(2, "StartNewRound", [this, result] {
         _banner = RoundMessage::For(result, opponentNickName);
         _host.Changed();
