@@ -94,8 +94,20 @@ TEST_F(RunningPanelScreenTest, TheWinnersCardGlowsWhileTheOutcomeShows) {
     EXPECT_TRUE(At("UserCard/glow"));
     EXPECT_FALSE(At("OpponentCard/glow"));
     EXPECT_FALSE(At("TimerTrack/LoadingTimer"));
-    harness.StepSeconds(5.2);
+    harness.StepSeconds(1.1);
+    EXPECT_FALSE(At("UserRow/PlayerHeader"));
+    EXPECT_FALSE(At("OpponentRow/OpponentHeader"));
+    harness.StepSeconds(4.1);
     EXPECT_FALSE(At("UserCard/glow"));
+    // Round 2: the bot opens; a quick answer ends the round while the user's header slides in.
+    ASSERT_TRUE(harness.StepUntil([&] { return Match()->OpponentCard() && Match()->IsMyTurn(); }, 11));
+    harness.StepSeconds(0.3);
+    ASSERT_TRUE(harness.Tap(PANEL + "Hand/HandCard1"));
+    ASSERT_TRUE(harness.Tap("CONFIRM"));
+    ASSERT_TRUE(harness.StepUntil([&] { return exchanges >= 2; }, 5));
+    harness.StepSeconds(1.2);
+    EXPECT_FALSE(At("UserRow/PlayerHeader"));
+    EXPECT_FALSE(At("OpponentRow/OpponentHeader"));
 }
 
 TEST_F(RunningPanelScreenTest, BackFromTheBackgroundTheBotBattleGoesOn) {

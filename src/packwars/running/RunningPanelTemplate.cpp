@@ -41,7 +41,9 @@ void Slot(engine::TemplateBuilder& b, engine::GameObject& parent, const char* na
           engine::Ref<engine::GameObject>& glow) {
     auto& slot = b.Image(parent, name, Theme::Surface, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, SLOT_TOP}, {440, 360}));
     style::Panel(slot);
-    auto& ring = b.Image(slot.gameObject(), "glow", engine::Color::Clear(), engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {16, 16}));
+    // Under the card and its values: a warm wash of the slot with a bright rim.
+    auto& ring = b.Image(slot.gameObject(), "glow", {Theme::Primary.r, Theme::Primary.g, Theme::Primary.b, 0.3f},
+                         engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {16, 16}));
     ring.SetCornerRadius(Theme::RadiusMedium);
     ring.SetStroke({8, Theme::Primary});
     ring.SetRaycastTarget(false);

@@ -97,6 +97,8 @@ void RunningViewPanel::FollowTurn(const BattleMatch& match) {
 void RunningViewPanel::DrawTimer(const BattleMatch& match) {
     const bool running = match.HasTurnTimer();
     if (LoadingTimer && LoadingTimer->activeSelf() != running) LoadingTimer->SetActive(running);
+    // The badge stands where the timer passes: it shows between turns.
+    if (vsBadge && vsBadge->activeSelf() == running) vsBadge->SetActive(!running);
     if (running && timeColorImage) timeColorImage->SetColor(rules::TimerColour(match.TurnTimeShare()));
 }
 
