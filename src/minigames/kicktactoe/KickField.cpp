@@ -97,7 +97,7 @@ void KickField::PointerMove(engine::Vector2 finger) {
     const engine::Vector2 d = finger - aimFrom;
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
     if (length > 0) _aim = {d.x / length, d.y / length};
-    if (_mouseDown && !frozen && finger.y < FIRE_HEIGHT) Fire();
+    if (_mouseDown && !frozen && FingerHeight(finger) < FIRE_HEIGHT) Fire();
 }
 
 void KickField::Fire() {
