@@ -153,7 +153,7 @@ TEST(KickField, AFingerOnTheBallKicksOnlyOnceSwipedPastTheLine) {
     EXPECT_TRUE(field.PointerUp());
 }
 
-TEST(KickField, ABallThatFallsOutIsAMissOnlyOnceItIsSmallerThanThePart) {
+TEST(KickField, ABallThatFallsOutIsAMissOnlyOnceItHasShrunkAway) {
     // A weak kick barely rises and drops past -1.2 while the ball is still large.
     KickField field;
     field.GameOn = true;
