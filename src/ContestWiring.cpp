@@ -2,7 +2,7 @@
 
 #include "src/FilterPanelWiring.h"
 #include "src/contest/grid/ContestFilterPanel.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 
 namespace game {
 

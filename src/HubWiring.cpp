@@ -4,7 +4,7 @@
 #include "src/MarketWiring.h"
 #include "src/cardhunter/CoversPopUp.h"
 #include "src/collection/CollectionOffers.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HubStartup.h"
 #include "src/home/HomeOffers.h"
 #include "src/social/SocialOffers.h"
@@ -19,10 +19,10 @@ namespace {
 class FeatureStartup final : public HubStartup {
 public:
     void CreateHubObjects() override { CreateSocialHubObjects(); }
-    void Initialize(GameManager& hub) override {
-        AttachStoreToHub(hub);
-        AttachHomeToHub(hub);
-        AttachSocialToHub(hub);
+    void Initialize(engine::GameObject& hubObject) override {
+        AttachStoreToHub(hubObject);
+        AttachHomeToHub();
+        AttachSocialToHub();
     }
 };
 

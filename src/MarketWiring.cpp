@@ -1,7 +1,8 @@
 #include "src/MarketWiring.h"
 
 #include "src/FilterPanelWiring.h"
-#include "src/core/hub/GameManager.h"
+#include "src/base/MainThreadQueue.h"
+#include "src/core/services/CollectionCache.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/GameServices.h"
 #include "src/market/compose/TradeCardSource.h"
@@ -13,7 +14,7 @@
 #include "src/collection/duplicates/ConsolidatedCardsView.h"
 #include "src/collection/CollectionAPI.h"
 #include "src/social/profile/FriendCardsAPI.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardCopyList.h"
 #include "src/core/seams/DirectTradeOpener.h"
 #include "src/core/seams/TradeMatchTutorials.h"
@@ -31,13 +32,12 @@ namespace {
 class CollectionTradeCards : public TradeCardSource {
 public:
     void Albums(std::function<void(std::vector<Album>)> done) override {
-        GameManager* hub = GameManager::GetInstance();
-        HubCollectionCache* cache = hub ? hub->CollectionCache() : nullptr;
+        HubCollectionCache* cache = CollectionCache::Current().Held();
         if (!cache) return done({});
         if (!cache->albums.empty()) return done(cache->albums);
         // Asked here rather than through the cache, whose callback never comes on a failure.
-        hub->GetAlbums("", "100", 0, [hub = engine::Ref(hub), done](bool, std::vector<Album> albums, bool) {
-            if (hub) hub->PostToMainThread([done, albums = std::move(albums)] { done(albums); });
+        CollectionCache::Current().GetAlbums("", "100", 0, [done](bool, std::vector<Album> albums, bool) {
+            MainThreadQueue::Enqueue([done, albums = std::move(albums)] { done(albums); });
         });
     }
     void UserCards(FilterBody body, int page, CardsReply done) override {

@@ -4,11 +4,11 @@
 #include "src/cardhunter/CardHunterPictures.h"
 #include "src/cardhunter/CardHunterSpinner.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 
 #include "engine/device/Permissions.h"
 #include "engine/resources/Resources.h"
@@ -73,8 +73,7 @@ bool CardHunterController::CanProcedToAR() const {
 
 void CardHunterController::CreateTutorialPopUp() {
     canBlockTouches = true;
-    const GameManager* hub = GameManager::GetInstance();
-    game::SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    game::SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
     engine::GameObject* parent = scene && scene->topCanvas ? scene->topCanvas.get() : &gameObject();
     tutorial = engine::Resources::Instantiate(TUTORIAL_PATH, parent);
     canBlockTouches = tutorial != nullptr;

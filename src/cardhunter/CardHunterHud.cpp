@@ -1,6 +1,8 @@
 // The card hunter's HUD: free covers, the covers store, the venue panel, the toast, the menu
 // and the alerts.
 #include "src/cardhunter/CardHunterUiManager.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
 #include "src/ui/ShownObject.h"
 
 #include "src/cardhunter/CardHunterAPI.h"
@@ -13,7 +15,6 @@
 #include "src/base/Utils.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TimeoutAlert.h"
@@ -79,13 +80,12 @@ void CardHunterUiManager::CardTimerCompleted() {
 void CardHunterUiManager::OnCollectReward() {
     CardHunterController* controller = CardHunterController::Instance.get();
     if (controller && controller->canBlockTouches) return;
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && TopCanvas()) hub->StartLoadingSpinner(*TopCanvas());
+    if (TopCanvas()) Spinner::Current().Start(*TopCanvas());
     SetShown(claimObject, false);
     CardHunterAPI(GameServices::Current().api())
         .ClaimCovers([self = engine::Ref(this)](bool ok, std::optional<ClaimCoverResponseData> data, bool isTimeout) {
             MainThreadQueue::Enqueue([self, ok, data, isTimeout] {
-                if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+                Spinner::Current().Stop();
                 if (!self) return;
                 if (ok && data) return self->Claimed(data->b_cvrs, data->i_cvrs);
                 if (!isTimeout) {
@@ -120,11 +120,9 @@ void CardHunterUiManager::Claimed(int sleeves, int hardCovers) {
 void CardHunterUiManager::StoreActions(CoverType type) {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     SetShown(rewardpanel, false);
-    if (GameManager* hub = GameManager::GetInstance()) {
-        hub->ShowPopUp("CardHunter", "", false, EPackType::CardHunterPacks, [self = engine::Ref(this)] {
-            if (self) self->StoreClosed();
-        }, type, "", false);
-    }
+    PopUps::Current().ShowPopUp("CardHunter", "", false, EPackType::CardHunterPacks, [self = engine::Ref(this)] {
+        if (self) self->StoreClosed();
+    }, type, "", false);
     if (!canShowMenu) HidemenuView();
     isStoreOpen = true;
 }
@@ -196,7 +194,7 @@ void CardHunterUiManager::CreateCoversPopupalert(CoverType c) {
 }
 
 void CardHunterUiManager::CreateCamerapermissionAlert() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
     AlertViewController* alerts = Alerts();
     if (!alerts) return;
     AlertModel model;

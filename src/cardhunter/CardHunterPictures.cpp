@@ -1,6 +1,6 @@
 #include "src/cardhunter/CardHunterPictures.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/ui/RemoteImageBehaviour.h"
 
 namespace game {
@@ -13,13 +13,12 @@ std::string CardHunterPictureName(const std::string& url) {
 }
 
 void DownloadCardHunterPicture(const std::string& url, std::function<void(std::shared_ptr<engine::Sprite>)> done) {
-    GameManager* hub = GameManager::GetInstance();
     const std::string name = CardHunterPictureName(url);
-    if (!hub || name.empty()) {
+    if (name.empty()) {
         if (done) done(nullptr);
         return;
     }
-    hub->DownloadFile(url, RemoteImageBehaviour::CacheFolder(), name, nullptr, std::move(done));
+    MediaCache::Current().DownloadFile(url, RemoteImageBehaviour::CacheFolder(), name, nullptr, std::move(done));
 }
 
 }  // namespace game

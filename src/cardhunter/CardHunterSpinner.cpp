@@ -1,24 +1,23 @@
 #include "src/cardhunter/CardHunterSpinner.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/services/Spinner.h"
 
 namespace game {
 
 engine::GameObject* CardHunterTopCanvas() {
-    const GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
     return scene && scene->topCanvas ? scene->topCanvas.get() : nullptr;
 }
 
 void StartCardHunterSpinner() {
-    GameManager* hub = GameManager::GetInstance();
     engine::GameObject* canvas = CardHunterTopCanvas();
-    if (hub && canvas) hub->StartLoadingSpinner(*canvas);
+    if (canvas) Spinner::Current().Start(*canvas);
 }
 
 void StopCardHunterSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 }  // namespace game

@@ -6,12 +6,13 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/navigation/TopPanel.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardListPanel.h"
+#include "src/core/services/Spinner.h"
 #include "src/model/FilterBody.h"
 #include "src/ui/ShownObject.h"
 #include "src/ui/Timer.h"
@@ -55,8 +56,7 @@ void CardHunterUiManager::Update() {
 }
 
 void CardHunterUiManager::ShowTopBarImage(bool back) const {
-    const GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
     if (!scene || !scene->topPanel) return;
     scene->topPanel->gameObject().SetActive(true);
     scene->topPanel->SetImage(ButtonSide::Left, back ? TopBarImages::Back : TopBarImages::Settings);
@@ -68,7 +68,7 @@ void CardHunterUiManager::Setstate(CardHunterState state) {
     }
     stateviews.clear();
     SetShown(rewardpanel, false);
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
     currentstate = state;
     SetShown(bgpanel, true);
     SetShown(mapObject, false);
@@ -152,14 +152,14 @@ void CardHunterUiManager::RequestCapturedCards() {
     filter.attributes.src_typ = "card_hunter";
     lists->GetAllUserCardMetas(filter, 0, 60, [self = engine::Ref(this)](bool ok, std::vector<Card> cards, bool isTimeout) {
         MainThreadQueue::Enqueue([self, ok, cards = std::move(cards), isTimeout]() mutable {
-            if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+            Spinner::Current().Stop();
             if (self) self->OnCapturedCards(ok, std::move(cards), isTimeout);
         });
     });
 }
 
 void CardHunterUiManager::OnCapturedCards(bool ok, std::vector<Card> cards, bool isTimeout) {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
     if (currentstate != CardHunterState::CardCollection) return;
     if (!ok) {
         if (isTimeout) ShowTimeoutAlert([self = engine::Ref(this)] {

@@ -2,8 +2,10 @@
 
 #include "src/cardhunter/ComboDetail.h"
 #include "src/cardhunter/StoreComboScrollView.h"
-#include "src/core/hub/GameManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
+#include "src/core/GameServices.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/cardhunter/CardHunterAPI.h"
 
@@ -19,15 +21,12 @@ void OfferCardHunter(FeatureRegistry& registry) {
 void RegisterCardHunterHubTemplates() { RegisterStoreComboTemplate(); }
 
 void CoversPopUp::Show(PackPopUpRequest request) {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
-    if (!hub->GetAPIHandler()) return hub->StopLoadingSpinner();
-    CardHunterAPI(hub->GetAPIHandler()).GetStoreForCovers(
-        "0", [self = engine::Ref(hub), drivenFrom = request.drivenFrom, coverType = request.coverType,
+    if (!GameServices::Current().api()) return Spinner::Current().Stop();
+    CardHunterAPI(GameServices::Current().api()).GetStoreForCovers(
+        "0", [drivenFrom = request.drivenFrom, coverType = request.coverType,
               callback = std::move(request.callback)](bool success, int, int, std::vector<ComboDetail> combos) {
-            if (!self) return;
-            self->StopLoadingSpinner();
-            engine::GameObject* parent = self->PopUpParent();
+            Spinner::Current().Stop();
+            engine::GameObject* parent = PopUps::Current().Parent();
             if (!success || !parent) return;
             std::erase_if(combos, [coverType](const ComboDetail& offer) {
                 if (coverType == CoverType::baseCover) return offer.b_cvrs <= 0;
@@ -47,9 +46,8 @@ void CoversPopUp::Show(PackPopUpRequest request) {
 }
 
 void CoversPopUp::AdjustSizeOfComboPopup(int count, engine::GameObject& popUp) {
-    const GameManager* hub = GameManager::GetInstance();
     auto* view = popUp.GetComponentInChildren<StoreComboScrollView>(true);
-    if (hub && view) hub->AdjustPopUpFrame(count, {view->m_Frame, view->m_FrameBG, view->m_FramePattern, view->m_Scroll});
+    if (view) PopUps::AdjustPopUpFrame(count, {view->m_Frame, view->m_FrameBG, view->m_FramePattern, view->m_Scroll});
 }
 
 }  // namespace game

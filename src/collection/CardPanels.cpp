@@ -2,11 +2,13 @@
 
 #include "src/collection/bigcard/BigCardView.h"
 #include "src/collection/duplicates/ConsolidatedCardsView.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
 #include "src/ui/RemoteImageBehaviour.h"
 #include "src/ui/Theme.h"
 #include "src/ui/art/CardArt.h"
@@ -26,12 +28,11 @@ engine::GameObject* CardPanels::TopCanvas() {
 }
 
 void CardPanels::StartSpinner() {
-    GameManager* hub = GameManager::GetInstance();
-    if (engine::GameObject* canvas = TopCanvas(); hub && canvas) hub->StartLoadingSpinner(*canvas);
+    if (engine::GameObject* canvas = TopCanvas(); canvas) Spinner::Current().Start(*canvas);
 }
 
 void CardPanels::StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 bool CardPanels::OnCardHunterScreen() {
@@ -60,10 +61,8 @@ void CardPanels::OpenBigCard(Card card, bool bottomPanelHide, bool isInTrade, bo
         if (prepare) prepare(card);
         view->SetData(card, bottomPanelHide, isInTrade, isFromShowcase);
     };
-    if (GameManager* hub = GameManager::GetInstance()) {
-        hub->LoadTemplateAsync(BigCardView::TEMPLATE_PATH, std::move(open));
-        return;
-    }
+    PopUps::Current().LoadTemplateAsync(BigCardView::TEMPLATE_PATH, std::move(open));
+    return;
     open(engine::Resources::Load(BigCardView::TEMPLATE_PATH));
 }
 
@@ -73,9 +72,7 @@ ConsolidatedCardsView* CardPanels::OpenDuplicateCards() {
 }
 
 void CardPanels::TeamLogo(int teamId, std::function<void(std::shared_ptr<engine::Sprite>)> done) {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return done(nullptr);
-    hub->GetTeamLogo(std::to_string(teamId), done);
+    MediaCache::Current().GetTeamLogo(std::to_string(teamId), done);
 }
 
 void CardPanels::ShowTeamLogo(engine::Image& image, int teamId) {
@@ -89,10 +86,9 @@ void CardPanels::ShowTeamLogo(engine::Image& image, int teamId) {
 }
 
 void CardPanels::DownloadThumbnail(const std::string& url, std::function<void(std::shared_ptr<engine::Sprite>)> done) {
-    GameManager* hub = GameManager::GetInstance();
     const auto name = RemoteImageBehaviour::CacheFileName(url);
-    if (!hub || !name) return done(nullptr);
-    hub->DownloadFile(url, RemoteImageBehaviour::CacheFolder(), *name, nullptr, std::move(done));
+    if (!name) return done(nullptr);
+    MediaCache::Current().DownloadFile(url, RemoteImageBehaviour::CacheFolder(), *name, nullptr, std::move(done));
 }
 
 std::string CardPanels::CardMetaBody(const std::string& card_meta_id) {

@@ -8,7 +8,7 @@
 #include "src/collection/lists/CardViewPanel.h"
 #include "src/collection/cards/CardViewTemplates.h"
 #include "src/collection/bigcard/StreamVideo.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/collection/CollectionAPI.h"
 #include "src/core/GameServices.h"
 #include "src/core/seams/BigCardOpener.h"

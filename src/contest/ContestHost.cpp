@@ -1,13 +1,15 @@
 #include "src/contest/ContestHost.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Session.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/resources/Resources.h"
 
@@ -33,27 +35,25 @@ engine::GameObject* TopCanvas() {
 }
 
 void StartSpinner() {
-    GameManager* hub = GameManager::GetInstance();
-    if (engine::GameObject* parent = TopCanvas(); hub && parent) hub->StartLoadingSpinner(*parent);
+    if (engine::GameObject* parent = TopCanvas(); parent) Spinner::Current().Start(*parent);
 }
 
 void StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 void Tap() { GameServices::Current().PlaySound(ESoundEffect::generic_tap); }
 
 bool IsRegisteredUser() {
-    GameManager* hub = GameManager::GetInstance();
-    return !hub || hub->IsRegisteredUser();
+    return !Session::Current().IsGuest();
 }
 
 void CreateOnboardingAlert() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->CreateOnboardingAlert();
+    Session::Current().CreateOnboardingAlert();
 }
 
 void ShowCoinsPopUp() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("Contest", "HeaderCoins", nullptr);
+    PopUps::Current().ShowCoinsPopUp("Contest", "HeaderCoins", nullptr);
 }
 
 void ShowInformation(const std::string& title, const std::string& text, std::function<void()> onOk) {

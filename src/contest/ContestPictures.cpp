@@ -1,7 +1,7 @@
 #include "src/contest/ContestPictures.h"
 
 #include "src/core/chrome/AvatarPicture.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/ui/Theme.h"
 
 #include "engine/core/GameObject.h"
@@ -11,9 +11,8 @@ namespace game::ContestPictures {
 void ShowTeamLogo(engine::Ref<engine::Image> image, const std::string& teamId, Still still) {
     if (!image) return;
     image->gameObject().SetActive(false);
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub || teamId.empty()) return;
-    hub->GetTeamLogo(teamId, [image, still = std::move(still)](std::shared_ptr<engine::Sprite> logo) {
+    if (teamId.empty()) return;
+    MediaCache::Current().GetTeamLogo(teamId, [image, still = std::move(still)](std::shared_ptr<engine::Sprite> logo) {
         if (!image || !logo || (still && !still())) return;
         image->SetSprite(std::move(logo));
         image->SetColor(engine::Color::White());
@@ -27,9 +26,8 @@ void ShowAvatar(engine::Ref<engine::Image> image, const std::string& URL, Still 
     image->SetSprite(nullptr);
     image->SetColor(Theme::SurfaceRaised);
     if (engine::GameObject* person = image->gameObject().FindChild(PERSON_ICON_NAME)) person->SetActive(true);
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub || URL.empty()) return;
-    hub->GetProfilePic(URL, false, [image, still = std::move(still)](std::shared_ptr<engine::Sprite> sprite) {
+    if (URL.empty()) return;
+    MediaCache::Current().GetProfilePic(URL, false, [image, still = std::move(still)](std::shared_ptr<engine::Sprite> sprite) {
         if (image && (!still || still())) ShowFetchedPicture(*image, std::move(sprite));
     });
 }

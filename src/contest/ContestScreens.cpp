@@ -8,7 +8,7 @@
 #include "src/contest/details/ContestDetailsView.h"
 #include "src/contest/hub/MultiContestManager.h"
 #include "src/core/GameServices.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ChannelChat.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"

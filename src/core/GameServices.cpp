@@ -28,6 +28,8 @@ UserDetailsResponseModel* GameServices::user() const {
     return handler && handler->userDataModel ? &*handler->userDataModel : nullptr;
 }
 
+PlaySoundManager* GameServices::sounds() const { return _sounds ? _sounds() : nullptr; }
+
 void GameServices::PlaySound(ESoundEffect effect) const {
     if (PlaySoundManager* sounds = _sounds ? _sounds() : nullptr) sounds->PlaySound(effect);
 }

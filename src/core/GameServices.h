@@ -30,6 +30,8 @@ public:
     DataHandler* data() const;
     // The signed-in user's record; null before the user details came.
     UserDetailsResponseModel* user() const;
+    // Null while no hub runs.
+    PlaySoundManager* sounds() const;
     // Plays nothing while there is no sound manager.
     void PlaySound(ESoundEffect effect) const;
 

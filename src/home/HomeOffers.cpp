@@ -1,7 +1,7 @@
 #include "src/home/HomeOffers.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
 #include "src/home/achievements/AchievementController.h"
 #include "src/home/daily/DailyBonus.h"
@@ -70,6 +70,6 @@ void OfferHome(FeatureRegistry& registry) {
     LendMiddleSectionToTour();
 }
 
-void AttachHomeToHub(GameManager&) { AchievementController::CreateOnce(); }
+void AttachHomeToHub() { AchievementController::CreateOnce(); }
 
 }  // namespace game

@@ -3,11 +3,10 @@
 namespace game {
 
 class FeatureRegistry;
-class GameManager;
 
 // What the home offers the other features: the daily bonus, its banners and its tour.
 void OfferHome(FeatureRegistry& registry);
 // The home's long-lived parts on the hub's object: the achievements.
-void AttachHomeToHub(GameManager& hub);
+void AttachHomeToHub();
 
 }  // namespace game

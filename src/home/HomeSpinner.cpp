@@ -1,19 +1,19 @@
 #include "src/home/HomeSpinner.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/Spinner.h"
+
 
 namespace game {
 
 void HomeSpinner::Start(engine::GameObject* parent) {
     ++_pending;
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && parent) hub->StartLoadingSpinner(*parent);
+    if (parent) Spinner::Current().Start(*parent);
 }
 
 void HomeSpinner::Stop() {
     if (_pending == 0) return;
     if (--_pending > 0) return;
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 void HomeSpinner::StopAll() {

@@ -1,6 +1,6 @@
 #include "src/market/MarketFilter.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 
 #include "engine/core/World.h"
 

@@ -21,16 +21,25 @@ void SetClockQuietly(APIHandler& api, const std::string& timestamp) {
     }
 }
 
-void SendDoneRequest(APIHandler& api, MarketVerb verb, const std::string& url, const std::string& body,
-                     std::function<void(bool, bool)> callback, bool clockAfterCallback) {
+void MoveClock(const engine::Ref<APIHandler>& api, MarketReply reply, MarketReply::Clock moment, const std::string& timestamp) {
+    if (api && reply.clock == moment) SetClockQuietly(*api, timestamp);
+}
+
+APIHandler::ReplyOptions OptionsFor(MarketReply reply) {
     APIHandler::ReplyOptions options;
     options.setsClock = false;
+    options.updateLinkOn426 = reply.updateLinkOn426;
+    return options;
+}
+
+void SendDoneRequest(APIHandler& api, MarketVerb verb, const std::string& url, const std::string& body,
+                     std::function<void(bool, bool)> callback, MarketReply handling) {
     SendMarketRequest<BaseResponse>(
-        api, verb, url, body, options,
-        [callback, clockAfterCallback, self = engine::Ref<APIHandler>(&api)](BaseResponse& reply) {
-            if (!clockAfterCallback && self) SetClockQuietly(*self, reply.timestamp);
+        api, verb, url, body, OptionsFor(handling),
+        [callback, handling, self = engine::Ref<APIHandler>(&api)](BaseResponse& reply) {
+            MoveClock(self, handling, MarketReply::Clock::BeforeCallback, reply.timestamp);
             callback(true, false);
-            if (clockAfterCallback && self) SetClockQuietly(*self, reply.timestamp);
+            MoveClock(self, handling, MarketReply::Clock::AfterCallback, reply.timestamp);
         },
         [callback](bool isTimeout, const BaseResponse&) { callback(false, isTimeout); });
 }

@@ -45,6 +45,15 @@ std::optional<std::array<std::string, sizeof...(Texts)>> Segments(const char* gr
 // Sets the server clock from a reply's time stamp; a text that is no number leaves it and logs.
 void SetClockQuietly(APIHandler& api, const std::string& timestamp);
 
+// How an operation's success moves the server clock, and whether its 426 offers the update page.
+struct MarketReply {
+    enum class Clock { BeforeCallback, AfterCallback, Unchanged };
+    Clock clock = Clock::BeforeCallback;
+    bool updateLinkOn426 = true;
+};
+// Sets the clock from a success's time stamp when reply says so at moment.
+void MoveClock(const engine::Ref<APIHandler>& api, MarketReply reply, MarketReply::Clock moment, const std::string& timestamp);
+
 // Sends one trade or auction request with the JSON content type, signed over its body with
 // the Generic header set, and hands the reply to the shared reply handling; a REST client gone
 // before the reply fails it as a time-out.
@@ -78,31 +87,33 @@ std::optional<std::vector<T>> TakeData(std::vector<T>& data) {
     return std::move(data);
 }
 
+// The shared reply handling's options for reply; the clock is moved by the market requests
+// themselves, once the reply proved whole.
+APIHandler::ReplyOptions OptionsFor(MarketReply reply);
+
 // A request whose callback takes (success, data, isTimeout). A success without the data it
-// needs fails as a broken reply. With clockAfterCallback the server clock moves only after the
-// callback has run, so the callback still sees the previous clock.
+// needs fails as a broken reply. With the clock after the callback, the callback still sees
+// the previous clock.
 template <typename Reply, typename Data>
 void SendDataRequest(APIHandler& api, MarketVerb verb, const std::string& url, const std::string& body,
-                     std::function<void(bool, Data, bool)> callback, bool clockAfterCallback = false) {
-    APIHandler::ReplyOptions options;
-    options.setsClock = false;  // set below, once the reply proved whole
+                     std::function<void(bool, Data, bool)> callback, MarketReply handling = {}) {
     SendMarketRequest<Reply>(
-        api, verb, url, body, options,
-        [callback, clockAfterCallback, url, self = engine::Ref<APIHandler>(&api)](Reply& reply) {
+        api, verb, url, body, OptionsFor(handling),
+        [callback, handling, url, self = engine::Ref<APIHandler>(&api)](Reply& reply) {
             std::optional<Data> data = TakeData(reply.data);
             if (!data) {
                 engine::Log::Error("APIHandler", url + ": a success without data");
                 return callback(false, Data{}, true);
             }
-            if (!clockAfterCallback && self) SetClockQuietly(*self, reply.timestamp);
+            MoveClock(self, handling, MarketReply::Clock::BeforeCallback, reply.timestamp);
             callback(true, std::move(*data), false);
-            if (clockAfterCallback && self) SetClockQuietly(*self, reply.timestamp);
+            MoveClock(self, handling, MarketReply::Clock::AfterCallback, reply.timestamp);
         },
         [callback](bool isTimeout, const Reply&) { callback(false, Data{}, isTimeout); });
 }
 
 // A request whose reply is only a status: (success, isTimeout).
 void SendDoneRequest(APIHandler& api, MarketVerb verb, const std::string& url, const std::string& body,
-                     std::function<void(bool, bool)> callback, bool clockAfterCallback = false);
+                     std::function<void(bool, bool)> callback, MarketReply handling = {});
 
 }  // namespace game::detail

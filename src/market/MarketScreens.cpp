@@ -2,15 +2,17 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
-#include "src/core/hub/Registration.h"
+#include "src/model/Registration.h"
 #include "src/core/navigation/AlertModel.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Session.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
 #include "src/net/NetServices.h"
@@ -105,15 +107,15 @@ void RefreshUser(std::function<void(const UserDetailsResponseModel*)> done) {
         DataHandler* held = GameServices::Current().data();
         if (!user || !held) return done(nullptr);
         held->userDataModel = user;
-        if (GameManager* hub = GameManager::GetInstance(); hub && hub->GetSceneHandler()) {
-            if (TopPanel* top = hub->GetSceneHandler()->topPanel.get()) top->UpdateCoinsDisplay(user->score.coins);
+        if (NavigationServices::Current().GetSceneHandler()) {
+            if (TopPanel* top = NavigationServices::Current().GetSceneHandler()->topPanel.get()) top->UpdateCoinsDisplay(user->score.coins);
         }
         done(&*held->userDataModel);
     });
 }
 
 void ShowCoinsPopUp() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("Auction", "HeaderCoins", nullptr);
+    PopUps::Current().ShowCoinsPopUp("Auction", "HeaderCoins", nullptr);
 }
 
 engine::Subscription OnResume(std::function<void()> resumed) {
@@ -146,7 +148,7 @@ bool IsRegisteredUser() {
 }
 
 void AskToRegister() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->CreateOnboardingAlert();
+    Session::Current().CreateOnboardingAlert();
 }
 
 }  // namespace game::market

@@ -1,6 +1,6 @@
 #include "src/market/TradeMatchConfirmation.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/trade/TCCardCell.h"
 
@@ -14,9 +14,8 @@ namespace game {
 
 void TCPlayerCell::SetData(const TradeMatchData& user) {
     if (playerName) playerName->SetPlainText(user.user_full_name);
-    GameManager* hub = GameManager::GetInstance();
-    if (user.user_profile_img.empty() || !hub) return;  // the template's picture stays
-    hub->GetProfilePic(user.user_profile_img, false, [image = playerImage](std::shared_ptr<engine::Sprite> sprite) {
+    if (user.user_profile_img.empty()) return;  // the template's picture stays
+    MediaCache::Current().GetProfilePic(user.user_profile_img, false, [image = playerImage](std::shared_ptr<engine::Sprite> sprite) {
         if (image && sprite) image->SetSprite(std::move(sprite));
     });
 }

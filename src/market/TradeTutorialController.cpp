@@ -1,6 +1,6 @@
 #include "src/market/TradeTutorialController.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/ui/PointerPlacement.h"
 
 #include "engine/device/Preferences.h"

@@ -2,13 +2,16 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Session.h"
+#include "src/core/services/Spinner.h"
 #include "src/model/UserDetailsResponseModel.h"
 
 #include <utility>
@@ -43,34 +46,31 @@ engine::GameObject* AlertCanvas() {
 }
 
 void StartSpinner() {
-    GameManager* hub = GameManager::GetInstance();
-    if (engine::GameObject* parent = AlertCanvas(); hub && parent) hub->StartLoadingSpinner(*parent);
+    if (engine::GameObject* parent = AlertCanvas(); parent) Spinner::Current().Start(*parent);
 }
 
 void StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 bool IsRegisteredUser() {
-    GameManager* hub = GameManager::GetInstance();
-    return !hub || hub->IsRegisteredUser();
+    return !Session::Current().IsGuest();
 }
 
 void CreateOnboardingAlert() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->CreateOnboardingAlert();
+    Session::Current().CreateOnboardingAlert();
 }
 
 void ShowCoinsPopUp(const std::string& drivenFrom, const std::string& section, std::function<void()> callback) {
-    if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp(drivenFrom, section, std::move(callback));
+    PopUps::Current().ShowCoinsPopUp(drivenFrom, section, std::move(callback));
 }
 
 void EnableVIP(int seconds) {
-    if (GameManager* hub = GameManager::GetInstance()) hub->EnableVIP(seconds);
+    Session::Current().EnableVIP(seconds);
 }
 
 std::shared_ptr<engine::Sprite> RewardSprite(CommonRewardType kind) {
-    GameManager* hub = GameManager::GetInstance();
-    return hub ? hub->GetRewardSprite(kind) : nullptr;
+    return MediaCache::Current().GetRewardSprite(kind);
 }
 
 int Coins() {

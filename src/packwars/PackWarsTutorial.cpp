@@ -2,7 +2,7 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/Session.h"
 #include "src/model/UserDetailsResponseModel.h"
 
 #include "engine/core/GameObject.h"
@@ -23,7 +23,7 @@ void PackWarsTutorial::ShowTutorial(TutorialState state) {
     if (state == TutorialState::CardConfirm) {
         engine::Preferences::Instance().SetString("PackBattleTutorial", "true");
         if (UserDetailsResponseModel* user = GameServices::Current().user()) user->is_pack_battle = 1;
-        if (GameManager* hub = GameManager::GetInstance()) hub->PackBattleTutorialCompleted();
+        Session::Current().PackBattleTutorialCompleted();
     }
     ResethightLightObjects();
     const auto index = static_cast<std::size_t>(state);

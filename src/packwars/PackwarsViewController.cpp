@@ -3,12 +3,12 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/routing/BackKey.h"
+#include "src/core/services/Spinner.h"
 #include "src/packwars/PackWarsAPI.h"
 #include "src/packwars/TutorialSteps.h"
 #include "src/packwars/landing/IntroPanel.h"
@@ -167,10 +167,8 @@ void PackwarsViewController::OpenAlert(const std::string& title, const std::stri
 }
 
 void PackwarsViewController::Spinner(bool shown) {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
-    if (!shown) return hub->StopLoadingSpinner();
-    if (engine::GameObject* canvas = packwars_places::TopCanvas(gameObject())) hub->StartLoadingSpinner(*canvas);
+    if (!shown) return Spinner::Current().Stop();
+    if (engine::GameObject* canvas = packwars_places::TopCanvas(gameObject())) Spinner::Current().Start(*canvas);
 }
 
 void PackwarsViewController::Start() {

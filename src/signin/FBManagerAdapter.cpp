@@ -1,7 +1,7 @@
 #include "src/signin/FBManagerAdapter.h"
 
 #include "src/base/AppConfig.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/signin/SocialNetworkingManager.h"
 
 #include "engine/core/World.h"
@@ -133,12 +133,11 @@ void FBManager::OnPicture(const std::optional<std::string>& json) {
     // The reply is JSON (redirect=false): the picture itself comes with the download below.
     userInfo->profilePicture = nullptr;
     const AppConfig* config = AppConfig::Instance();
-    GameManager* hub = GameManager::GetInstance();
-    if (!config || !hub || url.empty()) return;
+    if (!config || url.empty()) return;
     const std::string folder = config->ProfilePicsPath();
     std::error_code ignored;
     std::filesystem::remove(std::filesystem::path(folder) / FB_PROFILE_IMAGE_NAME, ignored);
-    hub->DownloadFile(url, folder, FB_PROFILE_IMAGE_NAME, nullptr, nullptr);
+    MediaCache::Current().DownloadFile(url, folder, FB_PROFILE_IMAGE_NAME, nullptr, nullptr);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "src/signin/LaunchScreen.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/VipStatus.h"
+#include "src/core/services/Session.h"
+#include "src/core/services/Spinner.h"
 
 #include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
@@ -10,7 +12,6 @@
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/chrome/BottomMenuView.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
@@ -54,13 +55,12 @@ void LaunchScreen::OnEnable() { _back = BackKey::Register(BackRow::LandingScreen
 void LaunchScreen::OnDisable() { _back.Release(); }
 
 void LaunchScreen::Start() {
-    gameManager = GameManager::GetInstance();
     if (!topPanel) topPanel = engine::GameObject::FindObjectOfType<TopPanel>(true);
     if (!sceneHandler) sceneHandler = NavigationServices::Current().GetSceneHandler();
     const GameServices& services = GameServices::Current();
     if (services.data()) services.data()->ClearData();
 
-    std::optional<TokenModel> token = TokenStore::TokenFileExists() ? GameManager::ReadStoredToken() : std::nullopt;
+    std::optional<TokenModel> token = TokenStore::TokenFileExists() ? Session::ReadStoredToken() : std::nullopt;
     if (token && services.data()) {
         StartSpinner();
         services.data()->GetUpdatedUserDetails(
@@ -124,9 +124,8 @@ void LaunchScreen::LoginAsGuest() {
     model.guestId = engine::NewGuid();
     api->UserLogin(model, true, [guestId = model.guestId](bool success, std::optional<TokenModel> reply) {
         MainThreadQueue::Enqueue([guestId, success, reply = std::move(reply)]() mutable {
-            GameManager* hub = GameManager::GetInstance();
             const GameServices& services = GameServices::Current();
-            if (hub && services.api() && success && reply) {
+            if (services.api() && success && reply) {
                 TokenModel& token = *reply;
                 token.isLoggedIn = true;
                 token.guestId = guestId;
@@ -138,9 +137,9 @@ void LaunchScreen::LoginAsGuest() {
                 // The guest copy: the nick-name step links this account with it.
                 if (const AppConfig* config = AppConfig::Instance())
                     FileEncryptor::Write(config->LinkTokenPath(), ToJsonText(token));
-                hub->TokenReceived();
+                Session::Current().TokenReceived();
             }
-            if (hub) hub->StopLoadingSpinner();
+            Spinner::Current().Stop();
         });
     });
 }
@@ -198,15 +197,14 @@ void LaunchScreen::ReportSceneLoaded() {
 }
 
 void LaunchScreen::StartSpinner() {
-    if (!gameManager) return;
     engine::GameObject* parent = topPanel ? topPanel->gameObject().parent() : nullptr;
     if (!parent && sceneHandler) parent = sceneHandler->topCanvas.get();
     if (!parent) parent = gameObject().parent();
-    if (parent) gameManager->StartLoadingSpinner(*parent);
+    if (parent) Spinner::Current().Start(*parent);
 }
 
 void LaunchScreen::StopSpinner() {
-    if (gameManager) gameManager->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 void LaunchScreen::SetTopBarActive(bool active) {

@@ -13,7 +13,6 @@
 
 namespace game {
 
-class GameManager;
 class LaunchScreenPageScroll;
 class SceneHandler;
 class TopPanel;
@@ -47,7 +46,6 @@ public:
     engine::Ref<LaunchScreenPageScroll> launchPageScroll;
     engine::Ref<TopPanel> topPanel;  // found in the scene when empty
     engine::Ref<SceneHandler> sceneHandler;  // found in the scene when empty
-    GameManager* gameManager = nullptr;  // taken at start
 
 protected:
     void OnEnable() override;

@@ -3,10 +3,10 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/routing/AndroidBack.h"
 #include "src/core/routing/BackKey.h"
+#include "src/core/services/Session.h"
 #include "src/net/APIHandler.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/signin/LoginScreenFiles.h"
@@ -172,9 +172,8 @@ engine::Task LoginScreen::EmailLogin(EmailLoginModel model) {
 }
 
 bool LoginScreen::AcceptEmailToken(bool success, std::optional<TokenModel> token) {
-    GameManager* hub = Hub();
     const GameServices& services = GameServices::Current();
-    if (!success || !token || !hub || !services.api()) {
+    if (!success || !token || !services.api()) {
         AnalyticsManager::FireAnalyticsEvent("Login", nlohmann::ordered_json::object());
         StopSpinner();
         return false;
@@ -186,7 +185,7 @@ bool LoginScreen::AcceptEmailToken(bool success, std::optional<TokenModel> token
     token->eLoginType = ELoginType::Email;
     token->eSocialNetworkType = ESocialNetworkType::None;
     services.api()->WriteToken(*token);
-    hub->TokenReceived();
+    Session::Current().TokenReceived();
     // Kept from a second log-in while the first one's details are on their way.
     if (rt_LoginButton) rt_LoginButton->SetInteractable(false);
     return true;

@@ -23,7 +23,6 @@
 
 namespace game {
 
-class GameManager;
 class LaunchScreen;
 class TopPanel;
 enum class MosvalSN;
@@ -113,7 +112,6 @@ private:
     void FindLaunchScreen();
     void HandTopBarToScreenManager();
     void NewUserButtonAction(bool deleteTokenData) const;
-    GameManager* Hub() const;
     TopPanel* TopBar() const;
     engine::GameObject* SpinnerParent() const;
     void StartSpinner() const;

@@ -3,8 +3,9 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
+#include "src/core/services/AppStart.h"
 #include "src/net/APIHandler.h"
 #include "src/signin/InstallReferral.h"
 #include "src/signin/SignInPanelFrame.h"
@@ -99,12 +100,11 @@ void LoginScreen::SendSocialNickName() {
 
 void LoginScreen::OnNickNameSent(bool success, const NickNameForm::Attributes& attributes, bool social) {
     StopSpinner();
-    GameManager* hub = Hub();
     const GameServices& services = GameServices::Current();
-    if (!success || !hub) return;
+    if (!success || !AppStart::Current().HostRuns()) return;
     if (services.data()) services.data()->userDataModel = NickNameForm::RecordFrom(attributes, social);
     engine::Destroy(&gameObject());
-    SceneController* scenes = hub->GetSceneController();
+    SceneController* scenes = NavigationServices::Current().sceneController();
     if (LoginScreenFiles::LinkTokenExists()) {
         LoginScreenFiles::DeleteLinkToken();
         if (scenes) scenes->SwitchScene(SceneType::HomeScene);

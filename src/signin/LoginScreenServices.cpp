@@ -1,18 +1,17 @@
 // The log-in panel's use of the hub and of the login scene's landing view.
 #include "src/signin/LoginScreen.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/GameServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Spinner.h"
 #include "src/platform/ESoundEffect.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/SignInPanelFrame.h"
 #include "src/signin/SocialNetworkingManager.h"
 
 namespace game {
-
-GameManager* LoginScreen::Hub() const { return GameManager::GetInstance(); }
 
 void LoginScreen::FindLaunchScreen() {
     launchScreenObj = engine::GameObject::FindObjectOfType<LaunchScreen>(true);
@@ -29,11 +28,11 @@ engine::GameObject* LoginScreen::SpinnerParent() const {
 void LoginScreen::StartSpinner() const { SignInPanelFrame::StartSpinner(launchScreenObj.get(), gameObject()); }
 
 void LoginScreen::StopSpinner() const {
-    if (GameManager* hub = Hub()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 void LoginScreen::TapSound() const {
-    if (GameManager* hub = Hub()) hub->PlaySound(ESoundEffect::generic_tap);
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
 }
 
 void LoginScreen::ShowLandingPanel() const {

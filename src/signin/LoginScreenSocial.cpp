@@ -5,8 +5,13 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
+#include "src/core/services/CollectionCache.h"
+#include "src/core/services/AppStart.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/Session.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/signin/LoginScreenSocialInfo.h"
@@ -35,9 +40,8 @@ void LoginScreen::SocialNetworkingLoggedIn(ESocialNetworkType type, const std::a
         StopSpinner();
         return;
     }
-    GameManager* hub = Hub();
     const GameServices& services = GameServices::Current();
-    if (!hub || !services.api()) {
+    if (!services.api()) {
         StopSpinner();
         return;
     }
@@ -47,7 +51,7 @@ void LoginScreen::SocialNetworkingLoggedIn(ESocialNetworkType type, const std::a
         selectedProfilePic = LoginScreenSocialInfo::PictureURLOf(type, info);
         const AppConfig* config = AppConfig::Instance();
         if (!selectedProfilePic.empty() && config) {
-            hub->DownloadFile(selectedProfilePic, config->SocialImagesPath(), LastPathPart(selectedProfilePic), nullptr,
+            MediaCache::Current().DownloadFile(selectedProfilePic, config->SocialImagesPath(), LastPathPart(selectedProfilePic), nullptr,
                               [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> sprite) {
                                   if (self && sprite && self->profileImage) self->profileImage->SetSprite(std::move(sprite));
                               });
@@ -62,9 +66,8 @@ void LoginScreen::SocialNetworkingLoggedIn(ESocialNetworkType type, const std::a
 }
 
 void LoginScreen::OnSocialLogin(bool success, std::optional<TokenModel> token, SocialLoginModel model) {
-    GameManager* hub = Hub();
     const GameServices& services = GameServices::Current();
-    if (!success || !token || !hub || !services.api()) {
+    if (!success || !token || !services.api()) {
         StopSpinner();
         return;
     }
@@ -77,7 +80,7 @@ void LoginScreen::OnSocialLogin(bool success, std::optional<TokenModel> token, S
     token->eLoginType = ELoginType::Social;
     token->eSocialNetworkType = socialNetworkType;
     services.api()->WriteToken(*token);
-    hub->TokenReceived();
+    Session::Current().TokenReceived();
     services.api()->GetUserDetails(true, [self = engine::Ref(this)](bool ok, std::optional<UserDetailsResponseModel> user, bool) {
         if (self) self->OnSocialUserDetails(ok, std::move(user));
     });
@@ -97,8 +100,6 @@ void LoginScreen::OnSocialUserDetails(bool success, std::optional<UserDetailsRes
 }
 
 void LoginScreen::RouteUser(const UserDetailsResponseModel& user, ELoginType type) {
-    GameManager* hub = Hub();
-    if (!hub) return;
     const bool guestUpgrade = !user.nick_name.empty() && user.source == "Guest";
     if (guestUpgrade) {
         OpenNickNameStep(type, type == ELoginType::Email ? ESocialNetworkType::None : socialNetworkType);
@@ -107,15 +108,13 @@ void LoginScreen::RouteUser(const UserDetailsResponseModel& user, ELoginType typ
         return;
     }
     if (user.on_boarding_v2 != 0) {
-        if (SceneController* scenes = hub->GetSceneController()) scenes->SwitchScene(SceneType::HomeScene);
+        if (SceneController* scenes = NavigationServices::Current().sceneController()) scenes->SwitchScene(SceneType::HomeScene);
         return;
     }
     StartSpinner();
-    const engine::Ref<GameManager> owner(hub);
-    hub->GetCollection("all", [owner] {
-        if (!owner) return;
-        owner->StopLoadingSpinner();
-        if (const UserDetailsResponseModel* user = GameServices::Current().user()) owner->LoadOnboardingSteps(*user);
+    CollectionCache::Current().GetCollection("all", [] {
+        Spinner::Current().Stop();
+        if (const UserDetailsResponseModel* user = GameServices::Current().user()) AppStart::Current().LoadOnboardingSteps(*user);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "src/signin/LoginScreenSocialInfo.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/Session.h"
+
 
 namespace game {
 
@@ -95,7 +96,7 @@ std::string LoginScreenSocialInfo::AnalyticsName(ESocialNetworkType type) {
 }
 
 std::string LoginScreenSocialInfo::StoredGuestId() {
-    const auto token = GameManager::ReadStoredToken();
+    const auto token = Session::ReadStoredToken();
     return token ? token->guestId : std::string();
 }
 

@@ -1,11 +1,14 @@
 #include "src/signin/SelectionPanel.h"
 
 #include "src/base/SourceTypes.h"
+#include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/TopPanel.h"
+#include "src/core/services/CollectionCache.h"
+#include "src/core/services/Session.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/signin/InstallReferral.h"
 #include "src/signin/SelectionPanelItem.h"
@@ -46,7 +49,6 @@ void SelectionPanel::OnEnable() {
 }
 
 void SelectionPanel::SetData(TopPanel* bar) {
-    gameManager = GameManager::GetInstance();
     AnalyticsManager::FirePage("TEAM_SELECTION", "");
     AnalyticsManager::FireActivity("FavTeam");
     // TODO: listen with TopBarButtonAction once the top bar raises its button event; both of
@@ -58,7 +60,7 @@ void SelectionPanel::SetData(TopPanel* bar) {
     }
     if (headingText) headingText->SetText(HEADING);
     if (tableView) tableView->SetData(*this);
-    if (gameManager) gameManager->DeletCollectionData();
+    CollectionCache::Current().DeletCollectionData();
 }
 
 void SelectionPanel::SetNewItem(const TeamDetailsModel& team) {
@@ -89,14 +91,13 @@ engine::GameObject* SelectionPanel::SpinnerParent() const {
 }
 
 void SelectionPanel::ShowNext() {
-    if (!gameManager) gameManager = GameManager::GetInstance();
-    if (!gameManager || !selectedTeamDetailsModel) return;
-    gameManager->StartLoadingSpinner(*SpinnerParent());
-    const std::optional<TokenModel> token = GameManager::ReadStoredToken();
-    APIHandler* api = gameManager->GetAPIHandler();
+    if (!selectedTeamDetailsModel) return;
+    Spinner::Current().Start(*SpinnerParent());
+    const std::optional<TokenModel> token = Session::ReadStoredToken();
+    APIHandler* api = GameServices::Current().api();
     if (!token || !api) {
         // The guest log-in failed or has not finished: nothing to send with.
-        gameManager->StopLoadingSpinner();
+        Spinner::Current().Stop();
         return;
     }
     nlohmann::ordered_json attributes;
@@ -109,7 +110,7 @@ void SelectionPanel::ShowNext() {
 
     const FormFields form = {{UserRequestKeys::attributes, attributes.dump()}};
     auto done = [self = engine::Ref(this)](bool success) {
-        if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+        Spinner::Current().Stop();
         if (!self || !success) return;  // the choice stays and can be confirmed again
         if (SceneController* scenes = NavigationServices::Current().sceneController())
             scenes->SwitchScene(SceneType::HomeScene);

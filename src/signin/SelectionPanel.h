@@ -12,7 +12,6 @@
 
 namespace game {
 
-class GameManager;
 class SelectionPanelTableView;
 class TopPanel;
 
@@ -43,7 +42,6 @@ public:
     std::string selectedString;  // the chosen team's full name
     std::optional<TeamDetailsModel> selectedTeamDetailsModel;
     engine::Ref<TopPanel> topPanel;
-    GameManager* gameManager = nullptr;
 
 protected:
     void OnEnable() override;

@@ -1,9 +1,11 @@
 #include "src/signin/SelectionPanelItem.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/GameServices.h"
 #include "src/core/navigation/AlertModel.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/AppStart.h"
 #include "src/platform/ESoundEffect.h"
 #include "src/signin/SelectionPanel.h"
 
@@ -34,16 +36,15 @@ void SelectedItem::Awake() {
 }
 
 void SelectedItem::SetData(const TeamDetailsModel& team, SelectionPanel& owner) {
-    gameManager = GameManager::GetInstance();
     panel = &owner;
     teamModel = team;
     const std::string name = team.FullTeamName();
     if (teamNameText) teamNameText->SetText(name);
     SetMarks(!owner.selectedString.empty() && EqualsIgnoringCase(owner.selectedString, name));
-    if (!teamLogo || !gameManager) return;
-    teamLogo->SetSprite(gameManager->Art().transparent);
+    if (!teamLogo || !AppStart::Current().HostRuns()) return;
+    teamLogo->SetSprite(MediaCache::Current().Art().transparent);
     const int id = team.id;
-    gameManager->GetTeamLogo(std::to_string(id), [self = engine::Ref(this), id](std::shared_ptr<engine::Sprite> logo) {
+    MediaCache::Current().GetTeamLogo(std::to_string(id), [self = engine::Ref(this), id](std::shared_ptr<engine::Sprite> logo) {
         // The row may have been given to another team while the logo came.
         if (!self || !logo || !self->teamLogo || self->teamModel.id != id) return;
         self->teamLogo->SetSprite(std::move(logo));
@@ -52,7 +53,7 @@ void SelectedItem::SetData(const TeamDetailsModel& team, SelectionPanel& owner) 
 
 void SelectedItem::SelectButtonAction() {
     if (!panel) return;
-    if (gameManager) gameManager->PlaySound(ESoundEffect::generic_tap);
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     panel->DisablePrevItem();
     SetMarks(true);
     panel->SetNewItem(teamModel);

@@ -11,7 +11,6 @@
 
 namespace game {
 
-class GameManager;
 class SelectionPanel;
 
 // One team row of the favourite-team picker: name, logo and the two marks of the chosen row.
@@ -30,7 +29,6 @@ public:
 
     engine::Ref<SelectionPanel> panel;
     TeamDetailsModel teamModel;
-    GameManager* gameManager = nullptr;
 
 protected:
     // The row's own button taps it: a copy made by the pool binds itself.

@@ -4,11 +4,13 @@
 #include "src/core/DataHandler.h"
 #include "src/base/SpriteReturn.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/seams/AvatarPicker.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/Spinner.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/SignUpScreen.h"
 
@@ -20,16 +22,14 @@ namespace game::SignInPanelFrame {
 
 TopPanel* TopBar(const LaunchScreen* launchScreen) {
     if (launchScreen && launchScreen->topPanel) return launchScreen->topPanel.get();
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
     return scene ? scene->topPanel.get() : nullptr;
 }
 
 engine::GameObject* SpinnerParent(const LaunchScreen* launchScreen, const engine::GameObject& panel) {
     if (TopPanel* topPanel = TopBar(launchScreen); topPanel && topPanel->gameObject().parent())
         return topPanel->gameObject().parent();
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
     if (scene && scene->topCanvas) return scene->topCanvas.get();
     return panel.parent();
 }
@@ -44,9 +44,8 @@ void HandTopBarToNavigation(const LaunchScreen* launchScreen, engine::Ref<engine
 }
 
 void StartSpinner(const LaunchScreen* launchScreen, const engine::GameObject& panel) {
-    GameManager* hub = GameManager::GetInstance();
     engine::GameObject* parent = SpinnerParent(launchScreen, panel);
-    if (hub && parent) hub->StartLoadingSpinner(*parent);
+    if (parent) Spinner::Current().Start(*parent);
 }
 
 void OpenAvatarPicker(engine::Behaviour& panel, engine::Ref<engine::Image> image,
@@ -62,9 +61,8 @@ void OpenAvatarPicker(engine::Behaviour& panel, engine::Ref<engine::Image> image
         current, [owner = engine::Ref<engine::Behaviour>(&panel), image, onChosen = std::move(onChosen)](std::string name) {
             if (!owner) return;
             if (onChosen) onChosen(name);
-            GameManager* hub = GameManager::GetInstance();
-            if (name.empty() || !hub) return;
-            hub->GetProfilePic(name, true, [owner, image](std::shared_ptr<engine::Sprite> sprite) {
+            if (name.empty()) return;
+            MediaCache::Current().GetProfilePic(name, true, [owner, image](std::shared_ptr<engine::Sprite> sprite) {
                 if (owner && image) ShowFetchedPicture(*image, std::move(sprite));
             });
         },

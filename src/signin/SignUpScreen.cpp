@@ -2,16 +2,19 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Session.h"
+#include "src/core/services/AppStart.h"
 #include "src/net/APIHandler.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/base/PasswordRule.h"
 #include "src/signin/LoginScreen.h"
 #include "src/signin/LoginScreenFiles.h"
 
+#include "engine/core/World.h"
 #include "engine/formats/Utf8.h"
 
 #include <utility>
@@ -82,17 +85,16 @@ void SignUpScreen::SignUpButtonAction() {
 }
 
 void SignUpScreen::OnRegistered(bool success, const std::string& email) {
-    GameManager* hub = Hub();
     const GameServices& services = GameServices::Current();
     AnalyticsManager::FireAnalyticsEvent(
         "SignUp", {{"SignUpThrough", "Email"}, {"Email", email}, {"Status", success ? "Success" : "Fail"}});
     StopSpinner();
-    if (!success || !hub) return;
-    if (std::optional<TokenModel> token = LoginScreenFiles::ReadToken(); token && hub->GetAPIHandler()) {
+    if (!success || !AppStart::Current().HostRuns()) return;
+    if (std::optional<TokenModel> token = LoginScreenFiles::ReadToken(); token && GameServices::Current().api()) {
         token->isSignedUp = true;
         services.api()->WriteToken(*token);
     }
-    hub->TokenReceived();
+    Session::Current().TokenReceived();
     LoadLoginScreen(true);
 }
 
@@ -123,8 +125,7 @@ void SignUpScreen::CancelButtonAction() {
     model.path = AlertViewController::ALERT_VIEW_PATH;
     model.buttonTapped = [](bool ok) {
         if (!ok) return;
-        GameManager* hub = GameManager::GetInstance();
-        if (SceneController* scenes = hub ? hub->GetSceneController() : nullptr) scenes->SwitchScene(SceneType::HomeScene);
+        if (SceneController* scenes = NavigationServices::Current().sceneController()) scenes->SwitchScene(SceneType::HomeScene);
     };
     alerts->CreateAlert(std::move(model), false);
 }

@@ -20,7 +20,6 @@
 
 namespace game {
 
-class GameManager;
 class LaunchScreen;
 class TopPanel;
 enum class MosvalSN;
@@ -87,7 +86,6 @@ private:
 
     // SignUpScreenServices.cpp: the hub and the scene's landing view.
     void FindLaunchScreen();
-    GameManager* Hub() const;
     TopPanel* TopBar() const;
     void StartSpinner() const;
     void StopSpinner() const;

@@ -1,18 +1,17 @@
 // The sign-up panel's use of the hub and of the login scene's landing view.
 #include "src/signin/SignUpScreen.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/GameServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Spinner.h"
 #include "src/platform/ESoundEffect.h"
 #include "src/signin/LaunchScreen.h"
 #include "src/signin/SignInPanelFrame.h"
 #include "src/signin/SocialNetworkingManager.h"
 
 namespace game {
-
-GameManager* SignUpScreen::Hub() const { return GameManager::GetInstance(); }
 
 void SignUpScreen::FindLaunchScreen() {
     engine::GameObject* parent = gameObject().parent();
@@ -26,11 +25,11 @@ TopPanel* SignUpScreen::TopBar() const { return SignInPanelFrame::TopBar(launchS
 void SignUpScreen::StartSpinner() const { SignInPanelFrame::StartSpinner(launchScreenObj.get(), gameObject()); }
 
 void SignUpScreen::StopSpinner() const {
-    if (GameManager* hub = Hub()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 void SignUpScreen::TapSound() const {
-    if (GameManager* hub = Hub()) hub->PlaySound(ESoundEffect::generic_tap);
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
 }
 
 void SignUpScreen::ShowLandingPanel() const {

@@ -4,9 +4,11 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/Session.h"
+#include "src/core/services/AppStart.h"
 #include "src/net/APIHandler.h"
 #include "src/signin/SignInPanelFrame.h"
 #include "src/base/MainThreadQueue.h"
@@ -29,9 +31,8 @@ bool IsSignUpProvider(ESocialNetworkType type) {
 
 void SignUpScreen::SocialNetworkingSingUp(ESocialNetworkType type, const std::any& info) {
     socialNetworkType = type;
-    GameManager* hub = Hub();
     const GameServices& services = GameServices::Current();
-    if (!info.has_value() || !hub || !services.api()) {
+    if (!info.has_value() || !services.api()) {
         StopSpinner();
         return;
     }
@@ -41,7 +42,7 @@ void SignUpScreen::SocialNetworkingSingUp(ESocialNetworkType type, const std::an
         if (LoginScreenSocialInfo::HasPictureImage(type, info)) {
             const std::string url = LoginScreenSocialInfo::PictureURLOf(type, info);
             if (services.user()) services.user()->profile_picture = url;
-            hub->SetProfilePic(url, type, [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> sprite) {
+            MediaCache::Current().SetProfilePic(url, type, [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> sprite) {
                 if (self && sprite && self->profileImage) self->profileImage->SetSprite(std::move(sprite));
             });
         }
@@ -55,10 +56,9 @@ void SignUpScreen::SocialNetworkingSingUp(ESocialNetworkType type, const std::an
 }
 
 void SignUpScreen::OnSocialLogin(bool success, std::optional<TokenModel> token, SocialLoginModel model) {
-    GameManager* hub = Hub();
     const GameServices& services = GameServices::Current();
     const std::string through = LoginScreenSocialInfo::AnalyticsName(socialNetworkType);
-    if (!success || !token || !hub || !services.api()) {
+    if (!success || !token || !services.api()) {
         AnalyticsManager::FireAnalyticsEvent("SignUp", {{"Status", "Fail"}, {"SignUpThrough", through}});
         StopSpinner();
         return;
@@ -72,7 +72,7 @@ void SignUpScreen::OnSocialLogin(bool success, std::optional<TokenModel> token, 
     token->eLoginType = ELoginType::Social;
     token->eSocialNetworkType = socialNetworkType;
     services.api()->WriteToken(*token);
-    hub->TokenReceived();
+    Session::Current().TokenReceived();
     nlohmann::ordered_json parameters = {{"SignUpThrough", through}};
     const auto names = LoginScreenSocialInfo::NamesOf(socialNetworkType, userSocialData);
     if (names && !names->email.empty()) parameters["Email"] = names->email;
@@ -149,14 +149,13 @@ void SignUpScreen::LoadHomeView(ELoginType value) {
 }
 
 void SignUpScreen::OnNickNameSent(bool success, const NickNameForm::Attributes& attributes) {
-    GameManager* hub = Hub();
     const GameServices& services = GameServices::Current();
-    if (!success || !hub) {
+    if (!success || !AppStart::Current().HostRuns()) {
         StopSpinner();
         return;
     }
     if (services.data()) services.data()->userDataModel = NickNameForm::RecordFrom(attributes, true);
-    if (SceneController* scenes = hub->GetSceneController()) scenes->SwitchScene(SceneType::HomeScene);
+    if (SceneController* scenes = NavigationServices::Current().sceneController()) scenes->SwitchScene(SceneType::HomeScene);
 }
 
 }  // namespace game

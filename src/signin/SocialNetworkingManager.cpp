@@ -1,8 +1,7 @@
 #include "src/signin/SocialNetworkingManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 
 #include "src/base/AppConfig.h"
-#include "src/core/hub/GameManager.h"
 #include "src/net/NetServices.h"
 #include "src/signin/AppleSignInManagerAdapter.h"
 

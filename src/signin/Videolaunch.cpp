@@ -1,7 +1,5 @@
 #include "src/signin/Videolaunch.h"
 
-#include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubTemplates.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/permissions/AndroidPermission.h"
@@ -11,6 +9,7 @@
 #include "src/core/permissions/PermissionHelper.h"
 #include "src/core/permissions/StoragePermissionFlow.h"
 #include "src/core/navigation/SceneType.h"
+#include "src/core/services/AppStart.h"
 #include "src/platform/SoundSource.h"
 #include "src/signin/AppleSignInManagerAdapter.h"
 #include "src/signin/SocialNetworkingManager.h"
@@ -37,16 +36,16 @@ void Videolaunch::Start() {
     if (videoPlayer) {
         _endReached = videoPlayer->loopPointReached.Subscribe([this](engine::VideoPlayer& source) { EndReached(source); });
     }
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
+    StoragePermissionFlow* permission = AppStart::Current().StoragePermission();
+    if (!permission) return;
     if (AndroidPermissionManager::CheckSelfPermission(AndroidPermission::WRITE_EXTERNAL_STORAGE)) {
         StartGame();
         return;
     }
-    hub->StoragePermission().onPermissionGranted = [self = engine::Ref(this)] {
+    permission->onPermissionGranted = [self = engine::Ref(this)] {
         if (self) self->StartGame();
     };
-    hub->LoadPermissionPopUp();
+    AppStart::Current().LoadPermissionPopUp();
 }
 
 void Videolaunch::Update() {
@@ -58,11 +57,9 @@ void Videolaunch::Update() {
 }
 
 void Videolaunch::StartGame() {
-    if (_isStarted) return;
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
+    if (_isStarted || !AppStart::Current().HostRuns()) return;
     _isStarted = true;
-    hub->Initialize();
+    AppStart::Current().Initialize();
     if (videoPlayer) {
         EndReached(*videoPlayer);
     } else {
@@ -117,9 +114,8 @@ void BuildVideolaunchScene(engine::Scene&) {
     b.Image(intro, "Logo", engine::Color::White(), engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, INTRO_LOGO_RISE}, {INTRO_LOGO_WIDTH, INTRO_LOGO_WIDTH * 0.75f}))
         .SetArt(art::Emblem());
 
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) hub = &CreateHub();
-    StoragePermissionFlow& permission = hub->StoragePermission();
+    AppStart::EnsureHost();
+    StoragePermissionFlow& permission = *AppStart::Current().StoragePermission();
     if (engine::GameObject* panel = engine::Resources::Instantiate(PermissionHelper::PERMISSION_PANEL_PATH, &canvas))
         permission.permissionPanelCache = panel->GetComponent<PermissionHelper>();
     permission.permissionDeniedAlertView =

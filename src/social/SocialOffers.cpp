@@ -2,8 +2,8 @@
 
 #include "src/base/AppConfig.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/services/ChatService.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
 #include "src/core/seams/PushNotifications.h"
 #include "src/net/APIHandler.h"
@@ -24,7 +24,7 @@ namespace {
 class SocialChatSessions final : public ChatSessions {
 public:
     std::unique_ptr<ChatSession> MakeChatSession(const std::string& userId) override {
-        return std::make_unique<SocialChatSession>(SocialChatSession::OptionsFor(userId, GameManager::GetInstance()));
+        return std::make_unique<SocialChatSession>(SocialChatSession::OptionsFor(userId));
     }
 };
 
@@ -53,10 +53,10 @@ public:
 };
 
 // The forum channel names of the settings, where they give one.
-void ApplyChannelSettings(GameManager& hub) {
+void ApplyChannelSettings() {
     const AppConfig* config = AppConfig::Instance();
     if (!config) return;
-    HubChatChannels channels = hub.Channels();
+    HubChatChannels channels = ChatService::Current().Channels();
     const std::pair<const std::string*, std::string*> names[] = {
         {&config->channelGeneralName, &channels.general},
         {&config->channelTradeName, &channels.trade},
@@ -67,7 +67,7 @@ void ApplyChannelSettings(GameManager& hub) {
     };
     for (const auto& [setting, field] : names)
         if (!setting->empty()) *field = *setting;
-    hub.SetChannels(std::move(channels));
+    ChatService::Current().SetChannels(std::move(channels));
 }
 
 }  // namespace
@@ -96,8 +96,8 @@ void CreateSocialHubObjects() {
     }
 }
 
-void AttachSocialToHub(GameManager& hub) {
-    ApplyChannelSettings(hub);
+void AttachSocialToHub() {
+    ApplyChannelSettings();
     if (auto* popUps = engine::GameObject::FindObjectOfType<NotificationPopUpController>(true)) popUps->Initialize();
 }
 

@@ -3,7 +3,6 @@
 namespace game {
 
 class FeatureRegistry;
-class GameManager;
 
 // What social offers the other features: the chat sessions and the count of unread
 // notifications (the push service offers itself while it is enabled).
@@ -11,6 +10,6 @@ void OfferSocial(FeatureRegistry& registry);
 // Once, when the first scene makes the hub: the push service's object.
 void CreateSocialHubObjects();
 // Social's long-lived parts at the hub's start: the forum channel names, the pop-ups.
-void AttachSocialToHub(GameManager& hub);
+void AttachSocialToHub();
 
 }  // namespace game

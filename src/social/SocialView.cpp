@@ -3,9 +3,11 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/services/ChatService.h"
+#include "src/core/services/PopUps.h"
 #include "src/net/APIHandler.h"
 #include "src/social/chat/SocialChatSession.h"
 #include "src/social/net/SocialAPI.h"
@@ -29,11 +31,10 @@ SocialView* SocialView::Current() { return engine::GameObject::FindObjectOfType<
 void SocialView::Awake() {
     MosvalBase::Awake();
     unreadBook.Load();
-    GameManager* hub = GameManager::GetInstance();
-    if (hub) hub->InitChat();
+    ChatService::Current().InitChat();
     for (auto& toggle : buttons)
         if (toggle) toggle->SetInteractable(false);
-    ChatController* chat = SocialChatSession::ControllerOf(hub);
+    ChatController* chat = SocialChatSession::ControllerOf();
     if (!chat) return;
     _privateMessages = chat->privateMessgeRecived.Subscribe(
         [self = engine::Ref(this)](std::string channel, std::string sender, std::string message) {
@@ -50,8 +51,7 @@ void SocialView::Awake() {
 void SocialView::Start() {
     MosvalBase::Start();
     if (retryPanel) retryPanel->SetActive(false);
-    GameManager* hub = GameManager::GetInstance();
-    const SceneController* scenes = hub ? hub->GetSceneController() : nullptr;
+    const SceneController* scenes = NavigationServices::Current().sceneController();
     if (scenes && scenes->Data) {
         if (const int* loadTab = TableValue<int>(scenes->Data->data, SceneController::LOAD_TAB)) tab = *loadTab;
     }
@@ -76,8 +76,7 @@ void SocialView::ShowGuidelines() {
     }
     AnalyticsManager::FireAnalyticsEvent("ViewInfo", {{"Module", "Chat"}});
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
-    GameManager* hub = GameManager::GetInstance();
-    engine::GameObject* parent = hub ? hub->PopUpParent() : nullptr;
+    engine::GameObject* parent = PopUps::Current().Parent();
     engine::GameObject* view = engine::Resources::Instantiate(GUIDELINES_TEMPLATE, parent);
     engine::GameObject* close = view ? view->FindChild("Panel/Right") : nullptr;
     auto* button = close ? close->GetComponent<engine::Button>() : nullptr;
@@ -93,7 +92,7 @@ void SocialView::OnDestroy() {
     _downloaded.Release();
     _downloadFailed.Release();
     // Only the scene's screen owns the chat; a screen made elsewhere (a test) leaves it.
-    if (GameManager* hub = GameManager::GetInstance(); hub && SceneHandler) hub->DestroyChat();
+    if (SceneHandler) ChatService::Current().DestroyChat();
     MosvalBase::OnDestroy();
 }
 
@@ -118,7 +117,7 @@ void SocialView::ChatDownloadFailed() {
 void SocialView::RetryForumDownload() {
     if (retryPanel) retryPanel->SetActive(false);
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
-    if (ChatController* chat = SocialChatSession::ControllerOf(GameManager::GetInstance())) chat->DownloadForumHistories();
+    if (ChatController* chat = SocialChatSession::ControllerOf()) chat->DownloadForumHistories();
 }
 
 // Every page of blocked users, so that none of them can chat however many there are.
@@ -147,14 +146,14 @@ void SocialView::AddreadMessageofUser(const std::string& id, bool updateTime) {
 }
 
 void SocialView::UpdateCount() {
-    const ChatController* chat = SocialChatSession::ControllerOf(GameManager::GetInstance());
+    const ChatController* chat = SocialChatSession::ControllerOf();
     const int count = chat ? unreadBook.UnreadChats(chat->privateChatHistory) : 0;
     if (unreadMessageCount) unreadMessageCount->SetText(std::to_string(count));
     SetBadge(unreadMessageCount, count > 0);
 }
 
 int SocialView::GetChathistoryCount(const std::string& id) const {
-    const ChatController* chat = SocialChatSession::ControllerOf(GameManager::GetInstance());
+    const ChatController* chat = SocialChatSession::ControllerOf();
     return chat ? unreadBook.GetChathistoryCount(id, chat->privateChatHistory) : 0;
 }
 

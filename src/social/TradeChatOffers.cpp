@@ -1,8 +1,7 @@
 #include "src/social/TradeChatOffers.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/TradeChat.h"
 #include "src/social/chat/ChatAPI.h"
 #include "src/social/chat/ChatModel.h"
@@ -16,7 +15,7 @@ namespace game {
 
 namespace {
 
-ChatController* Chat() { return SocialChatSession::ControllerOf(GameManager::GetInstance()); }
+ChatController* Chat() { return SocialChatSession::ControllerOf(); }
 
 // Only what the other party wrote about the trade counts: the viewer's own messages are read.
 class HistoryOfTrades final : public TradeChatHistory {

@@ -1,8 +1,7 @@
 #include "src/store/StoreOffers.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
 #include "src/core/seams/PackPurchase.h"
 #include "src/model/PackRecords.h"
@@ -156,13 +155,13 @@ void OfferStore(FeatureRegistry& registry) {
     registry.Offer<PackPurchase>(packPurchase, "store");
 }
 
-void AttachStoreToHub(GameManager& hub) {
+void AttachStoreToHub(engine::GameObject& hubObject) {
     // The VIP countdown lives on the hub's object; log-out stops it.
     VIPManager* vip = VIPManager::Instance();
-    if (!vip) vip = &hub.gameObject().AddComponent<VIPManager>();
-    vip->WatchLogout(hub);
+    if (!vip) vip = &hubObject.AddComponent<VIPManager>();
+    vip->WatchLogout();
     // The advert bridge lives on the hub's object for the whole run.
-    if (!AdsHelper::Instance()) hub.gameObject().AddComponent<AdsHelper>();
+    if (!AdsHelper::Instance()) hubObject.AddComponent<AdsHelper>();
 }
 
 void RegisterStoreHubTemplates() {

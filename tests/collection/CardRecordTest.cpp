@@ -1,5 +1,5 @@
 #include "src/base/DistinctCardComparer.h"
-#include "src/core/hub/GameManager.h"
+#include "src/model/CardPositions.h"
 #include "src/model/Card.h"
 #include "src/model/Position.h"
 
@@ -218,7 +218,7 @@ TEST(CardRecordTest, AContestSlotBecomesACardWithItsTextNumbersParsed) {
     slot.hands = "lots";
     Card card;
     card.hands = 5;
-    GameManager::ConvertPositionToCard(card, slot);
+    CardPositions::ConvertPositionToCard(card, slot);
     EXPECT_EQ(card.card_id, "c1");
     EXPECT_EQ(card.team_id, 7);
     EXPECT_EQ(card.multiplier, 3);

@@ -4,6 +4,7 @@
 
 #include "src/collection/bigcard/BigCardView.h"
 #include "src/collection/CardPanels.h"
+#include "src/core/services/CardMarkEvents.h"
 
 #include <cstdint>
 #include <string>
@@ -30,9 +31,9 @@ protected:
             sent.push_back(std::string(engine::MethodName(request.method)) + " " + request.url);
             return engine::FakeReply::Text(replyText, replyStatus);
         });
-        events.push_back(hub->ShowcaseAction.Subscribe([this](bool added, const Card& card) { raised.push_back("showcase " + std::to_string(added) + " " + card.card_id); }));
-        events.push_back(hub->KeepsafeAction.Subscribe([this](bool added, const Card& card) { raised.push_back("vault " + std::to_string(added) + " " + card.card_id); }));
-        events.push_back(hub->WishListAction.Subscribe([this](bool added, const Card& card) { raised.push_back("wish " + std::to_string(added) + " " + card.card_meta_id); }));
+        events.push_back(CardMarkEvents::Current().ShowcaseAction.Subscribe([this](bool added, const Card& card) { raised.push_back("showcase " + std::to_string(added) + " " + card.card_id); }));
+        events.push_back(CardMarkEvents::Current().KeepsafeAction.Subscribe([this](bool added, const Card& card) { raised.push_back("vault " + std::to_string(added) + " " + card.card_id); }));
+        events.push_back(CardMarkEvents::Current().WishListAction.Subscribe([this](bool added, const Card& card) { raised.push_back("wish " + std::to_string(added) + " " + card.card_meta_id); }));
     }
     ~CardViewTest() override { CardPanels::now = nullptr; }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
 #include "src/core/seams/PackReveal.h"
 #include "src/core/seams/ScreenOffers.h"

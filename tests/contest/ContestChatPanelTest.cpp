@@ -2,7 +2,7 @@
 
 #include "src/contest/ContestScreens.h"
 #include "src/contest/chat/ContestChat.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ChannelChat.h"
 
 #include "engine/core/World.h"

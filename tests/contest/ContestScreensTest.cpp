@@ -6,11 +6,11 @@
 #include "src/contest/captain/CaptainItem.h"
 #include "src/contest/captain/ContestCaptainSelection.h"
 #include "src/contest/grid/ContestFilterPanel.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/contest/grid/ContestCardTile.h"
 #include "src/contest/grid/ContestCardsTableView.h"
 #include "src/contest/hub/MultiContestCell.h"
-#include "src/core/hub/GameManager.h"
+#include "src/model/CardPositions.h"
 
 #include <algorithm>
 #include <string>
@@ -41,7 +41,7 @@ protected:
         Builder()->carousel->Select(code);
         return Until([&] {
             return Builder()->currentPosition == code && Grid()->list().userCards().size() > 1 &&
-                   Grid()->mSelectedPosition == GameManager::GetPositionString(code);
+                   Grid()->mSelectedPosition == CardPositions::GetPositionString(code);
         });
     }
     // Taps the first grid tile not picked yet whose card passes keep.
@@ -154,6 +154,45 @@ TEST_F(ContestScreensTest, PicksCountOverBudgetIsRefusedAndAFreeContestIsJoinedW
         return false;
     }));
     EXPECT_EQ(data.userDataModel->score.coins, 60);
+}
+
+TEST_F(ContestScreensTest, TakingACardBackFreesItsSlotAndAsksAgainOnlyWhenTheBudgetLeftWasBelowItsMultiplier) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(OpenBuilder("free-week"));
+    ContestTeamCreation& builder = *Builder();
+    auto eligibleAsks = [&] {
+        int count = 0;
+        for (const auto& request : server->Requests())
+            count += request.path.find("eligible-team-cards") != std::string::npos ? 1 : 0;
+        return count;
+    };
+    // The budget left before the removal against the card's multiplier: equal asks nothing,
+    // one below asks page 0 again.
+    for (const int shortBy : {0, 1}) {
+        ASSERT_TRUE(TapTile([](const Card& card) { return card.multiplier > 0; })) << shortBy;
+        ASSERT_TRUE(builder.slotTiles[0]->isCardLoaded);
+        const int multiplier = builder.slotTiles[0]->card.multiplier;
+        ASSERT_EQ(Grid()->cardCount, 1);
+        builder.TotalMultiplier = 100 - multiplier + shortBy;  // the budget left is multiplier - shortBy
+        const int before = eligibleAsks();
+        builder.slotTiles[0]->TapAction();
+        harness.StepFrames(2);
+        EXPECT_EQ(builder.TotalPlayerSelected, 0) << shortBy;
+        EXPECT_EQ(builder.TotalMultiplier, 100 - 2 * multiplier + shortBy) << shortBy;
+        EXPECT_EQ(builder.budgetText->text(), std::to_string(2 * multiplier - shortBy)) << shortBy;
+        EXPECT_EQ(builder.countText->text(), "0") << shortBy;
+        EXPECT_EQ(Grid()->cardCount, 0) << shortBy;
+        EXPECT_FALSE(builder.slotTiles[0]->isCardLoaded);
+        EXPECT_TRUE(Grid()->picks.List("QB").empty());
+        if (shortBy == 0) {
+            Until([] { return false; }, 1.0);
+            EXPECT_EQ(eligibleAsks(), before) << "a budget left equal to the multiplier asks nothing";
+        } else {
+            EXPECT_TRUE(Until([&] { return eligibleAsks() > before; }, 3.0)) << "the larger budget asks page 0 again";
+            ASSERT_TRUE(Until([&] { return Grid()->list().userCards().size() > 1; }));
+        }
+        builder.TotalMultiplier = 0;
+    }
 }
 
 TEST_F(ContestScreensTest, SearchAsksOnThreeCharactersAndNotOnOneOrTwo) {

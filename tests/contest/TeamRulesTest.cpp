@@ -1,10 +1,12 @@
 #include "src/contest/builder/EntryCountdown.h"
 #include "src/contest/builder/TeamPicks.h"
+#include "src/contest/builder/TeamSlots.h"
 #include "src/contest/grid/SearchTrigger.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -81,6 +83,68 @@ TEST(TeamPicks, FlexCompetesOnlyWithRunningBacksTightEndsAndReceivers) {
     EXPECT_EQ(TeamPicks::CompetingCodes("WR"), (std::vector<std::string>{"FLEX", "WR"}));
     EXPECT_EQ(TeamPicks::CompetingCodes("QB"), (std::vector<std::string>{"QB"}));
     EXPECT_EQ(TeamPicks::CompetingCodes("K"), (std::vector<std::string>{"K"}));
+}
+
+TEST(TeamSlots, ASlotNamesThePlayerByBothNamesElseByTheCardAndIsNeitherCaptainNorLocked) {
+    struct Case {
+        std::string first, last, cardName, playerName;
+    };
+    for (const Case& c : {Case{"Tom", "Brady", "TB12", "Tom Brady"}, Case{"Tom", "", "TB12", "TB12"},
+                          Case{"", "Brady", "TB12", "TB12"}, Case{"", "", "", ""}}) {
+        Card card = Player("c1", 12, 7);
+        card.player_first_name = c.first;
+        card.player_last_name = c.last;
+        card.card_name = c.cardName;
+        card.locked = true;
+        card.added_on = 1700000000123;
+        const Position slot = TeamSlots::SlotFromCard(card);
+        EXPECT_EQ(slot.player_name, c.playerName) << c.first << "/" << c.last;
+        EXPECT_EQ(slot.player_first_name, c.first);
+        EXPECT_EQ(slot.player_last_name, c.last);
+        EXPECT_FALSE(slot.locked) << "a picked card's own lock is not the slot's";
+        EXPECT_FALSE(slot.captain);
+        EXPECT_EQ(slot.player_global_id, "12");
+        EXPECT_EQ(slot.added_on, "1700000000123");
+        EXPECT_EQ(slot.multiplier, 7);
+    }
+}
+
+TEST(TeamSlots, LockingFillsEachSlotFromItsListAndLeavesTheRestEmpty) {
+    const ContestData contest = [] {
+        ContestData data;
+        data.contest_id = "c9";
+        data.season_id = "s1";
+        return data;
+    }();
+    TeamPicks full;
+    for (const auto& [code, id] : std::vector<std::pair<std::string, std::string>>{
+             {"QB", "qb"}, {"RB", "rb1"}, {"RB", "rb2"}, {"WR", "wr1"}, {"WR", "wr2"},
+             {"TE", "te"}, {"K", "k"}, {"DEF", "def"}, {"FLEX", "flex"}}) {
+        full.List(code).push_back(Player(id, static_cast<int>(id.size()), 1));
+    }
+    const CreateTeamBody team = TeamSlots::Lock(full, contest, {"u1", "Ace", "http://pic", true});
+    EXPECT_EQ(team.contest_id, "c9");
+    EXPECT_EQ(team.season_id, "s1");
+    EXPECT_EQ(team.user_id, "u1");
+    EXPECT_EQ(team.user_nick_name, "Ace");
+    EXPECT_EQ(team.user_image_url, "http://pic");
+    EXPECT_TRUE(team.vip);
+    const std::vector<std::pair<const Position*, std::string>> slots = {
+        {&team.quarter_back, "qb"},   {&team.running_back1, "rb1"}, {&team.running_back2, "rb2"},
+        {&team.wide_receiver1, "wr1"}, {&team.wide_receiver2, "wr2"}, {&team.tight_end, "te"},
+        {&team.kicker, "k"},          {&team.defense, "def"},       {&team.flex, "flex"}};
+    for (const auto& [slot, id] : slots) EXPECT_EQ(slot->card_id, id);
+
+    // Four cards (QB, WR, WR, K): the other five slots stay empty.
+    TeamPicks four;
+    four.List("QB").push_back(Player("qb", 1, 1));
+    four.List("WR").push_back(Player("wr1", 2, 1));
+    four.List("WR").push_back(Player("wr2", 3, 1));
+    four.List("K").push_back(Player("k", 4, 1));
+    const CreateTeamBody small = TeamSlots::Lock(four, contest, {});
+    EXPECT_EQ(small.wide_receiver2.card_id, "wr2");
+    for (const Position* empty : {&small.running_back1, &small.running_back2, &small.tight_end, &small.defense, &small.flex})
+        EXPECT_TRUE(empty->card_id.empty());
 }
 
 TEST(EntryCountdown, TextAndBlinkByTimeLeft) {

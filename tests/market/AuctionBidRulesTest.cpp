@@ -39,6 +39,8 @@ TEST(AuctionBidRulesTest, BidsAreCheckedInOrder) {
         {"above buy now", Auction(100, {}), 600, 1000, true, EBidStep::BuyNow},
         {"buy now without the coins", Auction(100, {}), 500, 499, true, EBidStep::NeedCoins},
         {"too few coins for the pick", Auction(100, {}), 300, 250, true, EBidStep::NeedCoins},
+        {"coins equal to the pick", Auction(100, {}), 300, 300, true, EBidStep::Confirm},
+        {"coins one short of the pick", Auction(100, {200}), 300, 299, true, EBidStep::NeedCoins},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PlaceBidStep(c.value, CurrentBidPrice(c.auction), c.auction.buy_now_coins, c.coins, c.registered), c.step)
@@ -75,11 +77,7 @@ TEST(AuctionBidRulesTest, ThePickerOffersFromTheMinimumOrAboveTheTopBidToBuyNow)
     EXPECT_FALSE(BidPickerRange(prices, {100, true}, 450).has_value()) << "a buy now not in the list";
 }
 
-TEST(AuctionBidRulesTest, NoticesKeepTheirMarkupWhenUpperCased) {
-    EXPECT_EQ(AuctionNoticeKey("a17"), "Auction" "a17");
-    EXPECT_EQ(UpperOutsideTags("This Auction has EXPIRED\n<color=#FFC500FF>50%</color> fee"),
-              "THIS AUCTION HAS EXPIRED\n<color=#FFC500FF>50%</color> FEE");
-}
+TEST(AuctionBidRulesTest, TheNoticeMarkIsAuctionFollowedByTheId) { EXPECT_EQ(AuctionNoticeKey("a17"), "Auctiona17"); }
 
 }  // namespace
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/market/auction/AuctionBidsView.h"
 #include "src/market/auction/AuctionCardsTableView.h"
 #include "src/market/auction/AuctionCoinScroll.h"
@@ -23,6 +23,8 @@
 #include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace game::testing {
 namespace {
@@ -217,6 +219,44 @@ TEST_F(AuctionCreationTest, TheConfirmationShowsThePricesAndABuyNowNotAboveTheMi
     EXPECT_EQ(alert->descriptionText->text(), "BUY NOW PRICE SHOULD BE GREATER THAN THE MINIMUM PRICE");
     EXPECT_EQ(engine::GameObject::FindObjectOfType<AuctionConfirmation>(), nullptr);
     EXPECT_EQ(Coins(), 1000);
+}
+
+TEST_F(AuctionCreationTest, ABuyNowEqualToTheMinimumIsRefusedAndOneAboveItIsConfirmed) {
+    AuctionCreation& screen = Creation();
+    const struct {
+        int minimum;
+        int buyNow;
+        bool refused;
+    } cases[] = {{100, 100, true}, {100, 150, false}};
+    for (const auto& c : cases) {
+        auto at = [](const std::vector<int>& list, int value) {
+            return static_cast<int>(std::find(list.begin(), list.end(), value) - list.begin());
+        };
+        screen.baseScroll->MoveToIndex(at(screen.basePriceList, c.minimum));
+        Wait(0.6f);
+        screen.sellScroll->MoveToIndex(at(screen.sellPriceList, c.buyNow));
+        Wait(0.6f);
+        ASSERT_EQ(screen.baseScroll->SelectedCoinValue(), c.minimum);
+        ASSERT_EQ(screen.sellScroll->SelectedCoinValue(), c.buyNow);
+        screen.ShowConfirmationAlert();
+        Frames(1);
+        AlertView* alert = UIManager::Instance()->alertViewController()->CurrentAlertView();
+        auto* confirmation = engine::GameObject::FindObjectOfType<AuctionConfirmation>();
+        EXPECT_EQ(alert != nullptr, c.refused) << c.minimum << "/" << c.buyNow;
+        EXPECT_EQ(confirmation != nullptr, !c.refused) << c.minimum << "/" << c.buyNow;
+        if (alert) {
+            EXPECT_EQ(alert->model()->title, "WARNING");
+            EXPECT_EQ(alert->model()->description, "BUY NOW PRICE SHOULD BE GREATER THAN THE MINIMUM PRICE");
+            alert->LeftButtonAction();
+        }
+        if (confirmation) {
+            EXPECT_EQ(confirmation->currentPriceValueText->text(), std::to_string(c.minimum));
+            EXPECT_EQ(confirmation->buyNowValueText->text(), std::to_string(c.buyNow));
+            confirmation->EditButtonAction();
+        }
+        Frames(2);
+    }
+    EXPECT_EQ(Coins(), 1000) << "no fee without a confirmation";
 }
 
 TEST_F(AuctionCreationTest, APerAuctionDeepLinkOpensThatAuctionOverTheUsersList) {

@@ -21,7 +21,8 @@ namespace {
 
 constexpr std::int64_t NOW = 1700000000;
 
-// The details screen with alerts, the user "me" holding 1000 coins.
+// The details screen with alerts, the user "me" holding 1000 coins. An alert's model holds the
+// text as the screen wrote it; the dialog shows it upper-cased.
 struct AuctionDetailsTest : MarketScreenTest {
     AuctionDetailsTest() {
         AppConfig config = *AppConfig::Instance();
@@ -141,8 +142,8 @@ TEST_F(AuctionDetailsTest, TheSellersRefundNoticeShowsOncePerDevice) {
     Frames(1);
     ASSERT_TRUE(Alert());
     EXPECT_EQ(Alert()->ShownTitle(), "AUCTION INFO");
-    EXPECT_EQ(Alert()->ShownText(),
-              "THIS AUCTION HAS EXPIRED\n<color=#FFC500FF>75%</color> AUCTION LISTING FEE WILL BE REFUNDED WITHIN NEXT 30 MINUTES");
+    EXPECT_EQ(Alert()->model()->description,
+              "This Auction has EXPIRED\n<color=#FFC500FF>75%</color> Auction listing fee will be refunded within next 30 Minutes");
     EXPECT_EQ(engine::Preferences::Instance().GetInt("Auctiona1"), 1);
     Alert()->LeftButtonAction();
     Frames(2);
@@ -151,6 +152,54 @@ TEST_F(AuctionDetailsTest, TheSellersRefundNoticeShowsOncePerDevice) {
     EXPECT_FALSE(Alert()) << "shown once on this device";
     EXPECT_TRUE(screen->myAuctionPanel->activeSelf());
     EXPECT_FALSE(screen->deleteButton->activeSelf());
+}
+
+TEST_F(AuctionDetailsTest, TheRefundNoticeFollowsTheRuleOfTimeUpWithoutBidsBeforeTheStatus) {
+    dataHandler.userDataModel->auctionBaseData.no_bid_refund_per = 50;
+    const struct {
+        const char* name;
+        const char* seller;
+        const char* status;
+        int secondsLeft;
+        std::vector<int> bids;
+        bool notice;
+    } cases[] = {
+        {"expired by the server, time up, no bids", "me", "expired", -5, {}, true},
+        {"running, time up, no bids", "me", "waiting", 0, {}, true},
+        {"expired by the server with time left", "me", "expired", 600, {}, false},
+        {"expired by the server with a bid", "me", "expired", -5, {150}, false},
+        {"another seller's", "u9", "expired", -5, {}, false},
+    };
+    for (const auto& c : cases) {
+        engine::Preferences::Instance().DeleteKey("Auctiona1");
+        screen->APISuccess(Auction(c.seller, c.status, c.secondsLeft, c.bids));
+        Frames(1);
+        EXPECT_EQ(screen->statusText->text(), "EXPIRED") << c.name;
+        EXPECT_EQ(Alert() != nullptr, c.notice) << c.name;
+        if (!Alert()) continue;
+        EXPECT_EQ(Alert()->ShownTitle(), "AUCTION INFO") << c.name;
+        EXPECT_EQ(Alert()->model()->description,
+                  "This Auction has EXPIRED\n<color=#FFC500FF>50%</color> Auction listing fee will be refunded within next 30 Minutes")
+            << c.name;
+        Alert()->LeftButtonAction();
+        Frames(2);
+    }
+}
+
+TEST_F(AuctionDetailsTest, TheSellersCompletionNoticeKeepsItsWords) {
+    AuctionData auction = Auction("me", "completed", -5, {300});
+    auction.cur_bid_coins = 300;
+    auction.sale_fees = 30;
+    auction.final_coins_trnsfr = 270;
+    screen->APISuccess(auction);
+    Frames(1);
+    ASSERT_TRUE(Alert());
+    EXPECT_EQ(Alert()->ShownTitle(), "AUCTION INFO");
+    EXPECT_EQ(Alert()->model()->description,
+              "This Auction is Successfully Completed\nAuction Sale Price - <color=#FFC500FF>300</color> COINS\n"
+              "Auction Cut - <color=#FFC500FF>30</color> COINS\nCoins Transfered - <color=#FFC500FF>270</color> COINS\n"
+              "Coins Balance will be updated within next 30 Minutes");
+    EXPECT_EQ(screen->statusText->text(), "COMPLETED");
 }
 
 TEST_F(AuctionDetailsTest, TheSceneListsTheFeaturedAuctionsWithTheirStates) {

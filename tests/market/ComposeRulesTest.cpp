@@ -33,20 +33,18 @@ TEST(ComposeRules, BothSidesAreCheckedBeforeTheConfirmation) {
     EXPECT_NE(CheckSides({Copy("c1", "m1")}, std::vector<Card>(10, Copy("", "m2"))), "");
 }
 
-TEST(ComposeRules, AlbumsSortByTheirYearAsANumberWithoutTouchingTheInput) {
+TEST(ComposeRules, AlbumsSortByNameDescendingWithoutTouchingTheInput) {
     std::vector<Album> albums(4);
-    albums[0].album_name = "Season 9";
-    albums[1].album_name = "Season 10";
-    albums[2].album_name = "Classics";
-    albums[3].album_name = "2024";
-    const auto sorted = AlbumsByYear(albums);
-    ASSERT_EQ(sorted.size(), 4u);
-    EXPECT_EQ(sorted[0].album_name, "2024");
-    EXPECT_EQ(sorted[1].album_name, "Season 10");
-    EXPECT_EQ(sorted[2].album_name, "Season 9");
-    EXPECT_EQ(sorted[3].album_name, "Classics");
-    EXPECT_EQ(albums[0].album_name, "Season 9");
-    EXPECT_TRUE(AlbumsByYear({}).empty());
+    albums[0].album_name = "2022";
+    albums[1].album_name = "2024";
+    albums[2].album_name = "2023";
+    albums[3].album_name = "2024 Rookies";
+    const auto sorted = AlbumsNewestFirst(albums);
+    std::vector<std::string> names;
+    for (const Album& album : sorted) names.push_back(album.album_name);
+    EXPECT_EQ(names, (std::vector<std::string>{"2024 Rookies", "2024", "2023", "2022"}));
+    EXPECT_EQ(albums[0].album_name, "2022");
+    EXPECT_TRUE(AlbumsNewestFirst({}).empty());
 }
 
 TEST(ComposeRules, BadgesAndGlide) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardCopyList.h"
 
 #include <string>

@@ -38,41 +38,44 @@ struct MarketReplyTest : testing_support::FakeApiTest {
 // An operation; its callback reports success and isTimeout through done.
 using Operation = std::function<void(MarketReplyTest&, std::function<void(bool ok, bool isTimeout)> done)>;
 
+// When a success moves the server clock: before the callback, after it, or not at all.
+enum class Clock { Before, After, Never };
+
 struct Op {
     const char* name;
     Operation call;
-    bool auction;
+    Clock clock;
 };
 
 std::vector<Op> Operations() {
     auto d3 = [](auto done) { return [done](bool ok, auto, bool timeout) { done(ok, timeout); }; };
     auto d2 = [](auto done) { return [done](bool ok, bool timeout) { done(ok, timeout); }; };
     return {
-        {"list", [=](auto& t, auto done) { t.trades.GetTradesList(ETradeCellType::All, 0, 30, {}, EMyTradeCellType::None, d3(done)); }, false},
-        {"rejected", [=](auto& t, auto done) { t.trades.GetMyTrades({}, "0", 30, [done](bool ok, auto, auto, bool to) { done(ok, to); }); }, false},
-        {"create", [=](auto& t, auto done) { t.trades.CreateTrade({}, d3(done)); }, false},
-        {"match", [=](auto& t, auto done) { t.trades.CreateTradeMatch({}, d3(done)); }, false},
-        {"update", [=](auto& t, auto done) { t.trades.UpdateTrade({}, d3(done)); }, false},
-        {"details", [=](auto& t, auto done) { t.trades.GetTradeDetails("t1", ETradeState::pending, "", d3(done)); }, false},
-        {"reject trade", [=](auto& t, auto done) { t.trades.RejectTrade("t1", d2(done)); }, false},
-        {"offer", [=](auto& t, auto done) { t.trades.CreateBid("t1", {}, d2(done)); }, false},
-        {"accept", [=](auto& t, auto done) { t.trades.AcceptBid("t1", "b1", false, d2(done)); }, false},
-        {"reject offer", [=](auto& t, auto done) { t.trades.RejectBid("t1", "b1", d2(done)); }, false},
-        {"delete offer", [=](auto& t, auto done) { t.trades.DeleteBid("t1", "b1", d2(done)); }, false},
-        {"matches", [=](auto& t, auto done) { t.trades.GetTradeMatchesList("{}", 0, d3(done)); }, false},
-        {"create auction", [=](auto& t, auto done) { t.auctions.CreateAuction("{}", d3(done)); }, true},
+        {"list", [=](auto& t, auto done) { t.trades.GetTradesList(ETradeCellType::All, 0, 30, {}, EMyTradeCellType::None, d3(done)); }, Clock::Before},
+        {"rejected", [=](auto& t, auto done) { t.trades.GetMyTrades({}, "0", 30, [done](bool ok, auto, auto, bool to) { done(ok, to); }); }, Clock::Before},
+        {"create", [=](auto& t, auto done) { t.trades.CreateTrade({}, d3(done)); }, Clock::Before},
+        {"match", [=](auto& t, auto done) { t.trades.CreateTradeMatch({}, d3(done)); }, Clock::Before},
+        {"update", [=](auto& t, auto done) { t.trades.UpdateTrade({}, d3(done)); }, Clock::Before},
+        {"details", [=](auto& t, auto done) { t.trades.GetTradeDetails("t1", ETradeState::pending, "", d3(done)); }, Clock::Before},
+        {"reject trade", [=](auto& t, auto done) { t.trades.RejectTrade("t1", d2(done)); }, Clock::Before},
+        {"offer", [=](auto& t, auto done) { t.trades.CreateBid("t1", {}, d2(done)); }, Clock::Before},
+        {"accept", [=](auto& t, auto done) { t.trades.AcceptBid("t1", "b1", false, d2(done)); }, Clock::Before},
+        {"reject offer", [=](auto& t, auto done) { t.trades.RejectBid("t1", "b1", d2(done)); }, Clock::Before},
+        {"delete offer", [=](auto& t, auto done) { t.trades.DeleteBid("t1", "b1", d2(done)); }, Clock::Before},
+        {"matches", [=](auto& t, auto done) { t.trades.GetTradeMatchesList("{}", 0, d3(done)); }, Clock::Before},
+        {"create auction", [=](auto& t, auto done) { t.auctions.CreateAuction("{}", d3(done)); }, Clock::After},
         {"auctions", [=](auto& t, auto done) {
              FilterBody body;
              t.auctions.GetAllAuction(body, "0", "30", "false", EAuctionType::AllAuction, d3(done), "");
-         }, true},
-        {"auction", [=](auto& t, auto done) { t.auctions.GetAnAuctionDetails("a1", d3(done)); }, true},
-        {"bid", [=](auto& t, auto done) { t.auctions.PlaceAuctionBid("a1", "{}", d2(done)); }, true},
-        {"buy now", [=](auto& t, auto done) { t.auctions.BuyNowAuction("a1", "{}", d2(done)); }, true},
-        {"delete auction", [=](auto& t, auto done) { t.auctions.DeleteAuction("a1", d2(done)); }, true},
+         }, Clock::After},
+        {"auction", [=](auto& t, auto done) { t.auctions.GetAnAuctionDetails("a1", d3(done)); }, Clock::Never},
+        {"bid", [=](auto& t, auto done) { t.auctions.PlaceAuctionBid("a1", "{}", d2(done)); }, Clock::After},
+        {"buy now", [=](auto& t, auto done) { t.auctions.BuyNowAuction("a1", "{}", d2(done)); }, Clock::After},
+        {"delete auction", [=](auto& t, auto done) { t.auctions.DeleteAuction("a1", d2(done)); }, Clock::After},
     };
 }
 
-TEST_F(MarketReplyTest, ASuccessMovesTheClockBeforeTradeCallbacksAndAfterAuctionCallbacks) {
+TEST_F(MarketReplyTest, ASuccessMovesTheClockBeforeTradeCallbacksAndAfterAuctionCallbacksButNotForDetails) {
     // Every data record fits the same object; the lists take an array.
     http->SetHandler([](const engine::HttpRequest& request) {
         const bool list = request.url.find("/v5/trade?") != std::string::npos ||
@@ -92,8 +95,8 @@ TEST_F(MarketReplyTest, ASuccessMovesTheClockBeforeTradeCallbacksAndAfterAuction
         });
         Frames();
         ASSERT_EQ(seen.size(), 1u) << op.name;
-        EXPECT_EQ(seen[0], op.auction ? BEFORE : REPLY_TIME) << op.name;
-        EXPECT_EQ(Now(), REPLY_TIME) << op.name;
+        EXPECT_EQ(seen[0], op.clock == Clock::Before ? REPLY_TIME : BEFORE) << op.name;
+        EXPECT_EQ(Now(), op.clock == Clock::Never ? BEFORE : REPLY_TIME) << op.name;
     }
     EXPECT_TRUE(alerts.empty());
 }
@@ -152,16 +155,30 @@ TEST_F(MarketReplyTest, ARecordWithoutDataFailsWhileAListWithoutDataIsEmpty) {
     EXPECT_EQ(Now(), REPLY_TIME);
 }
 
-TEST_F(MarketReplyTest, AnUpdateRefusalOffersItsLinkOnEveryOperation) {
+TEST_F(MarketReplyTest, AnUpdateRefusalOffersItsLinkOnEveryOperationButTheAuctionDetails) {
     engine::UrlOpener::Instance().SetLaunchEnabled(false);
-    NetServices::ShowInformationAlert = [](const std::string&, const std::string&, std::function<void(bool)> tapped) {
+    NetServices::ShowInformationAlert = [this](const std::string& title, const std::string& message,
+                                               std::function<void(bool)> tapped) {
+        alerts.push_back(title + ": " + message);
         tapped(true);
     };
     AnswerAll(R"({"status":426,"message":"Please update","data":[{"url":"https://example.com/update"}]})");
     for (const Op& op : Operations()) {
         const std::size_t opened = engine::UrlOpener::Instance().Opened().size();
-        op.call(*this, [](bool, bool) {});
+        alerts.clear();
+        int calls = 0;
+        op.call(*this, [&](bool ok, bool timeout) {
+            ++calls;
+            EXPECT_FALSE(ok) << op.name;
+            EXPECT_FALSE(timeout) << op.name;
+        });
         Frames();
+        EXPECT_EQ(calls, 1) << op.name;
+        EXPECT_EQ(alerts, std::vector<std::string>{"Warning: Please update"}) << op.name;
+        if (op.clock == Clock::Never) {
+            EXPECT_EQ(engine::UrlOpener::Instance().Opened().size(), opened) << op.name;
+            continue;
+        }
         ASSERT_EQ(engine::UrlOpener::Instance().Opened().size(), opened + 1) << op.name;
         EXPECT_EQ(engine::UrlOpener::Instance().Opened().back(), "https://example.com/update") << op.name;
     }

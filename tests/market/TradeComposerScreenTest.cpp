@@ -2,7 +2,7 @@
 #include "market/MarketScreenFixture.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/market/TradeConfirmPopupHandler.h"
 #include "src/market/TradeTutorialController.h"
@@ -67,13 +67,13 @@ struct ComposerTest : MarketScreenTest {
 
 TEST_F(ComposerTest, AnOpenTradeWaitsForTheNewestAlbumAndPlacesPicksInTheFirstFreeSlot) {
     cards.albums.resize(2);
-    cards.albums[0].album_name = "Season 9";
-    cards.albums[1].album_name = "Season 10";
+    cards.albums[0].album_name = "2023";
+    cards.albums[1].album_name = "2024";
     auto& composer = Composer();
     composer.InitializeNew(std::nullopt, ETradeType::open);
     ASSERT_EQ(cards.asked, std::vector<std::string>{"user:0"});
-    EXPECT_EQ(cards.bodies[0].attributes.albumNames, std::vector<std::string>{"Season 10"});
-    EXPECT_EQ(cards.albums[0].album_name, "Season 9") << "the shared list keeps its order";
+    EXPECT_EQ(cards.bodies[0].attributes.albumNames, std::vector<std::string>{"2024"});
+    EXPECT_EQ(cards.albums[0].album_name, "2023") << "the shared list keeps its order";
     EXPECT_EQ(composer.proposedCardsBadge->text(), "0/9");
     EXPECT_EQ(composer.preferredCardsBadge->text(), "0/9");
     EXPECT_TRUE(composer.maxCardsTextBg->activeSelf());

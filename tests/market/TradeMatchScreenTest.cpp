@@ -5,7 +5,7 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/TradeConfirmPopupHandler.h"
 #include "src/market/TradeMatchConfirmation.h"

@@ -1,7 +1,7 @@
 #include "market/MarketScreenFixture.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/TradeStatusList.h"
 #include "src/market/trade/AllTradesView.h"
 #include "src/market/trade/TradeMatchDetailsViewController.h"

@@ -7,6 +7,7 @@
 #include "src/market/trade/TradeTemplates.h"
 #include "src/model/ChatModel.h"
 #include "src/social/chat/ChatController.h"
+#include "src/core/services/ChatService.h"
 
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
@@ -30,7 +31,7 @@ class TradeChatFlowTest : public TradeHubTest {
 protected:
     TradeChatFlowTest() {
         UIManager::Instance()->UINatigationController()->alertCanvasTrans = &engine::GameObject::Create("PopUpParent");
-        hub->InitChat();
+        ChatService::Current().InitChat();
         ChatController::Options options;
         options.connect = {"stand-in", "test-chat-app", "2.0", "u2", "", ""};
         partnerChat = std::make_unique<ChatController>(options);

@@ -1,7 +1,7 @@
 #include "market/MarketDevServerFixture.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/TradeChat.h"
 #include "src/market/trade/TradeAPI.h"
 #include "src/market/trade/TradeBodies.h"

@@ -1,6 +1,6 @@
 #include "marketflow/TradeHubFixture.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/TradeChat.h"
 #include "src/market/chat/TradeChat.h"
 #include "src/market/create/CreateTradeTabView.h"

@@ -1,6 +1,6 @@
 #include "packwars/BotBattleScreenFixture.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
 #include "src/packwars/PackwarsViewController.h"
 #include "src/packwars/landing/IntroPanel.h"

@@ -1,6 +1,7 @@
 #include "tests/signin/SignInFixture.h"
 
 #include "src/signin/LaunchScreenPageScroll.h"
+#include "src/core/services/Spinner.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,7 +52,7 @@ TEST_F(SignInTest, AStoredTokenRefreshesTheUserAndRoutesByTheRecord) {
         }
         EXPECT_NE(harness.TryFind(c.opens), nullptr);
         EXPECT_TRUE(RequestsTo(LOGIN_URL).empty());  // the stored token is kept
-        EXPECT_FALSE(hub->IsLoaderIsRunning());
+        EXPECT_FALSE(Spinner::Current().IsRunning());
     }
 }
 
@@ -78,7 +79,7 @@ TEST_F(SignInTest, ANewUserGetsAFreshGuestAccountStoredAsTokenAndLinkToken) {
     EXPECT_EQ(FileEncryptor::Read(Config().LinkTokenPath()), FileEncryptor::Read(Config().TokenPath()));
     EXPECT_NE(harness.TryFind("MainCanvas/SelectionPanel"), nullptr);
     EXPECT_EQ(harness.TryFind("MainCanvas/LaunchScreen"), nullptr);  // the landing view is put away
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
 
     // Kept without deleteTokenData; the log-in panel's new user drops it for a new account.
     landing->NewUserButtonAction(false);
@@ -96,7 +97,7 @@ TEST_F(SignInTest, AFailedGuestLogInStoresNothingAndRemovesTheSpinner) {
     ASSERT_TRUE(harness.Tap("NEW USER"));
     harness.StepFrames(3);
     EXPECT_FALSE(std::filesystem::exists(FileEncryptor::EncryptedPath(Config().TokenPath())));
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     EXPECT_NE(harness.TryFind("MainCanvas/SelectionPanel"), nullptr);
 }
 

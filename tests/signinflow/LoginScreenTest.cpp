@@ -1,6 +1,7 @@
 #include "signin/SignInPanelFixture.h"
 
 #include "src/signin/LoginScreenKeyboard.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/ui/Keyboard.h"
 
@@ -107,7 +108,7 @@ TEST_F(SignInPanelTest, AFailedUserDetailsFetchEmptiesTheFormAndGivesTheButtonBa
     EXPECT_EQ(harness.TextOf(EMAIL + "/Text").value_or("?"), "");
     EXPECT_EQ(Login()->passwordInputField.Text(), "");
     EXPECT_TRUE(Login()->rt_LoginButton->interactable());
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
 }
 
 TEST_F(SignInPanelTest, ARefusedLogInKeepsTheFormAndStopsTheSpinner) {
@@ -124,7 +125,7 @@ TEST_F(SignInPanelTest, ARefusedLogInKeepsTheFormAndStopsTheSpinner) {
     EXPECT_EQ(Login()->passwordInputField.Text(), "secret1");
     EXPECT_FALSE(TokenFileExists());
     EXPECT_EQ(CountRequests(USER_DETAILS_URL), 0);
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
 }
 
 TEST_F(SignInPanelTest, ForgotPasswordOutlinesABadAddressAndReturnsToSignInOnSuccess) {

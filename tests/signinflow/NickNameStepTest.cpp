@@ -1,6 +1,7 @@
 #include "signin/SignInPanelFixture.h"
 
 #include "src/signin/SelectionPanel.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/device/Preferences.h"
 
@@ -158,7 +159,7 @@ TEST_F(NickNameStepTest, FacebookGuestUpgradeSendsThePictureAndAddsTheDetailsOfA
     ASSERT_TRUE(harness.IsActive(LOGIN_NICK));
     ASSERT_NE(HeldUser(), nullptr);
     EXPECT_EQ(HeldUser()->source, "Social");
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
 
     // The provider's picture passes the avatar check without a choice.
     Type(LOGIN_NICK + "/NickNameInputField", "Sammy");
@@ -217,10 +218,10 @@ TEST_F(NickNameStepTest, AStepOpenedFromAStoredSocialTokenTakesTheNamesFromTheTo
 
 TEST_F(NickNameStepTest, ACancelledSocialSignInOnlyStopsTheSpinner) {
     OpenLoginPanel();
-    hub->StartLoadingSpinner(*harness.TryFind("TopCanvas"));
+    Spinner::Current().Start(*harness.TryFind("TopCanvas"));
     Login()->login.Raise(ESocialNetworkType::GPlus, std::any());
     Frames(2);
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     EXPECT_TRUE(RequestsTo(PANEL_LOGIN_URL).empty());
     EXPECT_TRUE(harness.IsActive(std::string(LOGIN) + "/Form"));
 }

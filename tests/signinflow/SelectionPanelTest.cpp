@@ -1,6 +1,7 @@
 #include "tests/signin/SignInFixture.h"
 
 #include "src/core/navigation/ShowingAlert.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -90,7 +91,7 @@ TEST_P(PickerTest, TheChosenTeamIsConfirmedAndSentWithTheFirstOnboardingStep) {
                   c.source + R"("})");
     EXPECT_TRUE(harness.StepUntil([this] { return scenes().CurrentScene == SceneType::HomeScene && !scenes().Data; }, 10));
     // The home screen raises the spinner for its own first requests; it goes once they have answered.
-    EXPECT_TRUE(harness.StepUntil([this] { return !hub->IsLoaderIsRunning(); }, 2));
+    EXPECT_TRUE(harness.StepUntil([this] { return !Spinner::Current().IsRunning(); }, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Accounts, PickerTest, ::testing::Values(GuestCase(), EmailCase()),
@@ -107,7 +108,7 @@ TEST_F(SignInTest, WithoutAReadableTokenThePickerSendsNothing) {
     ASSERT_TRUE(harness.Tap("CONFIRM"));
     harness.StepFrames(2);
     EXPECT_TRUE(RequestsTo(USER_FORM_URL).empty());
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
 }
 
 }  // namespace

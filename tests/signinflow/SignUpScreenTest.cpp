@@ -1,3 +1,4 @@
+#include "src/core/services/Spinner.h"
 #include "signin/SignInPanelFixture.h"
 
 namespace game::testing {
@@ -130,7 +131,7 @@ TEST_F(SignInPanelTest, RegistrationSendsTheFormWithTheGuestIdAndHandsOverToLogI
         if (call.name == "SignUp") signUps.push_back(nlohmann::json::parse(call.json, nullptr, false));
     ASSERT_EQ(signUps.size(), 1u);
     EXPECT_EQ(signUps[0], nlohmann::json::parse(R"({"SignUpThrough":"Email","Email":"sam@huddle.com","Status":"Success"})"));
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
 }
 
 TEST_F(SignInPanelTest, ARefusedRegistrationKeepsThePanelAndWhatWasTyped) {
@@ -149,7 +150,7 @@ TEST_F(SignInPanelTest, ARefusedRegistrationKeepsThePanelAndWhatWasTyped) {
     ASSERT_NE(SignUp(), nullptr);
     EXPECT_EQ(SignUp()->emailInputField.Text(), "sam@huddle.com");
     EXPECT_EQ(Login(), nullptr);
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
 }
 
 TEST_F(SignInPanelTest, ExistingUserDropsTheGuestIdentityAndOpensLogIn) {

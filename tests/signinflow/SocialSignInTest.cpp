@@ -3,6 +3,7 @@
 #include "src/signin/AppleSignInManagerAdapter.h"
 #include "src/signin/LoginScreenSocialInfo.h"
 #include "src/signin/SocialNetworkingManager.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/ui/NotCopied.h"
 
@@ -41,7 +42,7 @@ protected:
     }
     void SignIn(MosvalSN provider) {
         manager->currentActiveSN = provider;
-        hub->StartLoadingSpinner(panel->gameObject());
+        Spinner::Current().Start(panel->gameObject());
         manager->Login(*panel, panel->login, true);
         for (int i = 0; i < 5; ++i) {
             social->JoinWorker();
@@ -121,13 +122,13 @@ TEST_F(SocialSignInTest, ACancelOrAnErrorAnswersWithoutAProfileExceptAppleWhichO
             SignIn(c.provider);
             if (c.type == ESocialNetworkType::Apple) {
                 EXPECT_TRUE(panel->answers.empty());
-                EXPECT_FALSE(hub->IsLoaderIsRunning());
+                EXPECT_FALSE(Spinner::Current().IsRunning());
             } else {
                 ASSERT_EQ(panel->answers.size(), 1u);
                 EXPECT_EQ(panel->answers[0].first, c.type);
                 EXPECT_FALSE(panel->answers[0].second.has_value());
             }
-            hub->StopLoadingSpinner();
+            Spinner::Current().Stop();
         }
     }
 }

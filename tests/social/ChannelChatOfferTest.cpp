@@ -1,9 +1,10 @@
 #include "src/core/hub/GameManager.h"
 #include "src/core/navigation/ScreenId.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ChannelChat.h"
 #include "src/social/chat/ChannelChatOffer.h"
 #include "src/social/chat/SocialChatSession.h"
+#include "src/core/services/ChatService.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -34,7 +35,7 @@ class ChannelChatOfferTest : public ::testing::Test {
 protected:
     ChannelChatOfferTest() {
         engine::ChatService::SetFactory(engine::StandInChat::FactoryOn(network));
-        hub.SetChatSession(std::make_unique<SocialChatSession>(OptionsOf("101")));
+        ChatService::Current().SetSession(std::make_unique<SocialChatSession>(OptionsOf("101")));
         other = std::make_unique<ChatController>(OptionsOf("202"));
         OfferChannelChat(FeatureRegistry::Current());
     }
@@ -42,7 +43,7 @@ protected:
 
     void Pump() {
         for (int i = 0; i < 3; ++i) {
-            if (hub.Chat()) hub.Chat()->Service();
+            if (ChatService::Current().Session()) ChatService::Current().Session()->Service();
             other->Service();
         }
     }
@@ -64,7 +65,7 @@ TEST_F(ChannelChatOfferTest, TheHubsClientHearsOnlyTheContestsItSubscribed) {
     Pump();
     EXPECT_EQ(connected, 1);
     // This user joined contest-a only; the other user sits in both.
-    hub.SubscribeChat({"contest-a"});
+    ChatService::Current().SubscribeChat({"contest-a"});
     other->Subscribe({"contest-a", "contest-b"});
     Pump();
     other->SendGroupMessage("contest-b", R"({"message":"b only","otheruserId":"202"})");
@@ -73,8 +74,8 @@ TEST_F(ChannelChatOfferTest, TheHubsClientHearsOnlyTheContestsItSubscribed) {
     EXPECT_EQ(heard, std::vector<std::string>{R"(contest-a: {"message":"for a","otheruserId":"202"})"});
 
     // Leaving the contests drops the client; what is sent then reaches nobody here.
-    hub.UnsubscribeChat({"contest-a"});
-    EXPECT_EQ(hub.Chat(), nullptr);
+    ChatService::Current().UnsubscribeChat({"contest-a"});
+    EXPECT_EQ(ChatService::Current().Session(), nullptr);
     other->SendGroupMessage("contest-a", R"({"message":"late","otheruserId":"202"})");
     Pump();
     EXPECT_EQ(heard.size(), 1u);

@@ -49,7 +49,7 @@ protected:
         auto* root = engine::Resources::Instantiate(SocialView::TEMPLATE);
         social = root->GetComponent<SocialView>();
         harness.StepSeconds(0.3);
-        chat = SocialChatSession::ControllerOf(hub);
+        chat = SocialChatSession::ControllerOf();
         chat->recentchat.emplace();
         chat->recentchat->data.content = {{"p1", Message("p1", "JOHN", "u1", "Ace", 100)},
                                           {"p2", Message("u1", "Ace", "p2", "Major Jo", 200)},

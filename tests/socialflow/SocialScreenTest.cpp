@@ -204,7 +204,7 @@ TEST_F(SocialScreenTest, TappingARowOpensThatUsersProfileWithTheRowsRecord) {
 }
 
 TEST_F(SocialScreenTest, AFailedForumDownloadLeavesTheChatTabsUsableAndOffersARetry) {
-    ChatController* chat = SocialChatSession::ControllerOf(hub);
+    ChatController* chat = SocialChatSession::ControllerOf();
     ASSERT_NE(chat, nullptr);
     EXPECT_FALSE(social->allTabs[5]->interactable()) << "locked until the forums arrive";
     EXPECT_FALSE(social->retryPanel->activeSelf());

@@ -7,7 +7,6 @@
 #include "src/cardhunter/CardHunterUiManager.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/platform/ATSoundManager.h"
 #include "src/platform/SoundClipLoader.h"
 #include "src/platform/SoundSource.h"

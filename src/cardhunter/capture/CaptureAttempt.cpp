@@ -1,5 +1,6 @@
 #include "src/cardhunter/capture/ARViewController.h"
 #include "src/cardhunter/capture/CaptureRules.h"
+#include "src/core/services/Spinner.h"
 
 #include "src/cardhunter/CardHunterAPI.h"
 #include "src/cardhunter/CardHunterController.h"
@@ -9,7 +10,6 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/platform/ATSoundManager.h"
 #include "src/platform/SoundClipLoader.h"
 #include "src/ui/Timer.h"
@@ -34,7 +34,7 @@ namespace {
 constexpr float LOOK_DEGREES_PER_PIXEL = 0.1f;  // the window's stand-in for turning the phone
 
 void StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 void PlayClip(const std::string& clip) { ATSoundManager::Instance().PlaySound(nullptr, SoundClipLoader::Load(clip), false, 0); }

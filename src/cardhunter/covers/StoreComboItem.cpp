@@ -9,13 +9,13 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubSpinner.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
 
 #include <nlohmann/json.hpp>
 
@@ -116,15 +116,15 @@ void StoreComboItem::BuyAreanaButtonAction() {
 void StoreComboItem::Purchase(int bundles) {
     if (!_combo) return;
     if (UserCoins() < static_cast<long long>(_combo->price) * bundles) {
-        if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("StoreCombo", "HeaderCoins", nullptr);
+        PopUps::Current().ShowCoinsPopUp("StoreCombo", "HeaderCoins", nullptr);
         return;
     }
-    StartHubSpinner();
+    Spinner::Current().StartOnPopUps();
     CardHunterAPI(GameServices::Current().api())
         .PurchaseCover(true, _combo->_id, bundles,
                        [self = engine::Ref(this), bundles](bool ok, std::optional<CoverPurchaseResponse>, bool isTimeout) {
                            MainThreadQueue::Enqueue([self, ok, bundles, isTimeout] {
-                               StopHubSpinner();
+                               Spinner::Current().Stop();
                                if (!self) return;
                                if (ok) return self->Purchased(bundles);
                                if (isTimeout) ShowTimeoutAlert([self, bundles] {

@@ -2,12 +2,12 @@
 #include "src/cardhunter/map/MapMarkers.h"
 #include "src/cardhunter/map/TouchOrbit.h"
 #include "src/cardhunter/map/VenueMarker.h"
+#include "src/core/services/Spinner.h"
 
 #include "src/base/Utils.h"
 #include "src/cardhunter/CardHunterController.h"
 #include "src/cardhunter/CardHunterUiManager.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
@@ -57,7 +57,7 @@ void Maps::OnVenues(bool ok, std::optional<std::vector<CardHunterPoints>> venues
             });
     }
     maploaded = true;
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 void Maps::PlaceVenues(std::vector<CardHunterPoints> venues) {

@@ -1,6 +1,8 @@
 #include "src/cardhunter/map/Maps.h"
 #include "src/cardhunter/map/MapPlace.h"
 #include "src/cardhunter/map/TouchOrbit.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/Spinner.h"
 
 #include "src/base/AppConfig.h"
 #include "src/base/Utils.h"
@@ -8,7 +10,6 @@
 #include "src/cardhunter/CardHunterController.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
@@ -95,11 +96,10 @@ engine::Task Maps::LoadMap() {
     lng = static_cast<float>(fix.longitude);
     currentlat = lat;
     currentlan = lng;
-    GameManager* hub = GameManager::GetInstance();
     const AppConfig* config = AppConfig::Instance();
-    if (hub && config && !url.empty()) {
+    if (config && !url.empty()) {
         auto arrived = std::make_shared<bool>(false);
-        hub->DownloadFile(StaticMapRequest(url, lat, lng, config->staticMapKey, mapstyle), RemoteImageBehaviour::CacheFolder(),
+        MediaCache::Current().DownloadFile(StaticMapRequest(url, lat, lng, config->staticMapKey, mapstyle), RemoteImageBehaviour::CacheFolder(),
                           PictureFileName(lat, lng), nullptr,
                           [self = engine::Ref(this), arrived](std::shared_ptr<engine::Sprite> picture) {
                               *arrived = true;
@@ -130,16 +130,15 @@ void Maps::ShowPicture(std::shared_ptr<engine::Sprite> picture) {
 }
 
 void Maps::FetchProfilePicture() {
-    GameManager* hub = GameManager::GetInstance();
     DataHandler* data = GameServices::Current().data();
-    if (!hub || !data || !data->userDataModel || !userPicture) return;
-    hub->GetProfilePic(data->userDataModel->profile_picture, true, [picture = userPicture](std::shared_ptr<engine::Sprite> sprite) {
+    if (!data || !data->userDataModel || !userPicture) return;
+    MediaCache::Current().GetProfilePic(data->userDataModel->profile_picture, true, [picture = userPicture](std::shared_ptr<engine::Sprite> sprite) {
         if (picture && sprite) picture->SetSprite(std::move(sprite));
     });
 }
 
 void Maps::ShowLocationAlert() const {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
     UIManager* ui = UIManager::Instance();
     AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
     if (!alerts) return;

@@ -3,8 +3,8 @@
 #include "src/cardhunter/CardHunterController.h"
 #include "src/cardhunter/map/MapPlace.h"
 #include "src/cardhunter/map/Maps.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
@@ -23,8 +23,7 @@ namespace {
 constexpr float PINCH_PIXELS = 40;  // finger movement a wheel notch stands for
 
 bool NotificationsShowing() {
-    const GameManager* hub = GameManager::GetInstance();
-    const SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    const SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
     return scene && scene->topPanel && scene->topPanel->isNotificationShowing;
 }
 

@@ -1,13 +1,13 @@
 #include "src/collection/album/AlbumView.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
+#include "src/core/services/CollectionCache.h"
 
 #include "src/collection/AlbumDialogs.h"
 #include "src/collection/album/AlbumYearScroll.h"
 #include "src/collection/CardPanels.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
@@ -30,8 +30,7 @@ namespace game {
 namespace {
 
 HubCollectionCache* Tree() {
-    GameManager* hub = GameManager::GetInstance();
-    return hub ? hub->CollectionCache() : nullptr;
+    return CollectionCache::Current().Held();
 }
 
 }  // namespace
@@ -89,9 +88,7 @@ void AlbumView::OnAlbums(bool success, std::vector<Album> list, bool isTimeout) 
 }
 
 void AlbumView::LoadTree() {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return ShowEmptyAlbum(true);
-    hub->GetCollection(HubCollectionCache::ALL_ALBUMS_ID, [self = engine::Ref(this)] {
+    CollectionCache::Current().GetCollection(HubCollectionCache::ALL_ALBUMS_ID, [self = engine::Ref(this)] {
         if (self) self->OnTreeLoaded();
     });
 }

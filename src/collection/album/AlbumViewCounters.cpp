@@ -5,8 +5,8 @@
 #include "src/collection/album/GroupCounterMerge.h"
 #include "src/collection/groups/GroupUnlockRules.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/HubCollectionCache.h"
+#include "src/core/services/CollectionCache.h"
 #include "src/net/APIHandler.h"
 #include "src/core/cards/CardsAPI.h"
 
@@ -29,8 +29,8 @@ void AlbumView::AddCountersInSubCollection() {
     if (groupCounter.empty()) return;
     MergeGroupCounters(newGroups, groupCounter);
     // The tree's own records carry the counts too, for the screens that read them later.
-    if (GameManager* hub = GameManager::GetInstance(); hub && hub->CollectionCache())
-        CopyGroupCounts(hub->CollectionCache()->allgroups, newGroups);
+    if (CollectionCache::Current().Held())
+        CopyGroupCounts(CollectionCache::Current().Held()->allgroups, newGroups);
 }
 
 void AlbumView::GetCounterForDynamicCollectionAndSubCollection(const std::vector<UnlockedGroups>& groups,
@@ -41,8 +41,7 @@ void AlbumView::GetCounterForDynamicCollectionAndSubCollection(const std::vector
                                                   bool success, std::vector<CollectionCounter>, std::vector<GroupCounter> counters) {
         if (!self || !success) return;
         self->groupCounter = counters;
-        GameManager* hub = GameManager::GetInstance();
-        const std::vector<NewGroup> tree = hub && hub->CollectionCache() ? hub->CollectionCache()->allgroups : std::vector<NewGroup>{};
+        const std::vector<NewGroup> tree = CollectionCache::Current().Held() ? CollectionCache::Current().Held()->allgroups : std::vector<NewGroup>{};
         const VipGroupDecision decision = DecideAfterVipPurchase(groups, tree, counters);
         for (const std::string& completed : decision.completed) self->SubColectionCompletionDone(collID, completed);
         APIHandler* client = GameServices::Current().api();
@@ -70,7 +69,7 @@ void AlbumView::SubColectionCompletionDone(const std::string& collID, const std:
     nlohmann::ordered_json body = {{"attributes", {{"coll_id", collID}, {"group_id", groupID}}}};
     CardsAPI(api).ComplettionOfSubColelction(true, body.dump(), [self = engine::Ref(this)](bool success, std::optional<Reward>) {
         if (!self || !success) return;
-        if (GameManager* hub = GameManager::GetInstance()) hub->UpdateCollectionDataInLocal();
+        CollectionCache::Current().UpdateCollectionDataInLocal();
         self->GetCounterForCollectionAndSubCollection();
     });
 }

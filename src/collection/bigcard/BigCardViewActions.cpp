@@ -5,7 +5,6 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -13,6 +12,9 @@
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/base/MainThreadQueue.h"
+#include "src/core/services/CardMarkEvents.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Session.h"
 #include "src/net/APIHandler.h"
 #include "src/core/cards/CardsAPI.h"
 #include "src/collection/CollectionAPI.h"
@@ -25,7 +27,6 @@ namespace game {
 
 namespace {
 
-GameManager* Hub() { return GameManager::GetInstance(); }
 
 ScreenId CurrentScreen() {
     UIManager* ui = UIManager::Instance();
@@ -77,7 +78,7 @@ void BigCardView::BookMarkButtonAction() {
     item.wishIt = adding;
     if (wishListActive) wishListActive->SetActive(adding);
     if (wishListInactive) wishListInactive->SetActive(!adding);
-    if (GameManager* hub = Hub()) hub->WishListAction.Raise(adding, item);
+    CardMarkEvents::Current().WishListAction.Raise(adding, item);
     if (!api) return;
     // A change the server refuses is put back, so the star never shows what the server lacks.
     auto onReply = [self = engine::Ref(this), adding](bool success) {
@@ -90,7 +91,7 @@ void BigCardView::BookMarkButtonAction() {
         self->item.wishIt = !adding;
         if (self->wishListActive) self->wishListActive->SetActive(!adding);
         if (self->wishListInactive) self->wishListInactive->SetActive(adding);
-        if (GameManager* hub = Hub()) hub->WishListAction.Raise(!adding, self->item);
+        CardMarkEvents::Current().WishListAction.Raise(!adding, self->item);
     };
     if (adding) {
         CollectionAPI(api).WishlistUserCard(true, item.card_meta_id, std::move(onReply));
@@ -106,8 +107,7 @@ void BigCardView::SendInventoryChange(bool showcase) {
     bool& inFlight = showcase ? showcase_buttontapped : keepsafe_buttontapped;
     if (inFlight || !isTapAllowed) return;
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
-    GameManager* hub = Hub();
-    if (hub && !hub->IsRegisteredUser()) return hub->CreateOnboardingAlert();
+    if (Session::Current().IsGuest()) return Session::Current().CreateOnboardingAlert();
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     inFlight = true;
@@ -130,7 +130,7 @@ void BigCardView::OnInventoryReply(bool showcase, bool added, bool success) {
     (showcase ? showcase_buttontapped : keepsafe_buttontapped) = false;
     if (!success) return;
     (showcase ? isShowcase : isKeepSafe) = added;
-    if (GameManager* hub = Hub()) (showcase ? hub->ShowcaseAction : hub->KeepsafeAction).Raise(added, item);
+    (showcase ? CardMarkEvents::Current().ShowcaseAction : CardMarkEvents::Current().KeepsafeAction).Raise(added, item);
     DrawMarks();
     if (added) CardAction(showcase ? "Showcase" : "Vault", item);
 }
@@ -163,8 +163,7 @@ void BigCardView::BuyOrAuctionButton() {
     if (!isTapAllowed) return;
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     if (!item.haveIt) {
-        if (GameManager* hub = Hub())
-            hub->ShowPopUp("FullCard", item.collection_id, true, EPackType::Regular,
+        PopUps::Current().ShowPopUp("FullCard", item.collection_id, true, EPackType::Regular,
                            [self = engine::Ref(this)] { if (self) self->OnCloseInstantly(); }, CoverType::none,
                            item.group_id, false);
         return;

@@ -2,7 +2,7 @@
 
 #include "src/base/TextCase.h"
 #include "src/collection/cards/CardMarks.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/ui/PictureSize.h"
 #include "src/ui/art/CardArt.h"
 
@@ -39,10 +39,8 @@ std::string CardFaceView::KindLabel(const Card& card) {
 }
 
 TeamAccent CardFaceView::TeamColoursOf(int teamId) {
-    if (GameManager* hub = GameManager::GetInstance()) {
-        for (const auto& team : hub->AllTeams())
-            if (team.id == teamId) return Theme::TeamColours(team.color, team.background);
-    }
+    for (const auto& team : MediaCache::Current().AllTeams())
+        if (team.id == teamId) return Theme::TeamColours(team.color, team.background);
     return Theme::TeamColours("", "");
 }
 

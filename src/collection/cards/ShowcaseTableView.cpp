@@ -3,8 +3,8 @@
 #include "src/collection/CardPanels.h"
 #include "src/collection/cards/ShowcaseCard.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/base/MainThreadQueue.h"
+#include "src/core/services/CardMarkEvents.h"
 #include "src/net/APIHandler.h"
 #include "src/core/cards/CardsAPI.h"
 
@@ -35,10 +35,8 @@ void ShowcaseTableView::Awake() {
 }
 
 void ShowcaseTableView::OnEnable() {
-    if (GameManager* hub = GameManager::GetInstance()) {
-        _showcase = hub->ShowcaseAction.Subscribe([this](bool added, const Card& card) { ShowcaseAction(added, card); });
-        _keepsafe = hub->KeepsafeAction.Subscribe([this](bool added, const Card& card) { KeepsafeAction(added, card); });
-    }
+    _showcase = CardMarkEvents::Current().ShowcaseAction.Subscribe([this](bool added, const Card& card) { ShowcaseAction(added, card); });
+    _keepsafe = CardMarkEvents::Current().KeepsafeAction.Subscribe([this](bool added, const Card& card) { KeepsafeAction(added, card); });
     if (scrollRect) _scrolled = scrollRect->onValueChanged.Subscribe([this](engine::Vector2) { OnValueChanged(); });
 }
 

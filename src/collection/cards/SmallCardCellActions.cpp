@@ -6,12 +6,12 @@
 #include "src/collection/duplicates/ConsolidatedCardsView.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/base/MainThreadQueue.h"
+#include "src/core/services/PopUps.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
 
@@ -109,12 +109,10 @@ void SmallCardCell::ToggleContestButton() { Toggle(2); }
 
 void SmallCardCell::ShowStorePopUp() {
     GameServices::Current().PlaySound(ESoundEffect::trade_card_select);
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
     if (Item.card_desc == "CONTEST") {
-        hub->ShowPopUp("Contest", "", false, EPackType::ContestPacks, nullptr, CoverType::none, "", false);
+        PopUps::Current().ShowPopUp("Contest", "", false, EPackType::ContestPacks, nullptr, CoverType::none, "", false);
     } else {
-        hub->ShowPopUp("NeedSection", Item.collection_id, true, EPackType::Dynamic, nullptr, CoverType::none,
+        PopUps::Current().ShowPopUp("NeedSection", Item.collection_id, true, EPackType::Dynamic, nullptr, CoverType::none,
                        Item.group_id, false);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "src/collection/CardPanels.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/model/CardPositions.h"
 
 #include <fmt/format.h>
 
@@ -44,7 +44,7 @@ void SmallCardCellView::TapAction() {
     CardPanels::StartSpinner();
     GameServices::Current().PlaySound(ESoundEffect::trade_card_select);
     Card card;
-    GameManager::ConvertPositionToCard(card, _item);
+    CardPositions::ConvertPositionToCard(card, _item);
     card.haveIt = true;
     if (card.card_count == 0) card.card_count = 1;
     cardItem = card;

@@ -3,10 +3,10 @@
 #include "src/collection/duplicates/ConsolidatedCardCell.h"
 #include "src/collection/cards/SmallCardCell.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/routing/BackKey.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/collection/CardPanels.h"
+#include "src/core/services/CardMarkEvents.h"
 
 #include "engine/core/World.h"
 #include "engine/tasks/Task.h"
@@ -28,10 +28,8 @@ void ConsolidatedCardsView::OnEnable() {
         tableView->cellCountForTableView = [this](TableView&) { return static_cast<int>(items.size()); };
         tableView->willShowCellAtIndex = [this](TableView&, TableViewCell& cell, int index) { ShowCell(cell, index); };
     }
-    if (GameManager* hub = GameManager::GetInstance()) {
-        _keepSafe = hub->KeepsafeAction.Subscribe([this](bool added, const Card& card) { KeepSafeAction(added, card); });
-        _showcase = hub->ShowcaseAction.Subscribe([this](bool added, const Card& card) { ShowcaseAction(added, card); });
-    }
+    _keepSafe = CardMarkEvents::Current().KeepsafeAction.Subscribe([this](bool added, const Card& card) { KeepSafeAction(added, card); });
+    _showcase = CardMarkEvents::Current().ShowcaseAction.Subscribe([this](bool added, const Card& card) { ShowcaseAction(added, card); });
     _back = BackKey::Register(BackRow::DuplicateCards, [this] { OkButton(); });
 }
 

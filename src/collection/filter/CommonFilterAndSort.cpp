@@ -5,8 +5,9 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/HubCollectionCache.h"
+#include "src/core/services/CollectionCache.h"
+#include "src/core/services/MediaCache.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/Theme.h"
 
@@ -33,10 +34,9 @@ void CommonFilterAndSort::SetType(FilterType type, float yPos, bool canShowFilte
     canShow = canShowFilter;
     _filterType = type;
     currentSelectedIndex = 0;
-    GameManager* hub = GameManager::GetInstance();
     const UserDetailsResponseModel* user = GameServices::Current().user();
-    std::vector<TeamDetailsModel> teams = hub ? hub->AllTeams() : std::vector<TeamDetailsModel>{};
-    std::vector<Album> albums = hub && hub->CollectionCache() ? hub->CollectionCache()->albums : std::vector<Album>{};
+    std::vector<TeamDetailsModel> teams = MediaCache::Current().AllTeams();
+    std::vector<Album> albums = CollectionCache::Current().Held() ? CollectionCache::Current().Held()->albums : std::vector<Album>{};
     const bool waitForAlbums = albums.empty();
     _selection.SetType(type, user ? user->score.level : 0, defaultSortBy, defaultSortOrder, std::move(teams),
                        std::move(albums), tradeTitles);
@@ -46,12 +46,11 @@ void CommonFilterAndSort::SetType(FilterType type, float yPos, bool canShowFilte
     if (type == FilterType::MyTrades) BuildTradeStatusRows();
     if (type == FilterType::Contest) currentSelectedIndex = 1;
     if (type == FilterType::ContestColSpecific) SortButtonAction();
-    if (_selection.Rows(ALBUM_ITEM).empty() && waitForAlbums && hub && type != FilterType::Collection &&
+    if (_selection.Rows(ALBUM_ITEM).empty() && waitForAlbums && type != FilterType::Collection &&
         type != FilterType::MyTrades && type != FilterType::ContestColSpecific) {
-        hub->GetAlbum([self = engine::Ref<CommonFilterAndSort>(this)](bool) {
-            GameManager* current = GameManager::GetInstance();
-            if (!self || !current || !current->CollectionCache()) return;
-            self->_selection.SetAlbums(current->CollectionCache()->albums);
+        CollectionCache::Current().GetAlbum([self = engine::Ref<CommonFilterAndSort>(this)](bool) {
+            if (!self || !CollectionCache::Current().Held()) return;
+            self->_selection.SetAlbums(CollectionCache::Current().Held()->albums);
             self->BuildRows(ALBUM_ITEM);
             self->LoadCollections();
         });

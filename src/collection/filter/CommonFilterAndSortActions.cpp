@@ -1,14 +1,14 @@
 #include "src/collection/filter/CommonFilterAndSort.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/TradeMatchTutorials.h"
 #include "src/core/seams/TradeStatusList.h"
 #include "src/collection/filter/FilterPanelParts.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/seams/ScreenOffers.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
 
@@ -72,13 +72,12 @@ void CommonFilterAndSort::SelectAlbum(const std::string& album_name) {
 }
 
 void CommonFilterAndSort::SpinnerOn() {
-    GameManager* hub = GameManager::GetInstance();
     engine::GameObject* holder = gameObject().parent();
-    if (hub && holder) hub->StartLoadingSpinner(*holder);
+    if (holder) Spinner::Current().Start(*holder);
 }
 
 void CommonFilterAndSort::SpinnerOff() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 void CommonFilterAndSort::LoadCollections() {

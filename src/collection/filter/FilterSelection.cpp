@@ -1,7 +1,7 @@
 #include "src/collection/filter/FilterSelection.h"
 
 #include "src/collection/CollectionAPI.h"
-#include "src/core/hub/GameManager.h"
+#include "src/model/CardPositions.h"
 #include "src/net/APIHandler.h"
 
 #include <algorithm>
@@ -254,7 +254,7 @@ FilterBody FilterSelection::Body() const {
     }
     std::vector<std::string> positions;
     for (const Row& row : _rows[POSITION_ITEM]) {
-        if (row.isSelected) GameManager::AddSelectedPosition(row.title, positions);
+        if (row.isSelected) CardPositions::AddSelectedPosition(row.title, positions);
     }
     std::vector<std::string> locks;
     for (const Row& row : _rows[LOCK_ITEM]) {

@@ -7,8 +7,8 @@
 #include "src/collection/rewards/CollectionsRewardPopup.h"
 #include "src/collection/groups/GroupProgress.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/HubCollectionCache.h"
+#include "src/core/services/CollectionCache.h"
 #include "src/model/FilterBody.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
@@ -67,8 +67,8 @@ void CollectionGroupCell::Load(const NewGroup& item) {
     SetShown(mClaimedTick, false);
     Item = item;
     collection = {};
-    if (GameManager* hub = GameManager::GetInstance(); hub && hub->CollectionCache()) {
-        for (const NewCollection& c : hub->CollectionCache()->allCollections)
+    if (CollectionCache::Current().Held()) {
+        for (const NewCollection& c : CollectionCache::Current().Held()->allCollections)
             if (c._id == item.collection_id) collection = c;
     }
     _unlockSubCollection.clear();

@@ -5,8 +5,8 @@
 #include "src/collection/groups/CollectionView.h"
 #include "src/collection/groups/GroupUnlockRules.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/CollectionCache.h"
 #include "src/net/APIHandler.h"
 #include "src/core/cards/CardsAPI.h"
 
@@ -50,7 +50,7 @@ void CollectionGroupCell::OnUnlockReply(bool success) {
     Item->is_lcked = 0;
     AlbumDialogs::Information(
         "UNLOCK TIP", fmt::format("\"<color=#FFDB2BFF>{0}</color>\" COLLECTION & PACK IS NOW UNLOCKED", Item->group_name));
-    if (GameManager* hub = GameManager::GetInstance()) hub->UpdateCollectionDataInLocal();
+    CollectionCache::Current().UpdateCollectionDataInLocal();
 }
 
 void CollectionGroupCell::OpenCardPanel(const std::vector<MetaCards>& needCards, const std::vector<Card>& owned) {

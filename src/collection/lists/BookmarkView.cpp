@@ -5,7 +5,7 @@
 #include "src/collection/filter/CommonFilterAndSort.h"
 #include "src/collection/lists/ListDragWatch.h"
 #include "src/collection/cards/SmallCardCell.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/CardMarkEvents.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -52,10 +52,8 @@ void BookmarkView::Awake() {
 }
 
 void BookmarkView::Start() {
-    if (GameManager* hub = GameManager::GetInstance()) {
-        _keepSafe = hub->KeepsafeAction.Subscribe([this](bool added, const Card& card) { KeepsafeAction(added, card); });
-        _showcase = hub->ShowcaseAction.Subscribe([this](bool added, const Card& card) { ShowcaseAction(added, card); });
-    }
+    _keepSafe = CardMarkEvents::Current().KeepsafeAction.Subscribe([this](bool added, const Card& card) { KeepsafeAction(added, card); });
+    _showcase = CardMarkEvents::Current().ShowcaseAction.Subscribe([this](bool added, const Card& card) { ShowcaseAction(added, card); });
 }
 
 void BookmarkView::OnEnable() { isInCardHunter = CardPanels::InCardHunterScene(); }

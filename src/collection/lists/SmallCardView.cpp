@@ -6,7 +6,7 @@
 #include "src/collection/lists/CardViewPanel.h"
 #include "src/collection/lists/GridExample.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/CardMarkEvents.h"
 #include "src/model/FilterBody.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
@@ -33,13 +33,11 @@ Card* RowWithMeta(std::vector<Card>& rows, const std::string& card_meta_id) {
 
 void SmallCardView::Awake() {
     CardTabView::Awake();
-    if (GameManager* hub = GameManager::GetInstance())
-        _wish = hub->WishListAction.Subscribe([this](bool added, const Card& card) { OnWishList(added, card); });
+    _wish = CardMarkEvents::Current().WishListAction.Subscribe([this](bool added, const Card& card) { OnWishList(added, card); });
 }
 
 void SmallCardView::OnEnable() {
-    if (GameManager* hub = GameManager::GetInstance())
-        _keepSafe = hub->KeepsafeAction.Subscribe([this](bool added, const Card& card) { OnKeepSafe(added, card); });
+    _keepSafe = CardMarkEvents::Current().KeepsafeAction.Subscribe([this](bool added, const Card& card) { OnKeepSafe(added, card); });
 }
 
 void SmallCardView::OnDisable() { _keepSafe.Release(); }

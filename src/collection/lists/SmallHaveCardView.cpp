@@ -7,7 +7,7 @@
 #include "src/collection/filter/CommonFilterAndSort.h"
 #include "src/collection/lists/GridExample.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/CardMarkEvents.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
@@ -40,8 +40,7 @@ void SmallHaveCardView::Start() {
     const UserDetailsResponseModel* user = GameServices::Current().user();
     _canScroll = user && user->on_boarding_v2 != 0;
     if (tableView && tableView->scrollRect) tableView->scrollRect->SetEnabled(_canScroll);
-    if (GameManager* hub = GameManager::GetInstance())
-        _keepSafe = hub->KeepsafeAction.Subscribe([this](bool added, const Card& card) { OnKeepSafe(added, card); });
+    _keepSafe = CardMarkEvents::Current().KeepsafeAction.Subscribe([this](bool added, const Card& card) { OnKeepSafe(added, card); });
 }
 
 void SmallHaveCardView::OnDestroy() {

@@ -7,7 +7,7 @@
 #include "src/collection/lists/ListDragWatch.h"
 #include "src/collection/cards/SmallCardCell.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/CardMarkEvents.h"
 #include "src/net/APIHandler.h"
 #include "src/core/cards/CardsAPI.h"
 #include "src/collection/CollectionAPI.h"
@@ -56,14 +56,12 @@ void StarredCardsTableView::Awake() {
 }
 
 void StarredCardsTableView::OnEnable() {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
     if (starredType == WISH_LIST) {
-        _wish = hub->WishListAction.Subscribe([this](bool added, const Card& card) { WishListAction(added, card); });
+        _wish = CardMarkEvents::Current().WishListAction.Subscribe([this](bool added, const Card& card) { WishListAction(added, card); });
         return;
     }
-    _keepSafe = hub->KeepsafeAction.Subscribe([this](bool added, const Card& card) { KeepSafeAction(added, card); });
-    _showcase = hub->ShowcaseAction.Subscribe([this](bool added, const Card& card) { ShowcaseAction(added, card); });
+    _keepSafe = CardMarkEvents::Current().KeepsafeAction.Subscribe([this](bool added, const Card& card) { KeepSafeAction(added, card); });
+    _showcase = CardMarkEvents::Current().ShowcaseAction.Subscribe([this](bool added, const Card& card) { ShowcaseAction(added, card); });
 }
 
 void StarredCardsTableView::OnDisable() {

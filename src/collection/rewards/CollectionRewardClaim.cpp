@@ -4,9 +4,9 @@
 #include "src/collection/rewards/CollectionRewardItem.h"
 #include "src/collection/groups/CollectionView.h"
 #include "src/core/GameServices.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/net/APIHandler.h"
 #include "src/core/cards/CardsAPI.h"
 
@@ -41,10 +41,9 @@ void CollectionRewardItem::PlaceBox(CommonRewardType kind, std::shared_ptr<engin
 
 void CollectionRewardItem::RevealInBox(const CollectionRewards& reward) {
     const CommonRewardType kind = reward.RewardType();
-    GameManager* hub = GameManager::GetInstance();
     // Without a picture the box opens at once with its own art, and nothing waits for it.
-    if (reward.image_url.empty() || !hub) return PlaceBox(kind, nullptr, nullptr);
-    hub->DownloadFile(reward.image_url, engine::DeviceFolders::TemporaryCache() + "/_subColPackReward",
+    if (reward.image_url.empty()) return PlaceBox(kind, nullptr, nullptr);
+    MediaCache::Current().DownloadFile(reward.image_url, engine::DeviceFolders::TemporaryCache() + "/_subColPackReward",
                       mRewardRules.rule_id + "_subColPackReward", nullptr,
                       [kind, view = mCollectionView](std::shared_ptr<engine::Sprite> art) {
                           PlaceBox(kind, std::move(art), [kind, view] { ShowBadgeFor(kind, view.get()); });

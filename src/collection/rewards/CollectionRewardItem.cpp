@@ -4,7 +4,7 @@
 #include "src/collection/groups/CollectionView.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
 #include "src/ui/ShownObject.h"
@@ -73,9 +73,8 @@ void CollectionRewardItem::LoadCellData(const NewGroup& item, const CollectionRe
     SetText(mRewardDescription, rules.rule_desc);
     SetText(mRewardDescription2, rules.rule_desc2);
     SetInteractable(mRewardIconButton, true);
-    GameManager* hub = GameManager::GetInstance();
-    if (mRewardIcon && hub && reward) {
-        if (auto sprite = hub->GetRewardSprite(reward->RewardType())) mRewardIcon->SetSprite(sprite);
+    if (mRewardIcon && reward) {
+        if (auto sprite = MediaCache::Current().GetRewardSprite(reward->RewardType())) mRewardIcon->SetSprite(sprite);
     }
     if (mClaimButton) mClaimButton->gameObject().SetActive(true);
     SetShown(mClaimFrame, false);

@@ -1,4 +1,5 @@
 #include "src/contest/builder/ContestTeamCreation.h"
+#include "src/model/CardPositions.h"
 
 #include "src/contest/ContestAPI.h"
 #include "src/contest/ContestHost.h"
@@ -16,7 +17,6 @@
 #include "src/contest/tutorial/ContestTutorial.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/Theme.h"
 
@@ -93,7 +93,7 @@ engine::Task ContestTeamCreation::SwitchPosition(std::string code) {
     a.sortOrder = 2;
     a.level = ContestUserLevel();
     a.contest_id = contestData.contest_id;
-    a.team_position = GameManager::GetPositionString(code);
+    a.team_position = CardPositions::GetPositionString(code);
     a.page = 0;
     a.limit = EligibleCardList::PAGE_SIZE;
     a.team_id = team_id;

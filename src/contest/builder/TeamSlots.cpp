@@ -1,6 +1,6 @@
 #include "src/contest/builder/TeamSlots.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/model/CardPositions.h"
 
 #include <utility>
 
@@ -28,9 +28,7 @@ Position SlotFromCard(const Card& card) {
     slot.thumb_image_url = card.thumb_image_url;
     slot.team_id = card.team_id;
     slot.multiplier = card.multiplier;
-    slot.player_name = card.player_first_name.empty() && card.player_last_name.empty()
-                           ? card.card_name
-                           : card.player_first_name + " " + card.player_last_name;
+    slot.player_name = card.Card_Full_Name();
     slot.speed = std::to_string(card.speed);
     slot.skill = std::to_string(card.skill);
     slot.power = std::to_string(card.power);
@@ -47,7 +45,7 @@ Position SlotFromCard(const Card& card) {
     slot.player_last_name = card.player_last_name;
     slot.added_on = std::to_string(card.added_on);
     slot.card_name = card.card_name;
-    slot.locked = card.locked;
+    // captain and locked stay false: the captain screen picks the captain.
     return slot;
 }
 
@@ -80,7 +78,7 @@ void Load(TeamPicks& picks, const CreateTeamBody& team,
     for (const auto& [slot, code] : order) {
         if (slot->card_id.empty()) continue;
         Card card;
-        GameManager::ConvertPositionToCard(card, *slot);
+        CardPositions::ConvertPositionToCard(card, *slot);
         picks.List(code).push_back(card);
         if (added) added(card, code);
     }

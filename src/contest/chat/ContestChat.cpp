@@ -6,9 +6,9 @@
 #include "src/contest/ContestUser.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ChannelChat.h"
+#include "src/core/services/ChatService.h"
 #include "src/net/APIHandler.h"
 
 #include "engine/core/World.h"
@@ -101,7 +101,7 @@ void ContestChat::SendMessageToForum() {
     const std::string filtered = Utils::CheckBadWords(outgoing);
     textField->SetText(filtered);
     AnalyticsManager::FireAnalyticsEvent("Chat", {{"Module", "Contest"}});
-    if (GameManager* hub = GameManager::GetInstance()) hub->SendForumMessage(filtered, _channel);
+    ChatService::Current().SendForumMessage(filtered, _channel);
     textField->SetText("");
 }
 

@@ -6,7 +6,6 @@
 #include "src/contest/details/ContestTeamView.h"
 #include "src/contest/details/DetailsTexts.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/ui/Theme.h"
 
 #include "engine/tasks/TaskScheduler.h"

@@ -9,8 +9,8 @@
 #include "src/contest/grid/FlipSwipe.h"
 #include "src/contest/grid/SearchTrigger.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/model/CardPositions.h"
+#include "src/base/FeatureRegistry.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -80,7 +80,7 @@ void ContestCardsTableView::OnApplyFilter(const FilterBodyAttributes& chosen, bo
 
 void ContestCardsTableView::GetUserCards(int pageNumber, const std::string& position) {
     _list.pageNo = pageNumber;
-    mSelectedPosition = GameManager::GetPositionString(position);
+    mSelectedPosition = CardPositions::GetPositionString(position);
     if (!filterBody) {
         filterBody.emplace();
         filterBody->attributes.is_L_N = true;

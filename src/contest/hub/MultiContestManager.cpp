@@ -7,14 +7,14 @@
 #include "src/core/FeatureEndpoints.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/routing/Others.h"
 #include "src/core/seams/ChannelChat.h"
+#include "src/core/services/ChatService.h"
 #include "src/ui/ThemeStyles.h"
 
 #include "engine/anim/Tweens.h"
@@ -47,7 +47,7 @@ void MultiContestManager::OnEnable() {
 
 void MultiContestManager::Start() {
     MosvalBase::Start();
-    if (GameManager* hub = GameManager::GetInstance()) hub->InitChat();
+    ChatService::Current().InitChat();
     if (ChannelChat* chat = Offered<ChannelChat>())
         _connected = chat->ListenConnected([self = engine::Ref(this)] {
             if (!self) return;
@@ -117,8 +117,8 @@ void MultiContestManager::CallContestListAPI() {
                              for (const ContestData& contest : reply.data.contest_schedules)
                                  if (contest.chat && contest.joined) channels.push_back(contest.contest_id);
                              self->chatChannels = channels;
-                             if (GameManager* hub = GameManager::GetInstance(); hub && !channels.empty())
-                                 hub->SubscribeChat(channels);
+                             if (!channels.empty())
+                                 ChatService::Current().SubscribeChat(channels);
                          });
 }
 
@@ -192,7 +192,7 @@ void MultiContestManager::OnDismissedSubviews(const std::any& data) {
 void MultiContestManager::OnDestroy() {
     _connected.Release();
     // The chat client goes with the screen that made it.
-    if (GameManager* hub = GameManager::GetInstance()) hub->UnsubscribeChat(chatChannels);
+    ChatService::Current().UnsubscribeChat(chatChannels);
     MosvalBase::OnDestroy();
 }
 

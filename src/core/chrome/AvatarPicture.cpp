@@ -1,6 +1,6 @@
 #include "src/core/chrome/AvatarPicture.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
 
@@ -32,8 +32,7 @@ void MakeAvatarSlot(engine::TemplateBuilder& b, engine::Image& image, float side
 }
 
 bool ShowFetchedPicture(engine::Image& image, std::shared_ptr<engine::Sprite> sprite) {
-    const GameManager* hub = GameManager::GetInstance();
-    if (!sprite || !sprite->texture || (hub && sprite == hub->Art().dummy)) return false;
+    if (!sprite || !sprite->texture || (sprite == MediaCache::Current().Art().dummy)) return false;
     image.SetArt(nullptr);
     image.SetSprite(std::move(sprite));
     image.SetColor(engine::Color::White());

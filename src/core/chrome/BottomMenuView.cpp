@@ -2,13 +2,13 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
+#include "src/core/services/Session.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/chrome/ChromeQueries.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/core/chrome/TabBarAnimationHandler.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/BaseView.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -83,9 +83,8 @@ void BottomMenuView::TapAction(int index) {
     const UserDetailsResponseModel* user = User();
     if (!user || user->on_boarding_v2 == 0 || ChromeQueries::IsPackwarTutorialPending() || TradeTutorial::IsShowing())
         return;
-    GameManager* hub = GameManager::GetInstance();
-    if (index == SOCIAL_TAB && hub && !hub->IsRegisteredUser()) {
-        hub->CreateOnboardingAlert();
+    if (index == SOCIAL_TAB && Session::Current().IsGuest()) {
+        Session::Current().CreateOnboardingAlert();
         NavigationServices::Current().PlaySound(ESoundEffect::bottom_modules_tap);
         return;
     }

@@ -1,6 +1,6 @@
 #include "src/core/chrome/ChromeQueries.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/routing/BackKey.h"
 #include "src/core/seams/ScreenOffers.h"
 

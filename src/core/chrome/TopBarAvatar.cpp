@@ -1,7 +1,7 @@
 #include "src/core/chrome/TopBarAvatar.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/model/UserDetailsResponseModel.h"
 
 #include "engine/core/GameObject.h"
@@ -17,10 +17,9 @@ constexpr float FOLLOW_SECONDS = 1.0f;
 
 void TopBarAvatar::Refresh() {
     const UserDetailsResponseModel* user = GameServices::Current().user();
-    GameManager* hub = GameManager::GetInstance();
-    if (!user || !hub || user->profile_picture.empty() || user->profile_picture == _asked) return;
+    if (!user || user->profile_picture.empty() || user->profile_picture == _asked) return;
     _asked = user->profile_picture;
-    hub->GetProfilePic(_asked, true, [self = engine::Ref(this), url = _asked](std::shared_ptr<engine::Sprite> sprite) {
+    MediaCache::Current().GetProfilePic(_asked, true, [self = engine::Ref(this), url = _asked](std::shared_ptr<engine::Sprite> sprite) {
         if (self) self->Show(std::move(sprite), url);
     });
 }
@@ -43,15 +42,14 @@ void TopBarAvatar::Show(std::shared_ptr<engine::Sprite> sprite, const std::strin
     // A later change of picture has been asked for meanwhile: its answer decides.
     if (url != _asked || !picture) return;
     // The hub's stand-in for a picture that did not come shows as the person glyph.
-    const GameManager* hub = GameManager::GetInstance();
-    const bool real = sprite && sprite->texture && !(hub && sprite == hub->Art().dummy);
+    const bool real = sprite && sprite->texture && !(sprite == MediaCache::Current().Art().dummy);
     if (real) picture->SetSprite(std::move(sprite));
     picture->gameObject().SetActive(real);
     if (placeholder) placeholder->SetActive(!real);
     // On a first start the chosen avatar comes with the avatar set, which may still be on its way.
-    if (real || _waitedForAvatars || !hub) return;
+    if (real || _waitedForAvatars) return;
     _waitedForAvatars = true;
-    GameManager::GetInstance()->DownloadAvatarImages([self = engine::Ref(this)](bool ok) {
+    MediaCache::Current().DownloadAvatarImages([self = engine::Ref(this)](bool ok) {
         if (self && ok) self->_asked.clear();
     });
 }

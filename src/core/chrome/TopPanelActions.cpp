@@ -3,14 +3,15 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
+#include "src/core/services/ChatService.h"
+#include "src/core/services/PopUps.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/chrome/BottomMenuView.h"
 #include "src/core/chrome/ChromeQueries.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/core/chrome/LevelInfoPopUp.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/BaseView.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -106,7 +107,7 @@ void TopPanel::LeftButtonAction() {
                 OpenSettings();
                 break;
             }
-            if (GameManager* hub = GameManager::GetInstance(); screen == ScreenId::Social && hub) hub->SendChatAnalytics();
+            if (screen == ScreenId::Social) ChatService::Current().SendChatAnalytics();
             ui->BackToPreviousScreen();
             break;
     }
@@ -203,7 +204,7 @@ void TopPanel::OnStoreLoad() {
 void TopPanel::SwitchToStore() {
     AnalyticsManager::FireAnalyticsEvent("HomeClicks", {{"TapOn", "Header Coins"}});
     Sound(ESoundEffect::generic_tap);
-    if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("HeaderCoins", "HeaderCoins", nullptr);
+    PopUps::Current().ShowCoinsPopUp("HeaderCoins", "HeaderCoins", nullptr);
     ChromeQueries::BlockCardHunterTouches(true);
 }
 

@@ -1,7 +1,7 @@
 #include "src/core/chrome/TutorialScreenScroll.h"
 
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/core/navigation/NavigationServices.h"
 

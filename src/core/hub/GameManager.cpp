@@ -1,11 +1,18 @@
 #include "src/core/hub/GameManager.h"
+#include "src/core/services/ChatService.h"
+#include "src/core/services/CollectionCache.h"
+#include "src/core/services/AppStart.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/Session.h"
+#include "src/core/services/Spinner.h"
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/TimeStamps.h"
 #include "src/core/analytics/EngagementServices.h"
-#include "src/core/hub/ChatSession.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/services/ChatSession.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/core/seams/VipStatus.h"
 #include "src/core/mediacache/HubCollectionCache.h"
@@ -31,13 +38,9 @@ void FillServiceHooks(GameManager& hub) {
     NetServices::Logout = [] {
         if (GameManager* h = Hub()) h->Logout();
     };
-    NetServices::IsLoaderIsRunning = [] { return Hub() && Hub()->IsLoaderIsRunning(); };
-    NetServices::StartLoadingSpinner = [](engine::GameObject& parent) {
-        if (GameManager* h = Hub()) h->StartLoadingSpinner(parent);
-    };
-    NetServices::StopLoadingSpinner = [] {
-        if (GameManager* h = Hub()) h->StopLoadingSpinner();
-    };
+    NetServices::IsLoaderIsRunning = [] { return Spinner::Current().IsRunning(); };
+    NetServices::StartLoadingSpinner = [](engine::GameObject& parent) { Spinner::Current().Start(parent); };
+    NetServices::StopLoadingSpinner = [] { Spinner::Current().Stop(); };
 
     PermissionServices::PermissionCallBack = [](bool granted) {
         if (GameManager* h = Hub()) h->PermissionCallBack(granted);
@@ -78,6 +81,24 @@ void FillServiceHooks(GameManager& hub) {
 
 }  // namespace
 
+void GameManager::AttachServices() {
+    Spinner::Current().SetEnabled(true);
+    Session::Current().Attach(*this);
+    AppStart::Current().Attach(*this);
+    PopUps::Current().Attach(*this);
+    MediaCache::Current().Attach(*this);
+    CollectionCache::Current().Attach(*this);
+}
+
+void GameManager::DetachServices() {
+    Spinner::Current().SetEnabled(false);
+    Session::Current().Detach();
+    AppStart::Current().Detach();
+    PopUps::Current().Detach();
+    MediaCache::Current().Detach();
+    CollectionCache::Current().Detach();
+}
+
 GameManager::GameManager()
     : mediaCache(std::make_unique<HubMediaCache>(*this)), collectionCache(std::make_unique<HubCollectionCache>(*this)) {}
 GameManager::~GameManager() = default;
@@ -105,6 +126,7 @@ void GameManager::Awake() {
     if (!soundManager) soundManager = std::make_unique<PlaySoundManager>();
     StoragePermission();
     GameServices::Current().Attach(&apiHandler, &dataHandler, &soundManager);
+    AttachServices();
     FillServiceHooks(*this);
 }
 
@@ -161,7 +183,8 @@ void GameManager::OnDestroy() {
     dataHandler.reset();
     if (apiHandler) engine::Destroy(apiHandler->gameObject());
     apiHandler = nullptr;
-    DestroyChat();
+    ChatService::Current().DestroyChat();
+    DetachServices();
     if (_Instance.get() == this) _Instance = nullptr;
 }
 

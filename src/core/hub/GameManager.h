@@ -6,7 +6,7 @@
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/core/hub/HubTypes.h"
 #include "src/core/mediacache/MediaCacheHub.h"
-#include "src/core/navigation/LoadingSpinner.h"
+#include "src/core/services/MediaCache.h"
 #include "src/core/navigation/SceneType.h"
 #include "src/model/DailyRewardsStatus.h"
 #include "src/net/TeamsZipModel.h"
@@ -33,7 +33,6 @@ namespace game {
 
 struct Card;
 class APIHandler;
-class ChatSession;
 class DataHandler;
 class HubCollectionCache;
 class HubMediaCache;
@@ -113,28 +112,12 @@ public:
     // MediaCacheHub.
     std::shared_ptr<engine::Sprite>& DummySprite() override { return art.dummy; }
     const UserDetailsResponseModel* HeldUser() override;
-    void RaiseCounterPercentage() override { OnCounterPercentage.Raise(); }
+    void RaiseCounterPercentage() override;
     void GetAllCollectionAndGroupForAlbumId(const std::string& albumId, CollectionTreeCallback callback) override;
     void ReadCollectionAndGroupDataFromLocal(const std::string& albumId, CollectionTreeReader callback) override;
     void GetAlbums(const std::string& timeStamp, const std::string& limit, int albumFilter,
                    AlbumsCallback callback) override;
 
-    // -- Spinner and pop-ups: GameManagerPopUps.cpp
-    void StartLoadingSpinner(engine::GameObject& parent);
-    void StopLoadingSpinner();
-    void RemoveLoader() { StopLoadingSpinner(); }
-    bool IsLoaderIsRunning() const;
-    void ShowPopUp(const std::string& drivenFrom, const std::string& collection_id, bool isChaseCard,
-                   EPackType packType, std::function<void()> callback, CoverType coverType,
-                   const std::string& groupId, bool isGuestPack);
-    void ShowCoinsPopUp(const std::string& drivenFrom, const std::string& section, std::function<void()> callback);
-    // The parts of a pack or covers pop-up sized for one offer or several.
-    struct PopUpFrame {
-        engine::Ref<engine::GameObject> frame, background, pattern, scroll;
-    };
-    void AdjustPopUpFrame(int count, const PopUpFrame& frame) const;
-    // The alert canvas of the navigation controller, else the current scene's top canvas.
-    engine::GameObject* PopUpParent() const;
 
     // -- Guests and tutorials: GameManagerGuests.cpp
     bool IsRegisteredUser() const;
@@ -142,16 +125,6 @@ public:
     void OnBoardingLastStep(int stepCount);
     void PackBattleTutorialCompleted();
 
-    // -- Chat: GameManagerChat.cpp
-    void InitChat();
-    void DestroyChat();
-    void SubscribeChat(const std::vector<std::string>& channels);
-    void UnsubscribeChat(const std::vector<std::string>& channels);
-    void SendForumMessage(const std::string& message, const std::string& channelName);
-    void SendPrivateMessage(const UserDetailsResponseModel& toUser, const std::string& message, bool sendTouser);
-    void Blockuser(const std::string& id);
-    void DeleteChatHistory(const std::string& id);
-    void SendChatAnalytics();
 
     // -- VIP and the daily bonus: GameManagerDailyBonus.cpp
     void EnableVIP(int seconds);
@@ -162,13 +135,9 @@ public:
     static void DailyRewardTick(DailyRewardsStatus& status);
 
     // -- Small helpers: GameManagerHelpers.cpp
-    static std::string GetPositionString(const std::string& shortForm);
-    static void AddSelectedPosition(const std::string& row, std::vector<std::string>& codes);
-    static void ConvertPositionToCard(struct Card& card, const struct Position& slot);
     std::shared_ptr<engine::Sprite> GetRewardSprite(int value) const;
     std::shared_ptr<engine::Sprite> GetRewardSprite(CommonRewardType type) const;
     std::shared_ptr<engine::Sprite> GetModuleSprite(const std::string& activity) const;
-    static SwipeDirection GetSwipeDirection(engine::Vector2 start, engine::Vector2 end);
     // The template once loaded, on a later frame; null for an unknown path.
     void LoadTemplateAsync(const std::string& path, std::function<void(const engine::Template*)> callback);
     SceneController* GetSceneController() const;
@@ -186,31 +155,18 @@ public:
     void FireAnalyticsEvent(const std::string& eventName, const nlohmann::ordered_json& parameters) override;
     void SendPushPayload(const std::string& json) const;
 
-    // Events.
-    engine::Event<> OnTokenReceived;
-    engine::Event<> OnCounterPercentage;
-    // Log-out, before the switch to the login scene: each feature drops what was this user's.
-    engine::Event<> OnLogout;
-    // A copy's showcase or vault mark, or a design's wish-list mark, changed on the full card
-    // (added, the card): lists that show the card update their own copies.
-    engine::Event<bool, const Card&> ShowcaseAction;
-    engine::Event<bool, const Card&> KeepsafeAction;
-    engine::Event<bool, const Card&> WishListAction;
 
     // Start-up state.
     // The hub's collaborators, owned here and lent out.
     DataHandler* Data() const { return dataHandler.get(); }
     HubCollectionCache* CollectionCache() const { return collectionCache.get(); }
     const std::shared_ptr<TimeStamps>& Timestamps() const { return timestamps; }
-    ChatSession* Chat() const { return chatSession.get(); }
-    void SetChatSession(std::unique_ptr<ChatSession> session);
     PlaySoundManager* Sounds() const { return soundManager.get(); }
     void SetSoundManager(std::unique_ptr<PlaySoundManager> player);
     DeepLinkState& DeepLinks() { return deepLinkManager; }
     void SetHttpClientFactory(std::function<std::unique_ptr<engine::HttpClient>()> factory);
     void SetDataHandler(std::unique_ptr<DataHandler> data);
     void SetAPIHandler(APIHandler* api);
-    engine::GameObject* CurrentSpinner() const { return loadingSpinner.Current(); }
 
     // The start's progress.
     bool IsInitialised() const { return isInstalize; }
@@ -235,13 +191,10 @@ public:
     const std::optional<DailyRewardsStatus>& DailyReward() const { return dailyRewardStatus; }
     void SetDailyReward(std::optional<DailyRewardsStatus> status) { dailyRewardStatus = std::move(status); }
 
-    const HubChatChannels& Channels() const { return chatChannels; }
-    void SetChannels(HubChatChannels names) { chatChannels = std::move(names); }
 
     const HubArt& Art() const { return art; }
     HubArt& ArtToFill() { return art; }  // for the launch downloads and tests that stand in for them
 
-    static constexpr const char* LoadingBarTemplate = "Prefabs/Common/Loading_new_Animation";
 
 protected:
     void Awake() override;
@@ -264,6 +217,9 @@ private:
     engine::Task WaitForTemplate(std::shared_ptr<engine::ResourceRequest> request,
                                  std::function<void(const engine::Template*)> callback);
     void CountDailyReward();
+    // The narrow services screens reach instead of the hub: on at Awake, off when it goes.
+    void AttachServices();
+    void DetachServices();
 
     bool _isDuplicate = false;
     static inline engine::Ref<GameManager> _Instance;
@@ -277,7 +233,6 @@ private:
     engine::Ref<APIHandler> apiHandler;
     DeepLinkState deepLinkManager;  // the router's launch state; the router offers PayloadRouter
     std::unique_ptr<PlaySoundManager> soundManager;  // made when the hub wakes, unless set before
-    std::unique_ptr<ChatSession> chatSession;  // while a chat screen is open
     std::unique_ptr<HubMediaCache> mediaCache;
     // The collection tree and album list (allCollections, allgroups, albums, ...).
     std::unique_ptr<HubCollectionCache> collectionCache;
@@ -294,11 +249,7 @@ private:
     std::vector<TeamDetailsModel> allTeams;
     bool isAvatarsAPICalled = false;
     std::string avatarBucketUrl;
-    LoadingSpinner loadingSpinner;
-    HubChatChannels chatChannels;
     HubArt art;
-    std::string oneChat = "NO";
-    std::string groupChat = "NO";
     engine::Ref<StoragePermissionFlow> _storagePermission;
     // The callbacks of the GetCollection and GetAlbum calls under way, each run once; a load
     // that fails answers them too (GameManagerCaches.cpp).

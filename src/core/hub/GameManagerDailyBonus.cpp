@@ -1,6 +1,7 @@
 #include "src/core/hub/GameManager.h"
+#include "src/core/services/PopUps.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
 #include "src/core/seams/VipStatus.h"
 
@@ -16,7 +17,7 @@ void GameManager::EnableVIP(int seconds) {
     if (VipStatus* vip = Offered<VipStatus>()) vip->StartVIP(time);
     CallDailyBonusRemainingTimeAPI();
     SetHomeVIPItem();
-    if (engine::GameObject* parent = PopUpParent()) {
+    if (engine::GameObject* parent = PopUps::Current().Parent()) {
         if (engine::GameObject* popUp = engine::Resources::Instantiate("Prefabs/DailyBonus/VIPPopUp", parent))
             popUp->SetAsLastSibling();
     }

@@ -1,5 +1,5 @@
 #include "src/core/hub/GameManager.h"
-#include "src/core/hub/Registration.h"
+#include "src/model/Registration.h"
 
 #include "src/core/DataHandler.h"
 #include "src/core/analytics/AnalyticsManager.h"

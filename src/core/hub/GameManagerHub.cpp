@@ -2,7 +2,7 @@
 
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/DataHandler.h"
-#include "src/core/hub/ChatSession.h"
+#include "src/core/services/CollectionCache.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/SceneController.h"
@@ -24,8 +24,6 @@ void GameManager::SetAPIHandler(APIHandler* api) { apiHandler = api; }
 
 void GameManager::SetDataHandler(std::unique_ptr<DataHandler> data) { dataHandler = std::move(data); }
 
-void GameManager::SetChatSession(std::unique_ptr<ChatSession> session) { chatSession = std::move(session); }
-
 void GameManager::SetSoundManager(std::unique_ptr<PlaySoundManager> player) { soundManager = std::move(player); }
 
 void GameManager::SetHttpClientFactory(std::function<std::unique_ptr<engine::HttpClient>()> factory) {
@@ -35,6 +33,8 @@ void GameManager::SetHttpClientFactory(std::function<std::unique_ptr<engine::Htt
 void GameManager::InvokeUpdateXP(float delay) {
     engine::Invoke(*this, "UpdateXP", delay, [this] { UpdateXP(); });
 }
+
+void GameManager::RaiseCounterPercentage() { CollectionCache::Current().OnCounterPercentage.Raise(); }
 
 void GameManager::PostToMainThread(std::function<void()> action) { MainThreadQueue::Enqueue(std::move(action)); }
 

@@ -1,5 +1,6 @@
 #include "src/core/hub/GameManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/core/services/Session.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ScreenOffers.h"
 
 #include "src/base/AppConfig.h"
@@ -18,7 +19,7 @@ void GameManager::Logout() {
     UIManager* ui = UIManager::Instance();
     if (ui && ui->alertViewController()) ui->alertViewController()->ClearAlertQueue();
     // The next user starts without this user's countdowns.
-    OnLogout.Raise();
+    Session::Current().OnLogout.Raise();
     dailyRewardStatus.reset();
     if (ui) ui->LogoutAction();
     DeletCollectionData();

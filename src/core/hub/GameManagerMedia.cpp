@@ -1,4 +1,5 @@
 #include "src/core/hub/GameManager.h"
+#include "src/core/services/Spinner.h"
 
 #include "src/base/AppConfig.h"
 #include "src/net/APIHandler.h"
@@ -173,7 +174,7 @@ void GameManager::DownloadFile(const std::string& URL, const std::string& FilePa
     }
     engine::Ref<engine::GameObject> spinner;
     if (spinnerParent && !cached && !spinnerParent->FindChild("Loading_new_Animation(Clone)")) {
-        spinner = engine::Resources::Instantiate(LoadingBarTemplate, spinnerParent);
+        spinner = engine::Resources::Instantiate(Spinner::TEMPLATE, spinnerParent);
         if (spinner) spinner->SetName("Loading_new_Animation(Clone)");
     }
     if (!callback && spinner) {

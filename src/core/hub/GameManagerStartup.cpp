@@ -1,4 +1,5 @@
 #include "src/core/hub/GameManager.h"
+#include "src/core/services/Session.h"
 
 #include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"
@@ -7,7 +8,7 @@
 #include "src/core/TimeStamps.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/analytics/CrashAndPushServices.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HubStartup.h"
 #include "src/core/seams/PushNotifications.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -47,7 +48,7 @@ void GameManager::Initialize() {
     }
 
     // The features' long-lived parts: the VIP countdown, achievements, notification pop-ups.
-    if (HubStartup* startup = Offered<HubStartup>()) startup->Initialize(*this);
+    if (HubStartup* startup = Offered<HubStartup>()) startup->Initialize(gameObject());
 
     timestamps = TimeStamps::Read();
     NavigationServices::Current().timestamps = timestamps;
@@ -69,7 +70,7 @@ void GameManager::StartCrashAndPushServices() {
 }
 
 void GameManager::GameLaunchAPIs() {
-    if (IsTokenAvailable()) OnTokenReceived.Raise();
+    if (IsTokenAvailable()) Session::Current().OnTokenReceived.Raise();
 }
 
 bool GameManager::IsTokenAvailable() const {
@@ -77,7 +78,7 @@ bool GameManager::IsTokenAvailable() const {
     return token && token->isLoggedIn;
 }
 
-void GameManager::TokenReceived() { OnTokenReceived.Raise(); }
+void GameManager::TokenReceived() { Session::Current().OnTokenReceived.Raise(); }
 
 void GameManager::UpdateXP() {
     if (dataHandler) dataHandler->CheckForLevelUp();

@@ -1,7 +1,7 @@
 #include "src/core/hub/HubTemplates.h"
 
 #include "src/core/hub/GameManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HubStartup.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/ui/Theme.h"

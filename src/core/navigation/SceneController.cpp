@@ -22,10 +22,11 @@ void SceneController::SwitchScene(SceneType sceneId, OptionalTable data) {
         engine::Log::Info("navigation", std::string(SceneTypeName(sceneId)) + " is already on screen; no switch");
         return;
     }
-    if (ui) ui->DismissAllSubviews({});
     PreviousScene = CurrentScene;
     CurrentScene = sceneId;
     Data = SceneData{sceneId, PreviousScene, std::move(data)};
+    // After the switch is recorded: the screen being left can tell that it goes.
+    if (ui) ui->DismissAllSubviews({});
     engine::Trace::Record("switch", std::string(SceneTypeName(sceneId)));
     engine::SceneManager::LoadSceneAsync(static_cast<int>(SceneType::Transition), engine::LoadSceneMode::Single);
 }

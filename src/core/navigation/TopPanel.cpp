@@ -2,8 +2,8 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
+#include "src/core/services/Session.h"
 #include "src/model/UserDetailsResponseModel.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/UIManager.h"
@@ -57,8 +57,7 @@ void TopPanel::Start() {
     UIManager* ui = UIManager::Instance();
     if (ui && ui->GetCurrentScreenID() != ScreenId::None) SetTrigger(START_TRIGGER);
     engine::Invoke(*this, LAUNCH_EVENT, LAUNCH_DELAY, [this] { LaunchAnimation(); });
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && hub->IsTokenAvailable()) SetView();
+    if (Session::Current().IsTokenAvailable()) SetView();
 }
 
 void TopPanel::SetImage(ButtonSide side, TopBarImages image) {

@@ -2,7 +2,8 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/AppStart.h"
+#include "src/core/services/Spinner.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -53,8 +54,7 @@ bool TransitionRunning() {
 }
 
 bool LoaderRunning() {
-    const GameManager* hub = GameManager::GetInstance();
-    return hub && hub->IsLoaderIsRunning();
+    return Spinner::Current().IsRunning();
 }
 
 TopPanel* SceneTopPanel() {
@@ -81,8 +81,7 @@ bool CloseOpenDrawer() {
 
 void AndroidBack::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    const GameManager* hub = GameManager::GetInstance();
-    if (!hub || !hub->IsGameLaunched()) return;
+    if (!AppStart::Current().IsGameLaunched()) return;
     OnBackKey();
 }
 

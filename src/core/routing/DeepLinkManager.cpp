@@ -1,5 +1,5 @@
 #include "src/core/routing/DeepLinkManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 
 #include "src/base/AppConfig.h"
 #include "src/core/DataHandler.h"

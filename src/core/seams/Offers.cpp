@@ -1,4 +1,4 @@
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PushNotifications.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/core/seams/VipStatus.h"

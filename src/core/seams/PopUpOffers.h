@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/hub/HubTypes.h"
+#include "src/core/services/PopUps.h"
 #include "src/model/CoverType.h"
 #include "src/model/PackDetail.h"
 

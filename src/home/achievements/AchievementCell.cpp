@@ -1,12 +1,12 @@
 #include "src/home/achievements/AchievementCell.h"
 
+#include "src/core/services/MediaCache.h"
 #include "src/home/achievements/AchievementController.h"
 #include "src/home/achievements/AllAchievementTierPopup.h"
 #include "src/home/achievements/BadgeCellView.h"
 #include "src/home/quests/QuestClaimSupport.h"
 #include "src/home/quests/QuestRules.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 
 #include "engine/resources/Resources.h"
 
@@ -22,8 +22,7 @@ void AchievementCell::OnLoad(const Achievement& item) {
     }
     if (title) title->SetText(UpperCase(item.name));
     const std::string activity = LowerCase(item.activity);
-    if (GameManager* hub = GameManager::GetInstance())
-        if (auto sprite = hub->GetModuleSprite(activity); sprite && thumbnail) thumbnail->SetSprite(sprite);
+    if (auto sprite = MediaCache::Current().GetModuleSprite(activity); sprite && thumbnail) thumbnail->SetSprite(sprite);
     if (thumbnailGlyph) {
         const auto badge = AchievementController::Instance()
                                ? AchievementController::Instance()->GetAchievementTierIcon("bronze", activity)

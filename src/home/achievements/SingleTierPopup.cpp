@@ -1,12 +1,13 @@
 #include "src/home/achievements/SingleTierPopup.h"
 
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/Spinner.h"
 #include "src/home/achievements/AchievementRules.h"
 #include "src/home/achievements/BadgeCellView.h"
 #include "src/home/quests/QuestClaimSupport.h"
 #include "src/home/quests/QuestRules.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
@@ -45,8 +46,7 @@ void SingleTierPopup::AddReward(const AchievementReward& reward) const {
     if (!item) return;
     const CommonRewardType type = reward.RewardType();
     if (auto* picture = item->GetComponent<engine::Image>()) {
-        if (GameManager* hub = GameManager::GetInstance())
-            if (auto sprite = hub->GetRewardSprite(type)) picture->SetSprite(sprite);
+        if (auto sprite = MediaCache::Current().GetRewardSprite(type)) picture->SetSprite(sprite);
     }
     // The template: the count at the first child's first child, the glyph as the second child.
     if (item->childCount() > 1)
@@ -76,13 +76,12 @@ void SingleTierPopup::ClaimApi() {
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && CurrentTopCanvas()) hub->StartLoadingSpinner(*CurrentTopCanvas());
+    if (CurrentTopCanvas()) Spinner::Current().Start(*CurrentTopCanvas());
     // No second claim while this one is out.
     if (ClaimButton) ClaimButton->SetInteractable(false);
     HomeAPI(api).ClaimAchievement(true, achievement_id, badgeData.tier_type,
                           [self = engine::Ref<SingleTierPopup>(this)](bool success, bool) {
-                              if (GameManager* current = GameManager::GetInstance()) current->StopLoadingSpinner();
+                              Spinner::Current().Stop();
                               if (self) self->OnClaimReply(success);
                           });
 }

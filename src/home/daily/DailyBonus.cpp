@@ -3,10 +3,12 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Session.h"
+#include "src/core/services/Spinner.h"
 #include "src/home/daily/DailyRewardsCountdown.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/home/daily/DailyRewardsResponseData.h"
@@ -32,16 +34,15 @@ void DailyBonus::SetHomeVIPItem() {
 void DailyBonus::CallDailyBonusRemainingTimeAPI() { FetchStatus(nullptr); }
 
 void DailyBonus::FetchStatus(std::function<void(const DailyRewardsStatus*)> then) {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub || !hub->GetAPIHandler()) {
+    if (!GameServices::Current().api()) {
         if (then) then(nullptr);
         return;
     }
-    HomeAPI(hub->GetAPIHandler()).GetDailyRewardsRemainingTime([self = engine::Ref(hub), then = std::move(then)](
+    HomeAPI(GameServices::Current().api()).GetDailyRewardsRemainingTime([then = std::move(then)](
                                                       bool success, std::optional<DailyRewardsResponseData> data,
                                                       std::string timestamp) {
-        MainThreadQueue::Enqueue([self, then, success, data = std::move(data), timestamp = std::move(timestamp)]() mutable {
-            if (!self || !success || !data) {
+        MainThreadQueue::Enqueue([then, success, data = std::move(data), timestamp = std::move(timestamp)]() mutable {
+            if (!success || !data) {
                 if (then) then(nullptr);
                 return;
             }
@@ -53,32 +54,29 @@ void DailyBonus::FetchStatus(std::function<void(const DailyRewardsStatus*)> then
             status.reward_type = data->reward_type;
             status.reward_multiplier = data->multiplier;
             status.isClaimOn = DailyRewardsCountdown::IsOver(left);
-            self->SetDailyReward(status);
+            Session::Current().SetDailyReward(status);
             if (HomeView* home = GetHomeViewRef()) home->SetRewardsPanel(status);
-            if (then) then(&*self->DailyReward());
+            if (then) then(&*Session::Current().DailyReward());
         });
     });
 }
 
 void DailyBonus::CallDailyBonusUpdateAPI(StatusCallback callback) {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
-    SceneHandler* scene = hub->GetSceneHandler();
-    if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
-    if (!hub->GetAPIHandler()) return hub->StopLoadingSpinner();
-    HomeAPI(hub->GetAPIHandler()).UpdateDailyRewards(true, [self = engine::Ref(hub), callback = std::move(callback)](
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
+    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
+    if (!GameServices::Current().api()) return Spinner::Current().Stop();
+    HomeAPI(GameServices::Current().api()).UpdateDailyRewards(true, [callback = std::move(callback)](
                                                   bool success, std::optional<RemainingHours> next, int rewards,
                                                   bool isTimeout) {
-        MainThreadQueue::Enqueue([self, callback, success, next, rewards, isTimeout] {
-            if (!self) return;
-            self->StopLoadingSpinner();
+        MainThreadQueue::Enqueue([callback, success, next, rewards, isTimeout] {
+            Spinner::Current().Stop();
             if (!success && isTimeout) return ShowTimeoutAlert([callback] { ReloadClaim(callback); });
-            if (!success || !next || !self->DailyReward()) return;
-            DailyRewardsStatus status = *self->DailyReward();
+            if (!success || !next || !Session::Current().DailyReward()) return;
+            DailyRewardsStatus status = *Session::Current().DailyReward();
             status.remainingTime = DailyRewardsCountdown::Settled(*next);
             status.isClaimOn = false;
             status.reward_value = rewards;
-            self->SetDailyReward(status);
+            Session::Current().SetDailyReward(status);
             if (HomeView* home = GetHomeViewRef()) home->SetRewardsPanel(status);
             if (callback) callback(status);
         });
@@ -98,8 +96,7 @@ void DailyBonus::RefreshUserCoins() {
     DataHandler* data = GameServices::Current().data();
     if (!data) return;
     data->GetUpdatedUserDetails(false, [](std::optional<UserDetailsResponseModel> user) {
-        GameManager* hub = GameManager::GetInstance();
-        SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+        SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
         if (user && scene && scene->topPanel) scene->topPanel->SetView();
         if (HomeView* home = GetHomeViewRef(); home && user) home->UpdateUserDetails(&*user);
     });

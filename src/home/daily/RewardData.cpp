@@ -1,15 +1,17 @@
 #include "src/home/daily/RewardData.h"
+#include "src/core/navigation/NavigationServices.h"
+#include "src/core/services/Session.h"
+#include "src/core/services/Spinner.h"
 #include "src/home/daily/DailyBonus.h"
 #include "src/home/onboarding/OnBoardingView.h"
 #include "src/core/seams/VipStatus.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
 #include "src/ui/ShownObject.h"
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/home/daily/DailyRewardsCountdown.h"
@@ -28,16 +30,14 @@ constexpr char COUNT_DOWN[] = "CountDown";
 constexpr int CLAIM_TOUR_STEP = 3;
 
 TopPanel* TopBar() {
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
     return scene && scene->topPanel ? scene->topPanel.get() : nullptr;
 }
 
 }  // namespace
 
 void RewardData::Listen() {
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && hub->DailyReward()) SetView(*hub->DailyReward());
+    if (Session::Current().DailyReward()) SetView(*Session::Current().DailyReward());
     if (TopPanel* bar = TopBar()) {
         _coinsCounted = bar->OnCoinsCountCompleted.Subscribe([this] {
             SetShown(particleObect, false);
@@ -123,10 +123,9 @@ void RewardData::RewardsTapAction() {
     }
     SetShown(timerPanel, true);
     SetCoinsText(DailyRewardsCountdown::WAITING_TEXT);
-    GameManager* hub = GameManager::GetInstance();
-    if (TopPanel* bar = TopBar(); hub && bar) hub->StartLoadingSpinner(bar->gameObject());
-    if (hub) {
-        hub->CallDailyBonusUpdateAPI([self = engine::Ref<RewardData>(this)](const DailyRewardsStatus& status) {
+    if (TopPanel* bar = TopBar(); bar) Spinner::Current().Start(bar->gameObject());
+    {
+        Session::Current().CallDailyBonusUpdateAPI([self = engine::Ref<RewardData>(this)](const DailyRewardsStatus& status) {
             if (self) self->OnClaimed(status);
         });
     }
@@ -137,7 +136,7 @@ void RewardData::RewardsTapAction() {
 }
 
 void RewardData::OnClaimed(const DailyRewardsStatus& status) {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
     hours = status.remainingTime.h;
     minutes = status.remainingTime.m;
     seconds = status.remainingTime.s;
@@ -148,8 +147,7 @@ void RewardData::OnClaimed(const DailyRewardsStatus& status) {
         data->AddLocalUserScore(CommonRewardType::Coins, status.reward_value, "DailyRewards", false);
     AnalyticsManager::FireAnalyticsEvent(
         "DailyRewards", {{"Multiplier", status.reward_multiplier}, {"Amount", status.reward_value}, {"Type", "Coins"}});
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && hub->DailyReward()) SetView(*hub->DailyReward());
+    if (Session::Current().DailyReward()) SetView(*Session::Current().DailyReward());
     const UserDetailsResponseModel* user = GameServices::Current().user();
     if (user && user->on_boarding_v2 == 0) OnBoardingView::NextStep();
 }

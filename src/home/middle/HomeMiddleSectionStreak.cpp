@@ -1,13 +1,13 @@
 // The login streak of the middle section: the strip, the pop-up of the open day and its claim.
-#include "src/core/hub/HubSpinner.h"
 #include "src/home/middle/HomeMiddleSectionView.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/seams/PackReveal.h"
+#include "src/core/services/Spinner.h"
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/home/achievements/AchievementController.h"
@@ -34,8 +34,7 @@ std::vector<StreakDailyRewardModel>* Days() {
 }
 
 SceneHandler* Scene() {
-    GameManager* hub = GameManager::GetInstance();
-    return hub ? hub->GetSceneHandler() : nullptr;
+    return NavigationServices::Current().GetSceneHandler();
 }
 
 engine::GameObject* TopBarObject() {
@@ -44,8 +43,7 @@ engine::GameObject* TopBarObject() {
 }
 
 void StartSpinner() {
-    GameManager* hub = GameManager::GetInstance();
-    if (engine::GameObject* bar = TopBarObject(); hub && bar) hub->StartLoadingSpinner(*bar);
+    if (engine::GameObject* bar = TopBarObject(); bar) Spinner::Current().Start(*bar);
 }
 
 // Announces an achievement tier ready to claim, once the streak has had its turn.
@@ -104,13 +102,13 @@ void HomeMiddleSectionView::OnRewardClaim(int order) {
                                        bool ok, std::optional<PackDetail> pack,
                                        std::optional<std::vector<Card>> cards, bool isTimeout) {
         if (self) return self->OnClaimReply(order, ok, std::move(pack), std::move(cards), isTimeout);
-        StopHubSpinner();
+        Spinner::Current().Stop();
     });
 }
 
 void HomeMiddleSectionView::OnClaimReply(int order, bool success, std::optional<PackDetail> pack,
                                          std::optional<std::vector<Card>> cards, bool isTimeout) {
-    StopHubSpinner();
+    Spinner::Current().Stop();
     StreakDailyRewardModel* day = DayOf(order);
     if (!success) {
         // Offered again at the next showing of the strip.
@@ -149,7 +147,7 @@ void HomeMiddleSectionView::ReloadClaim(int order) {
     // The days again, before the claim: a claim whose reply was lost may have gone through.
     UserAPI(api).GetStreakRewards([self = engine::Ref<HomeMiddleSectionView>(this), order](
                               bool ok, std::vector<StreakDailyRewardModel> fresh) {
-        StopHubSpinner();
+        Spinner::Current().Stop();
         if (!self || !ok) return;
         auto it = std::find_if(fresh.begin(), fresh.end(), [order](const auto& day) { return day.order == order; });
         if (it != fresh.end() && it->enabled && !it->claimed) return self->OnRewardClaim(order);

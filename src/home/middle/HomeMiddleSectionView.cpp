@@ -1,6 +1,6 @@
 #include "src/home/middle/HomeMiddleSectionView.h"
 #include "src/home/onboarding/OnBoardingView.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
 #include "src/core/seams/HomeServices.h"
 

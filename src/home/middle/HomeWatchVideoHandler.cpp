@@ -2,13 +2,13 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubSpinner.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/seams/RewardedAds.h"
+#include "src/core/services/Spinner.h"
 #include "src/home/middle/HomeMiddleSectionPulse.h"
 #include "src/home/middle/HomeMiddleSectionText.h"
 #include "src/home/middle/HomeMiddleSectionView.h"
@@ -74,24 +74,23 @@ void HomeWatchVideoHandler::ClaimOfferWallCoins() {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     ShowOfferWallLook();
     PulseRewardTile(transform());
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
-    if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
+    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
     engine::Invoke(*this, "ClaimRewards", CLAIM_WAIT, [this] { ClaimRewards(); });
 }
 
 void HomeWatchVideoHandler::ClaimRewards() {
     DataHandler* data = GameServices::Current().data();
-    if (!data) return StopHubSpinner();
+    if (!data) return Spinner::Current().Stop();
     data->GetUpdatedUserDetails(true, [self = engine::Ref<HomeWatchVideoHandler>(this)](
                                           std::optional<UserDetailsResponseModel> user) {
         if (self) return self->OnUserRecord(std::move(user));
-        StopHubSpinner();
+        Spinner::Current().Stop();
     });
 }
 
 void HomeWatchVideoHandler::OnUserRecord(std::optional<UserDetailsResponseModel> user) {
-    StopHubSpinner();
+    Spinner::Current().Stop();
     if (!user) return;
     const int amount = Claimable(*user);
     if (amount <= 0) {
@@ -105,7 +104,7 @@ void HomeWatchVideoHandler::OnUserRecord(std::optional<UserDetailsResponseModel>
     if (!api) return;
     HomeAPI(api).ClaimOfferWallCurrency([self = engine::Ref<HomeWatchVideoHandler>(this), amount, record = *user](
                                     bool ok, std::optional<Score> score) mutable {
-        StopHubSpinner();
+        Spinner::Current().Stop();
         if (!ok || !score) return;
         if (self) self->SetCanClaim(false);
         DataHandler* data = GameServices::Current().data();

@@ -4,9 +4,9 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Session.h"
 #include "src/home/screen/HomeModulesController.h"
 #include "src/home/screen/HomeView.h"
 #include "src/ui/PointerPlacement.h"
@@ -176,7 +176,7 @@ void OnBoardingView::EndTour() {
     HideAll();
     SetDimming(false);
     SetModuleScrolling(true);
-    if (GameManager* hub = GameManager::GetInstance()) hub->OnBoardingLastStep(END_STEP_COUNT);
+    Session::Current().OnBoardingLastStep(END_STEP_COUNT);
 }
 
 void OnBoardingView::EnableHand() {
@@ -232,7 +232,7 @@ void OnBoardingView::SendStep(std::function<void()> onSuccess) {
         MainThreadQueue::Enqueue([self, step, ok, onSuccess] {
             if (!self) return;  // the home scene was left while the step was out
             if (ok) {
-                if (DataHandler* current = Data(); current && current->userDataModel)
+                if (DataHandler* current = Data(); current->userDataModel)
                     current->userDataModel->on_boarding_step_count_v2 = step;
                 onSuccess();
             }

@@ -1,13 +1,14 @@
 #include "src/home/profile/ProfilePicSelectionController.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/GameServices.h"
+
 
 #include "engine/core/World.h"
 
 namespace game {
 
 void ProfilePicSelectionController::OnCancelButtonAction() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(ESoundEffect::generic_tap);
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     engine::Destroy(gameObject());
 }
 

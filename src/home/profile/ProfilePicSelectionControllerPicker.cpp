@@ -1,10 +1,12 @@
 #include "src/home/profile/ProfilePicSelectionControllerPicker.h"
 
 #include "src/core/DataHandler.h"
+#include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/HubMediaCache.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/net/AccountModels.h"
 
@@ -61,26 +63,24 @@ void ProfilePicSelectionPicker::Start() {
 }
 
 void ProfilePicSelectionPicker::OnRetryButtonAction() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(ESoundEffect::generic_tap);
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     FetchAvatars();
 }
 
 void ProfilePicSelectionPicker::FetchAvatars() {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub || _fetching) return;
+    if (_fetching) return;
     if (fetchFailed) fetchFailed->SetActive(false);
     _fetching = true;
-    hub->AskAvatarsAgain();  // the stamp is asked for again
-    hub->StartLoadingSpinner(gameObject());
-    hub->DownloadAvatarImages([self = engine::Ref<ProfilePicSelectionPicker>(this)](bool ok) {
+    MediaCache::Current().AskAvatarsAgain();  // the stamp is asked for again
+    Spinner::Current().Start(gameObject());
+    MediaCache::Current().DownloadAvatarImages([self = engine::Ref<ProfilePicSelectionPicker>(this)](bool ok) {
         if (self) self->OnAvatarsFetched(ok);
     });
 }
 
 void ProfilePicSelectionPicker::OnAvatarsFetched(bool ok) {
     _fetching = false;
-    GameManager* hub = GameManager::GetInstance();
-    if (hub) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
     // A failed fetch still lists the pictures an earlier one left; with none it is a failure.
     const std::vector<std::string> names = AvatarFiles();
     if (!ok) engine::Log::Warning("ProfilePicSelection", "the avatar set could not be fetched");
@@ -88,7 +88,7 @@ void ProfilePicSelectionPicker::OnAvatarsFetched(bool ok) {
         if (fetchFailed) fetchFailed->SetActive(true);
         return;
     }
-    getImages(hub ? hub->AvatarBucketUrl() : std::string(), names);
+    getImages(MediaCache::Current().AvatarBucketUrl(), names);
     ListAvatars();
 }
 
@@ -159,8 +159,7 @@ std::string ProfilePicSelectionPicker::FileNameOf(const std::string& picture) {
 }
 
 void ProfilePicSelectionPicker::OnSaveButtonAction() {
-    GameManager* hub = GameManager::GetInstance();
-    if (hub) hub->PlaySound(ESoundEffect::generic_tap);
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     if (_onSelect) _onSelect(currentSelectedPic);
     SaveProfilePic();
     engine::Destroy(gameObject());
@@ -169,9 +168,8 @@ void ProfilePicSelectionPicker::OnSaveButtonAction() {
 // The local record takes the choice at once; a refused save puts the old picture back, in
 // the record and at the opener.
 void ProfilePicSelectionPicker::SaveProfilePic() const {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub || !hub->Data() || !hub->Data()->userDataModel) return;
-    UserDetailsResponseModel& user = *hub->Data()->userDataModel;
+    if (!GameServices::Current().data() || !GameServices::Current().data()->userDataModel) return;
+    UserDetailsResponseModel& user = *GameServices::Current().data()->userDataModel;
     if (currentSelectedPic.empty() && user.profile_picture.empty()) return;
     if (currentSelectedPic == user.profile_picture) return;
     const std::string previous = user.profile_picture;
@@ -180,19 +178,17 @@ void ProfilePicSelectionPicker::SaveProfilePic() const {
     const bool onProfile = ui && ui->GetCurrentScreenID() == ScreenId::Profile;
     const bool socialSends = user.source == "Social" && (onProfile || (_isSignUpOpen && _isSignUpOpen()));
     if (user.source != "Email" && user.source != "Guest" && !socialSends) return;
-    if (!hub->GetAPIHandler()) return;
+    if (!GameServices::Current().api()) return;
     const nlohmann::ordered_json attributes = {{UserDetailsRequestKeys::profile_picture, currentSelectedPic},
                                                {UserDetailsRequestKeys::source, user.source}};
     const FormFields form = {{UserRequestKeys::attributes, attributes.dump()}};
-    const engine::Ref<GameManager> owner(hub);
-    hub->GetAPIHandler()->UpdateUserDetails(form, {}, "", "", true,
-                                       [owner, previous, chosen = currentSelectedPic, onSelect = _onSelect](bool ok) {
-        if (!owner) return;
-        owner->StopLoadingSpinner();
+    GameServices::Current().api()->UpdateUserDetails(form, {}, "", "", true,
+                                       [previous, chosen = currentSelectedPic, onSelect = _onSelect](bool ok) {
+        Spinner::Current().Stop();
         if (ok) return;
-        if (owner->Data() && owner->Data()->userDataModel &&
-            owner->Data()->userDataModel->profile_picture == chosen)
-            owner->Data()->userDataModel->profile_picture = previous;
+        if (GameServices::Current().data() && GameServices::Current().data()->userDataModel &&
+            GameServices::Current().data()->userDataModel->profile_picture == chosen)
+            GameServices::Current().data()->userDataModel->profile_picture = previous;
         if (onSelect) onSelect(previous);
     });
 }

@@ -1,7 +1,8 @@
 #include "src/home/profile/ProfilePicView.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/GameServices.h"
 #include "src/core/mediacache/HubMediaCache.h"
+#include "src/core/services/MediaCache.h"
 #include "src/home/profile/ProfilePicSelectionControllerPicker.h"
 
 #include <utility>
@@ -18,7 +19,7 @@ void ProfilePicView::SetView() {
     if (avatarPic && defaultImage) avatarPic->SetSprite(defaultImage);
     // The own account's pictures are the avatar folder's files, looked up by file name.
     const std::string name = ProfilePicSelectionPicker::FileNameOf(dataModel.imageUrl);
-    if (auto sprite = GameManager::CreateSprite(HubMediaCache::AvatarPicsPath(), name); sprite && avatarPic)
+    if (auto sprite = MediaCache::CreateSprite(HubMediaCache::AvatarPicsPath(), name); sprite && avatarPic)
         avatarPic->SetSprite(std::move(sprite));
     OnEnableToggle();
 }
@@ -28,7 +29,7 @@ void ProfilePicView::OnEnableToggle() {
 }
 
 void ProfilePicView::OnTapAction() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->PlaySound(ESoundEffect::generic_tap);
+    GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     dataModel.isSelected = true;
     OnEnableToggle();
     if (_controller) _controller->OnSelectCell(*this, true);

@@ -1,12 +1,13 @@
 #include "src/home/profile/ProfileTeamEditPanel.h"
 
 #include "src/core/chrome/AvatarPicture.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/Spinner.h"
 
 #include "src/base/AppConfig.h"
 #include "src/base/FileEncryptor.h"
 #include "src/base/JsonRecord.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/net/APIHandler.h"
 #include "src/net/AccountModels.h"
 
@@ -33,9 +34,7 @@ void TeamCell::SetView(const TeamDetailsModel& team, TeamEditPanelView* panel) {
     if (nameText) nameText->SetText(team.FullTeamName());
     const UserDetailsResponseModel* user = GameServices::Current().user();
     if (selected) selected->SetActive(user && IsUsersTeam(team, user->team_id));
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
-    hub->GetTeamLogo(std::to_string(team.id), [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> sprite) {
+    MediaCache::Current().GetTeamLogo(std::to_string(team.id), [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> sprite) {
         if (self && self->logo) ShowFetchedPicture(*self->logo, std::move(sprite));
     });
 }
@@ -99,10 +98,9 @@ void TeamEditPanelView::OnSaveAction() {
     const FormFields form = {{UserRequestKeys::attributes, attributes.dump()}};
     _saving = true;
     if (saveButton) saveButton->SetInteractable(false);
-    GameManager* hub = GameManager::GetInstance();
-    if (hub) hub->StartLoadingSpinner(gameObject());
+    Spinner::Current().Start(gameObject());
     api->UpdateUserDetails(form, {}, "", "", true, [self = engine::Ref(this), team](bool ok) {
-        if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+        Spinner::Current().Stop();
         if (!self) return;
         self->_saving = false;
         if (self->saveButton) self->saveButton->SetInteractable(true);

@@ -5,8 +5,10 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/Session.h"
+#include "src/core/services/Spinner.h"
 #include "src/home/achievements/AchievementCell.h"
 #include "src/home/achievements/AchievementController.h"
 #include "src/home/profile/ProfileCounters.h"
@@ -54,17 +56,16 @@ void ProfileView::Start() {
             [self = engine::Ref(this)](const std::string& achievementId, const std::string& tierType) {
                 if (self) self->ClaimAction(achievementId, tierType);
             });
-    GameManager* hub = GameManager::GetInstance();
-    if (hub) hub->StartLoadingSpinner(*TopCanvas());
+    Spinner::Current().Start(*TopCanvas());
     if (DataHandler* data = GameServices::Current().data()) {
         data->GetUpdatedUserDetails(true, [self = engine::Ref(this)](std::optional<UserDetailsResponseModel> user) {
             MainThreadQueue::Enqueue([self, user = std::move(user)]() mutable {
                 if (self) return self->OnUserRecord(std::move(user));
-                if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+                Spinner::Current().Stop();
             });
         });
-    } else if (hub) {
-        hub->StopLoadingSpinner();
+    } else {
+        Spinner::Current().Stop();
     }
     AchievementsTabSelection();
     if (SceneHandler) SceneHandler->OnSceneLoaded();
@@ -79,9 +80,8 @@ void ProfileView::OnDestroy() {
 }
 
 void ProfileView::OnUserRecord(std::optional<UserDetailsResponseModel> user) {
-    GameManager* hub = GameManager::GetInstance();
     if (!user) {
-        if (hub) hub->StopLoadingSpinner();
+        Spinner::Current().Stop();
         return;
     }
     DataHandler* data = GameServices::Current().data();
@@ -93,9 +93,8 @@ void ProfileView::OnUserRecord(std::optional<UserDetailsResponseModel> user) {
 }
 
 void ProfileView::SetView(const UserDetailsResponseModel& user) {
-    GameManager* hub = GameManager::GetInstance();
-    if (hub) {
-        hub->GetTeamLogo(user.team_id, [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> sprite) {
+    {
+        MediaCache::Current().GetTeamLogo(user.team_id, [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> sprite) {
             if (self && self->teamLogo) ShowFetchedPicture(*self->teamLogo, std::move(sprite));
         });
     }
@@ -107,7 +106,7 @@ void ProfileView::SetView(const UserDetailsResponseModel& user) {
     SetText(tradesText, std::to_string(user.score.trades));
     SetText(achievementsText, std::to_string(user.badge_count));
     if (profilePic && !user.profile_picture.empty()) ChangeImage(user.profile_picture);
-    if (hub) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 void ProfileView::OnScoreUpdate(CommonRewardType type, int total) {
@@ -211,12 +210,11 @@ engine::Task ProfileView::ScrollTo(float y) {
 
 void ProfileView::ShowcaseAPI() {
     APIHandler* api = GameServices::Current().api();
-    GameManager* hub = GameManager::GetInstance();
     if (!api) return;
-    if (hub) hub->StartLoadingSpinner(*TopCanvas());
+    Spinner::Current().Start(*TopCanvas());
     CardsAPI(api).GetAllShowcaseCards(0, "", [self = engine::Ref(this)](bool ok, std::vector<Card> cards, bool) {
         if (!self) return;
-        if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+        Spinner::Current().Stop();
         if (!ok) return;
         MainThreadQueue::Enqueue([self, cards = std::move(cards)] {
             if (self) self->OnShowcase(cards);
@@ -240,8 +238,7 @@ void ProfileView::OnShowcase(const std::vector<Card>& cards) {
 }
 
 void ProfileView::OnEditAction() {
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && !hub->IsRegisteredUser()) return hub->CreateOnboardingAlert();
+    if (Session::Current().IsGuest()) return Session::Current().CreateOnboardingAlert();
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
     OnProfilePicAction();
 }
@@ -258,9 +255,8 @@ void ProfileView::OnProfilePicAction() {
 }
 
 void ProfileView::ChangeImage(const std::string& newImage) {
-    GameManager* hub = GameManager::GetInstance();
-    if (!profilePic || !hub) return;
-    hub->GetProfilePic(newImage, true, [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> sprite) {
+    if (!profilePic) return;
+    MediaCache::Current().GetProfilePic(newImage, true, [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> sprite) {
         if (self && self->profilePic) ShowFetchedPicture(*self->profilePic, std::move(sprite));
     });
 }

@@ -1,10 +1,10 @@
 #include "src/home/quests/QuestCell.h"
 
+#include "src/core/services/Spinner.h"
 #include "src/home/quests/QuestClaimSupport.h"
 #include "src/home/quests/QuestPopUp.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/routing/DeepLinkManager.h"
@@ -149,11 +149,10 @@ void QuestCell::ClaimButtonAction() {
     if (!claimButtonText || claimButtonText->text() != "CLAIM") return;
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && CurrentTopCanvas()) hub->StartLoadingSpinner(*CurrentTopCanvas());
+    if (CurrentTopCanvas()) Spinner::Current().Start(*CurrentTopCanvas());
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     HomeAPI(api).UpdateQuestClaim(quest_data.quest_id, [self = engine::Ref<QuestCell>(this)](bool success, bool) {
-        if (GameManager* current = GameManager::GetInstance()) current->StopLoadingSpinner();
+        Spinner::Current().Stop();
         if (self) self->OnClaimReply(success);
     });
 }

@@ -2,10 +2,10 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/BaseView.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Session.h"
 
 #include <limits>
 
@@ -22,12 +22,12 @@ RewardGrant GrantClaimedReward(const QuestReward& reward, const std::string& sou
                 data->AddLocalUserScore(type, reward.count, source, false);
             return RewardGrant::Counted;
         case CommonRewardType::VIP:
+        {
             // Hours as seconds, kept inside an int for a count the server got wrong.
-            if (GameManager* hub = GameManager::GetInstance()) {
-                constexpr int MAX_HOURS = std::numeric_limits<int>::max() / 3600;
-                hub->EnableVIP(reward.count > MAX_HOURS ? MAX_HOURS * 3600 : reward.count * 3600);
-            }
+            constexpr int MAX_HOURS = std::numeric_limits<int>::max() / 3600;
+            Session::Current().EnableVIP(reward.count > MAX_HOURS ? MAX_HOURS * 3600 : reward.count * 3600);
             return RewardGrant::VIP;
+        }
         case CommonRewardType::Pack:
         case CommonRewardType::Box: return RewardGrant::Inventory;
         default: return RewardGrant::Nothing;

@@ -1,8 +1,8 @@
 #include "src/home/quests/QuestPopUp.h"
 
+#include "src/core/services/MediaCache.h"
 #include "src/home/quests/QuestCell.h"
 #include "src/home/quests/QuestRules.h"
-#include "src/core/hub/GameManager.h"
 
 #include "engine/core/World.h"
 #include "engine/device/DeviceFolders.h"
@@ -24,9 +24,8 @@ std::string FileNameBeforeQuery(const std::string& url) {
 
 void QuestPopUpReward::SetRewards(const QuestReward& reward) {
     const CommonRewardType type = reward.RewardType();
-    if (GameManager* hub = GameManager::GetInstance())
-        if (rewardIcon)
-            if (auto sprite = hub->GetRewardSprite(type)) rewardIcon->SetSprite(sprite);
+    if (rewardIcon)
+            if (auto sprite = MediaCache::Current().GetRewardSprite(type)) rewardIcon->SetSprite(sprite);
     if (rewardGlyph) rewardGlyph->SetText(RewardGlyph(type));
     if (rewardText) rewardText->SetText(QuestRewardText(reward));
     const bool packOrBox = type == CommonRewardType::Pack || type == CommonRewardType::Box;
@@ -35,10 +34,9 @@ void QuestPopUpReward::SetRewards(const QuestReward& reward) {
 }
 
 void QuestPopUpReward::LoadPicture(const std::string& url, bool isPack) {
-    GameManager* hub = GameManager::GetInstance();
     const std::string name = FileNameBeforeQuery(url);
-    if (!hub || name.empty()) return;
-    hub->DownloadFile(url, engine::DeviceFolders::TemporaryCache() + PICTURE_FOLDER, name, nullptr,
+    if (name.empty()) return;
+    MediaCache::Current().DownloadFile(url, engine::DeviceFolders::TemporaryCache() + PICTURE_FOLDER, name, nullptr,
                       [self = engine::Ref<QuestPopUpReward>(this), isPack](std::shared_ptr<engine::Sprite> sprite) {
                           if (!self || !sprite || !self->rewardIcon) return;
                           self->rewardIcon->SetSprite(sprite);

@@ -1,7 +1,13 @@
 #include "src/home/screen/HomeView.h"
+#include "src/core/services/CollectionCache.h"
+#include "src/core/services/AppStart.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Session.h"
+#include "src/core/services/Spinner.h"
 #include "src/home/daily/DailyBonus.h"
 #include "src/core/seams/VipStatus.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
 #include "src/core/seams/PushNotifications.h"
 
@@ -9,7 +15,6 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
@@ -25,6 +30,7 @@
 #include "src/net/APIHandler.h"
 #include "src/core/cards/CardsAPI.h"
 
+#include "engine/core/World.h"
 #include "engine/device/Preferences.h"
 #include "engine/services/AttributionService.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -39,17 +45,16 @@ void HomeView::Start() {
     AndroidPermissionManager::RequestPermissions({AndroidPermission{LOCATION_PERMISSION}});
     UIManager* ui = UIManager::Instance();
     if (ui && SceneHandler && SceneHandler->topPanel) ui->SetNavigationalTopPanel(SceneHandler->topPanel.get());
-    GameManager* hub = GameManager::GetInstance();
-    if (hub) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
     if (DataHandler* data = GameServices::Current().data()) {
         _scoreUpdate = data->OnScoreUpdate.Subscribe([this](CommonRewardType type, int value) { UpdateScore(type, value); });
     }
     _spinner.Start(TopCanvas());
-    if (hub && hub->DailyReward()) SetRewardsPanel(*hub->DailyReward());
+    if (Session::Current().DailyReward()) SetRewardsPanel(*Session::Current().DailyReward());
     DailyBonus::CallDailyBonusRemainingTimeAPI();
-    if (hub) {
+    {
         // On a first start the user's avatar can show only once the avatar set is there.
-        hub->DownloadAvatarImages([self = engine::Ref<HomeView>(this)](bool ok) {
+        MediaCache::Current().DownloadAvatarImages([self = engine::Ref<HomeView>(this)](bool ok) {
             if (self && ok) self->UpdateUserDetails(GameServices::Current().user());
         });
     }
@@ -67,7 +72,7 @@ void HomeView::Start() {
         if (animatorComponent) animatorComponent->SetTrigger("Launch");
     });
     FetchWheelData(WheelFetch::AtStart);
-    if (hub) _counterPercentage = hub->OnCounterPercentage.Subscribe([this] { GetCollectionAndSubCollectionCounters(); });
+    _counterPercentage = CollectionCache::Current().OnCounterPercentage.Subscribe([this] { GetCollectionAndSubCollectionCounters(); });
 }
 
 void HomeView::OnDestroy() {
@@ -80,8 +85,7 @@ void HomeView::OnDestroy() {
 
 void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
     if (VipStatus* vip = Offered<VipStatus>()) vip->CheckUserVIP();
-    GameManager* hub = GameManager::GetInstance();
-    if (hub) hub->DeepLinks().IsInitialized = true;
+    AppStart::Current().SetRoutesPayloads(true);
     _spinner.Stop();
     if (!user) return;
     DataHandler* data = GameServices::Current().data();
@@ -93,12 +97,12 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
             if (auto& dot = self->SceneHandler->topPanel->notificationAlertIcon) dot->SetActive(unread > 0);
         });
     }
-    if (hub && hub->CollectionCache()) {
-        if (!hub->CollectionCache()->albums.empty()) {
-            hub->GetCollection("all", {});
+    if (CollectionCache::Current().Held()) {
+        if (!CollectionCache::Current().Held()->albums.empty()) {
+            CollectionCache::Current().GetCollection("all", {});
         } else {
-            hub->GetAlbum([self = engine::Ref<GameManager>(hub)](bool ok) {
-                if (self && ok) self->GetCollection("all", {});
+            CollectionCache::Current().GetAlbum([](bool ok) {
+                if (ok) CollectionCache::Current().GetCollection("all", {});
             });
         }
     }
@@ -111,7 +115,7 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
     if (data && user->on_boarding_v2 == 1 && user->is_pack_battle == 0 &&
         engine::Preferences::Instance().HasKey("PackBattleTutorial")) {
         data->userDataModel->is_pack_battle = 1;
-        if (hub) hub->PackBattleTutorialCompleted();
+        Session::Current().PackBattleTutorialCompleted();
     }
     if (user->on_boarding_v2 == 1 && user->restricted == 1 && TopCanvas())
         engine::Resources::Instantiate(NICK_NAME_PATH, TopCanvas());
@@ -122,12 +126,10 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
     if (APIHandler* api = GameServices::Current().api()) {
         CardsAPI(api).GetUserShowcaseKeepsafeCount([](bool ok, std::optional<ShowCaseKeepSafeData> counts) {
             const UserDetailsResponseModel* current = GameServices::Current().user();
-            GameManager* gm = GameManager::GetInstance();
-            if (!current) return;
             const bool vip = VipStatus::IsVip();
             const bool counted = ok && counts;
             AnalyticsManager::FireUserInfo(*current, PushNotifications::Token(), vip,
-                                           gm && gm->IsRegisteredUser(), false,
+                                           Session::Current().IsRegisteredUser(), false,
                                            counted ? std::optional<int>(counts->show_case_count) : std::nullopt,
                                            counted ? std::optional<int>(counts->keep_safe_count) : std::nullopt);
         });
@@ -163,7 +165,7 @@ void HomeView::OnboardingCheck(const UserDetailsResponseModel& user) {
         data->UpdateUserDetailsToServer(0, 1, user.source, true, [self = engine::Ref<HomeView>(this)](bool ok) {
             MainThreadQueue::Enqueue([self, ok] {
                 DataHandler* current = GameServices::Current().data();
-                if (!self || !ok || !current || !current->userDataModel) return;
+                if (!self || !ok || !current->userDataModel) return;
                 current->userDataModel->on_boarding_step_count_v2 = 1;
                 self->LoadOnBoarding();
             });
@@ -174,7 +176,7 @@ void HomeView::OnboardingCheck(const UserDetailsResponseModel& user) {
     data->UpdateUserDetailsToServer(1, 11, user.source, true, [](bool ok) {
         MainThreadQueue::Enqueue([ok] {
             DataHandler* current = GameServices::Current().data();
-            if (!ok || !current || !current->userDataModel) return;
+            if (!ok || !current->userDataModel) return;
             current->userDataModel->on_boarding_v2 = 1;
             current->userDataModel->on_boarding_step_count_v2 = 11;
         });
@@ -184,11 +186,10 @@ void HomeView::OnboardingCheck(const UserDetailsResponseModel& user) {
 void HomeView::LoadOnBoarding() {
     const UserDetailsResponseModel* user = GameServices::Current().user();
     engine::GameObject* canvas = TopCanvas();
-    GameManager* hub = GameManager::GetInstance();
-    if (!user || user->on_boarding_v2 != 0 || !canvas || !hub) return;
+    if (!user || user->on_boarding_v2 != 0 || !canvas) return;
     for (const auto& child : canvas->children())
         if (child->name() == "OnBoardingView") return;
-    hub->LoadTemplateAsync(ONBOARDING_PATH, [self = engine::Ref<HomeView>(this)](const engine::Template* tmpl) {
+    PopUps::Current().LoadTemplateAsync(ONBOARDING_PATH, [self = engine::Ref<HomeView>(this)](const engine::Template* tmpl) {
         if (self && tmpl && self->TopCanvas()) engine::Resources::Instantiate(*tmpl, self->TopCanvas());
     });
 }

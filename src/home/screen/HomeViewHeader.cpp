@@ -3,10 +3,11 @@
 #include "src/core/chrome/AvatarPicture.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
+#include "src/core/services/CollectionCache.h"
+#include "src/core/services/MediaCache.h"
 #include "src/home/screen/HomeCollectionPercentage.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/CountingNumber.h"
@@ -29,16 +30,14 @@ MediaCacheHub::SpriteCallback Into(const engine::Ref<engine::Image>& image) {
 
 void HomeView::UpdateUserDetails(const UserDetailsResponseModel* user) {
     if (!user) return;
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && !user->profile_picture.empty()) hub->GetProfilePic(user->profile_picture, true, Into(profilePic));
+    if (!user->profile_picture.empty()) MediaCache::Current().GetProfilePic(user->profile_picture, true, Into(profilePic));
     if (cardsCountText) ShowNumber(*cardsCountText, user->score.cards);
     if (xpCountText) ShowNumber(*xpCountText, user->score.xp_points);
     if (badgesCount) badgesCount->SetText(std::to_string(user->badge_count));
     SetNameText(user->nick_name);
-    if (!hub) return;
-    hub->GetTeamLogo(user->team_id, Into(teamLogo));
-    hub->GetTeamLogo(user->team_id, Into(animTeamLogo));
-    hub->GetTeamHelmet(user->team_id, Into(helmetImage));
+    MediaCache::Current().GetTeamLogo(user->team_id, Into(teamLogo));
+    MediaCache::Current().GetTeamLogo(user->team_id, Into(animTeamLogo));
+    MediaCache::Current().GetTeamHelmet(user->team_id, Into(helmetImage));
 }
 
 void HomeView::SetNameText(const std::string& nick) {
@@ -77,9 +76,8 @@ void HomeView::GetCollectionAndSubCollectionCounters() {
 void HomeView::ComputeCollectionPercentage() {
     _haveCount = 0;
     _totalCount = 0;
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub || !hub->CollectionCache() || !CounterPercentageText) return;
-    const HubCollectionCache& cache = *hub->CollectionCache();
+    if (!CollectionCache::Current().Held() || !CounterPercentageText) return;
+    const HubCollectionCache& cache = *CollectionCache::Current().Held();
     if (cache.allCollections.empty()) {
         CounterPercentageText->SetText("0%");
         return;

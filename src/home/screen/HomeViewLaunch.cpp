@@ -1,11 +1,11 @@
 #include "src/home/screen/HomeView.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
+#include "src/core/services/PopUps.h"
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/home/screen/HomeBannersView.h"
@@ -57,9 +57,8 @@ void HomeView::LoadDealItem() {
 }
 
 void HomeView::LoadBannerAds(bool enable) {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub || bannerAdsPanel) return;
-    hub->LoadTemplateAsync(BANNER_PANEL_PATH, [self = engine::Ref<HomeView>(this), enable](const engine::Template* tmpl) {
+    if (bannerAdsPanel) return;
+    PopUps::Current().LoadTemplateAsync(BANNER_PANEL_PATH, [self = engine::Ref<HomeView>(this), enable](const engine::Template* tmpl) {
         if (!self || !tmpl || !self->TopCanvas() || self->bannerAdsPanel) return;
         engine::GameObject& panel = engine::Resources::Instantiate(*tmpl, self->TopCanvas());
         panel.SetAsFirstSibling();

@@ -2,9 +2,9 @@
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/home/spin/SpinWheelPanel.h"
 #include "src/net/APIHandler.h"
 #include "src/home/HomeAPI.h"
@@ -68,8 +68,7 @@ void HomeView::OpenSpinWheel() {
 }
 
 void HomeView::PreloadWheelImages() const {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub || !mSpinsData) return;
+    if (!mSpinsData) return;
     const std::string folder = engine::DeviceFolders::TemporaryCache() + WHEEL_IMAGES_FOLDER;
     for (const Spins* wheel : {&mSpinsData->regular, &mSpinsData->vip}) {
         for (const WheelRewardsData& segment : wheel->spin_wheel_data) {
@@ -81,7 +80,7 @@ void HomeView::PreloadWheelImages() const {
             const std::string name = FileNameWithQuery(url);
             std::error_code ec;
             if (std::filesystem::exists(folder + "/" + name, ec)) continue;
-            hub->DownloadFile(url, folder, name, nullptr, {});
+            MediaCache::Current().DownloadFile(url, folder, name, nullptr, {});
         }
     }
 }

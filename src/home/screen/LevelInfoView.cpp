@@ -3,7 +3,7 @@
 #include "src/base/TextCase.h"
 #include "src/core/GameServices.h"
 #include "src/core/chrome/ChromeQueries.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/PopUps.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
 #include "src/home/HomeAPI.h"
@@ -16,8 +16,7 @@
 namespace game {
 
 void LevelInfoView::Start() {
-    GameManager* hub = GameManager::GetInstance();
-    _spinner.Start(hub ? hub->PopUpParent() : nullptr);
+    _spinner.Start(PopUps::Current().Parent());
     APIHandler* api = GameServices::Current().api();
     if (!api) return _spinner.Stop();
     HomeAPI(api).GetXPInfo([self = engine::Ref<LevelInfoView>(this)](bool ok, std::vector<XPInfoModel> list) {

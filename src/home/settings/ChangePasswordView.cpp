@@ -1,7 +1,7 @@
 #include "src/home/settings/ChangePasswordView.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/net/AccountModels.h"
 
@@ -93,14 +93,13 @@ void ChangePasswordView::OnSaveAction() {
         return ShowProblem(problem->field, problem->message);
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    GameManager* hub = GameManager::GetInstance();
-    if (hub) hub->StartLoadingSpinner(gameObject());
+    Spinner::Current().Start(gameObject());
     _sending = true;
     UpdatePasswordModel model;
     model.oldPassword = oldText;
     model.newPassword = newText;
     api->UpdatePassword(model, [self = engine::Ref(this)](bool ok, const std::string&) {
-        if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+        Spinner::Current().Stop();
         if (self) self->CheckValidation(ok);
     });
 }

@@ -1,9 +1,9 @@
 #include "src/home/settings/PromoCodeView.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/home/HomeAPI.h"
 
@@ -58,10 +58,10 @@ void PromoCodeView::OnRedeemAction() {
     const UserDetailsResponseModel* user = GameServices::Current().user();
     if (!api) return;
     _sending = true;
-    if (GameManager* hub = GameManager::GetInstance()) hub->StartLoadingSpinner(gameObject());
+    Spinner::Current().Start(gameObject());
     HomeAPI(api).ClaimPromoCodeRewards(true, promoCodeField->text(), user ? user->nick_name : "",
                                [self = engine::Ref(this)](bool ok, const std::string& message) {
-                                   if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+                                   Spinner::Current().Stop();
                                    if (self) self->OnRedeemed(ok, message);
                                });
 }

@@ -2,7 +2,7 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/Session.h"
 #include "src/home/settings/SettingsReferralTexts.h"
 
 #include "engine/device/Preferences.h"
@@ -21,10 +21,9 @@ void ReferFriendView::SetView(const ReferralBonus& bonus, const std::string& des
 
 void ReferFriendView::OnInviteButtonAction() {
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
-    GameManager* hub = GameManager::GetInstance();
     const auto& preferences = engine::Preferences::Instance();
-    if (!hub || !hub->IsRegisteredUser() || !preferences.HasKey(REFER_LINK_KEY)) {
-        if (hub) hub->CreateOnboardingAlert();
+    if (!Session::Current().IsRegisteredUser() || !preferences.HasKey(REFER_LINK_KEY)) {
+        Session::Current().CreateOnboardingAlert();
         return;
     }
     const std::string text = referLinkDescription + "\n\n\n\n" + preferences.GetString(REFER_LINK_KEY, "");

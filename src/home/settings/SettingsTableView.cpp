@@ -2,12 +2,12 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/BaseView.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Session.h"
 #include "src/home/settings/SettingsReferFriendView.h"
 #include "src/ui/Theme.h"
 
@@ -27,8 +27,7 @@ constexpr std::size_t OFF = 0;
 constexpr std::size_t ON = 1;
 
 bool IsGuest() {
-    const GameManager* hub = GameManager::GetInstance();
-    return !hub || !hub->IsRegisteredUser();
+    return !Session::Current().IsRegisteredUser();
 }
 
 }  // namespace
@@ -87,25 +86,23 @@ void SettingsTableView::OpenOverlay(const char* path) {
 
 void SettingsTableView::OnTapAction(int row) {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
-    GameManager* hub = GameManager::GetInstance();
     switch (row) {
         case ContactSupport:
             AnalyticsManager::FirePage("CONTACT/SUPPORT", "");
             return ShowSubScreen(CONTACT_SUPPORT_PATH);
         case ChangePassword:
-            if (IsGuest()) return hub ? hub->CreateOnboardingAlert() : void();
+            if (IsGuest()) return Session::Current().CreateOnboardingAlert();
             AnalyticsManager::FirePage("CHANGE_PASSWORD", "");
             return OpenOverlay(CHANGE_PASSWORD_PATH);
         case BlockedUsers:
-            if (IsGuest()) return hub ? hub->CreateOnboardingAlert() : void();
+            if (IsGuest()) return Session::Current().CreateOnboardingAlert();
             AnalyticsManager::FirePage("BLOCKED_USERS", "");
             // The social feature's screen, reached by its resource name.
             return ShowSubScreen(BLOCKED_USERS_PATH);
         case Account:
-            if (!hub) return;
             // A registered user logs out for good; a guest goes to the sign-up with the guest
             // login kept, so that the guest account is the one registered.
-            if (!IsGuest()) return hub->Logout();
+            if (!IsGuest()) return Session::Current().Logout();
             if (UIManager* ui = UIManager::Instance()) ui->LogoutAction();
             if (SceneController* scenes = NavigationServices::Current().sceneController())
                 scenes->SwitchScene(SceneType::LoginScene);

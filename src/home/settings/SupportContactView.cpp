@@ -3,9 +3,9 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Spinner.h"
 #include "src/home/settings/SupportRules.h"
 #include "src/net/APIHandler.h"
 
@@ -55,12 +55,12 @@ void ContactSupportView::OnSubmitButtonAction() {
     if (!api || !user) return;
     _sending = true;
     if (submitButton) submitButton->SetInteractable(false);
-    if (GameManager* hub = GameManager::GetInstance()) hub->StartLoadingSpinner(gameObject());
+    Spinner::Current().Start(gameObject());
     api->UpdateContactTokenDetails(true, user->user_id, user->UserName(), user->nick_name, user->score.level, email,
                                    std::to_string(SupportRules::GetContactusType(topic)), phone, description,
                                    [self = engine::Ref(this), topic](bool ok) {
                                        MainThreadQueue::Enqueue([self, ok, topic] {
-                                           if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+                                           Spinner::Current().Stop();
                                            if (self) self->OnTicketReply(ok, topic);
                                        });
                                    });

@@ -1,14 +1,15 @@
 // The claim of the landed segment and the hand-out of its reward.
 #include "src/base/UrlFileName.h"
+#include "src/core/navigation/NavigationServices.h"
+#include "src/core/services/MediaCache.h"
 #include "src/home/spin/SpinController.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -41,8 +42,7 @@ engine::GameObject* SpinController::TopCanvas() {
     UIManager* ui = UIManager::Instance();
     NavigationController* navigation = ui ? ui->UINatigationController() : nullptr;
     if (navigation && navigation->topCanvasTrans) return navigation->topCanvasTrans.get();
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
     return scene ? scene->topCanvas.get() : nullptr;
 }
 
@@ -179,21 +179,17 @@ void SpinController::ShowPackAnimation(std::vector<Card> cards, const PackDetail
     std::error_code error;
     std::filesystem::remove(packFolder + "/" + item._id + "_b", error);
     std::filesystem::remove(packFolder + "/" + item._id + "_t", error);
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return UpdateWheelReward();
     for (const Card& card : cards) {
         const std::string name = FileNameOf(card.thumb_image_url);
         if (name.empty() || std::filesystem::exists(cache + "/TBImages/" + name, error)) continue;
-        hub->DownloadFile(card.thumb_image_url, cache + "/TBImages", name, nullptr, nullptr);
+        MediaCache::Current().DownloadFile(card.thumb_image_url, cache + "/TBImages", name, nullptr, nullptr);
     }
     _spinner.Start(TopCanvas());
     auto shared = std::make_shared<std::vector<Card>>(std::move(cards));  // shared by the two downloads
-    hub->DownloadFile(item.abs_pack_bottom_image_url, packFolder, item._id + "_b", nullptr,
+    MediaCache::Current().DownloadFile(item.abs_pack_bottom_image_url, packFolder, item._id + "_b", nullptr,
                       [self = engine::Ref<SpinController>(this), item, packFolder, shared](std::shared_ptr<engine::Sprite> full) {
-                          GameManager* later = GameManager::GetInstance();
                           if (!self) return;
-                          if (!later) return self->OnRevealImages({}, item._id, nullptr, nullptr);
-                          later->DownloadFile(item.abs_pack_top_image_url, packFolder, item._id + "_t", nullptr,
+                          MediaCache::Current().DownloadFile(item.abs_pack_top_image_url, packFolder, item._id + "_t", nullptr,
                                               [self, full, shared, id = item._id](std::shared_ptr<engine::Sprite> strip) {
                                                   if (self) self->OnRevealImages(std::move(*shared), id, full, strip);
                                               });

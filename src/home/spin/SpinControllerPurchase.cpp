@@ -1,12 +1,12 @@
 // Buying spins with coins, and the VIP wheel's preview for users who are not VIP.
 #include "src/home/spin/SpinController.h"
 #include "src/core/seams/VipStatus.h"
+#include "src/core/services/PopUps.h"
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/home/spin/SpinWheelPanel.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr float PREVIEW_OPEN_SECONDS = 0.35f;
 
 void ShowCoinsPopUp(const std::string& section) {
-    if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("SpinWheel", section, nullptr);
+    PopUps::Current().ShowCoinsPopUp("SpinWheel", section, nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "src/base/UrlFileName.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/home/spin/SpinRewardPicture.h"
 #include "src/home/spin/WheelRewardData.h"
 #include "src/ui/ShownObject.h"
@@ -32,14 +32,13 @@ void SpinwheelPackAndCardsRewards::SetData(const WheelRewardsData& data, const s
                                            std::function<void()> callback) {
     mTrigger = trigger;
     if (callback) mCallback = std::move(callback);
-    GameManager* hub = GameManager::GetInstance();
     const bool card = data.RewardType() == CommonRewardType::Cards;
     SetShown(mPack, !card);
     SetShown(mCard, card);
     const CommonRewardType kind = card ? CommonRewardType::Cards : CommonRewardType::Pack;
     engine::Ref<engine::Image> picture = card ? mImageCard : mImagePack;
     engine::Ref<engine::Text> glyph = card ? mCardGlyph : mPackGlyph;
-    ShowRewardPicture(picture.get(), glyph.get(), hub ? hub->GetRewardSprite(card ? 1 : 0) : nullptr, kind);
+    ShowRewardPicture(picture.get(), glyph.get(), MediaCache::Current().GetRewardSprite(card ? 1 : 0), kind);
     SetImage(card ? data.thumb_image_url : data.image_url, picture, glyph, kind);
     const bool preview = trigger == SELECTED_TRIGGER;
     SetShown(mPackSelectedBg, preview);
@@ -54,17 +53,16 @@ void SpinwheelPackAndCardsRewards::SetImage(const std::string& imageURL, engine:
 
 void SpinwheelPackAndCardsRewards::SetImage(const std::string& imageURL, engine::Ref<engine::Image> image,
                                             engine::Ref<engine::Text> glyph, CommonRewardType kind) {
-    GameManager* hub = GameManager::GetInstance();
     const std::string name = FileNameOf(imageURL);
-    if (!hub || name.empty()) return;
+    if (name.empty()) return;
     const std::string folder = engine::DeviceFolders::TemporaryCache() + WheelRewardData::IMAGES_FOLDER;
     std::error_code error;
     if (std::filesystem::exists(folder + "/" + name, error)) {
-        if (auto sprite = GameManager::CreateSprite(folder, name); sprite && image)
+        if (auto sprite = MediaCache::CreateSprite(folder, name); sprite && image)
             ShowRewardPicture(image.get(), glyph.get(), std::move(sprite), kind);
         return;
     }
-    hub->DownloadFile(imageURL, folder, name, nullptr, [image, glyph, kind](std::shared_ptr<engine::Sprite> sprite) {
+    MediaCache::Current().DownloadFile(imageURL, folder, name, nullptr, [image, glyph, kind](std::shared_ptr<engine::Sprite> sprite) {
         if (image && sprite) ShowRewardPicture(image.get(), glyph.get(), std::move(sprite), kind);
     });
 }

@@ -2,7 +2,7 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/home/spin/SpinRewardPicture.h"
 #include "src/home/spin/SpinWheelRules.h"
 
@@ -19,8 +19,7 @@ void SpinwheelRewardsPopUp::SetData(const WheelRewardsData& _reward, std::functi
 }
 
 void SpinwheelRewardsPopUp::SetRewardData(CommonRewardType rewardType, int count) {
-    GameManager* hub = GameManager::GetInstance();
-    ShowRewardPicture(rewardImage.get(), rewardGlyph.get(), hub ? hub->GetRewardSprite(rewardType) : nullptr, rewardType);
+    ShowRewardPicture(rewardImage.get(), rewardGlyph.get(), MediaCache::Current().GetRewardSprite(rewardType), rewardType);
     if (rewardType == CommonRewardType::Coins) ShowCoinAnimation();
     const auto text = SpinWheelRules::PopUpText(rewardType, count);
     if (text && rewardValueText) rewardValueText->SetText(*text);

@@ -1,11 +1,13 @@
 #include "src/home/spin/WheelRewardData.h"
 #include "src/base/TextCase.h"
 #include "src/base/UrlFileName.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/home/spin/SpinController.h"
 #include "src/home/spin/SpinRewardPicture.h"
 #include "src/home/spin/SpinWheelPanel.h"
@@ -43,22 +45,21 @@ void WheelRewardData::LoadReward(const WheelRewardsData& data, SpinController* s
     controller = spinController;
     rewardType = data.RewardType();
     if (mRewardSpecialBG) mRewardSpecialBG->gameObject().SetActive(data.is_special_rew == 1);
-    GameManager* hub = GameManager::GetInstance();
     const bool picture = rewardType == CommonRewardType::Cards || rewardType == CommonRewardType::Pack;
     if (mRewardIconCardPack) mRewardIconCardPack->gameObject().SetActive(picture);
     if (mRewardIconOther) mRewardIconOther->gameObject().SetActive(!picture);
     if (rewardType == CommonRewardType::Cards) {
         if (mRewardText) mRewardText->SetText(ToUpper(data.Card_Full_Name()));
-        ShowRewardPicture(mRewardIconCardPack.get(), mPictureGlyph.get(), hub ? hub->GetRewardSprite(1) : nullptr, rewardType);
+        ShowRewardPicture(mRewardIconCardPack.get(), mPictureGlyph.get(), MediaCache::Current().GetRewardSprite(1), rewardType);
         return SetImage(data.thumb_image_url);
     }
     if (rewardType == CommonRewardType::Pack) {
         if (mRewardText) mRewardText->SetText(ToUpper(data.pack_display_name));
-        ShowRewardPicture(mRewardIconCardPack.get(), mPictureGlyph.get(), hub ? hub->GetRewardSprite(0) : nullptr, rewardType);
+        ShowRewardPicture(mRewardIconCardPack.get(), mPictureGlyph.get(), MediaCache::Current().GetRewardSprite(0), rewardType);
         return SetImage(data.image_url);
     }
     SetText(rewardType, data.value);
-    ShowRewardPicture(mRewardIconOther.get(), mIconGlyph.get(), hub ? hub->GetRewardSprite(rewardType) : nullptr, rewardType);
+    ShowRewardPicture(mRewardIconOther.get(), mIconGlyph.get(), MediaCache::Current().GetRewardSprite(rewardType), rewardType);
     PopIn(mRewardIconOther);
 }
 
@@ -67,16 +68,15 @@ void WheelRewardData::SetText(CommonRewardType type, int value) {
 }
 
 void WheelRewardData::SetImage(const std::string& imageURL) {
-    GameManager* hub = GameManager::GetInstance();
     const std::string name = FileNameOf(imageURL);
     const std::string folder = engine::DeviceFolders::TemporaryCache() + IMAGES_FOLDER;
     std::error_code error;
-    if (hub && !name.empty()) {
+    if (!name.empty()) {
         if (std::filesystem::exists(folder + "/" + name, error)) {
-            if (auto sprite = GameManager::CreateSprite(folder, name))
+            if (auto sprite = MediaCache::CreateSprite(folder, name))
                 ShowRewardPicture(mRewardIconCardPack.get(), mPictureGlyph.get(), std::move(sprite), rewardType);
         } else {
-            hub->DownloadFile(imageURL, folder, name, nullptr, [self = engine::Ref<WheelRewardData>(this)](std::shared_ptr<engine::Sprite> sprite) {
+            MediaCache::Current().DownloadFile(imageURL, folder, name, nullptr, [self = engine::Ref<WheelRewardData>(this)](std::shared_ptr<engine::Sprite> sprite) {
                 if (self && sprite)
                     ShowRewardPicture(self->mRewardIconCardPack.get(), self->mPictureGlyph.get(), std::move(sprite), self->rewardType);
             });
@@ -104,12 +104,11 @@ void WheelRewardData::TapButtonAction() {
 }
 
 void WheelRewardData::ShowCard() {
-    GameManager* hub = GameManager::GetInstance();
     engine::GameObject* canvas = SpinController::TopCanvas();
-    if (!hub || !canvas) return;
-    hub->StartLoadingSpinner(*canvas);
-    hub->LoadTemplateAsync(BIG_CARD_PATH, [self = engine::Ref<WheelRewardData>(this)](const engine::Template* loaded) {
-        if (GameManager* later = GameManager::GetInstance()) later->StopLoadingSpinner();
+    if (!canvas) return;
+    Spinner::Current().Start(*canvas);
+    PopUps::Current().LoadTemplateAsync(BIG_CARD_PATH, [self = engine::Ref<WheelRewardData>(this)](const engine::Template* loaded) {
+        Spinner::Current().Stop();
         engine::GameObject* top = SpinController::TopCanvas();
         if (!self || !loaded || !top) return;
         engine::GameObject& panel = engine::Resources::Instantiate(*loaded, top);

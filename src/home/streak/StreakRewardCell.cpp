@@ -1,7 +1,7 @@
 #include "src/home/streak/StreakRewardCell.h"
 
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/ui/Icons.h"
 #include "src/ui/ShownObject.h"
 
@@ -51,8 +51,7 @@ void StreakRewardCell::SetView() {
 }
 
 void StreakRewardCell::SetRewardData(CommonRewardType kind, engine::Image& icon, engine::Text& text, int count) {
-    GameManager* hub = GameManager::GetInstance();
-    auto sprite = hub ? hub->GetRewardSprite(kind) : nullptr;
+    auto sprite = MediaCache::Current().GetRewardSprite(kind);
     // Without its picture a kind shows its glyph; coins keep the coin art.
     icon.gameObject().SetActive(sprite || *GlyphOf(kind) == '\0');
     if (sprite) {

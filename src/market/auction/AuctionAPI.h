@@ -11,8 +11,9 @@
 namespace game {
 
 // The auction operations. On success the server clock moves after the callback has run, so
-// the callback still sees the previous clock. Every callback runs exactly once; an id that
-// cannot be a path segment fails it at once without a request.
+// the callback still sees the previous clock; the details leave it, and their 426 offers no
+// update page. Every callback runs exactly once; an id that cannot be a path segment fails it
+// at once without a request.
 class AuctionAPI : public EndpointGroup {
 public:
     using AuctionCallback = std::function<void(bool success, AuctionData auction, bool isTimeout)>;

@@ -1,7 +1,6 @@
 #include "src/market/auction/AuctionBidRules.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace game {
 
@@ -38,16 +37,5 @@ std::optional<PickerRange> BidPickerRange(const std::vector<int>& prices, const 
 }
 
 std::string AuctionNoticeKey(const std::string& auctionId) { return "Auction" + auctionId; }
-
-std::string UpperOutsideTags(const std::string& text) {
-    std::string result = text;
-    bool inTag = false;
-    for (char& c : result) {
-        if (c == '<') inTag = true;
-        if (!inTag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (c == '>') inTag = false;
-    }
-    return result;
-}
 
 }  // namespace game

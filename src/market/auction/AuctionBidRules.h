@@ -42,7 +42,5 @@ std::optional<PickerRange> BidPickerRange(const std::vector<int>& prices, const 
 
 // The preference that marks the seller's notice about auctionId as shown on this device.
 std::string AuctionNoticeKey(const std::string& auctionId);
-// Upper case outside markup tags: "<color=#FFC500FF>" stays as written.
-std::string UpperOutsideTags(const std::string& text);
 
 }  // namespace game

@@ -99,7 +99,8 @@ void AuctionBidsView::ShowState(EAuctionDisplay state, int remaining) {
         Show(buyNowButton, false);
         AnalyticsManager::FireAnalyticsEvent("AuctionCompletion", {{"Status", auctionData.status}});
         const UserDetailsResponseModel* user = market::Viewer();
-        if (remaining <= 0 && !IsStatus(auctionData.status, "expired")) {
+        // Only the rule of time up without bids, which comes before the status "expired".
+        if (ExpiredWithoutBids(auctionData, remaining)) {
             SellerNotice("This Auction has EXPIRED\n" +
                          Gold(std::to_string(user ? user->auctionBaseData.no_bid_refund_per : 0) + "%") +
                          " Auction listing fee will be refunded within next 30 Minutes");
@@ -132,7 +133,7 @@ void AuctionBidsView::SellerNotice(const std::string& text) {
     const std::string key = AuctionNoticeKey(auctionData._id);
     if (!IsSeller() || engine::Preferences::Instance().GetInt(key, 0) != 0) return;
     engine::Preferences::Instance().SetInt(key, 1);
-    market::Inform("AUCTION INFO", UpperOutsideTags(text));
+    market::Inform("AUCTION INFO", text);
     if (text.starts_with("This Auction is Successfully Completed")) {
         AnalyticsManager::FireAnalyticsEvent("CoinsAcquisition", {{"Source", "AUCTION"}, {"Amount", auctionData.final_coins_trnsfr}});
     }

@@ -1,6 +1,6 @@
 #include "src/market/auction/AuctionCardsTableView.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/auction/AuctionCreation.h"
 #include "src/market/compose/CopyList.h"

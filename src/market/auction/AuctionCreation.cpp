@@ -3,7 +3,7 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/auction/AuctionAPI.h"
 #include "src/market/auction/AuctionCardsTableView.h"
@@ -82,7 +82,7 @@ void AuctionCreation::GetAlbum() {
     auto* source = FeatureRegistry::Current().Find<TradeCardSource>();
     auto start = [self = engine::Ref(this)](std::vector<Album> list) {
         if (!self || !self->haveCardsTableView) return;
-        self->albums = compose::AlbumsByYear(list);
+        self->albums = compose::AlbumsNewestFirst(list);
         self->haveCardsTableView->SetAlbum(self->albums);
         self->haveCardsTableView->Picker().Start(self->albums.empty() ? "" : self->albums.front().album_name,
                                                  market::ViewerLevel());

@@ -17,12 +17,15 @@ bool AuctionTime::Tick() { return TickClock(h, m, s); }
 std::string AuctionTime::Text() const { return ClockText(h, m, s); }
 
 EAuctionDisplay AuctionDisplayState(const AuctionData& auction, int remainingTime) {
-    const AuctionTime time = AuctionTime::Split(remainingTime);
-    const bool completed = SameStatus(auction.status, "completed");
-    if (time.h <= 0 && time.m <= 0 && time.s <= 0 && auction.bids.empty() && !completed) return EAuctionDisplay::Expired;
+    if (ExpiredWithoutBids(auction, remainingTime)) return EAuctionDisplay::Expired;
     if (SameStatus(auction.status, "expired")) return EAuctionDisplay::Expired;
-    if (completed) return EAuctionDisplay::Completed;
+    if (SameStatus(auction.status, "completed")) return EAuctionDisplay::Completed;
     return EAuctionDisplay::Running;
+}
+
+bool ExpiredWithoutBids(const AuctionData& auction, int remainingTime) {
+    const AuctionTime time = AuctionTime::Split(remainingTime);
+    return time.h <= 0 && time.m <= 0 && time.s <= 0 && auction.bids.empty() && !SameStatus(auction.status, "completed");
 }
 
 std::string AuctionStatusText(EAuctionDisplay state, const AuctionData& auction, const std::string& viewerId) {

@@ -26,6 +26,9 @@ struct AuctionTime {
 // Expired when no time is left and nobody bid (unless completed), or by status; Completed by
 // status; else Running. Status texts compare without regard to letter case.
 EAuctionDisplay AuctionDisplayState(const AuctionData& auction, int remainingTime);
+// The first of those rules: no time left, no bid and not completed, whatever else the status
+// says. Only such an auction tells its seller that the listing fee comes back.
+bool ExpiredWithoutBids(const AuctionData& auction, int remainingTime);
 
 // "EXPIRED", "VALIDATING", "COMPLETED" or "COMPLETED-\nBID REJECTED" for the viewer; Running
 // has no text of its own (the countdown shows).

@@ -17,7 +17,12 @@ using detail::OrNothing;
 using detail::SendDataRequest;
 using detail::SendDoneRequest;
 
-constexpr bool CLOCK_AFTER_CALLBACK = true;
+using detail::MarketReply;
+
+// The callbacks still see the previous clock.
+constexpr MarketReply CLOCK_AFTER_CALLBACK{MarketReply::Clock::AfterCallback};
+// The details screen counts down on the clock of the last other reply, and its 426 offers no update page.
+constexpr MarketReply DETAILS_REPLY{MarketReply::Clock::Unchanged, false};
 
 // The auction's own URL, else nothing for an id that cannot be a path segment.
 std::optional<std::string> AuctionUrl(const AppConfig& config, const char* operation, const std::string& auction_id) {
@@ -64,7 +69,7 @@ void AuctionAPI::GetAnAuctionDetails(const std::string& auction_id, AuctionCallb
     if (!api) return callback(false, {}, true);
     auto url = AuctionUrl(Config(), "GetAnAuctionDetails", auction_id);
     if (!url) return callback(false, {}, false);
-    SendDataRequest<AnAuctionResponse>(*api, MarketVerb::Get, *url, "", std::move(callback), CLOCK_AFTER_CALLBACK);
+    SendDataRequest<AnAuctionResponse>(*api, MarketVerb::Get, *url, "", std::move(callback), DETAILS_REPLY);
 }
 
 void AuctionAPI::PlaceAuctionBid(const std::string& auction_id, const std::string& body, DoneCallback callback) const {

@@ -4,7 +4,7 @@
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/VipStatus.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/auction/AuctionCell.h"

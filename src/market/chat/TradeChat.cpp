@@ -3,10 +3,10 @@
 #include "src/base/TextCase.h"
 #include "src/base/Utils.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/TradeChat.h"
+#include "src/core/services/MediaCache.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/chat/TradeChatCell.h"
 #include "src/market/chat/TradeChatRules.h"
@@ -121,9 +121,8 @@ void TradeChat::SetUserProfile() {
     if (tradeTypeText) tradeTypeText->SetText(*line);
     if (playerNameText) playerNameText->SetPlainText(ToUpper(nickName));
     if (cardText) cardText->SetText(std::to_string(cards));
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub || picture.empty()) return;
-    hub->GetProfilePic(picture, nickName == currentUserDetail.nick_name,
+    if (picture.empty()) return;
+    MediaCache::Current().GetProfilePic(picture, nickName == currentUserDetail.nick_name,
                        [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> sprite) {
                            if (!self || !self->playerImage || !sprite) return;
                            self->playerImage->SetArt(nullptr);

@@ -1,6 +1,7 @@
 #include "src/market/chat/TradeChatCell.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/MediaCache.h"
+
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,9 +12,8 @@ void TradeChatCell::SetView(const ChatModel& model, const std::string& time, boo
     if (nickNameText) nickNameText->SetPlainText(model.friendNickName);
     if (descriptionText) descriptionText->SetPlainText(model.message);
     if (timeText) timeText->SetText(time);
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub || model.friendProfilePicture.empty()) return;
-    hub->GetProfilePic(model.friendProfilePicture, isMyAccount, [image = profileImage](std::shared_ptr<engine::Sprite> sprite) {
+    if (model.friendProfilePicture.empty()) return;
+    MediaCache::Current().GetProfilePic(model.friendProfilePicture, isMyAccount, [image = profileImage](std::shared_ptr<engine::Sprite> sprite) {
         if (!image || !sprite) return;
         image->SetArt(nullptr);
         image->SetSprite(std::move(sprite));

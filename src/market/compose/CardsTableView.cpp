@@ -1,6 +1,6 @@
 #include "src/market/compose/CardsTableView.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/compose/CopyList.h"

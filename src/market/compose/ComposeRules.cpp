@@ -1,24 +1,9 @@
 #include "src/market/compose/ComposeRules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace game::compose {
-
-namespace {
-
-// The first run of digits in text as a number; -1 without one.
-long long YearOf(const std::string& text) {
-    auto digit = std::find_if(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-    long long value = -1;
-    for (; digit != text.end() && std::isdigit(static_cast<unsigned char>(*digit)) && value < 100000000; ++digit) {
-        value = (value < 0 ? 0 : value * 10) + (*digit - '0');
-    }
-    return value;
-}
-
-}  // namespace
 
 DirectTradeCreateModel BuildCreateBody(ETradeType tradeType, const std::optional<BidUserDetails>& partner,
                                        const std::vector<Card>& give, const std::vector<Card>& want, int userLevel) {
@@ -43,13 +28,9 @@ std::string CheckSides(const std::vector<Card>& give, const std::vector<Card>& w
     return {};
 }
 
-std::vector<Album> AlbumsByYear(const std::vector<Album>& albums) {
+std::vector<Album> AlbumsNewestFirst(const std::vector<Album>& albums) {
     std::vector<Album> sorted = albums;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Album& a, const Album& b) {
-        const long long ya = YearOf(a.album_name), yb = YearOf(b.album_name);
-        if (ya != yb) return ya > yb;
-        return a.album_name > b.album_name;
-    });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Album& a, const Album& b) { return a.album_name > b.album_name; });
     return sorted;
 }
 

@@ -22,9 +22,9 @@ DirectTradeCreateModel BuildCreateBody(ETradeType tradeType, const std::optional
 // when it can. A trade may want nothing.
 std::string CheckSides(const std::vector<Card>& give, const std::vector<Card>& want);
 
-// The albums newest first by the number in their names ("Season 10" before "Season 9"); names
-// without a number after those with one. A sorted copy: the shared list keeps its order.
-std::vector<Album> AlbumsByYear(const std::vector<Album>& albums);
+// The albums by name, descending as text: album names are years, so the newest comes first.
+// A sorted copy: the shared list keeps its order.
+std::vector<Album> AlbumsNewestFirst(const std::vector<Album>& albums);
 
 // "{0}/{1}", as "3/9".
 std::string CountBadge(int count, int max = MAX_SLOTS);

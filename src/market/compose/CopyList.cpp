@@ -1,6 +1,6 @@
 #include "src/market/compose/CopyList.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 
 #include <utility>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "src/market/compose/TradeCreateViewController.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/TradeConfirmPopupHandler.h"
@@ -88,7 +88,7 @@ void TradeCreateViewController::LoadCards() {
     // The pickers wait for the album list; without any album the user's cards go unfiltered.
     source->Albums([self = engine::Ref(this)](std::vector<Album> list) {
         if (!self) return;
-        self->albums = compose::AlbumsByYear(list);
+        self->albums = compose::AlbumsNewestFirst(list);
         TradePicker& give = self->haveCardsTableView->Picker();
         give.filterBody.attributes.level = market::ViewerLevel();
         give.filterBody.attributes.safe_cards = false;

@@ -1,6 +1,6 @@
 #include "src/market/create/FriendCell.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/create/FriendPickerRules.h"
 #include "src/market/create/FriendSelectionViewContoller.h"
@@ -35,11 +35,9 @@ void FriendCell::Load(const UserDetailsResponseModel& user, FriendSelectionViewC
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (username) username->SetPlainText(name);
     if (playerCards) playerCards->SetText(FriendCardsText(user.score.cards));
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
-    hub->GetTeamLogo(user.team_id, Into(engine::Ref(this), teamLogo, &_binding));
+    MediaCache::Current().GetTeamLogo(user.team_id, Into(engine::Ref(this), teamLogo, &_binding));
     const UserDetailsResponseModel* viewer = market::Viewer();
-    hub->GetProfilePic(user.profile_picture, viewer && viewer->nick_name == user.nick_name,
+    MediaCache::Current().GetProfilePic(user.profile_picture, viewer && viewer->nick_name == user.nick_name,
                        Into(engine::Ref(this), mImagePlayerAvatar, &_binding));
 }
 

@@ -1,7 +1,7 @@
 #include "src/market/create/FriendSelectionViewContoller.h"
 
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/TradeChat.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/create/FriendCell.h"

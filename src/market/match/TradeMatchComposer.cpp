@@ -1,6 +1,6 @@
 #include "src/market/match/TradeMatchComposer.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/compose/CardFlight.h"
 #include "src/market/compose/CardsTableView.h"
@@ -87,7 +87,7 @@ void TradeMatchComposer::LoadAlbums() {
     if (!source) return;
     source->Albums([self = engine::Ref(this)](std::vector<Album> list) {
         if (!self) return;
-        self->albums = compose::AlbumsByYear(list);
+        self->albums = compose::AlbumsNewestFirst(list);
         engine::Invoke(*self, "GetHaveCards", 0.2f, [self] {
             if (self && self->cardsTableView && !self->cardsTableView->gameObject().activeSelf()) self->LoadFirstPage();
         });

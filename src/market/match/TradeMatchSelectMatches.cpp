@@ -2,9 +2,9 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/TradeMatchConfirmation.h"
 #include "src/market/match/MatchRules.h"
@@ -26,12 +26,10 @@ void TradeMatchMatchItem::SetData(const TradeMatchData& data, TradeMatchSelectMa
     mData = data;
     if (mPlayerName) mPlayerName->SetPlainText(data.user_full_name);
     if (mPlayerCards) mPlayerCards->SetText(match::CardCountText(data.n));
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
-    hub->GetTeamLogo(std::to_string(data.user_team_id), [image = mTeamIcon](std::shared_ptr<engine::Sprite> sprite) {
+    MediaCache::Current().GetTeamLogo(std::to_string(data.user_team_id), [image = mTeamIcon](std::shared_ptr<engine::Sprite> sprite) {
         if (image && sprite) image->SetSprite(std::move(sprite));
     });
-    hub->GetProfilePic(data.user_profile_img, false, [image = mPlayerIcon](std::shared_ptr<engine::Sprite> sprite) {
+    MediaCache::Current().GetProfilePic(data.user_profile_img, false, [image = mPlayerIcon](std::shared_ptr<engine::Sprite> sprite) {
         if (image && sprite) image->SetSprite(std::move(sprite));
     });
 }

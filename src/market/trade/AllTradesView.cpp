@@ -1,7 +1,7 @@
 #include "src/market/trade/AllTradesView.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/trade/TradeAPI.h"
 #include "src/market/trade/TradeMatchTradeCell.h"

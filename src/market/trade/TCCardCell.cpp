@@ -1,6 +1,6 @@
 #include "src/market/trade/TCCardCell.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/core/seams/BigCardOpener.h"
 #include "src/market/MarketScreens.h"

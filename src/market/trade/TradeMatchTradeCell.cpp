@@ -1,6 +1,6 @@
 #include "src/market/trade/TradeMatchTradeCell.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/TradeChat.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/trade/AllTradesView.h"

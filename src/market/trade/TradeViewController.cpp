@@ -2,13 +2,13 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertModel.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/ChatService.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/trade/AllTradesView.h"
 #include "src/market/trade/TradeAPI.h"
@@ -113,7 +113,7 @@ void TradeMyActivityTabs::GetData() {
 void TradeViewController::Start() {
     MosvalBase::Start();
     // The trade rows' chat dots and the trade chat read the chat client's private history.
-    if (GameManager* hub = GameManager::GetInstance()) hub->InitChat();
+    ChatService::Current().InitChat();
     ReadHandOver();
     for (std::size_t i = 0; i < tabViews.size(); ++i) {
         if (tabViews[i]) tabViews[i]->SetActive(false);
@@ -257,19 +257,31 @@ void TradeViewController::OnAddSubView() {
 }
 
 void TradeViewController::OnRemoveLastSubView() {
+    if (LeavingScene()) return;
     if (previousSelectedTabView) previousSelectedTabView->SetActive(true);
 }
 
 void TradeViewController::OnDismissedSubviews(const std::any& data) {
+    if (LeavingScene()) return;
     if (data.has_value()) {
         if (previousSelectedTabView) previousSelectedTabView->SetActive(false);
         previousSelectedTabView = nullptr;
         return ShowTab(2);
     }
     if (tabViews.empty()) return;
+    // The tab already on screen stays as it is, as a tap on its own toggle would leave it.
+    if (currentTab >= 0 && currentTab < static_cast<int>(tabViews.size())) {
+        const engine::Ref<engine::GameObject>& shown = tabViews[static_cast<std::size_t>(currentTab)];
+        if (shown && shown->activeSelf() && shown == previousSelectedTabView) return;
+    }
     if (previousSelectedTabView) previousSelectedTabView->SetActive(false);
     previousSelectedTabView = nullptr;
     ShowTab(currentTab);
+}
+
+bool TradeViewController::LeavingScene() {
+    const SceneController* scenes = NavigationServices::Current().sceneController();
+    return scenes && scenes->Data && scenes->Data->sceneId != SceneType::TradeScene;
 }
 
 }  // namespace game

@@ -85,6 +85,8 @@ private:
     void ShowTab(int index);
     void ForgetHandOver();
     int SubScreensTab() const;
+    // A scene switch away from the trade scene is under way: its lists load nothing more.
+    static bool LeavingScene();
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "src/minigames/mysterybox/MysteryRewardScroll.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/ui/SwipeDirection.h"
+
 
 #include "engine/anim/Tweens.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -72,7 +73,7 @@ void MysteryRewardScroll::OnBeginDrag(engine::PointerEventData& eventData) {
 
 void MysteryRewardScroll::OnEndDrag(engine::PointerEventData& eventData) {
     isDragging = false;
-    const SwipeDirection direction = GameManager::GetSwipeDirection(startPoint, eventData.position);
+    const SwipeDirection direction = GetSwipeDirection(startPoint, eventData.position);
     const int swipe = direction == SwipeDirection::SWIPE_RIGHT ? 1 : direction == SwipeDirection::SWIPE_LEFT ? -1 : 0;
     const Landing landing = PageAfterDrag(panel ? panel->anchoredPosition().x : 0, Step(), totalRewards, isRightToLeft, swipe);
     currentPage = landing.page;

@@ -1,7 +1,7 @@
 #include "src/minigames/rewards/MysteryCard.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
 #include "src/minigames/MiniGameHost.h"
 

@@ -1,6 +1,6 @@
 #include "src/packwars/cards/BattleCardPicture.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/packwars/PackwarsUi.h"
 #include "src/core/seams/CardViews.h"
 

@@ -1,10 +1,11 @@
 #include "src/packwars/landing/PackwarUserbattleView.h"
 
+#include "src/core/services/Session.h"
+#include "src/core/services/Spinner.h"
 #include "src/packwars/PackwarsUi.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/packwars/PackWarsAPI.h"
 #include "src/packwars/PackwarsViewController.h"
@@ -135,7 +136,7 @@ void PackwarUserbattleView::OnPending(bool ok, const InfoBattle& reply) {
         isPendingBattle = true;
         engine::Preferences::Instance().SetString("PackBattleTutorial", "true");
         if (UserDetailsResponseModel* user = GameServices::Current().user()) user->is_pack_battle = 1;
-        if (GameManager* hub = GameManager::GetInstance()) hub->PackBattleTutorialCompleted();
+        Session::Current().PackBattleTutorialCompleted();
         // Both ends as whole Unix seconds, halves to even.
         const double left = std::nearbyint(static_cast<double>(reply.data.ended_at)) - std::nearbyint(static_cast<double>(reply.timestamp));
         StopPendingTimer();
@@ -218,11 +219,9 @@ void PackwarUserbattleView::ShowSummaryScreen(const BattleInfo& battle, bool can
 }
 
 void PackwarUserbattleView::Spinner(bool shown) const {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
-    if (!shown) return hub->StopLoadingSpinner();
+    if (!shown) return Spinner::Current().Stop();
     if (engine::GameObject* canvas = packwars_places::TopCanvas(const_cast<engine::GameObject&>(gameObject())))
-        hub->StartLoadingSpinner(*canvas);
+        Spinner::Current().Start(*canvas);
 }
 
 }  // namespace game

@@ -3,11 +3,11 @@
 #include "src/base/AppConfig.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Spinner.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
 #include "src/net/NetworkCheck.h"
@@ -86,11 +86,9 @@ bool MatchSessionController::IsTutorialDue() const {
 }
 
 void MatchSessionController::Spinner(bool shown) {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
-    if (!shown) return hub->StopLoadingSpinner();
+    if (!shown) return Spinner::Current().Stop();
     SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
 }
 
 void MatchSessionController::ShowLobby(bool shown) {

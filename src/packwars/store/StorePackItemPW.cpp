@@ -1,12 +1,12 @@
 #include "src/packwars/store/StorePackItemPW.h"
 
+#include "src/core/services/PopUps.h"
 #include "src/packwars/PackwarsUi.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/seams/PackPurchase.h"
 #include "src/model/UserDetailsResponseModel.h"
@@ -121,7 +121,7 @@ void StorePackItemPW::BuyButtonAction() {
     const UserDetailsResponseModel* user = GameServices::Current().user();
     const double cost = _pack.pack_price * quantity;
     if (!user || user->score.coins < cost) {
-        if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("PackBattle", "Pack", nullptr);
+        PopUps::Current().ShowCoinsPopUp("PackBattle", "Pack", nullptr);
         return;
     }
     if (tutorialCheck && _secondsToFree <= 0) return;

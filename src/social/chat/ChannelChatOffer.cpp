@@ -1,8 +1,7 @@
 #include "src/social/chat/ChannelChatOffer.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ChannelChat.h"
 #include "src/social/chat/ChatAPI.h"
 #include "src/social/chat/ChatFlagBody.h"
@@ -34,11 +33,11 @@ public:
         });
     }
     engine::Subscription ListenChannelMessages(MessageHandler handler) override {
-        ChatController* chat = SocialChatSession::ControllerOf(GameManager::GetInstance());
+        ChatController* chat = SocialChatSession::ControllerOf();
         return chat ? chat->ChannelMessgeRecived.Subscribe(std::move(handler)) : engine::Subscription();
     }
     engine::Subscription ListenConnected(std::function<void()> handler) override {
-        ChatController* chat = SocialChatSession::ControllerOf(GameManager::GetInstance());
+        ChatController* chat = SocialChatSession::ControllerOf();
         if (!chat) return {};
         return chat->connectionChanged.Subscribe([handler = std::move(handler)](bool connected) {
             if (connected) handler();

@@ -2,8 +2,8 @@
 
 #include "src/core/chrome/AvatarPicture.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/social/SocialView.h"
 #include "src/social/profile/OtherUserProfileView.h"
 
@@ -29,11 +29,10 @@ void ChatCellSizeController::SetView(const ChatModel& model, const std::string& 
     user_id = model.otheruserId;
     nickName = model.friendNickName;
     socialView = engine::Ref<SocialView>(view);
-    GameManager* hub = GameManager::GetInstance();
     const UserDetailsResponseModel* own = GameServices::Current().user();
-    if (hub && !model.friendProfilePicture.empty()) {
+    if (!model.friendProfilePicture.empty()) {
         const bool isMyAccount = own && own->user_id == user_id;
-        hub->GetProfilePic(model.friendProfilePicture, isMyAccount,
+        MediaCache::Current().GetProfilePic(model.friendProfilePicture, isMyAccount,
                            [image = profileImage](std::shared_ptr<engine::Sprite> sprite) {
                                if (image) ShowFetchedPicture(*image, std::move(sprite));
                            });

@@ -3,7 +3,8 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/social/chat/ChatFlagBody.h"
 #include "src/social/chat/FlagSheets.h"
@@ -22,8 +23,7 @@ namespace {
 // A sheet over the top bar, with its component; null when it cannot be made.
 template <typename Sheet>
 Sheet* OpenSheet(const char* path) {
-    GameManager* hub = GameManager::GetInstance();
-    engine::GameObject* parent = hub ? hub->PopUpParent() : nullptr;
+    engine::GameObject* parent = PopUps::Current().Parent();
     engine::GameObject* sheet = engine::Resources::Instantiate(path, parent);
     return sheet ? sheet->GetComponent<Sheet>() : nullptr;
 }
@@ -72,11 +72,10 @@ void ChatCellSizeController::CallChatFlagAPI(bool isReported, int option, const 
     body.comments = comment;
     body.channel_name = channel_name;
     body.full_message = chat_message;
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && hub->PopUpParent()) hub->StartLoadingSpinner(*hub->PopUpParent());
+    if (PopUps::Current().Parent()) Spinner::Current().Start(*PopUps::Current().Parent());
     ChatAPI(api).FlagMessage(true, body, [self = engine::Ref(this)](bool ok) {
         MainThreadQueue::Enqueue([self, ok] {
-            if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+            Spinner::Current().Stop();
             if (ok && self) engine::Destroy(&self->gameObject());
         });
     });

@@ -2,7 +2,6 @@
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
@@ -22,7 +21,7 @@ namespace game {
 void ChatListCell::Start() {
     for (engine::GameObject* up = gameObject().parent(); up && !_scroll; up = up->parent())
         _scroll = up->GetComponent<engine::ScrollRect>();
-    ChatController* chat = SocialChatSession::ControllerOf(GameManager::GetInstance());
+    ChatController* chat = SocialChatSession::ControllerOf();
     if (!chat) return;
     _messages.value = chat->privateMessgeRecived.Subscribe([self = engine::Ref(this)](std::string, std::string, std::string) {
         if (!self) return;

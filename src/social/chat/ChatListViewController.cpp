@@ -2,8 +2,8 @@
 
 #include "src/core/chrome/AvatarPicture.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/net/APIHandler.h"
 #include "src/social/SocialView.h"
 #include "src/social/TimeLabels.h"
@@ -39,7 +39,7 @@ std::string Upper(std::string text) {
 }  // namespace
 
 void ChatListViewController::OnEnable() {
-    if (ChatController* chat = SocialChatSession::ControllerOf(GameManager::GetInstance()))
+    if (ChatController* chat = SocialChatSession::ControllerOf())
         _privateMessages = chat->privateMessgeRecived.Subscribe([self = engine::Ref(this)](std::string, std::string, std::string) {
             if (self) engine::StartCoroutine(*self, self->ReloadNextFrame());
         });
@@ -67,7 +67,7 @@ void ChatListViewController::LoadRecentChat() {
     swipedObject = nullptr;
     // The rows are all shown again, so the search starts over with them.
     if (searchInputField) searchInputField->SetTextWithoutNotify("");
-    const ChatController* chat = SocialChatSession::ControllerOf(GameManager::GetInstance());
+    const ChatController* chat = SocialChatSession::ControllerOf();
     if (chat && chat->recentchat) {
         const auto entries = chat->recentchat->data.content;  // a copy: rows may change the list
         for (const auto& entry : entries) AddRow(entry.fr_id, entry.last_msg);
@@ -96,8 +96,8 @@ void ChatListViewController::AddRow(const std::string& fr_id, const std::string&
     const bool ownIsRecipient = ownNick == model->userNickName;
     if (row->userName) row->userName->SetPlainText(ownIsRecipient ? model->friendNickName : model->userNickName);
     const std::string picture = ownIsRecipient ? model->friendProfilePicture : model->userProfilePicture;
-    if (GameManager* hub = GameManager::GetInstance(); hub && row->proficPic) {
-        hub->GetProfilePic(picture, false, [self = engine::Ref(this), image = row->proficPic](std::shared_ptr<engine::Sprite> sprite) {
+    if (row->proficPic) {
+        MediaCache::Current().GetProfilePic(picture, false, [self = engine::Ref(this), image = row->proficPic](std::shared_ptr<engine::Sprite> sprite) {
             if (self && image) ShowFetchedPicture(*image, std::move(sprite));
         });
     }
@@ -142,7 +142,7 @@ void ChatListViewController::RemoveChat(ChatListCell& row) {
     std::erase_if(items, same);
     std::erase_if(searchedItems, same);
     if (swipedObject.get() == &row) swipedObject = nullptr;
-    if (ChatController* chat = SocialChatSession::ControllerOf(GameManager::GetInstance())) chat->Deleteuser(row.userId);
+    if (ChatController* chat = SocialChatSession::ControllerOf()) chat->Deleteuser(row.userId);
     engine::Destroy(row.gameObject());
     if (noDataObject) noDataObject->SetActive(items.empty());
 }

@@ -2,7 +2,8 @@
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/social/SocialView.h"
 #include "src/social/TimeLabels.h"
@@ -27,7 +28,7 @@ namespace game {
 
 namespace {
 
-ChatController* HubChat() { return SocialChatSession::ControllerOf(GameManager::GetInstance()); }
+ChatController* HubChat() { return SocialChatSession::ControllerOf(); }
 
 std::int32_t ServerNow() {
     const APIHandler* api = GameServices::Current().api();
@@ -79,7 +80,7 @@ void Chathandler::OnDestroy() {
     _privateMessages.Release();
     _downloads.Release();
     _connection.Release();
-    if (privateChatContent && GameManager::GetInstance()) SendLeavingPush();
+    if (privateChatContent && GameServices::Current().api()) SendLeavingPush();
 }
 
 SocialView* Chathandler::View() {
@@ -110,10 +111,9 @@ void Chathandler::DrawPrivateHistory() {
 
 std::string Chathandler::ForumChannel() const {
     if (!ForumChatContent) return "";
-    const GameManager* hub = GameManager::GetInstance();
     const SocialView* view = _socialView.get();
-    if (!hub || !view) return "";
-    return SocialChatSession::ChannelsOf(*hub).ChannelOf(view->forumType).value_or("");
+    if (!view) return "";
+    return SocialChatSession::ChannelsOf().ChannelOf(view->forumType).value_or("");
 }
 
 void Chathandler::LoadForumChat() {
@@ -121,16 +121,14 @@ void Chathandler::LoadForumChat() {
     View();
     const std::string channel = ForumChannel();
     APIHandler* api = GameServices::Current().api();
-    GameManager* hub = GameManager::GetInstance();
     if (channel.empty() || !api) {
-        if (hub) hub->StopLoadingSpinner();
+        Spinner::Current().Stop();
         return;
     }
-    if (hub && hub->PopUpParent()) hub->StartLoadingSpinner(*hub->PopUpParent());
+    if (PopUps::Current().Parent()) Spinner::Current().Start(*PopUps::Current().Parent());
     ChatAPI(api).GetFlaggedMessagesList(channel, [self = engine::Ref(this)](bool ok, std::vector<ChatFlagBody> flagged) {
         MainThreadQueue::Enqueue([self, ok, flagged = std::move(flagged)]() mutable {
-            GameManager* hub = GameManager::GetInstance();
-            if (hub) hub->StopLoadingSpinner();
+            Spinner::Current().Stop();
             if (!self || !ok) return;
             self->_flagged = std::move(flagged);
             self->_flagsLoaded = true;
@@ -235,7 +233,7 @@ engine::Task Chathandler::PositionList() {
                                                   std::floor(listHeight - viewHeight)});
         }
     }
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "src/base/Utils.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/ChatService.h"
 #include "src/net/APIHandler.h"
 #include "src/social/SocialView.h"
 #include "src/social/chat/ChatModel.h"
@@ -43,7 +43,7 @@ void Chathandler::SendMessageToForum() {
     AnalyticsManager::FireAnalyticsEvent("Chat", {{"Module", "Public"}});
     const std::string channel = ForumChannel();
     if (!channel.empty()) {
-        if (GameManager* hub = GameManager::GetInstance()) hub->SendForumMessage(text, channel);
+        ChatService::Current().SendForumMessage(text, channel);
     }
     textField->SetText("");
     OnTextEnter();
@@ -71,7 +71,7 @@ void Chathandler::SendPrivateMessage() {
         CreateMessage(json, *privateChatContent, false, "");
     }
     AnalyticsManager::FireAnalyticsEvent("Chat", {{"Module", "Private"}});
-    if (GameManager* hub = GameManager::GetInstance()) hub->SendPrivateMessage(userDetails, json, !blocked);
+    ChatService::Current().SendPrivateMessage(userDetails, json, !blocked);
     textField->SetText("");
     OnTextEnter();
     if (view) view->AddreadMessageofUser(userDetails.user_id, true);

@@ -2,7 +2,7 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -25,7 +25,7 @@ void CommunityChat::OnEnable() {
     if (!data) return;
     data->GetUpdatedUserDetails(false, [](std::optional<UserDetailsResponseModel> user) {
         if (user) return;
-        if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+        Spinner::Current().Stop();
     });
 }
 

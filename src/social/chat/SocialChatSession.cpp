@@ -2,9 +2,9 @@
 
 #include "src/base/AppConfig.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/ScreenId.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/ChatService.h"
 #include "src/social/chat/ChatModel.h"
 
 #include "engine/core/World.h"
@@ -16,17 +16,17 @@ SocialChatSession::SocialChatSession(ChatController::Options options) : chatCont
         _service = engine::World::Current().AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { Service(); });
 }
 
-ChatController* SocialChatSession::ControllerOf(GameManager* hub) {
-    auto* session = hub ? dynamic_cast<SocialChatSession*>(hub->Chat()) : nullptr;
+ChatController* SocialChatSession::ControllerOf() {
+    auto* session = dynamic_cast<SocialChatSession*>(ChatService::Current().Session());
     return session ? &session->chatController : nullptr;
 }
 
-ForumChannels SocialChatSession::ChannelsOf(const GameManager& hub) {
-    const HubChatChannels& names = hub.Channels();
+ForumChannels SocialChatSession::ChannelsOf() {
+    const HubChatChannels& names = ChatService::Current().Channels();
     return {names.general, names.trade, names.collection, names.contest, names.cardHunter, names.packBattle};
 }
 
-ChatController::Options SocialChatSession::OptionsFor(const std::string& userId, const GameManager* hub) {
+ChatController::Options SocialChatSession::OptionsFor(const std::string& userId) {
     ChatController::Options options;
     if (const AppConfig* config = AppConfig::Instance()) {
         options.connect.address = config->chatAddress;
@@ -42,7 +42,7 @@ ChatController::Options SocialChatSession::OptionsFor(const std::string& userId,
         options.connect.userName = userId;
         options.connect.password = user->chat_password;
     }
-    if (hub) options.channels = ChannelsOf(*hub);
+    options.channels = ChannelsOf();
     options.currentScreen = [] {
         const UIManager* ui = UIManager::Instance();
         return ui ? ui->GetCurrentScreenID() : ScreenId::None;

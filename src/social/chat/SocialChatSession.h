@@ -1,13 +1,12 @@
 #pragma once
 
-#include "src/core/hub/ChatSession.h"
+#include "src/core/services/ChatSession.h"
 #include "src/social/chat/ChatController.h"
 
 #include "engine/core/Event.h"
 
 namespace game {
 
-class GameManager;
 
 // The hub's chat session on the shared chat controller: forum channels, private chats, blocking.
 class SocialChatSession : public ChatSession {
@@ -16,11 +15,11 @@ public:
     explicit SocialChatSession(ChatController::Options options);
 
     // The chat controller of the hub's session; null while no chat screen opened one.
-    static ChatController* ControllerOf(GameManager* hub);
+    static ChatController* ControllerOf();
     // The hub's six forum channel names.
-    static ForumChannels ChannelsOf(const GameManager& hub);
+    static ForumChannels ChannelsOf();
     // The controller's options for userId: the chat settings and the hub's channel names.
-    static ChatController::Options OptionsFor(const std::string& userId, const GameManager* hub);
+    static ChatController::Options OptionsFor(const std::string& userId);
 
     void Service() override;
     void Subscribe(const std::vector<std::string>& channels) override;

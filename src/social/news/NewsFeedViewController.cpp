@@ -2,7 +2,7 @@
 
 #include "src/base/AppConfig.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/social/news/NewsFeedCell.h"
 #include "src/ui/TableView.h"
@@ -31,11 +31,9 @@ std::string TrimStart(const std::string& text) {
     return text.substr(at);
 }
 
-void Spinner(engine::GameObject& parent, bool on) {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
-    if (on) hub->StartLoadingSpinner(parent);
-    else hub->StopLoadingSpinner();
+void ShowReadingSpinner(engine::GameObject& parent, bool on) {
+    if (on) Spinner::Current().Start(parent);
+    else Spinner::Current().Stop();
 }
 
 }  // namespace
@@ -119,7 +117,7 @@ void NewsFeedViewController::OnSearchEnter(const std::string& value) {
 void NewsFeedViewController::Read(const std::string& url, bool replaces) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    if (!_reading) Spinner(gameObject(), true);
+    if (!_reading) ShowReadingSpinner(gameObject(), true);
     _reading = true;
     const int generation = ++_generation;
     api->GetNewsFeed(url, [self = engine::Ref(this), generation, replaces](bool ok, std::string text) {
@@ -131,7 +129,7 @@ void NewsFeedViewController::Read(const std::string& url, bool replaces) {
 
 void NewsFeedViewController::OnRead(bool replaces, bool ok, const std::string& text) {
     _reading = false;
-    Spinner(gameObject(), false);
+    ShowReadingSpinner(gameObject(), false);
     std::optional<RssParser> page = ok ? RssParser::Parse(text) : std::nullopt;
     if (!page) {
         // Nothing is added; a failed first page or search shows the empty state.

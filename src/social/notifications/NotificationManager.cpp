@@ -5,8 +5,9 @@
 #include "src/base/FileEncryptor.h"
 #include "src/base/Utils.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/routing/DeepLinkManager.h"
+#include "src/core/services/AppStart.h"
 #include "src/net/APIHandler.h"
 
 #include "engine/core/Application.h"
@@ -27,10 +28,8 @@ void NotificationManager::DidLaunchedFromRemoteNotification() {
     const std::string payload = engine::Application::LaunchPayload();
     if (payload.empty()) return;
     engine::Application::SetLaunchPayload("");
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
-    hub->SendPushPayload(payload);
-    hub->SetPendingPayload(payload);
+    AnalyticsManager::SendPushPayload(payload);
+    AppStart::Current().SetPendingPayload(payload);
 }
 
 void NotificationManager::onTokenRefresh(const std::string& token) {
@@ -51,10 +50,8 @@ void NotificationManager::onRemoteNotificationReceived(const std::string& notifi
         return;
     }
     if (payload.empty()) return;
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
-    hub->SendPushPayload(payload);
-    if (hub->DeepLinks().IsInitialized) DeepLinkManager::Current().LoadPayLoadData(payload);
+    AnalyticsManager::SendPushPayload(payload);
+    if (AppStart::Current().RoutesPayloads()) DeepLinkManager::Current().LoadPayLoadData(payload);
 }
 
 bool NotificationManager::IsNotificationEnabled() {
@@ -114,14 +111,12 @@ void NotificationManager::OnUploaded(bool ok) {
 }
 
 void NotificationManager::OnPause(bool paused) {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
     if (paused) {
-        hub->ClearPendingPayload();
+        AppStart::Current().ClearPendingPayload();
         return;
     }
     DidLaunchedFromRemoteNotification();
-    if (hub->DeepLinks().IsInitialized && !hub->PendingPayload().empty()) hub->GameFinishLoading();
+    if (AppStart::Current().RoutesPayloads() && !AppStart::Current().PendingPayload().empty()) AppStart::Current().GameFinishLoading();
 }
 
 double NotificationManager::Now() const { return engine::World::Current().clock().unscaledTime; }

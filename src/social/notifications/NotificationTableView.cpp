@@ -1,8 +1,9 @@
 #include "src/social/notifications/NotificationTableView.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/routing/DeepLinkManager.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/social/TimeLabels.h"
 #include "src/social/SocialIcons.h"
@@ -62,12 +63,10 @@ void NotificationCellView::OnButtonAction() {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     APIHandler* api = GameServices::Current().api();
     const UserDetailsResponseModel* user = GameServices::Current().user();
-    GameManager* hub = GameManager::GetInstance();
     if (!api || !user) return;
-    if (hub && hub->PopUpParent()) hub->StartLoadingSpinner(*hub->PopUpParent());
+    if (PopUps::Current().Parent()) Spinner::Current().Start(*PopUps::Current().Parent());
     NotificationAPI(api).UpdateNotificationDetails(true, notificationData.id, user->user_id, [self = engine::Ref(this)](bool ok) {
-        GameManager* hub = GameManager::GetInstance();
-        if (hub) hub->StopLoadingSpinner();
+        Spinner::Current().Stop();
         if (!ok || !self) return;
         self->notificationData.is_read = 1;
         self->SetView();

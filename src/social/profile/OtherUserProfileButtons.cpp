@@ -2,11 +2,11 @@
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
 #include "src/social/chat/Chathandler.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/DirectTradeOpener.h"
 
 #include "engine/log/Log.h"
@@ -58,8 +58,7 @@ void OtherUserProfileView::OnTradeButtonAction() {
 
 void OtherUserProfileView::OnInfoButtonAction() {
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
-    GameManager* hub = GameManager::GetInstance();
-    engine::GameObject* canvas = hub ? hub->PopUpParent() : nullptr;
+    engine::GameObject* canvas = PopUps::Current().Parent();
     if (canvas) engine::Resources::Instantiate(INFO_TEMPLATE, canvas);
 }
 

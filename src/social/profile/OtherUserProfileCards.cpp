@@ -2,12 +2,11 @@
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubSpinner.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Spinner.h"
 #include "src/model/FilterBody.h"
 #include "src/net/APIHandler.h"
 #include "src/social/profile/CardTile.h"
@@ -42,9 +41,9 @@ void OtherUserProfileView::ShowcaseButtonAction() {
     _paging.Reset(FriendCardPaging::Showcase);
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    StartHubSpinner();
+    Spinner::Current().StartOnPopUps();
     FriendCardsAPI(api).GetOtherUserShowcaseCards(user_id, [self = engine::Ref(this)](bool ok, std::vector<Card> cards, bool) {
-        StopHubSpinner();
+        Spinner::Current().Stop();
         MainThreadQueue::Enqueue([self, ok, cards = std::move(cards)] {
             if (self && ok) self->SetShowcase(cards);
         });

@@ -4,9 +4,10 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/Session.h"
 #include "src/net/APIHandler.h"
 #include "src/social/profile/CardTile.h"
 #include "src/ui/TableViewCell.h"
@@ -97,16 +98,14 @@ void OtherUserProfileView::UpdateUserDetails(const UserDetailsResponseModel& rec
     SetNumber(tradeCountText, record.score.trades);
     SetNumber(achievementCountText, record.badge_count);
     directTradeUserInfo = BidUserDetails(record.user_id, record.nick_name, record.profile_picture);
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
     engine::Ref<engine::Image> logo = teamLogo;
-    hub->GetTeamLogo(record.team_id, [logo](std::shared_ptr<engine::Sprite> sprite) {
+    MediaCache::Current().GetTeamLogo(record.team_id, [logo](std::shared_ptr<engine::Sprite> sprite) {
         if (!logo || !sprite) return;
         logo->SetSprite(std::move(sprite));
         logo->gameObject().SetActive(true);
     });
     engine::Ref<engine::Image> picture = profilePic;
-    hub->GetProfilePic(record.profile_picture, false, [picture](std::shared_ptr<engine::Sprite> sprite) {
+    MediaCache::Current().GetProfilePic(record.profile_picture, false, [picture](std::shared_ptr<engine::Sprite> sprite) {
         if (picture) ShowFetchedPicture(*picture, std::move(sprite));
     });
 }
@@ -133,8 +132,7 @@ void OtherUserProfileView::FollowButtonAction() {
 }
 
 void OtherUserProfileView::FollowAction() {
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && !hub->IsRegisteredUser()) return hub->CreateOnboardingAlert();
+    if (Session::Current().IsGuest()) return Session::Current().CreateOnboardingAlert();
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     // One request a relation change: a second tap before the answer sends nothing.

@@ -3,7 +3,8 @@
 #include "src/core/chrome/AvatarPicture.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/TableView.h"
 #include "src/social/net/SocialAPI.h"
@@ -46,11 +47,10 @@ void BlockedUsersTableView::OnDisable() {
 void BlockedUsersTableView::GetPage(int page) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && page == 0) hub->StartLoadingSpinner(gameObject());
+    if (page == 0) Spinner::Current().Start(gameObject());
     SocialAPI(api).GetBlockedUsers("", PAGE, page, [self = engine::Ref(this), page](bool ok, std::vector<BlockedUserDetails> list) {
         MainThreadQueue::Enqueue([self, page, ok, list = std::move(list)] {
-            if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+            Spinner::Current().Stop();
             if (!self || !ok) return;
             if (page == 0) self->items.clear();
             bool added = false;
@@ -89,10 +89,9 @@ void BlockedUserItem::Load(const BlockedUserDetails& userDetails, BlockedUsersTa
 void BlockedUserItem::SetView() {
     if (nickNameText) nickNameText->SetPlainText(details.nick_name);
     if (profile_Pic) profile_Pic->SetSprite(nullptr);
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub || details.profile_picture.empty()) return;
+    if (details.profile_picture.empty()) return;
     const std::string id = details.user_id;
-    hub->GetProfilePic(details.profile_picture, false, [self = engine::Ref(this), id](std::shared_ptr<engine::Sprite> sprite) {
+    MediaCache::Current().GetProfilePic(details.profile_picture, false, [self = engine::Ref(this), id](std::shared_ptr<engine::Sprite> sprite) {
         // A pooled row may show another user by now.
         if (self && self->profile_Pic && self->details.user_id == id) ShowFetchedPicture(*self->profile_Pic, std::move(sprite));
     });

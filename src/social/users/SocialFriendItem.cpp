@@ -3,9 +3,11 @@
 #include "src/core/chrome/AvatarPicture.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/ChatService.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/Session.h"
 #include "src/net/APIHandler.h"
 #include "src/social/chat/Chathandler.h"
 #include "src/social/profile/OtherUserProfileView.h"
@@ -41,11 +43,10 @@ void SocialFriendItem::Load(const UserDetailsResponseModel& model, SocialUserTab
     if (nickText) nickText->SetPlainText(model.nick_name);
     SetStatus(static_cast<SocialFriendType>(model.relation));
     DisableBlockButton();
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub || !picture) return;
+    if (!picture) return;
     picture->SetSprite(nullptr);
     const std::string id = _userId;
-    hub->GetProfilePic(model.profile_picture, false, [self = engine::Ref(this), id](std::shared_ptr<engine::Sprite> sprite) {
+    MediaCache::Current().GetProfilePic(model.profile_picture, false, [self = engine::Ref(this), id](std::shared_ptr<engine::Sprite> sprite) {
         // A pooled row may show another user by now.
         if (self && self->picture && self->_userId == id) ShowFetchedPicture(*self->picture, std::move(sprite));
     });
@@ -77,8 +78,7 @@ void SocialFriendItem::DisableBlockButton() {
 
 void SocialFriendItem::FollowButtonAction() {
     if (!_model) return;
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && !hub->IsRegisteredUser()) return hub->CreateOnboardingAlert();
+    if (Session::Current().IsGuest()) return Session::Current().CreateOnboardingAlert();
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     if (followButton) followButton->SetInteractable(false);
@@ -128,7 +128,7 @@ void SocialFriendItem::BlockButtonAction() {
                                     const std::string id = self->_userId;
                                     self->DisableBlockButton();
                                     if (self->_owner) self->_owner->ItemBlockButton(false, self->_type, *self);
-                                    if (GameManager* hub = GameManager::GetInstance()) hub->DeleteChatHistory(id);
+                                    ChatService::Current().DeleteChatHistory(id);
                                 });
                             });
                         });

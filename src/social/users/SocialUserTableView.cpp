@@ -2,9 +2,8 @@
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubSpinner.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/social/SocialView.h"
 #include "src/social/users/SocialFriendItem.h"
@@ -111,13 +110,13 @@ void SocialUserTableView::Request(bool fromSearch, bool toTop) {
         _pageInFlight = false;
         return;
     }
-    StartHubSpinner();
+    Spinner::Current().StartOnPopUps();
     if (toTop && grid && grid->scrollRect && grid->scrollRect->content)
         grid->scrollRect->content->SetAnchoredPosition({0, 0});
     auto reply = [self = engine::Ref(this), fromSearch](bool ok, std::vector<UserDetailsResponseModel> users, int count,
                                                         std::string key) {
         MainThreadQueue::Enqueue([self, fromSearch, ok, users = std::move(users), count, key = std::move(key)]() mutable {
-            StopHubSpinner();
+            Spinner::Current().Stop();
             if (self) self->OnPage(ok, std::move(users), count, key, fromSearch);
         });
     };
@@ -135,7 +134,7 @@ void SocialUserTableView::Request(bool fromSearch, bool toTop) {
         case SocialTab::Followers: SocialAPI(api).GetFollowersList(_paging.pageNo, limit, key, reply); break;
         case SocialTab::Following: SocialAPI(api).GetFollowingList(_paging.pageNo, limit, key, reply); break;
         default:
-            StopHubSpinner();
+            Spinner::Current().Stop();
             _pageInFlight = false;
             break;
     }

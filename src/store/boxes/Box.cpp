@@ -1,9 +1,11 @@
 #include "src/store/boxes/Box.h"
 
 #include "src/base/UrlFileName.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/Session.h"
 #include "src/store/boxes/BoxPurchaseRules.h"
 #include "src/store/boxes/PackAnimationHelper.h"
 
@@ -55,8 +57,7 @@ void Box::Start() {
 }
 
 void Box::SetCanvasesInteractable(bool on) const {
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
     if (!scene) return;
     if (auto* group = GroupOf(scene->mainCanvas)) group->SetInteractable(on);
     if (auto* group = GroupOf(scene->topCanvas)) group->SetInteractable(on);
@@ -126,10 +127,9 @@ void Box::ShowPicture(const engine::Ref<engine::Image>& image, const std::shared
 }
 
 void Box::DownloadPack(const std::string& url) {
-    GameManager* hub = GameManager::GetInstance();
     const std::string name = FileNameOf(url);
-    if (!hub || name.empty()) return;
-    hub->DownloadFile(url, engine::DeviceFolders::TemporaryCache(), name, nullptr,
+    if (name.empty()) return;
+    MediaCache::Current().DownloadFile(url, engine::DeviceFolders::TemporaryCache(), name, nullptr,
                       [self = engine::Ref(this)](std::shared_ptr<engine::Sprite> sprite) {
                           if (!self || !sprite) return;
                           self->packSprite = sprite;
@@ -158,8 +158,7 @@ void Box::EndAnim() { engine::Invoke(*this, BOX_CLOSE, CLOSE_DELAY, [this] { Box
 
 void Box::BoxClose() {
     if (boxAnimator) boxAnimator->SetTrigger("BoxClose");
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
     if (!scene || !scene->topCanvas) return;
     for (int i = 0; i < remaingPacks; ++i) {
         engine::GameObject* pack = engine::Resources::Instantiate(PACK_PATH, scene->topCanvas.get());
@@ -189,7 +188,7 @@ void Box::DestroyBox() {
     std::function<void()> callback = std::move(mCallBack);
     mCallBack = nullptr;
     if (callback) callback();
-    if (GameManager* hub = GameManager::GetInstance(); hub && _expireTime > 0) hub->EnableVIP(_expireTime);
+    if (_expireTime > 0) Session::Current().EnableVIP(_expireTime);
     engine::Destroy(gameObject(), REMOVE_SECONDS);
     SetCanvasesInteractable(true);
     if (_dynamic == 1) ShowTextOnBottom();

@@ -5,10 +5,13 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
 #include "src/model/PackRecords.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
@@ -34,7 +37,7 @@ void SetUsable(const engine::Ref<engine::Button>& button, bool usable) {
 }
 
 void ShowCoinsPopUp() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("StoreBox", "Box", nullptr);
+    PopUps::Current().ShowCoinsPopUp("StoreBox", "Box", nullptr);
 }
 
 }  // namespace
@@ -150,14 +153,13 @@ void StoreBoxItem::ServerCheckSuccess() {
 }
 
 void StoreBoxItem::StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 void StoreBoxItem::CallBoxPurchaseWithCoinAPI() {
     APIHandler* api = GameServices::Current().api();
-    GameManager* hub = GameManager::GetInstance();
-    if (!api || !hub) return;
-    if (SceneHandler* scene = hub->GetSceneHandler(); scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+    if (!api) return;
+    if (SceneHandler* scene = NavigationServices::Current().GetSceneHandler(); scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
     const int bought = quantity;
     StoreAPI(api).PurchaseBoxWithCoins(
         true, BoxPurchaseRules::PurchaseBody(_boxData, quantity),
@@ -180,15 +182,12 @@ void StoreBoxItem::CallBoxPurchaseWithCoinAPI() {
 
 void StoreBoxItem::OpenBoxAnimation(const std::vector<PackDetail>& packs) {
     BoxPurchaseAnalytics("Success");
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
-    SceneHandler* scene = hub->GetSceneHandler();
-    if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
+    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
     const BoxData box = _boxData;
     auto open = [packs, box](std::shared_ptr<engine::Sprite> picture) {
         StopSpinner();
-        GameManager* later = GameManager::GetInstance();
-        SceneHandler* where = later ? later->GetSceneHandler() : nullptr;
+        SceneHandler* where = NavigationServices::Current().GetSceneHandler();
         if (!where || !where->topCanvas) return;
         GameServices::Current().PlaySound(ESoundEffect::box_Opening);
         engine::GameObject* object = engine::Resources::Instantiate(Box::PATH, where->topCanvas.get());
@@ -199,7 +198,7 @@ void StoreBoxItem::OpenBoxAnimation(const std::vector<PackDetail>& packs) {
     if (name.empty()) {
         open(nullptr);
     } else {
-        hub->DownloadFile(box.abs_side2_image_url, engine::DeviceFolders::TemporaryCache(), name, nullptr, open);
+        MediaCache::Current().DownloadFile(box.abs_side2_image_url, engine::DeviceFolders::TemporaryCache(), name, nullptr, open);
     }
     CheckForSoldCondition();
 }

@@ -2,13 +2,13 @@
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/store/brands/BrandItemsSelection.h"
 #include "src/store/brands/StoreListPanels.h"
@@ -39,7 +39,6 @@ void BrandItem::Awake() {
 }
 
 void BrandItem::Start() {
-    gameManager = GameManager::GetInstance();
     if (!_selectedItemInstance) _selectedItemInstance = GetComponentInParent<BrandItemsSelection>();
     if (!_parentTransform)
         if (auto* store = engine::GameObject::FindObjectOfType<StoreView>()) _parentTransform = store->_packsList;
@@ -79,13 +78,12 @@ void BrandItem::StoreBrandSelection() {
 }
 
 void BrandItem::StartSpinner() const {
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
-    if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
+    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
 }
 
 void BrandItem::StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 engine::GameObject* BrandItem::PlacePanel(const char* path) {

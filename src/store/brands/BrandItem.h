@@ -16,7 +16,6 @@
 namespace game {
 
 class BrandItemsSelection;
-class GameManager;
 class SceneHandler;
 
 // One brand of a carousel: centring it loads the brand's packs, boxes or VIP items into a list
@@ -41,7 +40,6 @@ public:
     engine::Ref<engine::Text> brandName;            // set by the template
     engine::Ref<engine::GameObject> _parentTransform;  // the list area; the store's when unset
     engine::Ref<engine::GameObject> shineObject;    // none: brands have no picture
-    GameManager* gameManager = nullptr;
     std::string _drivenFrom;
     engine::Ref<SceneHandler> _sceneHandler;
     StoreItemType _storeType = StoreItemType::Packs;

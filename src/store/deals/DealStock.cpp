@@ -1,11 +1,11 @@
 #include "src/store/deals/DealStock.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/store/deals/DealTexts.h"
 #include "src/store/StoreAPI.h"
@@ -19,13 +19,12 @@ bool DealStock::TourFinished() {
 
 void DealStock::Check(const std::string& dealId) {
     APIHandler* api = GameServices::Current().api();
-    GameManager* hub = GameManager::GetInstance();
     if (!api) return;
     SceneHandler* handler = NavigationServices::Current().GetSceneHandler();
-    if (hub && handler && handler->topCanvas) hub->StartLoadingSpinner(*handler->topCanvas);
+    if (handler && handler->topCanvas) Spinner::Current().Start(*handler->topCanvas);
     StoreAPI(api).GetDealAvailableCount(dealId, [](bool ok, int available) {
         // The spinner goes on every answer: a refused check would leave it for good.
-        if (GameManager* current = GameManager::GetInstance()) current->StopLoadingSpinner();
+        Spinner::Current().Stop();
         if (!ok || available > 0) return;
         UIManager* ui = UIManager::Instance();
         if (AlertViewController* alerts = ui ? ui->alertViewController() : nullptr)

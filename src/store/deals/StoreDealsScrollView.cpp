@@ -2,13 +2,13 @@
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/store/deals/DealTexts.h"
 #include "src/store/StoreAPI.h"
@@ -40,12 +40,12 @@ void StoreDealsScrollView::CallAPI() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return ShowNoDeals(items.empty());
     SceneHandler* handler = NavigationServices::Current().GetSceneHandler();
-    if (GameManager* hub = GameManager::GetInstance(); hub && handler && handler->topCanvas)
-        hub->StartLoadingSpinner(*handler->topCanvas);
+    if (handler && handler->topCanvas)
+        Spinner::Current().Start(*handler->topCanvas);
     StoreAPI(api).GetStoreDealsData(LIMIT, [self = engine::Ref<StoreDealsScrollView>(this)](bool ok, std::vector<StoreDealData> deals,
                                                                                   bool isTimeout) {
         MainThreadQueue::Enqueue([self, ok, deals = std::move(deals), isTimeout]() mutable {
-            if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+            Spinner::Current().Stop();
             if (self) self->OnDeals(ok, std::move(deals), isTimeout);
         });
     });

@@ -1,13 +1,13 @@
 #include "src/store/inventory/FreePackTimerHandler.h"
-#include "src/core/hub/HubSpinner.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/seams/HomeServices.h"
+#include "src/core/services/Spinner.h"
 #include "src/ui/ShownObject.h"
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/net/APIHandler.h"
@@ -32,8 +32,7 @@ void Run(const std::function<void()>& action) {
 }
 
 engine::GameObject* TopBar() {
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
     return scene && scene->topPanel ? &scene->topPanel->gameObject() : nullptr;
 }
 
@@ -112,19 +111,18 @@ void FreePackTimerHandler::OnFreePackClaimed() {
     if (!api) return;
     if (claimObject) claimObject->gameObject().SetActive(false);
     Pulse(transform());
-    GameManager* hub = GameManager::GetInstance();
-    if (engine::GameObject* bar = TopBar(); hub && bar) hub->StartLoadingSpinner(*bar);
+    if (engine::GameObject* bar = TopBar(); bar) Spinner::Current().Start(*bar);
     StoreAPI(api).UpdateFreePackStatus(true, [self = engine::Ref<FreePackTimerHandler>(this)](
                                         bool ok, std::optional<FreePackModel> pack, bool isTimeout) {
         if (self) return self->OnClaimReply(ok, std::move(pack), isTimeout);
-        StopHubSpinner();
+        Spinner::Current().Stop();
     });
 }
 
 void FreePackTimerHandler::OnClaimReply(bool success, std::optional<FreePackModel> pack, bool isTimeout) {
     if (!success || !pack) {
         // The tile stays without its claim button until it starts again.
-        StopHubSpinner();
+        Spinner::Current().Stop();
         if (isTimeout) ShowTimeoutAlert([self = engine::Ref<FreePackTimerHandler>(this)] {
             if (self) self->ReloadClaim();
         });
@@ -135,7 +133,7 @@ void FreePackTimerHandler::OnClaimReply(bool success, std::optional<FreePackMode
     if (engine::GameObject* bar = TopBar()) {
         InventoryPackReveal::Start(std::move(pack->cards), pack->pack_info, *bar, nullptr, _host.ShowBannersAndDeal);
     } else {
-        StopHubSpinner();
+        Spinner::Current().Stop();
     }
     SetShown(animator, false);
     SetCanClaim(false);

@@ -1,12 +1,12 @@
 #include "src/store/inventory/InventoryPackItem.h"
-#include "src/core/hub/HubSpinner.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/seams/CardViews.h"
+#include "src/core/services/Spinner.h"
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/net/APIHandler.h"
 #include "src/store/inventory/InventoryPackReveal.h"
@@ -19,8 +19,7 @@ namespace game {
 namespace {
 
 engine::GameObject* TopCanvas() {
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
     return scene && scene->topCanvas ? scene->topCanvas.get() : nullptr;
 }
 
@@ -48,20 +47,19 @@ void InventoryPackItem::TapAction() {
     if (!api) return;
     if (openButton) openButton->SetInteractable(false);
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
-    GameManager* hub = GameManager::GetInstance();
-    if (engine::GameObject* canvas = TopCanvas(); hub && canvas) hub->StartLoadingSpinner(*canvas);
+    if (engine::GameObject* canvas = TopCanvas(); canvas) Spinner::Current().Start(*canvas);
     if (pack_ids.size() > 1) pack_ids = {Item.pack_id};
     PacksAPI(api).UpdatePackStatusForPackId(Item.is_fotl, pack_ids, Item,
                                    [self = engine::Ref<InventoryPackItem>(this)](bool ok, std::vector<Card> cards) {
                                        MainThreadQueue::Enqueue([self, ok, cards = std::move(cards)]() mutable {
                                            if (self) return self->OnOpened(ok, std::move(cards));
-                                           StopHubSpinner();
+                                           Spinner::Current().Stop();
                                        });
                                    });
 }
 
 void InventoryPackItem::OnOpened(bool success, std::vector<Card> cards) {
-    StopHubSpinner();
+    Spinner::Current().Stop();
     if (!success) {
         // The pack stays in the list and may be opened again.
         if (openButton) openButton->SetInteractable(true);

@@ -1,7 +1,8 @@
 #include "src/store/inventory/InventoryPackReveal.h"
 
 #include "src/base/UrlFileName.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/Spinner.h"
 #include "src/store/reveal/StorePackAnimationHandler.h"
 
 #include "engine/device/DeviceFolders.h"
@@ -25,13 +26,12 @@ struct Pending {
 };
 
 void Reveal(const std::shared_ptr<Pending>& pending, std::shared_ptr<engine::Sprite> top) {
-    GameManager* hub = GameManager::GetInstance();
     engine::GameObject* reveal = pending->parent ? engine::Resources::Instantiate(InventoryPackReveal::REVEAL_PATH,
                                                                                  pending->parent.get())
                                                  : nullptr;
     auto* handler = reveal ? reveal->GetComponent<StorePackAnimationHandler>() : nullptr;
     if (!handler) {
-        if (hub) hub->StopLoadingSpinner();
+        Spinner::Current().Stop();
         return;
     }
     handler->SetPackImages(pending->bottom, std::move(top), std::move(pending->cards), "Purchase", 0, true,
@@ -47,8 +47,6 @@ void InventoryPackReveal::Start(std::vector<Card> cards, const PackDetail& pack,
     pending->removeFromList = std::move(removeFromList);
     pending->onEnd = std::move(onEnd);
     pending->parent = &parent;
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return Reveal(pending, nullptr);
     const std::string cache = engine::DeviceFolders::TemporaryCache();
     const std::string packFolder = cache + "/PackImages";
     std::error_code error;
@@ -57,17 +55,15 @@ void InventoryPackReveal::Start(std::vector<Card> cards, const PackDetail& pack,
     for (const Card& card : pending->cards) {
         const std::string name = FileNameOf(card.thumb_image_url);
         if (name.empty() || std::filesystem::exists(cache + "/TBImages/" + name, error)) continue;
-        hub->DownloadFile(card.thumb_image_url, cache + "/TBImages", name, nullptr, nullptr);
+        MediaCache::Current().DownloadFile(card.thumb_image_url, cache + "/TBImages", name, nullptr, nullptr);
     }
-    hub->StartLoadingSpinner(parent);
+    Spinner::Current().Start(parent);
     const std::string topUrl = pack.abs_pack_top_image_url;
     const std::string topName = pack._id + "_t";
-    hub->DownloadFile(pack.abs_pack_bottom_image_url, packFolder, pack._id + "_b", nullptr,
+    MediaCache::Current().DownloadFile(pack.abs_pack_bottom_image_url, packFolder, pack._id + "_b", nullptr,
                       [pending, packFolder, topUrl, topName](std::shared_ptr<engine::Sprite> bottom) {
                           pending->bottom = std::move(bottom);
-                          GameManager* later = GameManager::GetInstance();
-                          if (!later) return Reveal(pending, nullptr);
-                          later->DownloadFile(topUrl, packFolder, topName, nullptr,
+                          MediaCache::Current().DownloadFile(topUrl, packFolder, topName, nullptr,
                                               [pending](std::shared_ptr<engine::Sprite> top) { Reveal(pending, std::move(top)); });
                       });
 }

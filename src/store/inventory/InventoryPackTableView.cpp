@@ -2,12 +2,11 @@
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubSpinner.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/routing/Others.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/store/StoreAPI.h"
@@ -21,9 +20,8 @@ namespace game {
 namespace {
 
 void StartSpinner() {
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
-    if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
+    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
 }
 
 }  // namespace
@@ -56,7 +54,7 @@ void InventoryPackTableView::OnAPICall() {
     StoreAPI(api).GetUserPacks(timestamp, limit, [self = engine::Ref<InventoryPackTableView>(this)](
                                             bool ok, std::vector<PackDetail> page, int, bool isTimeout) {
         MainThreadQueue::Enqueue([self, ok, page = std::move(page), isTimeout]() mutable {
-            StopHubSpinner();
+            Spinner::Current().Stop();
             if (self) self->OnPage(ok, std::move(page), isTimeout);
         });
     });

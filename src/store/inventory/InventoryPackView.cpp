@@ -3,8 +3,9 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/store/inventory/InventoryPackTableView.h"
 #include "src/core/navigation/TimeoutAlert.h"
@@ -21,13 +22,12 @@ void InventoryPackView::Start() {
 void InventoryPackView::OnAPICall() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    GameManager* hub = GameManager::GetInstance();
-    game::SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
-    if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+    game::SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
+    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
     StoreAPI(api).GetUserPacks("0", 100, [self = engine::Ref<InventoryPackView>(this)](bool ok, std::vector<PackDetail> list, int,
                                                                               bool isTimeout) {
         MainThreadQueue::Enqueue([self, ok, list = std::move(list), isTimeout]() mutable {
-            if (GameManager* later = GameManager::GetInstance()) later->StopLoadingSpinner();
+            Spinner::Current().Stop();
             if (self) self->OnFirstPage(ok, std::move(list), isTimeout);
         });
     });
@@ -44,8 +44,7 @@ void InventoryPackView::OnFirstPage(bool success, std::vector<PackDetail> list, 
     auto* table = inventoryPackPanel ? inventoryPackPanel->GetComponent<InventoryPackTableView>() : nullptr;
     if (!table) return;
     const std::string last = packs.empty() ? "0" : packs.back().created_date_time;
-    GameManager* hub = GameManager::GetInstance();
-    table->SetData(packs, hub ? hub->GetSceneHandler() : nullptr, last);
+    table->SetData(packs, NavigationServices::Current().GetSceneHandler(), last);
 }
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #include "src/store/offerwall/OfferWallView.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
+#include "src/core/services/Spinner.h"
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -43,9 +43,8 @@ void OfferWallView::ClaimOfferWallCoins() { ClaimRewards(); }
 
 void OfferWallView::ClaimRewards() {
     if (_claiming) return;  // one claim at a time
-    GameManager* hub = GameManager::GetInstance();
     engine::GameObject* canvas = TopCanvas();
-    if (hub && canvas) hub->StartLoadingSpinner(*canvas);
+    if (canvas) Spinner::Current().Start(*canvas);
     _claiming = true;
     engine::Invoke(*this, "ClaimRewards", CLAIM_WAIT_SECONDS, [this] {
         DataHandler* data = GameServices::Current().data();
@@ -60,7 +59,7 @@ void OfferWallView::ClaimRewards() {
 
 void OfferWallView::OnUserRecord(std::optional<UserDetailsResponseModel> user) {
     _claiming = false;
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
     AlertViewController* alerts = Alerts();
     if (!user || !alerts) return;
     const int amount = OfferWallClaim::ClaimableAmount(*user);

@@ -3,8 +3,8 @@
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/HubCollectionCache.h"
+#include "src/core/services/CollectionCache.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/CellFlip.h"
 #include "src/store/screen/StoreView.h"
@@ -42,9 +42,8 @@ void StorePackItem::OnCounters(const std::vector<GroupCounter>& counters) {
     groupCounter = counters;
     if (!_packData.group_ids.empty()) {
         const std::string& first = _packData.group_ids.front();
-        GameManager* hub = GameManager::GetInstance();
-        if (hub && hub->CollectionCache()) {
-            const auto& groups = hub->CollectionCache()->allgroups;
+        if (CollectionCache::Current().Held()) {
+            const auto& groups = CollectionCache::Current().Held()->allgroups;
             auto group = std::find_if(groups.begin(), groups.end(), [&](const NewGroup& g) { return g._id == first; });
             if (group != groups.end()) _totalCount = group->group_cards_count;
         }

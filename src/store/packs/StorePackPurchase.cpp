@@ -1,14 +1,17 @@
 // The purchase road of a pack cell: confirmation, purchase, opening, pack art, reveal.
 #include "src/store/StoreAlertPath.h"
+#include "src/core/navigation/NavigationServices.h"
+#include "src/core/services/CollectionCache.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
 #include "src/store/packs/StorePackItem.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
@@ -37,13 +40,12 @@ void AddScore(CommonRewardType type, int value, bool isCoinsDeduction) {
 }  // namespace
 
 void StorePackItem::StartSpinner() const {
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
-    if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
+    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
 }
 
 void StorePackItem::StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 void StorePackItem::BuyButtonAction() {
@@ -72,8 +74,7 @@ void StorePackItem::OnBuyConfirmed() {
     if (PackPurchaseRules::Cost(_packData, quantity()) > UserCoins() || !api) {
         StopSpinner();
         // A user short of coins is offered coins rather than left wondering.
-        GameManager* hub = GameManager::GetInstance();
-        if (api && hub) hub->ShowCoinsPopUp(_drivenFrom, "", nullptr);
+        if (api) PopUps::Current().ShowCoinsPopUp(_drivenFrom, "", nullptr);
         return;
     }
     const std::string body = PackPurchaseRules::PurchaseBody(_packData, quantity(), _remaingCount, percent);
@@ -114,7 +115,7 @@ void StorePackItem::PurchaseSuccess(const PackDetail& purchasedPack, const std::
                     if (!ok) return StopSpinner();
                     AddScore(CommonRewardType::Cards, static_cast<int>(cards.size()), false);
                     AddScore(CommonRewardType::Pack, bought, false);
-                    if (GameManager* hub = GameManager::GetInstance()) hub->GetCollection("all", nullptr);
+                    CollectionCache::Current().GetCollection("all", nullptr);
                     if (!self) return StopSpinner();
                     self->ShowPackAnimation(std::move(cards), purchasedPack);
                 });

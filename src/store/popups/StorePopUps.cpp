@@ -1,7 +1,10 @@
 #include "src/store/popups/StorePopUps.h"
 
-#include "src/core/hub/GameManager.h"
+#include "src/core/GameServices.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/net/NetworkCheck.h"
@@ -36,19 +39,17 @@ std::string Upper(std::string text) {
 }
 
 void GetStoreCoinsList(engine::GameObject& popUp, const std::string& drivenFrom, std::function<void()> callback) {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
-    if (!hub->GetAPIHandler()) return hub->StopLoadingSpinner();
-    StoreAPI(hub->GetAPIHandler()).GetStoreCoinsList([self = engine::Ref(hub), popUp = engine::Ref(&popUp), drivenFrom,
+    if (!GameServices::Current().api()) return Spinner::Current().Stop();
+    StoreAPI(GameServices::Current().api()).GetStoreCoinsList([popUp = engine::Ref(&popUp), drivenFrom,
                                         callback = std::move(callback)](bool success, int,
                                                                         std::vector<CoinsBundle> bundles) {
-        if (self) self->StopLoadingSpinner();
-        MainThreadQueue::Enqueue([self, popUp, drivenFrom, callback, success, bundles = std::move(bundles)]() mutable {
-            if (!self || !success || !popUp) return;
+        Spinner::Current().Stop();
+        MainThreadQueue::Enqueue([popUp, drivenFrom, callback, success, bundles = std::move(bundles)]() mutable {
+            if (!success || !popUp) return;
             engine::GameObject* list = popUp->FindChild("CoinsScrollPanel");
             auto* view = list ? list->GetComponent<StoreCoinsScrollView>() : nullptr;
             if (!view) return;
-            view->SetData(std::move(bundles), drivenFrom, self->GetSceneHandler(), callback);
+            view->SetData(std::move(bundles), drivenFrom, NavigationServices::Current().GetSceneHandler(), callback);
             list->SetActive(true);
         });
     });
@@ -57,24 +58,21 @@ void GetStoreCoinsList(engine::GameObject& popUp, const std::string& drivenFrom,
 }  // namespace
 
 void StorePopUps::ShowPackPopUp(PackPopUpRequest request) {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
-    if (!hub->GetAPIHandler()) return hub->StopLoadingSpinner();
+    if (!GameServices::Current().api()) return Spinner::Current().Stop();
     PackCollectionBody body;
     body.attributes.coll_ids = {request.collection_id};
     body.attributes.group_id = request.groupId;
     const bool isVIP = VIPManager::IsUserVIPEnabled();
-    StoreAPI(hub->GetAPIHandler()).GetChaseCardPacks(
+    StoreAPI(GameServices::Current().api()).GetChaseCardPacks(
         true, body, "0", request.collection_id, "100", isVIP, request.isChaseCard,
         request.packType == EPackType::Dynamic, request.isGuestPack,
-        [self = engine::Ref(hub), drivenFrom = request.drivenFrom, callback = std::move(request.callback)](
-            bool success, std::vector<PackDetail> packs) {
-            if (!self) return;
-            self->StopLoadingSpinner();
-            engine::GameObject* parent = self->PopUpParent();
+        [drivenFrom = request.drivenFrom, callback = std::move(request.callback)](bool success,
+                                                                                  std::vector<PackDetail> packs) {
+            Spinner::Current().Stop();
+            engine::GameObject* parent = PopUps::Current().Parent();
             if (!success || !parent) return;
-            SceneHandler* scene = self->GetSceneHandler();
-            if (scene && scene->topCanvas) self->StartLoadingSpinner(*scene->topCanvas);
+            SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
+            if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
             engine::GameObject* popUp = engine::Resources::Instantiate("Prefabs/Views/StorePopUPPanel", parent);
             if (popUp) {
                 popUp->SetAsLastSibling();
@@ -86,24 +84,20 @@ void StorePopUps::ShowPackPopUp(PackPopUpRequest request) {
             }
             if (callback) callback();
             // The spinner covers the pop-up while its pictures arrive.
-            engine::Invoke(*self, "RemoveLoader", 2, [hub = self] {
-                if (hub) hub->RemoveLoader();
-            });
+            Spinner::Current().StopAfter(2);
         });
 }
 
 void StorePopUps::AdjustSizeOfPopup(int count, engine::GameObject& popUp) {
-    const GameManager* hub = GameManager::GetInstance();
     auto* view = popUp.GetComponentInChildren<StorePackScrollView>(true);
     // The title band and the grid stretch with the frame: only the frame and its background take
     // the sizes, so the grid never spills past the frame and the title stays on top.
-    if (hub && view) hub->AdjustPopUpFrame(count, {view->m_Frame, view->m_FrameBG, nullptr, nullptr});
+    if (view) PopUps::AdjustPopUpFrame(count, {view->m_Frame, view->m_FrameBG, nullptr, nullptr});
 }
 
 void StorePopUps::ShowCoinsPopUp(const std::string& drivenFrom, const std::string& section,
                                  std::function<void()> callback) {
-    GameManager* hub = GameManager::GetInstance();
-    engine::GameObject* parent = hub ? hub->PopUpParent() : nullptr;
+    engine::GameObject* parent = PopUps::Current().Parent();
     if (!parent) return;
     engine::GameObject* popUp = engine::Resources::Instantiate("Prefabs/Store/CoinsPopUpPanel", parent);
     if (!popUp) return;
@@ -136,11 +130,11 @@ void StorePopUps::ShowCoinsPopUp(const std::string& drivenFrom, const std::strin
     }
     // The probe reaches the server; the pop-up may be closed before it answers.
     NetworkCheck::CheckConnectivity(
-        [hub = engine::Ref(hub), parent = engine::Ref(parent), popUp = engine::Ref(popUp), drivenFrom,
+        [parent = engine::Ref(parent), popUp = engine::Ref(popUp), drivenFrom,
          callback = std::move(callback)](bool online) mutable {
-            if (!hub || !parent || !popUp) return;
+            if (!parent || !popUp) return;
             if (!online) return SetShown(*popUp, "NetworkText", true);
-            hub->StartLoadingSpinner(*parent);
+            Spinner::Current().Start(*parent);
             GetStoreCoinsList(*popUp, drivenFrom, std::move(callback));
         },
         false);

@@ -2,9 +2,10 @@
 
 #include "src/base/UrlFileName.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
-#include "src/core/hub/HubSpinner.h"
+#include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/Spinner.h"
 #include "src/store/reveal/StorePackAnimationHandler.h"
 
 #include "engine/core/Ref.h"
@@ -28,12 +29,11 @@ struct PackReveal {
 
 void Launch(PackReveal& reveal, std::shared_ptr<engine::Sprite> strip) {
     GameServices::Current().PlaySound(ESoundEffect::pack_Purchase);
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
     engine::GameObject* object =
         scene && scene->topCanvas ? engine::Resources::Instantiate(StorePackAnimationHandler::PATH, scene->topCanvas.get()) : nullptr;
     auto* handler = object ? object->GetComponent<StorePackAnimationHandler>() : nullptr;
-    if (!handler) return StopHubSpinner();
+    if (!handler) return Spinner::Current().Stop();
     handler->SetPackImages(reveal.full, std::move(strip), std::move(reveal.cards), "Purchase", reveal.expireSeconds, true,
                            nullptr, nullptr, reveal.pack._id);
     if (reveal.started) reveal.started();
@@ -49,22 +49,19 @@ void StartPackReveal(engine::Object& owner, std::vector<Card> cards, const PackD
     std::filesystem::remove(packFolder + "/" + pack._id + "_b", error);
     std::filesystem::remove(packFolder + "/" + pack._id + "_t", error);
     auto reveal = std::make_shared<PackReveal>(PackReveal{std::move(cards), pack, expireSeconds, std::move(started), nullptr});
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return Launch(*reveal, nullptr);
     for (const Card& card : reveal->cards) {
         const std::string name = FileNameOf(card.thumb_image_url);
         if (name.empty() || std::filesystem::exists(cache + "/TBImages/" + name, error)) continue;
-        hub->DownloadFile(card.thumb_image_url, cache + "/TBImages", name, nullptr, nullptr);
+        MediaCache::Current().DownloadFile(card.thumb_image_url, cache + "/TBImages", name, nullptr, nullptr);
     }
     engine::Ref<engine::Object> alive(&owner);
-    hub->DownloadFile(pack.abs_pack_bottom_image_url, packFolder, pack._id + "_b", nullptr,
+    MediaCache::Current().DownloadFile(pack.abs_pack_bottom_image_url, packFolder, pack._id + "_b", nullptr,
                       [alive, reveal, packFolder](std::shared_ptr<engine::Sprite> full) {
-                          GameManager* later = GameManager::GetInstance();
-                          if (!alive || !later) return StopHubSpinner();
+                          if (!alive) return Spinner::Current().Stop();
                           reveal->full = std::move(full);
-                          later->DownloadFile(reveal->pack.abs_pack_top_image_url, packFolder, reveal->pack._id + "_t", nullptr,
+                          MediaCache::Current().DownloadFile(reveal->pack.abs_pack_top_image_url, packFolder, reveal->pack._id + "_t", nullptr,
                                               [alive, reveal](std::shared_ptr<engine::Sprite> strip) {
-                                                  if (!alive) return StopHubSpinner();
+                                                  if (!alive) return Spinner::Current().Stop();
                                                   Launch(*reveal, std::move(strip));
                                               });
                       });

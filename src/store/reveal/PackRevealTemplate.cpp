@@ -1,6 +1,6 @@
 // The tree of the pack reveal: backdrop, pack, the fanned stack of five cards with their
 // position points, the rarity panel and the controls (the pack and the panel: PackRevealParts).
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
 #include "src/store/reveal/ClipMotion.h"
 #include "src/store/reveal/PackRevealParts.h"

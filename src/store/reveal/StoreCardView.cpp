@@ -1,5 +1,5 @@
 #include "src/store/reveal/StoreCardView.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
 
 #include "src/base/MainThreadQueue.h"

@@ -1,9 +1,10 @@
 #include "src/store/reveal/StorePackAnimationHandler.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
+#include "src/core/services/Session.h"
+#include "src/core/services/Spinner.h"
 
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/platform/PlaySoundManager.h"
 #include "src/store/reveal/PackRevealEvents.h"
 #include "src/store/reveal/RevealRarity.h"
@@ -82,7 +83,7 @@ void StorePackAnimationHandler::SetPackImages(std::shared_ptr<engine::Sprite> fu
         packFullImage->SetColor(engine::Color::White());
     }
     cardsList = std::move(cards);
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
     PlaySound(ESoundEffect::pack_Purchase);
     // Nothing to reveal: the reveal ends at once rather than wait for a front card.
     if (cardsList.empty()) OnPackUnlockAnimationFinished();
@@ -209,8 +210,7 @@ void StorePackAnimationHandler::SetSwiping(bool allowed) {
 bool StorePackAnimationHandler::SwipingAllowed() const { return swipeDirectionHelper && swipeDirectionHelper->allowSwiping; }
 
 void StorePackAnimationHandler::StopCommonAudio() {
-    GameManager* hub = GameManager::GetInstance();
-    if (hub && hub->Sounds()) hub->Sounds()->Stop(hub->Sounds()->commonAudioSource.get());
+    if (GameServices::Current().sounds()) GameServices::Current().sounds()->Stop(GameServices::Current().sounds()->commonAudioSource.get());
 }
 
 void StorePackAnimationHandler::HideSwipeHint() {
@@ -245,7 +245,7 @@ void StorePackAnimationHandler::OnPackUnlockAnimationFinished() {
 
 void StorePackAnimationHandler::FadeOut() {
     // The VIP time is granted once, when the reveal ends.
-    if (GameManager* hub = GameManager::GetInstance(); hub && _expireTime > 0) hub->EnableVIP(_expireTime);
+    if (_expireTime > 0) Session::Current().EnableVIP(_expireTime);
     if (HomeBanners* home = _showBanner ? Offered<HomeBanners>() : nullptr) home->ShowHomeBanners();
     std::function<void()> callback = std::move(Callback);
     Callback = nullptr;

@@ -1,11 +1,12 @@
 #include "src/store/screen/StoreView.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
 #include "src/store/screen/StoreVisitsState.h"
 
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/registry/FeatureRegistry.h"
-#include "src/core/hub/GameManager.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -66,9 +67,8 @@ void StoreView::Start() {
         if (auto it = table.find(SceneController::LOAD_TAB); it != table.end())
             if (const auto* tab = std::any_cast<int>(&it->second)) _loadTab = *tab;
     }
-    GameManager* hub = GameManager::GetInstance();
-    if (hub) {
-        hub->StopLoadingSpinner();
+    {
+        Spinner::Current().Stop();
         drivenFrom = StoreVisitsState::Current().storeDriven;
     }
     DataHandler* data = GameServices::Current().data();
@@ -93,8 +93,8 @@ void StoreView::RefreshUserCoins() {
         DataHandler* held = GameServices::Current().data();
         if (!user || !held) return;
         held->userDataModel = user;
-        if (GameManager* hub = GameManager::GetInstance(); hub && hub->GetSceneHandler())
-            if (TopPanel* top = hub->GetSceneHandler()->topPanel.get()) top->UpdateCoinsDisplay(user->score.coins);
+        if (NavigationServices::Current().GetSceneHandler())
+            if (TopPanel* top = NavigationServices::Current().GetSceneHandler()->topPanel.get()) top->UpdateCoinsDisplay(user->score.coins);
     });
 }
 
@@ -186,7 +186,7 @@ void StoreView::SelectTab(int type) {
             SetShown(_packsList.get(), false);
         }
         if (type == VIP_TAB && vipFirstTime && !VIPManager::IsUserVIPEnabled()) {
-            if (GameManager* hub = GameManager::GetInstance()) hub->ShowCoinsPopUp("StoreVIP", "VIP", nullptr);
+            PopUps::Current().ShowCoinsPopUp("StoreVIP", "VIP", nullptr);
             vipFirstTime = false;
         }
         if (type >= 0 && type < static_cast<int>(PAGE_NAMES.size())) {

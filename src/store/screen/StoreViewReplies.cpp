@@ -1,6 +1,5 @@
 #include "src/store/screen/StoreView.h"
 
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/NavigationServices.h"

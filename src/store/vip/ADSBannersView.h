@@ -1,6 +1,5 @@
 #pragma once
 
-#include "src/core/hub/GameManager.h"
 #include "src/store/vip/VIPManager.h"
 
 #include "engine/core/Component.h"

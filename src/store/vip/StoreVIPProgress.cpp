@@ -4,8 +4,8 @@
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/mediacache/HubCollectionCache.h"
+#include "src/core/services/CollectionCache.h"
 #include "src/model/Reward.h"
 #include "src/net/APIHandler.h"
 #include "src/store/vip/VIPPurchaseRules.h"
@@ -17,8 +17,7 @@ namespace {
 
 const std::vector<NewGroup>& CachedGroups() {
     static const std::vector<NewGroup> none;
-    GameManager* hub = GameManager::GetInstance();
-    return hub && hub->CollectionCache() ? hub->CollectionCache()->allgroups : none;
+    return CollectionCache::Current().Held() ? CollectionCache::Current().Held()->allgroups : none;
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
 // The VIP item's purchase roads: the request, the local coins, the opening and the reveal, or
 // the box; and the purchase event.
 #include "src/base/UrlFileName.h"
+#include "src/core/navigation/NavigationServices.h"
+#include "src/core/services/MediaCache.h"
+#include "src/core/services/Spinner.h"
 #include "src/store/vip/StoreVIPItem.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/CardViews.h"
 
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/model/PackRecords.h"
@@ -38,13 +40,12 @@ void AddVipScore(CommonRewardType type, int value, const char* source, bool isCo
 }  // namespace
 
 void StoreVIPItem::StartSpinner() const {
-    GameManager* hub = GameManager::GetInstance();
-    SceneHandler* scene = hub ? hub->GetSceneHandler() : nullptr;
-    if (scene && scene->topCanvas) hub->StartLoadingSpinner(*scene->topCanvas);
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
+    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
 }
 
 void StoreVIPItem::StopSpinner() {
-    if (GameManager* hub = GameManager::GetInstance()) hub->StopLoadingSpinner();
+    Spinner::Current().Stop();
 }
 
 void StoreVIPItem::CallBoxPurchaseWithCoinAPI() {
@@ -158,14 +159,11 @@ void StoreVIPItem::ShowPackAnimation(std::vector<Card> cards, const PackDetail& 
 }
 
 void StoreVIPItem::OpenBoxAnimation(const std::vector<PackDetail>& packs) {
-    GameManager* hub = GameManager::GetInstance();
-    if (!hub) return;
     StartSpinner();
     const VIPData item = _vipData;
     auto open = [packs, item](std::shared_ptr<engine::Sprite> picture) {
         StopSpinner();
-        GameManager* later = GameManager::GetInstance();
-        SceneHandler* where = later ? later->GetSceneHandler() : nullptr;
+        SceneHandler* where = NavigationServices::Current().GetSceneHandler();
         if (!where || !where->topCanvas) return;
         GameServices::Current().PlaySound(ESoundEffect::box_Opening);
         engine::GameObject* object = engine::Resources::Instantiate(Box::PATH, where->topCanvas.get());
@@ -174,7 +172,7 @@ void StoreVIPItem::OpenBoxAnimation(const std::vector<PackDetail>& packs) {
     };
     const std::string name = FileNameOf(item.box_image_url);
     if (name.empty()) open(nullptr);
-    else hub->DownloadFile(item.box_image_url, engine::DeviceFolders::TemporaryCache(), name, nullptr, open);
+    else MediaCache::Current().DownloadFile(item.box_image_url, engine::DeviceFolders::TemporaryCache(), name, nullptr, open);
     CheckForSoldCondition();
 }
 

@@ -1,12 +1,13 @@
 #include "src/store/vip/VIPManager.h"
 
 #include "src/core/chrome/BottomMenuView.h"
-#include "src/core/hub/GameManager.h"
 #include "src/core/navigation/MosvalBase.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/base/MainThreadQueue.h"
+#include "src/core/GameServices.h"
+#include "src/core/services/Session.h"
 #include "src/net/APIHandler.h"
 #include "src/store/vip/UserVIPResponseData.h"
 #include "src/store/StoreAPI.h"
@@ -39,9 +40,9 @@ bool VIPManager::IsUserVIPEnabled() {
 
 void VIPManager::UseAPIHandler(APIHandler* api) { _api = engine::Ref<APIHandler>(api); }
 
-void VIPManager::WatchLogout(GameManager& hub) {
-    if (!_api) UseAPIHandler(hub.GetAPIHandler());
-    _logout = hub.OnLogout.Subscribe([self = engine::Ref(this)] {
+void VIPManager::WatchLogout() {
+    if (!_api) UseAPIHandler(GameServices::Current().api());
+    _logout = Session::Current().OnLogout.Subscribe([self = engine::Ref(this)] {
         if (!self) return;
         engine::CancelInvoke(*self, VIP_MANAGER_COUNT_DOWN);
         self->isUserVIPEnabled = false;

@@ -14,7 +14,6 @@
 namespace game {
 
 class APIHandler;
-class GameManager;
 
 // The user's VIP status for the run: the server's status, the time every grant adds, a
 // countdown once a second (the counters of VIPCountdown) and the VIP look of the screens.
@@ -37,7 +36,7 @@ public:
     void CountDown();
     // Log-out ends the status and the countdown: the next user starts without them. Also takes
     // the hub's REST client for the status check and the server clock.
-    void WatchLogout(GameManager& hub);
+    void WatchLogout();
     // The REST client the status check and the server clock come from (tests, the hub).
     void UseAPIHandler(APIHandler* api);
 

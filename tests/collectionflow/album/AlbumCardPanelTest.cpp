@@ -12,6 +12,7 @@
 #include "src/collection/lists/SmallHaveCardView.h"
 #include "src/collection/lists/StarredPanel.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/device/AppLifecycle.h"
 #include "engine/ui/Button.h"
@@ -91,7 +92,7 @@ TEST_F(AlbumCardPanelTest, TheWishListAndAllCardsTabsOpenTheirPanels) {
     ASSERT_NE(cards, nullptr);
     ASSERT_TRUE(cards->bookmarkTableViewPanel);
     EXPECT_EQ(cards->bookmarkTableViewPanel->items.size(), 3u);
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
 }
 
 TEST_F(AlbumCardPanelTest, TheYearBarChoosesTheYearThatASlowScrollBringsToTheMiddle) {

@@ -7,6 +7,7 @@
 #include "src/collection/groups/CollectionView.h"
 #include "src/core/navigation/AlertView.h"
 #include "src/store/boxes/Box.h"
+#include "src/core/services/Spinner.h"
 
 #include "core/mediacache/MediaCacheFixture.h"
 
@@ -126,7 +127,7 @@ TEST_F(AlbumScreenTest, AFailedLoadReportsReadyAndShowsTheEmptyAlbumWithTheAlert
         AlbumView* album = Album();
         ASSERT_NE(album, nullptr);
         EXPECT_TRUE(album->collectionView->noCollectionObject->activeSelf());
-        EXPECT_FALSE(hub->IsLoaderIsRunning());
+        EXPECT_FALSE(Spinner::Current().IsRunning());
         AlertView* alert = alerts().CurrentAlertView();
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->ShownTitle(), "INFORMATION");
@@ -169,7 +170,7 @@ TEST_F(AlbumScreenTest, AClaimableRewardIsClaimedOnceAndCreditsTheCoins) {
     EXPECT_NE(alert->ShownText().find("500 COINS HAVE BEEN CLAIMED SUCCESSFULLY"), std::string::npos);
     EXPECT_EQ(hub->Data()->userDataModel->score.coins, coins + 500);
     EXPECT_FALSE(Album()->collectionView->mCollectionsRewardPopup->gameObject().activeSelf());
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
 }
 
 // A claimed reward that is a thing opens the store's reward box with its art; a pack or a box
@@ -201,7 +202,7 @@ TEST_P(AlbumRewardBoxTest, AClaimedThingOpensTheRewardBoxWithItsArtAndMarksTheIn
     const auto& cover = box->coverImage->sprite();
     const bool art = cover && cover->texture && cover->texture->width == 4 && cover->texture->height == 4;
     EXPECT_EQ(art, GetParam().art);
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     EXPECT_FALSE(album->mExclamationMark->activeSelf()) << "marked before the box closed";
     box->DestroyBox();
     harness.StepFrames(2);

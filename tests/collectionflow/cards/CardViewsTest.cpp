@@ -4,6 +4,7 @@
 #include "src/collection/cards/ShowcaseTableView.h"
 #include "src/collection/cards/SmallCardCell.h"
 #include "src/ui/art/CardArt.h"
+#include "src/core/services/CardMarkEvents.h"
 
 #include "engine/resources/Resources.h"
 
@@ -252,7 +253,7 @@ TEST_F(CardViewsTest, AFailedShowcasePageIsAskedForAgain) {
     EXPECT_EQ(SentTo("/user-inventory/showcase/cards?p=3"), 0);
 
     Card removed = Owned("c1");
-    hub->ShowcaseAction.Raise(false, removed);
+    CardMarkEvents::Current().ShowcaseAction.Raise(false, removed);
     ASSERT_EQ(showcase.UserCards.size(), 1u);
     EXPECT_EQ(showcase.UserCards[0].card_id, "c2");
 }

@@ -2,7 +2,7 @@
 #include "src/core/seams/ScreenOffers.h"
 
 #include "src/collection/filter/CommonFilterAndSort.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/TradeMatchTutorials.h"
 #include "src/market/TradeTutorialController.h"
 

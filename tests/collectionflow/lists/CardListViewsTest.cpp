@@ -5,6 +5,7 @@
 #include "src/collection/filter/CommonFilterAndSort.h"
 #include "src/collection/lists/StarredCardsTableView.h"
 #include "src/collection/lists/StarredPanel.h"
+#include "src/core/services/CardMarkEvents.h"
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -110,10 +111,10 @@ TEST_F(StarredTest, WishListPagesUntilAnEmptyPageAndFollowsTheWishEvent) {
     Card added;
     added.card_meta_id = "h7";
     added.card_name = "HAVE 7";
-    hub->WishListAction.Raise(true, added);
+    CardMarkEvents::Current().WishListAction.Raise(true, added);
     EXPECT_THAT(Names(wish.items), ElementsAre("HAVE 0", "HAVE 1", "HAVE 10", "HAVE 7"));
     added.card_meta_id = "h0";
-    hub->WishListAction.Raise(false, added);
+    CardMarkEvents::Current().WishListAction.Raise(false, added);
     EXPECT_THAT(Names(wish.items), ElementsAre("HAVE 1", "HAVE 10", "HAVE 7"));
     EXPECT_EQ(wish.tableView->GetItemsCount(), 3);
     EXPECT_EQ(sent.size(), before);
@@ -142,9 +143,9 @@ TEST_F(StarredTest, KeptSafeSearchReplacesTheRowsWithPageZeroOfThreeCharactersOr
 
     Card vaulted;
     vaulted.card_id = "h20-1";
-    hub->ShowcaseAction.Raise(true, vaulted);
+    CardMarkEvents::Current().ShowcaseAction.Raise(true, vaulted);
     EXPECT_TRUE(kept.items[0].show_case);
-    hub->KeepsafeAction.Raise(false, vaulted);
+    CardMarkEvents::Current().KeepsafeAction.Raise(false, vaulted);
     EXPECT_TRUE(kept.items.empty());
     EXPECT_TRUE(kept.noDataObject->activeSelf());
 }

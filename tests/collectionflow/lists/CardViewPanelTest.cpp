@@ -1,11 +1,12 @@
 #include "collection/CardListFixture.h"
 #include "src/core/seams/CardViews.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 
 #include "src/collection/album/AlbumView.h"
 #include "src/collection/lists/SmallCardView.h"
 #include "src/collection/lists/SmallHaveCardView.h"
 #include "src/HubWiring.h"
+#include "src/core/services/CardMarkEvents.h"
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
@@ -194,10 +195,10 @@ TEST_F(CardViewPanelTest, HubEventsUpdateTheRowsWithoutARequest) {
     const std::size_t before = sent.size();
     Card wished;
     wished.card_meta_id = "n0";
-    hub->WishListAction.Raise(true, wished);
+    CardMarkEvents::Current().WishListAction.Raise(true, wished);
     EXPECT_TRUE(panel.needCardsListNew[1].wishIt);
     EXPECT_EQ(panel.wishCards.size(), 2u);
-    hub->WishListAction.Raise(false, wished);
+    CardMarkEvents::Current().WishListAction.Raise(false, wished);
     EXPECT_FALSE(panel.needCardsListNew[1].wishIt);
     EXPECT_EQ(panel.wishCards.size(), 1u);
 
@@ -206,10 +207,10 @@ TEST_F(CardViewPanelTest, HubEventsUpdateTheRowsWithoutARequest) {
     Card kept;
     kept.card_meta_id = "h1";
     kept.card_id = "h1-1";
-    hub->KeepsafeAction.Raise(true, kept);
+    CardMarkEvents::Current().KeepsafeAction.Raise(true, kept);
     EXPECT_TRUE(panel.haveCardsListNew[1].keep_safe);
     EXPECT_EQ(panel.haveCardsListNew[1].keep_safe_card_ids, std::vector<std::string>{"h1-1"});
-    hub->KeepsafeAction.Raise(false, kept);
+    CardMarkEvents::Current().KeepsafeAction.Raise(false, kept);
     EXPECT_FALSE(panel.haveCardsListNew[1].keep_safe);
     EXPECT_TRUE(panel.haveCardsListNew[1].keep_safe_card_ids.empty());
     Frames(2);

@@ -21,6 +21,7 @@
 #include "src/net/NetServices.h"
 #include "src/net/NetworkCheck.h"
 #include "src/social/chat/SocialChatSession.h"
+#include "src/core/services/ChatService.h"
 
 #include "engine/core/Application.h"
 #include "engine/device/DeviceFolders.h"
@@ -49,7 +50,7 @@ namespace game {
 
 // The chat controller of the hub's session, null while no chat screen is open.
 inline ChatController* ChatOf(GameManager& hub) {
-    auto* session = dynamic_cast<SocialChatSession*>(hub.Chat());
+    auto* session = dynamic_cast<SocialChatSession*>(ChatService::Current().Session());
     return session ? &session->chatController : nullptr;
 }
 void RegisterGameContent();

@@ -1,3 +1,4 @@
+#include "src/core/services/Spinner.h"
 #include "MediaCacheFixture.h"
 
 #include "engine/resources/Resources.h"
@@ -17,11 +18,11 @@ constexpr char SPINNER_COPY[] = "Loading_new_Animation(Clone)";
 class DownloadFileTest : public testing::MediaCacheTest {
 protected:
     DownloadFileTest() {
-        engine::Resources::ReplaceTemplate(GameManager::LoadingBarTemplate, [](engine::TemplateBuilder& b) -> engine::GameObject& {
+        engine::Resources::ReplaceTemplate(Spinner::TEMPLATE, [](engine::TemplateBuilder& b) -> engine::GameObject& {
             return b.Panel("Loading_new_Animation", engine::Centered(100, 100));
         });
     }
-    ~DownloadFileTest() override { engine::Resources::UnregisterTemplate(GameManager::LoadingBarTemplate); }
+    ~DownloadFileTest() override { engine::Resources::UnregisterTemplate(Spinner::TEMPLATE); }
 
     std::string CacheFolder() const { return folder.File("cache/TBImages"); }
     int Spinners() const {

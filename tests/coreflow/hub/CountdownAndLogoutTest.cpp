@@ -2,6 +2,7 @@
 
 #include "src/social/chat/ChatController.h"
 #include "src/store/vip/VIPManager.h"
+#include "src/core/services/ChatService.h"
 
 #include "engine/tasks/TaskScheduler.h"
 
@@ -61,12 +62,12 @@ TEST_F(HubTest, TheChatClientIsPumpedEveryFrameWhileItLives) {
     Initialize();
     hub->Data()->userDataModel = UserDetailsResponseModel{};
     hub->Data()->userDataModel->user_id = "u1";
-    hub->InitChat();
+    ChatService::Current().InitChat();
     ASSERT_TRUE(ChatOf(*hub));
     EXPECT_FALSE(ChatOf(*hub)->IsConnected());
     harness.StepFrames(2);  // the connection's answer arrives in a frame's service call
     EXPECT_TRUE(ChatOf(*hub)->IsConnected());
-    hub->DestroyChat();
+    ChatService::Current().DestroyChat();
     EXPECT_FALSE(ChatOf(*hub));
 }
 

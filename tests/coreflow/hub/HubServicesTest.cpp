@@ -1,5 +1,6 @@
 #include "tests/core/hub/HubFixture.h"
 
+#include "src/model/CardPositions.h"
 #include "src/cardhunter/StoreComboScrollView.h"
 #include "src/core/navigation/NavigationController.h"
 #include "src/social/chat/ChatController.h"
@@ -7,6 +8,10 @@
 #include "src/store/coins/StoreCoinsScrollView.h"
 #include "src/store/packs/StorePackScrollView.h"
 #include "src/store/vip/VIPManager.h"
+#include "src/core/services/ChatService.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
+#include "src/ui/SwipeDirection.h"
 
 #include "engine/ui/Text.h"
 
@@ -55,14 +60,14 @@ protected:
 
 TEST_F(ServicesTest, OneSpinnerAppWideUnderTheFirstParent) {
     auto& other = engine::GameObject::Create("Other");
-    hub->StartLoadingSpinner(*parent);
-    hub->StartLoadingSpinner(other);
-    EXPECT_TRUE(hub->IsLoaderIsRunning());
-    EXPECT_EQ(hub->CurrentSpinner()->parent(), parent);
+    Spinner::Current().Start(*parent);
+    Spinner::Current().Start(other);
+    EXPECT_TRUE(Spinner::Current().IsRunning());
+    EXPECT_EQ(Spinner::Current().Shown()->parent(), parent);
     EXPECT_EQ(other.childCount(), 0);
-    hub->StopLoadingSpinner();
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
-    hub->StopLoadingSpinner();  // none up: nothing
+    Spinner::Current().Stop();
+    EXPECT_FALSE(Spinner::Current().IsRunning());
+    Spinner::Current().Stop();  // none up: nothing
     Frames(1);
     EXPECT_EQ(parent->childCount(), 0);
 }
@@ -111,15 +116,15 @@ TEST_F(ServicesTest, CoinsPopUpTextsBySection) {
                           Case{"Tournament", "LOW COIN BALANCE", "BUY MORE COINS TO JOIN YOUR FAVORITE TOURNAMENT !"},
                           Case{"SpinWheelVIP", "VIP ACCESS RESTRICTED", "MAKE A COIN PURCHASE TO GET VIP STATUS !"},
                           Case{"HeaderCoins", "BUY COINS", " "}}) {
-        hub->ShowCoinsPopUp("Store" + std::string(c.section), c.section, nullptr);
+        PopUps::Current().ShowCoinsPopUp("Store" + std::string(c.section), c.section, nullptr);
         engine::GameObject* popUp = LastPopUp();
         ASSERT_NE(popUp, nullptr);
         EXPECT_EQ(TextAt(*popUp, "Panel/TitleText"), c.title);
         EXPECT_EQ(TextAt(*popUp, "Text"), c.message);
         EXPECT_TRUE(popUp->FindChild("NetworkText")->activeSelf());
-        EXPECT_FALSE(hub->IsLoaderIsRunning());
+        EXPECT_FALSE(Spinner::Current().IsRunning());
     }
-    hub->ShowCoinsPopUp("StoreVIP", "VIP", nullptr);
+    PopUps::Current().ShowCoinsPopUp("StoreVIP", "VIP", nullptr);
     EXPECT_FALSE(LastPopUp()->FindChild("Text")->activeSelf());
     EXPECT_TRUE(LastPopUp()->FindChild("VipText")->activeSelf());
 }
@@ -129,13 +134,13 @@ TEST_F(ServicesTest, CoinsPopUpOnlineFillsItsListAndStopsTheSpinner) {
     Reply(HttpMethod::Get, PROBE_URL, "{}");
     Reply(HttpMethod::Get, "http://test/catalogue/v2/coinBundle",
           Envelope(R"([{"name":"Stack","coins":500},{"name":"Pile","coins":2000}])"));
-    hub->ShowCoinsPopUp("HeaderCoins", "HeaderCoins", nullptr);
+    PopUps::Current().ShowCoinsPopUp("HeaderCoins", "HeaderCoins", nullptr);
     engine::GameObject* popUp = parent->FindChild("CoinsPopUpPanel");
     ASSERT_NE(popUp, nullptr);
     const engine::Ref<engine::GameObject> list(popUp->FindChild("CoinsScrollPanel"));
-    ASSERT_TRUE(harness.StepUntil([&] { return hub->IsLoaderIsRunning(); }, 5)) << "the probe answered";
+    ASSERT_TRUE(harness.StepUntil([&] { return Spinner::Current().IsRunning(); }, 5)) << "the probe answered";
     Frames();
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->activeSelf());
     EXPECT_EQ(list->GetComponent<StoreCoinsScrollView>()->bundles.size(), 2u);
@@ -143,12 +148,12 @@ TEST_F(ServicesTest, CoinsPopUpOnlineFillsItsListAndStopsTheSpinner) {
 
 TEST_F(ServicesTest, CoinsPopUpWhoseServerDoesNotAnswerTheProbeShowsItIsOffline) {
     UseProbeAddress();  // reachable device, no reply from the server
-    hub->ShowCoinsPopUp("HeaderCoins", "HeaderCoins", nullptr);
+    PopUps::Current().ShowCoinsPopUp("HeaderCoins", "HeaderCoins", nullptr);
     Frames();
     engine::GameObject* popUp = parent->FindChild("CoinsPopUpPanel");
     ASSERT_NE(popUp, nullptr);
     EXPECT_TRUE(popUp->FindChild("NetworkText")->activeSelf());
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     EXPECT_EQ(CountRequests(PROBE_URL), 1);
     EXPECT_EQ(CountRequests("http://test/catalogue/v2/coinBundle"), 0);
 }
@@ -156,9 +161,9 @@ TEST_F(ServicesTest, CoinsPopUpWhoseServerDoesNotAnswerTheProbeShowsItIsOffline)
 TEST_F(ServicesTest, TheCoversPopUpKeepsTheOffersOfTheAskedCover) {
     Reply(HttpMethod::Get, "http://test/store?p=0&l=5&type=covers",
           Envelope(R"({"combo":[{"nm":"A","b_cvrs":3,"i_cvrs":0},{"nm":"B","b_cvrs":0,"i_cvrs":2}],"freeTime":9})"));
-    hub->ShowPopUp("CardHunter", "", false, EPackType::CardHunterPacks, nullptr, CoverType::insertCover, "", false);
+    PopUps::Current().ShowPopUp("CardHunter", "", false, EPackType::CardHunterPacks, nullptr, CoverType::insertCover, "", false);
     Frames();
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     engine::GameObject* popUp = LastPopUp();
     ASSERT_NE(popUp, nullptr);
     auto* view = popUp->GetComponent<StoreComboScrollView>();
@@ -171,7 +176,7 @@ TEST_F(ServicesTest, TheCoversPopUpKeepsTheOffersOfTheAskedCover) {
 
 TEST_F(ServicesTest, APackPopUpAsksForTheSubCollectionsPacksAndAFailureShowsNothing) {
     const int before = parent->childCount();
-    hub->ShowPopUp("NeedSection", "c 1", true, EPackType::Dynamic, nullptr, CoverType::none, "g1", false);
+    PopUps::Current().ShowPopUp("NeedSection", "c 1", true, EPackType::Dynamic, nullptr, CoverType::none, "g1", false);
     ASSERT_FALSE(http->Requests().empty());
     const auto& request = http->Requests().back();
     EXPECT_EQ(request.url, "http://test/brand/unLockedPacks?t=0&col_id=c%201&l=100&vip=false&type=dynamic");
@@ -179,7 +184,7 @@ TEST_F(ServicesTest, APackPopUpAsksForTheSubCollectionsPacksAndAFailureShowsNoth
     EXPECT_EQ(std::string(request.body->begin(), request.body->end()),
               R"({"attributes":{"coll_ids":["c 1"],"group_id":"g1"}})");
     Frames();  // no reply
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     EXPECT_EQ(parent->childCount(), before);
 }
 
@@ -189,7 +194,7 @@ TEST_F(ServicesTest, APackPopUpShowsThePacksAndRunsTheCallback) {
         return engine::FakeReply::Text(R"({"status":200,"message":"","timestamp":1700000000,"data":[{"pack_name":"Gold"}]})");
     });
     int called = 0;
-    hub->ShowPopUp("Contest", "", false, EPackType::ContestPacks, [&] { ++called; }, CoverType::none, "", false);
+    PopUps::Current().ShowPopUp("Contest", "", false, EPackType::ContestPacks, [&] { ++called; }, CoverType::none, "", false);
     EXPECT_EQ(http->Requests().back().url, "http://test/brand/unLockedPacks?t=0&type=contest&l=100&vip=False");
     Frames();
     EXPECT_EQ(called, 1);
@@ -199,7 +204,7 @@ TEST_F(ServicesTest, APackPopUpShowsThePacksAndRunsTheCallback) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->packs.size(), 1u);
     harness.StepSeconds(2.5);
-    EXPECT_FALSE(hub->IsLoaderIsRunning());  // removed 2 s later
+    EXPECT_FALSE(Spinner::Current().IsRunning());  // removed 2 s later
 }
 
 TEST_F(ServicesTest, EnableVIPSplitsTheSecondsAndShowsThePopUp) {
@@ -239,9 +244,9 @@ TEST_F(ServicesTest, ClaimingTheDailyBonusRestartsTheCountdown) {
           R"({"status":200,"message":"","timestamp":"1000","data":{"expires_at":1060,"coins":"40"}})");
     std::optional<DailyRewardsStatus> answered;
     hub->CallDailyBonusUpdateAPI([&](const DailyRewardsStatus& s) { answered = s; });
-    EXPECT_TRUE(hub->IsLoaderIsRunning() || !hub->GetSceneHandler());
+    EXPECT_TRUE(Spinner::Current().IsRunning() || !hub->GetSceneHandler());
     Frames();
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     ASSERT_TRUE(answered);
     EXPECT_FALSE(answered->isClaimOn);
     EXPECT_EQ(answered->remainingTime.m, 1);
@@ -250,10 +255,10 @@ TEST_F(ServicesTest, ClaimingTheDailyBonusRestartsTheCountdown) {
 
 TEST_F(ServicesTest, ChatHooksLeaveTheChannelsAndSendTheUsersMessages) {
     HoldUser(1, "Email");
-    hub->InitChat();
+    ChatService::Current().InitChat();
     ASSERT_TRUE(ChatOf(*hub));
     harness.StepFrames(2);  // connected
-    hub->SendForumMessage("hello", hub->Channels().trade);
+    ChatService::Current().SendForumMessage("hello", ChatService::Current().Channels().trade);
     const auto& sent = chatNetwork->Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].channelName, "zarvoTradeGroup");
@@ -262,41 +267,41 @@ TEST_F(ServicesTest, ChatHooksLeaveTheChannelsAndSendTheUsersMessages) {
     EXPECT_EQ(chat->message, "hello");
     EXPECT_EQ(chat->friendNickName, "Ace");
     EXPECT_EQ(chat->otheruserId, "u1");
-    hub->Blockuser("u2");
+    ChatService::Current().Blockuser("u2");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].recipient, "u2");
     EXPECT_FALSE(sent[1].forwardToWebhook);
     EXPECT_TRUE(TryParseRecord<ChatModel>(sent[1].message)->userBlocked);
-    hub->DestroyChat();
+    ChatService::Current().DestroyChat();
     EXPECT_FALSE(ChatOf(*hub));
-    hub->SendForumMessage("nobody hears", "zarvoGroup");  // no controller: nothing
+    ChatService::Current().SendForumMessage("nobody hears", "zarvoGroup");  // no controller: nothing
     EXPECT_EQ(sent.size(), 2u);
 }
 
 TEST(GameManagerHelpers, PositionsAndSwipes) {
-    EXPECT_EQ(GameManager::GetPositionString("QB"), "quarter_back");
-    EXPECT_EQ(GameManager::GetPositionString("DEF"), "defense");
-    for (const char* flex : {"FLEX", "S", ""}) EXPECT_EQ(GameManager::GetPositionString(flex), "flex");
+    EXPECT_EQ(CardPositions::GetPositionString("QB"), "quarter_back");
+    EXPECT_EQ(CardPositions::GetPositionString("DEF"), "defense");
+    for (const char* flex : {"FLEX", "S", ""}) EXPECT_EQ(CardPositions::GetPositionString(flex), "flex");
 
     std::vector<std::string> codes;
-    GameManager::AddSelectedPosition("TE", codes);
+    CardPositions::AddSelectedPosition("TE", codes);
     ASSERT_FALSE(codes.empty());
     EXPECT_EQ(codes.front(), "REC");
     codes.clear();
-    GameManager::AddSelectedPosition("WR", codes);
+    CardPositions::AddSelectedPosition("WR", codes);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), "REC"), 0);
     codes.clear();
-    GameManager::AddSelectedPosition("FLEX", codes);
+    CardPositions::AddSelectedPosition("FLEX", codes);
     EXPECT_EQ(codes.size(), 19u);
-    GameManager::AddSelectedPosition("XX", codes);
+    CardPositions::AddSelectedPosition("XX", codes);
     EXPECT_EQ(codes.size(), 19u);
 
-    EXPECT_EQ(GameManager::GetSwipeDirection({0, 0}, {10, 10}), SwipeDirection::SWIPE_RIGHT_TOP);
-    EXPECT_EQ(GameManager::GetSwipeDirection({0, 0}, {-10, 0}), SwipeDirection::SWIPE_LEFT);
-    EXPECT_EQ(GameManager::GetSwipeDirection({0, 0}, {0, 0}), SwipeDirection::SWIPE_RIGHT);
-    EXPECT_EQ(GameManager::GetSwipeDirection({0, 0}, {0, -5}), SwipeDirection::SWIPE_BOTTOM);
-    EXPECT_EQ(GameManager::GetSwipeDirection({0, 0}, {10, -1}), SwipeDirection::SWIPE_RIGHT);
-    EXPECT_EQ(GameManager::GetSwipeDirection({0, 0}, {-10, -10}), SwipeDirection::SWIPE_LEFT_BOTTOM);
+    EXPECT_EQ(GetSwipeDirection({0, 0}, {10, 10}), SwipeDirection::SWIPE_RIGHT_TOP);
+    EXPECT_EQ(GetSwipeDirection({0, 0}, {-10, 0}), SwipeDirection::SWIPE_LEFT);
+    EXPECT_EQ(GetSwipeDirection({0, 0}, {0, 0}), SwipeDirection::SWIPE_RIGHT);
+    EXPECT_EQ(GetSwipeDirection({0, 0}, {0, -5}), SwipeDirection::SWIPE_BOTTOM);
+    EXPECT_EQ(GetSwipeDirection({0, 0}, {10, -1}), SwipeDirection::SWIPE_RIGHT);
+    EXPECT_EQ(GetSwipeDirection({0, 0}, {-10, -10}), SwipeDirection::SWIPE_LEFT_BOTTOM);
 }
 
 TEST_F(ServicesTest, RewardAndModuleSprites) {

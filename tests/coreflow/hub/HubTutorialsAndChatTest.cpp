@@ -1,7 +1,8 @@
 #include "tests/core/hub/HubFixture.h"
 
 #include "src/core/DataHandler.h"
-#include "src/core/hub/ChatSession.h"
+#include "src/core/services/ChatSession.h"
+#include "src/core/services/ChatService.h"
 
 #include <nlohmann/json.hpp>
 
@@ -120,13 +121,13 @@ private:
 TEST_F(TutorialsAndChatTest, ChatHooksSendPrivatelyOnlyWhenAskedLeaveChannelsAndDeleteAHistory) {
     HoldUser("Email");
     auto log = std::make_shared<ChatLog>();
-    hub->SetChatSession(std::make_unique<RecordingChatSession>(log));
+    ChatService::Current().SetSession(std::make_unique<RecordingChatSession>(log));
     UserDetailsResponseModel friendUser;
     friendUser.user_id = "u2";
 
-    hub->SendPrivateMessage(friendUser, "kept", false);
-    hub->SendPrivateMessage(friendUser, "hi", true);
-    hub->DeleteChatHistory("u2");
+    ChatService::Current().SendPrivateMessage(friendUser, "kept", false);
+    ChatService::Current().SendPrivateMessage(friendUser, "hi", true);
+    ChatService::Current().DeleteChatHistory("u2");
     Frames(1);
     EXPECT_EQ(CountRequests("http://test/chat/u1/u2"), 1);
     bool deleted = false;
@@ -134,16 +135,16 @@ TEST_F(TutorialsAndChatTest, ChatHooksSendPrivatelyOnlyWhenAskedLeaveChannelsAnd
         deleted |= request.url == "http://test/chat/u1/u2" && request.method == HttpMethod::Delete;
     EXPECT_TRUE(deleted);
 
-    hub->UnsubscribeChat({"zarvoContestGroup", "zarvoGroup"});
-    EXPECT_EQ(hub->Chat(), nullptr);
+    ChatService::Current().UnsubscribeChat({"zarvoContestGroup", "zarvoGroup"});
+    EXPECT_EQ(ChatService::Current().Session(), nullptr);
     EXPECT_EQ(log->calls, (std::vector<std::string>{"private u2 hi", "forget u2", "block u2",
                                                     "unsubscribe zarvoContestGroup zarvoGroup",
                                                     "disconnect disconnect by client logic"}));
 
     // Without a session the hooks do nothing but the server's history request.
-    hub->UnsubscribeChat({"zarvoGroup"});
-    hub->SendPrivateMessage(friendUser, "lost", true);
-    hub->DeleteChatHistory("u3");
+    ChatService::Current().UnsubscribeChat({"zarvoGroup"});
+    ChatService::Current().SendPrivateMessage(friendUser, "lost", true);
+    ChatService::Current().DeleteChatHistory("u3");
     Frames(1);
     EXPECT_EQ(log->calls.size(), 5u);
     EXPECT_EQ(CountRequests("http://test/chat/u1/u3"), 1);

@@ -1,6 +1,6 @@
 #include "tests/core/hub/HubFixture.h"
 
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ScreenOffers.h"
 
 #include <string>

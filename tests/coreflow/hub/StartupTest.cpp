@@ -4,6 +4,7 @@
 #include "src/home/achievements/AchievementController.h"
 #include "src/social/notifications/NotificationManager.h"
 #include "src/store/vip/VIPManager.h"
+#include "src/core/services/Session.h"
 
 #include "engine/device/DeviceInfo.h"
 #include "engine/services/StandInAnalytics.h"
@@ -31,7 +32,7 @@ TEST_F(HubTest, InitializeStartsTheServicesFirstThenMakesTheCollaboratorsAndStar
         EXPECT_FALSE(VIPManager::Instance());
     };
     bool tokenSeenInitialised = false;
-    auto tokenReceived = hub->OnTokenReceived.Subscribe([&] {
+    auto tokenReceived = Session::Current().OnTokenReceived.Subscribe([&] {
         order.push_back("token");
         tokenSeenInitialised = hub->IsInitialised() && hub->Data() && hub->Timestamps();
     });

@@ -18,6 +18,7 @@
 #include "src/store/coins/StoreCoinsScrollView.h"
 #include "src/store/reveal/StorePackAnimationHandler.h"
 #include "src/store/packs/StorePackScrollView.h"
+#include "src/core/services/Spinner.h"
 
 
 #include <functional>
@@ -174,8 +175,8 @@ TEST_F(BackKeyTest, RunningWorkHoldsTheKey) {
     const std::vector<std::pair<std::string, std::function<engine::Ref<engine::GameObject>()>>> blockers = {
         {"spinner",
          [&] {
-             hub->StartLoadingSpinner(engine::GameObject::Create("SpinnerParent"));
-             return hub->CurrentSpinner();
+             Spinner::Current().Start(engine::GameObject::Create("SpinnerParent"));
+             return Spinner::Current().Shown();
          }},
         {"pack reveal", [&] { return engine::Ref(&Place<StorePackAnimationHandler>("Reveal").gameObject()); }},
         {"box", [&] { return engine::Ref(&Place<Box>("Box").gameObject()); }},
@@ -188,7 +189,7 @@ TEST_F(BackKeyTest, RunningWorkHoldsTheKey) {
         Press();
         EXPECT_TRUE(popUp) << name;
         EXPECT_FALSE(ShowingAlert()) << name;
-        if (name == "spinner") hub->StopLoadingSpinner();
+        if (name == "spinner") Spinner::Current().Stop();
         else engine::Destroy(*blocker);
         harness.StepFrames(1);
     }

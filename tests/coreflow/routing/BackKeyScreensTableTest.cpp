@@ -4,6 +4,7 @@
 #include "src/core/seams/AvatarPicker.h"
 #include "src/home/profile/ProfilePicSelectionController.h"
 #include "src/store/coins/StoreCoinsScrollView.h"
+#include "src/core/services/PopUps.h"
 
 #include <functional>
 #include <string>
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
               "coins pop-up", "nothing"},
         State{"TheAvatarPickerCancels", HOME,
               [] {
-                  engine::Resources::Instantiate(AvatarPicker::TEMPLATE_PATH, GameManager::GetInstance()->PopUpParent());
+                  engine::Resources::Instantiate(AvatarPicker::TEMPLATE_PATH, PopUps::Current().Parent());
               },
               "avatar picker", "nothing"},
         State{"TheCoinsPopUpStaysOnTheStore", SceneType::StoreScene, [] { Bar()->OnStoreLoad(); }, "coins pop-up",

@@ -2,6 +2,7 @@
 
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/routing/BackKey.h"
+#include "src/core/services/Spinner.h"
 
 #include <string>
 #include <vector>
@@ -75,13 +76,13 @@ TEST_P(BackKeyTableTest, OnePressDoesWhatTheFirstMatchingRowSays) {
         harness.StepFrames(2);
         ASSERT_TRUE(ShowingAlert());
     }
-    if (c.spinner) hub->StartLoadingSpinner(engine::GameObject::Create("SpinnerParent"));
+    if (c.spinner) Spinner::Current().Start(engine::GameObject::Create("SpinnerParent"));
     for (const Fake& fake : c.entries) Register(fake);
 
     Press();
     harness.StepFrames(1);
     EXPECT_EQ(Outcome(c.subScreens, c.dialog), c.expected);
-    if (c.spinner) hub->StopLoadingSpinner();
+    if (c.spinner) Spinner::Current().Stop();
 }
 
 TEST_F(BackKeyTest, EntriesOfOneRowActInTheirOrderAndAReleasedOneNoLonger) {

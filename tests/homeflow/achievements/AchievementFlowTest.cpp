@@ -8,6 +8,7 @@
 #include "src/home/achievements/BadgeCellView.h"
 #include "src/home/quests/QuestClaimSupport.h"
 #include "src/home/achievements/SingleTierPopup.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/formats/Md5.h"
 #include "engine/media/ImageDecoder.h"
@@ -153,7 +154,7 @@ TEST_F(AchievementFlowTest, AClaimIsAnEmptySignedPutThatGrantsTheRewardsAndMarks
     EXPECT_FALSE(Badge(row, 1).glow->activeSelf());
     EXPECT_EQ(popUp->ClaimButton->gameObject().GetChild(0).GetComponent<engine::Text>()->text(), "CLAIMED");
     EXPECT_FALSE(popUp->ClaimButton->interactable());
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     const auto shown = ShowingAlert();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->title, "INFO");
@@ -171,7 +172,7 @@ TEST_F(AchievementFlowTest, ARefusedClaimGrantsNothingAndOffersTheClaimAgain) {
     EXPECT_TRUE(vipStarted.empty());
     EXPECT_FALSE(Badge(row, 1).TickMarkUi->activeSelf());
     EXPECT_TRUE(PopUp()->ClaimButton->interactable());
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
 }
 
 std::string ReadFile(const std::string& path) {

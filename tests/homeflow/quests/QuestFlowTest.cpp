@@ -5,6 +5,7 @@
 #include "src/home/quests/QuestCell.h"
 #include "src/home/quests/QuestMainView.h"
 #include "src/home/quests/QuestPopUp.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/device/AppLifecycle.h"
 #include "engine/ui/Button.h"
@@ -165,7 +166,7 @@ TEST_F(QuestFlowTest, AClaimGrantsTheRewardsOnceAndNamesEachPackInTheInventory) 
     }
     EXPECT_FALSE(ShowingAlert());
     EXPECT_EQ(cell.claimButtonText->text(), "CLAIMED");
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     cell.ClaimButtonAction();  // a second press, under the VIP pop-up the claim opened
     harness.StepFrames(5);
     EXPECT_EQ(Claims("q1"), 1);  // a claimed quest asks nothing more
@@ -183,7 +184,7 @@ TEST_F(QuestFlowTest, ARefusedClaimLeavesTheClaimOfferedAndNoSpinner) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->text, "NOT YET");
     Dismiss();
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(cell.claimButtonText->text(), "CLAIM");
     EXPECT_TRUE(cell.claimButtonObj->activeSelf());

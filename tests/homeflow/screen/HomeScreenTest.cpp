@@ -10,6 +10,8 @@
 #include "src/home/screen/HomeModulesController.h"
 #include "src/home/screen/HomeView.h"
 #include "src/home/screen/LevelInfoView.h"
+#include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/device/Preferences.h"
 
@@ -170,7 +172,7 @@ TEST_F(HomeScreenTest, TheLevelPopUpTellsTheXPLeftAndListsTheXPOfEachAction) {
     config.remoteXPInfoURL = "http://test/xp";
     AppConfig::SetInstance(config);
     StartAtHome();
-    engine::GameObject* popUp = engine::Resources::Instantiate(TopPanel::LEVEL_INFO_PATH, hub->PopUpParent());
+    engine::GameObject* popUp = engine::Resources::Instantiate(TopPanel::LEVEL_INFO_PATH, PopUps::Current().Parent());
     ASSERT_NE(popUp, nullptr);
     auto* view = popUp->GetComponent<LevelInfoView>();
     ASSERT_NE(view, nullptr);
@@ -184,7 +186,7 @@ TEST_F(HomeScreenTest, TheLevelPopUpTellsTheXPLeftAndListsTheXPOfEachAction) {
         lines.push_back(line->descriptionText->text() + "=" + line->xpValueText->text());
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"OPEN A PACK=20", "TRADE=5"}));
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
 }
 
 TEST_F(HomeScreenTest, AFailedModuleListLeavesNoTilesAndNoSpinner) {
@@ -198,7 +200,7 @@ TEST_F(HomeScreenTest, AFailedModuleListLeavesNoTilesAndNoSpinner) {
     ASSERT_TRUE(harness.StepUntil([this] { return CountRequests(MODULES_URL) == 1; }, 3));
     harness.StepSeconds(1);
     EXPECT_TRUE(Cells().empty());
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     EXPECT_EQ(Home()->playerNameText->text(), "ACE");
 }
 
@@ -254,17 +256,17 @@ TEST_F(HomeScreenTest, TheSpinnerGoesOnlyWhenTheLastRequestThatRaisedItHasAnswer
     spinner.Stop();  // nothing raised: nothing to lower
     spinner.Start(&parent);
     spinner.Start(&parent);
-    EXPECT_TRUE(hub->IsLoaderIsRunning());
+    EXPECT_TRUE(Spinner::Current().IsRunning());
     spinner.Stop();
-    EXPECT_TRUE(hub->IsLoaderIsRunning()) << "one request is still out";
+    EXPECT_TRUE(Spinner::Current().IsRunning()) << "one request is still out";
     spinner.Stop();
     harness.StepFrames(1);
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     spinner.Start(&parent);
     spinner.Start(nullptr);
     spinner.StopAll();
     harness.StepFrames(1);
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     EXPECT_EQ(spinner.Pending(), 0);
 }
 

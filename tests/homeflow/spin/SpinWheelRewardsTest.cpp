@@ -7,6 +7,7 @@
 #include "src/home/spin/SpinwheelPackAndCardsRewards.h"
 #include "src/home/spin/SpinwheelRewardsPopUp.h"
 #include "src/store/reveal/StorePackAnimationHandler.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/ui/PointerEventData.h"
 
@@ -201,7 +202,7 @@ TEST_F(SpinWheelTest, ACardSegmentTapShowsItsCardInTheAlbumsBigCard) {
     Regular().mWheelRewards[7]->TapButtonAction();
     ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<BigCardView>() != nullptr; }, 3))
         << "no big card";
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
 }
 
 }  // namespace

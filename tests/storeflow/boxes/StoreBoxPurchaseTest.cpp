@@ -5,6 +5,7 @@
 #include "src/store/boxes/StoreBoxItem.h"
 #include "src/store/cells/StoreCellTemplates.h"
 #include "src/store/screen/StoreView.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/CanvasGroup.h"
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(StoreBoxPurchaseTest, BuyingTwoBoxesSpendsTheCoinsAndTheOpeningGivesTheScreenBack) {
     Reply(engine::HttpMethod::Post, BUY_URL, BOUGHT);
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     cell->OnPlusAction();
     cell->OnPlusAction();
     EXPECT_EQ(cell->quatityText->text(), "2");
@@ -58,7 +59,7 @@ TEST_F(StoreBoxPurchaseTest, BuyingTwoBoxesSpendsTheCoinsAndTheOpeningGivesTheSc
     ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<Box>() != nullptr; }, 10));
     EXPECT_EQ(hub->Data()->userDataModel->score.coins, 400);
     EXPECT_TRUE(TopLocked());
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     EXPECT_FALSE(cell->canPurchase);  // both boxes left were bought at once
     // Its clips end the box, by the time limit at the latest, and the screen comes back.
     harness.StepSeconds(Box::TIME_LIMIT_SECONDS + Box::REMOVE_SECONDS + 1);

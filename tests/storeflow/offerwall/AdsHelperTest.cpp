@@ -1,5 +1,5 @@
 #include "core/hub/HubFixture.h"
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 
 #include "src/core/navigation/ShowingAlert.h"
 #include "src/store/offerwall/AdsHelper.h"

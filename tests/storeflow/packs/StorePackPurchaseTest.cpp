@@ -7,6 +7,7 @@
 #include "src/store/reveal/StorePackAnimationHandler.h"
 #include "src/store/packs/StorePackItem.h"
 #include "src/store/screen/StoreView.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/device/AppLifecycle.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -77,7 +78,7 @@ TEST_F(StorePackPurchaseTest, BuyingTwoPacksSpendsTheCoinsOpensThemAndRevealsEac
     EXPECT_EQ(BodySent(STORE_PACK_PURCHASE_BUY_URL), R"({"attributes":{"item_id":"p1","type":"pack","quantity":2,"is_dynamic":0}})");
     EXPECT_EQ(BodySent(STORE_PACK_PURCHASE_OPEN_URL), R"({"attributes":{"pack_ids":["o1","o2"],"is_opened":1}})");
     EXPECT_EQ(Coins(), 300 - 240 + 5);
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     // The top bar's counter runs down to what is left.
     TopPanel* top = engine::GameObject::FindObjectOfType<TopPanel>();
     ASSERT_NE(top, nullptr);
@@ -113,7 +114,7 @@ TEST_F(StorePackPurchaseTest, APurchaseWhoseReplyWasLostReadsTheCoinsAgain) {
     BuyTwo();
     EXPECT_TRUE(harness.StepUntil([&] { return Coins() == 60; }, 5)) << "the coins the server took are shown";
     EXPECT_EQ(Reveal(), nullptr);
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     std::size_t buys = 0;
     for (const auto& request : http->Requests()) buys += request.url == STORE_PACK_PURCHASE_BUY_URL;
     EXPECT_EQ(buys, 1u) << "nothing is bought again";
@@ -125,7 +126,7 @@ TEST_F(StorePackPurchaseTest, AFailedOpeningTakesTheSpinnerDownAndShowsNoReveal)
     BuyTwo();
     harness.StepSeconds(2);
     EXPECT_EQ(Coins(), 300 - 240 + 5);
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     EXPECT_EQ(Reveal(), nullptr);
     EXPECT_EQ(cardListRefreshes, 0);
 }
@@ -138,7 +139,7 @@ TEST_F(StorePackPurchaseTest, AUserShortOfCoinsSendsNothing) {
     alerts().CurrentAlertView()->RightButtonAction();
     Frames();
     EXPECT_EQ(BodySent(STORE_PACK_PURCHASE_BUY_URL), "");
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     EXPECT_EQ(Coins(), 100);
 }
 

@@ -6,6 +6,7 @@
 #include "src/store/coins/StoreCoinsScrollView.h"
 #include "src/store/brands/StoreListPanels.h"
 #include "src/store/screen/StoreView.h"
+#include "src/core/services/PopUps.h"
 
 #include <string>
 #include <vector>
@@ -144,7 +145,7 @@ TEST_F(StoreViewTest, AnEmptyCoinListSaysSoAsWrittenAndTheVipTabOffersCoinsOnce)
     EXPECT_TRUE(store.wipText->gameObject().activeSelf());
     EXPECT_EQ(store.wipText->text(), "Coins\nare not available");
 
-    engine::GameObject* popUps = hub->PopUpParent();
+    engine::GameObject* popUps = PopUps::Current().Parent();
     ASSERT_NE(popUps, nullptr);
     auto coinPopUps = [&] {
         int count = 0;

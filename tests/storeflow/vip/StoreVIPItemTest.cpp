@@ -6,6 +6,7 @@
 #include "src/store/reveal/StorePackAnimationHandler.h"
 #include "src/store/vip/StoreVIPItem.h"
 #include "src/store/vip/VIPManager.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/resources/TemplateBuilder.h"
 
@@ -115,7 +116,7 @@ TEST_F(StoreVIPItemTest, BuyingThreeRegularPacksSendsTheBodyTakesTheCoinsAndReve
     ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<StorePackAnimationHandler>() != nullptr; }, 10));
     EXPECT_EQ(BodySent(STORE_VIP_ITEM_BUY_URL), R"({"attributes":{"item_id":"p9","type":"pack","quantity":3,"is_dynamic":0}})");
     EXPECT_EQ(Coins(), 1000 - 750);
-    EXPECT_FALSE(hub->IsLoaderIsRunning());
+    EXPECT_FALSE(Spinner::Current().IsRunning());
     EXPECT_FALSE(cell->canPurchase);  // every unit left was bought
 }
 

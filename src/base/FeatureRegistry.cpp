@@ -1,4 +1,4 @@
-#include "src/core/registry/FeatureRegistry.h"
+#include "src/base/FeatureRegistry.h"
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
