@@ -128,6 +128,7 @@ void BattleMatch::GetBattleCards() {
 }
 
 void BattleMatch::TakeDeal(std::vector<Card> own, std::vector<Card> opponent) {
+    _host.DownloadCardPictures(opponent);
     opponentCards = opponent;
     tempOpponentCards = opponent;
     allBattleCards = own;

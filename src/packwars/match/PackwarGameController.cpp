@@ -2,8 +2,10 @@
 
 #include "src/base/AppConfig.h"
 #include "src/base/JsonRecord.h"
+#include "src/base/Utils.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
@@ -13,6 +15,7 @@
 #include "src/packwars/PackWarsAPI.h"
 #include "src/packwars/landing/OwnAlerts.h"
 #include "src/packwars/session/MatchSessionController.h"
+#include "src/ui/RemoteImageBehaviour.h"
 
 #include "engine/core/Ref.h"
 #include "engine/formats/BoundedJson.h"
@@ -158,6 +161,15 @@ void PackwarGameController::ShowAlert(const std::string& text, std::function<voi
 
 void PackwarGameController::ReportBattleError(const std::string& error, const std::string& place) {
     AnalyticsManager::FireAnalyticsEvent("PackBattleError", {{"Error", error}, {"ErrorPlace", place}});
+}
+
+void PackwarGameController::DownloadCardPictures(const std::vector<Card>& cards) {
+    for (const Card& card : cards) {
+        const std::string& url = card.thumb_image_url.empty() ? card.image_url : card.thumb_image_url;
+        const auto name = RemoteImageBehaviour::CacheFileName(url);
+        if (url.empty() || !name || Utils::FileExist(RemoteImageBehaviour::CacheFolder() + "/" + *name)) continue;
+        MediaCache::Current().DownloadFile(url, RemoteImageBehaviour::CacheFolder(), *name, nullptr, nullptr);
+    }
 }
 
 void PackwarGameController::RequestSummary(const std::string& battleId) {

@@ -1,52 +1,32 @@
 #include "src/packwars/running/PlayerPicture.h"
 
-#include "src/base/AppConfig.h"
-#include "src/base/SpriteReturn.h"
-#include "src/ui/RemoteImageBehaviour.h"
+#include "src/core/services/MediaCache.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/media/Texture.h"
+#include "engine/ui/Image.h"
 
-#include <filesystem>
-#include <system_error>
+#include <memory>
 
 namespace game {
 
-namespace {
-
-// Where pictures of players are kept: the user's own, the avatar set, other users' seen before.
-std::string LocalFile(const std::string& name) {
-    const AppConfig* config = AppConfig::Instance();
-    if (!config || name.empty() || name == "." || name == ".." || name.find('\\') != std::string::npos) return {};
-    const std::filesystem::path own(config->ProfilePicsPath());
-    for (const std::filesystem::path& folder : {own, own / "Avatars", std::filesystem::path(config->SocialImagesPath())}) {
-        std::error_code error;
-        const std::filesystem::path file = folder / name;
-        if (std::filesystem::is_regular_file(file, error)) return file.string();
-    }
-    return {};
-}
-
-bool IsAddress(const std::string& picture) {
-    return picture.rfind("http://", 0) == 0 || picture.rfind("https://", 0) == 0;
-}
-
-}  // namespace
-
-void PlayerPicture::Show(const std::string& picture) {
-    if (picture == _shown && !picture.empty()) return;
+void PlayerPicture::Show(const std::string& picture, bool mine) {
+    if (_asked && picture == _shown) return;
+    _asked = true;
     _shown = picture;
-    const std::string name = SpriteReturn::getOnlyProfilePicFileName(picture);
-    // Another user's social picture is not shown on this device.
-    if (picture.empty() || name == "fbpic" || !image) return ShowMark(true);
-    const auto shown = [self = engine::Ref(this), picture](bool, bool success) {
-        if (self && self->_shown == picture) self->ShowMark(!success);
-    };
     ShowMark(true);
-    if (const std::string file = LocalFile(name); !file.empty()) return image->loadFromLocal(file, picture, false, true, shown, {});
-    if (IsAddress(picture)) return image->Load(picture, true, shown);
+    if (picture.empty() || !image) return;
+    MediaCache& media = MediaCache::Current();
+    media.GetProfilePic(picture, mine, [self = engine::Ref(this), picture](std::shared_ptr<engine::Sprite> sprite) {
+        if (!self || self->_shown != picture) return;
+        // The cache's stand-in for a picture that did not come is the mark's to show.
+        const bool real = sprite && sprite->texture && sprite != MediaCache::Current().Art().dummy;
+        if (real) self->image->SetSprite(std::move(sprite));
+        self->ShowMark(!real);
+    });
 }
 
-// The mark stands over the picture, which keeps loading under it.
+// The mark stands over the picture.
 void PlayerPicture::ShowMark(bool mark) {
     if (defaultProfile) defaultProfile->SetActive(mark);
 }

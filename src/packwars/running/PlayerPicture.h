@@ -7,28 +7,28 @@
 
 namespace engine {
 class GameObject;
+class Image;
 }  // namespace engine
 
 namespace game {
 
-class RemoteImageBehaviour;
-
-// A player's picture on the battle panel: an avatar or picture file kept on the device, else
-// the picture's address downloaded; the unknown player's mark while there is none.
+// A player's picture on the battle panel, as the media cache gives it (an avatar or picture
+// kept on the device, else downloaded); the unknown player's mark while there is none.
 class PlayerPicture : public engine::Behaviour {
 public:
-    // A file name or an address; empty (or another user's social picture) shows the mark.
-    void Show(const std::string& picture);
+    // A file name or an address; empty shows the mark. mine: the user's own picture.
+    void Show(const std::string& picture, bool mine);
     const std::string& Shown() const { return _shown; }
 
     // Set by the template.
-    engine::Ref<RemoteImageBehaviour> image;
+    engine::Ref<engine::Image> image;
     engine::Ref<engine::GameObject> defaultProfile;
 
 private:
     void ShowMark(bool mark);
 
     std::string _shown;
+    bool _asked = false;
 };
 
 }  // namespace game

@@ -4,14 +4,12 @@
 #include "src/packwars/running/RunningPanelRules.h"
 #include "src/packwars/running/RunningViewPanel.h"
 #include "src/ui/Icons.h"
-#include "src/ui/RemoteImageBehaviour.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/Art.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -46,12 +44,10 @@ PlayerPicture& Picture(engine::TemplateBuilder& b, engine::GameObject& block, bo
     frame.SetCornerRadius(Theme::RadiusMedium);
     frame.SetRaycastTarget(false);
     auto& picture = frame.gameObject().AddComponent<PlayerPicture>();
-    auto& photo = b.Panel(frame.gameObject(), "Picture", engine::Stretch());
-    auto& raw = photo.AddComponent<engine::RawImage>();
-    raw.SetRaycastTarget(false);
-    auto& remote = photo.AddComponent<RemoteImageBehaviour>();
-    remote._RawImage = &raw;
-    picture.image = &remote;
+    auto& photo = b.Image(frame.gameObject(), "Picture", engine::Color::White(), engine::Stretch());
+    photo.SetPreserveAspect(true);
+    photo.SetRaycastTarget(false);
+    picture.image = &photo;
     auto& mark = b.Image(frame.gameObject(), "DefaultProfile", Theme::SurfaceRaised, engine::Stretch());
     mark.SetCornerRadius(Theme::RadiusMedium);
     auto& glyph = b.Text(mark.gameObject(), "Glyph", icon::Person, engine::Stretch());

@@ -75,9 +75,9 @@ void RunningViewPanel::UpdateTimerPosition(bool myTurn) {
 void RunningViewPanel::DrawPlayers(const BattleMatch& match) {
     const UserDetailsResponseModel* user = GameServices::Current().user();
     SayName(userName, user ? UpperCased(user->nick_name) : std::string());
-    if (playerProfileImage) playerProfileImage->Show(user ? user->profile_picture : std::string());
+    if (playerProfileImage) playerProfileImage->Show(user ? user->profile_picture : std::string(), true);
     SayName(opponentName, match.ShownOpponentName());
-    if (opponentProfileImage) opponentProfileImage->Show(match.OpponentPicture());
+    if (opponentProfileImage) opponentProfileImage->Show(match.OpponentPicture(), false);
     const auto& glow = match.RoundGlow();
     if (userCardGlow) userCardGlow->SetActive(glow == EBattleStatus::Won);
     if (opponentCardGlow) opponentCardGlow->SetActive(glow == EBattleStatus::Loss || glow == EBattleStatus::Draw);
