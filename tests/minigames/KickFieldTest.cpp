@@ -178,6 +178,10 @@ TEST(KickField, ABallThatFallsOutIsAMissOnlyOnceItHasShrunkAway) {
     EXPECT_TRUE(belowWhileLarge);
     ASSERT_TRUE(scaleAtMiss.has_value());
     EXPECT_LT(*scaleAtMiss, 0.31f);
+    // Out of the picture: the ball is hidden until it is put back.
+    EXPECT_FALSE(field.BallShown());
+    field.ResetBall(2);
+    EXPECT_TRUE(field.BallShown());
 }
 
 }  // namespace

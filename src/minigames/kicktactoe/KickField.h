@@ -53,6 +53,8 @@ public:
     engine::Vector2 BallPosition() const;
     float BallScale() const { return _scale; }
     float BallLife() const { return _life; }
+    // False once the ball fell out of the picture, until it is put back.
+    bool BallShown() const { return _shown; }
     int OpenRow() const { return _openRow; }
     // The row the gate opened during this kick; -1 before it did.
     int OpenedRow() const { return _openedRow; }
@@ -84,7 +86,7 @@ private:
     engine::Vector2 _aim{0, 1};
     engine::Vector2 _finger;
     bool _mouseDown = false, _inFlight = false, _checkCollided = false, _sideColliderCheck = false;
-    bool _finished = false, _spinning = false;
+    bool _finished = false, _spinning = false, _shown = true;
     float _spin = 0, _scale = 1, _life = 1;
 };
 

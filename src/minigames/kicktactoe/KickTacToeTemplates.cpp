@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -57,6 +58,7 @@ engine::GameObject& Page(engine::TemplateBuilder& b, engine::GameObject& root, c
 void BuildField(engine::TemplateBuilder& b, engine::GameObject& root, MiniGamesPanel& view) {
     auto& field = b.Image(root, "Field", engine::Color::White(), engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {1000, 1150}));
     field.SetArt(kick_art::Pitch());
+    field.gameObject().AddComponent<engine::RectMask2D>();  // a ball that leaves the pitch is not drawn over the counters
     const float unit = MiniGamesPanel::PIXELS_PER_UNIT;
     // The goal spans the posts (x -1.6 to 1.6) from the ground (-0.3) to the crossbar (2.9).
     auto& goal = b.Image(field.gameObject(), "Goal", engine::Color::White(),
@@ -99,7 +101,7 @@ void BuildHud(engine::TemplateBuilder& b, engine::GameObject& root, MiniGamesPan
         auto& mark = b.Image(marks, "KickMark", Theme::TextMuted, engine::Anchored({i / 10.0f, 0}, {(i + 1) / 10.0f, 1}, {0.5f, 0.5f}, {0, 0}, {-8, 0}));
         view.kickMarks[static_cast<std::size_t>(i)] = engine::Ref<engine::Image>(&mark);
         auto& result = Label(b, mark.gameObject(), "Result", "", engine::Stretch(), FontRole::Icon);
-        result.SetFontSize(64);
+        result.SetFontSize(44);
         result.SetColor(Theme::TextDark);
         view.kickResults[static_cast<std::size_t>(i)] = engine::Ref<engine::Text>(&result);
     }

@@ -9,7 +9,6 @@
 #include "src/minigames/kicktactoe/TicTacToeRewardPopUpController.h"
 #include "src/net/NetworkCheck.h"
 #include "src/ui/Icons.h"
-#include "src/ui/Theme.h"
 
 #include "engine/core/RectTransform.h"
 #include "engine/device/Preferences.h"
@@ -114,7 +113,6 @@ void MiniGamesPanel::UpdateBallHitIndictator(int CountNo, const std::string& Hit
     if (kickResults[i]) {
         kickResults[i]->gameObject().SetActive(true);
         kickResults[i]->SetText(hit ? icon::Check : icon::Close);
-        kickResults[i]->SetColor(hit ? Theme::Success : Theme::Danger);
     }
     BallTimerActivate = false;
     StreakController(hit ? "AddCount" : "Reset");
@@ -339,6 +337,7 @@ void MiniGamesPanel::PlaceBall() {
         return engine::Vector2{world.x * PIXELS_PER_UNIT, (world.y - FIELD_CENTRE_Y) * PIXELS_PER_UNIT};
     };
     if (ball) {
+        if (ball->activeSelf() != field.BallShown()) ball->SetActive(field.BallShown());
         ball->transform().SetAnchoredPosition(toScreen(field.BallPosition()));
         ball->transform().SetLocalScale({field.BallScale(), field.BallScale(), 1});
     }
