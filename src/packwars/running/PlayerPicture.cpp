@@ -21,7 +21,10 @@ void PlayerPicture::Show(const std::string& picture, bool mine) {
         if (!self || self->_shown != picture) return;
         // The cache's stand-in for a picture that did not come is the mark's to show.
         const bool real = sprite && sprite->texture && sprite != MediaCache::Current().Art().dummy;
-        if (real) self->image->SetSprite(std::move(sprite));
+        if (real) {
+            self->image->SetSprite(std::move(sprite));
+            self->image->SetColor(engine::Color::White());
+        }
         self->ShowMark(!real);
     });
 }

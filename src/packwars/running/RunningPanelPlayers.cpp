@@ -44,7 +44,7 @@ PlayerPicture& Picture(engine::TemplateBuilder& b, engine::GameObject& block, bo
     frame.SetCornerRadius(Theme::RadiusMedium);
     frame.SetRaycastTarget(false);
     auto& picture = frame.gameObject().AddComponent<PlayerPicture>();
-    auto& photo = b.Image(frame.gameObject(), "Picture", engine::Color::White(), engine::Stretch());
+    auto& photo = b.Image(frame.gameObject(), "Picture", engine::Color::Clear(), engine::Stretch());  // clear until a picture comes
     photo.SetPreserveAspect(true);
     photo.SetRaycastTarget(false);
     picture.image = &photo;
@@ -79,7 +79,7 @@ void PlayerSide(engine::TemplateBuilder& b, engine::GameObject& root, RunningVie
     (side.user ? panel.playerProfileImage : panel.opponentProfileImage) = &Picture(b, block.gameObject(), side.user);
     const float inset = PICTURE + 32;
     auto& name = b.Text(block.gameObject(), side.user ? "UserName" : "OpponentName", "",
-                        engine::Anchored({0, 0.5f}, {1, 1}, {side.user ? 0.0f : 1.0f, 0.5f}, {side.user ? inset : -inset, -14}, {-inset - 16, -16}));
+                        engine::Anchored({0, 0.45f}, {1, 1}, {side.user ? 0.0f : 1.0f, 0.5f}, {side.user ? inset : -inset, -12}, {-inset - 16, -12}));
     style::Label(name, FontRole::Heading);
     name.SetAlignment(side.user ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
     (side.user ? panel.userName : panel.opponentName) = &name;
