@@ -226,6 +226,7 @@ bool Harness::IsShowing(const std::string& text) const {
 
 bool Harness::IsTappable(GameObject& go) const { return WhyNotTappable(go).empty(); }
 std::string Harness::WhyNotTappable(GameObject& go) const { return detail::TapBlocker(go); }
+std::string Harness::WhyNotDraggable(GameObject& go) const { return detail::DragBlocker(go); }
 
 std::string Harness::Dump() const {
     std::string out;

@@ -71,6 +71,8 @@ public:
     bool IsTappable(GameObject& go) const;
     // Why not; empty when it is tappable. Names what covers it.
     std::string WhyNotTappable(GameObject& go) const;
+    // Why a drag from go's centre would not be followed by go or the pad it shows through.
+    std::string WhyNotDraggable(GameObject& go) const;
     // One line per active object: PATH (numbered where names repeat), COMPONENTS, TEXT, FLAGS,
     // tab-separated.
     std::string Dump() const;

@@ -139,4 +139,19 @@ std::string TapBlocker(GameObject& go) {
     return "a tap at its centre goes to " + IndexedPath(handler ? *handler : *top);
 }
 
+std::string DragBlocker(GameObject& go) {
+    if (std::string hidden = Hidden(go); !hidden.empty()) return hidden;
+    const Vector2 centre = go.transform().WorldRect().center();
+    GameObject* top = EventSystem::current().RaycastTop(centre);
+    if (!top) return "nothing at its centre takes a finger";
+    GameObject* taker = GetEventHandler<engine::IPointerDownHandler>(top);
+    if (!taker) taker = GetEventHandler<engine::IDragHandler>(top);
+    if (!taker) return "a finger at its centre goes to " + IndexedPath(*top) + ", which follows no drag";
+    if (IsWithin(taker, go) || IsWithin(&go, *taker)) return {};
+    // A pad over go takes the finger for it, unless something drawn over go is in the way.
+    const GameObject* cover = CoverOf(go, centre);
+    if (!cover || IsWithin(cover, *taker)) return {};
+    return "covered by " + IndexedPath(*cover);
+}
+
 }  // namespace engine::detail

@@ -15,5 +15,9 @@ namespace engine::detail {
 bool IsSeen(const GameObject& go);
 // Why a tap at go's centre would not reach go now; empty when it would. Names what covers it.
 std::string TapBlocker(GameObject& go);
+// Why a finger put down at go's centre would not be taken by what follows it there (go, a
+// part of it, or a touch pad that go shows through, as a ball under its kick pad); empty when
+// it would. Names what takes the finger instead.
+std::string DragBlocker(GameObject& go);
 
 }  // namespace engine::detail

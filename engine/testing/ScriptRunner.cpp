@@ -133,7 +133,7 @@ GameObject* ScriptRunner::AwaitTappable(const ScriptCommand& c, const std::funct
     const Waited waited = StepUntil([&] {
         go = find();
         appeared = appeared || go;
-        why = go ? _harness.WhyNotTappable(*go) : "it is gone";
+        why = !go ? "it is gone" : c.kind == ScriptCommand::Kind::Drag ? _harness.WhyNotDraggable(*go) : _harness.WhyNotTappable(*go);
         return go && why.empty();
     }, DEFAULT_WAITFOR_SECONDS);
     if (waited == Waited::Ready) return go;
@@ -144,7 +144,7 @@ GameObject* ScriptRunner::AwaitTappable(const ScriptCommand& c, const std::funct
              << c.target << "\" (waited " << DEFAULT_WAITFOR_SECONDS << " s)\n";
         failure = ScriptStatus::TargetMissing;
     } else {
-        _err << Where(c) << '"' << c.target << "\" was not tappable after " << DEFAULT_WAITFOR_SECONDS
+        _err << Where(c) << '"' << c.target << (c.kind == ScriptCommand::Kind::Drag ? "\" could not be dragged after " : "\" was not tappable after ") << DEFAULT_WAITFOR_SECONDS
              << " s: " << why << '\n';
         failure = ScriptStatus::WaitForTimedOut;
     }

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(GalleryContrastTest, EveryTextOfEveryGuestScreenReadsWell) { ExpectEveryTextReadsWell(GUEST_WALK, 35); }
 
-TEST_F(GalleryContrastTest, EveryTextOfEveryPlayerScreenReadsWell) { ExpectEveryTextReadsWell(PLAYER_WALK, 13); }
+TEST_F(GalleryContrastTest, EveryTextOfEveryPlayerScreenReadsWell) { ExpectEveryTextReadsWell(PLAYER_WALK, 14); }
 
 TEST_F(GalleryContrastTest, EveryTextOfEveryMarketScreenReadsWell) { ExpectEveryTextReadsWell(MARKET_WALK, 13); }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,30 @@ TEST(KickTacToeRules, BannerTexts) {
     EXPECT_EQ(std::vector<bool>({IsStreakMilestone(2), IsStreakMilestone(3), IsStreakMilestone(4), IsStreakMilestone(5),
                                  IsStreakMilestone(10)}),
               (std::vector<bool>{false, true, false, true, true}));
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(KickTacToeRules, TargetsAreDrawnEvenlyOverTheNineCellsRepeatsIncluded) {
+    std::mt19937 random(11);
+    std::array<int, 10> counts{};
+    int repeats = 0, last = 0;
+    constexpr int DRAWS = 9000;
+    for (int i = 0; i < DRAWS; ++i) {
+        const int cell = KickTacToeRules::NextTarget(random);
+        ASSERT_GE(cell, 1);
+        ASSERT_LE(cell, 9);
+        ++counts[static_cast<std::size_t>(cell)];
+        repeats += cell == last;
+        last = cell;
+    }
+    for (int cell = 1; cell <= 9; ++cell) EXPECT_NEAR(counts[static_cast<std::size_t>(cell)], DRAWS / 9, 150) << cell;
+    // The last cell comes again as often as any other: one draw in nine.
+    EXPECT_NEAR(repeats, DRAWS / 9, 150);
 }
 
 }  // namespace

@@ -13,14 +13,18 @@
 #include "src/minigames/kicktactoe/KickTacToeTemplates.h"
 #include "src/minigames/kicktactoe/MiniGameTutorial.h"
 #include "src/minigames/kicktactoe/MiniGamesPanel.h"
+#include "src/minigames/kicktactoe/TicTacGamePlay.h"
 #include "src/minigames/kicktactoe/TicTacToeRewardPopUpController.h"
 #include "src/minigames/mysterybox/MysteryBoxTemplates.h"
 #include "src/minigames/rewards/MysteryRewardPopUpView.h"
 #include "src/net/APIHandler.h"
+#include "src/ui/Icons.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/device/Preferences.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/ScriptRunner.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +32,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -128,7 +133,8 @@ TEST_F(MiniGamesPanelTest, ATimeOutWithTheBallInTheAirIsAMissAndTheBallsLaterLan
     panel->GameStart();
     ASSERT_TRUE(Until([&] { return panel->BallTimerActivate; }));
     // A straight kick at full power, the timer running out just after the ball leaves.
-    panel->KickPointerDown({0, -0.5f});
+    panel->KickPointerDown(KickField::REST);
+    panel->KickPointerMove({0, 0.4f});
     panel->KickPointerUp();
     ASSERT_TRUE(panel->field.BallProgress());
     panel->remaindingTimer = 0.01f;
@@ -136,7 +142,7 @@ TEST_F(MiniGamesPanelTest, ATimeOutWithTheBallInTheAirIsAMissAndTheBallsLaterLan
     EXPECT_TRUE(panel->isTimedOut);
     EXPECT_EQ(panel->KicksMade(), 1);
     EXPECT_EQ(panel->streakvalue, 0);
-    EXPECT_EQ(panel->kickResults[0]->text(), "\xE2\x9C\x97");
+    EXPECT_EQ(panel->kickResults[0]->text(), icon::Close);
     // The ball flies on and lands while the next kick is prepared: no second result.
     harness.StepSeconds(2.0);
     EXPECT_EQ(panel->KicksMade(), 1);
@@ -254,6 +260,71 @@ TEST_F(MiniGamesPanelTest, TheTutorialShowsItsFiveStepsOnceAndStartsAgainWhenLef
     Panel()->ShowMiniGameTutorial();
     harness.StepFrames(1);
     EXPECT_EQ(tutorial(), nullptr);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(MiniGamesPanelTest, AScriptedSwipeFromTheBallKicksIt) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(FreeGameOpen());
+    MiniGamesPanel* panel = Panel();
+    panel->LandpingPageMain->SetActive(false);  // the user has entered
+    panel->GameStart();
+    ASSERT_TRUE(Until([&] { return panel->BallTimerActivate; }));
+    engine::GameObject* ball = panel->ball.get();
+    ASSERT_TRUE(ball);
+    std::string path;
+    for (const engine::GameObject* at = ball; at; at = at->parent()) path = at->name() + (path.empty() ? "" : "/" + path);
+    std::ostringstream out, err;
+    engine::ScriptRunner runner(harness, out, err);
+    EXPECT_EQ(runner.Run("drag " + path + " 0 -450\n"), engine::ScriptStatus::Ok) << err.str();
+    EXPECT_TRUE(Until([&] { return panel->KicksMade() == 1; })) << "ball at " << panel->field.BallPosition().y;
+}
+
+TEST_F(MiniGamesPanelTest, TheGoalShowsEachResultCelebratesAStreakAndLightsUpForTheNextKick) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(FreeGameOpen());
+    MiniGamesPanel* panel = Panel();
+    panel->GameStart();
+    ASSERT_TRUE(Until([&] { return panel->BallTimerActivate; }));
+    engine::Animator* goal = panel->ticTacGP->GoalPostAnimatorContorllers.get();
+    ASSERT_TRUE(goal);
+    EXPECT_TRUE(goal->enabled());
+    const int target = panel->targetCell;
+    EXPECT_GE(target, 1);
+    EXPECT_LE(target, 9);
+    panel->UpdateBallHitIndictator(0, "Miss");
+    harness.StepFrames(2);
+    EXPECT_EQ(goal->GetCurrentStateName(), "Miss");
+    // The ball comes back 1.3 + 1.3 s later; 0.2 s after that the goal lights up for 1.3 s.
+    harness.StepSeconds(2.6 + 0.1);
+    EXPECT_NE(goal->GetCurrentStateName(), "Highlight");
+    harness.StepSeconds(0.2);
+    EXPECT_EQ(goal->GetCurrentStateName(), "Highlight");
+    harness.StepSeconds(1.3);
+    EXPECT_EQ(goal->GetCurrentStateName(), "Idle");
+    // Three goals in a row: each shows as a hit, the third celebrates half a second later.
+    for (int kick = 1; kick <= 3; ++kick) {
+        ASSERT_TRUE(Until([&] { return panel->BallTimerActivate; })) << kick;
+        panel->UpdateBallHitIndictator(kick, "Hit");
+        harness.StepFrames(2);
+        EXPECT_EQ(goal->GetCurrentStateName(), "Hit") << kick;
+    }
+    harness.StepSeconds(0.4);
+    EXPECT_EQ(goal->GetCurrentStateName(), "Hit");
+    harness.StepSeconds(0.15);
+    EXPECT_EQ(goal->GetCurrentStateName(), "Streak");
+    // A time-out shows as its own.
+    ASSERT_TRUE(Until([&] { return panel->BallTimerActivate; }));
+    panel->remaindingTimer = 0.01f;
+    harness.StepFrames(2);
+    EXPECT_EQ(goal->GetCurrentStateName(), "TimeOut");
+    EXPECT_EQ(panel->kickResults[4]->text(), icon::Close);
+    EXPECT_EQ(panel->kickResults[1]->text(), icon::Check);
 }
 
 }  // namespace

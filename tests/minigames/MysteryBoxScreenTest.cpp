@@ -311,5 +311,23 @@ TEST_F(MysteryBoxScreenTest, APickWhoseBoxNeverEndsItsAnimationStillMovesOnAndTh
     EXPECT_FALSE(engine::ScreenSleep::Instance().IsKeptAwake());
 }
 
+TEST_F(MysteryBoxScreenTest, LeavingTheBoardMidDriveSendsNothing) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(Until([] { return Lobby() && Lobby()->_statusData; }));
+    MysteryBoxView* lobby = Lobby();
+    lobby->StartGame();
+    MysteryGamePlay& board = *lobby->board;
+    // Two wins: the drive stands at yard 48, which is no report's yard.
+    for (int yard : {49, 48}) {
+        ASSERT_TRUE(Until([&] { return BoxToTap(board) && BoxToTap(board)->rewardType != CommonRewardType::Fumble; })) << yard;
+        BoxToTap(board)->OnClickedBox();
+        ASSERT_TRUE(Until([&] { return board.CurrentLevel() == yard; })) << yard;
+    }
+    const std::size_t before = Sent("PUT", "/mysterybox-service/game/rewards").size();
+    engine::Destroy(&lobby->gameObject());
+    Until([] { return false; }, 0.5);
+    EXPECT_EQ(Sent("PUT", "/mysterybox-service/game/rewards").size(), before);
+}
+
 }  // namespace
 }  // namespace game::testing

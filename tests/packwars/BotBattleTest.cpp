@@ -2,6 +2,8 @@
 
 #include "src/packwars/match/BattleTexts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -188,6 +190,75 @@ TEST_F(BotBattleTest, NoNetworkAtThePostRetriesWhenItIsBack) {
     host.PressOk();
     EXPECT_EQ(host.dismissals, 0);
     EXPECT_EQ(host.exchanged.size(), 1u);
+}
+
+TEST_F(BotBattleTest, TheBotThinksThreeToTenWholeSeconds) {
+    // Many battles, each timed from the user's opening card to the bot's answer.
+    double shortest = 100, longest = 0;
+    for (unsigned seed = 0; seed < 40; ++seed) {
+        FakeBattleHost h;
+        BattleMatch m{h, {"x"}, seed};
+        m.Connect(false, SamplePack(), "me", "Me");
+        m.Tick(0.2);
+        m.CardSelected("u1");
+        m.ToggleParameter(ECardParameter::speed);
+        m.ToggleParameter(ECardParameter::power);
+        m.OnCardConfirmed();
+        double t = 0;
+        while (h.exchanged.empty() && t < 12) {
+            m.Tick(1.0 / 60);
+            t += 1.0 / 60;
+        }
+        ASSERT_EQ(h.exchanged.size(), 1u) << seed;
+        // Whole seconds: the answer lands on the frame at or just after one.
+        EXPECT_NEAR(t, std::round(t), 1.5 / 60) << seed;
+        shortest = std::min(shortest, t);
+        longest = std::max(longest, t);
+    }
+    EXPECT_GE(shortest, 3 - 1.0 / 60);
+    EXPECT_LE(shortest, 4 + 1.5 / 60);
+    EXPECT_LE(longest, 10 + 1.5 / 60);
+    EXPECT_GE(longest, 9 - 1.0 / 60);
+}
+
+TEST_F(BotBattleTest, TheBotComesWithItsNameAndOneOfTheAvatars) {
+    match.SetBotAvatars({"avatar_1.png", "avatar_2.png", "avatar_3.png"});
+    match.Connect(false, SamplePack(), "me", "Me");
+    // The profile is reset until the battle starts.
+    EXPECT_EQ(match.ShownOpponentName(), "");
+    EXPECT_EQ(match.OpponentPicture(), "");
+    match.Tick(0.2);
+    EXPECT_EQ(match.ShownOpponentName(), "BLITZ BOT");
+    const std::string picture = match.OpponentPicture();
+    EXPECT_TRUE(picture == "avatar_1.png" || picture == "avatar_2.png" || picture == "avatar_3.png") << picture;
+    // With no avatar files the bot has no picture.
+    BattleMatch bare{host, {"x"}, 3};
+    bare.Connect(false, SamplePack(), "me", "Me");
+    bare.Tick(0.2);
+    EXPECT_EQ(bare.OpponentPicture(), "");
+    EXPECT_EQ(bare.ShownOpponentName(), "X");
+}
+
+TEST_F(BotBattleTest, HeadersFollowTheTurnAndGlowsTheRoundsResult) {
+    Start();
+    EXPECT_EQ(match.HeaderSide(), BattleMatch::TurnSide::Player);
+    EXPECT_TRUE(match.HasTurnTimer());
+    EXPECT_DOUBLE_EQ(match.TurnTimeShare(), 1.0);
+    Run(5);
+    EXPECT_NEAR(match.TurnTimeShare(), 0.8, 0.01);
+    Open("u1", ECardParameter::speed, ECardParameter::power);
+    EXPECT_EQ(match.HeaderSide(), BattleMatch::TurnSide::Opponent);
+    ASSERT_TRUE(RunUntil([&] { return !host.exchanged.empty(); }, 10.05));
+    // The round is scored: no headers, no timer, the user's card glows (u1 180 beats b1 150).
+    EXPECT_EQ(match.HeaderSide(), BattleMatch::TurnSide::None);
+    EXPECT_FALSE(match.HasTurnTimer());
+    EXPECT_EQ(match.RoundGlow(), EBattleStatus::Won);
+    Run(4.9);
+    EXPECT_EQ(match.RoundGlow(), EBattleStatus::Won);
+    Run(0.2);
+    EXPECT_FALSE(match.RoundGlow());
+    // Round 2: the bot leads.
+    EXPECT_EQ(match.HeaderSide(), BattleMatch::TurnSide::Opponent);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace game::testing {
@@ -29,6 +30,7 @@ struct Peer : FakeBattleHost, engine::RoomListener {
     void OnDisconnected(engine::RoomDisconnectCause) override {}
     void OnRemoteCall(const std::string& method, const std::vector<engine::RoomValue>& arguments, int) override {
         calls.push_back(method);
+        received.push_back(arguments);
         link.Receive(method, arguments);
     }
 
@@ -36,6 +38,7 @@ struct Peer : FakeBattleHost, engine::RoomListener {
     BattleMatch match{*this, {"Bot"}, 3};
     BattleRoomLink link{rooms, match};
     std::vector<std::string> calls;
+    std::vector<std::vector<engine::RoomValue>> received;  // each call's arguments
 };
 
 struct RoomProtocolTest : ::testing::Test {
@@ -196,6 +199,100 @@ TEST_F(RoomProtocolTest, OpponentLeavingBeforeTheIdForfeits) {
     d.rooms.Service();
     EXPECT_EQ(d.alerts, std::vector<std::string>{"YOUR OPPONENT HAS FORFEITED THE BATTLE!\nPLEASE TRY AGAIN AFTER SOMETIME."});
     EXPECT_EQ(d.landings, 1);
+}
+
+TEST_F(RoomProtocolTest, AnOpponentsCardStopsItsTurnTimerSoTheBattleStaysHuman) {
+    Pump(0.5);
+    MasterOpens();
+    Pump(0.1);
+    ASSERT_TRUE(b.match.OpponentCard());
+    // The client answers late in its turn; the round ends and the client leads round 2.
+    Pump(19);
+    b.match.CardSelected("b1");
+    b.match.OnCardConfirmed();
+    Pump(5.5);
+    ASSERT_EQ(a.match.GetWarDetails().currentRound, 1);
+    ASSERT_TRUE(b.match.IsMyTurn());
+    EXPECT_FALSE(b.match.OpponentCard());
+    // Past 28 s of the client's first turn: its opponent's timer was stopped by the master's card.
+    Pump(6);
+    EXPECT_FALSE(b.match.IsBotPlaying());
+    EXPECT_FALSE(a.match.IsBotPlaying());
+    EXPECT_TRUE(a.exchanged.size() == 1u && b.exchanged.empty());
+}
+
+TEST_F(RoomProtocolTest, CardsAndResultsStayInTheRoomForAPlayerWhoJoinsLater) {
+    Peer c{network};
+    c.rooms.ConnectUsingSettings("C");
+    c.rooms.CreateRoom("19", {2, {{"PackId", "M3"}}, {"PackId"}});
+    c.rooms.Service();
+    c.link.SendCard(WriteSelectedCardMessage(c.userOne[0], ECardParameter::speed, ECardParameter::power,
+                                             ECardHandState::FirstHandCard));
+    c.link.SendCardsExchanged(EBattleStatus::Draw);
+    Peer d{network};
+    d.rooms.ConnectUsingSettings("D");
+    d.rooms.JoinRandomRoom({{"PackId", "M3"}}, 2);
+    for (int i = 0; i < 3; ++i) {
+        c.rooms.Service();
+        d.rooms.Service();
+    }
+    EXPECT_EQ(d.calls, (std::vector<std::string>{"SendConfirmedCardToOpponent", "OnCardsExchaged"}));
+}
+
+TEST_F(RoomProtocolTest, APeerBackFromTheBackgroundIsToldWhereTheBattleStands) {
+    Pump(0.5);
+    ASSERT_TRUE(a.match.IsMyTurn());
+    // The client's timer stood still while it was away.
+    b.match.PauseTurnTimer(true);
+    Pump(6);
+    // The client says it is back and that it is not on turn: the master answers with its turn.
+    b.rooms.Call("PingStatus", engine::RoomTarget::OthersBuffered, {true, false});
+    Pump(0.05);
+    ASSERT_EQ(b.calls.back(), "OnApplicationForeground");
+    const auto& answer = b.received.back();
+    ASSERT_EQ(answer.size(), 3u);
+    EXPECT_EQ(std::get<int>(answer[0]), 19);
+    EXPECT_EQ(std::get<int>(answer[1]), 0);
+    EXPECT_EQ(std::get<bool>(answer[2]), false);
+    // The client's turn timer takes the master's time and runs again.
+    EXPECT_EQ(b.match.TurnSecondsLeft(), 19);
+    Pump(1);
+    EXPECT_EQ(b.match.TurnSecondsLeft(), 18);
+    EXPECT_EQ(b.landings, 0);
+    // A peer that is not in the foreground gets no answer.
+    const std::size_t heard = b.calls.size();
+    b.rooms.Call("PingStatus", engine::RoomTarget::Others, {false, false});
+    Pump(0.05);
+    EXPECT_EQ(b.calls.size(), heard);
+}
+
+TEST_F(RoomProtocolTest, BothClaimingTheTurnEndsThePeersBattleAndDropsItsNextCard) {
+    Pump(0.5);
+    b.rooms.Call("PingStatus", engine::RoomTarget::Others, {true, true});
+    Pump(0.05);
+    ASSERT_EQ(b.calls.back(), "OnApplicationForeground");
+    EXPECT_EQ(std::get<bool>(b.received.back()[2]), true);
+    EXPECT_EQ(b.landings, 1);
+    // The master drops the next card message once.
+    OpponentPlay play{a.userTwo[0], ECardParameter::speed, ECardParameter::power, ECardHandState::FirstHandCard};
+    a.match.OnOpponentCardConfirmed(play);
+    EXPECT_FALSE(a.match.OpponentCard());
+}
+
+TEST_F(RoomProtocolTest, ThePresenceAnswerDecidesWhetherTheBattleGoesOn) {
+    Pump(0.5);
+    struct Case {
+        int remaining, rounds;
+        bool completed;
+        int landings;
+    };
+    const std::vector<Case> cases = {{0, 0, false, 1}, {-3, 0, false, 1}, {12, 1, false, 1}, {12, 0, true, 1}, {12, 0, false, 0}};
+    for (const Case& c : cases) {
+        a.landings = 0;
+        a.match.CheckCurrentBattle(c.remaining, c.rounds, c.completed);
+        EXPECT_EQ(a.landings, c.landings) << c.remaining << " " << c.rounds << " " << c.completed;
+    }
+    EXPECT_EQ(a.match.TurnSecondsLeft(), 12);
 }
 
 }  // namespace

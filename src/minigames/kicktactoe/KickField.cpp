@@ -64,6 +64,7 @@ KickField::KickField() {
 void KickField::ResetBall(int targetCell) {
     _target = targetCell;
     _inFlight = _mouseDown = _checkCollided = _sideColliderCheck = _finished = _spinning = false;
+    _shown = true;
     _world.SetDynamic(_ball, true);
     _world.SetGravityScale(_ball, 0);
     _world.SetVelocity(_ball, {0, 0});
@@ -97,7 +98,7 @@ void KickField::PointerMove(engine::Vector2 finger) {
     const engine::Vector2 d = finger - aimFrom;
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
     if (length > 0) _aim = {d.x / length, d.y / length};
-    if (_mouseDown && !frozen && finger.y < FIRE_HEIGHT) Fire();
+    if (_mouseDown && !frozen && FingerHeight(finger) < FIRE_HEIGHT) Fire();
 }
 
 void KickField::Fire() {
@@ -135,7 +136,10 @@ void KickField::Update(float deltaTime, float barValue) {
     if (_inFlight) _scale += (FLIGHT_SCALE - _scale) * std::clamp(engine::PhysicsWorld::FIXED_STEP * 10, 0.0f, 1.0f);
     if (_checkCollided) _life = std::max(0.0f, _life - 2.5f * deltaTime);
     if (BallPosition().y < FALL_OUT_HEIGHT && _inFlight) {
-        if (!_checkCollided && _scale < 0.31f) Finish(Result::Miss);
+        if (!_checkCollided && _scale < 0.31f) {
+            _shown = false;
+            Finish(Result::Miss);
+        }
         else if (_checkCollided) _inFlight = false;
     }
 }

@@ -15,7 +15,11 @@ namespace game {
 class KickField {
 public:
     enum class Result { Hit, Miss };
-    static constexpr float FIRE_HEIGHT = 1.8f;    // the finger below this fires the kick
+    static constexpr float FIRE_HEIGHT = 1.8f;    // the finger's height below this fires the kick
+    // The camera's height: the finger's point is taken at depth -10, behind the camera, so its
+    // height is the field's mirrored through the camera's. A finger on the ball reads high and
+    // one swiped up toward the goal reads low.
+    static constexpr float CAMERA_HEIGHT = 1.0f;
     static constexpr float FALL_OUT_HEIGHT = -1.2f;
     static constexpr float GRAVITY_SCALE = 2;
     static constexpr float REST_RADIUS = 1.125f;  // wide while at rest, for the finger
@@ -27,10 +31,13 @@ public:
 
     // The centre of cell 1 to 9 in world units (the middle cell for any other number).
     static engine::Vector2 CellCentre(int cell);
+    // The height the kick reads for a finger at a field point.
+    static float FingerHeight(engine::Vector2 finger) { return 2 * CAMERA_HEIGHT - finger.y; }
 
     // Puts the ball back at rest (BallControl::ResetBall) with the target cell (1 to 9).
     void ResetBall(int targetCell);
-    // The finger at a world position while down on the ball; fires once below FIRE_HEIGHT.
+    // The finger at a world position while down on the ball; fires once its height
+    // (FingerHeight) is below FIRE_HEIGHT: a swipe from the ball toward the goal.
     // Ignored while frozen (the info pop-up), before play or after a kick.
     void PointerDown(engine::Vector2 finger);
     void PointerMove(engine::Vector2 finger);
@@ -46,6 +53,8 @@ public:
     engine::Vector2 BallPosition() const;
     float BallScale() const { return _scale; }
     float BallLife() const { return _life; }
+    // False once the ball fell out of the picture, until it is put back.
+    bool BallShown() const { return _shown; }
     int OpenRow() const { return _openRow; }
     // The row the gate opened during this kick; -1 before it did.
     int OpenedRow() const { return _openedRow; }
@@ -77,7 +86,7 @@ private:
     engine::Vector2 _aim{0, 1};
     engine::Vector2 _finger;
     bool _mouseDown = false, _inFlight = false, _checkCollided = false, _sideColliderCheck = false;
-    bool _finished = false, _spinning = false;
+    bool _finished = false, _spinning = false, _shown = true;
     float _spin = 0, _scale = 1, _life = 1;
 };
 

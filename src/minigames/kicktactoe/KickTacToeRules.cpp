@@ -112,4 +112,6 @@ std::optional<std::string> BannerText(CommonRewardType kind, int amount) {
 
 bool IsStreakMilestone(int streak) { return streak == 3 || streak == 5 || streak == 10; }
 
+int NextTarget(std::mt19937& random) { return 1 + std::uniform_int_distribution<int>(0, 8)(random); }
+
 }  // namespace game::KickTacToeRules

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ std::vector<TicTacToeBasket> RewardsOrderBy(std::vector<TicTacToeBasket> total);
 std::optional<std::string> BannerText(CommonRewardType kind, int amount);
 // The streak milestones that celebrate: 3, 5 and 10.
 bool IsStreakMilestone(int streak);
+// A target cell, 1 to 9 (the nine cells 0 to 8), each as likely as the others, the last one too.
+int NextTarget(std::mt19937& random);
 
 }  // namespace KickTacToeRules
 

@@ -2,20 +2,24 @@
 
 #include "src/minigames/MiniGameTemplateParts.h"
 #include "src/minigames/MiniGameRewardGlyph.h"
+#include "src/minigames/kicktactoe/KickArt.h"
 #include "src/minigames/kicktactoe/KickPad.h"
 #include "src/minigames/kicktactoe/MiniGameTutorial.h"
 #include "src/minigames/kicktactoe/MiniGamesPanel.h"
+#include "src/minigames/kicktactoe/TicTacGamePlay.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/Art.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -49,28 +53,35 @@ engine::GameObject& Page(engine::TemplateBuilder& b, engine::GameObject& root, c
     return page;
 }
 
-// The goal with its nine cells, the target glow, the ball and the pad that aims it.
+// The pitch, the goal with its nine cells and its animations, the target, the ball and the pad
+// that aims it.
 void BuildField(engine::TemplateBuilder& b, engine::GameObject& root, MiniGamesPanel& view) {
-    auto& field = b.Panel(root, "Field", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1000, 1150}));
-    field.AddComponent<engine::Image>().SetGradient(engine::Gradient::Vertical(Theme::Success, Theme::Background));
+    auto& field = b.Image(root, "Field", engine::Color::White(), engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {1000, 1150}));
+    field.SetArt(kick_art::Pitch());
+    field.gameObject().AddComponent<engine::RectMask2D>();  // a ball that leaves the pitch is not drawn over the counters
     const float unit = MiniGamesPanel::PIXELS_PER_UNIT;
-    for (int cell = 1; cell <= 9; ++cell) {
-        const engine::Vector2 at = KickField::CellCentre(cell);
-        auto& box = b.Image(field, "Cell" + std::to_string(cell), Theme::Line,
-                            At(0.96f * unit, 0.9f * unit, {at.x * unit, (at.y - MiniGamesPanel::FIELD_CENTRE_Y) * unit}));
-        box.SetRaycastTarget(false);
-    }
-    auto& target = b.Image(field, "TargetMark", Theme::Primary, engine::Centered(0.8f * unit, 0.7f * unit));
-    target.SetArt(art::Dot(), {Theme::Primary});
+    // The goal spans the posts (x -1.6 to 1.6) from the ground (-0.3) to the crossbar (2.9).
+    auto& goal = b.Image(field.gameObject(), "Goal", engine::Color::White(),
+                         At(3.2f * unit, 3.2f * unit, {0, (1.3f - MiniGamesPanel::FIELD_CENTRE_Y) * unit}));
+    goal.SetArt(kick_art::Goal());
+    goal.SetRaycastTarget(false);
+    auto& animator = goal.gameObject().AddComponent<engine::Animator>();
+    animator.SetController(TicTacGamePlay::GoalClips());
+    animator.SetEnabled(false);  // the goal moves once play starts
+    auto& gamePlay = goal.gameObject().AddComponent<TicTacGamePlay>();
+    gamePlay.GoalPostAnimatorContorllers = &animator;
+    gamePlay.net = &goal;
+    view.ticTacGP = &gamePlay;
+    auto& target = b.Image(field.gameObject(), "TargetMark", engine::Color::White(), engine::Centered(0.8f * unit, 0.8f * unit));
+    target.SetArt(kick_art::Target(), {Theme::Primary});
     target.SetRaycastTarget(false);
     view.targetMark = engine::Ref<engine::GameObject>(&target.gameObject());
-    for (float x : {-1.6f, 1.6f}) b.Image(field, x < 0 ? "PostLeft" : "PostRight", Theme::Text, At(24, 3.2f * unit, {x * unit, 0.3f * unit})).SetRaycastTarget(false);
-    b.Image(field, "Crossbar", Theme::Text, At(3.2f * unit + 24, 24, {0, 1.9f * unit})).SetRaycastTarget(false);
-    auto& ball = b.Image(field, "Ball", Theme::Text, engine::Centered(0.75f * unit, 0.75f * unit));
-    ball.SetArt(art::Dot(), {Theme::Text});
+    gamePlay.TargetMarker = &target.gameObject();
+    auto& ball = b.Image(field.gameObject(), "Ball", engine::Color::White(), engine::Centered(0.75f * unit, 0.75f * unit));
+    ball.SetArt(kick_art::Ball());
     ball.SetRaycastTarget(false);
     view.ball = engine::Ref<engine::GameObject>(&ball.gameObject());
-    auto& pad = b.Image(field, "KickPad", engine::Color::Clear(), engine::Stretch());
+    auto& pad = b.Image(field.gameObject(), "KickPad", engine::Color::Clear(), engine::Stretch());
     pad.gameObject().AddComponent<KickPad>().panel = engine::Ref<MiniGamesPanel>(&view);
 }
 
@@ -90,6 +101,7 @@ void BuildHud(engine::TemplateBuilder& b, engine::GameObject& root, MiniGamesPan
         auto& mark = b.Image(marks, "KickMark", Theme::TextMuted, engine::Anchored({i / 10.0f, 0}, {(i + 1) / 10.0f, 1}, {0.5f, 0.5f}, {0, 0}, {-8, 0}));
         view.kickMarks[static_cast<std::size_t>(i)] = engine::Ref<engine::Image>(&mark);
         auto& result = Label(b, mark.gameObject(), "Result", "", engine::Stretch(), FontRole::Icon);
+        result.SetFontSize(44);
         result.SetColor(Theme::TextDark);
         view.kickResults[static_cast<std::size_t>(i)] = engine::Ref<engine::Text>(&result);
     }
@@ -102,7 +114,8 @@ void BuildHud(engine::TemplateBuilder& b, engine::GameObject& root, MiniGamesPan
     static const CommonRewardType KINDS[] = {CommonRewardType::Pack, CommonRewardType::VIP, CommonRewardType::Coins, CommonRewardType::Sleeves,
                                              CommonRewardType::FreeSpin};
     static const char* NAMES[] = {"packReward", "vipReward", "coinsReward", "sleevesReward", "SpinWheelReward"};
-    auto& counters = b.Panel(root, "Rewards", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, Theme::BottomBarHeight + 150}, {-80, 150}));
+    // Under the field, clear of the ball at rest.
+    auto& counters = b.Panel(root, "Rewards", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, Theme::BottomBarHeight + 4}, {-80, 140}));
     for (int i = 0; i < 5; ++i) {
         auto& group = b.Panel(counters, NAMES[i], engine::Anchored({i / 5.0f, 0}, {(i + 1) / 5.0f, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}));
         view.rewardGroups[static_cast<std::size_t>(i)] = engine::Ref<engine::CanvasGroup>(&group.AddComponent<engine::CanvasGroup>());

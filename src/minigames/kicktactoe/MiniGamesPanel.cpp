@@ -7,6 +7,7 @@
 #include "src/minigames/MiniGameHost.h"
 #include "src/minigames/kicktactoe/KickTacToeAPI.h"
 #include "src/minigames/kicktactoe/MiniGameTutorial.h"
+#include "src/minigames/kicktactoe/TicTacGamePlay.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/Timer.h"
 
@@ -236,6 +237,7 @@ void MiniGamesPanel::HardReset() {
         if (kickMarks[i]) kickMarks[i]->SetColor(EMPTY_MARK);
     }
     if (ClaimButton) ClaimButton->SetActive(false);
+    if (ticTacGP) ticTacGP->Reset();
     _kicksThisVisit = 0;
     _endPolls = 0;
     remaindingTimer = KickTacToeRules::TickTimer[0];

@@ -24,6 +24,7 @@
 namespace game {
 
 class Timer;
+class TicTacGamePlay;
 class TicTacToeRewardPopUpController;
 
 // The kick-tac-toe screen: ten timed kicks at the grid, each reported to the server, which
@@ -118,6 +119,7 @@ public:
     engine::Ref<engine::GameObject> ClaimButton;
     engine::Ref<engine::GameObject> ball;
     engine::Ref<engine::GameObject> targetMark;
+    engine::Ref<TicTacGamePlay> ticTacGP;  // the goal
     engine::Ref<TicTacToeRewardPopUpController> tictacpopucontrol;
 
 protected:

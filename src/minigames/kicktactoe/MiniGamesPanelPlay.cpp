@@ -5,15 +5,16 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/minigames/MiniGameHost.h"
 #include "src/minigames/kicktactoe/KickTacToeAPI.h"
+#include "src/minigames/kicktactoe/TicTacGamePlay.h"
 #include "src/minigames/kicktactoe/TicTacToeRewardPopUpController.h"
 #include "src/net/NetworkCheck.h"
+#include "src/ui/Icons.h"
 
 #include "engine/core/RectTransform.h"
 #include "engine/device/Preferences.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace game {
@@ -38,11 +39,6 @@ int SlotOf(CommonRewardType type) {
     }
 }
 
-int NextCell(int previous) {
-    const int cell = 1 + std::rand() % 9;
-    return cell == previous ? 1 + cell % 9 : cell;
-}
-
 }  // namespace
 
 void MiniGamesPanel::GameStart() {
@@ -59,7 +55,10 @@ void MiniGamesPanel::GameStart() {
         self->streakvalue = self->_statusData ? self->_statusData->c_goals_count : 0;
         self->StreakController("");
         self->field.GameOn = true;
-        self->targetCell = NextCell(0);
+        if (self->ticTacGP) {
+            self->ticTacGP->GameStart();
+            self->targetCell = self->ticTacGP->TargetMarkerval;
+        }
         self->field.ResetBall(self->targetCell);
         self->PlaceBall();
         self->BallTimerActivate = true;
@@ -100,7 +99,9 @@ void MiniGamesPanel::KickPointerMove(engine::Vector2 world) {
 
 void MiniGamesPanel::KickPointerUp() {
     // The bar keeps the force it had when the finger let the ball go.
-    if (field.PointerUp()) AutoMovement = false;
+    if (!field.PointerUp()) return;
+    AutoMovement = false;
+    GameServices::Current().PlaySound(ESoundEffect::MiniGames_BallKick);
 }
 
 void MiniGamesPanel::UpdateBallHitIndictator(int CountNo, const std::string& HitStatus) {
@@ -111,10 +112,16 @@ void MiniGamesPanel::UpdateBallHitIndictator(int CountNo, const std::string& Hit
     if (kickMarks[i]) kickMarks[i]->SetColor(engine::Color::White());
     if (kickResults[i]) {
         kickResults[i]->gameObject().SetActive(true);
-        kickResults[i]->SetText(hit ? "\xE2\x9C\x93" : "\xE2\x9C\x97");
+        kickResults[i]->SetText(hit ? icon::Check : icon::Close);
     }
     BallTimerActivate = false;
     StreakController(hit ? "AddCount" : "Reset");
+    // The goal shows the result; a goal that makes a streak of 3, 5 or 10 celebrates after it.
+    if (ticTacGP) {
+        if (hit) ticTacGP->CorretTargetHit(streakvalue);
+        else if (HitStatus == "Miss") ticTacGP->MissTargetHit();
+        else ticTacGP->TimerOverMiss();
+    }
     goal_success = hit;
     if (hit) Increase("Mini_Game_Total_Hit");
     ++_kicksThisVisit;
@@ -220,9 +227,10 @@ void MiniGamesPanel::ActiveteTextBG(CommonRewardType type, int count) {
 void MiniGamesPanel::ResetBall(const std::string& val) {
     const float wait = val == "Hit" ? 2.1f : 1.3f;
     engine::Invoke(*this, "NextTarget", wait, [this] {
-        if (GameOn) targetCell = NextCell(targetCell);
+        if (GameOn && ticTacGP) targetCell = ticTacGP->SwitchTargetMarker();
         engine::Invoke(*this, "BallBack", 1.3f, [this] {
             field.ResetBall(targetCell);
+            if (ticTacGP) ticTacGP->Reset();
             Reset();
             if (KicksMade() >= KICKS) CallClaimStatus();
         });
@@ -329,6 +337,7 @@ void MiniGamesPanel::PlaceBall() {
         return engine::Vector2{world.x * PIXELS_PER_UNIT, (world.y - FIELD_CENTRE_Y) * PIXELS_PER_UNIT};
     };
     if (ball) {
+        if (ball->activeSelf() != field.BallShown()) ball->SetActive(field.BallShown());
         ball->transform().SetAnchoredPosition(toScreen(field.BallPosition()));
         ball->transform().SetLocalScale({field.BallScale(), field.BallScale(), 1});
     }

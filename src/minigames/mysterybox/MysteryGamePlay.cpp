@@ -46,8 +46,6 @@ void MysteryGamePlay::KeepScreenAwake(bool awake) {
 void MysteryGamePlay::SetData(MysteryGameData data, std::vector<MysteryBoxReEntryData> reentryData, int entryPrice) {
     _entryPrice = entryPrice;
     drive.Start(std::move(data), std::move(reentryData));
-    _gameRunning = true;
-    _unreported = false;
     _reportedYard = MysteryDrive::START_YARD;
     AnalyticsManager::FireActivity("MysteryBox_Play");
     GameServices::Current().PlaySound(ESoundEffect::mysterybox_levels_side_animation);
@@ -96,7 +94,6 @@ void MysteryGamePlay::CheckBox(int boxNumber) {
             else boxes[i]->DisappearAnimation();
         }
     } else {
-        _unreported = true;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             if (!boxes[i]) continue;
             if (i == tapped) boxes[i]->SelectedAnimation();
@@ -130,7 +127,6 @@ void MysteryGamePlay::OnChangeLevel(int yard) {
         body.attributes = {drive._data._id, *left, drive.totalBaskets};
         MysteryBoxAPI(GameServices::Current().api()).SendSafeLevelRewards(true, body, nullptr);
         _reportedYard = *left;
-        _unreported = false;
     }
     const int type = drive.YardType(yard);
     dots.ChangeLevel(behind, yard);
@@ -210,8 +206,6 @@ void MysteryGamePlay::Quit() {
     ResetCounters();
     if (currentYardRewardText) currentYardRewardText->SetText("PICK A BOX");
     drive.Quit();
-    _gameRunning = false;
-    _unreported = false;
     if (ball) ball->SetBallInitial(BALL_START_Y, static_cast<int>(MysteryYardType::Safe));
     isAnimating = false;
     isTapped = false;
@@ -222,9 +216,8 @@ void MysteryGamePlay::Quit() {
     NotifyLobbyGameOver();
 }
 
-void MysteryGamePlay::OnDestroy() {
-    ReportOnLeave();
-    KeepScreenAwake(false);
-}
+// Leaving the board any other way than a quit or a claim sends nothing: the server keeps what
+// the last report, update or claim told it.
+void MysteryGamePlay::OnDestroy() { KeepScreenAwake(false); }
 
 }  // namespace game

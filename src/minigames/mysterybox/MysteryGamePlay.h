@@ -91,13 +91,10 @@ private:
     void ShowRewardPopUp();
     void ClaimAPI();
     void OnClaimed(const MysteryBoxClaimData& data);
-    void ReportOnLeave();
     void FireYardsCovered(const char* status) const;
     bool InGame() const;
 
     int _reportedYard = MysteryDrive::START_YARD;  // the last yard the server heard of
-    bool _gameRunning = false;
-    bool _unreported = false;  // won since the last report, update or claim
     bool _keptAwake = false;
     // The paid continue under way and its purchase id, kept for a repeat after a lost reply.
     MysteryUpdateBody _continueBody;

@@ -219,8 +219,6 @@ void MysteryGamePlay::ClaimAPI() {
 }
 
 void MysteryGamePlay::OnClaimed(const MysteryBoxClaimData& data) {
-    _unreported = false;
-    _gameRunning = false;
     for (auto& box : boxes)
         if (box) box->gameObject().SetActive(false);
     std::vector<Card> cards;
@@ -238,14 +236,6 @@ void MysteryGamePlay::RewardButtonAction() {
     engine::GameObject* parent = MiniGameHost::AlertCanvas();
     engine::GameObject* popUp = parent ? engine::Resources::Instantiate(TOTAL_POPUP_PATH, parent) : nullptr;
     if (auto* view = popUp ? popUp->GetComponent<MysteryTotalRewardPopUp>() : nullptr) view->SetData(drive.totalBaskets, nullptr);
-}
-
-void MysteryGamePlay::ReportOnLeave() {
-    if (!_gameRunning || mIsClaimed || !_unreported || drive.totalBaskets.empty()) return;
-    SafeLevelRewardBody body;
-    body.attributes = {drive._data._id, drive.currentLevel, drive.totalBaskets};
-    EndpointsOf<MysteryBoxAPI>().SendSafeLevelRewards(true, body, nullptr);
-    _unreported = false;
 }
 
 void MysteryGamePlay::FireYardsCovered(const char* status) const {

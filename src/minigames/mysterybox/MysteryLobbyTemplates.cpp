@@ -118,7 +118,10 @@ void BuildStartBand(engine::TemplateBuilder& b, engine::GameObject& page, Myster
     auto& price = Label(b, pay.gameObject(), "CoinsText", "0", engine::Anchored({1, 0}, {1, 1}, {1, 0.5f}, {-30, 0}, {160, 0}), FontRole::Number);
     price.SetColor(Theme::OnPrimary);
     view.coinsText = engine::Ref<engine::Text>(&price);
-    Label(b, pay.gameObject(), "CoinIcon", icon::Coins, engine::Anchored({1, 0}, {1, 1}, {1, 0.5f}, {-180, 0}, {60, 0}), FontRole::Icon).SetColor(Theme::OnPrimary);
+    Label(b, pay.gameObject(), "CoinIcon", icon::Coins, engine::Anchored({1, 0}, {1, 1}, {1, 0.5f}, {-190, 0}, {60, 0}), FontRole::Icon).SetColor(Theme::OnPrimary);
+    // "PLAY" keeps to the part left of the price and its coin.
+    if (engine::GameObject* label = pay.gameObject().FindChild("Text"))
+        engine::ApplyLayout(label->transform(), engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {30, 0}, {-290, 0}));
     pay.gameObject().SetActive(false);
     auto& timer = b.Panel(band, "TimerPanel", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 180}, {Theme::ButtonWidth, 80}));
     view.timerPanel = engine::Ref<engine::GameObject>(&timer);

@@ -33,6 +33,7 @@ void BattleMatch::Connect(bool pvp, const Pack& pack, const std::string& userId,
     _infoText.clear();
     isBattleCompleted = false;
     isBattleStarted = true;
+    _headerSide = TurnSide::None;
     CheckForBot();
     _matchMakingText.clear();
     _host.Changed();
@@ -57,6 +58,9 @@ void BattleMatch::ResetData() {
     _confirmed = false;
     _schedule.Cancel(CHECK_BOT);
     warDetails.ClearGameStatus();
+    _headerSide = TurnSide::None;
+    _glow.reset();
+    _banner.reset();
     ClearRound();
 }
 
@@ -67,7 +71,13 @@ void BattleMatch::DismissAll() {
 
 void BattleMatch::Tick(double seconds) { _schedule.Advance(seconds); }
 
+void BattleMatch::ResetOpponentProfile() {
+    _shownOpponentName.clear();
+    _opponentPicture.clear();
+}
+
 void BattleMatch::CheckForBot() {
+    ResetOpponentProfile();
     if (isBotPlaying) return GetBattleIDFromServer("", "");
     const auto property = [this](const char* key) {
         const auto it = opponentUserData.find(key);
@@ -118,6 +128,7 @@ void BattleMatch::GetBattleCards() {
 }
 
 void BattleMatch::TakeDeal(std::vector<Card> own, std::vector<Card> opponent) {
+    _host.DownloadCardPictures(opponent);
     opponentCards = opponent;
     tempOpponentCards = opponent;
     allBattleCards = own;
@@ -126,6 +137,7 @@ void BattleMatch::TakeDeal(std::vector<Card> own, std::vector<Card> opponent) {
     tempPlayerCards = std::move(own);
     if (isBotPlaying) return BotPlay();
     _host.SetPlayerProperty("UserCards", WriteBattleUserCards(playerCards));
+    _shownOpponentName = opponentNickName;
     StartBattle();
 }
 
@@ -136,6 +148,8 @@ void BattleMatch::StartBattle() {
         _matchMakingText = texts::GET_READY;
         _schedule.After(0.1, "StartBattle", [this] {
             _matchMakingText.clear();
+            const auto picture = opponentUserData.find("ProfilePic");
+            _opponentPicture = picture == opponentUserData.end() ? std::string() : picture->second;
             ResetTurn();
             _handState = _host.IsMasterClient() ? ECardHandState::FirstHandCard : ECardHandState::SecondHandCard;
             _infoText = TurnPrompt();
@@ -160,6 +174,10 @@ void BattleMatch::BotPlay() {
         _schedule.After(0.1, "BotPlay", [this] {
             _matchMakingText.clear();
             isMyTurn = false;
+            _shownOpponentName = opponentNickName;
+            _opponentPicture = _botAvatars.empty() ? std::string()
+                                                   : _botAvatars[std::uniform_int_distribution<std::size_t>(
+                                                         0, _botAvatars.size() - 1)(_random)];
             ResetTurn();
             _infoText = TurnPrompt();
             _host.Changed();
@@ -183,6 +201,7 @@ void BattleMatch::ResetTurn() {
                                          : HUMAN_SILENCE;
         _schedule.After(wait, CHECK_BOT, [this] { CheckBotRun(); });
     }
+    _headerSide = isMyTurn ? TurnSide::Player : TurnSide::Opponent;
     ResetTimers();
     CreateTimer();
     _host.Changed();
@@ -212,6 +231,10 @@ void BattleMatch::PauseTurnTimer(bool pause) { _schedule.SetPaused(USER_TIMER, p
 int BattleMatch::TurnSecondsLeft() const {
     return static_cast<int>(std::ceil(_schedule.Remaining(USER_TIMER)));
 }
+
+bool BattleMatch::HasTurnTimer() const { return _schedule.Has(USER_TIMER); }
+
+double BattleMatch::TurnTimeShare() const { return std::clamp(_schedule.Remaining(USER_TIMER) / TURN_TIME, 0.0, 1.0); }
 
 void BattleMatch::OnMyTimeCompleted() {
     if (_confirmed) return;

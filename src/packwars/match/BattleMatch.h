@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -30,6 +31,15 @@ public:
     static constexpr double CLIENT_OWN_FETCH = 8;
     static constexpr int ROUNDS = 5;
 
+    // The side whose turn header shows: none before the first turn and between rounds.
+    enum class TurnSide { None, Player, Opponent };
+    // What a peer back from the background is told of this app's battle.
+    struct PresenceAnswer {
+        int remaining = 0;  // whole seconds of the turn timer, 0 without one
+        int rounds = 0;     // rounds finished
+        bool turnCompleted = false;
+    };
+
     struct Pack {
         std::string pack_id;
         std::string pack_meta_id;
@@ -43,6 +53,8 @@ public:
     void Connect(bool pvp, const Pack& pack, const std::string& userId, const std::string& userNickName);
     void UpdateOpponentUserData(const std::map<std::string, std::string>& properties);
     void ResetData();
+    // The bot's pictures: avatar file names, one drawn for each bot battle.
+    void SetBotAvatars(std::vector<std::string> names) { _botAvatars = std::move(names); }
     // Stops every wait of the battle.
     void DismissAll();
     void Tick(double seconds);
@@ -62,6 +74,12 @@ public:
     void OnOpponentCardConfirmed(const OpponentPlay& play);
     void ClearLocalDataOnCardsExchanged(EBattleStatus masterResult);
     void OnRoomLeft(bool localPlayerLeft);
+    // A peer's "PingStatus": nothing unless it is in the foreground; else the answer, and the
+    // peer's next card is ignored when both claim the same turn.
+    std::optional<PresenceAnswer> OnOpponentBackGroundStatus(bool inForeground, bool senderTurn);
+    // A peer's answer: a battle that ran out, moved on or was played through goes back to the
+    // landing screen; else the turn timer takes the peer's time and runs.
+    void CheckCurrentBattle(int remaining, int rounds, bool turnCompleted);
 
     // -- what the screen shows
     const std::vector<Card>& GetMyCards() const { return playerCards; }
@@ -74,6 +92,15 @@ public:
     bool CanConfirm() const;
     // Whole seconds left of the turn, rounded up; 0 without a turn timer.
     int TurnSecondsLeft() const;
+    bool HasTurnTimer() const;
+    // The turn timer's time left as a share of the turn, 0 to 1.
+    double TurnTimeShare() const;
+    TurnSide HeaderSide() const { return _headerSide; }
+    // The result of the round whose outcome shows: the big cards' glow.
+    const std::optional<EBattleStatus>& RoundGlow() const { return _glow; }
+    // The opponent as the panel shows it; an empty picture is the unknown opponent's.
+    const std::string& ShownOpponentName() const { return _shownOpponentName; }
+    const std::string& OpponentPicture() const { return _opponentPicture; }
     const WarDetails& GetWarDetails() const { return warDetails; }
     const std::string& InfoText() const { return _infoText; }
     const std::string& MatchMakingInfoText() const { return _matchMakingText; }
@@ -119,12 +146,14 @@ private:
     void CallExchageCardsAPIAtClient();
     void CreateTimer();
     void ResetTimers();
+    void ResetOpponentProfile();
     std::string TurnPrompt() const;
     const Card* FindCard(const std::string& cardId) const;
     bool IsMaster() const { return !isBotPlaying && _host.IsMasterClient(); }
 
     BattleMatchHost& _host;
     std::vector<std::string> _botNames;
+    std::vector<std::string> _botAvatars;
     std::mt19937 _random;
     BattleSchedule _schedule;
     Pack _pack;
@@ -157,6 +186,10 @@ private:
     std::string _infoText;
     std::string _matchMakingText;
     std::optional<RoundMessage> _banner;
+    TurnSide _headerSide = TurnSide::None;
+    std::optional<EBattleStatus> _glow;
+    std::string _shownOpponentName;
+    std::string _opponentPicture;
     int _generation = 0;  // a new battle drops the replies of the last
     bool _roundsBegun = false;              // round 1 has been set up
     std::optional<OpponentPlay> _earlyPlay;  // a card that came before that

@@ -42,6 +42,9 @@ public:
     virtual void DismissMatch() = 0;
     // A projection or look-up that found nothing ("PackBattleError").
     virtual void ReportBattleError(const std::string& error, const std::string& place) { (void)error, (void)place; }
+    // The dealt cards' pictures are fetched ahead into the image cache, so that a card shows
+    // its player the moment it is played.
+    virtual void DownloadCardPictures(const std::vector<Card>& cards) { (void)cards; }
     // The screen redraws from the match's state.
     virtual void Changed() {}
 };

@@ -87,4 +87,19 @@ void BattleMatch::OnRoomLeft(bool localPlayerLeft) {
     }
 }
 
+std::optional<BattleMatch::PresenceAnswer> BattleMatch::OnOpponentBackGroundStatus(bool inForeground, bool senderTurn) {
+    if (!inForeground) return std::nullopt;
+    // Both claim the same turn: the card the peer sent meanwhile is stale.
+    const bool sameTurn = senderTurn == isMyTurn;
+    if (sameTurn) isOpponentWentBG = true;
+    return PresenceAnswer{TurnSecondsLeft(), warDetails.currentRound, sameTurn};
+}
+
+void BattleMatch::CheckCurrentBattle(int remaining, int rounds, bool turnCompleted) {
+    if (remaining <= 0 || rounds != warDetails.currentRound || turnCompleted) return _host.LoadLandingScreen();
+    if (!_schedule.Has("USER_TIMER")) return;
+    _schedule.SetRemaining("USER_TIMER", remaining);
+    PauseTurnTimer(false);
+}
+
 }  // namespace game

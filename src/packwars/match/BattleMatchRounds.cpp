@@ -167,11 +167,17 @@ void BattleMatch::ExchangeCardsAfterResponse(EBattleStatus result) {
 }
 
 void BattleMatch::StartNewRound(EBattleStatus result) {
+    // The headers go while the outcome shows; the winner's big card glows (a draw lights the
+    // opponent's, like a loss).
+    _headerSide = TurnSide::None;
+    _glow = result;
+    _host.Changed();
     _schedule.After(2, "StartNewRound", [this, result] {
         _banner = RoundMessage::For(result, opponentNickName);
         _host.Changed();
         _schedule.After(3, "StartNewRound", [this] {
             _banner.reset();
+            _glow.reset();
             isResponseReceivedFromMaster = false;
             if (warDetails.currentRound >= ROUNDS) return GameComplete();
             isMyTurn = !isMyTurn;

@@ -53,9 +53,25 @@ bool BattleRoomLink::Receive(const std::string& method, const std::vector<RoomVa
         return true;
     }
     if (method != "SendBattleIdToClient" && method != "CheckTurnCompletionAtMaster" && method != "IsMasterCompletedTurn" &&
-        method != "SendInfoToMaster")
+        method != "SendInfoToMaster" && method != "PingStatus" && method != "OnApplicationForeground")
         return false;
     if (!Connected()) return true;
+    if (method == "PingStatus") {
+        const bool* foreground = Argument<bool>(arguments, 0);
+        const bool* senderTurn = Argument<bool>(arguments, 1);
+        if (!foreground || !senderTurn) return true;
+        if (const auto answer = _match.OnOpponentBackGroundStatus(*foreground, *senderTurn))
+            _rooms.Call("OnApplicationForeground", RoomTarget::OthersBuffered,
+                        {answer->remaining, answer->rounds, answer->turnCompleted});
+        return true;
+    }
+    if (method == "OnApplicationForeground") {
+        const int* remaining = Argument<int>(arguments, 0);
+        const int* rounds = Argument<int>(arguments, 1);
+        const bool* completed = Argument<bool>(arguments, 2);
+        if (remaining && rounds && completed) _match.CheckCurrentBattle(*remaining, *rounds, *completed);
+        return true;
+    }
     if (method == "SendBattleIdToClient") {
         if (const auto* id = Argument<std::string>(arguments, 0)) _match.GetCards(*id);
     } else if (method == "CheckTurnCompletionAtMaster") {

@@ -26,7 +26,8 @@ public:
     void SendClientContinuingWithBot();
     void CheckTurnCompletedAtMasterEnd();
 
-    // -- the receiver of every call of the battle; false for a call it does not know
+    // -- the receiver of every call of the battle, the presence exchange's included ("PingStatus"
+    // is answered with "OnApplicationForeground"); false for a call it does not know
     bool Receive(const std::string& method, const std::vector<engine::RoomValue>& arguments);
 
     // The master learns that the client plays its bot now: the battle cannot go on.

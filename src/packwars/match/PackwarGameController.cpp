@@ -1,8 +1,11 @@
 #include "src/packwars/match/PackwarGameController.h"
 
+#include "src/base/AppConfig.h"
 #include "src/base/JsonRecord.h"
+#include "src/base/Utils.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/services/MediaCache.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
@@ -12,13 +15,17 @@
 #include "src/packwars/PackWarsAPI.h"
 #include "src/packwars/landing/OwnAlerts.h"
 #include "src/packwars/session/MatchSessionController.h"
+#include "src/ui/RemoteImageBehaviour.h"
 
 #include "engine/core/Ref.h"
 #include "engine/formats/BoundedJson.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <random>
+#include <system_error>
 #include <utility>
 
 namespace game {
@@ -37,6 +44,20 @@ std::vector<std::string> LoadBotNames(const std::string& path) {
     return names;
 }
 
+// The bot's avatars: the files directly in the avatar folder, but the user's own social picture.
+std::vector<std::string> LoadBotAvatars() {
+    std::vector<std::string> names;
+    const AppConfig* config = AppConfig::Instance();
+    if (!config) return names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(config->ProfilePicsPath(), error), end; !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file(error) || it->path().string().find("fbpic") != std::string::npos) continue;
+        names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());  // the folder's order is the file system's
+    return names;
+}
+
 // A reply that comes after the controller went is dropped.
 template <typename... Args>
 std::function<void(Args...)> WhileAlive(engine::Ref<PackwarGameController> self, std::function<void(Args...)> done) {
@@ -49,6 +70,7 @@ std::function<void(Args...)> WhileAlive(engine::Ref<PackwarGameController> self,
 
 void PackwarGameController::Awake() {
     _match = std::make_unique<BattleMatch>(*this, LoadBotNames(NICKNAMES_PATH), std::random_device{}());
+    _match->SetBotAvatars(LoadBotAvatars());
 }
 
 void PackwarGameController::Update() {
@@ -139,6 +161,15 @@ void PackwarGameController::ShowAlert(const std::string& text, std::function<voi
 
 void PackwarGameController::ReportBattleError(const std::string& error, const std::string& place) {
     AnalyticsManager::FireAnalyticsEvent("PackBattleError", {{"Error", error}, {"ErrorPlace", place}});
+}
+
+void PackwarGameController::DownloadCardPictures(const std::vector<Card>& cards) {
+    for (const Card& card : cards) {
+        const std::string& url = card.thumb_image_url.empty() ? card.image_url : card.thumb_image_url;
+        const auto name = RemoteImageBehaviour::CacheFileName(url);
+        if (url.empty() || !name || Utils::FileExist(RemoteImageBehaviour::CacheFolder() + "/" + *name)) continue;
+        MediaCache::Current().DownloadFile(url, RemoteImageBehaviour::CacheFolder(), *name, nullptr, nullptr);
+    }
 }
 
 void PackwarGameController::RequestSummary(const std::string& battleId) {

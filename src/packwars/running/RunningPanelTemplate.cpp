@@ -3,6 +3,7 @@
 #include "src/packwars/cards/BattleCardPicture.h"
 #include "src/packwars/cards/CardPictureTemplate.h"
 #include "src/packwars/match/PackwarGameController.h"
+#include "src/packwars/running/RunningPanelPlayers.h"
 #include "src/packwars/running/RunningViewPanel.h"
 #include "src/packwars/sounds/BattleSounds.h"
 #include "src/ui/Theme.h"
@@ -20,6 +21,7 @@ namespace game {
 
 namespace {
 
+constexpr float SLOT_TOP = -400;
 constexpr std::array<const char*, 5> CELL_NAMES = {"Speed", "Skill", "Power", "Hands", "Strength"};
 constexpr std::array<ECardParameter, 5> CELL_PARAMETERS = {ECardParameter::speed, ECardParameter::skill,
                                                            ECardParameter::power, ECardParameter::hands,
@@ -32,30 +34,26 @@ engine::Text& Line(engine::TemplateBuilder& b, engine::GameObject& parent, const
     return text;
 }
 
-// A player's header: the name and the five round markers.
-void PlayerRow(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, float y,
-               engine::Ref<engine::Text>& label, std::array<engine::Ref<engine::Image>, 5>& markers) {
-    auto& row = b.Panel(parent, name, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-60, 90}));
-    label = &Line(b, row, "Name", FontRole::Heading, engine::Anchored({0, 0}, {0.5f, 1}, {0, 0.5f}, {0, 0}, {0, 0}));
-    label->SetAlignment(engine::TextAnchor::MiddleLeft);
-    for (int i = 0; i < 5; ++i) {
-        auto& marker = b.Image(row, "Round" + std::to_string(i + 1), Theme::SurfaceRaised,
-                               engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-(4 - i) * 80.0f, 0}, {60, 60}));
-        marker.SetCornerRadius(Theme::RadiusPill);
-        markers[static_cast<std::size_t>(i)] = &marker;
-    }
-}
-
-// A big card slot: the card's picture, its values beside it and the total under them.
+// A big card slot: the card's picture, its values beside it and the total under them, and
+// the glow that lights when the round goes to its side.
 void Slot(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, float x,
-          engine::Ref<BattleCardPicture>& picture, engine::Ref<engine::Text>& lines, engine::Ref<engine::Text>& total) {
-    auto& slot = b.Image(parent, name, Theme::Surface, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -420}, {470, 360}));
+          engine::Ref<BattleCardPicture>& picture, engine::Ref<engine::Text>& lines, engine::Ref<engine::Text>& total,
+          engine::Ref<engine::GameObject>& glow) {
+    auto& slot = b.Image(parent, name, Theme::Surface, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, SLOT_TOP}, {440, 360}));
     style::Panel(slot);
+    // Under the card and its values: a warm wash of the slot with a bright rim.
+    auto& ring = b.Image(slot.gameObject(), "glow", {Theme::Primary.r, Theme::Primary.g, Theme::Primary.b, 0.3f},
+                         engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {16, 16}));
+    ring.SetCornerRadius(Theme::RadiusMedium);
+    ring.SetStroke({8, Theme::Primary});
+    ring.SetRaycastTarget(false);
+    ring.gameObject().SetActive(false);
+    glow = &ring.gameObject();
     picture = BuildCardPicture(b, slot.gameObject(), "CardPicture", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {15, 0}, {230, 322}),
                                230, 322, Theme::SurfaceRaised);
     picture->popIn = true;
-    lines = &Line(b, slot.gameObject(), "CardText", FontRole::Caption, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {110, 45}, {-290, -110}));
-    total = &Line(b, slot.gameObject(), "TotalText", FontRole::Number, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {110, 10}, {-290, 100}));
+    lines = &Line(b, slot.gameObject(), "CardText", FontRole::Caption, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {118, 45}, {-270, -110}));
+    total = &Line(b, slot.gameObject(), "TotalText", FontRole::Number, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {118, 10}, {-270, 100}));
 }
 
 }  // namespace
@@ -69,13 +67,13 @@ engine::GameObject& BuildRunningViewPanel(engine::TemplateBuilder& b, engine::Ga
     panel.gameController = &controller;
     panel.sounds = &root.AddComponent<BattleSounds>();
     root.AddComponent<ShownMusic>().clip = battlesounds::BATTLE_MUSIC;
-    PlayerRow(b, root, "OpponentRow", -10, panel.opponentName, panel.opponentMarkers);
-    panel.matchMakingInfoText = &Line(b, root, "MatchMakingInfoText", FontRole::Body, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -110}, {0, 70}));
-    panel.timeText = &Line(b, root, "TimeText", FontRole::Title, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -190}, {300, 140}));
-    panel.infoText = &Line(b, root, "InfoText", FontRole::Body, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -330}, {0, 70}));
-    Slot(b, root, "UserCard", -250, panel.userPlaceHolderCardImage, panel.playerCardNameText, panel.leftCardTotalText);
-    Slot(b, root, "OpponentCard", 250, panel.opponentPlaceHolderCardImage, panel.opponentCardNameText, panel.rightCardTotalText);
-    auto& vs = b.Image(root, "VsBadge", Theme::Primary, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -600}, {130, 130}));
+    BuildBattlePlayers(b, root, panel);
+    panel.matchMakingInfoText = &Line(b, root, "MatchMakingInfoText", FontRole::Body, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -230}, {0, 70}));
+    panel.infoText = &Line(b, root, "InfoText", FontRole::Body, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -328}, {0, 66}));
+    Slot(b, root, "UserCard", -270, panel.userPlaceHolderCardImage, panel.playerCardNameText, panel.leftCardTotalText, panel.userCardGlow);
+    Slot(b, root, "OpponentCard", 270, panel.opponentPlaceHolderCardImage, panel.opponentCardNameText, panel.rightCardTotalText,
+         panel.opponentCardGlow);
+    auto& vs = b.Image(root, "VsBadge", Theme::Primary, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, SLOT_TOP - 180}, {130, 130}));
     vs.SetCornerRadius(Theme::RadiusPill);
     vs.SetStroke({4, Theme::Surface});
     auto& vsText = Line(b, vs.gameObject(), "VsText", FontRole::Heading, engine::Stretch());
@@ -118,8 +116,8 @@ engine::GameObject& BuildRunningViewPanel(engine::TemplateBuilder& b, engine::Ga
         engine::ApplyLayout(text->transform(), engine::BottomBand(200));  // a value a line
         panel.handTexts[static_cast<std::size_t>(i)] = text;
     }
-    PlayerRow(b, root, "UserRow", -1445, panel.userName, panel.userMarkers);
-    panel.userName->SetText("YOU");
+    // Last: the timer stands over the slots' inner edges as it moves with the turn.
+    BuildTurnTimer(b, root, panel, -500);
     return root;
 }
 

@@ -6,10 +6,12 @@
 #include "src/packwars/cards/BattleCardPicture.h"
 #include "src/packwars/match/BattleTexts.h"
 #include "src/packwars/match/PackwarGameController.h"
+#include "src/packwars/running/RunningPanelRules.h"
 #include "src/packwars/sounds/BattleSounds.h"
 #include "src/ui/Theme.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/device/AppLifecycle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -59,13 +61,27 @@ engine::Color ToneColour(RoundMessage::Tone tone) {
 
 void RunningViewPanel::OnEnable() {
     if (gameController) _changed = gameController->changed.Subscribe([this] { Refresh(); });
+    _pause = engine::AppLifecycle::Instance().onPause.Subscribe([this](bool paused) {
+        if (!paused) OnResume();
+    });
+    // The turn is drawn afresh: the headers, bars and timer take their places again.
+    _turnShown = -1;
     Refresh();
 }
 
-void RunningViewPanel::OnDisable() { _changed.Release(); }
+void RunningViewPanel::OnDisable() {
+    _changed.Release();
+    _pause.Release();
+    _roundsShown = 0;
+    for (std::size_t i = 0; i < userMarkers.size(); ++i) {
+        if (userMarkers[i]) userMarkers[i]->SetColor(Theme::SurfaceRaised);
+        if (opponentMarkers[i]) opponentMarkers[i]->SetColor(Theme::SurfaceRaised);
+    }
+}
 
 void RunningViewPanel::Update() {
     const BattleMatch* match = gameController ? gameController->Match() : nullptr;
+    if (match) DrawTimer(*match);
     const int seconds = match ? match->TurnSecondsLeft() : 0;
     if (seconds == _shownSeconds) return;
     _shownSeconds = seconds;
@@ -76,7 +92,9 @@ void RunningViewPanel::Update() {
 void RunningViewPanel::Refresh() {
     const BattleMatch* match = gameController ? gameController->Match() : nullptr;
     if (!match) return;
-    Say(opponentName, match->OpponentNickName());
+    DrawPlayers(*match);
+    FollowTurn(*match);
+    DrawTimer(*match);
     Say(infoText, match->InfoText());
     Say(matchMakingInfoText, match->MatchMakingInfoText());
     const auto& banner = match->Banner();
@@ -110,16 +128,19 @@ void RunningViewPanel::DrawMarkers() {
     const auto& rounds = gameController->Match()->GetWarDetails().rounds;
     if (rounds.size() > _roundsShown && vsBadge) pwui::PopIn(*vsBadge, 1.6f);
     _roundsShown = rounds.size();
-    for (std::size_t i = 0; i < userMarkers.size(); ++i) {
-        engine::Color mine = Theme::SurfaceRaised;
-        engine::Color theirs = Theme::SurfaceRaised;
-        if (i < rounds.size()) {
-            const EBattleStatus status = rounds[i].gameStatus;
-            mine = status == EBattleStatus::Loss ? Theme::Danger : Theme::Success;
-            theirs = status == EBattleStatus::Won ? Theme::Danger : Theme::Success;
+    const auto colour = [](running_panel::RoundMarker marker) {
+        switch (marker) {
+            case running_panel::RoundMarker::Win: return Theme::Success;
+            case running_panel::RoundMarker::Lose: return Theme::Danger;
+            case running_panel::RoundMarker::Default: break;
         }
-        if (userMarkers[i]) userMarkers[i]->SetColor(mine);
-        if (opponentMarkers[i]) opponentMarkers[i]->SetColor(theirs);
+        return Theme::SurfaceRaised;
+    };
+    const auto mine = running_panel::UserMarkers(gameController->Match()->GetWarDetails());
+    const auto theirs = running_panel::OpponentMarkers(gameController->Match()->GetWarDetails());
+    for (std::size_t i = 0; i < userMarkers.size(); ++i) {
+        if (userMarkers[i]) userMarkers[i]->SetColor(colour(mine[i]));
+        if (opponentMarkers[i]) opponentMarkers[i]->SetColor(colour(theirs[i]));
     }
 }
 

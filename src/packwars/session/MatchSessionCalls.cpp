@@ -22,12 +22,8 @@ void MatchSession::SetMatch(BattleMatch* match) {
 
 void MatchSession::OnRemoteCall(const std::string& method, const std::vector<engine::RoomValue>& arguments, int) {
     if (method == "LoadRoom") return LoadRoom();
-    if (method == "PingStatus" || method == "OnApplicationForeground") {
-        // Nothing in the app leaves a battle for the background, so nobody asks; a peer's
-        // answer without a question would only end the battle.
-        if (method == "OnApplicationForeground" && !IsConnected()) _host.LoadLandingScreen();
-        return;
-    }
+    // An answer to the presence exchange that finds this app gone from the room ends its battle.
+    if (method == "OnApplicationForeground" && !IsConnected()) return _host.LoadLandingScreen();
     if (_link && _link->Receive(method, arguments)) return;
     engine::Log::Warning("PackWars", "remote call not known: " + method);
 }
