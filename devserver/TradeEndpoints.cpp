@@ -165,10 +165,12 @@ bool HoldsAll(const ordered_json* account, const ordered_json& cards) {
 }
 
 // Accepting moves the trade's offered cards to the bid's author and the bid's cards to the owner.
+// A seeded trade offers sample copies, which its owner holds by definition.
 DevReply Exchange(const DevRequest& request, ordered_json& state, ordered_json& trade, ordered_json& bid) {
     ordered_json* owner = ledger::AccountByUserId(state, trade["user_info"].value("user_id", ""));
     ordered_json* bidder = ledger::AccountByUserId(state, bid["user_info"].value("user_id", ""));
-    if (!HoldsAll(owner, trade["offered_cards"]) || !HoldsAll(bidder, bid["proposed_cards"]))
+    const bool sampleOffer = trade.value("sample_cards", false);
+    if ((!sampleOffer && !HoldsAll(owner, trade["offered_cards"])) || !HoldsAll(bidder, bid["proposed_cards"]))
         return Refusal("A card of this trade is no longer in its owner's collection");
     for (const auto& card : trade["offered_cards"]) ledger::Move(owner, bidder, card);
     for (const auto& card : bid["proposed_cards"]) ledger::Move(bidder, owner, card);

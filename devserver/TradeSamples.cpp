@@ -77,6 +77,8 @@ void Seed(ordered_json& state, ordered_json& viewer) {
         ordered_json trade = NewTrade(tradeId, i % 5 == 0 ? "direct" : (i % 5 == 1 ? "matching" : "open"),
                                       mine ? me : SampleUser(i % 40), now - 3600 - i * 60, now + 7207 + i * 600, 20 + i);
         trade["updated_at"] = now - i * 60;
+        // The offered copies are the devserver's samples, not the viewer's own.
+        trade["sample_cards"] = true;
         if (!mine || trade["type"] != "open") trade["friend_details"] = mine ? SampleUser(i % 40) : me;
         if (mine && trade["type"] == "open") {
             const ordered_json author = SampleUser(i % 40 + 1);

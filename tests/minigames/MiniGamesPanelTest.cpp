@@ -172,7 +172,7 @@ TEST_F(MiniGamesPanelTest, KicksWhosePaymentReplyWasLostArePlayedAfterReloadWith
     ASSERT_TRUE(FreeGameOpen());
     // The free game is over: the next game waits for coins, and the server loses the payment's reply.
     server->WithState([](nlohmann::ordered_json& state) {
-        nlohmann::ordered_json& game = state["kickTacToe"]["guest"];
+        nlohmann::ordered_json& game = state["kickTacToe"]["dev-user-1"];
         game["paid"] = false;
         game["is_free_game"] = false;
         game["kicks"] = nlohmann::ordered_json::array();

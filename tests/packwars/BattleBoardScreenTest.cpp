@@ -218,18 +218,21 @@ TEST_F(BattleBoardScreenTest, TheIntroStaysAwayOnceSeenOrAfterAFirstBattle) {
     }
 }
 
-// The opponent's nick name comes from the other player: the board draws it as typed.
-TEST_F(BattleBoardScreenTest, TheOpponentsMarkupNameShowsAsTyped) {
+// Nick names are other people's text: the board draws both players' names as typed (one drawing
+// path serves both rows; the opponent's comes from the room at the deal).
+TEST_F(BattleBoardScreenTest, AMarkupNickNameShowsAsTyped) {
+    UserDetailsResponseModel user;
+    user.user_id = "me";
+    user.is_pack_battle = 1;  // past the tutorial
+    user.nick_name = testing_support::MARKUP_NAME;
+    data.userDataModel = user;
     ASSERT_TRUE(harness.Boot(SCENE));
     StartBotBattle();
-    const auto controllers = engine::GameObject::FindObjectsOfType<PackwarGameController>(false);
-    ASSERT_EQ(controllers.size(), 1u);
-    controllers[0]->Match()->UpdateOpponentUserData({{"Nickname", testing_support::MARKUP_NAME}, {"UserId", "u2"}, {"PackId", "p2"}});
     harness.StepFrames(2);
     const auto panels = engine::GameObject::FindObjectsOfType<RunningViewPanel>(false);
     ASSERT_EQ(panels.size(), 1u);
     panels[0]->Refresh();
-    EXPECT_TRUE(testing_support::ShowsAsTyped(panels[0]->opponentName.get(), ToUpper(testing_support::MARKUP_NAME)));
+    EXPECT_TRUE(testing_support::ShowsAsTyped(panels[0]->userName.get(), ToUpper(testing_support::MARKUP_NAME)));
 }
 
 }  // namespace
