@@ -34,4 +34,11 @@ private:
     std::vector<Entry> _entries;
 };
 
+// The current world's T, made on first use: the body of a per-world T::Current().
+template <typename T>
+T& CurrentOf() {
+    static PerWorld<T> all;
+    return all.Get();
+}
+
 }  // namespace engine::detail

@@ -8,16 +8,9 @@
 
 namespace game {
 
-namespace {
-engine::detail::PerWorld<GameServices>& All() {
-    static engine::detail::PerWorld<GameServices> all;
-    return all;
-}
-}  // namespace
-
 GameServices::GameServices(engine::World&) {}
 
-GameServices& GameServices::Current() { return All().Get(); }
+GameServices& GameServices::Current() { return engine::detail::CurrentOf<GameServices>(); }
 
 APIHandler* GameServices::api() const { return _api ? _api() : nullptr; }
 

@@ -10,16 +10,9 @@
 
 namespace game {
 
-namespace {
-engine::detail::PerWorld<NavigationServices>& AllNavigationServices() {
-    static engine::detail::PerWorld<NavigationServices> all;
-    return all;
-}
-}  // namespace
-
 NavigationServices::NavigationServices(engine::World&) {}
 
-NavigationServices& NavigationServices::Current() { return AllNavigationServices().Get(); }
+NavigationServices& NavigationServices::Current() { return engine::detail::CurrentOf<NavigationServices>(); }
 
 SceneController& NavigationServices::CreateSceneController() {
     if (!_sceneController) {

@@ -7,16 +7,9 @@
 
 namespace game {
 
-namespace {
-engine::detail::PerWorld<AppStart>& AllAppStarts() {
-    static engine::detail::PerWorld<AppStart> all;
-    return all;
-}
-}  // namespace
-
 AppStart::AppStart(engine::World&) {}
 
-AppStart& AppStart::Current() { return AllAppStarts().Get(); }
+AppStart& AppStart::Current() { return engine::detail::CurrentOf<AppStart>(); }
 
 void AppStart::EnsureHost() {
     if (!GameManager::GetInstance()) CreateHub();

@@ -4,15 +4,8 @@
 
 namespace game {
 
-namespace {
-engine::detail::PerWorld<CardMarkEvents>& AllMarks() {
-    static engine::detail::PerWorld<CardMarkEvents> all;
-    return all;
-}
-}  // namespace
-
 CardMarkEvents::CardMarkEvents(engine::World&) {}
 
-CardMarkEvents& CardMarkEvents::Current() { return AllMarks().Get(); }
+CardMarkEvents& CardMarkEvents::Current() { return engine::detail::CurrentOf<CardMarkEvents>(); }
 
 }  // namespace game

@@ -15,15 +15,11 @@ namespace game {
 namespace {
 constexpr char DISCONNECT_CAUSE[] = "disconnect by client logic";
 
-engine::detail::PerWorld<ChatService>& AllChats() {
-    static engine::detail::PerWorld<ChatService> all;
-    return all;
-}
 }  // namespace
 
 ChatService::ChatService(engine::World&) {}
 
-ChatService& ChatService::Current() { return AllChats().Get(); }
+ChatService& ChatService::Current() { return engine::detail::CurrentOf<ChatService>(); }
 
 void ChatService::InitChat() {
     const UserDetailsResponseModel* user = GameServices::Current().user();

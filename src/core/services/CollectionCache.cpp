@@ -6,16 +6,9 @@
 
 namespace game {
 
-namespace {
-engine::detail::PerWorld<CollectionCache>& AllCollectionCaches() {
-    static engine::detail::PerWorld<CollectionCache> all;
-    return all;
-}
-}  // namespace
-
 CollectionCache::CollectionCache(engine::World&) {}
 
-CollectionCache& CollectionCache::Current() { return AllCollectionCaches().Get(); }
+CollectionCache& CollectionCache::Current() { return engine::detail::CurrentOf<CollectionCache>(); }
 
 HubCollectionCache* CollectionCache::Held() const { return _hub ? _hub->CollectionCache() : nullptr; }
 

@@ -8,10 +8,6 @@
 namespace game {
 
 namespace {
-engine::detail::PerWorld<MediaCache>& AllMediaCaches() {
-    static engine::detail::PerWorld<MediaCache> all;
-    return all;
-}
 
 const HubArt& NoArt() {
     static const HubArt none;
@@ -31,7 +27,7 @@ const std::vector<TeamDetailsModel>& NoTeams() {
 
 MediaCache::MediaCache(engine::World&) {}
 
-MediaCache& MediaCache::Current() { return AllMediaCaches().Get(); }
+MediaCache& MediaCache::Current() { return engine::detail::CurrentOf<MediaCache>(); }
 
 std::shared_ptr<engine::Sprite> MediaCache::CreateSprite(const std::string& folder, const std::string& name) {
     return HubMediaCache::CreateSprite(folder, name);

@@ -17,10 +17,6 @@
 namespace game {
 
 namespace {
-engine::detail::PerWorld<PopUps>& AllPopUps() {
-    static engine::detail::PerWorld<PopUps> all;
-    return all;
-}
 
 // The pack pop-up's frame and scroll sizes, for one cell and for more.
 constexpr engine::Vector2 ONE_CELL_FRAME{940, 700};
@@ -31,7 +27,7 @@ constexpr engine::Vector2 MORE_CELLS_SCROLL{940, 1290};
 
 PopUps::PopUps(engine::World&) {}
 
-PopUps& PopUps::Current() { return AllPopUps().Get(); }
+PopUps& PopUps::Current() { return engine::detail::CurrentOf<PopUps>(); }
 
 engine::GameObject* PopUps::Parent() const {
     UIManager* ui = UIManager::Instance();

@@ -7,10 +7,6 @@
 namespace game {
 
 namespace {
-engine::detail::PerWorld<Session>& AllSessions() {
-    static engine::detail::PerWorld<Session> all;
-    return all;
-}
 
 const std::optional<DailyRewardsStatus>& NoDailyReward() {
     static const std::optional<DailyRewardsStatus> none;
@@ -20,7 +16,7 @@ const std::optional<DailyRewardsStatus>& NoDailyReward() {
 
 Session::Session(engine::World&) {}
 
-Session& Session::Current() { return AllSessions().Get(); }
+Session& Session::Current() { return engine::detail::CurrentOf<Session>(); }
 
 std::optional<TokenModel> Session::ReadStoredToken() { return GameManager::ReadStoredToken(); }
 

@@ -9,16 +9,9 @@
 
 namespace game {
 
-namespace {
-engine::detail::PerWorld<Spinner>& AllSpinners() {
-    static engine::detail::PerWorld<Spinner> all;
-    return all;
-}
-}  // namespace
-
 Spinner::Spinner(engine::World&) {}
 
-Spinner& Spinner::Current() { return AllSpinners().Get(); }
+Spinner& Spinner::Current() { return engine::detail::CurrentOf<Spinner>(); }
 
 void Spinner::Start(engine::GameObject& parent) {
     if (_enabled) _spinner.Start(TEMPLATE, parent);
