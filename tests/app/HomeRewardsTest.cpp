@@ -1,4 +1,6 @@
 #include "TestPaths.h"
+#include "common/ReadAll.h"
+#include "common/ShippedSettings.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
 
@@ -9,8 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -19,12 +19,7 @@ namespace fs = std::filesystem;
 
 const fs::path SOURCE_ROOT = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path();
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadAll;
 
 // The text that the script's last dump shows for an object path, or "" without one.
 std::string DumpedText(const std::string& out, const std::string& path) {
@@ -53,8 +48,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         const std::string base = "http://127.0.0.1:" + std::to_string(server.Port());
-        std::ofstream(dir / "app.json") << std::regex_replace(ReadAll(SOURCE_ROOT / "config" / "app.json"),
-                                                              std::regex(R"(http://127\.0\.0\.1:[0-9]+)"), base);
+        testing_support::WriteShippedSettingsAt(dir / "app.json", base);
     }
     void TearDown() override {
         server.Stop();

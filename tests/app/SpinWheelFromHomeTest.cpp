@@ -1,4 +1,6 @@
 #include "TestPaths.h"
+#include "common/ReadAll.h"
+#include "common/ShippedSettings.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
 
@@ -10,8 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,12 +22,7 @@ using nlohmann::ordered_json;
 
 const fs::path SPIN_WHEEL_FROM_HOME_SOURCE_ROOT = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path();
 
-std::string SpinWheelFromHomeReadAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadAll;
 
 // The built app, headless, against the devserver: a user who has finished the tour logs in,
 // opens the spin wheel from home, spins it and collects the reward.
@@ -41,8 +36,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         base = "http://127.0.0.1:" + std::to_string(server.Port());
-        std::ofstream(dir / "app.json") << std::regex_replace(SpinWheelFromHomeReadAll(SPIN_WHEEL_FROM_HOME_SOURCE_ROOT / "config" / "app.json"),
-                                                              std::regex(R"(http://127\.0\.0\.1:[0-9]+)"), base);
+        testing_support::WriteShippedSettingsAt(dir / "app.json", base);
         // An account whose tour is done, as an earlier run would have left it.
         httplib::Client client(base);
         client.Post("/auth/register", R"({"email":"ace@example.com","password":"secret12"})", "application/json");
@@ -116,7 +110,7 @@ TEST_F(SpinWheelFromHomeTest, AUserOpensTheWheelFromHomeSpinsItAndCollectsTheRew
                   "tap \"SPIN WHEEL\"\nwaitfor SPIN 5\ntap SPIN\nwait 8\n"
                   "waitfor COLLECT 5\ntap COLLECT\nwait 1\nwaitfor \"FREE SPINS IN\" 5\n"),
               0)
-        << SpinWheelFromHomeReadAll(dir / "out");
+        << ReadAll(dir / "out");
     const auto claims = Claims();
     ASSERT_EQ(claims.size(), 1u);
     const ordered_json& attributes = claims[0]["attributes"];
@@ -124,7 +118,7 @@ TEST_F(SpinWheelFromHomeTest, AUserOpensTheWheelFromHomeSpinsItAndCollectsTheRew
     EXPECT_TRUE(attributes["spin_wheel_id"] == "wheel-regular" || attributes["spin_wheel_id"] == "wheel-vip")
         << attributes.dump();
     const auto spinning = Sounds("spinning");
-    ASSERT_EQ(spinning.size(), 1u) << SpinWheelFromHomeReadAll(dir / "trace");
+    ASSERT_EQ(spinning.size(), 1u) << ReadAll(dir / "trace");
     EXPECT_EQ(spinning[0]["loop"], true);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/device/ScratchFolder.h"
 #include "src/core/cards/CardsAPI.h"
 #include "src/collection/CollectionAPI.h"
+#include "common/WaitInRealTime.h"
 
 #include <gtest/gtest.h>
 
@@ -46,14 +47,8 @@ protected:
         AppConfig::SetInstance(std::nullopt);
         engine::DeviceFolders::SetPersistent("");
     }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& done) {
+        return testing_support::WaitInRealTime([this] { world.Step(1.0f / 60.0f); }, done);
     }
     std::vector<MetaCards> NeedPage(const std::string& cursor) {
         std::optional<std::vector<MetaCards>> page;

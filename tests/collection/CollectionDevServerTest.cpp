@@ -18,6 +18,7 @@
 #include "src/core/cards/CardsAPI.h"
 #include "src/collection/CollectionAPI.h"
 #include "src/core/mediacache/CollectionTreeAPI.h"
+#include "common/WaitInRealTime.h"
 
 #include <gtest/gtest.h>
 
@@ -54,14 +55,8 @@ protected:
         AppConfig::SetInstance(std::nullopt);
         engine::DeviceFolders::SetPersistent("");
     }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& done) {
+        return testing_support::WaitInRealTime([this] { world.Step(1.0f / 60.0f); }, done);
     }
 
     engine::testing::ScratchFolder folder;

@@ -24,6 +24,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/testing/Harness.h"
+#include "common/WaitInRealTime.h"
 
 #include <gtest/gtest.h>
 
@@ -75,15 +76,13 @@ protected:
     }
 
     // Loopback replies take real time, however fast the frames run.
-    bool Until(const std::function<bool()>& done, double seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            harness.StepFrames(1);
-            MainThreadQueue::Drain();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+    [[nodiscard]] bool Until(const std::function<bool()>& done, double seconds = 10) {
+        return testing_support::WaitInRealTime(
+            [this] {
+                harness.StepFrames(1);
+                MainThreadQueue::Drain();
+            },
+            done, std::chrono::duration<double>(seconds));
     }
     AlertView* Alert() const {
         AlertViewController* alerts = ui.alertViewController();
