@@ -69,13 +69,22 @@ protected:
     }
     ~ContestScreenTest() override {
         // The requests still out end first: the server would wait for them for seconds.
-        Until([] { return false; }, 0.3);
+        RunFor(0.3);
         server->Stop();
         MainThreadQueue::Clear();
         AppConfig::SetInstance(std::nullopt);
     }
 
     // Loopback replies take real time, however fast the frames run.
+    // Steps frames for seconds of real time, waiting for nothing: what is in flight lands.
+    void RunFor(double seconds) {
+        testing_support::RunForRealTime(
+            [this] {
+                harness.StepFrames(1);
+                MainThreadQueue::Drain();
+            },
+            std::chrono::duration<double>(seconds), std::chrono::microseconds(200));
+    }
     [[nodiscard]] bool Until(const std::function<bool()>& done, double seconds = 10) {
         return testing_support::WaitInRealTime(
             [this] {

@@ -185,7 +185,7 @@ TEST_F(ContestScreensTest, TakingACardBackFreesItsSlotAndAsksAgainOnlyWhenTheBud
         EXPECT_FALSE(builder.slotTiles[0]->isCardLoaded);
         EXPECT_TRUE(Grid()->picks.List("QB").empty());
         if (shortBy == 0) {
-            Until([] { return false; }, 1.0);
+            RunFor(1.0);
             EXPECT_EQ(eligibleAsks(), before) << "a budget left equal to the multiplier asks nothing";
         } else {
             EXPECT_TRUE(Until([&] { return eligibleAsks() > before; }, 3.0)) << "the larger budget asks page 0 again";

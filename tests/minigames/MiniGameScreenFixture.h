@@ -60,10 +60,19 @@ protected:
         ui.CreateScreen(path, id, frame->mainCanvas.get(), nullptr);
     }
     ~MiniGameScreenTest() override {
-        Until([] { return false; }, 0.3);
+        RunFor(0.3);
         if (server) server->Stop();
         MainThreadQueue::Clear();
         AppConfig::SetInstance(std::nullopt);
+    }
+    // Steps frames for seconds of real time, waiting for nothing: what is in flight lands.
+    void RunFor(double seconds) {
+        testing_support::RunForRealTime(
+            [this] {
+                harness.StepFrames(1);
+                MainThreadQueue::Drain();
+            },
+            std::chrono::duration<double>(seconds), std::chrono::microseconds(200));
     }
     [[nodiscard]] bool Until(const std::function<bool()>& done, double seconds = 10) {
         return testing_support::WaitInRealTime(

@@ -1,5 +1,6 @@
 #include "engine/services/ChatBroker.h"
 #include "engine/services/RecordingChatListener.h"
+#include "common/WaitInRealTime.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
