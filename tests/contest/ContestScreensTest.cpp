@@ -26,7 +26,7 @@ protected:
     ContestTeamCreation* Builder() { return Find<ContestTeamCreation>(); }
     ContestCardsTableView* Grid() { return Builder() ? Builder()->grid.get() : nullptr; }
     // Opens the builder of the contest from its row's JOIN button.
-    bool OpenBuilder(const std::string& contestId) {
+    [[nodiscard]] bool OpenBuilder(const std::string& contestId) {
         if (!Until([&] { return List() && !List()->contests().empty(); })) return false;
         if (!harness.Tap(PathOf("MultiContestCell_" + contestId) + "/JoinButton")) return false;
         return Until([&] { return Grid() && Grid()->list().userCards().size() > 1; });
@@ -37,7 +37,7 @@ protected:
         return name;
     }
     // Switches the carousel to code and waits for its cards.
-    bool SwitchTo(const std::string& code) {
+    [[nodiscard]] bool SwitchTo(const std::string& code) {
         Builder()->carousel->Select(code);
         return Until([&] {
             return Builder()->currentPosition == code && Grid()->list().userCards().size() > 1 &&

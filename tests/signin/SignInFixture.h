@@ -158,7 +158,7 @@ protected:
         return found;
     }
     // The hub's start-up, then the login scene until it has reported itself ready.
-    bool OpenLoginScene() {
+    [[nodiscard]] bool OpenLoginScene() {
         hub->Initialize();
         scenes().SwitchScene(SceneType::LoginScene);
         return harness.StepUntil([this] { return !scenes().Data; }, 10);
