@@ -4,6 +4,7 @@
 #include "common/DevServerSignIn.h"
 #include "common/SampleDevServer.h"
 #include "common/TestSecrets.h"
+#include "minigames/RecordedSounds.h"
 
 #include "src/base/AppConfig.h"
 #include "src/base/MainThreadQueue.h"
@@ -48,7 +49,7 @@ protected:
         hub.api = &api;
         data.userDataModel.emplace();
         data.userDataModel->score.coins = 1000;
-        GameServices::Current().Attach(&api, &data, nullptr);
+        GameServices::Current().Attach(&api, &data, &sounds.catalogue);
         engine::Preferences::Instance().DeleteAll();
         RegisterAlertTemplates();
         registerTemplates();
@@ -60,6 +61,7 @@ protected:
     }
     ~MiniGameScreenTest() override {
         Until([] { return false; }, 0.3);
+        GameServices::Current().Attach(&api, &data, nullptr);  // the sounds go first
         if (server) server->Stop();
         MainThreadQueue::Clear();
         AppConfig::SetInstance(std::nullopt);
@@ -76,6 +78,7 @@ protected:
     }
 
     engine::Harness harness;
+    RecordedSounds sounds;  // after the harness: gone before its world
     bool started = false;
     std::unique_ptr<devserver::DevServer> server;
     APIHandler& api = engine::GameObject::Create("APIHandler").AddComponent<APIHandler>();
