@@ -5,6 +5,7 @@
 #include "src/base/Utils.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/mediacache/HubMediaCache.h"
 #include "src/core/services/MediaCache.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -44,13 +45,13 @@ std::vector<std::string> LoadBotNames(const std::string& path) {
     return names;
 }
 
-// The bot's avatars: the files directly in the avatar folder, but the user's own social picture.
+// The bot's avatars: the files directly in the avatar set's folder, but the user's own social picture.
 std::vector<std::string> LoadBotAvatars() {
     std::vector<std::string> names;
-    const AppConfig* config = AppConfig::Instance();
-    if (!config) return names;
+    const std::string folder = HubMediaCache::AvatarPicsPath();
+    if (folder.empty()) return names;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(config->ProfilePicsPath(), error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         if (!it->is_regular_file(error) || it->path().string().find("fbpic") != std::string::npos) continue;
         names.push_back(it->path().filename().string());
     }

@@ -31,9 +31,11 @@ class RunningViewPanel : public engine::Behaviour {
 public:
     static constexpr int HAND_SIZE = 5;
     static constexpr int PARAMETERS = 5;
+    static constexpr float HAND_STEP = 205;  // between the hand's tiles
 
     void Refresh();
-    void OnHandTapped(int index);
+    // A tile of the hand, by its index in handTiles.
+    void OnHandTapped(int tile);
     void OnParameterTapped(ECardParameter parameter);
     void OnConfirmTapped();
 
@@ -86,6 +88,7 @@ private:
     int _turnShown = 0;  // the header side drawn: BattleMatch::TurnSide as a number
     int _shownSeconds = -1;
     std::size_t _roundsShown = 0;
+    std::array<std::string, HAND_SIZE> _tileCards;  // the card each hand tile keeps
 };
 
 }  // namespace game
