@@ -17,6 +17,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/ScriptRunner.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -27,6 +28,8 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <thread>
+#include <chrono>
 #include <string>
 
 namespace game {
@@ -92,6 +95,18 @@ protected:
         const engine::Image* image = picture.image.get();
         return image && image->sprite() ? image->sprite()->texture : nullptr;
     }
+    // The hand's shown tiles whose card shows no picture.
+    static std::string Bare(engine::Harness& harness) {
+        std::string bare;
+        for (int i = 1; i <= 5; ++i) {
+            const std::string tile = "HandCard" + std::to_string(i);
+            const engine::GameObject* front = harness.TryFind(PLAYERS + "Hand/" + tile + "/CardPicture/Face/Front");
+            if (!front || !front->activeInHierarchy()) continue;
+            const auto* picture = front->GetComponent<engine::RawImage>();
+            if (picture && !picture->texture()) bare += " " + tile;
+        }
+        return bare;
+    }
     static bool SamePixels(const std::shared_ptr<engine::Texture>& a, const std::shared_ptr<engine::Texture>& b) {
         return a && b && a->width == b->width && a->height == b->height && a->pixels == b->pixels;
     }
@@ -147,8 +162,30 @@ TEST_F(BattlePicturesTest, TheBotBattleShowsBothPlayersPictures) {
         "tap \"PACK WARS\"\nwaitfor \"START PACK BATTLE\" 20\ntap \"START PACK BATTLE\"\nwait 1\ntap \"MY PACKS\"\n"
         "waitfor \"Rookie Battle Pack\" 10\ntap PLAY\nwaitfor \"YOUR TURN TO PLACE A CARD\" 40\nwait 1\n"
         "screenshot " + shot + "\n";
-    EXPECT_EQ(runner.Run(script), engine::ScriptStatus::Ok) << err.str();
+    ASSERT_EQ(runner.Run(script), engine::ScriptStatus::Ok) << err.str();
     EXPECT_TRUE(looked);
+
+    // The hand's pictures come (downloads take real time); then, as the round is played out and
+    // its card leaves the hand, no tile is left without its picture for a single frame.
+    for (int i = 0; i < 2000 && !Bare(harness).empty(); ++i) {
+        harness.StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(Bare(harness), "");
+    ASSERT_TRUE(harness.Tap(PLAYERS + "Hand/HandCard1"));
+    ASSERT_TRUE(harness.Tap(PLAYERS + "Speed"));
+    ASSERT_TRUE(harness.Tap(PLAYERS + "Skill"));
+    ASSERT_TRUE(harness.Tap("CONFIRM"));
+    std::string firstBare;
+    bool shrank = false;
+    for (int frame = 0; frame < 60 * 20 && firstBare.empty(); ++frame) {
+        harness.StepFrames(1);
+        shrank = shrank || !harness.IsActive(PLAYERS + "Hand/HandCard5");
+        const std::string bare = Bare(harness);
+        if (!bare.empty()) firstBare = "frame " + std::to_string(frame) + ":" + bare;
+    }
+    EXPECT_TRUE(shrank) << "the round's card left the hand";
+    EXPECT_EQ(firstBare, "");
 }
 
 }  // namespace
