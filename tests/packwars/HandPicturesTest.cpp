@@ -9,12 +9,14 @@
 namespace game::testing {
 namespace {
 
-// The servers around one battle; what the deal asked the picture cache for, and how many of
-// the user's cards the hand held at that moment.
+// The servers around one battle; which pictures the deal asked for (the hand's own way or the
+// picture cache's), and how many of the user's cards the hand held at that moment.
 struct PictureHost : FakeBattleHost {
-    void DownloadCardPictures(const std::vector<Card>& cards) override {
-        std::string ids;
-        for (const Card& card : cards) ids += (ids.empty() ? "" : " ") + card.card_id;
+    void DownloadHandPictures(const std::vector<Card>& cards) override { Asked("hand", cards); }
+    void DownloadCardPictures(const std::vector<Card>& cards) override { Asked("cache", cards); }
+    void Asked(const std::string& how, const std::vector<Card>& cards) {
+        std::string ids = how + ":";
+        for (const Card& card : cards) ids += " " + card.card_id;
         fetches.push_back(ids);
         handAtFetch.push_back(match ? match->GetMyCards().size() : 0);
     }
@@ -27,9 +29,9 @@ struct PictureHost : FakeBattleHost {
     int shownAfter = -1;  // the fetches asked when the hand was first drawn
 };
 
-// At the deal, the user's own hand's pictures are asked for first and in the hand's order, then
-// the opponent's, all before the hand holds a card to draw: the side the user plays decides
-// which list is whose.
+// At the deal, the user's own hand's pictures are asked for first, the way the hand's tiles ask,
+// then the opponent's into the picture cache, all before the hand holds a card to draw: the side
+// the user plays decides which list is whose.
 TEST(HandPicturesTest, TheDealAsksForBothHandsPicturesBeforeTheHandShows) {
     struct Case {
         const char* name;
@@ -37,9 +39,9 @@ TEST(HandPicturesTest, TheDealAsksForBothHandsPicturesBeforeTheHandShows) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"bot battle", false, true, {"u1 u2 u3 u4 u5", "b1 b2 b3 b4 b5"}},
-        {"the room's master", true, true, {"u1 u2 u3 u4 u5", "b1 b2 b3 b4 b5"}},
-        {"the room's client", true, false, {"b1 b2 b3 b4 b5", "u1 u2 u3 u4 u5"}},
+        {"bot battle", false, true, {"hand: u1 u2 u3 u4 u5", "cache: b1 b2 b3 b4 b5"}},
+        {"the room's master", true, true, {"hand: u1 u2 u3 u4 u5", "cache: b1 b2 b3 b4 b5"}},
+        {"the room's client", true, false, {"hand: b1 b2 b3 b4 b5", "cache: u1 u2 u3 u4 u5"}},
     };
     for (const Case& c : cases) {
         PictureHost host;
