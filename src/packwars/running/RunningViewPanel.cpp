@@ -170,7 +170,8 @@ void RunningViewPanel::DrawHand() {
     std::vector<std::string> hand;
     for (const Card& card : cards) hand.push_back(card.card_id);
     const auto places = running_panel::HandPlaces(_tileCards, hand);
-    for (std::size_t i = 0; i < handTiles.size(); ++i) {
+    // From the last tile: the picture queue serves the newest request first, so the first card's comes first.
+    for (std::size_t i = handTiles.size(); i-- > 0;) {
         if (!handTiles[i]) continue;
         engine::GameObject& tile = handTiles[i]->gameObject();
         const int place = places[i];
