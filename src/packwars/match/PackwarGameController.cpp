@@ -190,7 +190,8 @@ void PackwarGameController::DownloadHandPictures(const std::vector<Card>& cards)
             const auto& bytes = result.getByteData();
             if (bytes.empty()) return;
             const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-            if (auto failure = engine::WriteFileAtomically(path, text)) engine::Log::Warning("PackwarGameController", "cannot cache a card picture: " + *failure);
+            if (auto failure = engine::WriteFileAtomically(path, text))
+                engine::Log::Warning("PackwarGameController", "cannot cache a card picture: " + *failure);
         };
         SimpleImageDownloader::Instance().Enqueue(std::move(request));
     }

@@ -39,30 +39,8 @@ engine::Color TimerColour(double share);
 // picture while the cards before it are played. tileCards: the card id of each tile (empty for
 // none), dealt again when the hand holds a card no tile has; hand: the cards' ids in hand order.
 // Each tile's place among the shown ones, -1 for a tile whose card has left the hand.
-template <std::size_t N>
-std::array<int, N> HandPlaces(std::array<std::string, N>& tileCards, const std::vector<std::string>& hand);
-
-template <std::size_t N>
-std::array<int, N> HandPlaces(std::array<std::string, N>& tileCards, const std::vector<std::string>& hand) {
-    const auto held = [&](const std::string& id) {
-        for (const std::string& card : hand)
-            if (card == id) return true;
-        return false;
-    };
-    bool dealt = true;
-    for (const std::string& id : hand) {
-        bool onTile = false;
-        for (const std::string& card : tileCards) onTile = onTile || card == id;
-        dealt = dealt && onTile;
-    }
-    if (!dealt) {
-        for (std::size_t i = 0; i < N; ++i) tileCards[i] = i < hand.size() ? hand[i] : std::string();
-    }
-    std::array<int, N> places{};
-    int next = 0;
-    for (std::size_t i = 0; i < N; ++i) places[i] = !tileCards[i].empty() && held(tileCards[i]) ? next++ : -1;
-    return places;
-}
+constexpr std::size_t HAND_TILES = 5;
+std::array<int, HAND_TILES> HandPlaces(std::array<std::string, HAND_TILES>& tileCards, const std::vector<std::string>& hand);
 
 }  // namespace running_panel
 
