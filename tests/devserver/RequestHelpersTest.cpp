@@ -1,7 +1,7 @@
-#include "devserver/BodyAttributes.h"
-#include "devserver/DevRequest.h"
-#include "devserver/JsonFile.h"
-#include "devserver/UrlParts.h"
+#include "devserver/http/BodyAttributes.h"
+#include "devserver/http/DevRequest.h"
+#include "devserver/http/JsonFile.h"
+#include "devserver/http/UrlParts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

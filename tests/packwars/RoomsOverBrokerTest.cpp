@@ -1,6 +1,6 @@
 #include "packwars/MatchSessionFixture.h"
 
-#include "devserver/RoomHost.h"
+#include "devserver/packwars/RoomHost.h"
 #include "engine/services/ChatBroker.h"
 #include "engine/services/MqttRooms.h"
 #include "engine/services/MqttRoomsProtocol.h"

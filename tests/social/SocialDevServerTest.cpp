@@ -1,7 +1,7 @@
 #include "social/SocialEndpointFixture.h"
 
 #include "devserver/DevServer.h"
-#include "devserver/SocialEndpoints.h"
+#include "devserver/social/SocialEndpoints.h"
 #include "src/social/net/SocialReplies.h"
 #include "src/social/net/SocialAPI.h"
 
