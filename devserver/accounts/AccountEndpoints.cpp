@@ -1,5 +1,6 @@
 #include "devserver/accounts/AccountEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/accounts/Accounts.h"
 #include "devserver/accounts/ChatCredentials.h"
 #include "devserver/DevServer.h"
@@ -21,10 +22,7 @@ using nlohmann::ordered_json;
 // -- Accounts: log-in issues a token; the user calls find their account by its bearer token.
 
 DevReply AccountEnvelope(const std::string& message, const ordered_json& data = nullptr) {
-    ordered_json body = {{"status", 200}, {"message", message}};
-    if (!data.is_null()) body["data"] = data;
-    body["timestamp"] = NowMilliseconds();
-    return DevReply::Json(200, body);
+    return Envelope(message).DataIfAny(data).Milliseconds();
 }
 
 DevReply SessionExpired() { return DevReply::Error(401, "Your session has expired. Please log in again."); }
@@ -235,7 +233,7 @@ DevReply UpdateNickName(const DevRequest& request, ordered_json& state) {
 }
 
 DevReply TimeStamp(const DevRequest&, ordered_json&) {
-    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", NowMilliseconds()}});
+    return Envelope().Milliseconds();
 }
 
 }  // namespace

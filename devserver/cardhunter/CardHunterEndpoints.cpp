@@ -1,5 +1,6 @@
 #include "devserver/cardhunter/CardHunterEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/DevServer.h"
 #include "devserver/accounts/Accounts.h"
 #include "devserver/accounts/PurchaseOnce.h"
@@ -19,10 +20,7 @@ constexpr std::int64_t FREE_COVERS_SECONDS = 600;
 constexpr int START_SLEEVES = 3;
 constexpr int START_HARD_COVERS = 1;
 
-DevReply Envelope(const ordered_json& data) {
-    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()}, {"ts", NowSeconds()},
-                                {"data", data}});
-}
+DevReply HunterEnvelope(const ordered_json& data) { return Envelope().Seconds().Ts(NowSeconds()).Data(data); }
 
 // The hunter state of the request's account ("guest" without a session).
 ordered_json& Hunter(const DevRequest& request, ordered_json& state) {
@@ -83,7 +81,7 @@ DevReply LockCard(const DevRequest& request, ordered_json& state) {
     const std::string card = "hunt-card-" + venue + "-" + std::to_string(number);
     if (!hunter["issued"].is_object()) hunter["issued"] = ordered_json::object();
     hunter["issued"][card] = venue;
-    return Envelope({{"_id", card}, {"card_id", card}, {"card_type", special ? "special" : "base"},
+    return HunterEnvelope({{"_id", card}, {"card_id", card}, {"card_type", special ? "special" : "base"},
                      {"name", special ? "Stadium Star" : "Street Runner"},
                      {"image_url", Address(request) + "/images/banners/" + venue + "?w=500&h=700&title=CARD"}});
 }
@@ -109,7 +107,7 @@ DevReply Capture(const DevRequest& request, ordered_json& state) {
     issued.erase(card);
     covers = covers.get<int>() - 1;
     hunter["captured"] = captured;
-    return DevReply::Json(200, {{"status", 200}, {"message", "Card captured"}, {"data", card}, {"reward", reward}});
+    return Envelope("Card captured").Data(card).With("reward", reward);
 }
 
 ordered_json Covers(const DevRequest& request) {
@@ -150,7 +148,7 @@ DevReply Purchase(const DevRequest& request, ordered_json& state) {
         ordered_json& hunter = Hunter(request, state);
         hunter["b_cvrs"] = hunter["b_cvrs"].get<int>() + combo["b_cvrs"].get<int>() * quantity;
         hunter["i_cvrs"] = hunter["i_cvrs"].get<int>() + combo["i_cvrs"].get<int>() * quantity;
-        return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()}, {"ts", NowSeconds()}});
+        return Envelope().Seconds().Ts(NowSeconds());
     }
     return DevReply::Json(200, {{"status", 404}, {"message", "No such bundle"}});
 }
@@ -168,37 +166,37 @@ DevReply ReduceCovers(const DevRequest& request, ordered_json& state) {
         if (have < 1) return DevReply::Json(200, {{"status", 400}, {"message", "No covers left"}, {"timestamp", NowSeconds()}});
         hunter[kind] = have - 1;
     }
-    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"data", ordered_json::array()}, {"timestamp", NowSeconds()}});
+    return Envelope().Data(ordered_json::array()).Seconds();
 }
 
 }  // namespace
 
 void InstallCardHunterEndpoints(DevServer& server) {
     server.Handle("GET", "/cardhunter/settings", [](const DevRequest&, ordered_json&) {
-        return Envelope({{"id", 1}, {"key", "card_hunter"}, {"style", "day"}, {"instant_cards_enabled", true},
+        return HunterEnvelope({{"id", 1}, {"key", "card_hunter"}, {"style", "day"}, {"instant_cards_enabled", true},
                          {"instant_radius_in_meters", 50}, {"instant_time_in_sec", 10}, {"isLastCard", false},
                          {"venue_disable_time_in_sec", 300}});
     });
     server.Handle("GET", "/cardhunter/venues/{lat}/{lon}", [](const DevRequest& request, ordered_json&) {
         double lat = 0, lon = 0;
         if (!Position(request, lat, lon)) return DevReply::Json(200, {{"status", 400}, {"message", "Bad position"}});
-        return Envelope(Venues(request, lat, lon));
+        return HunterEnvelope(Venues(request, lat, lon));
     });
     server.Handle("GET", "/cardhunter/instant-cards/{lat}/{lon}", [](const DevRequest& request, ordered_json&) {
         double lat = 0, lon = 0;
         if (!Position(request, lat, lon)) return DevReply::Json(200, {{"status", 400}, {"message", "Bad position"}});
         const std::string picture = Address(request) + "/images/banners/instant?w=400&h=400&title=CARD";
-        return Envelope(ordered_json::array({Point("instant-1", "Instant card", "Nearby", lat + 0.0002, lon + 0.0001, 200, picture),
+        return HunterEnvelope(ordered_json::array({Point("instant-1", "Instant card", "Nearby", lat + 0.0002, lon + 0.0001, 200, picture),
                                              Point("instant-2", "Instant card", "Nearby", lat - 0.0002, lon + 0.0003, 200, picture)}));
     });
     server.Handle("GET", "/cardhunter/lock/{venue}/card", LockCard);
     server.Handle("GET", "/cardhunter/user-details", [](const DevRequest& request, ordered_json& state) {
         const ordered_json& hunter = Hunter(request, state);
-        return Envelope({{"_id", "hunter"}, {"combo", {{"b_cvrs", hunter["b_cvrs"]}, {"i_cvrs", hunter["i_cvrs"]}, {"bars", 0}, {"jucs", 0}, {"boost", 0}}}});
+        return HunterEnvelope({{"_id", "hunter"}, {"combo", {{"b_cvrs", hunter["b_cvrs"]}, {"i_cvrs", hunter["i_cvrs"]}, {"bars", 0}, {"jucs", 0}, {"boost", 0}}}});
     });
     server.Handle("GET", "/cardhunter/covers-store", [](const DevRequest& request, ordered_json& state) {
         const std::int64_t wait = Hunter(request, state)["free_at"].get<std::int64_t>() - NowSeconds();
-        return Envelope({{"combo", Covers(request)}, {"freeTime", wait > 0 ? wait * 1000 : 0}});
+        return HunterEnvelope({{"combo", Covers(request)}, {"freeTime", wait > 0 ? wait * 1000 : 0}});
     });
     server.Handle("GET", "/cardhunter/claim-covers", [](const DevRequest& request, ordered_json& state) {
         ordered_json& hunter = Hunter(request, state);
@@ -207,7 +205,7 @@ void InstallCardHunterEndpoints(DevServer& server) {
         hunter["free_at"] = NowSeconds() + FREE_COVERS_SECONDS;
         hunter["b_cvrs"] = hunter["b_cvrs"].get<int>() + 2;
         hunter["i_cvrs"] = hunter["i_cvrs"].get<int>() + 1;
-        return Envelope({{"b_cvrs", 2}, {"i_cvrs", 1}});
+        return HunterEnvelope({{"b_cvrs", 2}, {"i_cvrs", 1}});
     });
     server.Handle("POST", "/cardhunter/purchase-cover", OncePerPurchaseId(Purchase));  // a repeat is sold once
     server.Handle("POST", "/cardhunter/reduce-covers", ReduceCovers);

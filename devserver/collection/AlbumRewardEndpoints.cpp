@@ -1,5 +1,6 @@
 #include "devserver/collection/AlbumRewardEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
 
@@ -46,9 +47,10 @@ DevReply Counters(const DevRequest&, ordered_json& state) {
                             {"rule_ids", ready && !done ? ordered_json::array({rule}) : ordered_json::array()},
                             {"com_rule_ids", done ? ordered_json::array({rule}) : ordered_json::array()}});
     }
-    return AlbumReply({{"status", 200},
-                       {"message", "OK"},
-                       {"data", {{"collection_counters", ordered_json::array()}, {"group_counters", counters}}}});
+    return Envelope()
+        .Data({{"collection_counters", ordered_json::array()}, {"group_counters", counters}})
+        .Stamp(CollectionCatalogue::TREE_TIMESTAMP)
+        .Ts(CollectionCatalogue::TREE_TIMESTAMP);
 }
 
 DevReply ClaimAlbumReward(const DevRequest& request, ordered_json& state) {
@@ -59,7 +61,7 @@ DevReply ClaimAlbumReward(const DevRequest& request, ordered_json& state) {
         return AlbumReply({{"status", 400}, {"message", "THIS REWARD IS NOT READY YET"}});
     if (claimed.contains(rule)) return AlbumReply({{"status", 400}, {"message", "THIS REWARD HAS BEEN CLAIMED ALREADY"}});
     claimed[rule] = true;
-    return AlbumReply({{"status", 200}, {"message", "OK"}, {"data", "claimed"}});
+    return Envelope().Data("claimed").Stamp(CollectionCatalogue::TREE_TIMESTAMP).Ts(CollectionCatalogue::TREE_TIMESTAMP);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "devserver/collection/CardListEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/http/BodyAttributes.h"
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
@@ -40,10 +41,7 @@ std::string Stamp(std::size_t index) {
 }
 
 DevReply CardListData(const DevRequest&, ordered_json data) {
-    return DevReply::Json(200, {{"status", 200},
-                                {"message", "OK"},
-                                {"timestamp", CollectionCatalogue::TREE_TIMESTAMP},
-                                {"data", std::move(data)}});
+    return Envelope().Stamp(CollectionCatalogue::TREE_TIMESTAMP).Data(std::move(data));
 }
 
 // Missing designs of the asked collections and groups, oldest first, after the cursor t.

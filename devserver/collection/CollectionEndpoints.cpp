@@ -1,5 +1,6 @@
 #include "devserver/collection/CollectionEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/http/BodyAttributes.h"
 #include "devserver/collection/CardLedger.h"
 #include "devserver/collection/CollectionCatalogue.h"
@@ -28,14 +29,10 @@ constexpr int PAGE_SIZE = 60;
 const CollectionCatalogue& Catalogue() { return CollectionCatalogue::Instance(); }
 
 DevReply Data(const DevRequest&, ordered_json data) {
-    return DevReply::Json(200, {{"status", 200},
-                                {"message", "OK"},
-                                {"timestamp", CollectionCatalogue::TREE_TIMESTAMP},
-                                {"ts", CollectionCatalogue::TREE_TIMESTAMP},
-                                {"data", std::move(data)}});
+    return Envelope().Stamp(CollectionCatalogue::TREE_TIMESTAMP).Ts(CollectionCatalogue::TREE_TIMESTAMP).Data(std::move(data));
 }
 
-DevReply Ok(const DevRequest&) { return DevReply::Json(200, {{"status", 200}, {"message", "OK"}}); }
+DevReply Ok(const DevRequest&) { return Envelope(); }
 
 int QueryInt(const DevRequest& request, const char* key, int fallback) {
     const std::string text = request.QueryValue(key).value_or("");
@@ -203,14 +200,14 @@ void InstallCollectionEndpoints(DevServer& server) {
         return Data(r, {{"userNeedCards", RowsPage(need, r)}, {"userOwnedCards", ordered_json::array()}});
     });
     server.Handle("PUT", catalogue + "/v3/update-group-completion", [](const DevRequest&, ordered_json&) {
-        return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"reward", {{"value", 500}, {"type", "coins"}, {"count", 1}}}});
+        return Envelope().With("reward", {{"value", 500}, {"type", "coins"}, {"count", 1}});
     });
     server.Handle("PUT", catalogue + "/v3/updateGroups", [](const DevRequest& r, ordered_json& state) {
         UnlockGroups(r, state);
         return Ok(r);
     });
     server.Handle("GET", catalogue + "/group/{group}/rule/{rule}/claim", [](const DevRequest&, ordered_json&) {
-        return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"data", "claimed"}});
+        return Envelope().Data("claimed");
     });
     server.Handle("GET", inventory + "/v5/user/collection/sub/stats", [](const DevRequest& r, ordered_json&) {
         const auto& c = Catalogue();

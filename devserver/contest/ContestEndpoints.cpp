@@ -1,5 +1,6 @@
 #include "devserver/contest/ContestEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/contest/ContestLeaderboardEndpoints.h"
 #include "devserver/contest/ContestSamples.h"
@@ -22,9 +23,7 @@ using nlohmann::ordered_json;
 
 constexpr char CONTEST_BASE[] = "/contest-service";
 ordered_json ContestEnvelope(const std::string& message, const ordered_json& data = nullptr) {
-    ordered_json body = {{"status", 200}, {"message", message}, {"timestamp", NowMilliseconds()}};
-    if (!data.is_null()) body["data"] = data;
-    return body;
+    return Envelope(message).Milliseconds().DataIfAny(data).Body();
 }
 
 std::string Path(const char* rest) { return std::string(CONTEST_BASE) + rest; }

@@ -1,5 +1,6 @@
 #include "devserver/contest/ContestLeaderboardEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/DevServer.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ int OwnRank(const std::string& contest) { return contest == "free-week" ? 5 : 42
 
 std::string AvatarOf(int rank) { return "{{server}}/images/avatars/a" + std::to_string(rank % 8 + 1) + ".png"; }
 
-ordered_json BoardEnvelope(const ordered_json& data) { return {{"status", 200}, {"message", "OK"}, {"data", data}}; }
+ordered_json BoardEnvelope(const ordered_json& data) { return Envelope().Data(data).Body(); }
 
 ordered_json Row(const std::string& contest, int rank, const std::string& user) {
     const bool own = rank == OwnRank(contest) && !user.empty();

@@ -1,5 +1,6 @@
 #include "devserver/home/HomeEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/accounts/Accounts.h"
 #include "devserver/http/DataFolder.h"
 #include "devserver/DevServer.h"
@@ -17,9 +18,7 @@ using nlohmann::ordered_json;
 constexpr int FIRST_CLAIMED_MODULE = 11;
 
 ordered_json HomeEnvelope(const std::string& message, const ordered_json& data = nullptr) {
-    ordered_json body = {{"status", 200}, {"message", message}, {"timestamp", "1700000000"}};
-    if (!data.is_null()) body["data"] = data;
-    return body;
+    return Envelope(message).Stamp("1700000000").DataIfAny(data).Body();
 }
 
 ordered_json& ClaimedModules(ordered_json& account) {

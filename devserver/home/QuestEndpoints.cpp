@@ -1,5 +1,6 @@
 #include "devserver/home/QuestEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/http/DataFolder.h"
 #include "devserver/DevServer.h"
 #include "devserver/accounts/Accounts.h"
@@ -15,10 +16,8 @@ namespace {
 using nlohmann::ordered_json;
 
 ordered_json QuestEnvelope(const std::string& message, const ordered_json& data = nullptr) {
-    const std::int64_t seconds = NowMilliseconds() / 1000;
-    ordered_json body = {{"status", 200}, {"message", message}, {"timestamp", std::to_string(seconds)}, {"ts", seconds}};
-    if (!data.is_null()) body["data"] = data;
-    return body;
+    const std::int64_t seconds = NowSeconds();
+    return Envelope(message).Stamp(std::to_string(seconds)).Ts(seconds).DataIfAny(data).Body();
 }
 
 ordered_json Reward(const char* type, int count, const char* desc = "") {

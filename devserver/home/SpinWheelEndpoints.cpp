@@ -1,5 +1,6 @@
 #include "devserver/home/SpinWheelEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/http/BodyAttributes.h"
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/http/DataFolder.h"
@@ -25,8 +26,7 @@ constexpr std::int64_t FREE_SPIN_SECONDS = 3600;
 constexpr int FREE_SPINS = 3;
 
 DevReply WheelEnvelope(const ordered_json& data) {
-    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", NowMilliseconds()}, {"ts", NowSeconds()},
-                                {"data", data}});
+    return Envelope().Milliseconds().Ts(NowSeconds()).Data(data);
 }
 
 // The route file's reply for this request.

@@ -1,5 +1,6 @@
 #include "devserver/market/MarketData.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/accounts/Accounts.h"
 
@@ -8,10 +9,7 @@
 namespace devserver::market {
 
 DevReply Success(const DevRequest&, const ordered_json& data, const std::string& message) {
-    ordered_json body = {{"status", 200}, {"message", message}};
-    if (!data.is_null()) body["data"] = data;
-    body["timestamp"] = NowSeconds();
-    return DevReply::Json(200, body);
+    return Envelope(message).DataIfAny(data).Seconds();
 }
 
 

@@ -1,5 +1,6 @@
 #include "devserver/minigames/KickTacToeEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
 #include "devserver/accounts/PurchaseOnce.h"
@@ -22,8 +23,7 @@ constexpr int KICKS = 10;
 constexpr std::int64_t FREE_GAME_MS = 3600 * 1000;
 
 DevReply KickEnvelope(const ordered_json& data) {
-    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", std::to_string(NowMilliseconds() / 1000)},
-                                {"ts", NowMilliseconds()}, {"data", data}});
+    return Envelope().SecondsText().Ts(NowMilliseconds()).Data(data);
 }
 
 ordered_json NewGame(const std::string& user, int number) {

@@ -1,5 +1,6 @@
 #include "devserver/minigames/MysteryBoxEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/http/BodyAttributes.h"
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/http/DevRequest.h"
@@ -23,8 +24,7 @@ constexpr int ENTRY_COINS = 50;
 constexpr std::int64_t FREE_GAME_SECONDS = 3600;
 
 DevReply MysteryEnvelope(const ordered_json& data) {
-    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", std::to_string(NowSeconds())},
-                                {"ts", NowSeconds()}, {"data", data}});
+    return Envelope().SecondsText().Ts(NowSeconds()).Data(data);
 }
 
 // The game state of the request's account ("guest" without a session).

@@ -1,5 +1,6 @@
 #include "devserver/packwars/PackWarsEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/http/DevRequest.h"
 #include "devserver/http/DevReply.h"
@@ -25,7 +26,7 @@ constexpr int HAND = 5;
 DevReply BattleReply(const DevRequest&, const ordered_json& body) { return DevReply::Json(200, body); }
 
 ordered_json BattleEnvelope(ordered_json data) {
-    return {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()}, {"data", std::move(data)}};
+    return Envelope().Seconds().Data(std::move(data)).Body();
 }
 
 ordered_json& Battles(ordered_json& state) {
@@ -138,7 +139,7 @@ DevReply ExchangeCards(const DevRequest& request, ordered_json& state) {
         battle["status"] = "ended";
         battle["winner"] = Winner(battle);
     }
-    return DevReply::Json(200, {{"status", 200}, {"message", "Cards exchanged"}, {"timestamp", std::to_string(NowSeconds())}});
+    return Envelope("Cards exchanged").SecondsText();
 }
 
 constexpr std::int64_t BATTLE_SECONDS = 600;

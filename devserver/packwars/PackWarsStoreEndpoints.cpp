@@ -1,5 +1,6 @@
 #include "devserver/packwars/PackWarsStoreEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/http/DevReply.h"
 #include "devserver/http/DevRequest.h"
 #include "devserver/DevServer.h"
@@ -41,10 +42,10 @@ ordered_json WithPictures(ordered_json pack, const DevRequest& request) {
 }
 
 DevReply Reply(ordered_json data, std::int64_t count = -1) {
-    ordered_json body = {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()}};
-    if (count >= 0) body["count"] = count;
-    body["data"] = std::move(data);
-    return DevReply::Json(200, body);
+    Envelope reply;
+    reply.Seconds();
+    if (count >= 0) reply.With("count", count);
+    return reply.Data(std::move(data));
 }
 
 // The bearer's owned battle packs, seeded from the sample list on first use.
@@ -82,8 +83,7 @@ DevReply FreePack(const DevRequest& request, ordered_json& state, const std::fil
         ordered_json owned = WithPictures(pack, request);
         owned["_id"] = "free-op-" + std::to_string(number);
         ordered_json data = {{"pack_info", owned}, {"pack_ids", {owned["_id"]}}, {"cards", ordered_json::array()}};
-        return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", std::to_string(NowSeconds())},
-                                    {"data", std::move(data)}});
+        return Envelope().SecondsText().Data(std::move(data));
     }
     return DevReply::Json(404, {{"status", 404}, {"message", "This pack is not free"}, {"timestamp", std::to_string(NowSeconds())}});
 }

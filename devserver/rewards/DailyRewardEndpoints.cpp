@@ -1,4 +1,5 @@
 // Daily coins on the server's clock: claimable at first, then again a day after each claim.
+#include "devserver/http/Envelope.h"
 #include "devserver/DevServer.h"
 #include "devserver/http/RequestChecks.h"
 #include "devserver/rewards/RewardEndpoints.h"
@@ -20,7 +21,7 @@ DevReply DailyStatus(const std::string& message, const ordered_json& account) {
     ordered_json data = {{"rewards", DAILY_COINS},  {"coins", std::to_string(DAILY_COINS)},
                          {"reward_type", "coins"},  {"start_at", next - DAY_SECONDS},
                          {"expires_at", next},      {"multiplier", 1}};
-    return rewards::Envelope(message, data, std::to_string(NowMilliseconds()));
+    return Envelope(message).Stamp(std::to_string(NowMilliseconds())).Ts(NowSeconds()).Data(data);
 }
 
 bool ValidTimeZone(const std::string& body) {

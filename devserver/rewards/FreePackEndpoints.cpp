@@ -1,4 +1,5 @@
 // The free pack: claimable at first, then again four hours after each claim, opened by the server.
+#include "devserver/http/Envelope.h"
 #include "devserver/DevServer.h"
 #include "devserver/rewards/RewardEndpoints.h"
 #include "devserver/http/WallClock.h"
@@ -18,7 +19,7 @@ DevReply Timer(const ordered_json& account) {
     const std::int64_t left = std::max<std::int64_t>(0, account.value("freePackAt", std::int64_t{0}) - now);
     ordered_json data = {{"p", "free"}, {"t", left},
                          {"remaining_hours", {{"h", left / 3600}, {"m", left % 3600 / 60}, {"s", left % 60}}}};
-    return rewards::Envelope("OK", data, now);
+    return Envelope().Stamp(now).Ts(NowSeconds()).Data(data);
 }
 
 DevReply ClaimFreePack(const DevRequest& request, ordered_json& state) {
@@ -33,7 +34,7 @@ DevReply ClaimFreePack(const DevRequest& request, ordered_json& state) {
     ordered_json data = {{"pack_info", rewards::PackRecord(request, id, "FREE PACK")},
                          {"pack_ids", ordered_json::array({id})},
                          {"cards", rewards::DealCards(state, rewards::PACK_CARDS)}};
-    return rewards::Envelope("Free pack claimed", data, std::to_string(now));
+    return Envelope("Free pack claimed").Stamp(std::to_string(now)).Ts(NowSeconds()).Data(data);
 }
 
 }  // namespace

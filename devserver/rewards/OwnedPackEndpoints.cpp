@@ -1,4 +1,5 @@
 // The user's unopened packs: three waiting in a new account and each pack bought, paged by their
+#include "devserver/http/Envelope.h"
 // creation time; they open through the store's opening of owned packs, which takes them out of the state.
 #include "devserver/DevServer.h"
 #include "devserver/rewards/RewardEndpoints.h"
@@ -32,8 +33,7 @@ void SeedPacks(const DevRequest& request, ordered_json& state, ordered_json& acc
 DevReply OwnedPacksPage(const DevRequest& request, ordered_json& state) {
     ordered_json* account = rewards::Account(request, state);
     if (!account) {
-        return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()},
-                                    {"count", 0}, {"data", ordered_json::array()}});
+        return Envelope().Seconds().With("count", 0).Data(ordered_json::array());
     }
     rewards::OwnedPackList(request, state, *account);
     const std::string after = request.QueryValue("t").value_or("0");
@@ -47,8 +47,7 @@ DevReply OwnedPacksPage(const DevRequest& request, ordered_json& state) {
         if (pack.value("created_date_time", std::string()) > after && static_cast<int>(page.size()) < limit)
             page.push_back(pack);
     }
-    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()},
-                                {"count", waiting}, {"data", page}});
+    return Envelope().Seconds().With("count", waiting).Data(page);
 }
 
 }  // namespace

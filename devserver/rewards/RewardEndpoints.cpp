@@ -1,5 +1,6 @@
 #include "devserver/rewards/RewardEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/http/DataFolder.h"
 #include "devserver/accounts/Accounts.h"
@@ -31,11 +32,6 @@ std::string BannerPicture(const DevRequest& request, const std::string& id, cons
 
 nlohmann::ordered_json* Account(const DevRequest& request, ordered_json& state) {
     return AccountOf(request, state, {"ownedPacks"}, {"cardsDealt", "streakPacks", "freePacks"});
-}
-
-DevReply Envelope(const std::string& message, const ordered_json& data, ordered_json timestamp) {
-    return DevReply::Json(200, {{"status", 200}, {"message", message}, {"timestamp", std::move(timestamp)},
-                                {"ts", NowSeconds()}, {"data", data}});
 }
 
 DevReply Refused(int status, const std::string& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/http/Envelope.h"
 #include "devserver/http/DevReply.h"
 #include "devserver/http/DevRequest.h"
 #include "devserver/http/WallClock.h"
@@ -35,8 +36,6 @@ constexpr int PACK_CARDS = 5;
 // AccountOf, after the state's top-level keys these endpoints write: a key added later would move
 // the values their references point into.
 nlohmann::ordered_json* Account(const DevRequest& request, nlohmann::ordered_json& state);
-// {"status": 200, "message", "timestamp", "data"}; the time stamp as the caller gives it.
-DevReply Envelope(const std::string& message, const nlohmann::ordered_json& data, nlohmann::ordered_json timestamp);
 // A refusal in the servers' shape, sent with HTTP 200 as they do.
 DevReply Refused(int status, const std::string& message);
 // The route file's reply for this request, or 404.

@@ -1,4 +1,5 @@
 // The login streak: seven days, the next one open a day after each claim; a day's pack comes opened.
+#include "devserver/http/Envelope.h"
 #include "devserver/DevServer.h"
 #include "devserver/rewards/RewardEndpoints.h"
 #include "devserver/http/WallClock.h"
@@ -36,7 +37,7 @@ DevReply Days(const ordered_json& account) {
                         {"enabled", day <= Reached(account)}, {"claimed", day <= StreakDaysClaimed(account)},
                         {"rewards", DayRewards(day)}});
     }
-    return rewards::Envelope("OK", days, std::to_string(NowSeconds()));
+    return Envelope().SecondsText().Ts(NowSeconds()).Data(days);
 }
 
 DevReply ClaimStreak(const DevRequest& request, ordered_json& state) {
@@ -58,8 +59,7 @@ DevReply ClaimStreak(const DevRequest& request, ordered_json& state) {
                          {"cards", rewards::DealCards(state, rewards::PACK_CARDS)}});
         rewards::AddToScore(*account, "cards", rewards::PACK_CARDS);
     }
-    return rewards::Envelope("Streak reward claimed", {{"pack", packs}, {"status", 1}},
-                             std::to_string(NowSeconds()));
+    return Envelope("Streak reward claimed").SecondsText().Ts(NowSeconds()).Data({{"pack", packs}, {"status", 1}});
 }
 
 }  // namespace

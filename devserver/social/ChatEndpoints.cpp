@@ -3,7 +3,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/http/JsonFile.h"
 #include "devserver/http/RequestChecks.h"
-#include "devserver/http/StampedReply.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/WallClock.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/social/SocialProfileEndpoints.h"
-#include "devserver/http/StampedReply.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/WallClock.h"
 
 #include <algorithm>

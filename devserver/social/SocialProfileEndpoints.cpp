@@ -1,6 +1,6 @@
 #include "devserver/social/SocialProfileEndpoints.h"
 #include "devserver/http/JsonFile.h"
-#include "devserver/http/StampedReply.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/market/TradeChatSamples.h"
 
 #include "devserver/collection/CollectionCatalogue.h"

@@ -1,5 +1,6 @@
 #include "devserver/store/AdvertEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/http/DataFolder.h"
 #include "devserver/http/DevReply.h"
 #include "devserver/http/DevRequest.h"
@@ -16,7 +17,7 @@ namespace {
 using nlohmann::ordered_json;
 
 ordered_json AdvertEnvelope(const std::string& message, const ordered_json& data) {
-    return {{"status", 200}, {"message", message}, {"timestamp", "1700000000"}, {"data", data}};
+    return Envelope(message).Stamp("1700000000").Data(data).Body();
 }
 
 int Count(const ordered_json& object, const char* key) {

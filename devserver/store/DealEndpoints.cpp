@@ -1,5 +1,6 @@
 #include "devserver/store/DealEndpoints.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/http/DevReply.h"
 #include "devserver/http/DevRequest.h"
 #include "devserver/DevServer.h"
@@ -9,8 +10,7 @@ namespace devserver {
 void InstallDealEndpoints(DevServer& server) {
     // A deal without an id is no deal: the reply the server gives while none runs.
     server.Handle("GET", "/deals", [](const DevRequest&, nlohmann::ordered_json&) {
-        return DevReply::Json(200, {{"status", 200}, {"message", "No active deal"}, {"timestamp", 1700000000},
-                                    {"data", {{"_id", ""}, {"deals_expires", 0}}}});
+        return Envelope("No active deal").Stamp(1700000000).Data({{"_id", ""}, {"deals_expires", 0}});
     });
 }
 

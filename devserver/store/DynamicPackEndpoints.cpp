@@ -1,4 +1,5 @@
 // The opening of a bought dynamic pack: the copy the body names, its cards drawn from the
+#include "devserver/http/Envelope.h"
 // collections the body lists.
 #include "devserver/store/DynamicPackEndpoints.h"
 #include "devserver/http/RequestChecks.h"
@@ -44,7 +45,7 @@ DevReply OpenDynamicPack(const DevRequest& request, ordered_json& state) {
     const int count = owned[id].value("cards", 0);
     owned.erase(id);
     rewards::AddToScore(*account, "packs", 1);
-    return rewards::Envelope("OK", DealFrom(state, collections, count), std::to_string(NowSeconds()));
+    return Envelope().SecondsText().Ts(NowSeconds()).Data(DealFrom(state, collections, count));
 }
 
 }  // namespace

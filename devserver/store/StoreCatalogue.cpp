@@ -1,5 +1,6 @@
 #include "devserver/store/StoreCatalogue.h"
 
+#include "devserver/http/Envelope.h"
 #include "devserver/http/BodyAttributes.h"
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/http/DevRequest.h"
@@ -58,15 +59,14 @@ ordered_json WithBoxPictures(ordered_json box, const std::string& address) {
 }
 
 DevReply Numbered(ordered_json data, std::int64_t count = -1) {
-    ordered_json body = {{"status", 200}, {"message", "OK"}, {"timestamp", NowSeconds()}};
-    if (count >= 0) body["count"] = count;
-    body["data"] = std::move(data);
-    return DevReply::Json(200, body);
+    Envelope reply;
+    reply.Seconds();
+    if (count >= 0) reply.With("count", count);
+    return reply.Data(std::move(data));
 }
 
 DevReply Texted(ordered_json data) {
-    return DevReply::Json(200, {{"status", 200}, {"message", "OK"}, {"timestamp", std::to_string(NowSeconds())},
-                                {"data", std::move(data)}});
+    return Envelope().SecondsText().Data(std::move(data));
 }
 
 bool IsVip(const ordered_json& item) {
@@ -266,9 +266,7 @@ void InstallStoreEndpoints(DevServer& server) {
             deal["expAt"] = NowSeconds() + 6 * 3600;
             deals.push_back(std::move(deal));
         }
-        ordered_json body = {{"timestamp", NowSeconds()}, {"ts", NowSeconds() * 1000}, {"status", 200}, {"message", "OK"},
-                             {"data", deals}};
-        return DevReply::Json(200, body);
+        return Envelope({{"timestamp", NowSeconds()}, {"ts", NowSeconds() * 1000}}, "OK").Data(deals);
     });
     server.Handle("GET", "/catalogue-service/getDealCnt/{id}", [dataDir](const DevRequest& request, ordered_json&) {
         const std::string id = request.params.at("id");
