@@ -4,6 +4,7 @@
 #include "devserver/DevServer.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace devserver {
@@ -40,14 +41,9 @@ ordered_json Row(const std::string& contest, int rank, const std::string& user) 
 DevReply Board(const DevRequest& request) {
     const std::string contest = request.params.at("id");
     const std::string user = request.QueryValue("user_id").value_or("");
-    int from = 0, to = 0;
-    try {
-        from = std::stoi(request.QueryValue("range_from").value_or(""));
-        to = std::stoi(request.QueryValue("range_to").value_or(""));
-    } catch (const std::exception&) {
-        return DevReply::Error(400, "A rank range is needed");
-    }
-    if (from < 1 || to < from) return DevReply::Error(400, "A rank range is needed");
+    const std::optional<int> first = QueryLeadingInt(request, "range_from", ""), last = QueryLeadingInt(request, "range_to", "");
+    if (!first || !last || *first < 1 || *last < *first) return DevReply::Error(400, "A rank range is needed");
+    const int from = *first, to = *last;
     const int size = BoardSize(contest);
     ordered_json others = ordered_json::array();
     for (int rank = from; rank <= std::min(to, size); ++rank) others.push_back(Row(contest, rank, user));

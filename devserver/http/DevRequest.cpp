@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
+#include <string>
 
 namespace devserver {
 
@@ -30,6 +32,14 @@ int QuerySide(const DevRequest& request, const char* key, int fallback, int max)
     const long side = std::strtol(value->c_str(), &end, 10);
     if (end == value->c_str()) return fallback;
     return static_cast<int>(std::clamp<long>(side, 1, max));
+}
+
+std::optional<int> QueryLeadingInt(const DevRequest& request, const char* key, const std::string& fallback) {
+    try {
+        return std::stoi(request.QueryValue(key).value_or(fallback));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace devserver

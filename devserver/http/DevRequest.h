@@ -31,5 +31,8 @@ struct DevRequest {
 std::string Address(const DevRequest& request);
 // The query field key as a whole number within 1..max; fallback when it is missing or no number.
 int QuerySide(const DevRequest& request, const char* key, int fallback, int max);
+// The query field key read as a whole number from its start (fallback is read when the field is
+// missing); empty when the text opens with no number or the number does not fit an int.
+std::optional<int> QueryLeadingInt(const DevRequest& request, const char* key, const std::string& fallback);
 
 }  // namespace devserver

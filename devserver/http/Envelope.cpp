@@ -40,4 +40,11 @@ DevReply StampedData(const ordered_json& data) { return Envelope().Data(data).Se
 
 DevReply StampedOk() { return Envelope().Seconds(); }
 
+DevReply CountedData(ordered_json data, std::int64_t count) {
+    Envelope reply;
+    reply.Seconds();
+    if (count >= 0) reply.With("count", count);
+    return reply.Data(std::move(data));
+}
+
 }  // namespace devserver

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace devserver {
@@ -43,5 +44,8 @@ private:
 DevReply StampedData(const nlohmann::ordered_json& data);
 // The same without data.
 DevReply StampedOk();
+// The store servers' lists: {"status": 200, "message": "OK", "timestamp": seconds now, "count"
+// when count is not negative, "data": data}.
+DevReply CountedData(nlohmann::ordered_json data, std::int64_t count = -1);
 
 }  // namespace devserver

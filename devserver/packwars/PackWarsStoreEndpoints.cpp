@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -41,13 +42,6 @@ ordered_json WithPictures(ordered_json pack, const DevRequest& request) {
     return pack;
 }
 
-DevReply Reply(ordered_json data, std::int64_t count = -1) {
-    Envelope reply;
-    reply.Seconds();
-    if (count >= 0) reply.With("count", count);
-    return reply.Data(std::move(data));
-}
-
 // The bearer's owned battle packs, seeded from the sample list on first use.
 ordered_json& Owned(ordered_json& state, const std::filesystem::path& dataDir) {
     ordered_json& packwars = state["packwars"];
@@ -60,13 +54,15 @@ DevReply Store(const DevRequest& request, const std::filesystem::path& dataDir) 
     if (request.QueryValue("type").value_or("") != "pack_wars") return DevReply::Error(400, "Unknown pack type");
     ordered_json packs = ordered_json::array();
     for (const auto& pack : Listed(ReadPacks(dataDir), "store")) packs.push_back(WithPictures(pack, request));
-    return Reply(std::move(packs), static_cast<std::int64_t>(packs.size()));
+    const auto count = static_cast<std::int64_t>(packs.size());  // before the list moves into the reply
+    return CountedData(std::move(packs), count);
 }
 
 DevReply Inventory(const DevRequest& request, ordered_json& state, const std::filesystem::path& dataDir) {
     ordered_json packs = ordered_json::array();
     for (const auto& pack : Owned(state, dataDir)) packs.push_back(WithPictures(pack, request));
-    return Reply(std::move(packs), static_cast<std::int64_t>(packs.size()));
+    const auto count = static_cast<std::int64_t>(packs.size());  // before the list moves into the reply
+    return CountedData(std::move(packs), count);
 }
 
 // The free battle pack, granted as an owned pack played at once.
@@ -92,25 +88,21 @@ DevReply History(const DevRequest& request, ordered_json& state, const std::file
     const ordered_json* account = AccountOf(request, state);
     ordered_json data = {{"_id", "h1"}, {"user_id", account ? account->value("_id", std::string()) : std::string()},
                          {"battle", ReadPacks(dataDir).value("history", ordered_json::object())}};
-    return Reply(std::move(data));
+    return CountedData(std::move(data));
 }
 
 // Pages of the sample rows: p from 0, l rows a page.
 DevReply Leaders(const DevRequest& request, const std::filesystem::path& dataDir) {
-    int page = 0, size = 50;
-    try {
-        page = std::stoi(request.QueryValue("p").value_or("0"));
-        size = std::stoi(request.QueryValue("l").value_or("50"));
-    } catch (const std::exception&) {
-        return DevReply::Error(400, "Bad page");
-    }
+    const std::optional<int> pageAsked = QueryLeadingInt(request, "p", "0"), sizeAsked = QueryLeadingInt(request, "l", "50");
+    if (!pageAsked || !sizeAsked) return DevReply::Error(400, "Bad page");
+    const int page = *pageAsked, size = *sizeAsked;
     const ordered_json rows = Listed(ReadPacks(dataDir), "leaders");
     ordered_json out = ordered_json::array();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (page >= 0 && size > 0 && i >= static_cast<std::size_t>(page) * size && i < static_cast<std::size_t>(page + 1) * size)
             out.push_back(rows[i]);
     }
-    return Reply(std::move(out));
+    return CountedData(std::move(out));
 }
 
 }  // namespace

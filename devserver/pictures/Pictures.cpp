@@ -35,21 +35,18 @@ std::string Png(const std::string& svg, int width, int height) {
     return picture ? EncodeRgbaPng(picture->width, picture->height, picture->pixels) : std::string();
 }
 
-DevReply PngReply(std::string png) {
-    if (png.empty()) return DevReply::Error(500, "The picture did not draw");
+// bytes of that type; 500 with failure when they are empty (the drawing or packing failed).
+DevReply BytesReply(std::string bytes, const char* type, const char* failure) {
+    if (bytes.empty()) return DevReply::Error(500, failure);
     DevReply reply;
-    reply.contentType = "image/png";
-    reply.body = std::move(png);
+    reply.contentType = type;
+    reply.body = std::move(bytes);
     return reply;
 }
 
-DevReply ZipReply(std::string zip) {
-    if (zip.empty()) return DevReply::Error(500, "The archive was not made");
-    DevReply reply;
-    reply.contentType = "application/zip";
-    reply.body = std::move(zip);
-    return reply;
-}
+DevReply PngReply(std::string png) { return BytesReply(std::move(png), "image/png", "The picture did not draw"); }
+
+DevReply ZipReply(std::string zip) { return BytesReply(std::move(zip), "application/zip", "The archive was not made"); }
 
 unsigned Hash(const std::string& text) {
     unsigned hash = 2166136261u;

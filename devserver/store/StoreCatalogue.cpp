@@ -58,13 +58,6 @@ ordered_json WithBoxPictures(ordered_json box, const std::string& address) {
     return box;
 }
 
-DevReply Numbered(ordered_json data, std::int64_t count = -1) {
-    Envelope reply;
-    reply.Seconds();
-    if (count >= 0) reply.With("count", count);
-    return reply.Data(std::move(data));
-}
-
 DevReply Texted(ordered_json data) {
     return Envelope().SecondsText().Data(std::move(data));
 }
@@ -118,7 +111,7 @@ DevReply BuyBoxes(const DevRequest& request, ordered_json& state, const std::fil
             bought.push_back({{"_id", "owned-pack-" + std::to_string(number)}, {"pack_name", TextAt(box, "box_name")}});
         }
         (*account)["score"]["box"] = (*account)["score"].value("box", 0) + quantity;
-        return Numbered({{"pack_info", bought}, {"transaction_info", {{"purchase_type", "box"}, {"currency_type", "coins"}}}});
+        return CountedData({{"pack_info", bought}, {"transaction_info", {{"purchase_type", "box"}, {"currency_type", "coins"}}}});
     }
     return Refused(404, "This box is not on offer");
 }
@@ -172,7 +165,7 @@ DevReply BuyItem(const DevRequest& request, ordered_json& state, const std::file
         if (dynamic) info["pack_id"] = ids.front();
         ordered_json data = {{"pack_info", info}, {"pack_ids", ids},
                              {"cards", ordered_json::array()}, {"achievement", {{"xp", 0}, {"coin", 0}}}};
-        return Numbered(std::move(data));
+        return CountedData(std::move(data));
     }
     return Refused(404, "This pack is not on offer");
 }
@@ -213,7 +206,7 @@ DevReply OpenPacks(const DevRequest& request, ordered_json& state) {
         }
     }
     (*account)["score"]["packs"] = (*account)["score"].value("packs", 0) + static_cast<int>(attributes["pack_ids"].size());
-    return Numbered(std::move(cards));
+    return CountedData(std::move(cards));
 }
 
 }  // namespace
@@ -226,11 +219,11 @@ void InstallStoreEndpoints(DevServer& server) {
         data["brands"] = ListAt(catalogue, "brands");
         for (const char* key : {"box_brand_ids", "vip_box_brand_ids", "pack_brand_ids", "vip_pack_brand_ids"})
             data[key] = ListAt(catalogue, key);
-        return Numbered(data);
+        return CountedData(data);
     });
     server.Handle("POST", "/store-service/v4/unLockedPacks", [dataDir](const DevRequest& request, ordered_json&) {
         const ordered_json packs = PacksFor(request, ReadCatalogue(dataDir));
-        return Numbered(packs, static_cast<std::int64_t>(packs.size()));
+        return CountedData(packs, static_cast<std::int64_t>(packs.size()));
     });
     server.Handle("GET", "/catalogue-service/v2/box", [dataDir](const DevRequest& request, ordered_json&) {
         const std::string brand = request.QueryValue("brandId").value_or("");
@@ -238,7 +231,7 @@ void InstallStoreEndpoints(DevServer& server) {
         ordered_json boxes = ordered_json::array();
         for (const auto& box : ListAt(ReadCatalogue(dataDir), "boxes"))
             if (TextAt(box, "brand_id") == brand && IsVip(box) == wantVip) boxes.push_back(WithBoxPictures(box, Address(request)));
-        return Numbered(boxes);
+        return CountedData(boxes);
     });
     server.Handle("GET", "/catalogue-service/v2/coinBundle", [dataDir](const DevRequest& request, ordered_json&) {
         ordered_json bundles = ordered_json::array();
@@ -254,7 +247,7 @@ void InstallStoreEndpoints(DevServer& server) {
     });
     server.Handle("PUT", "/inventory-service/v3/user/packs", OpenPacks);
     server.Handle("GET", "/inventory-service/v2/user/packs", [](const DevRequest&, ordered_json&) {
-        return Numbered(ordered_json::array(), 0);
+        return CountedData(ordered_json::array(), 0);
     });
     server.Handle("GET", "/store-deals", [dataDir](const DevRequest& request, ordered_json&) {
         ordered_json deals = ordered_json::array();
