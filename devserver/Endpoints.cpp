@@ -1,6 +1,5 @@
 #include "devserver/Endpoints.h"
 
-#include "devserver/DevServer.h"
 #include "devserver/accounts/AccountEndpoints.h"
 #include "devserver/accounts/SamplePlayers.h"
 #include "devserver/cardhunter/CardHunterEndpoints.h"
@@ -8,6 +7,7 @@
 #include "devserver/collection/CardListEndpoints.h"
 #include "devserver/collection/CollectionEndpoints.h"
 #include "devserver/contest/ContestEndpoints.h"
+#include "devserver/DevServer.h"
 #include "devserver/home/HomeEndpoints.h"
 #include "devserver/home/NewsFeedEndpoints.h"
 #include "devserver/home/QuestEndpoints.h"

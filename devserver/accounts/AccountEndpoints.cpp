@@ -1,11 +1,11 @@
 #include "devserver/accounts/AccountEndpoints.h"
 
-#include "devserver/http/Envelope.h"
 #include "devserver/accounts/Accounts.h"
 #include "devserver/accounts/ChatCredentials.h"
 #include "devserver/DevServer.h"
-#include "devserver/http/RequestChecks.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/JsonFile.h"
+#include "devserver/http/RequestChecks.h"
 #include "devserver/http/WallClock.h"
 #include "devserver/market/MarketEndpoints.h"
 

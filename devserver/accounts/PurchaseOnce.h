@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devserver/http/DevReply.h"
 #include "devserver/DevServer.h"
+#include "devserver/http/DevReply.h"
 
 #include <nlohmann/json.hpp>
 

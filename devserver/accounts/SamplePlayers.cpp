@@ -1,8 +1,8 @@
 #include "devserver/accounts/SamplePlayers.h"
 
 #include "devserver/DevServer.h"
-#include "devserver/http/JsonFile.h"
 #include "devserver/home/QuestEndpoints.h"
+#include "devserver/http/JsonFile.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "devserver/cardhunter/CardHunterEndpoints.h"
 
-#include "devserver/http/Envelope.h"
-#include "devserver/DevServer.h"
 #include "devserver/accounts/Accounts.h"
 #include "devserver/accounts/PurchaseOnce.h"
+#include "devserver/DevServer.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/RequestChecks.h"
 #include "devserver/http/WallClock.h"
 

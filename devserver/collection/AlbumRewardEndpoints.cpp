@@ -1,8 +1,8 @@
 #include "devserver/collection/AlbumRewardEndpoints.h"
 
-#include "devserver/http/Envelope.h"
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
+#include "devserver/http/Envelope.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "devserver/collection/CardListEndpoints.h"
 
-#include "devserver/http/Envelope.h"
-#include "devserver/http/BodyAttributes.h"
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
+#include "devserver/http/BodyAttributes.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/JsonFile.h"
 #include "devserver/http/UrlParts.h"
 

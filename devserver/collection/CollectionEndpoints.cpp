@@ -1,15 +1,15 @@
 #include "devserver/collection/CollectionEndpoints.h"
 
-#include "devserver/http/Envelope.h"
-#include "devserver/http/BodyAttributes.h"
+#include "devserver/accounts/Accounts.h"
 #include "devserver/collection/CardLedger.h"
 #include "devserver/collection/CollectionCatalogue.h"
-#include "devserver/DevServer.h"
-#include "devserver/accounts/Accounts.h"
 #include "devserver/collection/GroupUnlocks.h"
+#include "devserver/DevServer.h"
+#include "devserver/http/BodyAttributes.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/JsonFile.h"
-#include "devserver/social/SocialProfileEndpoints.h"
 #include "devserver/http/UrlParts.h"
+#include "devserver/social/SocialProfileEndpoints.h"
 
 #include <algorithm>
 #include <cctype>

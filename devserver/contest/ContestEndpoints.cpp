@@ -1,12 +1,12 @@
 #include "devserver/contest/ContestEndpoints.h"
 
-#include "devserver/http/Envelope.h"
+#include "devserver/accounts/Accounts.h"
+#include "devserver/accounts/PurchaseOnce.h"
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/contest/ContestLeaderboardEndpoints.h"
 #include "devserver/contest/ContestSamples.h"
 #include "devserver/DevServer.h"
-#include "devserver/accounts/PurchaseOnce.h"
-#include "devserver/accounts/Accounts.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/RequestChecks.h"
 #include "devserver/http/WallClock.h"
 

@@ -1,7 +1,7 @@
 #include "devserver/contest/ContestLeaderboardEndpoints.h"
 
-#include "devserver/http/Envelope.h"
 #include "devserver/DevServer.h"
+#include "devserver/http/Envelope.h"
 
 #include <algorithm>
 #include <optional>

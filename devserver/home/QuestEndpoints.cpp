@@ -1,9 +1,9 @@
 #include "devserver/home/QuestEndpoints.h"
 
-#include "devserver/http/Envelope.h"
-#include "devserver/http/DataFolder.h"
-#include "devserver/DevServer.h"
 #include "devserver/accounts/Accounts.h"
+#include "devserver/DevServer.h"
+#include "devserver/http/DataFolder.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/WallClock.h"
 
 #include <cstdint>

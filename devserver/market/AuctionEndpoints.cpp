@@ -1,9 +1,9 @@
 #include "devserver/market/MarketData.h"
 #include "devserver/market/MarketEndpoints.h"
 
+#include "devserver/accounts/PurchaseOnce.h"
 #include "devserver/collection/CardLedger.h"
 #include "devserver/DevServer.h"
-#include "devserver/accounts/PurchaseOnce.h"
 #include "devserver/http/RequestChecks.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "devserver/market/MarketData.h"
 
-#include "devserver/http/Envelope.h"
-#include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/accounts/Accounts.h"
+#include "devserver/collection/CollectionCatalogue.h"
+#include "devserver/http/Envelope.h"
 
 #include <exception>
 

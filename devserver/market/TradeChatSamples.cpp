@@ -1,9 +1,9 @@
 #include "devserver/market/TradeChatSamples.h"
 
 #include "devserver/http/DevReply.h"
+#include "devserver/market/TradeSamples.h"
 #include "devserver/social/SocialEndpoints.h"
 #include "devserver/social/SocialProfileEndpoints.h"
-#include "devserver/market/TradeSamples.h"
 
 #include <string>
 

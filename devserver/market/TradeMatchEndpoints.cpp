@@ -1,7 +1,7 @@
 #include "devserver/market/TradeMatchEndpoints.h"
 
-#include "devserver/DevServer.h"
 #include "devserver/accounts/Accounts.h"
+#include "devserver/DevServer.h"
 #include "devserver/market/MarketData.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "devserver/minigames/KickTacToeEndpoints.h"
 
-#include "devserver/http/Envelope.h"
+#include "devserver/accounts/Accounts.h"
+#include "devserver/accounts/PurchaseOnce.h"
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
-#include "devserver/accounts/PurchaseOnce.h"
-#include "devserver/accounts/Accounts.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/RequestChecks.h"
 #include "devserver/http/WallClock.h"
 

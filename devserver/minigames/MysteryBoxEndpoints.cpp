@@ -1,12 +1,12 @@
 #include "devserver/minigames/MysteryBoxEndpoints.h"
 
-#include "devserver/http/Envelope.h"
-#include "devserver/http/BodyAttributes.h"
-#include "devserver/collection/CollectionCatalogue.h"
-#include "devserver/http/DevRequest.h"
-#include "devserver/DevServer.h"
-#include "devserver/accounts/PurchaseOnce.h"
 #include "devserver/accounts/Accounts.h"
+#include "devserver/accounts/PurchaseOnce.h"
+#include "devserver/collection/CollectionCatalogue.h"
+#include "devserver/DevServer.h"
+#include "devserver/http/BodyAttributes.h"
+#include "devserver/http/DevRequest.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/RequestChecks.h"
 #include "devserver/http/WallClock.h"
 

@@ -1,14 +1,14 @@
 #include "devserver/packwars/PackWarsEndpoints.h"
 
-#include "devserver/http/Envelope.h"
-#include "devserver/collection/CollectionCatalogue.h"
-#include "devserver/http/DevRequest.h"
-#include "devserver/http/DevReply.h"
-#include "devserver/DevServer.h"
 #include "devserver/accounts/Accounts.h"
-#include "devserver/packwars/PackWarsStoreEndpoints.h"
+#include "devserver/collection/CollectionCatalogue.h"
+#include "devserver/DevServer.h"
+#include "devserver/http/DevReply.h"
+#include "devserver/http/DevRequest.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/RequestChecks.h"
 #include "devserver/http/WallClock.h"
+#include "devserver/packwars/PackWarsStoreEndpoints.h"
 
 #include <cstdint>
 #include <string>

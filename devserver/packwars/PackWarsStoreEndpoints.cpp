@@ -1,15 +1,15 @@
 #include "devserver/packwars/PackWarsStoreEndpoints.h"
 
-#include "devserver/http/Envelope.h"
+#include "devserver/accounts/Accounts.h"
+#include "devserver/DevServer.h"
 #include "devserver/http/DevReply.h"
 #include "devserver/http/DevRequest.h"
-#include "devserver/DevServer.h"
-#include "devserver/accounts/Accounts.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/JsonFile.h"
 #include "devserver/http/RequestChecks.h"
-#include "devserver/rewards/RewardEndpoints.h"
 #include "devserver/http/UrlParts.h"
 #include "devserver/http/WallClock.h"
+#include "devserver/rewards/RewardEndpoints.h"
 
 #include <cstdint>
 #include <filesystem>

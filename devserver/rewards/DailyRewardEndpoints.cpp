@@ -1,9 +1,9 @@
 // Daily coins on the server's clock: claimable at first, then again a day after each claim.
-#include "devserver/http/Envelope.h"
 #include "devserver/DevServer.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/RequestChecks.h"
-#include "devserver/rewards/RewardEndpoints.h"
 #include "devserver/http/WallClock.h"
+#include "devserver/rewards/RewardEndpoints.h"
 
 #include <regex>
 

@@ -1,8 +1,8 @@
 // The free pack: claimable at first, then again four hours after each claim, opened by the server.
-#include "devserver/http/Envelope.h"
 #include "devserver/DevServer.h"
-#include "devserver/rewards/RewardEndpoints.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/WallClock.h"
+#include "devserver/rewards/RewardEndpoints.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 #include "devserver/http/Envelope.h"
 // creation time; they open through the store's opening of owned packs, which takes them out of the state.
 #include "devserver/DevServer.h"
-#include "devserver/rewards/RewardEndpoints.h"
 #include "devserver/http/WallClock.h"
+#include "devserver/rewards/RewardEndpoints.h"
 
 #include <cstdlib>
 

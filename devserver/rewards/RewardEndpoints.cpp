@@ -1,9 +1,9 @@
 #include "devserver/rewards/RewardEndpoints.h"
 
-#include "devserver/http/Envelope.h"
+#include "devserver/accounts/Accounts.h"
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/http/DataFolder.h"
-#include "devserver/accounts/Accounts.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/UrlParts.h"
 
 #include <vector>

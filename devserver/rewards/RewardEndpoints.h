@@ -1,8 +1,8 @@
 #pragma once
 
-#include "devserver/http/Envelope.h"
 #include "devserver/http/DevReply.h"
 #include "devserver/http/DevRequest.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/WallClock.h"
 
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 // The login streak: seven days, the next one open a day after each claim; a day's pack comes opened.
-#include "devserver/http/Envelope.h"
 #include "devserver/DevServer.h"
-#include "devserver/rewards/RewardEndpoints.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/WallClock.h"
+#include "devserver/rewards/RewardEndpoints.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include "devserver/social/ChatEndpoints.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/JsonFile.h"
 #include "devserver/http/RequestChecks.h"
-#include "devserver/http/Envelope.h"
 #include "devserver/http/WallClock.h"
 
 #include <string>

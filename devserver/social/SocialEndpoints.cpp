@@ -1,9 +1,9 @@
 #include "devserver/social/SocialEndpoints.h"
 
 #include "devserver/DevServer.h"
-#include "devserver/social/SocialProfileEndpoints.h"
 #include "devserver/http/Envelope.h"
 #include "devserver/http/WallClock.h"
+#include "devserver/social/SocialProfileEndpoints.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,11 +1,11 @@
 #include "devserver/social/SocialProfileEndpoints.h"
-#include "devserver/http/JsonFile.h"
 #include "devserver/http/Envelope.h"
+#include "devserver/http/JsonFile.h"
 #include "devserver/market/TradeChatSamples.h"
 
+#include "devserver/accounts/Accounts.h"
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
-#include "devserver/accounts/Accounts.h"
 #include "devserver/http/UrlParts.h"
 #include "devserver/http/WallClock.h"
 

@@ -1,11 +1,11 @@
 #include "devserver/store/AdvertEndpoints.h"
 
-#include "devserver/http/Envelope.h"
+#include "devserver/accounts/Accounts.h"
+#include "devserver/DevServer.h"
 #include "devserver/http/DataFolder.h"
 #include "devserver/http/DevReply.h"
 #include "devserver/http/DevRequest.h"
-#include "devserver/DevServer.h"
-#include "devserver/accounts/Accounts.h"
+#include "devserver/http/Envelope.h"
 #include "devserver/http/RequestChecks.h"
 
 #include <string>

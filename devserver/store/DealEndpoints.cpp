@@ -1,9 +1,9 @@
 #include "devserver/store/DealEndpoints.h"
 
-#include "devserver/http/Envelope.h"
+#include "devserver/DevServer.h"
 #include "devserver/http/DevReply.h"
 #include "devserver/http/DevRequest.h"
-#include "devserver/DevServer.h"
+#include "devserver/http/Envelope.h"
 
 namespace devserver {
 

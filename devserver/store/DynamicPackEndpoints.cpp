@@ -6,8 +6,8 @@
 
 #include "devserver/collection/CollectionCatalogue.h"
 #include "devserver/DevServer.h"
-#include "devserver/rewards/RewardEndpoints.h"
 #include "devserver/http/WallClock.h"
+#include "devserver/rewards/RewardEndpoints.h"
 
 #include <set>
 #include <string>

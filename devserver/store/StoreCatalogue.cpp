@@ -1,17 +1,17 @@
 #include "devserver/store/StoreCatalogue.h"
 
-#include "devserver/http/Envelope.h"
-#include "devserver/http/BodyAttributes.h"
-#include "devserver/collection/CollectionCatalogue.h"
-#include "devserver/http/DevRequest.h"
-#include "devserver/DevServer.h"
-#include "devserver/http/JsonFile.h"
-#include "devserver/packwars/PackWarsStoreEndpoints.h"
-#include "devserver/accounts/PurchaseOnce.h"
 #include "devserver/accounts/Accounts.h"
-#include "devserver/rewards/RewardEndpoints.h"
+#include "devserver/accounts/PurchaseOnce.h"
+#include "devserver/collection/CollectionCatalogue.h"
+#include "devserver/DevServer.h"
+#include "devserver/http/BodyAttributes.h"
+#include "devserver/http/DevRequest.h"
+#include "devserver/http/Envelope.h"
+#include "devserver/http/JsonFile.h"
 #include "devserver/http/UrlParts.h"
 #include "devserver/http/WallClock.h"
+#include "devserver/packwars/PackWarsStoreEndpoints.h"
+#include "devserver/rewards/RewardEndpoints.h"
 
 #include <algorithm>
 #include <cctype>
