@@ -48,11 +48,8 @@ DevReply ClaimDailyCoins(const DevRequest& request, ordered_json& state) {
 }  // namespace
 
 void InstallDailyRewardEndpoints(DevServer& server) {
-    const std::filesystem::path dataDir = server.dataDir();
-    server.Handle("GET", "/inventory-service/v6/user/rewards", [dataDir](const DevRequest& request, ordered_json& state) {
-        const ordered_json* account = rewards::Account(request, state);
-        return account ? DailyStatus("OK", *account) : rewards::SampleReply(dataDir, request);
-    });
+    server.Handle("GET", "/inventory-service/v6/user/rewards",
+                  rewards::StatusOrSample(server.dataDir(), [](const ordered_json& account) { return DailyStatus("OK", account); }));
     server.Handle("POST", "/inventory-service/v6/user/rewards", ClaimDailyCoins);
 }
 

@@ -40,11 +40,7 @@ DevReply ClaimFreePack(const DevRequest& request, ordered_json& state) {
 }  // namespace
 
 void InstallFreePackEndpoints(DevServer& server) {
-    const std::filesystem::path dataDir = server.dataDir();
-    server.Handle("GET", "/user-service/v3/reward-pack", [dataDir](const DevRequest& request, ordered_json& state) {
-        const ordered_json* account = rewards::Account(request, state);
-        return account ? Timer(*account) : rewards::SampleReply(dataDir, request);
-    });
+    server.Handle("GET", "/user-service/v3/reward-pack", rewards::StatusOrSample(server.dataDir(), Timer));
     server.Handle("POST", "/user-service/v4/reward-pack", ClaimFreePack);
 }
 

@@ -43,6 +43,14 @@ DevReply SampleReply(const std::filesystem::path& dataDir, const DevRequest& req
     return reply ? *reply : DevReply::Error(404, "Not found");
 }
 
+std::function<DevReply(const DevRequest&, ordered_json&)> StatusOrSample(std::filesystem::path dataDir,
+                                                                        DevReply (*status)(const ordered_json& account)) {
+    return [dataDir = std::move(dataDir), status](const DevRequest& request, ordered_json& state) {
+        const ordered_json* account = Account(request, state);
+        return account ? status(*account) : SampleReply(dataDir, request);
+    };
+}
+
 ordered_json DealCards(ordered_json& state, int count) { return DealCardsFrom(state, CollectionCatalogue::Instance().cards, count); }
 
 ordered_json DealCardsFrom(ordered_json& state, const ordered_json& pool, int count) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace devserver {
@@ -40,6 +41,9 @@ nlohmann::ordered_json* Account(const DevRequest& request, nlohmann::ordered_jso
 DevReply Refused(int status, const std::string& message);
 // The route file's reply for this request, or 404.
 DevReply SampleReply(const std::filesystem::path& dataDir, const DevRequest& request);
+// A handler that answers a known account with status(account), anyone else with SampleReply.
+std::function<DevReply(const DevRequest&, nlohmann::ordered_json&)> StatusOrSample(
+    std::filesystem::path dataDir, DevReply (*status)(const nlohmann::ordered_json& account));
 // count cards of the sample album, dealt in turn across accounts.
 nlohmann::ordered_json DealCards(nlohmann::ordered_json& state, int count);
 // count cards of pool (an array of cards), dealt in turn with the album's.

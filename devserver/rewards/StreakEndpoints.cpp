@@ -65,11 +65,7 @@ DevReply ClaimStreak(const DevRequest& request, ordered_json& state) {
 }  // namespace
 
 void InstallStreakEndpoints(DevServer& server) {
-    const std::filesystem::path dataDir = server.dataDir();
-    server.Handle("GET", "/streak-rewards", [dataDir](const DevRequest& request, ordered_json& state) {
-        const ordered_json* account = rewards::Account(request, state);
-        return account ? Days(*account) : rewards::SampleReply(dataDir, request);
-    });
+    server.Handle("GET", "/streak-rewards", rewards::StatusOrSample(server.dataDir(), Days));
     server.Handle("GET", "/streak-rewards/{order}/claim", ClaimStreak);
 }
 
