@@ -1,8 +1,8 @@
 #include "common/TwoAppsFixture.h"
 #include "common/WaitInRealTime.h"
 
-#include "devserver/ChatCredentials.h"
-#include "devserver/RoomHost.h"
+#include "devserver/accounts/ChatCredentials.h"
+#include "devserver/packwars/RoomHost.h"
 #include "engine/services/MqttRoomsProtocol.h"
 
 #include <gtest/gtest.h>
