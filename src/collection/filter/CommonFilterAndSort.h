@@ -30,6 +30,8 @@ public:
 
     void SetType(FilterType type, float yPos, bool canShowFilter, const std::string& module, int defaultSortBy,
                  int defaultSortOrder, engine::GameObject* parent);
+    // Whatever the type, APPLY waits for a collection and a sub-collection, and the panel says so.
+    void RequireCollectionCombination();
     void MoveFilter();
     void MoveDown();
     void SelectAlbum(const std::string& album_name);

@@ -194,6 +194,11 @@ void CommonFilterAndSort::MoveDown() {
     filterpanel::Show(touchStoppingObject, false);
 }
 
+void CommonFilterAndSort::RequireCollectionCombination() {
+    _selection.needsCollectionCombination = true;
+    ShowSelectionNote();
+}
+
 void CommonFilterAndSort::ShowSelectionNote() {
     if (!selectionNote) return;
     const bool missing = _selection.MissesCollectionCombination();

@@ -56,7 +56,10 @@ void CardsTableView::Setup(bool left, CardPickerOwner* composer) {
 }
 
 void CardsTableView::CreateFilter(engine::GameObject& host, const engine::GameObject& below) {
-    _filter.Create(host, {TradeFilterPanel::TRADE_CARD_I_GIVE, CLOSED_FILTER_Y, "Trade", 0, 1}, [self = engine::Ref(this)](FilterBody body, bool reset) {
+    // An open trade's want list needs a collection and a sub-collection; its panel says so.
+    const bool needsCombination = _picker && !_picker->isLeft && _picker->tradeType == ETradeType::open;
+    _filter.Create(host, {TradeFilterPanel::TRADE_CARD_I_GIVE, CLOSED_FILTER_Y, "Trade", 0, 1, needsCombination},
+                   [self = engine::Ref(this)](FilterBody body, bool reset) {
         if (self && self->_picker) self->_picker->OnApplyFilter(body, reset);
     });
     _filter.StandAfter(below);

@@ -32,7 +32,8 @@ public:
     const TradePicker& Picker() const { return *_picker; }
     bool isLeft() const { return _picker && _picker->isLeft; }
     // The picker's own filter panel under host, shown while the picker is; it is drawn over
-    // below, a control of host that the open panel covers.
+    // below, a control of host that the open panel covers. Call it once the picker's trade
+    // type is set.
     void CreateFilter(engine::GameObject& host, const engine::GameObject& below);
 
     void Reload();
