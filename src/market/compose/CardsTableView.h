@@ -79,6 +79,8 @@ private:
     engine::Ref<CardPickerOwner> _owner;
     std::vector<engine::Ref<engine::GameObject>> _tiles;
     bool _tutorialChecked = false;
+    bool _hintShown = false;    // this picker showed the card-select step
+    bool _hintPutAway = false;  // and hid it when the picker was hidden
 };
 
 // Hands the end of a drag on the picker's grid to the picker.
