@@ -75,13 +75,12 @@ public:
         lockCardAllObject;
     engine::Ref<engine::Button> applyButton, subCollectionButton;
     engine::Ref<engine::GameObject> m_BG, m_FilterPanel, touchStoppingObject, filterOnlyObject;
+    // The chosen switch and tab wear the primary look, the others the secondary.
     engine::Ref<engine::Image> filterButtonImage, sortButtonImage;
     // The open/close toggle's glyph: an open affordance while closed, a close mark while open.
     engine::Ref<engine::Text> toggleGlyph;
     // What the selection still needs before APPLY, in a mode that needs more than one choice.
     engine::Ref<engine::Text> selectionNote;
-    engine::Color selectionColor = engine::Color::White();
-    engine::Color normalColor = engine::Color::White();
 
 private:
     // Lets the layout check pass the parts of the closed panel that lie below the screen.

@@ -231,8 +231,6 @@ void CommonFilterAndSort::FilterButtonAction() {
     if (filterSectionEnabled) return;
     filterpanel::Show(m_FilterPanel, true);
     filterSectionEnabled = true;
-    if (filterButtonImage) filterButtonImage->SetColor(selectionColor);
-    if (sortButtonImage) sortButtonImage->SetColor(normalColor);
     filterpanel::Show(sortSelectionPanel, false);
     SelectFilter(currentSelectedIndex);
 }
@@ -241,8 +239,8 @@ void CommonFilterAndSort::SortButtonAction() {
     if (!filterSectionEnabled) return;
     Play(ESoundEffect::generic_tap);
     filterSectionEnabled = false;
-    if (sortButtonImage) sortButtonImage->SetColor(selectionColor);
-    if (filterButtonImage) filterButtonImage->SetColor(normalColor);
+    filterpanel::Chosen(sortButtonImage, true);
+    filterpanel::Chosen(filterButtonImage, false);
     filterpanel::Show(sortSelectionPanel, true);
     for (const auto& list : tabLists) filterpanel::Show(list, false);
     filterpanel::Show(m_FilterPanel, false);
@@ -252,13 +250,15 @@ void CommonFilterAndSort::SelectFilter(int index) {
     Play(ESoundEffect::generic_tap);
     for (std::size_t i = 0; i < tabLists.size(); ++i) {
         filterpanel::Show(tabLists[i], false);
-        if (tabImages[i]) tabImages[i]->SetColor(normalColor);
+        filterpanel::Chosen(tabImages[i], false);
     }
+    filterpanel::Chosen(filterButtonImage, true);
+    filterpanel::Chosen(sortButtonImage, false);
     filterpanel::Show(sortSelectionPanel, false);
     currentSelectedIndex = index;
     if (index < 0 || index >= static_cast<int>(tabLists.size())) return;
     filterpanel::Show(tabLists[static_cast<std::size_t>(index)], true);
-    if (tabImages[static_cast<std::size_t>(index)]) tabImages[static_cast<std::size_t>(index)]->SetColor(selectionColor);
+    filterpanel::Chosen(tabImages[static_cast<std::size_t>(index)], true);
 }
 
 }  // namespace game
