@@ -86,6 +86,8 @@ private:
     // Lets the layout check pass the parts of the closed panel that lie below the screen.
     void MarkParked(bool parked);
     void ShowSelectionNote();
+    // The chosen switch and tab in the primary look, the others in the secondary.
+    void MarkChosen();
     engine::Ref<CommonFilterItem> Template(int itemType) const;
     void ShowModeSwitches();
     void BuildRows(int itemType);

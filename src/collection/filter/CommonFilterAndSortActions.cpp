@@ -239,26 +239,27 @@ void CommonFilterAndSort::SortButtonAction() {
     if (!filterSectionEnabled) return;
     Play(ESoundEffect::generic_tap);
     filterSectionEnabled = false;
-    filterpanel::Chosen(sortButtonImage, true);
-    filterpanel::Chosen(filterButtonImage, false);
+    MarkChosen();
     filterpanel::Show(sortSelectionPanel, true);
     for (const auto& list : tabLists) filterpanel::Show(list, false);
     filterpanel::Show(m_FilterPanel, false);
 }
 
+void CommonFilterAndSort::MarkChosen() {
+    filterpanel::Chosen(filterButtonImage, filterSectionEnabled);
+    filterpanel::Chosen(sortButtonImage, !filterSectionEnabled);
+    for (std::size_t i = 0; i < tabImages.size(); ++i)
+        filterpanel::Chosen(tabImages[i], filterSectionEnabled && static_cast<int>(i) == currentSelectedIndex);
+}
+
 void CommonFilterAndSort::SelectFilter(int index) {
     Play(ESoundEffect::generic_tap);
-    for (std::size_t i = 0; i < tabLists.size(); ++i) {
-        filterpanel::Show(tabLists[i], false);
-        filterpanel::Chosen(tabImages[i], false);
-    }
-    filterpanel::Chosen(filterButtonImage, true);
-    filterpanel::Chosen(sortButtonImage, false);
+    for (const auto& list : tabLists) filterpanel::Show(list, false);
     filterpanel::Show(sortSelectionPanel, false);
     currentSelectedIndex = index;
+    MarkChosen();
     if (index < 0 || index >= static_cast<int>(tabLists.size())) return;
     filterpanel::Show(tabLists[static_cast<std::size_t>(index)], true);
-    filterpanel::Chosen(tabImages[static_cast<std::size_t>(index)], true);
 }
 
 }  // namespace game

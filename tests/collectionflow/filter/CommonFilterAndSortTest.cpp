@@ -164,6 +164,8 @@ TEST_F(CommonFilterAndSortTest, TheChosenSwitchAndTabStandOut) {
     Frames(1);
     const auto primary = [](const engine::Ref<engine::Image>& face) { return face && face->gradient().to == Theme::Primary; };
     const auto secondary = [](const engine::Ref<engine::Image>& face) { return face && face->gradient().to == Theme::Secondary; };
+    EXPECT_TRUE(primary(panel->filterButtonImage)) << "as the panel opens";
+    EXPECT_TRUE(primary(panel->tabImages[0])) << "as the panel opens";
     for (int chosen : {2, 0}) {
         panel->SelectFilter(chosen);
         for (int i = 0; i < 5; ++i) {
