@@ -178,20 +178,6 @@ private:
     bool _split = false;
 };
 
-// How wide line is as drawn: each stretch of one style is rendered in one piece, and a piece
-// measured whole can be a pixel or two wider than its words and spaces measured one by one (the
-// advances' fractions add up), which would cut its last letter off the block.
-int DrawnWidth(const Line& line, GlyphMetrics& metrics) {
-    int width = line.width;
-    for (std::size_t i = 0; i < line.atoms.size();) {
-        const LineAtom& first = line.atoms[i];
-        std::string stretch;
-        for (; i < line.atoms.size() && *line.atoms[i].style == *first.style; ++i) stretch += line.atoms[i].text;
-        width = std::max(width, first.x + metrics.Width(stretch, *first.style));
-    }
-    return width;
-}
-
 }  // namespace
 
 std::size_t LayoutPrefixBytes(std::string_view text) {
@@ -217,7 +203,6 @@ TextBlock LayoutText(const std::vector<TextRun>& runs, const TextLayoutOptions& 
         const Line* line;
         int top;
         int ascent;
-        int width;  // as drawn
     };
     std::vector<Placed> placed;
     int y = 0;
@@ -230,9 +215,8 @@ TextBlock LayoutText(const std::vector<TextRun>& runs, const TextLayoutOptions& 
         if (line.atoms.empty() && line.emptyStyle) height = metrics.LineHeight(*line.emptyStyle);
         if (layout.maxHeight && y + height > *layout.maxHeight) break;
         if (y >= layout.maxSide) break;
-        const int drawn = DrawnWidth(line, metrics);
-        placed.push_back({&line, y, ascent, drawn});
-        block.width = std::max(block.width, drawn);
+        placed.push_back({&line, y, ascent});
+        block.width = std::max(block.width, line.width);
         block.height = std::max(block.height, y + height);
         y += static_cast<int>(std::lround(static_cast<float>(height) * layout.lineSpacing));
     }
@@ -241,7 +225,7 @@ TextBlock LayoutText(const std::vector<TextRun>& runs, const TextLayoutOptions& 
 
     for (const Placed& p : placed) {
         const int offset = std::max(0, static_cast<int>(std::lround(
-                                           static_cast<float>(block.width - p.width) * layout.alignX)));
+                                           static_cast<float>(block.width - p.line->width) * layout.alignX)));
         for (const LineAtom& a : p.line->atoms) {
             const int x = offset + a.x;
             if (x >= block.width) break;

@@ -215,6 +215,7 @@ void CommonFilterAndSort::MarkParked(bool parked) {
     } else {
         intent.leeway &= ~static_cast<unsigned>(engine::LayoutIntent::MayLeaveScreen);
     }
+    MarkChosen();
 }
 
 void CommonFilterAndSort::EnableDisableFilterPanels(bool on) {
@@ -246,10 +247,11 @@ void CommonFilterAndSort::SortButtonAction() {
 }
 
 void CommonFilterAndSort::MarkChosen() {
-    filterpanel::Chosen(filterButtonImage, filterSectionEnabled);
-    filterpanel::Chosen(sortButtonImage, !filterSectionEnabled);
+    // Closed, the switches and tabs lie under the bottom bar: none stands out there.
+    filterpanel::Chosen(filterButtonImage, isShowing && filterSectionEnabled);
+    filterpanel::Chosen(sortButtonImage, isShowing && !filterSectionEnabled);
     for (std::size_t i = 0; i < tabImages.size(); ++i)
-        filterpanel::Chosen(tabImages[i], filterSectionEnabled && static_cast<int>(i) == currentSelectedIndex);
+        filterpanel::Chosen(tabImages[i], isShowing && filterSectionEnabled && static_cast<int>(i) == currentSelectedIndex);
 }
 
 void CommonFilterAndSort::SelectFilter(int index) {

@@ -181,6 +181,9 @@ TEST_F(CommonFilterAndSortTest, TheChosenSwitchAndTabStandOut) {
     panel->FilterButtonAction();
     EXPECT_TRUE(primary(panel->filterButtonImage));
     EXPECT_TRUE(primary(panel->tabImages[0])) << "the tab chosen before";
+    panel->MoveDown();
+    EXPECT_TRUE(secondary(panel->filterButtonImage)) << "closed, under the bottom bar";
+    EXPECT_TRUE(secondary(panel->tabImages[0])) << "closed, under the bottom bar";
 }
 
 TEST_F(CommonFilterAndSortTest, TheSortOnlyModeOpensOnTheSortList) {

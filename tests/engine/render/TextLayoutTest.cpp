@@ -83,43 +83,6 @@ TEST(RenderTextLayout, BreaksAlignsAndCutsLines) {
     }
 }
 
-// Advances of 10.5 pixels, a measured text's width rounded down, as a font's fractional advances
-// are: "AAA" measures 31 and "AAA BBB" 73, not the 72 of its words and space one by one.
-class FractionalMetrics : public EvenMetrics {
-public:
-    int Width(std::string_view utf8, const TextStyle&) override {
-        return static_cast<int>(std::floor(10.5 * static_cast<double>(detail::CountCodePoints(utf8))));
-    }
-};
-
-// A stretch of one style is drawn as one piece: the block is as wide as the piece measured
-// whole, or its last letter would be cut off (a placeholder in a small window lost its last
-// letter so); lines are aligned by that width too.
-TEST(RenderTextLayout, TheBlockHoldsEachPieceMeasuredWhole) {
-    struct Case {
-        const char* name;
-        std::string text;
-        float alignX;
-        std::vector<Piece> pieces;
-        int width;
-    };
-    const Case cases[] = {
-        {"one line", "AAA BBB", 0, {{"AAA BBB", 0, 0}}, 73},
-        {"centred under a wider line", "A\nAAA BBB", 0.5f, {{"A", 32, 0}, {"AAA BBB", 0, 30}}, 73},
-        {"right-aligned", "AAA BBB\nA", 1, {{"AAA BBB", 0, 0}, {"A", 63, 30}}, 73},
-    };
-    for (const Case& c : cases) {
-        FractionalMetrics metrics;
-        TextStyle style;
-        style.size = 30;
-        TextLayoutOptions layout;
-        layout.alignX = c.alignX;
-        const TextBlock block = LayoutText(ParseRichText(c.text, style, false), layout, metrics);
-        EXPECT_EQ(Pieces(block), c.pieces) << c.name;
-        EXPECT_EQ(block.width, c.width) << c.name;
-    }
-}
-
 TEST(RenderTextLayout, HugeTextsAreCutToTheLargestSide) {
     EvenMetrics metrics;
     TextStyle style;
