@@ -2,6 +2,7 @@
 #include "engine/services/RecordingChatListener.h"
 
 #include "engine/services/MqttChat.h"
+#include "engine/services/MqttClient.h"
 
 #include <gtest/gtest.h>
 #include <mosquitto.h>
@@ -94,7 +95,7 @@ protected:
     }
 
     // Services every client until the condition holds; false after five seconds.
-    bool ServiceUntil(const std::function<bool()>& condition) {
+    [[nodiscard]] bool ServiceUntil(const std::function<bool()>& condition) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (std::chrono::steady_clock::now() < deadline) {
             for (auto& client : clients) client->chat->Service();
@@ -104,9 +105,14 @@ protected:
         return false;
     }
 
-    // Lets what is in flight arrive.
-    void Settle() {
-        ServiceUntil([] { return false; });
+    // Services every client for five seconds, waiting for nothing: lets what is in flight arrive
+    // before a test looks at what did not.
+    void ServiceForFiveSeconds() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (auto& client : clients) client->chat->Service();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
 
     static bool Has(const Client& client, const std::string& event) {
@@ -125,7 +131,7 @@ TEST_F(MqttChatTest, ChannelMessagesReachEverySubscriberAndEchoToThePublisher) {
     ASSERT_TRUE(ann.chat->Subscribe({"zarvoGroup", "zarvoTradeGroup"}));
     ASSERT_TRUE(bob.chat->Subscribe({"zarvoGroup"}));
     ASSERT_TRUE(cal.chat->Subscribe({"zarvoTradeGroup"}));
-    ServiceUntil([] { return false; });  // the subscriptions settle
+    ServiceForFiveSeconds();  // the subscriptions settle
     ASSERT_TRUE(ann.chat->PublishMessage("zarvoGroup", R"({"message":"hi"})", true));
 
     EXPECT_TRUE(ServiceUntil([&] {
@@ -144,7 +150,7 @@ TEST_F(MqttChatTest, PrivateMessagesReachTheRecipientAndEchoToTheSenderOnly) {
     EXPECT_TRUE(ServiceUntil([&] {
         return Has(bob, "private 101 101:202 hello bob") && Has(ann, "private 101 101:202 hello bob");
     }));
-    Settle();
+    ServiceForFiveSeconds();
     EXPECT_EQ(cal.listener.events, (std::vector<std::string>{"connected"}));
 }
 
@@ -180,7 +186,7 @@ TEST_F(MqttChatTest, TheBrokerKeepsPrivateTopicsPrivateAndSendersTrue) {
     ASSERT_TRUE(ann.chat->SendPrivateMessage("202", "secret", false));
     ASSERT_TRUE(ServiceUntil([&] { return Has(bob, "private 101 101:202 secret"); }));
     mallory.Loop();
-    Settle();
+    ServiceForFiveSeconds();
 
     EXPECT_EQ(mallory.received, 0);
     EXPECT_EQ(std::count_if(bob.listener.events.begin(), bob.listener.events.end(),
@@ -194,7 +200,7 @@ TEST_F(MqttChatTest, TheBrokerKeepsPrivateTopicsPrivateAndSendersTrue) {
 TEST_F(MqttChatTest, TheBrokerRefusesOversizedPayloads) {
     Client& bob = Connect("202");
     ASSERT_TRUE(bob.chat->Subscribe({"zarvoGroup"}));
-    Settle();
+    ServiceForFiveSeconds();
     RawClient sender("666", "666", "pw-666");
     ASSERT_TRUE(sender.Connect(broker.Port()));
     sender.Publish("huddle/test-app/channel/zarvoGroup/666", std::string(10 << 20, 'x'));
@@ -205,18 +211,27 @@ TEST_F(MqttChatTest, TheBrokerRefusesOversizedPayloads) {
     EXPECT_EQ(bob.listener.events, (std::vector<std::string>{"connected", "channel zarvoGroup 666 small"}));
 }
 
+// A connection counts as open (a headless frame loop then keeps to the clock) only while it is
+// up or being made: a lost or refused one no longer holds the loop to real time.
 TEST_F(MqttChatTest, ALostBrokerIsReportedOnceAndAReconnectWorksWhenItIsBack) {
+    const int openBefore = MqttClient::ClientsOpen();
     Client& ann = Connect("101");
+    EXPECT_EQ(MqttClient::ClientsOpen(), openBefore + 1);
     broker.Stop();
     ASSERT_TRUE(ServiceUntil([&] { return Has(ann, "disconnected"); }));
+    EXPECT_EQ(MqttClient::ClientsOpen(), openBefore);
 
     ann.chat->Connect(Options(broker.Address(), APP, "101"));
     ASSERT_TRUE(ServiceUntil([&] { return ann.listener.events.size() >= 3; }));
     EXPECT_EQ(ann.listener.events, (std::vector<std::string>{"connected", "disconnected", "disconnected"}));
+    EXPECT_EQ(MqttClient::ClientsOpen(), openBefore);
 
     ASSERT_TRUE(broker.Start().empty());
     ann.chat->Connect(Options(broker.Address(), APP, "101"));
     EXPECT_TRUE(ServiceUntil([&] { return ann.chat->GetState() == ChatService::State::Connected; }));
+    EXPECT_EQ(MqttClient::ClientsOpen(), openBefore + 1);
+    clients.clear();
+    EXPECT_EQ(MqttClient::ClientsOpen(), openBefore);
 }
 
 // Names that would change the topic, and settings that are missing, never reach the broker.
