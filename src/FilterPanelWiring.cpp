@@ -38,6 +38,7 @@ engine::GameObject* CreateCollectionFilterPanel(engine::GameObject& parent, cons
         filter->filterApply.Subscribe([apply = std::move(apply)](FilterBody body, bool reset) { apply(std::move(body), reset); });
     filter->SetType(static_cast<FilterType>(setup.filterType), closedY, true, setup.module, setup.defaultSortBy,
                     setup.defaultSortOrder, setup.host);
+    if (setup.needsCollectionCombination) filter->RequireCollectionCombination();
     return root;
 }
 

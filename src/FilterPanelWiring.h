@@ -21,6 +21,7 @@ struct FilterPanelSetup {
     int defaultSortBy = 0;
     int defaultSortOrder = 1;
     engine::GameObject* host = nullptr;
+    bool needsCollectionCombination = false;  // APPLY waits for a collection and a sub-collection
 };
 
 // The collection's filter panel under parent, closed; apply hears each APPLY and RESET while

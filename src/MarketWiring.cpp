@@ -59,7 +59,9 @@ class CollectionFilterPanel : public TradeFilterPanel {
 public:
     engine::GameObject* Create(engine::GameObject& parent, const Settings& settings, Apply apply) override {
         return CreateCollectionFilterPanel(
-            parent, {settings.filterType, settings.yPos, settings.module, settings.defaultSortBy, settings.defaultSortOrder, &parent},
+            parent,
+            {settings.filterType, settings.yPos, settings.module, settings.defaultSortBy, settings.defaultSortOrder, &parent,
+             settings.needsCollectionCombination},
             std::move(apply));
     }
 };

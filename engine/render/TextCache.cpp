@@ -89,7 +89,13 @@ TextCache::Entry TextCache::Draw(const LabelKey& key) {
     const TextBlock block = LayoutText(ParseRichText(key.text, key.style, key.richText), key.layout, _fonts);
     if (block.width <= 0 || block.height <= 0 || block.pieces.empty()) return entry;
     const int o = std::max(0, key.outline);
-    const int width = block.width + 2 * o, height = block.height + 2 * o;
+    // Each piece is rendered whole, which can be a pixel or two wider than the layout's sum of its
+    // words and spaces (their advances' fractions add up): the label holds all of it, or the
+    // piece's last letter would be cut.
+    int inner = block.width;
+    for (const PlacedText& piece : block.pieces) inner = std::max(inner, piece.x + _fonts.Width(piece.text, piece.style));
+    inner = std::min(inner, key.layout.maxSide);
+    const int width = inner + 2 * o, height = block.height + 2 * o;
     SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!canvas) return entry;
     SDL_FillRect(canvas.get(), nullptr, 0);

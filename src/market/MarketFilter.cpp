@@ -12,7 +12,8 @@ void MarketFilter::Create(engine::GameObject& host, const Setup& setup, TradeFil
     if (_panel) return;
     auto* panels = Offered<TradeFilterPanel>();
     if (!panels) return;
-    TradeFilterPanel::Settings settings{setup.filterType, setup.yPos, setup.module, setup.defaultSortBy, setup.defaultSortOrder};
+    TradeFilterPanel::Settings settings{setup.filterType, setup.yPos, setup.module, setup.defaultSortBy, setup.defaultSortOrder,
+                                        setup.needsCollectionCombination};
     _panel = panels->Create(host, settings, std::move(apply));
 }
 

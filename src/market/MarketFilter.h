@@ -23,6 +23,7 @@ public:
         const char* module = "";
         int defaultSortBy = 0;
         int defaultSortOrder = 1;
+        bool needsCollectionCombination = false;
     };
 
     // Makes the panel once; apply hears each APPLY and RESET.

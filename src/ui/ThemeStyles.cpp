@@ -75,11 +75,20 @@ void InputField(engine::InputField& field) {
         face->SetCornerRadius(Theme::RadiusMedium);
         face->SetStroke({Theme::StrokeWidth, Theme::Line});
     }
+    // The text stands clear of the rounded corners and the stroke.
+    const auto inset = [](engine::Graphic& text) {
+        engine::RectTransform& rect = text.transform();
+        rect.SetSizeDelta({-2 * Theme::SpaceM, rect.sizeDelta().y});
+    };
     if (auto* hint = dynamic_cast<engine::Text*>(field.placeholder.get())) {
         Theme::Apply(*hint, FontRole::Body);
         hint->SetColor(Theme::TextMuted);
+        inset(*hint);
     }
-    if (field.textComponent) Theme::Apply(*field.textComponent, FontRole::Body);
+    if (field.textComponent) {
+        Theme::Apply(*field.textComponent, FontRole::Body);
+        inset(*field.textComponent);
+    }
 }
 
 void ProgressFill(engine::Image& image) {

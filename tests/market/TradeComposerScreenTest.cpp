@@ -285,6 +285,26 @@ TEST_F(ComposerTest, TheTutorialHandPointsAtTheTradeButtonOfATileShownWhole) {
     EXPECT_FALSE(caption.Overlaps(create)) << "the caption covers CREATE TRADE";
 }
 
+// The card-select hint points at a tile of the give side: it goes with that side and comes back
+// with it, while the step is not done.
+TEST_F(ComposerTest, TheCardSelectHintLeavesWithTheGiveSideAndReturnsWithIt) {
+    auto& composer = Composer();
+    auto* tutorial = composer.gameObject().GetComponentInChildren<TradeTutorialController>(true);
+    ASSERT_TRUE(tutorial);
+    composer.InitializeNew(std::nullopt, ETradeType::open);
+    Frames(60);
+    ASSERT_TRUE(tutorial->IsShowingTutorial());
+    composer.OnRightPanelClickAction(true);
+    EXPECT_FALSE(tutorial->IsShowingTutorial()) << "over the want side's empty grid";
+    composer.OnLeftPanelClickAction(true);
+    EXPECT_TRUE(tutorial->IsShowingTutorial()) << "back over the give side's tile";
+    composer.haveCardsTableView->OnTradeButton(1);
+    EXPECT_FALSE(tutorial->IsShowingTutorial());
+    composer.OnRightPanelClickAction(true);
+    composer.OnLeftPanelClickAction(true);
+    EXPECT_FALSE(tutorial->IsShowingTutorial()) << "the step is done";
+}
+
 // The owner's nick name is another user's text: the pop-up shows it as typed.
 TEST_F(ComposerTest, AnOfferPopupShowsTheOwnersMarkupNameAsTyped) {
     engine::GameObject* object = engine::Resources::Instantiate(TradeConfirmPopupHandler::TEMPLATE_PATH);

@@ -9,6 +9,7 @@
 #include "engine/testing/ControlAudit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
@@ -92,6 +93,25 @@ TEST(ThemeTest, StyledButtonsShowTheirLabelOrGlyphAndReadWell) {
     if (!created.renderer->fontError().empty()) GTEST_SKIP() << created.renderer->fontError();
     for (const auto& result : created.renderer->MeasureTextContrast(world))
         EXPECT_TRUE(result.passes()) << result.path << " " << result.ratio;
+}
+
+// A styled field's placeholder and typed text stand clear of its rounded corners: at least a
+// corner's radius in from each side of the face.
+TEST(ThemeTest, AFieldsTextStandsClearOfItsRoundedCorners) {
+    engine::World world;
+    world.SetScreenSize({1080, 400});
+    engine::TemplateBuilder b;
+    auto& canvas = b.Canvas("Canvas");
+    auto& field = b.InputField(canvas, "Search", "Search by player", engine::Anchored({0, 0}, {0, 0}, {0, 0}, {40, 100}, {1000, 110}));
+    style::InputField(field);
+    world.Step(1.0f / 60);
+    const engine::Rect face = field.transform().WorldRect();
+    for (engine::Graphic* text : {field.placeholder.get(), static_cast<engine::Graphic*>(field.textComponent.get())}) {
+        ASSERT_TRUE(text);
+        const engine::Rect box = text->transform().WorldRect();
+        EXPECT_GE(box.x, face.x + 24) << text->gameObject().name();
+        EXPECT_LE(box.xMax(), face.xMax() - 24) << text->gameObject().name();
+    }
 }
 
 }  // namespace

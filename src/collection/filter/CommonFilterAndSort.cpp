@@ -46,6 +46,7 @@ void CommonFilterAndSort::SetType(FilterType type, float yPos, bool canShowFilte
     if (type == FilterType::MyTrades) BuildTradeStatusRows();
     if (type == FilterType::Contest) currentSelectedIndex = 1;
     if (type == FilterType::ContestColSpecific) SortButtonAction();
+    MarkChosen();
     if (_selection.Rows(ALBUM_ITEM).empty() && waitForAlbums && type != FilterType::Collection &&
         type != FilterType::MyTrades && type != FilterType::ContestColSpecific) {
         CollectionCache::Current().GetAlbum([self = engine::Ref<CommonFilterAndSort>(this)](bool) {

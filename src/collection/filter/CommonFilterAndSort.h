@@ -30,6 +30,8 @@ public:
 
     void SetType(FilterType type, float yPos, bool canShowFilter, const std::string& module, int defaultSortBy,
                  int defaultSortOrder, engine::GameObject* parent);
+    // Whatever the type, APPLY waits for a collection and a sub-collection, and the panel says so.
+    void RequireCollectionCombination();
     void MoveFilter();
     void MoveDown();
     void SelectAlbum(const std::string& album_name);
@@ -73,18 +75,19 @@ public:
         lockCardAllObject;
     engine::Ref<engine::Button> applyButton, subCollectionButton;
     engine::Ref<engine::GameObject> m_BG, m_FilterPanel, touchStoppingObject, filterOnlyObject;
+    // The chosen switch and tab wear the primary look, the others the secondary.
     engine::Ref<engine::Image> filterButtonImage, sortButtonImage;
     // The open/close toggle's glyph: an open affordance while closed, a close mark while open.
     engine::Ref<engine::Text> toggleGlyph;
     // What the selection still needs before APPLY, in a mode that needs more than one choice.
     engine::Ref<engine::Text> selectionNote;
-    engine::Color selectionColor = engine::Color::White();
-    engine::Color normalColor = engine::Color::White();
 
 private:
     // Lets the layout check pass the parts of the closed panel that lie below the screen.
     void MarkParked(bool parked);
     void ShowSelectionNote();
+    // The chosen switch and tab in the primary look, the others in the secondary.
+    void MarkChosen();
     engine::Ref<CommonFilterItem> Template(int itemType) const;
     void ShowModeSwitches();
     void BuildRows(int itemType);

@@ -194,6 +194,11 @@ void CommonFilterAndSort::MoveDown() {
     filterpanel::Show(touchStoppingObject, false);
 }
 
+void CommonFilterAndSort::RequireCollectionCombination() {
+    _selection.needsCollectionCombination = true;
+    ShowSelectionNote();
+}
+
 void CommonFilterAndSort::ShowSelectionNote() {
     if (!selectionNote) return;
     const bool missing = _selection.MissesCollectionCombination();
@@ -210,6 +215,7 @@ void CommonFilterAndSort::MarkParked(bool parked) {
     } else {
         intent.leeway &= ~static_cast<unsigned>(engine::LayoutIntent::MayLeaveScreen);
     }
+    MarkChosen();
 }
 
 void CommonFilterAndSort::EnableDisableFilterPanels(bool on) {
@@ -226,8 +232,6 @@ void CommonFilterAndSort::FilterButtonAction() {
     if (filterSectionEnabled) return;
     filterpanel::Show(m_FilterPanel, true);
     filterSectionEnabled = true;
-    if (filterButtonImage) filterButtonImage->SetColor(selectionColor);
-    if (sortButtonImage) sortButtonImage->SetColor(normalColor);
     filterpanel::Show(sortSelectionPanel, false);
     SelectFilter(currentSelectedIndex);
 }
@@ -236,24 +240,28 @@ void CommonFilterAndSort::SortButtonAction() {
     if (!filterSectionEnabled) return;
     Play(ESoundEffect::generic_tap);
     filterSectionEnabled = false;
-    if (sortButtonImage) sortButtonImage->SetColor(selectionColor);
-    if (filterButtonImage) filterButtonImage->SetColor(normalColor);
+    MarkChosen();
     filterpanel::Show(sortSelectionPanel, true);
     for (const auto& list : tabLists) filterpanel::Show(list, false);
     filterpanel::Show(m_FilterPanel, false);
 }
 
+void CommonFilterAndSort::MarkChosen() {
+    // Closed, the switches and tabs lie under the bottom bar: none stands out there.
+    filterpanel::Chosen(filterButtonImage, isShowing && filterSectionEnabled);
+    filterpanel::Chosen(sortButtonImage, isShowing && !filterSectionEnabled);
+    for (std::size_t i = 0; i < tabImages.size(); ++i)
+        filterpanel::Chosen(tabImages[i], isShowing && filterSectionEnabled && static_cast<int>(i) == currentSelectedIndex);
+}
+
 void CommonFilterAndSort::SelectFilter(int index) {
     Play(ESoundEffect::generic_tap);
-    for (std::size_t i = 0; i < tabLists.size(); ++i) {
-        filterpanel::Show(tabLists[i], false);
-        if (tabImages[i]) tabImages[i]->SetColor(normalColor);
-    }
+    for (const auto& list : tabLists) filterpanel::Show(list, false);
     filterpanel::Show(sortSelectionPanel, false);
     currentSelectedIndex = index;
+    MarkChosen();
     if (index < 0 || index >= static_cast<int>(tabLists.size())) return;
     filterpanel::Show(tabLists[static_cast<std::size_t>(index)], true);
-    if (tabImages[static_cast<std::size_t>(index)]) tabImages[static_cast<std::size_t>(index)]->SetColor(selectionColor);
 }
 
 }  // namespace game

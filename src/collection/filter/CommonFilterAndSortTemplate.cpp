@@ -105,8 +105,6 @@ engine::GameObject& SelectAllButton(engine::TemplateBuilder& b, engine::GameObje
 engine::GameObject& BuildCommonFiltersPanel(engine::TemplateBuilder& b) {
     auto& root = b.Panel("CommonFiltersPanel", Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 0}, {1080, PANEL_HEIGHT}));
     auto& panel = root.AddComponent<CommonFilterAndSort>();
-    panel.selectionColor = Theme::Primary;
-    panel.normalColor = Theme::Secondary;
     panel.tradeTitles = {"ACTIVE", "COMPLETED", "REJECTED"};
     const Ref self(&panel);
 

@@ -267,7 +267,7 @@ FilterBody FilterSelection::Body() const {
 }
 
 bool FilterSelection::MissesCollectionCombination() const {
-    if (_filterType != FilterType::TradeCardIWant) return false;
+    if (_filterType != FilterType::TradeCardIWant && !needsCollectionCombination) return false;
     const FilterBody body = Body();
     return body.attributes.collections.empty() || body.attributes.groups.empty();
 }

@@ -61,8 +61,9 @@ public:
     // The parameters of the "FilterUsed" event for a body built from this selection.
     nlohmann::ordered_json FilterUsedParameters(const std::string& module, const FilterBody& body) const;
     std::vector<std::string> SelectedTradeStatuses() const;
-    // Whether the selection lacks what its mode needs before APPLY: the cards-I-want list needs
-    // a collection and at least one of its sub-collections.
+    // Whether the selection lacks what its mode needs before APPLY: the cards-I-want list (and a
+    // host that asks for it, such as an open trade's want picker) needs a collection and at least
+    // one of its sub-collections.
     bool MissesCollectionCombination() const;
 
     std::vector<Row>& Rows(int itemType) { return _rows.at(itemType); }
@@ -87,6 +88,7 @@ public:
     int _defaultSortBy = 0;
     int _defaultSortOrder = 0;
     bool applyUsable = false;
+    bool needsCollectionCombination = false;  // set by the host, whatever the mode
 
 private:
     static constexpr std::size_t KINDS = 7;

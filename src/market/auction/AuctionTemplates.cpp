@@ -51,6 +51,13 @@ RemoteImageBehaviour& Avatar(engine::TemplateBuilder& b, engine::GameObject& par
     return remote;
 }
 
+// A glyph at the left of a bid strip's entry, shrunk to the strip's height.
+void BidGlyph(engine::TemplateBuilder& b, engine::GameObject& entry, const char* glyph) {
+    engine::Text& mark = Label(b, entry, "Icon", glyph, engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {44, 0}), FontRole::Icon);
+    mark.SetColor(Theme::TextMuted);
+    mark.SetResizeTextForBestFit(true);
+}
+
 // A row of the tile: its caption at the left, the price (the returned label) at the right.
 engine::Text& PriceRow(engine::TemplateBuilder& b, engine::GameObject& tile, const std::string& name, const char* caption, float top) {
     market::Line(b, tile, name + "Title", caption, FontRole::Caption, Band(top, 60), Theme::TextMuted, engine::TextAnchor::MiddleLeft);
@@ -85,17 +92,23 @@ engine::GameObject& BuildAuctionTile(engine::TemplateBuilder& b, engine::GameObj
     cell.timerText = &Label(b, timer.gameObject(), "Timer", "", engine::Stretch(), FontRole::Number);
     cell.timerText->SetColor(Theme::TextDark);
     cell.statusText = &Label(b, tile, "Status", "", Band(600, 56), FontRole::Button);
+    // The number of bids beside the bidders' glyph, then each bid's amount beside its bidder's.
     auto& bids = b.Panel(tile, "Bids", Band(664, 48));
-    cell.bidCountPanel = &Label(b, bids, "BidCount", "", engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {80, 0}), FontRole::Caption).gameObject();
-    cell.bidsCountText = cell.bidCountPanel->GetComponent<engine::Text>();
+    auto& count = b.Panel(bids, "BidCountPanel", engine::Anchored({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {110, 0}));
+    BidGlyph(b, count, icon::Social);
+    cell.bidCountPanel = &count;
+    cell.bidsCountText = &market::Line(b, count, "BidCount", "", FontRole::Caption, engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {52, 0}, {-52, 0}),
+                                       Theme::Text, engine::TextAnchor::MiddleLeft);
     cell.noBidObject = &Label(b, bids, "NoBids", "NO BIDS YET", engine::Stretch(), FontRole::Caption).gameObject();
-    auto& strip = b.Panel(bids, "Strip", engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {90, 0}, {-90, 0}));
+    auto& strip = b.Panel(bids, "Strip", engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {120, 0}, {-120, 0}));
     strip.AddComponent<engine::HorizontalLayoutGroup>().SetSpacing(Theme::SpaceXS);
     cell.bidsContent = &strip;
     auto& templates = b.Object(tile, "Templates");
     templates.SetActive(false);
-    auto& bid = b.Panel(templates, "BidItem", engine::Centered(100, 48));
-    Label(b, bid, "Coins", "", engine::Stretch(), FontRole::Caption).SetColor(Theme::Coin);
+    auto& bid = b.Panel(templates, "BidItem", engine::Centered(120, 48));
+    BidGlyph(b, bid, icon::Person);
+    market::Line(b, bid, "Coins", "", FontRole::Caption, engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {48, 0}, {-48, 0}), Theme::Coin,
+                 engine::TextAnchor::MiddleLeft);
     cell.bidCache = &bid;
     return tile;
 }

@@ -56,16 +56,33 @@ void CardsTableView::Setup(bool left, CardPickerOwner* composer) {
 }
 
 void CardsTableView::CreateFilter(engine::GameObject& host, const engine::GameObject& below) {
-    _filter.Create(host, {TradeFilterPanel::TRADE_CARD_I_GIVE, CLOSED_FILTER_Y, "Trade", 0, 1}, [self = engine::Ref(this)](FilterBody body, bool reset) {
+    // An open trade's want list needs a collection and a sub-collection; its panel says so.
+    const bool needsCombination = _picker && !_picker->isLeft && _picker->tradeType == ETradeType::open;
+    _filter.Create(host, {TradeFilterPanel::TRADE_CARD_I_GIVE, CLOSED_FILTER_Y, "Trade", 0, 1, needsCombination},
+                   [self = engine::Ref(this)](FilterBody body, bool reset) {
         if (self && self->_picker) self->_picker->OnApplyFilter(body, reset);
     });
     _filter.StandAfter(below);
     _filter.Show(gameObject().activeInHierarchy());
 }
 
-void CardsTableView::OnEnable() { _filter.Show(true); }
+void CardsTableView::OnEnable() {
+    _filter.Show(true);
+    // The hint put away with the picker comes back with it, unless its step was done meanwhile.
+    if (_hintPutAway) {
+        _hintPutAway = false;
+        EnableTutorial();
+    }
+}
 
-void CardsTableView::OnDisable() { _filter.Show(false); }
+void CardsTableView::OnDisable() {
+    _filter.Show(false);
+    // The card-select hint points at one of this picker's tiles: it goes while they are hidden.
+    if (_hintShown && TradeTutorial::IsShowing() && TradeTutorial::CanShowTutorial(TradeTutorial::CARD_SELECT)) {
+        if (TradeTutorial* tutorial = Offered<TradeTutorial>()) tutorial->DisableTutorial();
+        _hintPutAway = true;
+    }
+}
 
 void CardsTableView::OnDestroy() { _filter.Destroy(); }
 
@@ -95,6 +112,7 @@ void CardsTableView::EnableTutorial() {
     // The hand points at the tile's trade button, which the step asks for.
     engine::GameObject* button = tile->FindChild("Pick");
     TradeTutorial::Show(step, button ? button : tile);
+    _hintShown = true;
     if (scroll) scroll->SetEnabled(false);
 }
 

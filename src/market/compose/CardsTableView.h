@@ -32,7 +32,8 @@ public:
     const TradePicker& Picker() const { return *_picker; }
     bool isLeft() const { return _picker && _picker->isLeft; }
     // The picker's own filter panel under host, shown while the picker is; it is drawn over
-    // below, a control of host that the open panel covers.
+    // below, a control of host that the open panel covers. Call it once the picker's trade
+    // type is set.
     void CreateFilter(engine::GameObject& host, const engine::GameObject& below);
 
     void Reload();
@@ -78,6 +79,8 @@ private:
     engine::Ref<CardPickerOwner> _owner;
     std::vector<engine::Ref<engine::GameObject>> _tiles;
     bool _tutorialChecked = false;
+    bool _hintShown = false;    // this picker showed the card-select step
+    bool _hintPutAway = false;  // and hid it when the picker was hidden
 };
 
 // Hands the end of a drag on the picker's grid to the picker.

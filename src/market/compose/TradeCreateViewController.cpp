@@ -43,16 +43,16 @@ void TradeCreateViewController::SetBottomCardsScrollView() {
     if (!haveCardsTableView || !needCardsTableView) return;
     haveCardsTableView->Setup(true, this);
     needCardsTableView->Setup(false, this);
-    // The open panel covers the create button; the tutorial stays over both.
-    const engine::GameObject& below = createButton ? *createButton : haveCardsTableView->gameObject();
-    haveCardsTableView->CreateFilter(gameObject(), below);
-    needCardsTableView->CreateFilter(gameObject(), below);
     TradePicker& give = haveCardsTableView->Picker();
     TradePicker& want = needCardsTableView->Picker();
     for (TradePicker* picker : {&give, &want}) {
         picker->tradeType = tradeType;
         picker->partner = tradeType == ETradeType::direct ? friendDetails : std::nullopt;
     }
+    // The open panel covers the create button; the tutorial stays over both.
+    const engine::GameObject& below = createButton ? *createButton : haveCardsTableView->gameObject();
+    haveCardsTableView->CreateFilter(gameObject(), below);
+    needCardsTableView->CreateFilter(gameObject(), below);
     if (tradeCentralAnimationHandler) tradeCentralAnimationHandler->SetOfferTrade(offerTrade);
     if (offerTrade) {
         if (preferredCardsButton) preferredCardsButton->SetActive(false);

@@ -28,6 +28,8 @@ public:
         std::string module;
         int defaultSortBy = 0;
         int defaultSortOrder = 1;
+        // The list needs a collection and a sub-collection: the panel says so until both are chosen.
+        bool needsCollectionCombination = false;
     };
 
     virtual ~TradeFilterPanel() = default;

@@ -165,6 +165,17 @@ TEST(FilterSelectionTest, TheCardsIWantListMissesItsCombinationUntilACollectionA
     for (FilterType type : {FilterType::All, FilterType::Trade, FilterType::TradeCardIGive, FilterType::Auction}) {
         EXPECT_FALSE(Selection(type).MissesCollectionCombination()) << static_cast<int>(type);
     }
+
+    // A host may ask the same of another mode (an open trade's want list on the give panel).
+    FilterSelection asked = Selection(FilterType::TradeCardIGive);
+    asked.needsCollectionCombination = true;
+    EXPECT_TRUE(asked.MissesCollectionCombination());
+    asked.SetCollections({{.collection_id = "c1", .collection_name = "Icons"}});
+    asked.TapRow(COLLECTION_ITEM, 0);
+    EXPECT_TRUE(asked.MissesCollectionCombination());
+    asked.SetCollectionGroups({{._id = "g1", .group_name = "Legends"}});
+    asked.TapRow(SUB_COLLECTION_ITEM, 0);
+    EXPECT_FALSE(asked.MissesCollectionCombination());
 }
 
 TEST(FilterSelectionTest, SelectAllAndResetKeepWhatTheyShould) {

@@ -6,6 +6,7 @@
 #include "src/core/seams/TradeMatchTutorials.h"
 #include "src/market/TradeTutorialController.h"
 #include "src/ui/Icons.h"
+#include "src/ui/Theme.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -152,6 +153,37 @@ TEST_F(CommonFilterAndSortTest, TheCardsIWantPanelSaysItNeedsACollectionAndASet)
     EXPECT_TRUE(panel->selectionNote->gameObject().activeSelf());
     panel->SetType(FilterType::TradeCardIGive, -1282, true, "Trade", 0, 0, nullptr);
     EXPECT_FALSE(panel->selectionNote->gameObject().activeSelf());
+}
+
+// The chosen section switch and tab wear the primary look and the others the secondary, so a
+// user sees which list is open.
+TEST_F(CommonFilterAndSortTest, TheChosenSwitchAndTabStandOut) {
+    ASSERT_NE(panel, nullptr);
+    panel->SetType(FilterType::Collection, -1282, true, "Collections", 0, 0, nullptr);
+    panel->MoveFilter();
+    Frames(1);
+    const auto primary = [](const engine::Ref<engine::Image>& face) { return face && face->gradient().to == Theme::Primary; };
+    const auto secondary = [](const engine::Ref<engine::Image>& face) { return face && face->gradient().to == Theme::Secondary; };
+    EXPECT_TRUE(primary(panel->filterButtonImage)) << "as the panel opens";
+    EXPECT_TRUE(primary(panel->tabImages[0])) << "as the panel opens";
+    for (int chosen : {2, 0}) {
+        panel->SelectFilter(chosen);
+        for (int i = 0; i < 5; ++i) {
+            if (!panel->tabImages[i]) continue;
+            EXPECT_TRUE(i == chosen ? primary(panel->tabImages[i]) : secondary(panel->tabImages[i])) << chosen << " " << i;
+        }
+        EXPECT_TRUE(primary(panel->filterButtonImage));
+        EXPECT_TRUE(secondary(panel->sortButtonImage));
+    }
+    panel->SortButtonAction();
+    EXPECT_TRUE(primary(panel->sortButtonImage));
+    EXPECT_TRUE(secondary(panel->filterButtonImage));
+    panel->FilterButtonAction();
+    EXPECT_TRUE(primary(panel->filterButtonImage));
+    EXPECT_TRUE(primary(panel->tabImages[0])) << "the tab chosen before";
+    panel->MoveDown();
+    EXPECT_TRUE(secondary(panel->filterButtonImage)) << "closed, under the bottom bar";
+    EXPECT_TRUE(secondary(panel->tabImages[0])) << "closed, under the bottom bar";
 }
 
 TEST_F(CommonFilterAndSortTest, TheSortOnlyModeOpensOnTheSortList) {

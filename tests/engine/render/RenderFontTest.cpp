@@ -55,6 +55,25 @@ TEST_F(RenderFontTest, AFaceThatIsNotInstalledFallsBackToTheDefault) {
     EXPECT_EQ(badFile.count, standard.count);
 }
 
+// A label is drawn whole to its last letter. At these sizes "Search by player" rendered whole is
+// a pixel or two wider than its words and spaces measured one by one: a texture as wide as
+// their sum cut its "r" in half. A no-break space after it adds room and no ink.
+TEST_F(RenderFontTest, ALabelsLastLetterIsDrawnWhole) {
+    if (!engine::FindFont("Roboto")) GTEST_SKIP() << "Roboto is not installed (fonts-roboto)";
+    const auto lit = [](engine::Rgba32 c) { return c.r > 40; };
+    for (int size : {14, 16, 18}) {
+        Text& plain = Label("Search by player", "Roboto", size);
+        plain.SetAlignment(engine::TextAnchor::MiddleLeft);
+        const Ink drawn = Measure(plain, lit);
+        Text& padded = Label("Search by player\xC2\xA0", "Roboto", size);
+        padded.SetAlignment(engine::TextAnchor::MiddleLeft);
+        const Ink roomy = Measure(padded, lit);
+        ASSERT_GT(roomy.count, 100) << size;
+        EXPECT_EQ(drawn.maxX, roomy.maxX) << size;
+        EXPECT_EQ(drawn.count, roomy.count) << size;
+    }
+}
+
 TEST_F(RenderFontTest, EachLabelDrawsInItsOwnFace) {
     if (!engine::FindFont("Bebas Neue")) GTEST_SKIP() << "Bebas Neue is not installed (fonts-bebas-neue)";
     const Ink standard = Measure(Label("HELLO", ""), White);
