@@ -57,9 +57,11 @@ TEST_F(OnboardingTourTest, ANewGuestIsLedThroughEachStepsRealActionAndThenTheHom
     EXPECT_EQ(CountOf(requests, "POST", "/user-service/v4/reward-pack"), 1);
     const auto updates = UserUpdates();
     ASSERT_FALSE(updates.empty());
-    EXPECT_EQ(updates.back()["source"], "Guest");
+    const nlohmann::json& last = updates.back();
+    ASSERT_TRUE(last.is_object()) << last.dump();
+    EXPECT_EQ(last.value("source", ""), "Guest") << last.dump();
     // The sign-up's 500, the streak day's 50 and the daily 250, as the record held them at the end.
-    EXPECT_EQ(updates.back()["score"]["coins"], 800) << updates.back().dump();
+    EXPECT_EQ(last.value(nlohmann::json::json_pointer("/score/coins"), -1), 800) << last.dump();
     server.WithState([](nlohmann::ordered_json& state) {
         int guests = 0;
         // The new guest's account (the sample data's registered players are others).
