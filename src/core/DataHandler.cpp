@@ -1,6 +1,7 @@
 #include "src/core/DataHandler.h"
 
 #include "src/base/SourceTypes.h"
+#include "src/model/TourProgress.h"
 #include "src/net/APIHandler.h"
 #include "src/net/AccountModels.h"
 #include "src/core/UserAPI.h"
@@ -58,6 +59,7 @@ void DataHandler::GetUpdatedUserDetails(bool isCoinsNeed, UserDetailsCallback ca
             if (callback) callback(std::nullopt);
             return;
         }
+        if (userDataModel) KeepTourProgress(*userDataModel, *user);
         userDataModel = *user;
         if (callback) callback(std::move(user));
     });

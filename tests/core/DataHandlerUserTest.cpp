@@ -74,6 +74,34 @@ TEST_F(DataHandlerTest, ARefreshedRecordReplacesTheHeldOneAndAFailureKeepsIt) {
     EXPECT_EQ(dataHandler.userDataModel->score.coins, 750);
 }
 
+// A refresh that left the server before a tour step confirmed since keeps the held step; one that
+// ends the tour, or is further along, is taken.
+TEST_F(DataHandlerTest, ARefreshedRecordNeverTakesTheRunningTourBack) {
+    struct Case {
+        const char* name;
+        int heldDone, heldStep;
+        const char* reply;  // the record's tour fields
+        int done, step;     // what is held after the refresh
+    };
+    const Case cases[] = {
+        {"an older step", 0, 5, R"("on_boarding_v2":0,"on_boarding_step_count_v2":4)", 0, 5},
+        {"a later step", 0, 4, R"("on_boarding_v2":0,"on_boarding_step_count_v2":5)", 0, 5},
+        {"the tour ended", 0, 5, R"("on_boarding_v2":1,"on_boarding_step_count_v2":0)", 1, 0},
+        {"after the tour", 1, 11, R"("on_boarding_v2":1,"on_boarding_step_count_v2":11)", 1, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dataHandler.userDataModel = User();
+        dataHandler.userDataModel->on_boarding_v2 = c.heldDone;
+        dataHandler.userDataModel->on_boarding_step_count_v2 = c.heldStep;
+        http->Queue(engine::FakeReply::Text(Envelope(std::string(R"({"user_id":"u1","source":"Guest",)") + c.reply + "}")));
+        dataHandler.GetUpdatedUserDetails(false, nullptr);
+        Frames();
+        EXPECT_EQ(dataHandler.userDataModel->on_boarding_v2, c.done);
+        EXPECT_EQ(dataHandler.userDataModel->on_boarding_step_count_v2, c.step);
+    }
+}
+
 TEST_F(DataHandlerTest, ModulesTakeTheirNamesFromAvailableEntriesAndNamelessOnesAreDropped) {
     dataHandler.modulesList = std::vector<Modules>{
         {"", 1, 1, 2, true}, {"", 2, 3, 1, true}, {"", 3, 5, 3, true}, {"ALBUM", 4, 1, 4, true}};

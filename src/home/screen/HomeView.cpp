@@ -1,4 +1,6 @@
 #include "src/home/screen/HomeView.h"
+
+#include "src/model/TourProgress.h"
 #include "src/core/services/CollectionCache.h"
 #include "src/core/services/AppStart.h"
 #include "src/core/services/MediaCache.h"
@@ -94,6 +96,7 @@ void HomeView::OnUserDetails(std::optional<UserDetailsResponseModel> user) {
     _spinner.Stop();
     if (!user) return;
     DataHandler* data = GameServices::Current().data();
+    if (data && data->userDataModel) KeepTourProgress(*data->userDataModel, *user);
     if (data) data->userDataModel = *user;
     UpdateUserDetails(&*user);
     if (NotificationCount* count = Offered<NotificationCount>()) {
