@@ -1,5 +1,6 @@
 #include "src/home/achievements/SingleTierPopup.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/services/MediaCache.h"
 #include "src/core/services/Spinner.h"
 #include "src/home/achievements/AchievementRules.h"
@@ -28,8 +29,8 @@ void SingleTierPopup::SetView(const AchievementTier& tier, const std::optional<B
     badgeData = tier;
     achievement_id = achievementId;
     gotoProfile = toProfile;
-    if (RewardHeading) RewardHeading->SetText(UpperCase(tier.name));
-    if (RewardInfo) RewardInfo->SetText(UpperCase(tier.desc));
+    if (RewardHeading) RewardHeading->SetText(ToUpper(tier.name));
+    if (RewardInfo) RewardInfo->SetText(ToUpper(tier.desc));
     BadgeCellView::Paint(RewardImage.get(), RewardGlyph.get(), sprite);
     if (ActivitySliderUi) {
         ActivitySliderUi->SetRange(0, static_cast<float>(std::max(tier.activity_count, 1)));

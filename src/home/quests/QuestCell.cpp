@@ -1,5 +1,6 @@
 #include "src/home/quests/QuestCell.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/services/Spinner.h"
 #include "src/home/quests/QuestClaimSupport.h"
 #include "src/home/quests/QuestPopUp.h"
@@ -44,9 +45,9 @@ bool QuestCell::IsExpired() const { return _countdownEnded || quest_data.Is_Expi
 
 void QuestCell::SetView(const QuestData& quest) {
     quest_data = quest;
-    if (descriptionText) descriptionText->SetText(UpperCase(quest.quest_desc));
+    if (descriptionText) descriptionText->SetText(ToUpper(quest.quest_desc));
     if (countText) countText->SetText(QuestCountText(quest));
-    if (titleText) titleText->SetText(UpperCase(quest.name));
+    if (titleText) titleText->SetText(ToUpper(quest.name));
     SetValues();
     const QuestLook look = QuestLookOf(quest.Type());
     if (iconGlyph) iconGlyph->SetText(look.glyph);

@@ -1,5 +1,6 @@
 #include "src/home/settings/PromoCodeView.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
@@ -11,8 +12,6 @@
 #include "engine/core/World.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-
-#include <cctype>
 
 namespace game {
 
@@ -39,8 +38,7 @@ void PromoCodeView::Update() {
 }
 
 void PromoCodeView::OnValueChange(const std::string& text) {
-    std::string upper = text;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = ToUpper(text);
     if (upper != text && promoCodeField) promoCodeField->SetTextWithoutNotify(upper);
 }
 

@@ -1,5 +1,6 @@
 #include "src/market/auction/AuctionBidsView.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/FeatureEndpoints.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
@@ -69,9 +70,7 @@ void AuctionBidsView::APISuccess(const AuctionData& auction) {
     _time = AuctionTime::Split(remaining);
     SetText(sellPriceMyText, std::to_string(auctionData.buy_now_coins));
     SetText(sellPriceOtherText, std::to_string(auctionData.buy_now_coins));
-    std::string name = auctionData.user_info.nick_name;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (userNameText) userNameText->SetPlainText(name);
+    if (userNameText) userNameText->SetPlainText(ToUpper(auctionData.user_info.nick_name));
     Show(deleteButton, true);
     SetText(bidsTitle, "BIDS");
     ShowState(AuctionDisplayState(auctionData, remaining), remaining);

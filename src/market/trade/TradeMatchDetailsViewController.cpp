@@ -1,5 +1,6 @@
 #include "src/market/trade/TradeMatchDetailsViewController.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/FeatureEndpoints.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
@@ -236,9 +237,7 @@ void OfferCell::Load(const BidUserDetails& bid, int index, engine::ToggleGroup* 
     bidUser = bid;
     playerIndex = index;
     if (toggle) toggle->SetGroup(group);
-    std::string name = bid.user_info.nick_name;
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (username) username->SetPlainText(name);
+    if (username) username->SetPlainText(ToUpper(bid.user_info.nick_name));
     const bool rejected = SameStatus(bid.status, "rejected");
     if (status) status->SetActive(rejected);
     if (cardsText) {

@@ -1,5 +1,6 @@
 #include "src/social/chat/ChatListViewController.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/chrome/AvatarPicture.h"
 #include "src/core/GameServices.h"
 #include "src/core/navigation/UIManager.h"
@@ -30,11 +31,6 @@ namespace game {
 namespace {
 
 constexpr const char* OPEN_BUTTON = "movable/BackGround/RightImageBG";
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 }  // namespace
 
@@ -127,11 +123,11 @@ void ChatListViewController::OnTextValueChange() {
 void ChatListViewController::OnSearchEnter(const std::string& value) {
     if (items.empty()) return;
     const auto start = std::find_if(value.begin(), value.end(), [](unsigned char c) { return !std::isspace(c); });
-    const std::string query = Upper(std::string(start, value.end()));
+    const std::string query = ToUpper(std::string(start, value.end()));
     searchedItems.clear();
     for (const auto& row : items) {
         if (!row) continue;
-        const bool match = query.empty() || (row->userName && Upper(row->userName->text()).find(query) != std::string::npos);
+        const bool match = query.empty() || (row->userName && ToUpper(row->userName->text()).find(query) != std::string::npos);
         if (match && !query.empty()) searchedItems.push_back(row);
         row->gameObject().SetActive(match);
     }

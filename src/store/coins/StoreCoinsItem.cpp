@@ -1,5 +1,6 @@
 #include "src/store/coins/StoreCoinsItem.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertModel.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -16,7 +17,6 @@ namespace game {
 
 namespace {
 
-
 }  // namespace
 
 void StoreCoinsItem::Awake() {
@@ -30,7 +30,7 @@ void StoreCoinsItem::SetData(const CoinsBundle& coinsData, const std::string& dr
     _sceneHandler = handler;
     _drivenFrom = drivenFrom;
     _coinData = coinsData;
-    if (packName) packName->SetText(CoinBundleTexts::Upper(coinsData.bundle_name));
+    if (packName) packName->SetText(ToUpper(coinsData.bundle_name));
     if (coinsValue) coinsValue->SetText(std::to_string(coinsData.no_of_coins));
     if (priceText) priceText->SetText(CoinBundleTexts::Price(coinsData.price));
     if (vipBonusImage) {

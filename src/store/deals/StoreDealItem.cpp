@@ -1,5 +1,6 @@
 #include "src/store/deals/StoreDealItem.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -40,7 +41,7 @@ void StoreDealItem::OnDisable() {
 void StoreDealItem::Load(const StoreDealData& dealModel, const std::string& drivenFrom) {
     _item = dealModel;
     _drivenFrom = drivenFrom;
-    if (dealTypeText) dealTypeText->SetText(CoinBundleTexts::Upper(_item.nm));
+    if (dealTypeText) dealTypeText->SetText(ToUpper(_item.nm));
     if (descriptionText) descriptionText->SetText(_item.desc);
     if (oneTimeObject) oneTimeObject->SetActive(_item.oneTimeOffer == 1);
     if (priceText) priceText->SetText(DealTexts::StorePrice(_item.price));
