@@ -17,15 +17,6 @@
 
 namespace game::ContestHost {
 
-namespace {
-
-AlertViewController* Alerts() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->alertViewController() : nullptr;
-}
-
-}  // namespace
-
 engine::GameObject* TopCanvas() {
     UIManager* ui = UIManager::Instance();
     NavigationController* navigation = ui ? ui->UINatigationController() : nullptr;
@@ -57,7 +48,7 @@ void ShowCoinsPopUp() {
 }
 
 void ShowInformation(const std::string& title, const std::string& text, std::function<void()> onOk) {
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     alerts->CreateAlert(title, text, AlertType::Information, {"OK"}, [onOk = std::move(onOk)](bool) {
         if (onOk) onOk();
@@ -70,7 +61,7 @@ void ShowNetworkAlert() {
 
 void ShowConfirmation(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
                       std::function<void(bool right)> answer) {
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     alerts->CreateAlert(title, text, AlertType::Confirmation, buttons, [answer = std::move(answer)](bool right) {
         if (answer) answer(right);

@@ -69,8 +69,7 @@ namespace {
 
 void Alert(const std::string& title, const std::string& text, std::vector<std::string> buttons,
            std::function<void(bool)> tapped) {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = title;

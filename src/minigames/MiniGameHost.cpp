@@ -25,11 +25,6 @@ NavigationController* Navigation() {
     return ui ? ui->UINatigationController() : nullptr;
 }
 
-AlertViewController* Alerts() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->alertViewController() : nullptr;
-}
-
 }  // namespace
 
 engine::GameObject* TopCanvas() {
@@ -83,7 +78,7 @@ void AddLocalUserScore(CommonRewardType type, int value, const std::string& sour
 }
 
 void ShowInformation(const std::string& title, const std::string& text, std::function<void()> onOk) {
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     alerts->CreateAlert(title, text, AlertType::Information, {"OK"}, [onOk = std::move(onOk)](bool) {
         if (onOk) onOk();
@@ -102,7 +97,7 @@ void ShowSlowReplyAlert(std::function<void()> reload) {
 
 void ShowConfirmation(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
                       std::function<void()> confirmed) {
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     const bool homeOnLeft = !buttons.empty() && buttons.front() == "RETURN HOME";
     alerts->CreateAlert(title, text, AlertType::Confirmation, buttons,

@@ -11,7 +11,6 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/TimeoutAlert.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/purchases/ServerCoins.h"
 #include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
@@ -99,8 +98,7 @@ void StoreComboItem::OnFlipBackAnimEvent() {
 
 void StoreComboItem::BuyAreanaButtonAction() {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts || !_combo) return;
     const int bundles = quantity();
     AlertModel model;

@@ -2,6 +2,7 @@
 #include "src/cardhunter/map/MapMarkers.h"
 #include "src/cardhunter/map/TouchOrbit.h"
 #include "src/cardhunter/map/VenueMarker.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 
 #include "src/base/Utils.h"
@@ -9,7 +10,6 @@
 #include "src/cardhunter/CardHunterUiManager.h"
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/Theme.h"
 #include "src/ui/Timer.h"
@@ -100,8 +100,7 @@ void Maps::TestNear() {
 bool Maps::MapTouchAllowed() const {
     auto* controller = CardHunterController::Instance.get();
     if (!controller || !controller->uimanger || controller->uimanger->currentstate != CardHunterState::Map) return false;
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (alerts && (alerts->GetAlertQueueCount() > 0 || alerts->CurrentAlertView())) return false;
     return !controller->uimanger->isStoreOpen && !controller->canBlockTouches && !controller->venueLoading;
 }

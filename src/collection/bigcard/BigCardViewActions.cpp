@@ -141,8 +141,7 @@ bool BigCardView::ModuleUnlocked(int modId, const char* name) const {
     if (!modules) return true;
     for (const Modules& module : *modules) {
         if (module.mod_id != modId || !module.isLocked) continue;
-        UIManager* ui = UIManager::Instance();
-        if (AlertViewController* alerts = ui ? ui->alertViewController() : nullptr)
+        if (AlertViewController* alerts = PopUps::Current().Alerts())
             alerts->CreateAlert("Information", fmt::format("GET TO LEVEL {} TO UNLOCK {}", module.level, name),
                                 AlertType::Information, {"OK"}, nullptr);
         return false;

@@ -3,6 +3,7 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/services/AppStart.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
@@ -23,11 +24,6 @@ namespace {
 NavigationController* Navigation() {
     UIManager* ui = UIManager::Instance();
     return ui ? ui->UINatigationController() : nullptr;
-}
-
-AlertViewController* Alerts() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->alertViewController() : nullptr;
 }
 
 ScreenId CurrentScreen() {
@@ -86,7 +82,7 @@ void AndroidBack::Update() {
 }
 
 void AndroidBack::QuitGame() {
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "Quit Game";
@@ -101,7 +97,7 @@ void AndroidBack::QuitGame() {
 }
 
 bool AndroidBack::CloseDialog() {
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts || !alerts->CurrentAlertView()) return false;
     alerts->RemoveAlertWithoutCallBack();
     return true;

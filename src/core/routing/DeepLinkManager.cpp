@@ -11,8 +11,8 @@
 #include "src/core/navigation/KeyValueTable.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/routing/DeepLinkRoutes.h"
+#include "src/core/services/PopUps.h"
 #include "src/model/AuctionData.h"
 #include "src/model/TradeResponse.h"
 #include "src/net/APIHandler.h"
@@ -166,8 +166,7 @@ void DeepLinkManager::CreateScreen(std::any data, int tabNumber) {
 }
 
 void DeepLinkManager::CreateLockedAlert(const Modules& module) const {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "UNLOCK  TIP";

@@ -6,8 +6,8 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/seams/RewardedAds.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 #include "src/home/middle/HomeMiddleSectionPulse.h"
 #include "src/home/middle/HomeMiddleSectionText.h"
@@ -95,8 +95,7 @@ void HomeWatchVideoHandler::OnUserRecord(std::optional<UserDetailsResponseModel>
     const int amount = Claimable(*user);
     if (amount <= 0) {
         if (claimObject) claimObject->gameObject().SetActive(false);
-        UIManager* ui = UIManager::Instance();
-        if (AlertViewController* alerts = ui ? ui->alertViewController() : nullptr)
+        if (AlertViewController* alerts = PopUps::Current().Alerts())
             alerts->CreateAlert("Message", NO_REWARDS_TEXT, AlertType::Information, {"OK"}, nullptr);
         return;
     }

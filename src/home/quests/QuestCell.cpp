@@ -1,13 +1,13 @@
 #include "src/home/quests/QuestCell.h"
 
 #include "src/base/TextCase.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 #include "src/home/quests/QuestClaimSupport.h"
 #include "src/home/quests/QuestPopUp.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/routing/DeepLinkManager.h"
 #include "src/core/routing/Others.h"
 #include "src/net/APIHandler.h"
@@ -168,10 +168,9 @@ void QuestCell::OnClaimReply(bool success) {
 }
 
 void QuestCell::CreateRewardClaimPopup() const {
-    UIManager* ui = UIManager::Instance();
-    if (!ui || !ui->alertViewController()) return;
-    ui->alertViewController()->CreateAlert("INFORMATION", "Your rewards are added to your inventory",
-                                           AlertType::Information, {"OK"}, {});
+    AlertViewController* alerts = PopUps::Current().Alerts();
+    if (!alerts) return;
+    alerts->CreateAlert("INFORMATION", "Your rewards are added to your inventory", AlertType::Information, {"OK"}, {});
 }
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #include "src/home/screen/HomeModuleCell.h"
 
 #include "src/base/TextCase.h"
+#include "src/core/services/PopUps.h"
 #include "src/ui/Theme.h"
 
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/home/screen/HomeModuleRules.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
@@ -153,12 +153,11 @@ void HomeModuleCell::OnSelectCell() {
 void HomeModuleCell::OnLockedButtonAction() {
     if (!TourFinished()) return;
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
-    UIManager* ui = UIManager::Instance();
-    if (!ui || !ui->alertViewController()) return;
+    AlertViewController* alerts = PopUps::Current().Alerts();
+    if (!alerts) return;
     const std::string name = moduleNameText ? moduleNameText->text() : ToUpper(model.nm);
-    ui->alertViewController()->CreateAlert("UNLOCK  TIP",
-                                           "GET TO LEVEL " + std::to_string(model.level) + " TO UNLOCK " + name,
-                                           AlertType::Information, {"OK"}, {});
+    alerts->CreateAlert("UNLOCK  TIP", "GET TO LEVEL " + std::to_string(model.level) + " TO UNLOCK " + name,
+                        AlertType::Information, {"OK"}, {});
 }
 
 }  // namespace game

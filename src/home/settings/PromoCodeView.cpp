@@ -3,7 +3,7 @@
 #include "src/base/TextCase.h"
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/home/HomeAPI.h"
@@ -68,9 +68,8 @@ void PromoCodeView::OnRedeemAction() {
 void PromoCodeView::OnRedeemed(bool ok, const std::string& message) {
     _sending = false;
     if (!ok) return;
-    UIManager* ui = UIManager::Instance();
-    if (ui && ui->alertViewController())
-        ui->alertViewController()->CreateAlert("INFORMATION", message, AlertType::Information, {"OK"}, nullptr);
+    if (AlertViewController* alerts = PopUps::Current().Alerts())
+        alerts->CreateAlert("INFORMATION", message, AlertType::Information, {"OK"}, nullptr);
     engine::Destroy(gameObject());
 }
 

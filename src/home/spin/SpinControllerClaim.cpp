@@ -2,6 +2,7 @@
 #include "src/base/UrlFileName.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/services/MediaCache.h"
+#include "src/core/services/PopUps.h"
 #include "src/home/spin/SpinController.h"
 #include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
@@ -47,8 +48,7 @@ engine::GameObject* SpinController::TopCanvas() {
 }
 
 void SpinController::ShowTimeoutAlert(std::function<void()> retry) {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     alerts->CreateAlert("INFORMATION", "OOPS! THIS IS TAKING LONGER THAN USUAL.\nPLEASE CHECK BACK IN A WHILE",
                         AlertType::Confirmation, {"RETURN HOME", "RELOAD"}, [retry = std::move(retry)](bool reload) {

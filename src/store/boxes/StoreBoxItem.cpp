@@ -10,7 +10,6 @@
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/purchases/ServerCoins.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/services/MediaCache.h"
 #include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
@@ -138,8 +137,7 @@ void StoreBoxItem::BuyButtonAction() {
 void StoreBoxItem::ServerCheckSuccess() {
     scoreCoins = UserCoins();
     if (BoxPurchaseRules::Cost(_boxData, quantity) > scoreCoins) return ShowCoinsPopUp();
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "BUY BOX";

@@ -5,7 +5,7 @@
 #include "src/core/navigation/AlertModel.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/store/StoreAlertPath.h"
 #include "src/store/coins/CoinBundleTexts.h"
@@ -62,8 +62,7 @@ void StoreCoinsItem::BuyButtonAction() {
 void StoreCoinsItem::ServerCheckSuccess() {
     const UserDetailsResponseModel* user = GameServices::Current().user();
     scoreCoins = user ? user->score.coins : 0;
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "BUY COINS";

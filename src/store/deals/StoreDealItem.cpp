@@ -5,7 +5,7 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
-#include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
 #include "src/net/APIHandler.h"
 #include "src/store/coins/CoinBundleTexts.h"
 #include "src/store/deals/DealStock.h"
@@ -113,8 +113,7 @@ void StoreDealItem::OnFlippedBack() {
 void StoreDealItem::OnBuyButtonAction() {
     if (!DealStock::TourFinished()) return;
     NavigationServices::Current().PlaySound(ESoundEffect::generic_tap);
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "BUY DEAL";

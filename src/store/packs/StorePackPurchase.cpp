@@ -53,8 +53,7 @@ void StorePackItem::StopSpinner() {
 void StorePackItem::BuyButtonAction() {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     if (!canPurchase) return;
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "BUY PACK";

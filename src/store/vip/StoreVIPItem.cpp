@@ -3,7 +3,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
 #include "src/store/StoreAlertPath.h"
@@ -27,8 +27,7 @@ namespace {
 constexpr char STORE_VIP_ITEM_COUNTDOWN[] = "CountDown";
 
 void Inform(const std::string& title, const std::string& text) {
-    UIManager* ui = UIManager::Instance();
-    if (AlertViewController* alerts = ui ? ui->alertViewController() : nullptr)
+    if (AlertViewController* alerts = PopUps::Current().Alerts())
         alerts->CreateAlert(title, text, AlertType::Information, {"OK"}, nullptr);
 }
 
@@ -224,8 +223,7 @@ void StoreVIPItem::ServerCheckSuccessBox() { Confirm(true); }
 
 void StoreVIPItem::Confirm(bool box) {
     scoreCoins = UserCoins();
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = box ? "BUY BOX" : "BUY PACK";
