@@ -15,7 +15,6 @@
 #include "src/core/services/Session.h"
 #include "src/core/services/Spinner.h"
 #include "src/model/UserDetailsResponseModel.h"
-#include "src/net/APIHandler.h"
 
 #include "engine/device/AppLifecycle.h"
 #include "engine/resources/Resources.h"
@@ -53,16 +52,6 @@ std::string ViewerId() {
 int ViewerLevel() {
     const UserDetailsResponseModel* user = Viewer();
     return user ? user->score.level : 0;
-}
-
-int ViewerCoins() {
-    const UserDetailsResponseModel* user = Viewer();
-    return user ? user->score.coins : 0;
-}
-
-std::int64_t ServerNow() {
-    APIHandler* api = GameServices::Current().api();
-    return api ? api->GetCurrentTimeStamp() : 0;
 }
 
 namespace {

@@ -12,7 +12,6 @@
 #include "src/core/services/PopUps.h"
 #include "src/core/services/Session.h"
 #include "src/core/services/Spinner.h"
-#include "src/model/UserDetailsResponseModel.h"
 
 #include <utility>
 
@@ -66,11 +65,6 @@ void EnableVIP(int seconds) {
 
 std::shared_ptr<engine::Sprite> RewardSprite(CommonRewardType kind) {
     return MediaCache::Current().GetRewardSprite(kind);
-}
-
-int Coins() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user ? user->score.coins : 0;
 }
 
 void AddLocalUserScore(CommonRewardType type, int value, const std::string& source, bool isDeduction) {

@@ -22,15 +22,6 @@
 
 namespace game {
 
-namespace {
-
-long long UserCoins() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user ? user->score.coins : 0;
-}
-
-}  // namespace
-
 void StoreComboItem::SetDataForCombos(ComboDetail& combo, StoreComboScrollView* owner) {
     _combo = &combo;
     _owner = owner;
@@ -40,7 +31,7 @@ void StoreComboItem::SetDataForCombos(ComboDetail& combo, StoreComboScrollView* 
     if (countText) countText->SetText(contents.count);
     if (wordText) wordText->SetText(contents.word);
     dontHaveCoins = contents.coinMessage;
-    _stepper.emplace(combo.price, combo.price_type == 1, UserCoins(), dontHaveCoins);
+    _stepper.emplace(combo.price, combo.price_type == 1, GameServices::Current().UserCoins(), dontHaveCoins);
     if (priceText) priceText->SetText(combo.price == 0 ? "FREE" : std::to_string(combo.price));
     if (coinPanel) coinPanel->SetActive(combo.price_type == 1);
     isFlipped = combo.isFlipped;
@@ -115,7 +106,7 @@ void StoreComboItem::BuyAreanaButtonAction() {
 
 void StoreComboItem::Purchase(int bundles) {
     if (!_combo) return;
-    if (UserCoins() < static_cast<long long>(_combo->price) * bundles) {
+    if (GameServices::Current().UserCoins() < static_cast<long long>(_combo->price) * bundles) {
         PopUps::Current().ShowCoinsPopUp("StoreCombo", "HeaderCoins", nullptr);
         return;
     }

@@ -10,7 +10,6 @@
 #include "src/cardhunter/CardHunterUiManager.h"
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/net/APIHandler.h"
 #include "src/ui/Theme.h"
 #include "src/ui/Timer.h"
 
@@ -63,8 +62,7 @@ void Maps::OnVenues(bool ok, std::optional<std::vector<CardHunterPoints>> venues
 void Maps::PlaceVenues(std::vector<CardHunterPoints> venues) {
     ClearVenues();
     engine::GameObject& parent = venueParent ? *venueParent : gameObject();
-    APIHandler* api = GameServices::Current().api();
-    const std::int64_t now = api ? api->GetCurrentTimeStamp() : 0;
+    const std::int64_t now = GameServices::Current().ServerNow();
     for (auto& venue : venues) {
         const auto where = venue.geometry.location();
         const auto [x, y] = where ? GetPixelPostionFromLatLng(where->first, where->second) : std::pair{0.0f, 0.0f};

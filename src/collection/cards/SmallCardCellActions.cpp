@@ -17,17 +17,8 @@
 
 namespace game {
 
-namespace {
-
-bool OnboardingFinished() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user && user->on_boarding_v2 != 0;
-}
-
-}  // namespace
-
 void SmallCardCell::TapAction() {
-    if (!OnboardingFinished() || !_bound) return;
+    if (!GameServices::Current().OnboardingFinished() || !_bound) return;
     if (Item.CardCount() == 1) {
         const bool locked = Item.lock_status;
         if (isInTrade && !locked && TradeTutorial::CanShowTutorial(TradeTutorial::CARD_SELECT) &&

@@ -96,8 +96,7 @@ void CollectionGroupCell::Load(const NewGroup& item) {
 
 void CollectionGroupCell::RewardStatePass() {
     if (!Item || !groupCounter) return;
-    APIHandler* api = GameServices::Current().api();
-    const std::int64_t now = api ? api->GetCurrentTimeStamp() : 0;
+    const std::int64_t now = GameServices::Current().ServerNow();
     const auto& rules = Item->rules;
     totalExpiredCount = static_cast<int>(std::count_if(rules.begin(), rules.end(), [now](const CollectionRewardsRules& r) {
         return r.is_expires == 1 && r.expires_at < now;

@@ -11,7 +11,6 @@
 #include "src/collection/lists/SmallHaveCardView.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
 
@@ -34,11 +33,6 @@ CardTabView* ViewOf(const CardViewPanel& panel, int table) {
         case CardPanelPaging::NEED: return panel.needCardTableViewPanel.get();
         default: return panel.allCardsTableViewPanel.get();
     }
-}
-
-bool OnboardingDone() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user && user->on_boarding_v2 != 0;
 }
 
 }  // namespace
@@ -128,7 +122,7 @@ void CardViewPanel::OnWishList(bool success, std::vector<Card> wishes, bool isTi
     std::vector<Card> needRows = _openingNeed;
     CardListRules::MarkWished(needRows, wishCards);
     CardListRules::MarkOwned(haveCardsListNew);
-    if (!OnboardingDone() || !needRows.empty())
+    if (!GameServices::Current().OnboardingFinished() || !needRows.empty())
         needRows.insert(needRows.begin(), CardListRules::BuyPackTile(_collectionId, _groupId));
     needCardsListNew = std::move(needRows);
     allCardsListNew = CardListRules::AllRows(haveCardsListNew, needCardsListNew);

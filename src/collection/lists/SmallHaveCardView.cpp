@@ -8,7 +8,6 @@
 #include "src/collection/lists/GridExample.h"
 #include "src/core/GameServices.h"
 #include "src/core/services/CardMarkEvents.h"
-#include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
 
@@ -37,8 +36,7 @@ SmallHaveCardView::SmallHaveCardView() {
 }
 
 void SmallHaveCardView::Start() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    _canScroll = user && user->on_boarding_v2 != 0;
+    _canScroll = GameServices::Current().OnboardingFinished();
     if (tableView && tableView->scrollRect) tableView->scrollRect->SetEnabled(_canScroll);
     _keepSafe = CardMarkEvents::Current().KeepsafeAction.Subscribe([this](bool added, const Card& card) { OnKeepSafe(added, card); });
 }

@@ -97,8 +97,7 @@ void CollectionRewardItem::LoadCellData(const NewGroup& item, const CollectionRe
 void CollectionRewardItem::SetTimer() {
     if (mRewardRules.is_expires != 1 || Can_claim || Is_claimed) return;
     SetShown(mTimer, true);
-    APIHandler* api = GameServices::Current().api();
-    const std::int64_t now = api ? api->GetCurrentTimeStamp() : 0;
+    const std::int64_t now = GameServices::Current().ServerNow();
     countdown.emplace(static_cast<std::int64_t>(mRewardRules.expires_at) - now, mRewardRules.reward_on_end_date == 1);
     ShowCountdown();
     if (countdown->Ticks() && !countdown->Expired())

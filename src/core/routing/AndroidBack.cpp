@@ -36,11 +36,6 @@ int SubScreenCount() {
     return ui ? ui->GetSubViewCount() : 0;
 }
 
-bool OnboardingFinished() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user && user->on_boarding_v2 != 0;
-}
-
 // A scene switch is under way: from the request until its overlay has closed.
 bool TransitionRunning() {
     const NavigationController* navigation = Navigation();
@@ -113,7 +108,7 @@ bool AndroidBack::HandleOverlays() {
     if (screen != ScreenId::Store && BackKey::Act(BackRow::CoinsPopUp)) return true;
     if (screen != ScreenId::Store && screen != ScreenId::Packwars && BackKey::Act(BackRow::PackListPopUp)) return true;
     if (BackKey::Act(BackRow::FumblePopUp, BackRow::LandingScreen)) return true;
-    if (!OnboardingFinished()) return true;
+    if (!GameServices::Current().OnboardingFinished()) return true;
     if (BackKey::Act(BackRow::TradeTutorial, BackRow::TotalRewardPopUp)) return true;
     if (CloseDialog()) return true;
     // A scene switch or the spinner, then the animations and tutorials that hold the key.

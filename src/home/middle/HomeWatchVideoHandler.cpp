@@ -66,8 +66,7 @@ void HomeWatchVideoHandler::ShowBanner() {
 }
 
 void HomeWatchVideoHandler::ShowVideo() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    if (user && user->on_boarding_v2 != 0) ShowBanner();
+    if (GameServices::Current().OnboardingFinished()) ShowBanner();
 }
 
 void HomeWatchVideoHandler::ClaimOfferWallCoins() {

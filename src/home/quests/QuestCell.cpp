@@ -36,12 +36,7 @@ void QuestCell::OnEnable() {
 
 void QuestCell::OnDisable() { _pause.Release(); }
 
-std::int32_t QuestCell::Now() const {
-    APIHandler* api = GameServices::Current().api();
-    return api ? api->GetCurrentTimeStamp() : 0;
-}
-
-bool QuestCell::IsExpired() const { return _countdownEnded || quest_data.Is_Expired(Now()); }
+bool QuestCell::IsExpired() const { return _countdownEnded || quest_data.Is_Expired(GameServices::Current().ServerNow()); }
 
 void QuestCell::SetView(const QuestData& quest) {
     quest_data = quest;
@@ -88,7 +83,7 @@ void QuestCell::SetValues() {
 }
 
 void QuestCell::SetTimerView() {
-    const QuestCountdown from = QuestCountdown::From(quest_data.RemainingTime(Now()));
+    const QuestCountdown from = QuestCountdown::From(quest_data.RemainingTime(GameServices::Current().ServerNow()));
     hours = from.hours;
     minutes = from.minutes;
     seconds = from.seconds;

@@ -32,11 +32,6 @@ engine::Task PopIn(HomeModuleCell& cell) {
 
 }  // namespace
 
-bool HomeModuleCell::TourFinished() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user && user->on_boarding_v2 != 0;
-}
-
 int HomeModuleCell::TourStep() {
     const UserDetailsResponseModel* user = GameServices::Current().user();
     return user ? user->on_boarding_step_count_v2 : 0;
@@ -87,7 +82,7 @@ void HomeModuleCell::OnDisable() {
 }
 
 void HomeModuleCell::SetModuleIcon() {
-    if (!TourFinished() && TourStep() <= 4) return;
+    if (!GameServices::Current().OnboardingFinished() && TourStep() <= 4) return;
     if (model.isLocked) return;
     if (playNowBG) {
         playNowBG->SetColor(playNowColor);
@@ -102,7 +97,7 @@ void HomeModuleCell::SetModuleIcon() {
 }
 
 void HomeModuleCell::OnModuleUpdate() {
-    if (!TourFinished() || !contentTrans) {
+    if (!GameServices::Current().OnboardingFinished() || !contentTrans) {
         SendModuleUpdate();
         return;
     }
@@ -143,15 +138,15 @@ void HomeModuleCell::OnSelectCell() {
     if (!moduleButton || !moduleButton->interactable()) return;
     const SceneType scene = HomeModuleRules::GetModuleType(model.mod_id);
     // A module without a scene of its own does nothing: a switch to no scene never ends.
-    if (TourFinished() && scene == SceneType::None) return;
+    if (GameServices::Current().OnboardingFinished() && scene == SceneType::None) return;
     GameServices::Current().PlaySound(ESoundEffect::activity_module_tap);
     moduleButton->SetInteractable(false);
-    if (!TourFinished()) return;
+    if (!GameServices::Current().OnboardingFinished()) return;
     if (SceneController* scenes = NavigationServices::Current().sceneController()) scenes->SwitchScene(scene);
 }
 
 void HomeModuleCell::OnLockedButtonAction() {
-    if (!TourFinished()) return;
+    if (!GameServices::Current().OnboardingFinished()) return;
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
     AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;

@@ -5,7 +5,6 @@
 #include "src/core/GameServices.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/services/MediaCache.h"
-#include "src/net/APIHandler.h"
 #include "src/social/SocialView.h"
 #include "src/social/TimeLabels.h"
 #include "src/social/chat/ChatController.h"
@@ -86,9 +85,8 @@ void ChatListViewController::AddRow(const std::string& fr_id, const std::string&
     const std::string ownNick = own ? own->nick_name : std::string();
     // The partner is the sender, unless the user sent it: then the recipient.
     row->UpdateCount(model->otheruserId == ownId ? model->userid : model->otheruserId, socialView.get(), this);
-    const APIHandler* api = GameServices::Current().api();
     if (row->lastMsg) row->lastMsg->SetPlainText(model->message);
-    if (row->time) row->time->SetText(ChatTimeLabel(model->Time, api ? api->GetCurrentTimeStamp() : 0));
+    if (row->time) row->time->SetText(ChatTimeLabel(model->Time, GameServices::Current().ServerNow()));
     const bool ownIsRecipient = ownNick == model->userNickName;
     if (row->userName) row->userName->SetPlainText(ownIsRecipient ? model->friendNickName : model->userNickName);
     const std::string picture = ownIsRecipient ? model->friendProfilePicture : model->userProfilePicture;

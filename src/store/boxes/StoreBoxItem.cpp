@@ -14,7 +14,6 @@
 #include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 #include "src/model/PackRecords.h"
-#include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
 #include "src/store/StoreAlertPath.h"
 #include "src/store/boxes/Box.h"
@@ -51,11 +50,6 @@ void StoreBoxItem::Awake() {
     if (minus) _minus.value = minus->onClick.Subscribe([this] { OnMinusAction(); });
 }
 
-int StoreBoxItem::UserCoins() const {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user ? user->score.coins : 0;
-}
-
 void StoreBoxItem::SetData(const BoxData& box, const std::string& drivenFrom, SceneHandler* handler) {
     _boxData = box;
     _drivenFrom = drivenFrom;
@@ -71,7 +65,7 @@ void StoreBoxItem::SetData(const BoxData& box, const std::string& drivenFrom, Sc
     if (soldOut) {
         DisableButtons();
         if (quatityText) quatityText->gameObject().SetActive(false);
-    } else if (box.price > UserCoins()) {
+    } else if (box.price > GameServices::Current().UserCoins()) {
         DisableButtons();
     }
     SetStatus(!soldOut);
@@ -105,7 +99,7 @@ void StoreBoxItem::OnPlusAction() {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     if (BoxPurchaseRules::CanAddOne(_boxData, quantity)) {
         ++quantity;
-        if (BoxPurchaseRules::Cost(_boxData, quantity) > UserCoins()) {
+        if (BoxPurchaseRules::Cost(_boxData, quantity) > GameServices::Current().UserCoins()) {
             SetUsable(plus, false);
             ShowCoinsPopUp();
         }
@@ -124,7 +118,7 @@ void StoreBoxItem::OnMinusAction() {
     } else {
         --quantity;
         SetUsable(plus, true);
-        if (BoxPurchaseRules::Cost(_boxData, quantity) <= UserCoins()) SetNotice("");
+        if (BoxPurchaseRules::Cost(_boxData, quantity) <= GameServices::Current().UserCoins()) SetNotice("");
     }
     ShowQuantity();
 }
@@ -135,7 +129,7 @@ void StoreBoxItem::BuyButtonAction() {
 }
 
 void StoreBoxItem::ServerCheckSuccess() {
-    scoreCoins = UserCoins();
+    scoreCoins = GameServices::Current().UserCoins();
     if (BoxPurchaseRules::Cost(_boxData, quantity) > scoreCoins) return ShowCoinsPopUp();
     AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
@@ -148,7 +142,7 @@ void StoreBoxItem::ServerCheckSuccess() {
     model.buttonTapped = [self = engine::Ref(this)](bool buy) {
         if (!self) return;
         if (!buy) return self->BoxPurchaseAnalytics("Cancel");
-        if (BoxPurchaseRules::Cost(self->_boxData, self->quantity) <= self->UserCoins()) self->CallBoxPurchaseWithCoinAPI();
+        if (BoxPurchaseRules::Cost(self->_boxData, self->quantity) <= GameServices::Current().UserCoins()) self->CallBoxPurchaseWithCoinAPI();
     };
     alerts->CreateAlert(std::move(model), true);
 }

@@ -56,7 +56,6 @@ protected:
     void Awake() override;
 
 private:
-    int UserCoins() const;
     void ShowQuantity();
     void SetNotice(const std::string& text);
     static void StopSpinner();

@@ -6,7 +6,6 @@
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/services/PopUps.h"
-#include "src/model/UserDetailsResponseModel.h"
 #include "src/store/StoreAlertPath.h"
 #include "src/store/coins/CoinBundleTexts.h"
 #include "src/ui/ShownObject.h"
@@ -60,8 +59,7 @@ void StoreCoinsItem::BuyButtonAction() {
 }
 
 void StoreCoinsItem::ServerCheckSuccess() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    scoreCoins = user ? user->score.coins : 0;
+    scoreCoins = GameServices::Current().UserCoins();
     AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;

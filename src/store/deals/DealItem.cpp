@@ -49,7 +49,7 @@ void DealItem::SetView(const DealsData& item) {
 }
 
 void DealItem::TapAction() {
-    if (!DealStock::TourFinished()) return;
+    if (!GameServices::Current().OnboardingFinished()) return;
     NavigationServices::Current().PlaySound(ESoundEffect::generic_tap);
     AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;

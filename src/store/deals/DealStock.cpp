@@ -12,11 +12,6 @@
 
 namespace game {
 
-bool DealStock::TourFinished() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user && user->on_boarding_v2 != 0;
-}
-
 void DealStock::Check(const std::string& dealId) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;

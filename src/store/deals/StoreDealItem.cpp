@@ -6,7 +6,6 @@
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/services/PopUps.h"
-#include "src/net/APIHandler.h"
 #include "src/store/coins/CoinBundleTexts.h"
 #include "src/store/deals/DealStock.h"
 #include "src/store/deals/StoreDealsScrollView.h"
@@ -15,15 +14,6 @@
 #include "engine/tasks/TaskScheduler.h"
 
 namespace game {
-
-namespace {
-
-std::int32_t ServerNow() {
-    APIHandler* api = GameServices::Current().api();
-    return api ? api->GetCurrentTimeStamp() : 0;
-}
-
-}  // namespace
 
 void StoreDealItem::OnEnable() {
     _pause = engine::AppLifecycle::Instance().onPause.Add([self = engine::Ref<StoreDealItem>(this)](bool paused) {
@@ -66,7 +56,7 @@ void StoreDealItem::SetVipBadge() {
 
 void StoreDealItem::SetTimerView() {
     engine::CancelInvoke(*this, "CountDown");
-    countdown.Start(_item.RemainingTime(ServerNow()));
+    countdown.Start(_item.RemainingTime(GameServices::Current().ServerNow()));
     if (timerObject) timerObject->SetActive(countdown.mode() != DealCountdown::Mode::Hidden);
     if (dealTimerText) dealTimerText->SetText(countdown.Text());
     if (countdown.Ticks()) engine::InvokeRepeating(*this, "CountDown", 1, 1, [this] { CountDown(); });
@@ -111,7 +101,7 @@ void StoreDealItem::OnFlippedBack() {
 }
 
 void StoreDealItem::OnBuyButtonAction() {
-    if (!DealStock::TourFinished()) return;
+    if (!GameServices::Current().OnboardingFinished()) return;
     NavigationServices::Current().PlaySound(ESoundEffect::generic_tap);
     AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;

@@ -100,7 +100,6 @@ protected:
     void OnDisable() override;
 
 private:
-    int UserCoins() const;
     void ShowStepper();
     void StartSpinner() const;
     static void StopSpinner();

@@ -72,7 +72,7 @@ void StorePackItem::BuyButtonAction() {
 void StorePackItem::OnBuyConfirmed() {
     StartSpinner();
     APIHandler* api = GameServices::Current().api();
-    if (PackPurchaseRules::Cost(_packData, quantity()) > UserCoins() || !api) {
+    if (PackPurchaseRules::Cost(_packData, quantity()) > GameServices::Current().UserCoins() || !api) {
         StopSpinner();
         // A user short of coins is offered coins rather than left wondering.
         if (api) PopUps::Current().ShowCoinsPopUp(_drivenFrom, "", nullptr);
@@ -174,7 +174,7 @@ void StorePackItem::LoadAnimation() {
 }
 
 void StorePackItem::PackPurchaseAnalytics(const std::string& status) {
-    scoreCoins = UserCoins();
+    scoreCoins = GameServices::Current().UserCoins();
     // The attribution event carries the packs really bought, not always one.
     if (status == "Success") {
         engine::AttributionService::Current().TrackEvent(

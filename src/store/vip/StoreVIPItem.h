@@ -99,7 +99,6 @@ protected:
     void OnDisable() override;
 
 private:
-    int UserCoins() const;
     void ShowNotice(const std::string& text);
     void SetUsable(const engine::Ref<engine::Button>& button, bool usable) const;
     void ShowQuantity() const;
