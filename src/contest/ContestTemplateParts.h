@@ -2,6 +2,7 @@
 
 #include "src/core/chrome/AvatarPicture.h"
 #include "src/ui/RemoteImageBehaviour.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -24,9 +25,7 @@ namespace game::contest_parts {
 
 inline engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
                            const std::string& text, const engine::Layout& at, FontRole role) {
-    auto& label = b.Text(parent, name, text, at);
-    style::Label(label, role);
-    return label;
+    return style::TextLabel(b, parent, name, text, role, at);
 }
 
 // A button whose tap calls action on the view while the view lives.

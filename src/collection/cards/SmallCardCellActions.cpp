@@ -12,6 +12,7 @@
 #include "src/core/seams/ScreenOffers.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
 
@@ -44,12 +45,12 @@ void SmallCardCell::OpenCopyList(int module) {
 void SmallCardCell::OpenCopiesFromServer() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     const int count = Item.CardCount();
     CollectionAPI(api).GetUserCardsFromMeta(CardPanels::CardMetaBody(Item.card_meta_id), 0, count,
                               [count](bool success, std::vector<Card> copies, bool) {
                                   MainThreadQueue::Enqueue([success, count, copies = std::move(copies)]() mutable {
-                                      CardPanels::StopSpinner();
+                                      Spinner::Current().Stop();
                                       if (!success) return;
                                       for (Card& copy : copies) copy.card_count = count;
                                       if (ConsolidatedCardsView* list = CardPanels::OpenDuplicateCards())

@@ -9,6 +9,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/mediacache/HubCollectionCache.h"
 #include "src/core/services/CollectionCache.h"
+#include "src/core/services/Spinner.h"
 #include "src/model/FilterBody.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
@@ -149,9 +150,9 @@ void CollectionGroupCell::TapAction() {
 
 void CollectionGroupCell::AnimationCompleteTrigger() {
     if (!Item) return;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     if (Item->is_lcked == 1) {
-        CardPanels::StopSpinner();
+        Spinner::Current().Stop();
         if (_unlockSubCollection.empty()) return;
         AlbumDialogs::Information(
             "UNLOCK TIP",
@@ -166,7 +167,7 @@ void CollectionGroupCell::AnimationCompleteTrigger() {
 void CollectionGroupCell::OpenGroup() {
     if (AlbumView* album = Album()) album->isTabSwitching = false;
     APIHandler* api = GameServices::Current().api();
-    if (!api || !Item) return CardPanels::StopSpinner();
+    if (!api || !Item) return Spinner::Current().Stop();
     CardBody body;
     body.attributes.collections = {Item->collection_id};
     body.attributes.groups = {Item->_id};
@@ -175,12 +176,12 @@ void CollectionGroupCell::OpenGroup() {
                                  [self = engine::Ref(this)](bool success, std::vector<MetaCards> need, std::string,
                                                             bool isTimeout) {
                                      if (!self) return;
-                                     CardPanels::StopSpinner();
+                                     Spinner::Current().Stop();
                                      if (success) return self->CallAllUserAPI(std::move(need));
                                      if (isTimeout)
                                          AlbumDialogs::Timeout([self] {
                                              if (!self) return;
-                                             CardPanels::StartSpinner();
+                                             Spinner::Current().StartOnTop();
                                              self->OpenGroup();
                                          });
                                  });
@@ -193,11 +194,11 @@ void CollectionGroupCell::CallAllUserAPI(std::vector<MetaCards> needCards) {
     filter.attributes.collections = Item->collection_id;
     filter.attributes.groups = {Item->_id};
     filter.attributes.is_L_N = false;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     CollectionAPI(api).GetAllUserCardMetas(filter, 0, 60,
                              [self = engine::Ref(this), needCards](bool success, std::string, std::vector<Card> owned,
                                                                    bool isTimeout) mutable {
-                                 CardPanels::StopSpinner();
+                                 Spinner::Current().Stop();
                                  if (!self) return;
                                  if (success) return self->OpenCardPanel(needCards, owned);
                                  if (isTimeout)

@@ -11,6 +11,7 @@
 #include "src/collection/lists/SmallHaveCardView.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
 
@@ -104,7 +105,7 @@ void CardViewPanel::SetData(std::optional<std::vector<Card>> needCardsList, std:
 void CardViewPanel::LoadWishList() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     CollectionAPI(api).GetAllWishlistCard(1, [self = engine::Ref(this)](bool success, std::vector<Card> wishes, bool isTimeout) {
         MainThreadQueue::Enqueue([self, success, wishes = std::move(wishes), isTimeout]() mutable {
             if (self) self->OnWishList(success, std::move(wishes), isTimeout);
@@ -113,7 +114,7 @@ void CardViewPanel::LoadWishList() {
 }
 
 void CardViewPanel::OnWishList(bool success, std::vector<Card> wishes, bool isTimeout) {
-    CardPanels::StopSpinner();
+    Spinner::Current().Stop();
     if (!success) {
         if (isTimeout) AlbumDialogs::Timeout([self = engine::Ref(this)] { if (self) self->LoadWishList(); });
         return;

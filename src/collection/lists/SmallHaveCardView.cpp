@@ -8,6 +8,7 @@
 #include "src/collection/lists/GridExample.h"
 #include "src/core/GameServices.h"
 #include "src/core/services/CardMarkEvents.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
 
@@ -90,7 +91,7 @@ void SmallHaveCardView::Search() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     ShowNoData(false);
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     filterBody.attributes.collections = _collectionId;
     std::vector<std::string>& groups = filterBody.attributes.groups;
     if (std::find(groups.begin(), groups.end(), _groupId) == groups.end()) groups.push_back(_groupId);
@@ -99,7 +100,7 @@ void SmallHaveCardView::Search() {
                              [self = engine::Ref(this)](bool success, std::string, std::vector<Card> rows, bool isTimeout) {
                                  MainThreadQueue::Enqueue([=]() mutable {
                                      if (!self) return;
-                                     CardPanels::StopSpinner();
+                                     Spinner::Current().Stop();
                                      if (!success) {
                                          if (isTimeout) AlbumDialogs::Timeout([self] { if (self) self->Search(); });
                                          return;

@@ -8,6 +8,7 @@
 #include "src/collection/cards/SmallCardCell.h"
 #include "src/core/GameServices.h"
 #include "src/core/services/CardMarkEvents.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/core/cards/CardsAPI.h"
 #include "src/collection/CollectionAPI.h"
@@ -109,7 +110,7 @@ void StarredCardsTableView::CallAPI() {
 }
 
 void StarredCardsTableView::OnPage(bool success, bool firstPage, std::vector<Card> rows, bool isTimeout) {
-    CardPanels::StopSpinner();
+    Spinner::Current().Stop();
     _pageInFlight = false;
     if (!success) {
         if (isTimeout) AlbumDialogs::Timeout([self = engine::Ref(this)] { if (self) self->CallAPI(); });

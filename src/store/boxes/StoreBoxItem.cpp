@@ -147,10 +147,6 @@ void StoreBoxItem::ServerCheckSuccess() {
     alerts->CreateAlert(std::move(model), true);
 }
 
-void StoreBoxItem::StopSpinner() {
-    Spinner::Current().Stop();
-}
-
 void StoreBoxItem::CallBoxPurchaseWithCoinAPI() {
     _boughtQuantity = quantity;
     SendBoxPurchase(_purchase.Begin(BoxPurchaseRules::PurchaseBody(_boxData, quantity)));
@@ -166,7 +162,7 @@ void StoreBoxItem::SendBoxPurchase(const std::string& body) {
         true, body,
         [self = engine::Ref(this)](bool ok, std::vector<PackDetail> packs, std::optional<BoxPurchaseResponse>, bool isTimeout) {
             MainThreadQueue::Enqueue([self, ok, isTimeout, packs = std::move(packs)] {
-                StopSpinner();
+                Spinner::Current().Stop();
                 if (!self) {
                     if (isTimeout) StorePackItem::AfterLostPurchase();
                     return;
@@ -193,7 +189,7 @@ void StoreBoxItem::OpenBoxAnimation(const std::vector<PackDetail>& packs) {
     if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
     const BoxData box = _boxData;
     auto open = [packs, box](std::shared_ptr<engine::Sprite> picture) {
-        StopSpinner();
+        Spinner::Current().Stop();
         SceneHandler* where = NavigationServices::Current().GetSceneHandler();
         if (!where || !where->topCanvas) return;
         GameServices::Current().PlaySound(ESoundEffect::box_Opening);

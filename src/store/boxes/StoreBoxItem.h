@@ -58,7 +58,6 @@ protected:
 private:
     void ShowQuantity();
     void SetNotice(const std::string& text);
-    static void StopSpinner();
     void SendBoxPurchase(const std::string& body);
 
     PackCountdown _countdown;

@@ -101,8 +101,6 @@ protected:
 
 private:
     void ShowStepper();
-    void StartSpinner() const;
-    static void StopSpinner();
     void LoadAnimation();
     void OnCounters(const std::vector<GroupCounter>& counters);
     void SendPurchase(const std::string& body);

@@ -104,8 +104,6 @@ private:
     void ShowQuantity() const;
     void Confirm(bool box);
     void StartRoad();
-    void StartSpinner() const;
-    static void StopSpinner();
     void SendBoxPurchase();
     void SendPackPurchase(bool flat, const char* source);
     void TakeCoins(const char* source) const;
