@@ -73,8 +73,7 @@ void HomeWatchVideoHandler::ClaimOfferWallCoins() {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     ShowOfferWallLook();
     PulseRewardTile(transform());
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
+    Spinner::Current().StartOnTop();
     engine::Invoke(*this, "ClaimRewards", CLAIM_WAIT, [this] { ClaimRewards(); });
 }
 

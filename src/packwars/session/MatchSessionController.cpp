@@ -78,8 +78,7 @@ bool MatchSessionController::IsTutorialDue() const {
 
 void MatchSessionController::Spinner(bool shown) {
     if (!shown) return Spinner::Current().Stop();
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
+    Spinner::Current().StartOnTop();
 }
 
 void MatchSessionController::ShowLobby(bool shown) {

@@ -157,7 +157,7 @@ void StoreBoxItem::CallBoxPurchaseWithCoinAPI() {
 void StoreBoxItem::SendBoxPurchase(const std::string& body) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    if (SceneHandler* scene = NavigationServices::Current().GetSceneHandler(); scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
+    Spinner::Current().StartOnTop();
     StoreAPI(api).PurchaseBoxWithCoins(
         true, body,
         [self = engine::Ref(this)](bool ok, std::vector<PackDetail> packs, std::optional<BoxPurchaseResponse>, bool isTimeout) {
@@ -185,24 +185,7 @@ void StoreBoxItem::SendBoxPurchase(const std::string& body) {
 
 void StoreBoxItem::OpenBoxAnimation(const std::vector<PackDetail>& packs) {
     BoxPurchaseAnalytics("Success");
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
-    const BoxData box = _boxData;
-    auto open = [packs, box](std::shared_ptr<engine::Sprite> picture) {
-        Spinner::Current().Stop();
-        SceneHandler* where = NavigationServices::Current().GetSceneHandler();
-        if (!where || !where->topCanvas) return;
-        GameServices::Current().PlaySound(ESoundEffect::box_Opening);
-        engine::GameObject* object = engine::Resources::Instantiate(Box::PATH, where->topCanvas.get());
-        if (Box* opening = object ? object->GetComponent<Box>() : nullptr)
-            opening->SetView(packs, box.box_color, box.no_of_vip_hours * 3600, std::move(picture));
-    };
-    const std::string name = FileNameOf(box.abs_side2_image_url);
-    if (name.empty()) {
-        open(nullptr);
-    } else {
-        MediaCache::Current().DownloadFile(box.abs_side2_image_url, engine::DeviceFolders::TemporaryCache(), name, nullptr, open);
-    }
+    Box::OpenBought(packs, _boxData.box_color, _boxData.no_of_vip_hours * 3600, _boxData.abs_side2_image_url);
     CheckForSoldCondition();
 }
 

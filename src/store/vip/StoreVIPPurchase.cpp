@@ -169,20 +169,7 @@ void StoreVIPItem::ShowPackAnimation(std::vector<Card> cards, const PackDetail& 
 }
 
 void StoreVIPItem::OpenBoxAnimation(const std::vector<PackDetail>& packs) {
-    Spinner::Current().StartOnTop();
-    const VIPData item = _vipData;
-    auto open = [packs, item](std::shared_ptr<engine::Sprite> picture) {
-        Spinner::Current().Stop();
-        SceneHandler* where = NavigationServices::Current().GetSceneHandler();
-        if (!where || !where->topCanvas) return;
-        GameServices::Current().PlaySound(ESoundEffect::box_Opening);
-        engine::GameObject* object = engine::Resources::Instantiate(Box::PATH, where->topCanvas.get());
-        if (Box* opening = object ? object->GetComponent<Box>() : nullptr)
-            opening->SetView(packs, item.color, item.no_of_vip_hours * 3600, std::move(picture));
-    };
-    const std::string name = FileNameOf(item.box_image_url);
-    if (name.empty()) open(nullptr);
-    else MediaCache::Current().DownloadFile(item.box_image_url, engine::DeviceFolders::TemporaryCache(), name, nullptr, open);
+    Box::OpenBought(packs, _vipData.color, _vipData.no_of_vip_hours * 3600, _vipData.box_image_url);
     CheckForSoldCondition();
 }
 
