@@ -1,6 +1,6 @@
 #include "src/signin/InstallReferral.h"
 
-#include "src/signin/SelectionPanel.h"
+#include "src/signin/selection/SelectionPanel.h"
 
 #include "engine/device/Preferences.h"
 #include "engine/formats/BoundedJson.h"

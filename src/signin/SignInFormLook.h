@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/signin/LoginScreenField.h"
+#include "src/signin/login/LoginScreenField.h"
 
 #include "engine/core/Math.h"
 #include "engine/ui/InputField.h"

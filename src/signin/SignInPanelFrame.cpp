@@ -11,8 +11,8 @@
 #include "src/core/seams/AvatarPicker.h"
 #include "src/core/services/MediaCache.h"
 #include "src/core/services/Spinner.h"
-#include "src/signin/LaunchScreen.h"
-#include "src/signin/SignUpScreen.h"
+#include "src/signin/launch/LaunchScreen.h"
+#include "src/signin/signup/SignUpScreen.h"
 
 #include "engine/resources/Resources.h"
 

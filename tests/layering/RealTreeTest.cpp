@@ -47,7 +47,7 @@ TEST(RealTreeTest, TheBuildsLinksRefuseUpwardAndSiblingEdges) {
         {"src/model/Score.h", "src/base/JsonRecord.h", true},
         {"src/store/vip/VIPManager.cpp", "src/core/GameServices.h", true},
         {"src/store/vip/VIPManager.cpp", "engine/testing/Harness.h", false},
-        {"src/GameScenes.cpp", "src/signin/LaunchScreen.h", true},
+        {"src/GameScenes.cpp", "src/signin/launch/LaunchScreen.h", true},
         {"engine/ui/Button.cpp", "src/ui/Timer.h", false},
         {"engine/core/World.cpp", "engine/ui/Canvas.h", false},
         {"engine/render/CanvasRenderer.cpp", "engine/ui/Canvas.h", true},

@@ -13,8 +13,8 @@
 #include "src/core/permissions/PermissionBridge.h"
 #include "src/base/JsonRecord.h"
 #include "src/base/MainThreadQueue.h"
-#include "src/signin/LaunchScreen.h"
-#include "src/signin/Videolaunch.h"
+#include "src/signin/launch/LaunchScreen.h"
+#include "src/signin/launch/Videolaunch.h"
 
 #include "engine/core/Application.h"
 #include "engine/device/DeviceFolders.h"

@@ -1,6 +1,6 @@
 #include "tests/signin/SignInFixture.h"
 
-#include "src/signin/LaunchScreenPageScroll.h"
+#include "src/signin/launch/LaunchScreenPageScroll.h"
 #include "src/core/services/Spinner.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "signinflow/SignInPanelFixture.h"
 
-#include "src/signin/LoginScreenKeyboard.h"
+#include "src/signin/login/LoginScreenKeyboard.h"
 #include "src/core/services/Spinner.h"
 
 #include "engine/ui/Keyboard.h"

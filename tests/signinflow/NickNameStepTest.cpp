@@ -1,6 +1,6 @@
 #include "signinflow/SignInPanelFixture.h"
 
-#include "src/signin/SelectionPanel.h"
+#include "src/signin/selection/SelectionPanel.h"
 #include "src/core/services/Spinner.h"
 
 #include "engine/device/Preferences.h"

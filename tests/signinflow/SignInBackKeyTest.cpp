@@ -2,7 +2,7 @@
 
 #include "src/core/navigation/ShowingAlert.h"
 #include "src/core/routing/RoutingSetup.h"
-#include "src/signin/SelectionPanel.h"
+#include "src/signin/selection/SelectionPanel.h"
 
 #include "engine/core/Application.h"
 

@@ -1,8 +1,8 @@
 #include "tests/signin/SignInFixture.h"
 
-#include "src/signin/AppleSignInManagerAdapter.h"
-#include "src/signin/LoginScreenSocialInfo.h"
-#include "src/signin/SocialNetworkingManager.h"
+#include "src/signin/networks/AppleSignInManagerAdapter.h"
+#include "src/signin/networks/LoginScreenSocialInfo.h"
+#include "src/signin/networks/SocialNetworkingManager.h"
 #include "src/core/services/Spinner.h"
 
 #include "engine/ui/NotCopied.h"

@@ -8,8 +8,8 @@
 #include "src/home/spin/SpinWheelPanel.h"
 #include "src/home/spin/SpinwheelPackAndCardsRewards.h"
 #include "src/home/spin/SpinwheelRewardsPopUp.h"
-#include "src/signin/LaunchScreen.h"
-#include "src/signin/LoginScreen.h"
+#include "src/signin/launch/LaunchScreen.h"
+#include "src/signin/login/LoginScreen.h"
 
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/StandInAnalytics.h"
