@@ -6,6 +6,7 @@
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/services/PopUps.h"
 #include "src/core/services/Session.h"
@@ -68,13 +69,7 @@ void ShowConfirmation(const std::string& title, const std::string& text, const s
     });
 }
 
-void ShowSlowReplyAlert(std::function<void()> reload) {
-    ShowConfirmation("INFORMATION", "OOPS! THIS IS TAKING LONGER THAN USUAL.\nPLEASE CHECK BACK IN A WHILE",
-                     {"RETURN HOME", "RELOAD"}, [reload = std::move(reload)](bool right) {
-                         if (!right) return GoHome();
-                         if (reload) reload();
-                     });
-}
+void ShowSlowReplyAlert(std::function<void()> reload) { ShowTimeoutAlert(std::move(reload)); }
 
 engine::GameObject* CreateSubScreen(const std::string& path, int indexFromLast) {
     UIManager* ui = UIManager::Instance();

@@ -1,9 +1,9 @@
 #include "src/collection/album/AlbumView.h"
 #include "src/base/FeatureRegistry.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/seams/PackReveal.h"
 #include "src/core/services/CollectionCache.h"
 
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/album/AlbumYearScroll.h"
 #include "src/collection/CardPanels.h"
 #include "src/core/GameServices.h"
@@ -117,7 +117,7 @@ void AlbumView::ShowEmptyAlbum(bool showAlert) {
     ReportReady();
     if (collectionView && collectionView->noCollectionObject) collectionView->noCollectionObject->SetActive(true);
     if (showAlert)
-        AlbumDialogs::Timeout([self = engine::Ref(this)] {
+        ShowTimeoutAlert([self = engine::Ref(this)] {
             if (!self) return;
             Spinner::Current().StartOnTop();
             self->LoadAlbums();

@@ -1,9 +1,9 @@
 #include "src/collection/groups/CollectionCell.h"
 
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/CardPanels.h"
 #include "src/collection/groups/CollectionGroupView.h"
 #include "src/core/GameServices.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
@@ -63,7 +63,7 @@ void CollectionCell::CallAPI() {
                 return;
             }
             if (isTimeout)
-                AlbumDialogs::Timeout([self] {
+                ShowTimeoutAlert([self] {
                     if (self) self->CallAPI();
                 });
         });

@@ -8,6 +8,7 @@
 #include "src/collection/groups/GroupProgress.h"
 #include "src/core/GameServices.h"
 #include "src/core/mediacache/HubCollectionCache.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/services/CollectionCache.h"
 #include "src/core/services/Spinner.h"
 #include "src/model/FilterBody.h"
@@ -179,7 +180,7 @@ void CollectionGroupCell::OpenGroup() {
                                      Spinner::Current().Stop();
                                      if (success) return self->CallAllUserAPI(std::move(need));
                                      if (isTimeout)
-                                         AlbumDialogs::Timeout([self] {
+                                         ShowTimeoutAlert([self] {
                                              if (!self) return;
                                              Spinner::Current().StartOnTop();
                                              self->OpenGroup();
@@ -202,7 +203,7 @@ void CollectionGroupCell::CallAllUserAPI(std::vector<MetaCards> needCards) {
                                  if (!self) return;
                                  if (success) return self->OpenCardPanel(needCards, owned);
                                  if (isTimeout)
-                                     AlbumDialogs::Timeout([self, needCards] {
+                                     ShowTimeoutAlert([self, needCards] {
                                          if (self) self->CallAllUserAPI(needCards);
                                      });
                              });

@@ -3,12 +3,12 @@
 #include "src/collection/lists/BookmarkView.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/lists/AllCardsYearsScroll.h"
 #include "src/collection/lists/CardListRules.h"
 #include "src/collection/CardPanels.h"
 #include "src/collection/filter/CommonFilterAndSort.h"
 #include "src/core/GameServices.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/services/Spinner.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
@@ -60,7 +60,7 @@ void BookmarkView::CallAPI() {
 void BookmarkView::OnPage(bool success, std::vector<Card> rows, bool isTimeout) {
     Spinner::Current().Stop();
     if (!success) {
-        if (isTimeout) AlbumDialogs::Timeout([self = engine::Ref(this)] { if (self) self->CallAPI(); });
+        if (isTimeout) ShowTimeoutAlert([self = engine::Ref(this)] { if (self) self->CallAPI(); });
         return;
     }
     if (pageNo == 0) totalItems.clear();

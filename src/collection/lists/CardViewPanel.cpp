@@ -1,7 +1,6 @@
 #include "src/collection/lists/CardViewPanel.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/album/AlbumView.h"
 #include "src/collection/lists/BookmarkView.h"
 #include "src/collection/CardPanels.h"
@@ -11,6 +10,7 @@
 #include "src/collection/lists/SmallHaveCardView.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
@@ -116,7 +116,7 @@ void CardViewPanel::LoadWishList() {
 void CardViewPanel::OnWishList(bool success, std::vector<Card> wishes, bool isTimeout) {
     Spinner::Current().Stop();
     if (!success) {
-        if (isTimeout) AlbumDialogs::Timeout([self = engine::Ref(this)] { if (self) self->LoadWishList(); });
+        if (isTimeout) ShowTimeoutAlert([self = engine::Ref(this)] { if (self) self->LoadWishList(); });
         return;
     }
     wishCards = std::move(wishes);

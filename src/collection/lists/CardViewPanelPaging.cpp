@@ -3,10 +3,10 @@
 #include "src/collection/lists/CardViewPanel.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/CardPanels.h"
 #include "src/collection/lists/GridExample.h"
 #include "src/core/GameServices.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/services/Spinner.h"
 #include "src/model/FilterBody.h"
 #include "src/net/APIHandler.h"
@@ -147,7 +147,7 @@ void CardViewPanel::FailedPage(GridExample& grid, bool isTimeout, void (CardView
                                bool forAll) {
     EndFetch(grid);
     if (!isTimeout) return;
-    AlbumDialogs::Timeout([self = engine::Ref(this), gridRef = engine::Ref(&grid), retry, forAll] {
+    ShowTimeoutAlert([self = engine::Ref(this), gridRef = engine::Ref(&grid), retry, forAll] {
         if (!self || !gridRef) return;
         gridRef->isFetching = true;
         (self.get()->*retry)(*gridRef, forAll);
@@ -165,7 +165,7 @@ void CardViewPanel::RefreshData() {
                                          if (!self) return;
                                          Spinner::Current().Stop();
                                          if (success) return self->CallAllUserAPI(rows);
-                                         if (isTimeout) AlbumDialogs::Timeout([self] { if (self) self->RefreshData(); });
+                                         if (isTimeout) ShowTimeoutAlert([self] { if (self) self->RefreshData(); });
                                      });
                                  });
 }
@@ -183,7 +183,7 @@ void CardViewPanel::CallAllUserAPI(const std::vector<MetaCards>& catalogue) {
                                      Spinner::Current().Stop();
                                      if (!success) {
                                          if (isTimeout)
-                                             AlbumDialogs::Timeout([self, catalogue] { if (self) self->CallAllUserAPI(catalogue); });
+                                             ShowTimeoutAlert([self, catalogue] { if (self) self->CallAllUserAPI(catalogue); });
                                          return;
                                      }
                                      self->need.clear();

@@ -1,11 +1,11 @@
 #include "src/collection/lists/SmallCardView.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/CardPanels.h"
 #include "src/collection/lists/CardViewPanel.h"
 #include "src/collection/lists/GridExample.h"
 #include "src/core/GameServices.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/services/CardMarkEvents.h"
 #include "src/core/services/Spinner.h"
 #include "src/model/FilterBody.h"
@@ -82,7 +82,7 @@ void SmallCardView::DelayedSearch() {
                                          Spinner::Current().Stop();
                                          if (asked != self->keyword) return;  // an older search
                                          if (!success) {
-                                             if (isTimeout) AlbumDialogs::Timeout([self] { if (self) self->DelayedSearch(); });
+                                             if (isTimeout) ShowTimeoutAlert([self] { if (self) self->DelayedSearch(); });
                                              return;
                                          }
                                          std::vector<Card> cards;
@@ -126,7 +126,7 @@ void SmallCardView::SearchOwned(const std::string& asked) {
                                  MainThreadQueue::Enqueue([=]() mutable {
                                      if (!self || asked != self->keyword) return;
                                      if (success) return self->OnOwnedSearch(asked, std::move(rows));
-                                     if (isTimeout) AlbumDialogs::Timeout([self] { if (self) self->DelayedSearch(); });
+                                     if (isTimeout) ShowTimeoutAlert([self] { if (self) self->DelayedSearch(); });
                                  });
                              });
 }

@@ -1,12 +1,12 @@
 #include "src/collection/lists/SmallHaveCardView.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/CardPanels.h"
 #include "src/collection/lists/CardViewPanel.h"
 #include "src/collection/filter/CommonFilterAndSort.h"
 #include "src/collection/lists/GridExample.h"
 #include "src/core/GameServices.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/services/CardMarkEvents.h"
 #include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
@@ -102,7 +102,7 @@ void SmallHaveCardView::Search() {
                                      if (!self) return;
                                      Spinner::Current().Stop();
                                      if (!success) {
-                                         if (isTimeout) AlbumDialogs::Timeout([self] { if (self) self->Search(); });
+                                         if (isTimeout) ShowTimeoutAlert([self] { if (self) self->Search(); });
                                          return;
                                      }
                                      CardListRules::MarkOwned(rows);

@@ -1,10 +1,10 @@
 #include "src/collection/lists/StarredPanel.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/CardPanels.h"
 #include "src/collection/lists/StarredCardsTableView.h"
 #include "src/core/GameServices.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/core/cards/CardsAPI.h"
@@ -51,7 +51,7 @@ void StarredPanel::WishListAPI() {
             if (!self) return;
             Spinner::Current().Stop();
             if (!success) {
-                if (isTimeout) AlbumDialogs::Timeout([self] { if (self) self->WishListAPI(); });
+                if (isTimeout) ShowTimeoutAlert([self] { if (self) self->WishListAPI(); });
                 return;
             }
             for (Card& row : rows) row.wishIt = true;
@@ -73,7 +73,7 @@ void StarredPanel::KeepsafeAPI() {
             if (!self) return;
             Spinner::Current().Stop();
             if (!success) {
-                if (isTimeout) AlbumDialogs::Timeout([self] { if (self) self->KeepsafeAPI(); });
+                if (isTimeout) ShowTimeoutAlert([self] { if (self) self->KeepsafeAPI(); });
                 return;
             }
             for (Card& row : rows) row.haveIt = true;
