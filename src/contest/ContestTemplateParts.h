@@ -16,7 +16,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <string>
 
@@ -76,18 +75,7 @@ inline engine::Text& LeftLabel(engine::TemplateBuilder& b, engine::GameObject& p
     return label;
 }
 
-// A scroll list's content stacking its rows, growing with them.
-inline engine::GameObject& Column(engine::GameObject& content, float spacing) {
-    auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-    column.SetSpacing(spacing);
-    column.SetChildControl(true, false);
-    column.SetChildForceExpand(true, false);
-    content.AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::Unconstrained,
-                                                           engine::ContentSizeFitter::FitMode::PreferredSize);
-    return content;
-}
-
-// The same as a grid of cells of size, columns wide.
+// A scroll list's content as a grid of cells of size, columns wide, growing with them.
 inline engine::GameObject& Grid(engine::GameObject& content, engine::Vector2 cell, int columns) {
     auto& grid = content.AddComponent<engine::GridLayoutGroup>();
     grid.SetCellSize(cell);
