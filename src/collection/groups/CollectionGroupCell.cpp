@@ -49,6 +49,8 @@ AlbumView* CollectionGroupCell::Album() const {
     return parent ? parent->GetComponentInParent<AlbumView>() : nullptr;
 }
 
+// Exactly 1, as the start-up route reads it (GameServices::OnboardingFinished() takes any value
+// but 0).
 bool CollectionGroupCell::OnboardingDone() const {
     const UserDetailsResponseModel* user = GameServices::Current().user();
     return user && user->on_boarding_v2 == 1;
