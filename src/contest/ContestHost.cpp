@@ -2,10 +2,8 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
-#include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/services/PopUps.h"
@@ -18,13 +16,7 @@
 
 namespace game::ContestHost {
 
-engine::GameObject* TopCanvas() {
-    UIManager* ui = UIManager::Instance();
-    NavigationController* navigation = ui ? ui->UINatigationController() : nullptr;
-    if (navigation && navigation->topCanvasTrans) return navigation->topCanvasTrans.get();
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    return scene ? scene->topCanvas.get() : nullptr;
-}
+engine::GameObject* TopCanvas() { return PopUps::Current().TopCanvas(); }
 
 void StartSpinner() {
     if (engine::GameObject* parent = TopCanvas(); parent) Spinner::Current().Start(*parent);

@@ -26,12 +26,7 @@ NavigationController* Navigation() {
 
 }  // namespace
 
-engine::GameObject* TopCanvas() {
-    NavigationController* navigation = Navigation();
-    if (navigation && navigation->topCanvasTrans) return navigation->topCanvasTrans.get();
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    return scene ? scene->topCanvas.get() : nullptr;
-}
+engine::GameObject* TopCanvas() { return PopUps::Current().TopCanvas(); }
 
 engine::GameObject* AlertCanvas() {
     NavigationController* navigation = Navigation();

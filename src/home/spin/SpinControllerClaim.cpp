@@ -12,8 +12,6 @@
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/NavigationController.h"
-#include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/home/spin/SpinWheelPanel.h"
 #include "src/home/spin/SpinwheelPackAndCardsRewards.h"
@@ -39,13 +37,7 @@ void AddScore(CommonRewardType type, int value) {
 
 }  // namespace
 
-engine::GameObject* SpinController::TopCanvas() {
-    UIManager* ui = UIManager::Instance();
-    NavigationController* navigation = ui ? ui->UINatigationController() : nullptr;
-    if (navigation && navigation->topCanvasTrans) return navigation->topCanvasTrans.get();
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    return scene ? scene->topCanvas.get() : nullptr;
-}
+engine::GameObject* SpinController::TopCanvas() { return PopUps::Current().TopCanvas(); }
 
 void SpinController::ShowTimeoutAlert(std::function<void()> retry) {
     AlertViewController* alerts = PopUps::Current().Alerts();
