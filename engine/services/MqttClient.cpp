@@ -45,7 +45,6 @@ bool MqttClient::Open(const Login& login, const std::string& host, int port, boo
     InitMqttLibraryOnce();
     _client = mosquitto_new(login.clientId.c_str(), true, this);
     if (!_client) return false;
-    ++g_clientsOpen;
     _maxPayload = login.maxPayload;
     if (login.mqtt5) mosquitto_int_option(_client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
     const bool willSet = login.willTopic.empty() ||
@@ -62,10 +61,24 @@ bool MqttClient::Open(const Login& login, const std::string& host, int port, boo
     mosquitto_disconnect_callback_set(_client, &MqttClient::OnDisconnect);
     mosquitto_message_callback_set(_client, &MqttClient::OnMessage);
     connecting = mosquitto_connect_async(_client, host.c_str(), port, KEEPALIVE_SECONDS) == MOSQ_ERR_SUCCESS;
+    SetLive(connecting);
     return true;
 }
 
-bool MqttClient::LoopOnce() { return mosquitto_loop(_client, 0, 1) == MOSQ_ERR_SUCCESS; }
+bool MqttClient::LoopOnce() {
+    const bool serviced = mosquitto_loop(_client, 0, 1) == MOSQ_ERR_SUCCESS;
+    if (!serviced) SetLive(false);
+    return serviced;
+}
+
+void MqttClient::SetLive(bool live) {
+    if (live == _live) return;
+    _live = live;
+    if (live)
+        ++g_clientsOpen;
+    else
+        --g_clientsOpen;
+}
 
 void MqttClient::Flush() {
     for (int i = 0; i < LOOPS_PER_SERVICE && _client && mosquitto_want_write(_client); ++i) mosquitto_loop(_client, 0, 1);
@@ -95,14 +108,22 @@ void MqttClient::Disconnect() {
 
 void MqttClient::Release() {
     if (!_client) return;
+    SetLive(false);
     mosquitto_destroy(_client);
     _client = nullptr;
-    --g_clientsOpen;
 }
 
-void MqttClient::OnConnect(mosquitto*, void* self, int code) { static_cast<MqttClient*>(self)->_listener.OnMqttConnect(code); }
+void MqttClient::OnConnect(mosquitto*, void* self, int code) {
+    auto& client = *static_cast<MqttClient*>(self);
+    if (code != 0) client.SetLive(false);
+    client._listener.OnMqttConnect(code);
+}
 
-void MqttClient::OnDisconnect(mosquitto*, void* self, int code) { static_cast<MqttClient*>(self)->_listener.OnMqttDisconnect(code); }
+void MqttClient::OnDisconnect(mosquitto*, void* self, int code) {
+    auto& client = *static_cast<MqttClient*>(self);
+    client.SetLive(false);
+    client._listener.OnMqttDisconnect(code);
+}
 
 void MqttClient::OnMessage(mosquitto*, void* self, const mosquitto_message* message) {
     auto& client = *static_cast<MqttClient*>(self);

@@ -70,8 +70,9 @@ public:
     // Destroys the client; never from inside Loop's callbacks.
     void Release();
 
-    // Clients of the process that hold a broker connection or are making one. The broker is a
-    // real-time peer: a headless frame loop paces itself to the clock while any is open.
+    // Clients of the process that hold a broker connection or are making one (a refused or lost
+    // connection no longer counts). The broker is a real-time peer: a headless frame loop paces
+    // itself to the clock while any is open.
     static int ClientsOpen();
 
 private:
@@ -79,10 +80,13 @@ private:
     static void OnDisconnect(mosquitto* client, void* self, int code);
     static void OnMessage(mosquitto* client, void* self, const mosquitto_message* message);
     bool LoopOnce();
+    // Counts the client among the open ones from a started connection until it is lost.
+    void SetLive(bool live);
 
     MqttClientListener& _listener;
     mosquitto* _client = nullptr;
     std::size_t _maxPayload = 0;
+    bool _live = false;
 };
 
 // "host:port" split; false when it is not one (no host, a port outside 1..65535).

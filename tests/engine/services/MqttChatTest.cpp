@@ -2,6 +2,7 @@
 #include "engine/services/RecordingChatListener.h"
 
 #include "engine/services/MqttChat.h"
+#include "engine/services/MqttClient.h"
 
 #include <gtest/gtest.h>
 #include <mosquitto.h>
@@ -205,18 +206,27 @@ TEST_F(MqttChatTest, TheBrokerRefusesOversizedPayloads) {
     EXPECT_EQ(bob.listener.events, (std::vector<std::string>{"connected", "channel zarvoGroup 666 small"}));
 }
 
+// A connection counts as open (a headless frame loop then keeps to the clock) only while it is
+// up or being made: a lost or refused one no longer holds the loop to real time.
 TEST_F(MqttChatTest, ALostBrokerIsReportedOnceAndAReconnectWorksWhenItIsBack) {
+    const int openBefore = MqttClient::ClientsOpen();
     Client& ann = Connect("101");
+    EXPECT_EQ(MqttClient::ClientsOpen(), openBefore + 1);
     broker.Stop();
     ASSERT_TRUE(ServiceUntil([&] { return Has(ann, "disconnected"); }));
+    EXPECT_EQ(MqttClient::ClientsOpen(), openBefore);
 
     ann.chat->Connect(Options(broker.Address(), APP, "101"));
     ASSERT_TRUE(ServiceUntil([&] { return ann.listener.events.size() >= 3; }));
     EXPECT_EQ(ann.listener.events, (std::vector<std::string>{"connected", "disconnected", "disconnected"}));
+    EXPECT_EQ(MqttClient::ClientsOpen(), openBefore);
 
     ASSERT_TRUE(broker.Start().empty());
     ann.chat->Connect(Options(broker.Address(), APP, "101"));
     EXPECT_TRUE(ServiceUntil([&] { return ann.chat->GetState() == ChatService::State::Connected; }));
+    EXPECT_EQ(MqttClient::ClientsOpen(), openBefore + 1);
+    clients.clear();
+    EXPECT_EQ(MqttClient::ClientsOpen(), openBefore);
 }
 
 // Names that would change the topic, and settings that are missing, never reach the broker.
