@@ -12,16 +12,16 @@ struct CollectionTemplates {
     static constexpr char CARDS_INFO[] = "Prefabs/Album/CardsInfoPanel";
 };
 
-// The store's: the owned packs over the album, and the VIP pop-up.
+// The store's: the owned packs over the album, the VIP pop-up, and the VIP page (with the VIP
+// timer) of the home's banner strip.
 struct StoreTemplates {
     static constexpr char INVENTORY[] = "Prefabs/Album/InventoryPanel";
     static constexpr char VIP_POP_UP[] = "Prefabs/DailyBonus/VIPPopUp";
+    static constexpr char VIP_ITEM[] = "Prefabs/Home/VipItem";
 };
 
-// The home's: the VIP banner item, which the store's banners show too, and the level pop-up
-// the top bar opens.
+// The home's: the level pop-up the top bar opens.
 struct HomeTemplates {
-    static constexpr char VIP_ITEM[] = "Prefabs/Home/VipItem";
     static constexpr char LEVEL_INFO[] = "Prefabs/Common/LevelInfoPopUp";
 };
 

@@ -18,7 +18,7 @@ class AdsInfinitePageScroll;
 // order, after the VIP item while the user is VIP, paging by themselves.
 class HomeBannersView : public engine::Behaviour {
 public:
-    static constexpr const char* VIP_ITEM_PATH = HomeTemplates::VIP_ITEM;
+    static constexpr const char* VIP_ITEM_PATH = StoreTemplates::VIP_ITEM;
     static constexpr float PAGE_PITCH = 1536;
 
     void OnEnableBannerScroll();

@@ -7,6 +7,7 @@
 #include "src/store/coins/StoreCoinsScrollView.h"
 #include "src/store/cells/StoreGrids.h"
 #include "src/store/packs/StorePackScrollView.h"
+#include "src/store/vip/VIPBannerItemTemplate.h"
 #include "src/store/vip/VipAlertView.h"
 #include "src/ui/Icons.h"
 #include "src/ui/ThemeStyles.h"
@@ -139,6 +140,7 @@ void RegisterStorePopUpTemplates() {
     engine::Resources::RegisterTemplate("Prefabs/Store/CoinsPopUpPanel", BuildCoinsPopUp);
     engine::Resources::RegisterTemplate(StoreTemplates::VIP_POP_UP, BuildVIPPopUp);
     VipAlertView::RegisterTemplate();
+    RegisterVIPBannerItemTemplate();
 }
 
 }  // namespace game

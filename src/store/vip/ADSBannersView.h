@@ -13,7 +13,7 @@ namespace game {
 // The home screen's promotion banners; while VIP runs, the VIP item heads them.
 class ADSBannersView : public engine::Behaviour {
 public:
-    static constexpr const char* VIP_ITEM_PATH = HomeTemplates::VIP_ITEM;
+    static constexpr const char* VIP_ITEM_PATH = StoreTemplates::VIP_ITEM;
 
     void EnableVIPItem();
 

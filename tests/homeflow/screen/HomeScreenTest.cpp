@@ -12,6 +12,8 @@
 #include "src/home/screen/LevelInfoView.h"
 #include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
+#include "src/core/seams/VipStatus.h"
+#include "src/base/FeatureRegistry.h"
 
 #include "engine/device/Preferences.h"
 
@@ -234,6 +236,28 @@ TEST_F(HomeScreenTest, WithoutADealTheBannersArePagedInTheServersOrder) {
     harness.StepFrames(3);
     EXPECT_EQ(visits.storeDriven, "BannerAd");
     EXPECT_EQ(RequestedScene(), SceneType::StoreScene);
+}
+
+// A VIP user's strip starts with the VIP page, its timer counting down, and the banners after it.
+TEST_F(HomeScreenTest, AVIPUsersBannersStartWithTheVIPPageAndItsTimeLeft) {
+    Reply(engine::HttpMethod::Get, "http://test/banners?type=ads", Envelope(R"([{"_id":"b1","link_to":"pack"}])"));
+    StartAtHome();
+    VipStatus* vip = Offered<VipStatus>();
+    ASSERT_TRUE(vip);
+    vip->StartVIP(RemainingTime{0, 1, 30, 0});
+    harness.StepSeconds(6);  // the banners start at the helmet step, 5.4 s in
+    HomeView* home = Home();
+    ASSERT_TRUE(home && home->bannerAdsPanel);
+    auto* strip = home->bannerAdsPanel->GetComponent<HomeBannersView>();
+    ASSERT_TRUE(strip && strip->content);
+    ASSERT_EQ(strip->content->childCount(), 2);
+    engine::GameObject& vipPage = strip->content->GetChild(0);
+    EXPECT_EQ(vipPage.name(), "VipItem");
+    EXPECT_TRUE(vipPage.activeInHierarchy());
+    engine::GameObject* timer = vipPage.FindChild("Background/TimerText");
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->GetComponent<engine::Text>()->text().substr(0, 4), "01:2");  // 1 h 30 min, minus the seconds since
+    EXPECT_EQ(strip->content->GetChild(1).transform().localPosition().x, 1536);
 }
 
 TEST_F(HomeScreenTest, ADealThatPassesItsGateShowsItsTileAtTheEndStepAndNoBanners) {
