@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Times a fresh configure and build of both build types and one run of every test, so that a
-# change to the build can be compared. Builds into build-bench-* (removed first); no compiler
+# Times the README's test command from a fresh build folder (setup, a sanitizer configure and
+# build, one run of every test) and a fresh Release build, so that a change to the build can be
+# compared. Builds into build-bench-* (removed first); no compiler
 # cache is used. Usage: scripts/bench-build.sh [test|run|both] (default both).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,10 +24,13 @@ seconds_of() {
 }
 
 if [ "$WHAT" = test ] || [ "$WHAT" = both ]; then
+  # The README's test command on a fresh build folder, setup included, then its parts.
   rm -rf build-bench-test
+  start=$SECONDS
+  setup=$(seconds_of bash scripts/setup.sh)
   build=$(seconds_of bash -c 'cmake -S . -B build-bench-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHUDDLE_SANITIZE=ON -DHUDDLE_BENCH=OFF && cmake --build build-bench-test -j"$(nproc)"')
-  tests=$(seconds_of bash -c 'cd build-bench-test && ASAN_OPTIONS=detect_leaks=1 ctest -j"$(nproc)" --timeout 600')
-  echo "bench-build: sanitizer build ${build}, tests ${tests} ($(nproc) cores)"
+  tests=$(seconds_of bash -c 'cd build-bench-test && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -j"$(nproc)" --timeout 600')
+  echo "bench-build: scripts/test.sh from fresh $((SECONDS - start)) s: setup ${setup}, sanitizer build ${build}, tests ${tests} ($(nproc) cores)"
 fi
 if [ "$WHAT" = run ] || [ "$WHAT" = both ]; then
   rm -rf build-bench-run

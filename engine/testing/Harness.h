@@ -33,7 +33,7 @@ public:
     void StepFrames(int frames = 1);
     void StepSeconds(double seconds);
     // Steps until the predicate holds or the time runs out; true when it held.
-    bool StepUntil(const std::function<bool()>& predicate, double seconds);
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& predicate, double seconds);
     double Now() const { return _world->clock().time; }
 
     // An active object by path from its scene root ("Canvas/Panel/TitleText"); a step may name

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "TestPaths.h"
+#include "common/ShippedSettings.h"
+#include "common/ReadAll.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -41,16 +43,15 @@ protected:
         }
         command += " > " + (dir / "out").string() + " 2>&1";
         const int raw = std::system(command.c_str());
-        std::ifstream in(dir / "out");
         Outcome outcome;
         outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        outcome.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        outcome.output = testing_support::ReadAll(dir / "out");
         return outcome;
     }
 
     const fs::path binary = fs::path(HUDDLE_BINARY_DIR) / "app" / "huddle";
     const fs::path dir = fs::temp_directory_path() / ("app-launch-" + std::to_string(::getpid()));
-    const fs::path config = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path() / "config" / "app.json";
+    const fs::path config = testing_support::ShippedSettingsFile();
 };
 
 }  // namespace app_testing

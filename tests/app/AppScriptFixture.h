@@ -1,6 +1,8 @@
 #pragma once
 
 #include "TestPaths.h"
+#include "common/ReadAll.h"
+#include "common/ShippedSettings.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
 
@@ -12,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,7 @@ namespace fs = std::filesystem;
 
 inline const fs::path SOURCE_ROOT = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path();
 
-inline std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadAll;
 
 // The trace's entries of one kind, in order.
 inline std::vector<nlohmann::json> Traced(const fs::path& trace, const std::string& kind) {
@@ -69,8 +65,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         base = "http://127.0.0.1:" + std::to_string(server.Port());
-        std::ofstream(dir / "app.json") << std::regex_replace(ReadAll(SOURCE_ROOT / "config" / "app.json"),
-                                                              std::regex(R"(http://127\.0\.0\.1:[0-9]+)"), base);
+        testing_support::WriteShippedSettingsAt(dir / "app.json", base);
     }
     void TearDown() override {
         server.Stop();

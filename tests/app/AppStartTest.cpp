@@ -1,4 +1,5 @@
 #include "TestPaths.h"
+#include "common/ShippedSettings.h"
 #include "core/navigation/PlainScenes.h"
 #include "engine/device/ScratchFolder.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -9,6 +10,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/ScriptRunner.h"
 #include "engine/log/Trace.h"
+#include "common/ReadAll.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -74,15 +76,14 @@ TEST(AppStartTest, HeadlessBinaryRunsTheIntroScene) {
     if (!fs::exists(binary)) GTEST_SKIP() << "the app is not built: " << binary;
     engine::testing::ScratchFolder scratch;
     const fs::path dir = scratch.path();
-    const fs::path config = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path() / "config" / "app.json";
+    const fs::path config = testing_support::ShippedSettingsFile();
     const std::string command = binary.string() + " --headless --seconds 1 --config " + config.string() +
                                 " --data-dir " + (dir / "data").string() +
                                 " --cache-dir " + (dir / "cache").string() + " --script " + (dir / "script").string() +
                                 " > " + (dir / "out").string() + " 2>&1";
     std::ofstream(dir / "script") << "waitfor HUDDLE 1\ndump\n";
     const int status = std::system(command.c_str());
-    std::ifstream in(dir / "out");
-    const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string output = testing_support::ReadAll(dir / "out");
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Canvas/Intro/TitleText"), std::string::npos) << output;
 }

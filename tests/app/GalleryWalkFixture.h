@@ -2,6 +2,7 @@
 
 #include "TestPaths.h"
 #include "common/SampleDevServer.h"
+#include "common/ShippedSettings.h"
 #include "engine/device/ScratchFolder.h"
 #include "src/base/AppConfig.h"
 #include "src/base/MainThreadQueue.h"
@@ -52,9 +53,7 @@ protected:
         auto server = testing_support::StartSampleDevServer(started);
         ASSERT_TRUE(started);
         ScratchFolder scratch;
-        const std::string settings = std::regex_replace(ScratchFolder::Read((sourceRoot / "config" / "app.json").string()),
-                                                        std::regex(R"(http://127\.0\.0\.1:[0-9]+)"),
-                                                        testing_support::LoopbackBase(*server));
+        const std::string settings = testing_support::ShippedSettingsAt(testing_support::LoopbackBase(*server));
         auto loaded = game::AppConfig::LoadFromFile(scratch.Write("app.json", settings));
         ASSERT_TRUE(loaded.config) << loaded.error;
         game::AppConfig::SetInstance(std::move(loaded.config));

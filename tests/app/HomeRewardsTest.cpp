@@ -1,30 +1,14 @@
-#include "TestPaths.h"
-#include "devserver/DevServer.h"
-#include "devserver/Endpoints.h"
+#include "app/AppScriptFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path SOURCE_ROOT = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path();
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using app_testing::ReadAll;
 
 // The text that the script's last dump shows for an object path, or "" without one.
 std::string DumpedText(const std::string& out, const std::string& path) {
@@ -43,31 +27,8 @@ std::string DumpedText(const std::string& out, const std::string& path) {
 
 // The built app, headless, against the devserver: a user past the tour claims the streak day
 // that pops up and the daily coins, and the top bar's coins follow the server's account.
-class HomeRewardsTest : public ::testing::Test {
+class HomeRewardsTest : public app_testing::AppScriptTest {
 protected:
-    void SetUp() override {
-        if (!fs::exists(binary)) GTEST_SKIP() << "the app is not built: " << binary;
-        devserver::InstallEndpoints(server);
-        std::string error;
-        ASSERT_TRUE(server.Start(error)) << error;
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        const std::string base = "http://127.0.0.1:" + std::to_string(server.Port());
-        std::ofstream(dir / "app.json") << std::regex_replace(ReadAll(SOURCE_ROOT / "config" / "app.json"),
-                                                              std::regex(R"(http://127\.0\.0\.1:[0-9]+)"), base);
-    }
-    void TearDown() override {
-        server.Stop();
-        fs::remove_all(dir);
-    }
-    // Runs the script with the folders kept from run to run; the exit status.
-    int Run(const std::string& script) {
-        std::ofstream(dir / "script") << script;
-        const std::string command = binary.string() + " --headless --seconds 60 --config " + (dir / "app.json").string() +
-                                    " --data-dir " + (dir / "data").string() + " --cache-dir " + (dir / "cache").string() +
-                                    " --script " + (dir / "script").string() + " > " + (dir / "out").string() + " 2>&1";
-        return std::system(command.c_str());
-    }
     // The account the app signed in with has finished the tour and has a name.
     int FinishTourOnServer() {
         int coins = -1;
@@ -91,10 +52,6 @@ protected:
         });
         return coins;
     }
-
-    const fs::path binary = fs::path(HUDDLE_BINARY_DIR) / "app" / "huddle";
-    const fs::path dir = fs::temp_directory_path() / ("home-rewards-" + std::to_string(::getpid()));
-    devserver::DevServer server{{0, SOURCE_ROOT / "devserver" / "data", std::nullopt}};
 };
 
 TEST_F(HomeRewardsTest, TheStreakDayAndTheDailyCoinsMoveTheCoinsCounter) {

@@ -56,27 +56,9 @@ std::string ZeroBomb(int entries, int megabytes) {
 
 // A team logo, then `entries` one-byte files.
 std::string ManyEntries(int entries) {
-    std::vector<char> buffer(static_cast<std::size_t>(entries) * 160 + (1 << 16));
-    std::size_t used = 0;
-    archive* zip = archive_write_new();
-    archive_write_set_format_zip(zip);
-    archive_write_set_options(zip, "zip:compression=store");
-    archive_write_open_memory(zip, buffer.data(), buffer.size(), &used);
-    for (int i = 0; i <= entries; ++i) {
-        const std::string name = i == 0 ? "T1_logo.png" : "e" + std::to_string(i) + ".png";
-        const std::string content = i == 0 ? "logo" : "x";
-        archive_entry* entry = archive_entry_new();
-        archive_entry_set_pathname(entry, name.c_str());
-        archive_entry_set_filetype(entry, AE_IFREG);
-        archive_entry_set_perm(entry, 0644);
-        archive_entry_set_size(entry, static_cast<la_int64_t>(content.size()));
-        archive_write_header(zip, entry);
-        archive_write_data(zip, content.data(), content.size());
-        archive_entry_free(entry);
-    }
-    archive_write_close(zip);
-    archive_write_free(zip);
-    return std::string(buffer.data(), used);
+    std::vector<std::pair<std::string, std::string>> files{{"T1_logo.png", "logo"}};
+    for (int i = 1; i <= entries; ++i) files.emplace_back("e" + std::to_string(i) + ".png", "x");
+    return MakeZip(files, {.bufferBytes = static_cast<std::size_t>(entries) * 160 + (1 << 16), .stored = true});
 }
 
 // Every file below a folder, as paths relative to it.

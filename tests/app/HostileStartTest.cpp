@@ -1,4 +1,6 @@
 #include "TestPaths.h"
+#include "common/ReadAll.h"
+#include "common/ShippedSettings.h"
 #include "src/base/AppConfig.h"
 #include "src/base/FileEncryptor.h"
 #include "src/base/JsonRecord.h"
@@ -17,8 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
-#include <sstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,14 +31,9 @@ using nlohmann::ordered_json;
 const fs::path HOSTILE_START_SOURCE_ROOT = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path();
 const fs::path BINARY = fs::path(HUDDLE_BINARY_DIR) / "app" / "huddle";
 
-std::string HostileStartReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadAll;
 
-ordered_json ShippedSettings() { return ordered_json::parse(HostileStartReadAll(HOSTILE_START_SOURCE_ROOT / "config" / "app.json")); }
+ordered_json ShippedSettings() { return ordered_json::parse(ReadAll(testing_support::ShippedSettingsFile())); }
 
 std::vector<ordered_json> Traced(const fs::path& trace, const std::string& kind) {
     std::vector<ordered_json> entries;
@@ -67,7 +62,7 @@ protected:
     }
     std::vector<fs::path> Keepers() const { return {dir / "outside.txt", dir / "data" / "keep.txt", dir / "cache" / "keep.txt"}; }
     void ExpectKeepersSurvive() const {
-        for (const fs::path& file : Keepers()) EXPECT_EQ(HostileStartReadAll(file), "keep") << file;
+        for (const fs::path& file : Keepers()) EXPECT_EQ(ReadAll(file), "keep") << file;
     }
 
     // Serves the devserver, with `first` answering ahead of its own endpoints.
@@ -83,10 +78,7 @@ protected:
 
     // The shipped settings pointed at the server, then changed: a null value removes the key.
     void WriteSettings(const std::map<std::string, ordered_json>& changes = {}) {
-        ordered_json settings = ShippedSettings();
-        for (auto& [key, value] : settings.items())
-            if (value.is_string() && value.get<std::string>().starts_with("http://127.0.0.1:8765"))
-                value = std::regex_replace(value.get<std::string>(), std::regex(R"(http://127\.0\.0\.1:8765)"), Base());
+        ordered_json settings = ordered_json::parse(testing_support::ShippedSettingsAt(Base()));
         for (const auto& [key, value] : changes) {
             if (value.is_null())
                 settings.erase(key);
@@ -118,7 +110,7 @@ protected:
                                     (dir / "cache").string() + " --trace " + (dir / "trace").string() + " " + extra +
                                     " > " + (dir / "out").string() + " 2>&1";
         const int status = std::system(command.c_str());
-        output = HostileStartReadAll(dir / "out");
+        output = ReadAll(dir / "out");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 

@@ -1,4 +1,6 @@
 #include "TestPaths.h"
+#include "common/ShippedSettings.h"
+#include "common/ReadAll.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +23,7 @@ TEST(RunLimitsTest, EndlessTimesAreRefusedAndTheTimeLimitBoundsTheScript) {
     if (!fs::exists(binary)) GTEST_SKIP() << "the app is not built: " << binary;
     const fs::path dir = fs::temp_directory_path() / ("run-limits-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    const fs::path config = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path() / "config" / "app.json";
+    const fs::path config = testing_support::ShippedSettingsFile();
     struct Case {
         std::string seconds;
         std::string script;  // none when empty
@@ -49,8 +51,7 @@ TEST(RunLimitsTest, EndlessTimesAreRefusedAndTheTimeLimitBoundsTheScript) {
         const auto start = std::chrono::steady_clock::now();
         const int status = std::system(command.c_str());
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::ifstream in(dir / "out");
-        const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string output = testing_support::ReadAll(dir / "out");
         ASSERT_TRUE(WIFEXITED(status)) << c.script;
         EXPECT_EQ(WEXITSTATUS(status), c.status) << c.seconds << " " << c.script << output;
         EXPECT_NE(output.find(c.said), std::string::npos) << output;

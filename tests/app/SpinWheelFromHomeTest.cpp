@@ -1,48 +1,25 @@
-#include "TestPaths.h"
-#include "devserver/DevServer.h"
-#include "devserver/Endpoints.h"
+#include "app/AppScriptFixture.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::ordered_json;
 
-const fs::path SPIN_WHEEL_FROM_HOME_SOURCE_ROOT = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path();
-
-std::string SpinWheelFromHomeReadAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using app_testing::ReadAll;
 
 // The built app, headless, against the devserver: a user who has finished the tour logs in,
 // opens the spin wheel from home, spins it and collects the reward.
-class SpinWheelFromHomeTest : public ::testing::Test {
+class SpinWheelFromHomeTest : public app_testing::AppScriptTest {
 protected:
     void SetUp() override {
-        if (!fs::exists(binary)) GTEST_SKIP() << "the app is not built: " << binary;
-        devserver::InstallEndpoints(server);
-        std::string error;
-        ASSERT_TRUE(server.Start(error)) << error;
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        base = "http://127.0.0.1:" + std::to_string(server.Port());
-        std::ofstream(dir / "app.json") << std::regex_replace(SpinWheelFromHomeReadAll(SPIN_WHEEL_FROM_HOME_SOURCE_ROOT / "config" / "app.json"),
-                                                              std::regex(R"(http://127\.0\.0\.1:[0-9]+)"), base);
+        AppScriptTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         // An account whose tour is done, as an earlier run would have left it.
         httplib::Client client(base);
         client.Post("/auth/register", R"({"email":"ace@example.com","password":"secret12"})", "application/json");
@@ -68,26 +45,11 @@ protected:
         });
         server.ClearRequests();
     }
-    void TearDown() override {
-        server.Stop();
-        fs::remove_all(dir);
-    }
-    int Run(const std::string& script) {
-        std::ofstream(dir / "script") << script;
-        const std::string command = binary.string() + " --headless --seconds 90 --config " + (dir / "app.json").string() +
-                                    " --data-dir " + (dir / "data").string() + " --cache-dir " + (dir / "cache").string() +
-                                    " --trace " + (dir / "trace").string() + " --script " + (dir / "script").string() + " > " + (dir / "out").string() + " 2>&1";
-        return std::system(command.c_str());
-    }
     // The traced sounds of one clip, as {"clip", "loop", "music"} entries.
-    std::vector<ordered_json> Sounds(const std::string& clip) const {
-        std::vector<ordered_json> sounds;
-        std::ifstream in(dir / "trace");
-        for (std::string line; std::getline(in, line);) {
-            const auto json = ordered_json::parse(line, nullptr, false);
-            if (json.is_object() && json.contains("sound") && json["sound"].value("clip", "").find(clip) != std::string::npos)
-                sounds.push_back(json["sound"]);
-        }
+    std::vector<nlohmann::json> Sounds(const std::string& clip) const {
+        std::vector<nlohmann::json> sounds;
+        for (const auto& sound : app_testing::Traced(dir / "trace", "sound"))
+            if (sound.value("clip", "").find(clip) != std::string::npos) sounds.push_back(sound);
         return sounds;
     }
     std::vector<ordered_json> Claims() const {
@@ -97,11 +59,6 @@ protected:
                 claims.push_back(ordered_json::parse(request.body, nullptr, false));
         return claims;
     }
-
-    const fs::path binary = fs::path(HUDDLE_BINARY_DIR) / "app" / "huddle";
-    const fs::path dir = fs::temp_directory_path() / ("spin-from-home-" + std::to_string(::getpid()));
-    devserver::DevServer server{{0, SPIN_WHEEL_FROM_HOME_SOURCE_ROOT / "devserver" / "data", std::nullopt}};
-    std::string base;
 };
 
 TEST_F(SpinWheelFromHomeTest, AUserOpensTheWheelFromHomeSpinsItAndCollectsTheReward) {
@@ -114,9 +71,10 @@ TEST_F(SpinWheelFromHomeTest, AUserOpensTheWheelFromHomeSpinsItAndCollectsTheRew
                   "waitfor TopCanvas/StreakRewardPopUp 20\nwait 1\n"  // the day's streak reward, a pack
                   "tap TopCanvas/StreakRewardPopUp/Panel/CloseButton\nwaitfor SKIP 10\ntap SKIP\nwait 3\n"
                   "tap \"SPIN WHEEL\"\nwaitfor SPIN 5\ntap SPIN\nwait 8\n"
-                  "waitfor COLLECT 5\ntap COLLECT\nwait 1\nwaitfor \"FREE SPINS IN\" 5\n"),
+                  "waitfor COLLECT 5\ntap COLLECT\nwait 1\nwaitfor \"FREE SPINS IN\" 5\n",
+                  90),
               0)
-        << SpinWheelFromHomeReadAll(dir / "out");
+        << ReadAll(dir / "out");
     const auto claims = Claims();
     ASSERT_EQ(claims.size(), 1u);
     const ordered_json& attributes = claims[0]["attributes"];
@@ -124,7 +82,7 @@ TEST_F(SpinWheelFromHomeTest, AUserOpensTheWheelFromHomeSpinsItAndCollectsTheRew
     EXPECT_TRUE(attributes["spin_wheel_id"] == "wheel-regular" || attributes["spin_wheel_id"] == "wheel-vip")
         << attributes.dump();
     const auto spinning = Sounds("spinning");
-    ASSERT_EQ(spinning.size(), 1u) << SpinWheelFromHomeReadAll(dir / "trace");
+    ASSERT_EQ(spinning.size(), 1u) << ReadAll(dir / "trace");
     EXPECT_EQ(spinning[0]["loop"], true);
 }
 

@@ -29,12 +29,6 @@ protected:
         Use(config);
         SignIn("hunter");  // a lock and a capture are the user's
     }
-    bool Until(const std::function<bool()>& done) {
-        return WaitFor([&] {
-            MainThreadQueue::Drain();
-            return done();
-        });
-    }
     CardHunterAPI hunter{&api};
 };
 

@@ -13,6 +13,7 @@
 #include "engine/device/ScratchFolder.h"
 #include "src/core/cards/CardsAPI.h"
 #include "src/collection/CollectionAPI.h"
+#include "common/DevServerApiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,43 +26,20 @@ namespace game::testing {
 namespace {
 
 // The paged card lists of the REST client on libcurl against the devserver on loopback.
-class CardListDevServerTest : public ::testing::Test {
+class CardListDevServerTest : public testing_support::DevServerApiTest {
 protected:
     CardListDevServerTest() {
         engine::DeviceFolders::SetPersistent(folder.File("data"));
-        server = testing_support::StartSampleDevServer(started);
-        const std::string base = testing_support::LoopbackBase(*server);
-        AppConfig::SetInstance(CollectionTestConfig([base](const char* service) -> std::string {
-            const std::string name = service;
-            if (name == "stage") return base + "/catalogue-service";
-            if (name == "meta") return base + "/card-meta-service";
-            if (name == "inventory") return base + "/user-inventory-service";
-            return base + "/inventory-service";
-        }));
-        api.Init();
+        Use(CollectionTestConfig(CollectionDevServerPaths(base)));
     }
-    ~CardListDevServerTest() override {
-        server->Stop();
-        MainThreadQueue::Clear();
-        AppConfig::SetInstance(std::nullopt);
-        engine::DeviceFolders::SetPersistent("");
-    }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
+    ~CardListDevServerTest() override { engine::DeviceFolders::SetPersistent(""); }
     std::vector<MetaCards> NeedPage(const std::string& cursor) {
         std::optional<std::vector<MetaCards>> page;
         CollectionAPI(&api).GetAllUserCardsWithMeta(CardBody{}, true, cursor, "0", [&](bool ok, std::vector<MetaCards> rows, std::string, bool) {
             EXPECT_TRUE(ok);
             page = std::move(rows);
         });
-        EXPECT_TRUE(StepUntil([&] { return page.has_value(); }));
+        EXPECT_TRUE(WaitFor([&] { return page.has_value(); }));
         return page.value_or(std::vector<MetaCards>{});
     }
     std::vector<Card> VaultPage(int page, const std::string& keyword) {
@@ -70,15 +48,11 @@ protected:
             EXPECT_TRUE(ok);
             rows = std::move(cards);
         });
-        EXPECT_TRUE(StepUntil([&] { return rows.has_value(); }));
+        EXPECT_TRUE(WaitFor([&] { return rows.has_value(); }));
         return rows.value_or(std::vector<Card>{});
     }
 
     engine::testing::ScratchFolder folder;
-    engine::World world;
-    std::unique_ptr<devserver::DevServer> server;
-    bool started = false;
-    APIHandler& api = engine::GameObject::Create("APIHandler").AddComponent<APIHandler>();
 };
 
 TEST_F(CardListDevServerTest, MissingCardsPageByTheTimeStampCursorUntilAnEmptyPage) {
@@ -98,7 +72,7 @@ TEST_F(CardListDevServerTest, VaultPagesAndFiltersByKeyword) {
     int written = 0;
     for (const char* id : {"m1-copy1", "m2-copy1", "m3-copy1"})
         CollectionAPI(&api).AddKeepSafeUserCard(id, [&](bool ok) { written += ok ? 1 : 0; });
-    ASSERT_TRUE(StepUntil([&] { return written == 3; }));
+    ASSERT_TRUE(WaitFor([&] { return written == 3; }));
     EXPECT_EQ(VaultPage(0, "").size(), 3u);
     EXPECT_TRUE(VaultPage(2, "").empty());
     const auto found = VaultPage(0, "#1");

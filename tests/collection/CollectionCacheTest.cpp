@@ -4,6 +4,7 @@
 #include "src/core/mediacache/MediaCacheHub.h"
 #include "src/model/AlbumOrders.h"
 #include "src/core/mediacache/CollectionTreeAPI.h"
+#include "common/ReadAll.h"
 
 #include <filesystem>
 #include <fstream>
@@ -59,8 +60,7 @@ class CollectionCacheTest : public CollectionTest {
 protected:
     std::string CacheFile() const { return HubCollectionCache::CollectionFolder() + "/all"; }
     std::string ReadCache() const {
-        std::ifstream in(CacheFile(), std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return testing_support::ReadAll(CacheFile());
     }
     void WriteCache(const std::string& text) const {
         std::filesystem::create_directories(HubCollectionCache::CollectionFolder());

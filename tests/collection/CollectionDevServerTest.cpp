@@ -18,6 +18,7 @@
 #include "src/core/cards/CardsAPI.h"
 #include "src/collection/CollectionAPI.h"
 #include "src/core/mediacache/CollectionTreeAPI.h"
+#include "common/DevServerApiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,44 +32,15 @@ namespace game::testing {
 namespace {
 
 // The REST client on libcurl against the devserver on loopback.
-class CollectionDevServerTest : public ::testing::Test {
+class CollectionDevServerTest : public testing_support::DevServerApiTest {
 protected:
     CollectionDevServerTest() {
         engine::DeviceFolders::SetPersistent(folder.File("data"));
-        server = testing_support::StartSampleDevServer(started);
-        const std::string base = testing_support::LoopbackBase(*server);
-        // The devserver's paths of each service, as config/app.json names them.
-        AppConfig::SetInstance(CollectionTestConfig([base](const char* service) -> std::string {
-            const std::string name = service;
-            if (name == "stage") return base + "/catalogue-service";
-            if (name == "shop") return base + "/inventory-service";
-            if (name == "meta") return base + "/card-meta-service";
-            if (name == "inventory") return base + "/user-inventory-service";
-            return base + "/cardback-service";
-        }));
-        api.Init();
+        Use(CollectionTestConfig(CollectionDevServerPaths(base)));
     }
-    ~CollectionDevServerTest() override {
-        server->Stop();
-        MainThreadQueue::Clear();
-        AppConfig::SetInstance(std::nullopt);
-        engine::DeviceFolders::SetPersistent("");
-    }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
+    ~CollectionDevServerTest() override { engine::DeviceFolders::SetPersistent(""); }
 
     engine::testing::ScratchFolder folder;
-    engine::World world;
-    std::unique_ptr<devserver::DevServer> server;
-    bool started = false;
-    APIHandler& api = engine::GameObject::Create("APIHandler").AddComponent<APIHandler>();
 };
 
 TEST_F(CollectionDevServerTest, TheTreeLoadsCachesAndPagesOfCardsFilter) {
@@ -78,7 +50,7 @@ TEST_F(CollectionDevServerTest, TheTreeLoadsCachesAndPagesOfCardsFilter) {
         ASSERT_TRUE(ok);
         tree.emplace(std::move(c), std::move(g));
     });
-    ASSERT_TRUE(StepUntil([&] { return tree.has_value(); }));
+    ASSERT_TRUE(WaitFor([&] { return tree.has_value(); }));
     EXPECT_EQ(tree->first.size(), 9u);
     EXPECT_EQ(tree->second.size(), 36u);
     EXPECT_TRUE(std::filesystem::exists(HubCollectionCache::CollectionFolder() + "/all"));
@@ -95,7 +67,7 @@ TEST_F(CollectionDevServerTest, TheTreeLoadsCachesAndPagesOfCardsFilter) {
             EXPECT_TRUE(ok);
             pages.push_back(std::move(cards));
         });
-        ASSERT_TRUE(StepUntil([&] { return pages.size() == static_cast<std::size_t>(page); }));
+        ASSERT_TRUE(WaitFor([&] { return pages.size() == static_cast<std::size_t>(page); }));
     }
     std::set<std::string> ids;
     std::set<int> teams;
@@ -119,7 +91,7 @@ TEST_F(CollectionDevServerTest, TheTreeLoadsCachesAndPagesOfCardsFilter) {
         answered = ok;
         filtered = std::move(cards);
     });
-    ASSERT_TRUE(StepUntil([&] { return answered; }));
+    ASSERT_TRUE(WaitFor([&] { return answered; }));
     ASSERT_FALSE(filtered.empty());
     for (const Card& card : filtered) {
         EXPECT_EQ(card.player_position, "QB");
@@ -135,7 +107,7 @@ TEST_F(CollectionDevServerTest, WishListVaultAndShowcaseRemember) {
     CollectionAPI(&api).WishlistUserCard(true, "m2", [&](bool ok) { writes += ok; });
     CollectionAPI(&api).AddKeepSafeUserCard("m1-copy1", [&](bool ok) { writes += ok; });
     CollectionAPI(&api).AddShowcaseUserCard("m6-copy2", [&](bool ok) { writes += ok; });
-    ASSERT_TRUE(StepUntil([&] { return writes == 3; }));
+    ASSERT_TRUE(WaitFor([&] { return writes == 3; }));
     std::vector<std::string> seen;
     CollectionAPI(&api).GetAllWishlistCard(1, [&](bool, std::vector<Card> cards, bool) { seen.push_back("wish " + std::to_string(cards.size())); });
     CardsAPI(&api).GetAllKeepsafeCards(0, "", [&](bool, std::vector<Card> cards, bool) {  // the vault counts pages from 0
@@ -145,7 +117,7 @@ TEST_F(CollectionDevServerTest, WishListVaultAndShowcaseRemember) {
     CardsAPI(&api).GetUserShowcaseKeepsafeCount([&](bool ok, std::optional<ShowCaseKeepSafeData> data) {
         counted = ok && data ? data->show_case_count + data->keep_safe_count : 0;
     });
-    ASSERT_TRUE(StepUntil([&] { return seen.size() == 2 && counted >= 0; }));
+    ASSERT_TRUE(WaitFor([&] { return seen.size() == 2 && counted >= 0; }));
     EXPECT_EQ(counted, 2);
     EXPECT_NE(std::find(seen.begin(), seen.end(), "vault m1-copy1"), seen.end());
     EXPECT_NE(std::find(seen.begin(), seen.end(), "wish 1"), seen.end());

@@ -37,6 +37,18 @@ inline AppConfig CollectionTestConfig(const std::function<std::string(const char
     return config;
 }
 
+// The devserver's paths of each album service at base, as config/app.json names them.
+inline std::function<std::string(const char* service)> CollectionDevServerPaths(const std::string& base) {
+    return [base](const char* service) -> std::string {
+        const std::string name = service;
+        if (name == "stage") return base + "/catalogue-service";
+        if (name == "shop") return base + "/inventory-service";
+        if (name == "meta") return base + "/card-meta-service";
+        if (name == "inventory") return base + "/user-inventory-service";
+        return base + "/cardback-service";
+    };
+}
+
 // The album's REST client over the fake HTTP client.
 struct CollectionTest : testing_support::FakeApiTest {
     CollectionTest() {

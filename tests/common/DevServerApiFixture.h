@@ -7,6 +7,7 @@
 #include "common/DevServerSignIn.h"
 #include "common/SampleDevServer.h"
 #include "common/TestSecrets.h"
+#include "common/WaitInRealTime.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -17,7 +18,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace testing_support {
 
@@ -45,15 +45,20 @@ protected:
     // The client's requests go as a new guest's, signed in on the server.
     void SignIn(const std::string& guestId) { api.authToken = SignInGuest(*server, guestId); }
 
-    // Loopback replies take real time, however fast the frames run.
-    bool WaitFor(const std::function<bool()>& predicate, double seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+    // Steps the world until predicate holds, for at most seconds of real time (loopback replies
+    // take real time, however fast the frames run); true when it held.
+    [[nodiscard]] bool WaitFor(const std::function<bool()>& predicate, double seconds = 10) {
+        return WaitInRealTime([this] { world.Step(1.0f / 60.0f); }, predicate, std::chrono::duration<double>(seconds));
+    }
+    // The same, running what replies post to the main thread as the app's frame does.
+    [[nodiscard]] bool Until(const std::function<bool()>& done, double seconds = 10) {
+        return WaitInRealTime(
+            [this] { world.Step(1.0f / 60.0f); },
+            [&] {
+                game::MainThreadQueue::Drain();
+                return done();
+            },
+            std::chrono::duration<double>(seconds));
     }
 
     bool started = false;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "TestPaths.h"
+#include "common/ReadAll.h"
 #include "common/SampleDevServer.h"
+#include "common/ShippedSettings.h"
 #include "engine/services/ChatBroker.h"
 
 #include <gtest/gtest.h>
@@ -13,17 +15,9 @@
 #include <fstream>
 #include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 
 namespace testing_support {
-
-inline std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Two copies of the built app, headless, against the devserver and a chat broker of the
 // test's own; each copy has its folders under dir, named after its user.
@@ -47,9 +41,7 @@ protected:
         ASSERT_TRUE(started);
         fs::remove_all(dir);
         fs::create_directories(dir);
-        const fs::path sourceRoot = fs::path(HUDDLE_TEST_DATA).parent_path().parent_path();
-        const std::string settings = std::regex_replace(ReadAll(sourceRoot / "config" / "app.json"),
-                                                        std::regex(R"(http://127\.0\.0\.1:[0-9]+)"), LoopbackBase(*server));
+        const std::string settings = ShippedSettingsAt(LoopbackBase(*server));
         std::ofstream(dir / "app.json") << std::regex_replace(
             settings, std::regex(R"("chatAddress": *"[^"]*")"), "\"chatAddress\": \"" + broker.Address() + "\"");
     }

@@ -30,12 +30,12 @@ protected:
     // The contest from the list, as the hub has it.
     ContestData ContestOf(const std::string& id) {
         ContestData found;
-        Until([&] {
+        EXPECT_TRUE(Until([&] {
             auto* hub = Find<MultiContestManager>();
             for (const ContestData& contest : hub ? hub->contests() : std::vector<ContestData>{})
                 if (contest.contest_id == id) found = contest;
             return !found.contest_id.empty();
-        });
+        })) << "the hub lists " << id;
         return found;
     }
     ContestDetailsView* Open(const ContestData& contest, int tab) {

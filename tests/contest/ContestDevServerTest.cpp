@@ -23,12 +23,6 @@ protected:
         Use(config);
         SignIn("contest-api");  // the seat and the team are the user's
     }
-    bool Until(const std::function<bool()>& done) {
-        return WaitFor([&] {
-            MainThreadQueue::Drain();
-            return done();
-        });
-    }
     ContestAPI contest{&api};
 };
 

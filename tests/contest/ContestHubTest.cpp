@@ -22,7 +22,7 @@ protected:
         for (const ContestData& contest : Hub()->contests()) ids.push_back(contest.contest_id);
         return ids;
     }
-    bool ListShows(const std::vector<std::string>& ids) {
+    [[nodiscard]] bool ListShows(const std::vector<std::string>& ids) {
         return Until([&] { return Hub() && Ids() == ids; });
     }
 };

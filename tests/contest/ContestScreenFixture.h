@@ -1,90 +1,43 @@
 #pragma once
 
-#include "common/QuietDataHub.h"
-#include "common/DevServerSignIn.h"
-#include "common/SampleDevServer.h"
-#include "common/TestSecrets.h"
+#include "common/DevServerScreenFixture.h"
 
 #include "src/base/AppConfig.h"
-#include "src/base/MainThreadQueue.h"
 #include "src/contest/ContestTemplates.h"
 #include "src/contest/records/ContestRecords.h"
 #include "src/contest/hub/MultiContestManager.h"
-#include "src/core/DataHandler.h"
-#include "src/core/DataHandlerHub.h"
-#include "src/core/GameServices.h"
-#include "src/core/navigation/AlertTemplate.h"
 #include "src/core/navigation/AlertView.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/SceneFrame.h"
-#include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
-#include "src/net/APIHandler.h"
 
 #include "engine/device/Preferences.h"
-#include "engine/resources/TemplateBuilder.h"
-#include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 
 namespace game::testing {
 
 // The contest screens in a scene frame of their own, with the navigation and the alerts, the
 // REST client on libcurl against the devserver on loopback, and a signed-in user.
-class ContestScreenTest : public ::testing::Test {
+class ContestScreenTest : public testing_support::DevServerScreenTest {
 protected:
     ContestScreenTest() {
-        server = testing_support::StartSampleDevServer(started);
-        const std::string base = testing_support::LoopbackBase(*server);
-        AppConfig config;
-        config.remoteContestsDataURL = base + "/contest-service";
-        config.remoteContestseligibleTeamCardsURL = base + "/contest-service/eligible-team-cards";
-        config.remoteConfigURLFortimeStamp = base + "/time-stamp";
-        testing_support::SetTestSecrets(config);
-        AppConfig::SetInstance(config);
-        api.Init();
-        api.authToken = testing_support::SignInGuest(*server, "contest-screens");  // the server's dev-user-1
-        hub.api = &api;
-        data.userDataModel.emplace();
+        Start(
+            [](AppConfig& config, const std::string& base) {
+                config.remoteContestsDataURL = base + "/contest-service";
+                config.remoteContestseligibleTeamCardsURL = base + "/contest-service/eligible-team-cards";
+            },
+            "contest-screens", 60);
         data.userDataModel->user_id = "u-1";
-        data.userDataModel->score.coins = 60;
-        GameServices::Current().Attach(&api, &data, nullptr);
-        // Each test starts on fresh preferences, the welcome panel already seen.
-        engine::Preferences::Instance().DeleteAll();
+        // Each test starts with the welcome panel already seen.
         engine::Preferences::Instance().SetString("ContestTutorial", "true");
-        RegisterAlertTemplates();
         RegisterContestTemplates();
-        engine::TemplateBuilder b;
-        frame = &BuildSceneFrame(b);
-        ui.Init();
-        ui.SetNavigationalTopCanvas(frame->topCanvas.get());
-        ui.CreateScreen(MultiContestManager::TEMPLATE_PATH, ScreenId::Contest, frame->mainCanvas.get(), nullptr);
-    }
-    ~ContestScreenTest() override {
-        // The requests still out end first: the server would wait for them for seconds.
-        Until([] { return false; }, 0.3);
-        server->Stop();
-        MainThreadQueue::Clear();
-        AppConfig::SetInstance(std::nullopt);
+        OpenScreen(MultiContestManager::TEMPLATE_PATH, ScreenId::Contest);
     }
 
-    // Loopback replies take real time, however fast the frames run.
-    bool Until(const std::function<bool()>& done, double seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            harness.StepFrames(1);
-            MainThreadQueue::Drain();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
     AlertView* Alert() const {
         AlertViewController* alerts = ui.alertViewController();
         return alerts ? alerts->CurrentAlertView() : nullptr;
@@ -109,22 +62,13 @@ protected:
         return contest;
     }
     // Waits for the hub's first list: a sub-screen opens over it only then.
-    bool HubListed() {
+    [[nodiscard]] bool HubListed() {
         return Until([&] { return Find<MultiContestManager>() && !Find<MultiContestManager>()->contests().empty(); });
     }
     template <typename T>
     static T* Find() {
         return engine::GameObject::FindObjectOfType<T>();
     }
-
-    engine::Harness harness;
-    bool started = false;
-    std::unique_ptr<devserver::DevServer> server;
-    APIHandler& api = engine::GameObject::Create("APIHandler").AddComponent<APIHandler>();
-    QuietDataHub hub;
-    DataHandler data{hub};
-    UIManager& ui = engine::GameObject::Create("UIManager").AddComponent<UIManager>();
-    SceneHandler* frame = nullptr;
 };
 
 }  // namespace game::testing

@@ -26,7 +26,7 @@ protected:
     ContestTeamCreation* Builder() { return Find<ContestTeamCreation>(); }
     ContestCardsTableView* Grid() { return Builder() ? Builder()->grid.get() : nullptr; }
     // Opens the builder of the contest from its row's JOIN button.
-    bool OpenBuilder(const std::string& contestId) {
+    [[nodiscard]] bool OpenBuilder(const std::string& contestId) {
         if (!Until([&] { return List() && !List()->contests().empty(); })) return false;
         if (!harness.Tap(PathOf("MultiContestCell_" + contestId) + "/JoinButton")) return false;
         return Until([&] { return Grid() && Grid()->list().userCards().size() > 1; });
@@ -37,7 +37,7 @@ protected:
         return name;
     }
     // Switches the carousel to code and waits for its cards.
-    bool SwitchTo(const std::string& code) {
+    [[nodiscard]] bool SwitchTo(const std::string& code) {
         Builder()->carousel->Select(code);
         return Until([&] {
             return Builder()->currentPosition == code && Grid()->list().userCards().size() > 1 &&
@@ -185,7 +185,7 @@ TEST_F(ContestScreensTest, TakingACardBackFreesItsSlotAndAsksAgainOnlyWhenTheBud
         EXPECT_FALSE(builder.slotTiles[0]->isCardLoaded);
         EXPECT_TRUE(Grid()->picks.List("QB").empty());
         if (shortBy == 0) {
-            Until([] { return false; }, 1.0);
+            RunFor(1.0);
             EXPECT_EQ(eligibleAsks(), before) << "a budget left equal to the multiplier asks nothing";
         } else {
             EXPECT_TRUE(Until([&] { return eligibleAsks() > before; }, 3.0)) << "the larger budget asks page 0 again";

@@ -29,13 +29,13 @@ protected:
     std::optional<bool> ClaimQuest(const std::string& id) {
         std::optional<bool> granted;
         HomeAPI(&api).UpdateQuestClaim(id, [&](bool ok, bool) { granted = ok; });
-        WaitFor([&] { return granted.has_value(); });
+        EXPECT_TRUE(WaitFor([&] { return granted.has_value(); })) << "the claim was answered";
         return granted;
     }
     std::optional<bool> ClaimTier(const std::string& id, const std::string& tier) {
         std::optional<bool> granted;
         HomeAPI(&api).ClaimAchievement(true, id, tier, [&](bool ok, bool) { granted = ok; });
-        WaitFor([&] { return granted.has_value(); });
+        EXPECT_TRUE(WaitFor([&] { return granted.has_value(); })) << "the claim was answered";
         return granted;
     }
 };

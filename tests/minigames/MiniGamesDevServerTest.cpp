@@ -23,12 +23,6 @@ protected:
         Use(config);
         SignIn("mini-games");  // the server's dev-user-1
     }
-    bool Until(const std::function<bool()>& done) {
-        return WaitFor([&] {
-            MainThreadQueue::Drain();
-            return done();
-        });
-    }
     // The next claim of that game's state (a key under the state root) is refused once.
     void RefuseNextClaim(const char* game) {
         server->WithState([game](nlohmann::ordered_json& state) { state[game]["dev-user-1"]["claim_failures"] = 1; });

@@ -52,7 +52,7 @@ protected:
     }
     static MiniGamesPanel* Panel() { return engine::GameObject::FindObjectOfType<MiniGamesPanel>(); }
     // The free game opened: the status says so and the landing panel waits for play.
-    bool FreeGameOpen() {
+    [[nodiscard]] bool FreeGameOpen() {
         return Until([] { return Panel() && Panel()->Status() && Panel()->Status()->is_free_game && Panel()->LandpingPage->activeSelf(); });
     }
     // Kicks with the given results straight into the screen, waiting for each to be armed again.

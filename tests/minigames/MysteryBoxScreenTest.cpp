@@ -325,7 +325,7 @@ TEST_F(MysteryBoxScreenTest, LeavingTheBoardMidDriveSendsNothing) {
     }
     const std::size_t before = Sent("PUT", "/mysterybox-service/game/rewards").size();
     engine::Destroy(&lobby->gameObject());
-    Until([] { return false; }, 0.5);
+    RunFor(0.5);
     EXPECT_EQ(Sent("PUT", "/mysterybox-service/game/rewards").size(), before);
 }
 

@@ -28,7 +28,7 @@ protected:
 
     template <typename CallsT>
     void Wait(const CallsT& calls) {
-        StepUntil([&] { return !calls.seen.empty(); });
+        EXPECT_TRUE(StepUntil([&] { return !calls.seen.empty(); })) << "the request was answered";
         StepFrames(3);
         EXPECT_TRUE(calls.Once());
     }
@@ -95,7 +95,7 @@ TEST_F(AccountEndpointsTest, GuestLogInSendsItsModelAndReturnsTheToken) {
     EXPECT_LT(api().currentTimestamp, 2100000000);
 
     api().GetUserDetails(true, details.Callback());
-    StepUntil([&] { return details.seen.size() == 2; });
+    ASSERT_TRUE(StepUntil([&] { return details.seen.size() == 2; })) << "the second user details were answered";
     EXPECT_EQ(Last().query, "reg_coins=1");
     EXPECT_EQ(std::get<1>(details.seen[1])->reg_coins, 100);
 }

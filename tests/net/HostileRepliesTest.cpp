@@ -25,7 +25,7 @@ protected:
     Calls<bool, std::optional<UserDetailsResponseModel>, bool> AskForUserDetails() {
         Calls<bool, std::optional<UserDetailsResponseModel>, bool> calls;
         api().GetUserDetails(true, calls.Callback());
-        StepUntil([&] { return !calls.seen.empty(); }, 60);
+        EXPECT_TRUE(StepUntil([&] { return !calls.seen.empty(); }, 60)) << "the user details were answered within 60 s";
         StepFrames(3);
         return calls;
     }

@@ -10,6 +10,7 @@
 #include "devserver/Endpoints.h"
 #include "engine/device/DeviceFolders.h"
 #include "engine/device/UrlOpener.h"
+#include "common/WaitInRealTime.h"
 
 #include <chrono>
 #include <filesystem>
@@ -93,13 +94,7 @@ void NetTest::MakeClient(std::unique_ptr<engine::HttpClient> http, const std::st
 
 bool NetTest::StepUntil(const std::function<bool()>& predicate, double seconds) {
     // Loopback replies take real time, however fast the virtual frames run.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!predicate()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        harness->StepFrames(1);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
+    return testing_support::WaitInRealTime([this] { harness->StepFrames(1); }, predicate, std::chrono::duration<double>(seconds));
 }
 
 AlertView* NetTest::CurrentAlert() const {

@@ -41,7 +41,7 @@ protected:
     APIHandler& api() { return *client; }
     const AppConfig& settings() const { return *AppConfig::Instance(); }
     // Steps frames until the predicate holds or seconds of real time have passed.
-    bool StepUntil(const std::function<bool()>& predicate, double seconds = 10);
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& predicate, double seconds = 10);
     void StepFrames(int frames = 1) { harness->StepFrames(frames); }
 
     // The dialog on screen, null when none.

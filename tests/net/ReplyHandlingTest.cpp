@@ -30,7 +30,7 @@ protected:
         fake->Script(HttpMethod::Get, UserUrl(), reply);
         Calls<bool, std::optional<UserDetailsResponseModel>, bool> calls;
         api().GetUserDetails(true, calls.Callback());
-        StepUntil([&] { return !calls.seen.empty(); });
+        EXPECT_TRUE(StepUntil([&] { return !calls.seen.empty(); })) << "the user details were answered";
         StepFrames(3);
         return calls;
     }
@@ -208,7 +208,7 @@ TEST_F(ReplyHandlingTest, ServerTimeStampReportsTheTimeAsReceived) {
     fake->Script(HttpMethod::Get, url, Json(R"({"status":200,"message":"OK","timestamp":1700000000500})"));
     Calls<bool, std::int64_t> calls;
     api().GetServerTimeStamp(calls.Callback());
-    StepUntil([&] { return !calls.seen.empty(); });
+    ASSERT_TRUE(StepUntil([&] { return !calls.seen.empty(); })) << "the time stamp was answered";
     ASSERT_TRUE(calls.Once());
     EXPECT_EQ(calls.seen[0], std::make_tuple(true, std::int64_t{1700000000500}));
     EXPECT_EQ(api().currentTimestamp, 1700000000);
@@ -218,7 +218,7 @@ TEST_F(ReplyHandlingTest, ServerTimeStampReportsTheTimeAsReceived) {
         fake->Script(HttpMethod::Get, url, Json(text));
         Calls<bool, std::int64_t> failed;
         api().GetServerTimeStamp(failed.Callback());
-        StepUntil([&] { return !failed.seen.empty(); });
+        ASSERT_TRUE(StepUntil([&] { return !failed.seen.empty(); })) << "the failed time stamp was answered: " << text;
         StepFrames(2);
         ASSERT_TRUE(failed.Once()) << text;
         EXPECT_EQ(failed.seen[0], std::make_tuple(false, std::int64_t{0})) << text;

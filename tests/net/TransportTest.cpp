@@ -28,7 +28,7 @@ protected:
             ++calls;
             text = std::move(reply);
         });
-        StepUntil([&] { return calls > 0; });
+        EXPECT_TRUE(StepUntil([&] { return calls > 0; })) << "the request was answered";
         StepFrames(3);
         EXPECT_EQ(calls, 1);
         return text;

@@ -21,7 +21,7 @@ struct BotBattleTest : ::testing::Test {
         for (double t = 0; t < seconds; t += 1.0 / 60) match.Tick(1.0 / 60);
     }
     // Frames until pred holds; false after limit seconds.
-    bool RunUntil(const std::function<bool()>& pred, double limit) {
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& pred, double limit) {
         for (double t = 0; t < limit; t += 1.0 / 60) {
             if (pred()) return true;
             match.Tick(1.0 / 60);

@@ -117,13 +117,15 @@ inline void PumpBoth(App& a, App& b, double seconds, std::chrono::milliseconds p
 }
 
 // Both apps play whatever turn is theirs until each has asked for the battle's summary, or the
-// pump has run for limit seconds of the battle's time.
-inline void PlayUntilBothSummaries(App& a, App& b, const std::function<void(double)>& pump, double limit = 600) {
-    for (double t = 0; t < limit && (a.summaries.empty() || b.summaries.empty()); t += 0.25) {
+// pump has run for limit seconds of the battle's time; true when both had.
+[[nodiscard]] inline bool PlayUntilBothSummaries(App& a, App& b, const std::function<void(double)>& pump, double limit = 600) {
+    const auto bothAsked = [&] { return !a.summaries.empty() && !b.summaries.empty(); };
+    for (double t = 0; t < limit && !bothAsked(); t += 0.25) {
         a.PlayIfMyTurn();
         b.PlayIfMyTurn();
         pump(0.25);
     }
+    return bothAsked();
 }
 
 }  // namespace game::testing

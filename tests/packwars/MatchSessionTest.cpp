@@ -47,7 +47,7 @@ TEST_F(MatchSessionTest, TwoSessionsMatchByPackAndPlayFiveRoundsToTheSummary) {
     EXPECT_TRUE(b.created.empty());
     EXPECT_EQ(b.fetched, std::vector<std::string>{"B1"});
 
-    PlayUntilBothSummaries(a, b, [this](double seconds) { Pump(seconds); });
+    ASSERT_TRUE(PlayUntilBothSummaries(a, b, [this](double seconds) { Pump(seconds); })) << "both apps reached the summary";
     EXPECT_EQ(a.summaries, std::vector<std::string>{"B1"});
     EXPECT_EQ(b.summaries, std::vector<std::string>{"B1"});
     // Only the master posts, one round at a time, and nobody took over a bot.

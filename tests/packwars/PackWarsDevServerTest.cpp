@@ -28,12 +28,6 @@ protected:
         config.fetchPendingbattleinfo = base + "/packwars/pending-battle";
         Use(config);
     }
-    bool Until(const std::function<bool()>& done) {
-        return WaitFor([&] {
-            MainThreadQueue::Drain();
-            return done();
-        });
-    }
     PackWarsAPI pw{&api};
 };
 

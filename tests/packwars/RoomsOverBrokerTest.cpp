@@ -1,4 +1,5 @@
 #include "packwars/MatchSessionFixture.h"
+#include "common/WaitInRealTime.h"
 
 #include "devserver/RoomHost.h"
 #include "engine/services/ChatBroker.h"
@@ -22,12 +23,12 @@ struct RoomsOverBrokerTest : ::testing::Test {
     RoomsOverBrokerTest() {
         brokerError = broker.Start();
         if (!brokerError.empty()) return;
-        broker.AddUser(engine::rooms::HOST_LOGIN, "host-secret");
-        broker.AddUser(engine::rooms::LoginOf("A"), "a-secret");
-        broker.AddUser(engine::rooms::LoginOf("B"), "b-secret");
+        usersAdded = broker.AddUser(engine::rooms::HOST_LOGIN, "host-secret") +
+                     broker.AddUser(engine::rooms::LoginOf("A"), "a-secret") + broker.AddUser(engine::rooms::LoginOf("B"), "b-secret");
         std::string error;
-        hostStarted = host.Start(broker.Address(), "host-secret", error);
-        for (int i = 0; i < 250 && hostStarted && !host.Ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        hostStarted = host.Start(broker.Address(), "host-secret", error) &&
+                      testing_support::WaitInRealTime([] {}, [this] { return host.Ready(); }, std::chrono::seconds(5),
+                                                      std::chrono::milliseconds(20));
         passwords = {{&a.session, "a-secret"}, {&b.session, "b-secret"}};
         engine::RoomService::SetFactory([this](engine::RoomListener& listener) {
             return std::make_unique<engine::MqttRooms>(listener,
@@ -39,7 +40,7 @@ struct RoomsOverBrokerTest : ::testing::Test {
 
     // Virtual seconds for the battle; real time for the broker to carry the messages.
     void Pump(double seconds) { PumpBoth(a, b, seconds, std::chrono::milliseconds(2)); }
-    bool PumpUntil(const std::function<bool()>& done, double seconds) {
+    [[nodiscard]] bool PumpUntil(const std::function<bool()>& done, double seconds) {
         for (double t = 0; t < seconds; t += 0.1) {
             if (done()) return true;
             Pump(0.1);
@@ -49,6 +50,7 @@ struct RoomsOverBrokerTest : ::testing::Test {
 
     engine::testing::ChatBroker broker;
     std::string brokerError;
+    std::string usersAdded;  // why a user could not be added; empty when all were
     devserver::RoomHost host;
     bool hostStarted = false;
     App a{"A", "M1"};
@@ -58,7 +60,8 @@ struct RoomsOverBrokerTest : ::testing::Test {
 
 TEST_F(RoomsOverBrokerTest, TwoAppsMatchByPackAndPlayFiveRoundsToTheSummary) {
     if (!brokerError.empty()) GTEST_SKIP() << brokerError;
-    ASSERT_TRUE(hostStarted);
+    ASSERT_EQ(usersAdded, "");
+    ASSERT_TRUE(hostStarted) << "the room host started and is ready";
     a.Init();
     ASSERT_TRUE(PumpUntil([&] { return a.session.IsWaiting(); }, 10));
     EXPECT_TRUE(a.session.IsMasterClient());
@@ -69,7 +72,7 @@ TEST_F(RoomsOverBrokerTest, TwoAppsMatchByPackAndPlayFiveRoundsToTheSummary) {
     EXPECT_EQ(a.lobbyOpponent, "NICK B");
     EXPECT_EQ(b.lobbyOpponent, "NICK A");
     EXPECT_EQ(host.RoomCount(), 1);
-    PlayUntilBothSummaries(a, b, [this](double seconds) { Pump(seconds); });
+    ASSERT_TRUE(PlayUntilBothSummaries(a, b, [this](double seconds) { Pump(seconds); })) << "both apps reached the summary";
     EXPECT_EQ(a.summaries, std::vector<std::string>{"B1"});
     EXPECT_EQ(b.summaries, std::vector<std::string>{"B1"});
     ASSERT_EQ(a.exchanged.size(), 5u);
@@ -85,7 +88,8 @@ TEST_F(RoomsOverBrokerTest, TwoAppsMatchByPackAndPlayFiveRoundsToTheSummary) {
 
 TEST_F(RoomsOverBrokerTest, AWrongPasswordNeverReachesTheRooms) {
     if (!brokerError.empty()) GTEST_SKIP() << brokerError;
-    ASSERT_TRUE(hostStarted);
+    ASSERT_EQ(usersAdded, "");
+    ASSERT_TRUE(hostStarted) << "the room host started and is ready";
     passwords[&b.session] = "guessed";
     b.Init();
     Pump(2);

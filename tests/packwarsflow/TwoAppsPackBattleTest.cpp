@@ -1,4 +1,5 @@
 #include "common/TwoAppsFixture.h"
+#include "common/WaitInRealTime.h"
 
 #include "devserver/ChatCredentials.h"
 #include "devserver/RoomHost.h"
@@ -44,8 +45,9 @@ protected:
         });
         std::string error;
         ASSERT_TRUE(rooms.Start(broker.Address(), password, error)) << error;
-        for (int i = 0; i < 250 && !rooms.Ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        ASSERT_TRUE(rooms.Ready());
+        ASSERT_TRUE(testing_support::WaitInRealTime([] {}, [this] { return rooms.Ready(); }, std::chrono::seconds(5),
+                                                    std::chrono::milliseconds(20)))
+            << "the room host is ready";
     }
     // Ann and Bob past the level locks, with today's streak claimed and done with the pack-wars
     // walkthrough (which plays the bot); their account ids.
@@ -122,7 +124,9 @@ TEST_F(TwoAppsPackBattleTest, TwoUsersBattleEachOtherToTheSummary) {
     // Ann makes the room and, its master, opens the first round. Bob looks for a room once Ann
     // waits in hers: two players joining at the same moment would each find none and wait in
     // rooms of their own.
-    for (int i = 0; i < 300 && rooms.RoomCount() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const bool annWaits = testing_support::WaitInRealTime([] {}, [this] { return rooms.RoomCount() > 0; }, std::chrono::seconds(30),
+                                                          std::chrono::milliseconds(100));
+    EXPECT_TRUE(annWaits) << "Ann waits in a room within 30 s";
     EXPECT_EQ(rooms.RoomCount(), 1);
     const int bobStatus = std::system(Command("bob", Script("bob", false), "").c_str());
     ann.join();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TestFilePaths.h"
 #include "common/TestSecrets.h"
 
 #include "core/navigation/PlainScenes.h"
@@ -52,16 +53,7 @@ inline AppConfig SignInConfig() {
     config.remoteConfigURLForTeamsList = "http://test/teamsapi";
     config.remoteConfigURLForBanners = "http://test/banners";
     config.remoteConfigURLForAvatarPics = "http://test/avatars";
-    config.TOKEN_DATA_PATH = "/token.dat";
-    config.LINK_TOKEN_PATH = "/link.dat";
-    config.TIMESTAMP_PATH = "/stamps.dat";
-    config.TEAMS_INFO_PATH = "/teams.dat";
-    config.LOGIN_BANNES_INFO_PATH = "/banners.dat";
-    config.PROFILEIMAGES_PATH = "/ProfilePics";
-    config.LOGO_IMAGES_PATH = "/Logos";
-    config.SOCIAL_DATA_PATH = "/Social";
-    config.LAUNCH_BANNERS_CACHE_PATH = "/LaunchBanners";
-    config.LOGO_IMAGES_FOLDER = "TeamLogos";
+    testing_support::SetTestFilePaths(config);
     testing_support::SetTestSecrets(config);
     return config;
 }
@@ -166,7 +158,7 @@ protected:
         return found;
     }
     // The hub's start-up, then the login scene until it has reported itself ready.
-    bool OpenLoginScene() {
+    [[nodiscard]] bool OpenLoginScene() {
         hub->Initialize();
         scenes().SwitchScene(SceneType::LoginScene);
         return harness.StepUntil([this] { return !scenes().Data; }, 10);

@@ -1,6 +1,7 @@
 #include "signinflow/SignInPanelFixture.h"
 
 #include "common/SampleDevServer.h"
+#include "common/WaitInRealTime.h"
 
 #include <chrono>
 #include <thread>
@@ -27,16 +28,10 @@ protected:
     ~SignInDevServerTest() override { server->Stop(); }
 
     // Loopback replies take real time, however fast the virtual frames run.
-    bool WaitFor(const std::function<bool()>& predicate, double seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            harness.StepFrames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+    [[nodiscard]] bool WaitFor(const std::function<bool()>& predicate, double seconds = 10) {
+        return testing_support::WaitInRealTime([this] { harness.StepFrames(1); }, predicate, std::chrono::duration<double>(seconds));
     }
-    bool WaitForAlert(const std::string& title) {
+    [[nodiscard]] bool WaitForAlert(const std::string& title) {
         return WaitFor([&] { return ShowingAlert() && ShowingAlert()->title == title; });
     }
     void WaitForTappable(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "engine/services/ChatBroker.h"
 #include "engine/services/RecordingChatListener.h"
+#include "common/WaitInRealTime.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
@@ -57,22 +58,16 @@ protected:
         options.userId = options.userName = userName;
         options.password = password;
         chat.Connect(options);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (listener.events.empty() && std::chrono::steady_clock::now() < deadline) {
-            chat.Service();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        const bool answered = testing_support::WaitInRealTime([&] { chat.Service(); }, [&] { return !listener.events.empty(); },
+                                                              std::chrono::seconds(5), std::chrono::milliseconds(5));
+        EXPECT_TRUE(answered) << "the broker answered " << userName << "'s login within 5 s";
         return chat.GetState() == engine::ChatService::State::Connected;
     }
     // A new user's login works once the broker has read its password file again: asked until it
     // does, for up to five seconds.
-    bool LetsInOnceReloaded(const std::string& userName, const std::string& password) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        do {
-            if (LetsIn(userName, password)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        } while (std::chrono::steady_clock::now() < deadline);
-        return false;
+    [[nodiscard]] bool LetsInOnceReloaded(const std::string& userName, const std::string& password) {
+        return testing_support::WaitInRealTime([] {}, [&] { return LetsIn(userName, password); }, std::chrono::seconds(5),
+                                               std::chrono::milliseconds(20));
     }
 
     engine::testing::ChatBroker broker;

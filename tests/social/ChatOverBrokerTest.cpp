@@ -1,4 +1,5 @@
 #include "engine/services/ChatBroker.h"
+#include "common/WaitInRealTime.h"
 
 #include "src/core/navigation/ScreenId.h"
 #include "src/social/chat/ChatController.h"
@@ -33,7 +34,7 @@ protected:
         bob = Make("202");
         ASSERT_TRUE(PumpUntil([&] { return ann->IsConnected() && bob->IsConnected(); }));
         // Let the forum subscriptions reach the broker.
-        PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+        PumpFor(std::chrono::milliseconds(300));
     }
 
     std::unique_ptr<ChatController> Make(const std::string& userId) {
@@ -46,15 +47,14 @@ protected:
         options.currentScreen = [] { return ScreenId::Social; };
         return std::make_unique<ChatController>(options);
     }
-    bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            ann->Service();
-            bob->Service();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
+    [[nodiscard]] bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+        return testing_support::WaitInRealTime([this] { Service(); }, done, limit, std::chrono::milliseconds(5));
+    }
+    // Services both for the whole of limit: lets what is in flight land where nothing marks it.
+    void PumpFor(std::chrono::milliseconds limit) { testing_support::RunForRealTime([this] { Service(); }, limit); }
+    void Service() {
+        ann->Service();
+        bob->Service();
     }
     static std::string Message(const std::string& text, const std::string& from) {
         ChatModel model(text, from == "101" ? "Ann" : from == "202" ? "Bob" : "Mallory", "");
@@ -160,7 +160,7 @@ TEST_F(ChatOverBrokerTest, MessagesTooLongOrInAnotherSendersNameAreDropped) {
         return bob->ForumGeneralHistory && bob->ForumGeneralHistory->data.size() >= kept.size() &&
                bob->privateChatHistory["666"].size() >= kept.size();
     }));
-    PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    PumpFor(std::chrono::milliseconds(300));
     EXPECT_EQ(bob->ForumGeneralHistory->data, kept);
     EXPECT_EQ(bob->privateChatHistory["666"], kept);
 }
@@ -171,11 +171,12 @@ TEST_F(ChatOverBrokerTest, AStoppedBrokerIsRetriedWithGrowingWaitsAndRejoinedWhe
     EXPECT_LE(*ann->SecondsToReconnect(), 1.0);
     ASSERT_TRUE(broker.Start().empty());
     // The waits run on the frame clock, which this test moves by hand.
-    for (int step = 0; step < 200 && !ann->IsConnected(); ++step) {
+    bool rejoined = false;
+    for (int step = 0; step < 200 && !rejoined; ++step) {
         world.Step(0.5f);
-        PumpUntil([&] { return ann->IsConnected(); }, std::chrono::milliseconds(20));
+        rejoined = PumpUntil([&] { return ann->IsConnected(); }, std::chrono::milliseconds(20));
     }
-    EXPECT_TRUE(ann->IsConnected());
+    EXPECT_TRUE(rejoined) << "Ann rejoined within 100 s of frame time";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "social/SocialEndpointFixture.h"
+#include "common/DevServerBridge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/SocialEndpoints.h"
@@ -20,16 +21,7 @@ protected:
         config.remoteConfigURLForUser = "http://dev/user-service";
         AppConfig::SetInstance(config);
         devserver::InstallSocialEndpoints(server);
-        http->SetHandler([this](const engine::HttpRequest& request) {
-            const std::string rest = request.url.substr(std::string("http://dev").size());
-            const auto mark = rest.find('?');
-            devserver::DevRequest dev;
-            dev.method = std::string(engine::MethodName(request.method));
-            dev.path = rest.substr(0, mark);
-            dev.query = mark == std::string::npos ? "" : rest.substr(mark + 1);
-            const devserver::DevReply reply = server.Answer(dev);
-            return engine::FakeReply::Text(reply.body, reply.status);
-        });
+        testing_support::AnswerFromDevServer(*http, server, "http://dev");
     }
     std::vector<UserDetailsResponseModel> AllUsersPage(const std::string& cursor, const std::string& key = "") {
         std::vector<UserDetailsResponseModel> page;

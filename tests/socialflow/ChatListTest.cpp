@@ -1,4 +1,4 @@
-#include "tests/core/hub/HubFixture.h"
+#include "socialflow/SocialHubFixture.h"
 
 #include "src/base/JsonRecord.h"
 #include "src/core/navigation/AlertView.h"
@@ -35,17 +35,10 @@ std::string Message(const std::string& from, const std::string& fromNick, const 
 
 // User u1 ("Ace") on the private chat tab with three partners: JOHN wrote last, Ace wrote
 // last to Major Jo, and p3's last message cannot be read.
-class ChatListTest : public HubTest {
+class ChatListTest : public SocialHubTest {
 protected:
     ChatListTest() {
-        Initialize();
-        UIManager::Instance()->UINatigationController()->alertCanvasTrans = &engine::GameObject::Create("PopUpParent");
-        UserDetailsResponseModel user;
-        user.user_id = "u1";
-        user.nick_name = "Ace";
-        user.source = "Email";
-        user.on_boarding_v2 = 1;
-        hub->Data()->userDataModel = user;
+        StartAs(Ace());
         auto* root = engine::Resources::Instantiate(SocialView::TEMPLATE);
         social = root->GetComponent<SocialView>();
         harness.StepSeconds(0.3);

@@ -1,4 +1,4 @@
-#include "tests/core/hub/HubFixture.h"
+#include "socialflow/SocialHubFixture.h"
 
 #include "src/core/navigation/NavigationController.h"
 #include "src/social/SocialView.h"
@@ -26,19 +26,15 @@ constexpr char PUSH_URL[] = "http://test/chat/push";
 
 // The chat screens of user u1 ("Ace") on the hub, with partner u2 ("Bo") as a second chat
 // client on the same in-process chat service.
-class ChatScreenTest : public HubTest {
+class ChatScreenTest : public SocialHubTest {
 protected:
     ChatScreenTest() {
         AppConfig config = HubConfig();
         config.SendPushNotification = PUSH_URL;
         AppConfig::SetInstance(config);
-        Initialize();
-        UIManager::Instance()->UINatigationController()->alertCanvasTrans = &engine::GameObject::Create("PopUpParent");
-        UserDetailsResponseModel user;
-        user.user_id = "u1";
-        user.nick_name = "Ace";
-        user.source = "Email";
-        hub->Data()->userDataModel = user;
+        UserDetailsResponseModel user = Ace();
+        user.on_boarding_v2 = 0;
+        StartAs(user);
         social = &engine::GameObject::Create("Social").AddComponent<SocialView>();
         ChatController::Options options;
         options.connect = {"stand-in", "test-chat-app", "2.0", "u2", "", ""};

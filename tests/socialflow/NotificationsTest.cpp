@@ -1,4 +1,4 @@
-#include "tests/core/hub/HubFixture.h"
+#include "socialflow/SocialHubFixture.h"
 
 #include "src/base/FeatureRegistry.h"
 #include "src/core/navigation/NavigationController.h"
@@ -22,20 +22,16 @@ constexpr char LIST_URL[] = "http://test/notify/mosval_zarvo/notification/u1/pag
 constexpr char READ_URL[] = "http://test/notify/mosval/notification/update";
 
 // The push side and the in-app list for a signed-in, registered user on the hub.
-class NotificationsTest : public HubTest {
+class NotificationsTest : public SocialHubTest {
 protected:
     NotificationsTest() {
         AppConfig config = HubConfig();
         config.remoteNotificationURL = "http://test/notify/";
         AppConfig::SetInstance(config);
-        Initialize();
-        UIManager::Instance()->UINatigationController()->alertCanvasTrans = &engine::GameObject::Create("PopUpParent");
-        UserDetailsResponseModel user;
-        user.user_id = "u1";
-        user.source = "Email";
-        user.on_boarding_v2 = 1;
+        UserDetailsResponseModel user = Ace();
+        user.nick_name.clear();
         user.device.device_token = "device-1";
-        hub->Data()->userDataModel = user;
+        StartAs(user);
         push = NotificationManager::Instance();
     }
     ~NotificationsTest() override { FeatureRegistry::Current().Withdraw<NativePushToken>(pushService); }

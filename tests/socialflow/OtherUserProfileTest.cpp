@@ -1,4 +1,4 @@
-#include "tests/core/hub/HubFixture.h"
+#include "socialflow/SocialHubFixture.h"
 
 #include "common/MarkupName.h"
 
@@ -38,18 +38,12 @@ nlohmann::json Cards(int count, const std::string& prefix, int minute) {
 }
 
 // The profile of user u7 ("Bo", who follows the viewer) as user u1 sees it, over the fake server.
-class OtherUserProfileTest : public HubTest {
+class OtherUserProfileTest : public SocialHubTest {
 protected:
     OtherUserProfileTest() {
-        Initialize();
-        UIManager::Instance()->UINatigationController()->alertCanvasTrans = &engine::GameObject::Create("PopUpParent");
-        UserDetailsResponseModel user;
-        user.user_id = "u1";
-        user.nick_name = "Ace";
-        user.source = "Email";
-        user.on_boarding_v2 = 1;
+        UserDetailsResponseModel user = Ace();
         user.score.cards = 3;
-        hub->Data()->userDataModel = user;
+        StartAs(user);
         http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
             const std::string& url = request.url;
             if (url.find("/v2/user/details?id=u7") != std::string::npos)

@@ -1,4 +1,4 @@
-#include "tests/core/hub/HubFixture.h"
+#include "socialflow/SocialHubFixture.h"
 
 #include "src/social/SocialView.h"
 #include "src/core/navigation/AlertView.h"
@@ -35,17 +35,10 @@ nlohmann::json Users(int count, const std::string& prefix) {
 }
 
 // The social screen of user u1 over the fake server: 300 users a page, 101 blocked users.
-class SocialScreenTest : public HubTest {
+class SocialScreenTest : public SocialHubTest {
 protected:
     SocialScreenTest() {
-        Initialize();
-        UIManager::Instance()->UINatigationController()->alertCanvasTrans = &engine::GameObject::Create("PopUpParent");
-        UserDetailsResponseModel user;
-        user.user_id = "u1";
-        user.nick_name = "Ace";
-        user.source = "Email";
-        user.on_boarding_v2 = 1;
-        hub->Data()->userDataModel = user;
+        StartAs(Ace());
         http->SetHandler([this](const engine::HttpRequest& request) -> std::optional<engine::FakeReply> {
             const std::string& url = request.url;
             if (url.find("/v2/user/blocked-list") != std::string::npos) {

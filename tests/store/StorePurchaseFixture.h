@@ -33,7 +33,8 @@ protected:
             return std::nullopt;
         });
         scenes().SwitchScene(SceneType::StoreScene, {});
-        harness.StepUntil([] { return engine::GameObject::FindObjectOfType<StoreView>() != nullptr; }, 15);
+        EXPECT_TRUE(harness.StepUntil([] { return engine::GameObject::FindObjectOfType<StoreView>() != nullptr; }, 15))
+            << "the store screen came within 15 s";
         harness.StepSeconds(1);
         UserDetailsResponseModel user;
         user.user_id = "u1";

@@ -75,7 +75,7 @@ protected:
         harness.StepFrames(2);
         return engine::GameObject::FindObjectOfType<CollectionRewardItem>();
     }
-    bool OpenAlbum() {
+    [[nodiscard]] bool OpenAlbum() {
         scenes().SwitchScene(SceneType::AlbumScene);
         return harness.StepUntil([&] { return !scenes().Data; }, 20);
     }

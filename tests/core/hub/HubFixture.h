@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TestFilePaths.h"
 #include "common/TestSecrets.h"
 
 #include "core/navigation/PlainScenes.h"
@@ -60,16 +61,7 @@ inline AppConfig HubConfig() {
     config.remoteConfigURLForStoreBrandv4 = "http://test/brand";
     config.storeUrl = "http://test/store";
     config.GetChatHistoryPrivate = "http://test/chat/";
-    config.TOKEN_DATA_PATH = "/token.dat";
-    config.LINK_TOKEN_PATH = "/link.dat";
-    config.TIMESTAMP_PATH = "/stamps.dat";
-    config.TEAMS_INFO_PATH = "/teams.dat";
-    config.LOGIN_BANNES_INFO_PATH = "/banners.dat";
-    config.PROFILEIMAGES_PATH = "/ProfilePics";
-    config.LOGO_IMAGES_PATH = "/Logos";
-    config.SOCIAL_DATA_PATH = "/Social";
-    config.LAUNCH_BANNERS_CACHE_PATH = "/LaunchBanners";
-    config.LOGO_IMAGES_FOLDER = "TeamLogos";
+    testing_support::SetTestFilePaths(config);
     testing_support::SetTestSecrets(config);
     config.analyticsApiKey = "analytics-key";
     config.crashPushApiKey = "crash-key";

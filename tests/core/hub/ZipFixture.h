@@ -9,12 +9,20 @@
 
 namespace game::testing {
 
+// How MakeZip writes: the room it has for the whole archive, and whether entries are stored
+// rather than deflated.
+struct ZipOptions {
+    std::size_t bufferBytes = 1 << 16;
+    bool stored = false;
+};
+
 // A zip archive in memory, file entries named exactly as given (hostile names included).
-inline std::string MakeZip(const std::vector<std::pair<std::string, std::string>>& files) {
-    std::vector<char> buffer(1 << 16);
+inline std::string MakeZip(const std::vector<std::pair<std::string, std::string>>& files, ZipOptions options = {}) {
+    std::vector<char> buffer(options.bufferBytes);
     std::size_t used = 0;
     archive* zip = archive_write_new();
     archive_write_set_format_zip(zip);
+    if (options.stored) archive_write_set_options(zip, "zip:compression=store");
     archive_write_open_memory(zip, buffer.data(), buffer.size(), &used);
     for (const auto& [name, content] : files) {
         archive_entry* entry = archive_entry_new();

@@ -73,7 +73,7 @@ protected:
 
     // Switches and steps until the switch's record is cleared and the transition scene is
     // gone; false when that never happens.
-    bool SwitchAndWait(SceneType scene, OptionalTable data = std::nullopt, double seconds = 10) {
+    [[nodiscard]] bool SwitchAndWait(SceneType scene, OptionalTable data = std::nullopt, double seconds = 10) {
         scenes().SwitchScene(scene, std::move(data));
         return harness.StepUntil([&] { return !scenes().Data && !TransitionSceneLoaded(); }, seconds);
     }

@@ -45,7 +45,7 @@ protected:
 
     UIManager& ui() { return *UIManager::Instance(); }
     // Switches and waits until the main screen is up and the overlay has gone.
-    bool Open(SceneType scene) {
+    [[nodiscard]] bool Open(SceneType scene) {
         scenes().SwitchScene(scene);
         return harness.StepUntil(
             [&] {

@@ -68,7 +68,7 @@ protected:
 
     bool TapTab(const std::string& tab) { return harness.Tap(MENU + tab); }
     // Steps until a switch has finished; false when none started or it never ended.
-    bool SwitchFinished() {
+    [[nodiscard]] bool SwitchFinished() {
         if (!scenes().Data) return false;
         return harness.StepUntil([&] { return !scenes().Data && !TransitionSceneLoaded(); }, 10);
     }

@@ -49,7 +49,7 @@ protected:
         bar->buttonPressed = [this](bool opened) { pressed.push_back(opened); };
     }
     engine::GameObject* OpenSubScreen() { return ui().CreateSubScreen("Prefabs/Test/First", 0, true); }
-    bool SwitchFinished() {
+    [[nodiscard]] bool SwitchFinished() {
         if (!scenes().Data) return false;
         return harness.StepUntil([&] { return !scenes().Data && !TransitionSceneLoaded(); }, 10);
     }

@@ -28,7 +28,7 @@ protected:
         Shown shown;
         const double start = harness.Now();
         std::string last = bar->coinsText->text();
-        harness.StepUntil(
+        const bool completed = harness.StepUntil(
             [&] {
                 if (bar->coinsText->text() != last) {
                     last = bar->coinsText->text();
@@ -38,6 +38,7 @@ protected:
                 return completions > 0;
             },
             seconds);
+        EXPECT_TRUE(completed) << "the coin count completed within " << seconds << " s";
         return shown;
     }
     void Prepare(int total, int toAdd, bool deduction) {

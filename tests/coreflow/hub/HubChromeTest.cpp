@@ -31,7 +31,7 @@ protected:
         ASSERT_NE(Bar(), nullptr);
     }
     // Steps until the bar's coin count has ended; false when it never did.
-    bool CountEnded(int& completions, int expected) {
+    [[nodiscard]] bool CountEnded(int& completions, int expected) {
         return harness.StepUntil([&] { return completions >= expected; }, 3);
     }
 

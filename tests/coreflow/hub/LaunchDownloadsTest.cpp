@@ -41,7 +41,8 @@ protected:
         Initialize();
         steps = hub->Timestamps()->OnSingleLaunchAPIFinished.Subscribe([this](int step) { progress.push_back(step); });
         finished = hub->Timestamps()->OnLaunchDownloadsFinished.Subscribe([this] { ++finishedCount; });
-        harness.StepUntil([this] { return hub->Timestamps()->IsLaunchDownloadFinished; }, 5);
+        ASSERT_TRUE(harness.StepUntil([this] { return hub->Timestamps()->IsLaunchDownloadFinished; }, 5))
+            << "the launch downloads finished within 5 s";
         Frames(3);
     }
     fs::path LogoFolder() const { return Config().LogoImagesPath(); }

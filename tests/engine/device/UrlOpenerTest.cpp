@@ -89,9 +89,11 @@ protected:
     }
     void TearDown() override { ::setenv("PATH", _oldPath.c_str(), 1); }
 
+    // What the stand-in opener was run with, once it has written it (at most five seconds).
     std::string WaitForArguments() const {
         for (int i = 0; i < 500 && !std::filesystem::exists(_folder.File("args")); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(std::filesystem::exists(_folder.File("args"))) << "the opener ran within five seconds";
         return testing::ScratchFolder::Read(_folder.File("args"));
     }
 

@@ -239,7 +239,7 @@ TEST_F(CurlHttpClientTest, CallbackRunsOnceFromPollAndMayStartAnother) {
         client.Poll();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    ASSERT_TRUE(second.has_value());
+    ASSERT_TRUE(second && second->Calls() > 0) << "the second request was answered within 2 s";
     second->PollMore(20);
     EXPECT_EQ(firstCalls, 1);
     EXPECT_EQ(second->Calls(), 1);

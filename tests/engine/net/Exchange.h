@@ -19,7 +19,7 @@ public:
     Exchange(engine::HttpClient& client, engine::HttpRequest request);
 
     // Polls until the callback has run or `limit` passes; true when it ran.
-    bool Wait(std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
+    [[nodiscard]] bool Wait(std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
     // Polls `times` more, for tests that a callback does not come again.
     void PollMore(int times);
 

@@ -88,7 +88,7 @@ public:
 
     // Adds or replaces the user's password (with the broker's own tool) and has a running
     // broker read the file again; empty when done, else why not.
-    std::string AddUser(const std::string& name, const std::string& password) {
+    [[nodiscard]] std::string AddUser(const std::string& name, const std::string& password) {
         const char* tool = "/usr/bin/mosquitto_passwd";
         const std::string file = PasswordFile();
         char* argv[] = {const_cast<char*>(tool), const_cast<char*>("-b"), const_cast<char*>(file.c_str()),
@@ -98,15 +98,23 @@ public:
         int status = 0;
         waitpid(pid, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "mosquitto_passwd failed";
-        Reload();
+        if (_pid > 0 && !Reload()) return "the broker did not read its password file again within five seconds";
         return "";
     }
 
-    // Has a running broker read its password file again, and gives it a moment to.
-    void Reload() const {
-        if (_pid <= 0) return;
+    // Has a running broker read its password file again; true once its log says it did. The
+    // broker serves one thing at a time and reads the file right after that line, so a login
+    // sent afterwards meets the new file.
+    [[nodiscard]] bool Reload() const {
+        if (_pid <= 0) return false;
+        const std::size_t before = Reloads();
         kill(_pid, SIGHUP);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (Reloads() == before) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
     }
 
     std::string PasswordFile() const { return _folder.File("passwords"); }
@@ -115,6 +123,15 @@ public:
     std::string Address() const { return "127.0.0.1:" + std::to_string(_port); }
 
 private:
+    // How many times the broker's log says it read its settings again.
+    std::size_t Reloads() const {
+        const std::string log = ScratchFolder::Read(_folder.File("broker.log"));
+        std::size_t count = 0;
+        for (std::size_t at = log.find(RELOAD_LINE); at != std::string::npos; at = log.find(RELOAD_LINE, at + 1)) ++count;
+        return count;
+    }
+    static constexpr const char* RELOAD_LINE = "Reloading config.";
+
     static std::string BrokerBinary() {
         for (const char* candidate : {"/usr/sbin/mosquitto", "/usr/bin/mosquitto", "/usr/local/sbin/mosquitto"})
             if (access(candidate, X_OK) == 0) return candidate;

@@ -95,7 +95,7 @@ protected:
     }
 
     // Services every client until the condition holds; false after five seconds.
-    bool ServiceUntil(const std::function<bool()>& condition) {
+    [[nodiscard]] bool ServiceUntil(const std::function<bool()>& condition) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (std::chrono::steady_clock::now() < deadline) {
             for (auto& client : clients) client->chat->Service();
@@ -105,9 +105,14 @@ protected:
         return false;
     }
 
-    // Lets what is in flight arrive.
-    void Settle() {
-        ServiceUntil([] { return false; });
+    // Services every client for five seconds, waiting for nothing: lets what is in flight arrive
+    // before a test looks at what did not.
+    void ServiceForFiveSeconds() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (auto& client : clients) client->chat->Service();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
 
     static bool Has(const Client& client, const std::string& event) {
@@ -126,7 +131,7 @@ TEST_F(MqttChatTest, ChannelMessagesReachEverySubscriberAndEchoToThePublisher) {
     ASSERT_TRUE(ann.chat->Subscribe({"zarvoGroup", "zarvoTradeGroup"}));
     ASSERT_TRUE(bob.chat->Subscribe({"zarvoGroup"}));
     ASSERT_TRUE(cal.chat->Subscribe({"zarvoTradeGroup"}));
-    ServiceUntil([] { return false; });  // the subscriptions settle
+    ServiceForFiveSeconds();  // the subscriptions settle
     ASSERT_TRUE(ann.chat->PublishMessage("zarvoGroup", R"({"message":"hi"})", true));
 
     EXPECT_TRUE(ServiceUntil([&] {
@@ -145,7 +150,7 @@ TEST_F(MqttChatTest, PrivateMessagesReachTheRecipientAndEchoToTheSenderOnly) {
     EXPECT_TRUE(ServiceUntil([&] {
         return Has(bob, "private 101 101:202 hello bob") && Has(ann, "private 101 101:202 hello bob");
     }));
-    Settle();
+    ServiceForFiveSeconds();
     EXPECT_EQ(cal.listener.events, (std::vector<std::string>{"connected"}));
 }
 
@@ -181,7 +186,7 @@ TEST_F(MqttChatTest, TheBrokerKeepsPrivateTopicsPrivateAndSendersTrue) {
     ASSERT_TRUE(ann.chat->SendPrivateMessage("202", "secret", false));
     ASSERT_TRUE(ServiceUntil([&] { return Has(bob, "private 101 101:202 secret"); }));
     mallory.Loop();
-    Settle();
+    ServiceForFiveSeconds();
 
     EXPECT_EQ(mallory.received, 0);
     EXPECT_EQ(std::count_if(bob.listener.events.begin(), bob.listener.events.end(),
@@ -195,7 +200,7 @@ TEST_F(MqttChatTest, TheBrokerKeepsPrivateTopicsPrivateAndSendersTrue) {
 TEST_F(MqttChatTest, TheBrokerRefusesOversizedPayloads) {
     Client& bob = Connect("202");
     ASSERT_TRUE(bob.chat->Subscribe({"zarvoGroup"}));
-    Settle();
+    ServiceForFiveSeconds();
     RawClient sender("666", "666", "pw-666");
     ASSERT_TRUE(sender.Connect(broker.Port()));
     sender.Publish("huddle/test-app/channel/zarvoGroup/666", std::string(10 << 20, 'x'));

@@ -23,6 +23,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "common/ReadAll.h"
 
 #include <cmath>
 #include <filesystem>
@@ -175,11 +176,6 @@ TEST_F(AchievementFlowTest, ARefusedClaimGrantsNothingAndOffersTheClaimAgain) {
     EXPECT_FALSE(Spinner::Current().IsRunning());
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The back key closes ALL TIERS itself; it does not ask to quit the game over it.
 TEST_F(AchievementFlowTest, TheBackKeyClosesAllTiersWithoutAskingToQuit) {
     StartAtHome();
@@ -212,7 +208,7 @@ TEST_F(AchievementFlowTest, ABadgeShareAttachesAPngOfTheFrameWithoutTheButtons) 
     EXPECT_TRUE(SocialShare::SharedImagePath().ends_with("/SharedImage.png"));
     EXPECT_TRUE(popUp->buttonGroupShare->activeSelf());  // back once the sheet was asked
 
-    const auto image = engine::DecodeImage(ReadFile(shared.files[0]));
+    const auto image = engine::DecodeImage(testing_support::ReadAll(shared.files[0]));
     ASSERT_TRUE(image) << image.error;
     EXPECT_EQ(image.texture->width, 1080);
     EXPECT_EQ(image.texture->height, 1920);

@@ -50,7 +50,7 @@ protected:
         return *reveal;
     }
     bool Gone() const { return !reveal; }
-    bool CardsOut() {
+    [[nodiscard]] bool CardsOut() {
         return harness.StepUntil([&] { return Gone() || reveal->swipeDirectionHelper->allowSwiping; }, 10);
     }
     // A swipe on the reveal, then the slide to its end.

@@ -46,7 +46,7 @@ protected:
         });
     }
     // Opens the store with the deep link's hand-over; true once it reported itself ready.
-    bool OpenStore(std::optional<Others> link = std::nullopt, int tab = 0) {
+    [[nodiscard]] bool OpenStore(std::optional<Others> link = std::nullopt, int tab = 0) {
         KeyValueTable table{{SceneController::LOAD_TAB, tab}};
         if (link) table.emplace(SceneController::DATA, *link);
         scenes().SwitchScene(SceneType::StoreScene, table);
