@@ -1,9 +1,9 @@
 #include "devserver/DevServer.h"
 
-#include "devserver/PngEncoder.h"
-#include "devserver/RecordingServer.h"
-#include "devserver/RequestChecks.h"
-#include "devserver/UrlParts.h"
+#include "devserver/http/RecordingServer.h"
+#include "devserver/http/RequestChecks.h"
+#include "devserver/http/UrlParts.h"
+#include "devserver/pictures/PngEncoder.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>

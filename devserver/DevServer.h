@@ -1,10 +1,10 @@
 #pragma once
 
-#include "devserver/DataFolder.h"
-#include "devserver/DevReply.h"
-#include "devserver/DevRequest.h"
-#include "devserver/RequestLog.h"
-#include "devserver/RoutePattern.h"
+#include "devserver/http/DataFolder.h"
+#include "devserver/http/DevReply.h"
+#include "devserver/http/DevRequest.h"
+#include "devserver/http/RequestLog.h"
+#include "devserver/http/RoutePattern.h"
 
 #include <nlohmann/json.hpp>
 

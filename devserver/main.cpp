@@ -1,8 +1,8 @@
-#include "devserver/ChatCredentials.h"
+#include "devserver/accounts/ChatCredentials.h"
 #include "devserver/CommandLine.h"
 #include "devserver/DevServer.h"
 #include "devserver/Endpoints.h"
-#include "devserver/RoomHost.h"
+#include "devserver/packwars/RoomHost.h"
 
 #include "engine/services/MqttRoomsProtocol.h"
 

@@ -1,4 +1,4 @@
-#include "devserver/CardPictures.h"
+#include "devserver/pictures/CardPictures.h"
 
 #include "engine/render/SvgRaster.h"
 

@@ -1,4 +1,4 @@
-#include "devserver/CollectionCatalogue.h"
+#include "devserver/collection/CollectionCatalogue.h"
 #include "src/base/JsonRecord.h"
 #include "src/model/Card.h"
 

@@ -1,6 +1,6 @@
 #include "DevServerFixture.h"
 
-#include "devserver/PngEncoder.h"
+#include "devserver/pictures/PngEncoder.h"
 
 #include <zlib.h>
 

@@ -1,6 +1,6 @@
 #include "SignedInFixture.h"
 
-#include "devserver/RequestChecks.h"
+#include "devserver/http/RequestChecks.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #include "DevServerFixture.h"
 
-#include "devserver/PictureArt.h"
-#include "devserver/StrokeLetters.h"
+#include "devserver/pictures/PictureArt.h"
+#include "devserver/pictures/StrokeLetters.h"
 
 #include "engine/media/ImageDecoder.h"
 #include "engine/render/SvgRaster.h"

@@ -1,7 +1,7 @@
 #include "DevServerFixture.h"
 
-#include "devserver/Endpoints.h"
-#include "devserver/PurchaseOnce.h"
+#include "devserver/accounts/Accounts.h"
+#include "devserver/accounts/PurchaseOnce.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "RawHttp.h"
 
-#include "devserver/UrlParts.h"
+#include "devserver/http/UrlParts.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

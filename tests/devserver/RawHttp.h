@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devserver/DevRequest.h"
+#include "devserver/http/DevRequest.h"
 
 #include <optional>
 #include <string>

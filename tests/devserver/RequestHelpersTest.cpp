@@ -1,10 +1,12 @@
-#include "devserver/BodyAttributes.h"
-#include "devserver/DevRequest.h"
-#include "devserver/JsonFile.h"
-#include "devserver/UrlParts.h"
+#include "devserver/http/BodyAttributes.h"
+#include "devserver/http/DevRequest.h"
+#include "devserver/http/JsonFile.h"
+#include "devserver/http/UrlParts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <optional>
 
 namespace devserver::testing {
 namespace {
@@ -32,6 +34,18 @@ TEST(RequestHelpersTest, SideIsAWholeNumberWithinItsBounds) {
     for (const auto& [query, side] : cases) {
         SCOPED_TRACE(query);
         EXPECT_EQ(QuerySide(WithQuery(query), "w", 64, 1200), side);
+    }
+}
+
+TEST(RequestHelpersTest, QueryLeadingIntReadsTheLeadingWholeNumberOrNothing) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"", 50},          {"l=7", 7},         {"l=-3", -3},        {"l=12px", 12},  {"l=+4", 4},
+        {"l=", std::nullopt}, {"l=abc", std::nullopt}, {"l=2147483648", std::nullopt}, {"l=2147483647", 2147483647},
+        {"p=9", 50},
+    };
+    for (const auto& [query, number] : cases) {
+        SCOPED_TRACE(query);
+        EXPECT_EQ(QueryLeadingInt(WithQuery(query), "l", "50"), number);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "DevServerFixture.h"
 
-#include "devserver/LogRedaction.h"
+#include "devserver/http/LogRedaction.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "devserver/RoomTable.h"
+#include "devserver/packwars/RoomTable.h"
 
 #include <gtest/gtest.h>
 

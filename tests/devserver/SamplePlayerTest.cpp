@@ -2,7 +2,7 @@
 #include "TestPaths.h"
 
 #include "devserver/Endpoints.h"
-#include "devserver/JsonFile.h"
+#include "devserver/http/JsonFile.h"
 
 #include <nlohmann/json.hpp>
 

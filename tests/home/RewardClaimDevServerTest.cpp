@@ -4,7 +4,7 @@
 #include "src/net/APIHandler.h"
 
 #include "common/DevServerApiFixture.h"
-#include "devserver/QuestEndpoints.h"
+#include "devserver/home/QuestEndpoints.h"
 #include "src/home/HomeAPI.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "common/TwoAppsFixture.h"
 
-#include "devserver/MarketData.h"
-#include "devserver/TradeSamples.h"
-#include "devserver/WallClock.h"
+#include "devserver/market/MarketData.h"
+#include "devserver/market/TradeSamples.h"
+#include "devserver/http/WallClock.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -327,5 +327,68 @@ TEST_F(MiniGamesPanelTest, TheGoalShowsEachResultCelebratesAStreakAndLightsUpFor
     EXPECT_EQ(panel->kickResults[1]->text(), icon::Check);
 }
 
+// The grid lights up as play starts and 0.2 s after each ball is put back; the ball sounds as the
+// finger lets it go, not as the kick fires; a goal and a miss or time-out sound as the goal shows
+// them, and a streak of three 0.5 s after its goal.
+TEST_F(MiniGamesPanelTest, AKickPlaysItsSoundsAsTheGoalShowsItsResult) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(FreeGameOpen());
+    MiniGamesPanel* panel = Panel();
+    panel->LandpingPageMain->SetActive(false);  // the user has entered
+    sounds.Clear();
+    panel->GameStart();
+    ASSERT_TRUE(Until([&] { return panel->BallTimerActivate; }));
+    EXPECT_EQ(sounds.Times("MiniGames_GridHighlight"), 1);
+    EXPECT_EQ(sounds.Times("MiniGames_BallKick"), 0);
+
+    panel->KickPointerDown(KickField::REST);
+    panel->KickPointerMove({0, 0.25f});
+    ASSERT_TRUE(panel->field.BallProgress());
+    EXPECT_EQ(sounds.Times("MiniGames_BallKick"), 0) << "the kick fired, the finger is still down";
+    panel->KickPointerUp();
+    EXPECT_EQ(sounds.Times("MiniGames_BallKick"), 1);
+    ASSERT_TRUE(Until([&] { return panel->KicksMade() == 1; }));
+    const bool scored = panel->kickResults[0]->text() == icon::Check;
+    EXPECT_EQ(sounds.Times("MiniGames_GridHit"), scored ? 1 : 0);
+    EXPECT_EQ(sounds.Times("MiniGames_GridMiss"), scored ? 0 : 1);
+    panel->KickPointerUp();  // a finger lifted with no ball in flight
+    EXPECT_EQ(sounds.Times("MiniGames_BallKick"), 1);
+
+    // The ball comes back; the grid lights up 0.2 s later.
+    ASSERT_TRUE(Until([&] { return panel->BallTimerActivate; }));
+    sounds.Clear();
+    harness.StepSeconds(0.15);
+    EXPECT_EQ(sounds.Times("MiniGames_GridHighlight"), 0);
+    harness.StepSeconds(0.1);
+    EXPECT_EQ(sounds.Times("MiniGames_GridHighlight"), 1);
+
+    sounds.Clear();
+    panel->UpdateBallHitIndictator(1, "Miss");
+    EXPECT_EQ(sounds.Times("MiniGames_GridMiss"), 1);
+    EXPECT_EQ(sounds.Times("MiniGames_GridHit"), 0);
+    ASSERT_TRUE(Until([&] { return panel->BallTimerActivate; }));
+    sounds.Clear();
+    panel->remaindingTimer = 0.01f;
+    harness.StepFrames(2);
+    EXPECT_EQ(sounds.Times("MiniGames_GridMiss"), 1) << "a time-out sounds as a miss";
+    EXPECT_EQ(sounds.Times("MiniGames_GridHit"), 0);
+
+    for (int kick = 3; kick <= 5; ++kick) {
+        ASSERT_TRUE(Until([&] { return panel->BallTimerActivate; })) << kick;
+        sounds.Clear();
+        panel->UpdateBallHitIndictator(kick, "Hit");
+        EXPECT_EQ(sounds.Times("MiniGames_GridHit"), 1) << kick;
+        EXPECT_EQ(sounds.Times("MiniGames_GridMiss"), 0) << kick;
+        if (kick < 5) {
+            harness.StepSeconds(0.6);
+            EXPECT_EQ(sounds.Times("MiniGames_OnStreak"), 0) << "a streak of " << kick - 2;
+        }
+    }
+    harness.StepSeconds(0.4);
+    EXPECT_EQ(sounds.Times("MiniGames_OnStreak"), 0);
+    harness.StepSeconds(0.15);
+    EXPECT_EQ(sounds.Times("MiniGames_OnStreak"), 1);
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -2,7 +2,7 @@
 #include "src/net/APIHandler.h"
 #include "src/base/MainThreadQueue.h"
 
-#include "devserver/PngEncoder.h"
+#include "devserver/pictures/PngEncoder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceFolders.h"

@@ -1,7 +1,7 @@
 #include "packwars/MatchSessionFixture.h"
 #include "common/WaitInRealTime.h"
 
-#include "devserver/RoomHost.h"
+#include "devserver/packwars/RoomHost.h"
 #include "engine/services/ChatBroker.h"
 #include "engine/services/MqttRooms.h"
 #include "engine/services/MqttRoomsProtocol.h"

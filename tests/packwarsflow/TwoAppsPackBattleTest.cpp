@@ -1,8 +1,8 @@
 #include "common/TwoAppsFixture.h"
 #include "common/WaitInRealTime.h"
 
-#include "devserver/ChatCredentials.h"
-#include "devserver/RoomHost.h"
+#include "devserver/accounts/ChatCredentials.h"
+#include "devserver/packwars/RoomHost.h"
 #include "engine/services/MqttRoomsProtocol.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +59,8 @@ protected:
                 account["score"]["level"] = 20;
                 account["modules_claimed"] = ordered_json::array({11, 9, 13, 4, 6, 8, 3, 1, 2});
                 account["is_pack_battle"] = 1;
+                // A picture of one's own, which no avatar of the set is named like: the other copy downloads it.
+                account["profile_picture"] = "{{server}}/images/avatars/" + account.value("nick_name", std::string("x")) + "-picture.png";
                 account["streakClaimed"] = 1;
                 account["streakClaimedAt"] = std::chrono::duration_cast<std::chrono::seconds>(
                                                  std::chrono::system_clock::now().time_since_epoch()).count();
@@ -82,6 +84,8 @@ protected:
             const bool leads = master == (round % 2 == 1);
             script += leads ? LEAD : ANSWER;
             if (round == 1) script += "screenshot " + (dir / (name + "-turn.png")).string() + "\n";
+            // By the end of round 2 the other copy has played a turn: the pictures had the time to come.
+            if (round == 2) script += "dump\n";
         }
         return script + "waitfor \"BATTLE AGAIN\" 30\nscreenshot " + (dir / (name + "-summary.png")).string() + "\ndump\n";
     }
@@ -91,6 +95,16 @@ protected:
         const std::string prefix = "BATTLE SUMMARY - ";
         const auto at = out.rfind(prefix);
         return at == std::string::npos ? "" : out.substr(at + prefix.size(), out.find('\t', at) - at - prefix.size());
+    }
+    // Whether the first dump of a run (at the end of round 2) shows a player's picture on the battle panel (row "UserRow" or
+    // "OpponentRow"), not the unknown player's mark over it.
+    bool ShowsPicture(const std::string& name, const std::string& row) const {
+        const std::string out = Output(name);
+        const std::string frame = RUNNING + "/" + row + "/Block/ProfileImage";
+        const auto at = out.find(frame + "\t");
+        if (at == std::string::npos) return false;
+        const std::string dump = out.substr(at, out.find(frame + "\t", at + 1) - at);
+        return dump.find(frame + "/Picture\t") != std::string::npos && dump.find(frame + "/DefaultProfile\t") == std::string::npos;
     }
     // The account ids by nick name.
     std::map<std::string, std::string> IdsByName() {
@@ -135,6 +149,11 @@ TEST_F(TwoAppsPackBattleTest, TwoUsersBattleEachOtherToTheSummary) {
     EXPECT_EQ(bobStatus, 0) << Output("bob");
     for (const char* shot : {"ann-turn.png", "bob-turn.png", "ann-summary.png", "bob-summary.png"})
         EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
+    // Each sees its own picture and, from the room's properties, the other's.
+    for (const char* name : {"ann", "bob"}) {
+        EXPECT_TRUE(ShowsPicture(name, "UserRow")) << name;
+        EXPECT_TRUE(ShowsPicture(name, "OpponentRow")) << name;
+    }
     // One battle, created by the room's master for the two of them, its five rounds posted once
     // each between their cards: no bot took a side.
     const ordered_json battles = Battles();

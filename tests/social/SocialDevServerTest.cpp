@@ -2,7 +2,7 @@
 #include "common/DevServerBridge.h"
 
 #include "devserver/DevServer.h"
-#include "devserver/SocialEndpoints.h"
+#include "devserver/social/SocialEndpoints.h"
 #include "src/social/net/SocialReplies.h"
 #include "src/social/net/SocialAPI.h"
 

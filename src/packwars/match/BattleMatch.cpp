@@ -128,6 +128,8 @@ void BattleMatch::GetBattleCards() {
 }
 
 void BattleMatch::TakeDeal(std::vector<Card> own, std::vector<Card> opponent) {
+    // Both hands' pictures are asked for before the hand shows, the user's own first.
+    _host.DownloadHandPictures(own);
     _host.DownloadCardPictures(opponent);
     opponentCards = opponent;
     tempOpponentCards = opponent;

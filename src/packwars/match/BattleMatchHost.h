@@ -45,6 +45,9 @@ public:
     // The dealt cards' pictures are fetched ahead into the image cache, so that a card shows
     // its player the moment it is played.
     virtual void DownloadCardPictures(const std::vector<Card>& cards) { (void)cards; }
+    // The user's own hand's pictures, asked for as the hand's tiles ask for them, so that a tile
+    // that asks meanwhile shares the download; the first card first.
+    virtual void DownloadHandPictures(const std::vector<Card>& cards) { (void)cards; }
     // The screen redraws from the match's state.
     virtual void Changed() {}
 };

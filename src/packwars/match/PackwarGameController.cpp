@@ -5,6 +5,7 @@
 #include "src/base/Utils.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
+#include "src/core/mediacache/HubMediaCache.h"
 #include "src/core/services/MediaCache.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -16,8 +17,11 @@
 #include "src/packwars/landing/OwnAlerts.h"
 #include "src/packwars/session/MatchSessionController.h"
 #include "src/ui/RemoteImageBehaviour.h"
+#include "src/ui/SimpleImageDownloader.h"
 
 #include "engine/core/Ref.h"
+#include "engine/device/AtomicFile.h"
+#include "engine/log/Log.h"
 #include "engine/formats/BoundedJson.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
@@ -25,6 +29,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -44,13 +49,13 @@ std::vector<std::string> LoadBotNames(const std::string& path) {
     return names;
 }
 
-// The bot's avatars: the files directly in the avatar folder, but the user's own social picture.
+// The bot's avatars: the files directly in the avatar set's folder, but the user's own social picture.
 std::vector<std::string> LoadBotAvatars() {
     std::vector<std::string> names;
-    const AppConfig* config = AppConfig::Instance();
-    if (!config) return names;
+    const std::string folder = HubMediaCache::AvatarPicsPath();
+    if (folder.empty()) return names;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(config->ProfilePicsPath(), error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         if (!it->is_regular_file(error) || it->path().string().find("fbpic") != std::string::npos) continue;
         names.push_back(it->path().filename().string());
     }
@@ -169,6 +174,26 @@ void PackwarGameController::DownloadCardPictures(const std::vector<Card>& cards)
         const auto name = RemoteImageBehaviour::CacheFileName(url);
         if (url.empty() || !name || Utils::FileExist(RemoteImageBehaviour::CacheFolder() + "/" + *name)) continue;
         MediaCache::Current().DownloadFile(url, RemoteImageBehaviour::CacheFolder(), *name, nullptr, nullptr);
+    }
+}
+
+void PackwarGameController::DownloadHandPictures(const std::vector<Card>& cards) {
+    // The queue serves the newest request first: the last card is asked for first.
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+        const std::string& url = card->thumb_image_url.empty() ? card->image_url : card->thumb_image_url;
+        const auto name = RemoteImageBehaviour::CacheFileName(url);
+        const std::string path = RemoteImageBehaviour::CacheFolder() + "/" + name.value_or("");
+        if (url.empty() || !name || Utils::FileExist(path)) continue;
+        SimpleImageDownloader::Request request;
+        request.url = url;
+        request.onDone = [path](SimpleImageDownloader::Result result) {
+            const auto& bytes = result.getByteData();
+            if (bytes.empty()) return;
+            const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            if (auto failure = engine::WriteFileAtomically(path, text))
+                engine::Log::Warning("PackwarGameController", "cannot cache a card picture: " + *failure);
+        };
+        SimpleImageDownloader::Instance().Enqueue(std::move(request));
     }
 }
 

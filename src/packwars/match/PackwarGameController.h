@@ -57,6 +57,7 @@ public:
     void DismissMatch() override;
     void ReportBattleError(const std::string& error, const std::string& place) override;
     void DownloadCardPictures(const std::vector<Card>& cards) override;
+    void DownloadHandPictures(const std::vector<Card>& cards) override;
     void Changed() override { changed.Raise(); }
 
 protected:

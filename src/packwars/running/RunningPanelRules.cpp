@@ -28,4 +28,18 @@ engine::Color TimerColour(double share) {
     return {1 - t, t, 0, 1};
 }
 
+std::array<int, HAND_TILES> HandPlaces(std::array<std::string, HAND_TILES>& tileCards, const std::vector<std::string>& hand) {
+    const auto onTile = [&](const std::string& id) { return std::find(tileCards.begin(), tileCards.end(), id) != tileCards.end(); };
+    if (!std::all_of(hand.begin(), hand.end(), onTile)) {
+        for (std::size_t i = 0; i < HAND_TILES; ++i) tileCards[i] = i < hand.size() ? hand[i] : std::string();
+    }
+    std::array<int, HAND_TILES> places{};
+    int next = 0;
+    for (std::size_t i = 0; i < HAND_TILES; ++i) {
+        const bool held = !tileCards[i].empty() && std::find(hand.begin(), hand.end(), tileCards[i]) != hand.end();
+        places[i] = held ? next++ : -1;
+    }
+    return places;
+}
+
 }  // namespace game::running_panel

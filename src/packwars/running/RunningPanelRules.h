@@ -5,6 +5,8 @@
 #include "engine/core/Math.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace game {
 
@@ -32,6 +34,13 @@ std::array<RoundMarker, 5> OpponentMarkers(const WarDetails& log);
 
 // Red with no time left blended to green with the whole turn left.
 engine::Color TimerColour(double share);
+
+// The hand's tiles each keep the card dealt to them, so a card keeps its tile and its loaded
+// picture while the cards before it are played. tileCards: the card id of each tile (empty for
+// none), dealt again when the hand holds a card no tile has; hand: the cards' ids in hand order.
+// Each tile's place among the shown ones, -1 for a tile whose card has left the hand.
+constexpr std::size_t HAND_TILES = 5;
+std::array<int, HAND_TILES> HandPlaces(std::array<std::string, HAND_TILES>& tileCards, const std::vector<std::string>& hand);
 
 }  // namespace running_panel
 

@@ -101,7 +101,7 @@ engine::GameObject& BuildRunningViewPanel(engine::TemplateBuilder& b, engine::Ga
     panel.confirmLockButton = &confirm;
     auto& hand = b.Panel(root, "Hand", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 100}, {-40, 420}));
     for (int i = 0; i < RunningViewPanel::HAND_SIZE; ++i) {
-        auto& tile = b.Button(hand, "HandCard" + std::to_string(i + 1), "CARD", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {(static_cast<float>(i) - 2) * 205, 0}, {195, 410}));
+        auto& tile = b.Button(hand, "HandCard" + std::to_string(i + 1), "CARD", engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {(static_cast<float>(i) - 2) * RunningViewPanel::HAND_STEP, 0}, {195, 410}));
         auto* face = tile.gameObject().GetComponent<engine::Image>();
         style::Panel(*face);
         face->SetCornerRadius(Theme::RadiusSmall);

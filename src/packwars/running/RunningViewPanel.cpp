@@ -11,6 +11,7 @@
 #include "src/ui/Theme.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/device/AppLifecycle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace game {
 
@@ -165,23 +167,36 @@ void RunningViewPanel::DrawParameters() {
 void RunningViewPanel::DrawHand() {
     const auto& cards = gameController->Match()->GetMyCards();
     const Card* placed = gameController->Match()->PlayerCard();
-    for (std::size_t i = 0; i < handTiles.size(); ++i) {
+    std::vector<std::string> hand;
+    for (const Card& card : cards) hand.push_back(card.card_id);
+    const auto places = running_panel::HandPlaces(_tileCards, hand);
+    // From the last tile: the picture queue serves the newest request first, so the first card's comes first.
+    for (std::size_t i = handTiles.size(); i-- > 0;) {
         if (!handTiles[i]) continue;
-        const bool shown = i < cards.size();
-        handTiles[i]->gameObject().SetActive(shown);
-        if (!shown) continue;
-        ShowCard(handPictures[i], handTexts[i], &cards[i]);
-        if (auto* face = handTiles[i]->gameObject().GetComponent<engine::Image>())
-            face->SetColor(placed && placed->card_id == cards[i].card_id ? Theme::SurfaceRaised : Theme::Surface);
+        engine::GameObject& tile = handTiles[i]->gameObject();
+        const int place = places[i];
+        tile.SetActive(place >= 0);
+        // The shown tiles close up from the left and are named by their place.
+        const std::string name = place >= 0 ? "HandCard" + std::to_string(place + 1) : "PlayedCard" + std::to_string(i + 1);
+        if (tile.name() != name) tile.SetName(name);
+        if (place < 0) continue;
+        const float x = (static_cast<float>(place) - 2) * HAND_STEP;
+        if (tile.transform().anchoredPosition().x != x) tile.transform().SetAnchoredPosition({x, tile.transform().anchoredPosition().y});
+        const Card* card = nullptr;
+        for (const Card& held : cards)
+            if (held.card_id == _tileCards[i]) card = &held;
+        ShowCard(handPictures[i], handTexts[i], card);
+        if (auto* face = tile.GetComponent<engine::Image>())
+            face->SetColor(placed && card && placed->card_id == card->card_id ? Theme::SurfaceRaised : Theme::Surface);
     }
 }
 
-void RunningViewPanel::OnHandTapped(int index) {
+void RunningViewPanel::OnHandTapped(int tile) {
     BattleMatch* match = gameController ? gameController->Match() : nullptr;
-    if (!match || index < 0 || index >= static_cast<int>(match->GetMyCards().size())) return;
+    if (!match || tile < 0 || tile >= HAND_SIZE || _tileCards[static_cast<std::size_t>(tile)].empty()) return;
     const Card* before = match->PlayerCard();
     const std::string placed = before ? before->card_id : "";
-    match->CardSelected(match->GetMyCards()[static_cast<std::size_t>(index)].card_id);
+    match->CardSelected(_tileCards[static_cast<std::size_t>(tile)]);
     const Card* now = match->PlayerCard();
     if (now && now->card_id != placed) BattleSounds::Play(battlesounds::CARD_PLACED);
 }

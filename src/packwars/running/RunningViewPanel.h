@@ -2,6 +2,7 @@
 
 #include "src/packwars/battle/BattleEnums.h"
 #include "src/packwars/match/BattleMatch.h"
+#include "src/packwars/running/RunningPanelRules.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -29,11 +30,13 @@ class PlayerPicture;
 // taps to it. Back from the background during a battle against a person, it leaves the battle.
 class RunningViewPanel : public engine::Behaviour {
 public:
-    static constexpr int HAND_SIZE = 5;
+    static constexpr int HAND_SIZE = static_cast<int>(running_panel::HAND_TILES);
     static constexpr int PARAMETERS = 5;
+    static constexpr float HAND_STEP = 205;  // between the hand's tiles
 
     void Refresh();
-    void OnHandTapped(int index);
+    // A tile of the hand, by its index in handTiles.
+    void OnHandTapped(int tile);
     void OnParameterTapped(ECardParameter parameter);
     void OnConfirmTapped();
 
@@ -86,6 +89,7 @@ private:
     int _turnShown = 0;  // the header side drawn: BattleMatch::TurnSide as a number
     int _shownSeconds = -1;
     std::size_t _roundsShown = 0;
+    std::array<std::string, running_panel::HAND_TILES> _tileCards;  // the card each hand tile keeps
 };
 
 }  // namespace game

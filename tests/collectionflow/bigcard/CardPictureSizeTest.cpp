@@ -4,7 +4,7 @@
 
 #include "src/ui/SimpleImageDownloader.h"
 
-#include "devserver/PngEncoder.h"
+#include "devserver/pictures/PngEncoder.h"
 
 #include "engine/tasks/WorkerPool.h"
 

@@ -5,7 +5,7 @@
 #include "src/home/screen/HomeView.h"
 #include "src/home/profile/ProfileView.h"
 
-#include "devserver/PngEncoder.h"
+#include "devserver/pictures/PngEncoder.h"
 
 #include "engine/ui/Image.h"
 
