@@ -7,9 +7,9 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/routing/BackKey.h"
 #include "src/base/FeatureRegistry.h"
+#include "src/core/services/PopUps.h"
 
 #include "engine/device/Permissions.h"
 #include "engine/resources/Resources.h"
@@ -85,8 +85,7 @@ void CardHunterController::CreateTutorialPopUp() {
 }
 
 void CardHunterController::CreateAlert(const std::string& description, std::function<void()> callback) const {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "INFORMATION";

@@ -1,6 +1,6 @@
 #include "src/cardhunter/CardHunterAPI.h"
 
-#include "src/cardhunter/ComboDetail.h"
+#include "src/cardhunter/records/CoversStoreData.h"
 #include "src/base/AppConfig.h"
 #include "src/net/APIHandler.h"
 #include "src/net/StandardReply.h"

@@ -18,7 +18,6 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TimeoutAlert.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/Timer.h"
 #include "src/core/seams/SharedTemplates.h"
@@ -40,11 +39,6 @@ constexpr float NEAR_METRES = 100;
 constexpr float TOAST_MIN_SECONDS = 3;
 
 engine::GameObject* TopCanvas() { return CardHunterTopCanvas(); }
-
-AlertViewController* Alerts() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->alertViewController() : nullptr;
-}
 
 }  // namespace
 
@@ -182,7 +176,7 @@ void CardHunterUiManager::HideVenueView() {
 }
 
 void CardHunterUiManager::CreateCoversPopupalert(CoverType c) {
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     alerts->CreateAlert("Not Enough Covers",
                         c == CoverType::baseCover ? "You dont have enough Sleeves to capture card"
@@ -196,7 +190,7 @@ void CardHunterUiManager::CreateCoversPopupalert(CoverType c) {
 
 void CardHunterUiManager::CreateCamerapermissionAlert() {
     Spinner::Current().Stop();
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "PERMISSION REQUIRED";

@@ -1,6 +1,6 @@
 #include "src/cardhunter/CoversPopUp.h"
 
-#include "src/cardhunter/ComboDetail.h"
+#include "src/cardhunter/records/CoversStoreData.h"
 #include "src/cardhunter/StoreComboScrollView.h"
 #include "src/base/FeatureRegistry.h"
 #include "src/core/GameServices.h"

@@ -29,14 +29,6 @@ engine::GameObject* CardPanels::TopCanvas() {
     return scene && scene->topCanvas ? scene->topCanvas.get() : nullptr;
 }
 
-void CardPanels::StartSpinner() {
-    if (engine::GameObject* canvas = TopCanvas(); canvas) Spinner::Current().Start(*canvas);
-}
-
-void CardPanels::StopSpinner() {
-    Spinner::Current().Stop();
-}
-
 bool CardPanels::OnCardHunterScreen() {
     const UIManager* ui = UIManager::Instance();
     return ui && ui->GetCurrentScreenID() == ScreenId::CardHunterWorld;
@@ -56,7 +48,7 @@ void CardPanels::OpenBigCard(Card card, bool bottomPanelHide, bool isInTrade, bo
                              std::function<void(Card&)> prepare) {
     auto open = [card = std::move(card), bottomPanelHide, isInTrade, isFromShowcase,
                  prepare = std::move(prepare)](const engine::Template* found) mutable {
-        StopSpinner();
+        Spinner::Current().Stop();
         if (!found) return;
         auto* view = engine::Resources::Instantiate(*found, TopCanvas()).GetComponent<BigCardView>();
         if (!view) return;

@@ -23,8 +23,6 @@ class ConsolidatedCardsView;
 struct CardPanels {
     // The current scene's top canvas; null when no scene frame is there.
     static engine::GameObject* TopCanvas();
-    static void StartSpinner();
-    static void StopSpinner();
     // Whether the card hunter's screen is the current one, and its scene the current scene.
     static bool OnCardHunterScreen();
     static bool InCardHunterScene();

@@ -2,10 +2,9 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/NavigationController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
-#include "src/core/navigation/SceneHandler.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/services/PopUps.h"
 #include "src/core/services/Session.h"
@@ -17,22 +16,7 @@
 
 namespace game::ContestHost {
 
-namespace {
-
-AlertViewController* Alerts() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->alertViewController() : nullptr;
-}
-
-}  // namespace
-
-engine::GameObject* TopCanvas() {
-    UIManager* ui = UIManager::Instance();
-    NavigationController* navigation = ui ? ui->UINatigationController() : nullptr;
-    if (navigation && navigation->topCanvasTrans) return navigation->topCanvasTrans.get();
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    return scene ? scene->topCanvas.get() : nullptr;
-}
+engine::GameObject* TopCanvas() { return PopUps::Current().TopCanvas(); }
 
 void StartSpinner() {
     if (engine::GameObject* parent = TopCanvas(); parent) Spinner::Current().Start(*parent);
@@ -57,7 +41,7 @@ void ShowCoinsPopUp() {
 }
 
 void ShowInformation(const std::string& title, const std::string& text, std::function<void()> onOk) {
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     alerts->CreateAlert(title, text, AlertType::Information, {"OK"}, [onOk = std::move(onOk)](bool) {
         if (onOk) onOk();
@@ -70,20 +54,14 @@ void ShowNetworkAlert() {
 
 void ShowConfirmation(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
                       std::function<void(bool right)> answer) {
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     alerts->CreateAlert(title, text, AlertType::Confirmation, buttons, [answer = std::move(answer)](bool right) {
         if (answer) answer(right);
     });
 }
 
-void ShowSlowReplyAlert(std::function<void()> reload) {
-    ShowConfirmation("INFORMATION", "OOPS! THIS IS TAKING LONGER THAN USUAL.\nPLEASE CHECK BACK IN A WHILE",
-                     {"RETURN HOME", "RELOAD"}, [reload = std::move(reload)](bool right) {
-                         if (!right) return GoHome();
-                         if (reload) reload();
-                     });
-}
+void ShowSlowReplyAlert(std::function<void()> reload) { ShowTimeoutAlert(std::move(reload)); }
 
 engine::GameObject* CreateSubScreen(const std::string& path, int indexFromLast) {
     UIManager* ui = UIManager::Instance();

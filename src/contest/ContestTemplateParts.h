@@ -2,6 +2,7 @@
 
 #include "src/core/chrome/AvatarPicture.h"
 #include "src/ui/RemoteImageBehaviour.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -15,7 +16,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <string>
 
@@ -24,9 +24,7 @@ namespace game::contest_parts {
 
 inline engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
                            const std::string& text, const engine::Layout& at, FontRole role) {
-    auto& label = b.Text(parent, name, text, at);
-    style::Label(label, role);
-    return label;
+    return style::TextLabel(b, parent, name, text, role, at);
 }
 
 // A button whose tap calls action on the view while the view lives.
@@ -77,18 +75,7 @@ inline engine::Text& LeftLabel(engine::TemplateBuilder& b, engine::GameObject& p
     return label;
 }
 
-// A scroll list's content stacking its rows, growing with them.
-inline engine::GameObject& Column(engine::GameObject& content, float spacing) {
-    auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-    column.SetSpacing(spacing);
-    column.SetChildControl(true, false);
-    column.SetChildForceExpand(true, false);
-    content.AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::Unconstrained,
-                                                           engine::ContentSizeFitter::FitMode::PreferredSize);
-    return content;
-}
-
-// The same as a grid of cells of size, columns wide.
+// A scroll list's content as a grid of cells of size, columns wide, growing with them.
 inline engine::GameObject& Grid(engine::GameObject& content, engine::Vector2 cell, int columns) {
     auto& grid = content.AddComponent<engine::GridLayoutGroup>();
     grid.SetCellSize(cell);

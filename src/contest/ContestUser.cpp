@@ -10,11 +10,6 @@ bool ContestUserIsVIP() {
     return VipStatus::IsVip();
 }
 
-int ContestUserCoins() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user ? user->score.coins : 0;
-}
-
 int ContestUserLevel() {
     const UserDetailsResponseModel* user = GameServices::Current().user();
     return user ? user->score.level : 0;

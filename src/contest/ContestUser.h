@@ -6,7 +6,6 @@ namespace game {
 
 // What the contest screens read of the signed-in user, each safe to ask without one.
 bool ContestUserIsVIP();
-int ContestUserCoins();
 int ContestUserLevel();
 std::string ContestUserId();
 std::string ContestUserFavouriteTeam();

@@ -21,6 +21,21 @@ UserDetailsResponseModel* GameServices::user() const {
     return handler && handler->userDataModel ? &*handler->userDataModel : nullptr;
 }
 
+int GameServices::UserCoins() const {
+    const UserDetailsResponseModel* record = user();
+    return record ? record->score.coins : 0;
+}
+
+bool GameServices::OnboardingFinished() const {
+    const UserDetailsResponseModel* record = user();
+    return record && record->on_boarding_v2 != 0;
+}
+
+std::int32_t GameServices::ServerNow() const {
+    const APIHandler* handler = api();
+    return handler ? handler->GetCurrentTimeStamp() : 0;
+}
+
 PlaySoundManager* GameServices::sounds() const { return _sounds ? _sounds() : nullptr; }
 
 void GameServices::PlaySound(ESoundEffect effect) const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,12 @@ public:
     DataHandler* data() const;
     // The signed-in user's record; null before the user details came.
     UserDetailsResponseModel* user() const;
+    // The user's coins; 0 before the user details came.
+    int UserCoins() const;
+    // The user's record says onboarding is finished; false before the user details came.
+    bool OnboardingFinished() const;
+    // The server's time in seconds (APIHandler::GetCurrentTimeStamp); 0 without a REST client.
+    std::int32_t ServerNow() const;
     // Null while no hub runs.
     PlaySoundManager* sounds() const;
     // Plays nothing while there is no sound manager.

@@ -15,7 +15,6 @@
 #include "src/core/services/Session.h"
 #include "src/core/services/Spinner.h"
 #include "src/model/UserDetailsResponseModel.h"
-#include "src/net/APIHandler.h"
 
 #include "engine/device/AppLifecycle.h"
 #include "engine/resources/Resources.h"
@@ -55,22 +54,11 @@ int ViewerLevel() {
     return user ? user->score.level : 0;
 }
 
-int ViewerCoins() {
-    const UserDetailsResponseModel* user = Viewer();
-    return user ? user->score.coins : 0;
-}
-
-std::int64_t ServerNow() {
-    APIHandler* api = GameServices::Current().api();
-    return api ? api->GetCurrentTimeStamp() : 0;
-}
-
 namespace {
 
 void Alert(const std::string& title, const std::string& text, std::vector<std::string> buttons,
            std::function<void(bool)> tapped) {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = title;

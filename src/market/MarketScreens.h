@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/core/GameServices.h"
 #include "src/platform/ESoundEffect.h"
 
 #include "engine/core/Event.h"
@@ -30,10 +31,6 @@ const UserDetailsResponseModel* Viewer();
 std::string ViewerId();
 // The signed-in user's level; 0 without one.
 int ViewerLevel();
-// The signed-in user's coins; 0 without one.
-int ViewerCoins();
-// Now on the server clock; 0 without a REST client.
-std::int64_t ServerNow();
 // A Confirmation titled "TRADE" with "NO" and "YES"; onYes runs only for "YES".
 void ConfirmTrade(const std::string& text, std::function<void()> onYes);
 // An Information alert with "OK"; onOk runs when it is tapped.

@@ -1,5 +1,6 @@
 #include "src/market/MarketTemplates.h"
 
+#include "src/ui/TextLabel.h"
 #include "src/ui/ThemeStyles.h"
 
 #include "engine/ui/GridLayoutGroup.h"
@@ -22,9 +23,7 @@ engine::Layout Band(float top, float height) {
 
 engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
                     const std::string& text, const engine::Layout& layout, FontRole role) {
-    auto& label = b.Text(parent, name, text, layout);
-    style::Label(label, role);
-    return label;
+    return style::TextLabel(b, parent, name, text, role, layout);
 }
 
 engine::Text& Line(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,

@@ -12,7 +12,6 @@
 #include "src/core/services/PopUps.h"
 #include "src/core/services/Session.h"
 #include "src/core/services/Spinner.h"
-#include "src/model/UserDetailsResponseModel.h"
 
 #include <utility>
 
@@ -25,19 +24,9 @@ NavigationController* Navigation() {
     return ui ? ui->UINatigationController() : nullptr;
 }
 
-AlertViewController* Alerts() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->alertViewController() : nullptr;
-}
-
 }  // namespace
 
-engine::GameObject* TopCanvas() {
-    NavigationController* navigation = Navigation();
-    if (navigation && navigation->topCanvasTrans) return navigation->topCanvasTrans.get();
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    return scene ? scene->topCanvas.get() : nullptr;
-}
+engine::GameObject* TopCanvas() { return PopUps::Current().TopCanvas(); }
 
 engine::GameObject* AlertCanvas() {
     NavigationController* navigation = Navigation();
@@ -73,17 +62,12 @@ std::shared_ptr<engine::Sprite> RewardSprite(CommonRewardType kind) {
     return MediaCache::Current().GetRewardSprite(kind);
 }
 
-int Coins() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user ? user->score.coins : 0;
-}
-
 void AddLocalUserScore(CommonRewardType type, int value, const std::string& source, bool isDeduction) {
     if (DataHandler* data = GameServices::Current().data()) data->AddLocalUserScore(type, value, source, isDeduction);
 }
 
 void ShowInformation(const std::string& title, const std::string& text, std::function<void()> onOk) {
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     alerts->CreateAlert(title, text, AlertType::Information, {"OK"}, [onOk = std::move(onOk)](bool) {
         if (onOk) onOk();
@@ -102,7 +86,7 @@ void ShowSlowReplyAlert(std::function<void()> reload) {
 
 void ShowConfirmation(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
                       std::function<void()> confirmed) {
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     const bool homeOnLeft = !buttons.empty() && buttons.front() == "RETURN HOME";
     alerts->CreateAlert(title, text, AlertType::Confirmation, buttons,

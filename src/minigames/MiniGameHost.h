@@ -33,7 +33,6 @@ void EnableVIP(int seconds);
 std::shared_ptr<engine::Sprite> RewardSprite(CommonRewardType kind);
 
 // The user's coins (0 before the user's details came), and a local change of a counter.
-int Coins();
 void AddLocalUserScore(CommonRewardType type, int value, const std::string& source, bool isDeduction);
 
 // The one-button alert; onOk may be empty.

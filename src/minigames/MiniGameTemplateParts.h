@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -16,9 +17,7 @@ namespace game::minigame_parts {
 
 inline engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
                            const std::string& text, const engine::Layout& at, FontRole role) {
-    auto& label = b.Text(parent, name, text, at);
-    style::Label(label, role);
-    return label;
+    return style::TextLabel(b, parent, name, text, role, at);
 }
 
 // A primary button that calls action on view while view is there.

@@ -1,5 +1,6 @@
 #include "src/packwars/PackwarsUi.h"
 
+#include "src/ui/TextLabel.h"
 #include "src/ui/ThemeStyles.h"
 
 #include "engine/anim/Tweens.h"
@@ -15,9 +16,7 @@ namespace game::pwui {
 
 engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
                     FontRole role, const engine::Layout& at) {
-    auto& label = b.Text(parent, name, text, at);
-    style::Label(label, role);
-    return label;
+    return style::TextLabel(b, parent, name, text, role, at);
 }
 
 engine::GameObject& RowList(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,

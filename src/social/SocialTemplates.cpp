@@ -10,6 +10,7 @@
 #include "src/social/users/BlockedUsersTemplate.h"
 #include "src/social/users/UserListTemplate.h"
 #include "src/ui/Icons.h"
+#include "src/ui/TabToggle.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -43,15 +44,7 @@ engine::Toggle& Tab(engine::TemplateBuilder& b, engine::GameObject& row, int ind
     const int slot = index < 4 ? index : index - 4;
     auto& toggle = b.Toggle(row, std::string(TAB_NAMES[index]) + "Tab", TAB_LABELS[index], engine::Centered(width, TAB_HEIGHT));
     toggle.gameObject().transform().SetAnchoredPosition({width * (static_cast<float>(slot) - (count - 1) / 2.0f), 0});
-    engine::GameObject& box = *toggle.gameObject().FindChild("Background");
-    engine::ApplyLayout(box.transform(), engine::Stretch());
-    box.GetComponent<engine::Image>()->SetColor(Theme::Surface);
-    engine::GameObject& mark = *box.FindChild("Checkmark");
-    engine::ApplyLayout(mark.transform(), engine::Stretch());
-    mark.GetComponent<engine::Image>()->SetColor(Theme::SurfaceRaised);
-    auto* label = toggle.gameObject().FindChild("Label")->GetComponent<engine::Text>();
-    engine::ApplyLayout(label->gameObject().transform(), engine::Stretch());
-    style::Label(*label, FontRole::Body);
+    style::TabToggleLook(toggle);
     return toggle;
 }
 

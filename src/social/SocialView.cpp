@@ -146,8 +146,7 @@ void SocialView::GetBlockedUsers(int page) {
 }
 
 void SocialView::AddreadMessageofUser(const std::string& id, bool updateTime) {
-    const APIHandler* api = GameServices::Current().api();
-    unreadBook.AddreadMessageofUser(id, updateTime, api ? api->GetCurrentTimeStamp() : 0);
+    unreadBook.AddreadMessageofUser(id, updateTime, GameServices::Current().ServerNow());
     engine::Invoke(*this, "UpdateCount", 0.5f, [this] { UpdateCount(); });
 }
 

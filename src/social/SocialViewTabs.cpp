@@ -1,3 +1,4 @@
+#include "src/core/services/PopUps.h"
 #include "src/social/SocialView.h"
 
 #include "src/core/GameServices.h"
@@ -28,8 +29,8 @@ void SocialView::SelectTab(int type) {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     const UserDetailsResponseModel* own = GameServices::Current().user();
     if (IsChatTab(type) && own && own->is_chat_blocked == 1) {
-        if (UIManager* ui = UIManager::Instance(); ui && ui->alertViewController())
-            ui->alertViewController()->CreateAlert(
+        if (AlertViewController* alerts = PopUps::Current().Alerts())
+            alerts->CreateAlert(
                 "Warning",
                 "Chat privileges have been deactivated by the administrator. Please contact support for further assistance.",
                 AlertType::Information, {"OK"}, {});

@@ -1,9 +1,8 @@
 #include "src/ui/TipsHeaderCell.h"
 
-#include "engine/core/GameObject.h"
+#include "src/base/TextCase.h"
 
-#include <algorithm>
-#include <cctype>
+#include "engine/core/GameObject.h"
 
 namespace game {
 
@@ -14,9 +13,7 @@ void TipsHeaderCell::Start() {
 }
 
 void TipsHeaderCell::SetData(const std::string& title) {
-    std::string upper = title;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (middletTitleText) middletTitleText->SetText(std::move(upper));
+    if (middletTitleText) middletTitleText->SetText(ToUpper(title));
 }
 
 }  // namespace game

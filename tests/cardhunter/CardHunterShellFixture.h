@@ -8,7 +8,7 @@
 #include "src/cardhunter/CardHunterController.h"
 #include "src/cardhunter/CardHunterTemplates.h"
 #include "src/cardhunter/CardHunterUiManager.h"
-#include "src/cardhunter/ComboDetail.h"
+#include "src/cardhunter/records/CoversStoreData.h"
 #include "src/cardhunter/StoreComboScrollView.h"
 #include "src/core/GameServices.h"
 #include "src/core/hub/GameManager.h"

@@ -21,11 +21,6 @@ TEST(ProfileCountersTest, CoinsPastAMillionShowInMillionsWithOneDecimal) {
     for (const auto& c : cases) EXPECT_EQ(ProfileCounters::CoinsText(c.coins), c.text) << c.coins;
 }
 
-TEST(ProfileCountersTest, NamesShowInUpperCase) {
-    EXPECT_EQ(ProfileCounters::Upper("ace of Spades 7"), "ACE OF SPADES 7");
-    EXPECT_EQ(ProfileCounters::Upper(""), "");
-}
-
 TEST(ChangePasswordRulesTest, SaveReportsTheFirstFailingCheckOnItsField) {
     using Field = ChangePasswordRules::Field;
     const struct {

@@ -157,7 +157,7 @@ TEST_F(MysteryBoxScreenTest, AFreeGameIsPlayedFromTheLobbyToTheGoalLineAndClaime
     EXPECT_EQ(prices[0], "FREE");
     EXPECT_EQ(prices[1], "25");
     EXPECT_EQ(prices[2], "50");
-    EXPECT_EQ(MiniGameHost::Coins(), 1000 - 25 - 50 * static_cast<int>(prices.size() - 2));
+    EXPECT_EQ(GameServices::Current().UserCoins(), 1000 - 25 - 50 * static_cast<int>(prices.size() - 2));
 
     // The continues went out in order, the first free.
     std::vector<int> freeFlags;
@@ -213,7 +213,7 @@ TEST_F(MysteryBoxScreenTest, APaidStartWhoseReplyWasLostIsSentAgainUnderItsPurch
     ASSERT_TRUE(started);
     ASSERT_TRUE(Until([] { return Lobby() && Lobby()->_statusData; }));
     MysteryBoxView* lobby = Lobby();
-    const int coins = MiniGameHost::Coins();
+    const int coins = GameServices::Current().UserCoins();
     server->WithState([](nlohmann::ordered_json& state) { state["loseNextPurchaseReplies"] = 1; });
     lobby->StartPayGame();
     ASSERT_TRUE(Until([&] { return CurrentAlert() && CurrentAlert()->titleText->text() == "INFORMATION"; }));
@@ -228,7 +228,7 @@ TEST_F(MysteryBoxScreenTest, APaidStartWhoseReplyWasLostIsSentAgainUnderItsPurch
         for (const auto& player : state["mysteryBox"]) games += player.value("games", 0);
     });
     EXPECT_EQ(games, 1) << "the repeat was answered with the game the lost reply carried";
-    EXPECT_EQ(MiniGameHost::Coins(), coins - lobby->_statusData->re_entry_coins) << "the price, once";
+    EXPECT_EQ(GameServices::Current().UserCoins(), coins - lobby->_statusData->re_entry_coins) << "the price, once";
 }
 
 TEST_F(MysteryBoxScreenTest, TheLobbysCarouselsMoveByThemselvesAndTheStartClearsTheGoalLine) {

@@ -3,6 +3,7 @@
 #include "src/cardhunter/covers/StoreComboItem.h"
 #include "src/ui/Icons.h"
 #include "src/ui/RemoteImageBehaviour.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/Art.h"
@@ -16,13 +17,6 @@ namespace game {
 namespace {
 
 constexpr float PICTURE_SIDE = 280;
-
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
-                    const std::string& text, FontRole role, const engine::Layout& layout) {
-    auto& label = b.Text(parent, name, text, layout);
-    style::Label(label, role);
-    return label;
-}
 
 engine::Layout TopLeft(float x, float y, float w, float h) { return engine::Anchored({0, 1}, {0, 1}, {0, 1}, {x, y}, {w, h}); }
 
@@ -39,7 +33,7 @@ StoreComboItem& BuildComboCell(engine::TemplateBuilder& b, engine::GameObject& p
 
     auto& icon = b.Panel(root, "Icon", TopLeft(Theme::SpaceS, -Theme::SpaceS, PICTURE_SIDE, PICTURE_SIDE));
     auto& flipPanel = b.Panel(icon, "FlipPanel", engine::Stretch());
-    auto& glyph = Label(b, flipPanel, "Glyph", icon::Cards, FontRole::Icon, engine::Stretch());
+    auto& glyph = style::TextLabel(b, flipPanel, "Glyph", icon::Cards, FontRole::Icon, engine::Stretch());
     glyph.SetFontSize(160);
     glyph.SetColor(Theme::Line);
     auto& picture = b.Panel(flipPanel, "Icon", engine::Stretch());
@@ -52,17 +46,17 @@ StoreComboItem& BuildComboCell(engine::TemplateBuilder& b, engine::GameObject& p
     const float textX = PICTURE_SIDE + Theme::SpaceL;
     auto& front = b.Panel(root, "FrontFace", engine::Stretch());
     cell.flipObject = &front;
-    cell.nameText = &Label(b, front, "NameText", "", FontRole::Heading, TopLeft(textX, -Theme::SpaceS, 500, 70));
-    cell.countText = &Label(b, front, "CountText", "", FontRole::Number, TopLeft(textX, -90, 140, 80));
-    cell.wordText = &Label(b, front, "WordText", "", FontRole::Body, TopLeft(textX + 150, -90, 340, 80));
+    cell.nameText = &style::TextLabel(b, front, "NameText", "", FontRole::Heading, TopLeft(textX, -Theme::SpaceS, 500, 70));
+    cell.countText = &style::TextLabel(b, front, "CountText", "", FontRole::Number, TopLeft(textX, -90, 140, 80));
+    cell.wordText = &style::TextLabel(b, front, "WordText", "", FontRole::Body, TopLeft(textX + 150, -90, 340, 80));
     auto& coins = b.Image(front, "CoinPanel", Theme::Surface, TopLeft(textX, -180, 260, 80));
     style::Pill(coins);
     cell.coinPanel = &coins.gameObject();
     b.Image(coins.gameObject(), "CoinArt", engine::Color::White(), TopLeft(Theme::SpaceS, -12, 56, 56)).SetArt(art::Coin());
-    cell.priceText = &Label(b, coins.gameObject(), "PriceText", "0", FontRole::Number, TopLeft(80, 0, 170, 80));
+    cell.priceText = &style::TextLabel(b, coins.gameObject(), "PriceText", "0", FontRole::Number, TopLeft(80, 0, 170, 80));
     cell.minus = &b.Button(front, "MinusButton", "-", TopLeft(textX, -280, 96, 96));
     style::SecondaryButton(*cell.minus);
-    cell.quatityText = &Label(b, front, "QuantityText", "1", FontRole::Number, TopLeft(textX + 100, -280, 90, 96));
+    cell.quatityText = &style::TextLabel(b, front, "QuantityText", "1", FontRole::Number, TopLeft(textX + 100, -280, 90, 96));
     cell.plus = &b.Button(front, "PlusButton", "", TopLeft(textX + 194, -280, 96, 96));
     style::IconButton(*cell.plus, icon::Add);
     cell.buyButton = &b.Button(front, "BuyButton", "BUY", TopLeft(textX + 310, -270, 220, 110));
@@ -72,7 +66,7 @@ StoreComboItem& BuildComboCell(engine::TemplateBuilder& b, engine::GameObject& p
 
     auto& back = b.Panel(root, "BackFace", engine::Stretch());
     cell.flipBackObject = &back;
-    cell.descriptionText = &Label(b, back, "DescriptionText", "", FontRole::Body,
+    cell.descriptionText = &style::TextLabel(b, back, "DescriptionText", "", FontRole::Body,
                                   TopLeft(textX, -Theme::SpaceS, 520, COMBO_CELL_HEIGHT - 3 * Theme::SpaceL));
     auto& turn = b.Button(back, "FlipBackButton", "", engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-Theme::SpaceS, -Theme::SpaceS}, {96, 96}));
     style::IconButton(turn, icon::ChevronLeft);
@@ -82,7 +76,7 @@ StoreComboItem& BuildComboCell(engine::TemplateBuilder& b, engine::GameObject& p
     popup.SetCornerRadius(Theme::RadiusSmall);
     popup.SetRaycastTarget(false);
     cell.popup = &popup.gameObject();
-    cell.popupText = &Label(b, popup.gameObject(), "PopupText", "", FontRole::Caption, engine::Stretch());
+    cell.popupText = &style::TextLabel(b, popup.gameObject(), "PopupText", "", FontRole::Caption, engine::Stretch());
     popup.gameObject().SetActive(false);
 
     cell.plus->onClick.Add([self] { if (self) self->OnPlusAction(); });

@@ -1,5 +1,7 @@
 #include "src/cardhunter/covers/CoverRules.h"
 
+#include "src/base/TextCase.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -31,8 +33,7 @@ std::string CoverRules::ClaimText(int sleeves, int hardCovers) {
 }
 
 std::string CoverRules::BuyConfirmationText(const ComboDetail& combo, int quantity) {
-    std::string name = combo.nm;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string name = ToUpper(combo.nm);
     const std::string cost = combo.price <= 0
                                  ? std::string("FREE")
                                  : fmt::format("{} COINS", static_cast<std::int64_t>(combo.price) * quantity);

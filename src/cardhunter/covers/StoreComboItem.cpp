@@ -11,7 +11,6 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/TimeoutAlert.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/purchases/ServerCoins.h"
 #include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
@@ -23,15 +22,6 @@
 
 namespace game {
 
-namespace {
-
-long long UserCoins() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user ? user->score.coins : 0;
-}
-
-}  // namespace
-
 void StoreComboItem::SetDataForCombos(ComboDetail& combo, StoreComboScrollView* owner) {
     _combo = &combo;
     _owner = owner;
@@ -41,7 +31,7 @@ void StoreComboItem::SetDataForCombos(ComboDetail& combo, StoreComboScrollView* 
     if (countText) countText->SetText(contents.count);
     if (wordText) wordText->SetText(contents.word);
     dontHaveCoins = contents.coinMessage;
-    _stepper.emplace(combo.price, combo.price_type == 1, UserCoins(), dontHaveCoins);
+    _stepper.emplace(combo.price, combo.price_type == 1, GameServices::Current().UserCoins(), dontHaveCoins);
     if (priceText) priceText->SetText(combo.price == 0 ? "FREE" : std::to_string(combo.price));
     if (coinPanel) coinPanel->SetActive(combo.price_type == 1);
     isFlipped = combo.isFlipped;
@@ -99,8 +89,7 @@ void StoreComboItem::OnFlipBackAnimEvent() {
 
 void StoreComboItem::BuyAreanaButtonAction() {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts || !_combo) return;
     const int bundles = quantity();
     AlertModel model;
@@ -117,7 +106,7 @@ void StoreComboItem::BuyAreanaButtonAction() {
 
 void StoreComboItem::Purchase(int bundles) {
     if (!_combo) return;
-    if (UserCoins() < static_cast<long long>(_combo->price) * bundles) {
+    if (GameServices::Current().UserCoins() < static_cast<long long>(_combo->price) * bundles) {
         PopUps::Current().ShowCoinsPopUp("StoreCombo", "HeaderCoins", nullptr);
         return;
     }

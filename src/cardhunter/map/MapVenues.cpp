@@ -2,6 +2,7 @@
 #include "src/cardhunter/map/MapMarkers.h"
 #include "src/cardhunter/map/TouchOrbit.h"
 #include "src/cardhunter/map/VenueMarker.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 
 #include "src/base/Utils.h"
@@ -9,8 +10,6 @@
 #include "src/cardhunter/CardHunterUiManager.h"
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
-#include "src/net/APIHandler.h"
 #include "src/ui/Theme.h"
 #include "src/ui/Timer.h"
 
@@ -63,8 +62,7 @@ void Maps::OnVenues(bool ok, std::optional<std::vector<CardHunterPoints>> venues
 void Maps::PlaceVenues(std::vector<CardHunterPoints> venues) {
     ClearVenues();
     engine::GameObject& parent = venueParent ? *venueParent : gameObject();
-    APIHandler* api = GameServices::Current().api();
-    const std::int64_t now = api ? api->GetCurrentTimeStamp() : 0;
+    const std::int64_t now = GameServices::Current().ServerNow();
     for (auto& venue : venues) {
         const auto where = venue.geometry.location();
         const auto [x, y] = where ? GetPixelPostionFromLatLng(where->first, where->second) : std::pair{0.0f, 0.0f};
@@ -100,8 +98,7 @@ void Maps::TestNear() {
 bool Maps::MapTouchAllowed() const {
     auto* controller = CardHunterController::Instance.get();
     if (!controller || !controller->uimanger || controller->uimanger->currentstate != CardHunterState::Map) return false;
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (alerts && (alerts->GetAlertQueueCount() > 0 || alerts->CurrentAlertView())) return false;
     return !controller->uimanger->isStoreOpen && !controller->canBlockTouches && !controller->venueLoading;
 }

@@ -2,6 +2,7 @@
 #include "src/cardhunter/map/MapPlace.h"
 #include "src/cardhunter/map/TouchOrbit.h"
 #include "src/core/services/MediaCache.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 
 #include "src/base/AppConfig.h"
@@ -140,8 +141,7 @@ void Maps::FetchProfilePicture() {
 
 void Maps::ShowLocationAlert() const {
     Spinner::Current().Stop();
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "PERMISSION REQUIRED";

@@ -7,7 +7,7 @@
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
-#include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/device/Sensors.h"
@@ -31,8 +31,7 @@ bool NotificationsShowing() {
 
 bool TouchOrbit::Frozen() {
     if (NotificationsShowing()) return true;
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (alerts && (alerts->GetAlertQueueCount() > 0 || alerts->CurrentAlertView())) return true;
     auto* controller = CardHunterController::Instance.get();
     if (!controller) return false;

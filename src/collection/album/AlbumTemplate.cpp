@@ -8,6 +8,8 @@
 #include "src/collection/YearBarBands.h"
 #include "src/core/navigation/ScreenId.h"
 #include "src/ui/Icons.h"
+#include "src/ui/TabToggle.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/TextLimits.h"
@@ -36,14 +38,6 @@ constexpr float TAB_BAR_TOP = Theme::TopBarHeight;  // clear of the top bar
 
 engine::Layout Band(float top, float height) {
     return engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {0, height});
-}
-
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const std::string& text,
-                    FontRole role, const engine::Layout& at) {
-    auto& label = b.Text(parent, name, text, at);
-    style::Label(label, role);
-    label.SetRaycastTarget(false);
-    return label;
 }
 
 // A row of tiles that scrolls sideways, its tiles laid out by the content.
@@ -82,20 +76,11 @@ void BuildTabs(engine::TemplateBuilder& b, engine::GameObject& root, AlbumView& 
     const char* glyphs[] = {icon::Album, icon::Star, icon::Cards, icon::Gift};
     for (int i = 0; i < 4; ++i) {
         const float x = view.initialGlowPosition + TAB_W * static_cast<float>(i);
-        auto& tab = b.Panel(bar.gameObject(), std::string("Tab") + std::to_string(i),
-                            engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 6}, {TAB_W, 108}));
-        auto& face = tab.AddComponent<engine::Image>();
-        face.SetColor(Theme::Surface);
-        face.SetCornerRadius(Theme::RadiusSmall);
-        auto& toggle = tab.AddComponent<engine::Toggle>();
-        toggle.targetGraphic = &face;
-        auto& lit = b.Image(tab, "Lit", Theme::SurfaceRaised, engine::Stretch());
-        lit.SetCornerRadius(Theme::RadiusSmall);
-        lit.SetRaycastTarget(false);
-        toggle.graphic = &lit;
-        toggle.SetGroup(&group);
-        Label(b, tab, "Icon", glyphs[i], FontRole::Icon, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -6}, {60, 56}));
-        Label(b, tab, "Label", names[i], FontRole::Caption, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {0, 40}));
+        auto& toggle = style::TabToggle(b, bar.gameObject(), std::string("Tab") + std::to_string(i),
+                                        engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 6}, {TAB_W, 108}), group);
+        auto& tab = toggle.gameObject();
+        style::PassiveTextLabel(b, tab, "Icon", glyphs[i], FontRole::Icon, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -6}, {60, 56}));
+        style::PassiveTextLabel(b, tab, "Label", names[i], FontRole::Caption, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {0, 40}));
         toggle.onValueChanged.Add([ref = engine::Ref(&view), i](bool on) { if (ref && on) ref->SelectTab(i); });
         view.allTabs[i] = &toggle;
     }
@@ -105,7 +90,7 @@ void BuildTabs(engine::TemplateBuilder& b, engine::GameObject& root, AlbumView& 
     badge.SetCornerRadius(Theme::RadiusPill);
     badge.SetStroke({3, Theme::Text});
     badge.SetRaycastTarget(false);
-    view.mExclamationText = &Label(b, badge.gameObject(), "CountText", "0", FontRole::Caption, engine::Stretch());
+    view.mExclamationText = &style::PassiveTextLabel(b, badge.gameObject(), "CountText", "0", FontRole::Caption, engine::Stretch());
     view.mExclamationText->SetColor(Theme::Text);  // white reads on the badge red
     badge.gameObject().SetActive(false);
     view.mExclamationMark = &badge.gameObject();
@@ -145,15 +130,15 @@ void BuildCollectionsTab(engine::TemplateBuilder& b, engine::GameObject& root, A
     collections.hideGroupContent = hideGroups.content.get();
     for (engine::ScrollRect* scroll : {&grid, &hideGrid}) AddScroll3D(*scroll, view, CellType::MainCollection);
     for (engine::ScrollRect* scroll : {&groups, &hideGroups}) AddScroll3D(*scroll, view, CellType::SubCollection);
-    auto& empty = Label(b, holder, "NoCollectionText", "NO COLLECTIONS IN THIS ALBUM YET", FontRole::Heading, collectionBand);
+    auto& empty = style::PassiveTextLabel(b, holder, "NoCollectionText", "NO COLLECTIONS IN THIS ALBUM YET", FontRole::Heading, collectionBand);
     empty.SetColor(Theme::TextMuted);
     empty.gameObject().SetActive(false);
     collections.noCollectionObject = &empty.gameObject();
-    auto& noGroups = Label(b, holder, "NoSubCollectionText", "NO SUB-COLLECTIONS YET", FontRole::Heading, groupBand);
+    auto& noGroups = style::PassiveTextLabel(b, holder, "NoSubCollectionText", "NO SUB-COLLECTIONS YET", FontRole::Heading, groupBand);
     noGroups.SetColor(Theme::TextMuted);
     noGroups.gameObject().SetActive(false);
     collections.noSubCollection = &noGroups.gameObject();
-    auto& noMatch = Label(b, holder, "NoMatchText", "NO MATCH FOUND", FontRole::Heading, collectionBand);
+    auto& noMatch = style::PassiveTextLabel(b, holder, "NoMatchText", "NO MATCH FOUND", FontRole::Heading, collectionBand);
     noMatch.SetColor(Theme::TextMuted);
     noMatch.gameObject().SetActive(false);
     collections.noMatchFound = &noMatch.gameObject();
@@ -207,7 +192,7 @@ engine::Text& YearCellFace(engine::TemplateBuilder& b, YearBarCell& year) {
     style::Pill(face);
     button.targetGraphic = &face;
     button.onClick.Add([ref = engine::Ref(&year)] { if (ref) ref->OnTapAction(); });
-    return Label(b, cell, "Text", "ALBUM", FontRole::Number, engine::Stretch());
+    return style::PassiveTextLabel(b, cell, "Text", "ALBUM", FontRole::Number, engine::Stretch());
 }
 
 void StyleSearchField(engine::InputField& field) {

@@ -1,9 +1,9 @@
 #include "src/collection/album/AlbumView.h"
 #include "src/base/FeatureRegistry.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/seams/PackReveal.h"
 #include "src/core/services/CollectionCache.h"
 
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/album/AlbumYearScroll.h"
 #include "src/collection/CardPanels.h"
 #include "src/core/GameServices.h"
@@ -13,6 +13,7 @@
 #include "src/core/navigation/SceneController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
+#include "src/core/services/Spinner.h"
 #include "src/model/AlbumOrders.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
@@ -112,13 +113,13 @@ void AlbumView::ReportReady() {
 }
 
 void AlbumView::ShowEmptyAlbum(bool showAlert) {
-    CardPanels::StopSpinner();
+    Spinner::Current().Stop();
     ReportReady();
     if (collectionView && collectionView->noCollectionObject) collectionView->noCollectionObject->SetActive(true);
     if (showAlert)
-        AlbumDialogs::Timeout([self = engine::Ref(this)] {
+        ShowTimeoutAlert([self = engine::Ref(this)] {
             if (!self) return;
-            CardPanels::StartSpinner();
+            Spinner::Current().StartOnTop();
             self->LoadAlbums();
         });
 }
@@ -140,11 +141,11 @@ engine::Task AlbumView::TapFirstCellLater() {
 
 void AlbumView::TapFirstCell() {
     if (m_AlbumYearScroll) m_AlbumYearScroll->TapFirstCell();
-    CardPanels::StopSpinner();
+    Spinner::Current().Stop();
 }
 
 engine::Task AlbumView::GetCollection(std::string _albumId) {
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     co_await engine::Seconds{0.2f};
     HubCollectionCache* tree = Tree();
     if (!tree || tree->allCollections.empty()) {
@@ -175,7 +176,7 @@ void AlbumView::SetData() {
     if (collectionView) collectionView->SetDataForCollection(collections);
     AnalyticsManager::FirePage("COLLECTIONS", "");
     AnalyticsManager::FireActivity("Collections");
-    CardPanels::StopSpinner();
+    Spinner::Current().Stop();
 }
 
 void AlbumView::GetSubCollectionForCollectionId(const std::string& _id, bool isDelay) {

@@ -1,5 +1,6 @@
 // The album screen's tabs and its answers to the sub-screens above it.
 #include "src/collection/album/AlbumView.h"
+#include "src/core/services/Spinner.h"
 #include "src/ui/ShownObject.h"
 
 #include "src/collection/album/AlbumYearScroll.h"
@@ -39,22 +40,22 @@ void AlbumView::SelectTab(int type) {
     if (!user || user->on_boarding_v2 == 0) return;
     if (type < 0 || type >= static_cast<int>(allTabs.size())) return;
     if (type == selectedTab) return;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     DestroyTabPanels();
-    if (!allTabs[type] || !allTabs[type]->isOn()) return CardPanels::StopSpinner();
+    if (!allTabs[type] || !allTabs[type]->isOn()) return Spinner::Current().Stop();
     selectedTab = type;
     if (type != 0) isTabSwitching = false;
     switch (type) {
         case 0:
             GetCounterForCollectionAndSubCollection();
             ShowCollectionsTab(true);
-            CardPanels::StopSpinner();
+            Spinner::Current().Stop();
             AddCountersInSubCollection();
             if (collectionView) collectionView->UnlockFromInventory(percent, groupId);
             DisableRedNotification();
             break;
         case 1:
-            CardPanels::StopSpinner();
+            Spinner::Current().Stop();
             wishListViewPanel = engine::Resources::Instantiate(STARRED_PANEL_PATH, &gameObject());
             ShowCollectionsTab(false);
             break;
@@ -66,12 +67,12 @@ void AlbumView::SelectTab(int type) {
                 cards->SetData(std::nullopt, {}, true, "", "", BookmarkView::ALL_CARDS, "");
                 cards->SetAlbum(albums);
             } else {
-                CardPanels::StopSpinner();
+                Spinner::Current().Stop();
             }
             break;
         default:
             ShowCollectionsTab(false);
-            CardPanels::StopSpinner();
+            Spinner::Current().Stop();
             inventoryPackPanel = engine::Resources::Instantiate(inventoryViewPanel, &gameObject());
             SetShown(inventoryPackPanel, true);
             break;

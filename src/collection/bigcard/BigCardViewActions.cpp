@@ -15,6 +15,7 @@
 #include "src/core/services/CardMarkEvents.h"
 #include "src/core/services/PopUps.h"
 #include "src/core/services/Session.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/core/cards/CardsAPI.h"
 #include "src/collection/CollectionAPI.h"
@@ -111,11 +112,11 @@ void BigCardView::SendInventoryChange(bool showcase) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     inFlight = true;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     const bool on = showcase ? isShowcase : isKeepSafe;
     auto onReply = [self = engine::Ref(this), showcase, added = !on](bool success) {
         MainThreadQueue::Enqueue([self, showcase, added, success] {
-            CardPanels::StopSpinner();
+            Spinner::Current().Stop();
             if (self) self->OnInventoryReply(showcase, added, success);
         });
     };
@@ -141,8 +142,7 @@ bool BigCardView::ModuleUnlocked(int modId, const char* name) const {
     if (!modules) return true;
     for (const Modules& module : *modules) {
         if (module.mod_id != modId || !module.isLocked) continue;
-        UIManager* ui = UIManager::Instance();
-        if (AlertViewController* alerts = ui ? ui->alertViewController() : nullptr)
+        if (AlertViewController* alerts = PopUps::Current().Alerts())
             alerts->CreateAlert("Information", fmt::format("GET TO LEVEL {} TO UNLOCK {}", module.level, name),
                                 AlertType::Information, {"OK"}, nullptr);
         return false;

@@ -8,6 +8,7 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/routing/BackKey.h"
 #include "src/base/MainThreadQueue.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
 #include "src/ui/ShownObject.h"
@@ -66,7 +67,7 @@ void BigCardView::SetData(const Card& item_, bool bottomPanelHide_, bool isInTra
     } else {
         SetView();
     }
-    CardPanels::StopSpinner();
+    Spinner::Current().Stop();
     if (isFromShowcase) {
         SetShown(wishListActive, false);
         SetShown(wishListInactive, false);

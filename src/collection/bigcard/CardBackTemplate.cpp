@@ -1,5 +1,6 @@
 #include "src/collection/bigcard/CardBackView.h"
 #include "src/collection/cards/CardViewTemplates.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/CardArt.h"
@@ -17,10 +18,8 @@ namespace {
 engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
                     const std::string& text, const engine::Layout& at, FontRole role,
                     engine::TextAnchor align = engine::TextAnchor::MiddleLeft) {
-    auto& label = b.Text(parent, name, text, at);
-    style::Label(label, role);
+    auto& label = style::PassiveTextLabel(b, parent, name, text, role, at);
     label.SetAlignment(align);
-    label.SetRaycastTarget(false);
     return label;
 }
 

@@ -2,6 +2,7 @@
 
 #include "src/collection/cards/CardFaceView.h"
 #include "src/ui/RemoteImageBehaviour.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/CardArt.h"
@@ -29,10 +30,8 @@ engine::GameObject& Glow(engine::TemplateBuilder& b, engine::GameObject& face, c
 
 engine::Text& Caption(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const engine::Layout& at,
                       FontRole role, int size) {
-    auto& text = b.Text(parent, name, "", at);
-    style::Label(text, role);
+    auto& text = style::PassiveTextLabel(b, parent, name, "", role, at);
     text.SetFontSize(size);
-    text.SetRaycastTarget(false);
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "src/collection/cards/CardFaceView.h"
 #include "src/collection/CardPanels.h"
 #include "src/core/GameServices.h"
+#include "src/core/services/Spinner.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void ShowcaseCard::Load(const Card& item) {
 
 void ShowcaseCard::TapAction() {
     GameServices::Current().PlaySound(ESoundEffect::trade_card_select);
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     CardPanels::OpenBigCard(Item, false, false, true);
 }
 

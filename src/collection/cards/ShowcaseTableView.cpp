@@ -5,6 +5,7 @@
 #include "src/core/GameServices.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/services/CardMarkEvents.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/core/cards/CardsAPI.h"
 
@@ -75,9 +76,9 @@ void ShowcaseTableView::OnAPICall() {
     if (!api) return;
     ++page;
     _pageInFlight = true;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     CardsAPI(api).GetAllShowcaseCards(page, "", [self = engine::Ref(this)](bool success, std::vector<Card> cards, bool) {
-        CardPanels::StopSpinner();
+        Spinner::Current().Stop();
         MainThreadQueue::Enqueue([self, success, cards = std::move(cards)]() mutable {
             if (self) self->OnPage(success, std::move(cards));
         });

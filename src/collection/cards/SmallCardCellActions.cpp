@@ -12,22 +12,14 @@
 #include "src/core/seams/ScreenOffers.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/services/PopUps.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
 
 namespace game {
 
-namespace {
-
-bool OnboardingFinished() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user && user->on_boarding_v2 != 0;
-}
-
-}  // namespace
-
 void SmallCardCell::TapAction() {
-    if (!OnboardingFinished() || !_bound) return;
+    if (!GameServices::Current().OnboardingFinished() || !_bound) return;
     if (Item.CardCount() == 1) {
         const bool locked = Item.lock_status;
         if (isInTrade && !locked && TradeTutorial::CanShowTutorial(TradeTutorial::CARD_SELECT) &&
@@ -53,12 +45,12 @@ void SmallCardCell::OpenCopyList(int module) {
 void SmallCardCell::OpenCopiesFromServer() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     const int count = Item.CardCount();
     CollectionAPI(api).GetUserCardsFromMeta(CardPanels::CardMetaBody(Item.card_meta_id), 0, count,
                               [count](bool success, std::vector<Card> copies, bool) {
                                   MainThreadQueue::Enqueue([success, count, copies = std::move(copies)]() mutable {
-                                      CardPanels::StopSpinner();
+                                      Spinner::Current().Stop();
                                       if (!success) return;
                                       for (Card& copy : copies) copy.card_count = count;
                                       if (ConsolidatedCardsView* list = CardPanels::OpenDuplicateCards())

@@ -2,6 +2,7 @@
 
 #include "src/collection/CardPanels.h"
 #include "src/core/GameServices.h"
+#include "src/core/services/Spinner.h"
 #include "src/model/CardPositions.h"
 
 #include <fmt/format.h>
@@ -41,7 +42,7 @@ void SmallCardCellView::Load(const Position& item, double points) {
 void SmallCardCellView::TapAction() {
     if (isTapped || _item.card_id.empty()) return;
     isTapped = true;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     GameServices::Current().PlaySound(ESoundEffect::trade_card_select);
     Card card;
     CardPositions::ConvertPositionToCard(card, _item);

@@ -10,6 +10,7 @@
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/core/seams/ScreenOffers.h"
+#include "src/core/services/Spinner.h"
 #include "src/ui/ShownObject.h"
 #include "src/ui/art/CardArt.h"
 
@@ -86,7 +87,7 @@ void ConsolidatedCardCell::TapAction() {
     if (isInTrade && TradeTutorial::CanShowTutorial(TradeTutorial::DUPLICATE_CARD_SELECT) &&
         TradeTutorial::IsShowing())
         return;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     GameServices::Current().PlaySound(ESoundEffect::trade_card_select);
     CardPanels::OpenBigCard(Item, isInTrade, false, false, [](Card& card) { card.haveIt = true; });
 }

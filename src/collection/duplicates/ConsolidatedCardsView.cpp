@@ -7,6 +7,7 @@
 #include "src/core/seams/ScreenOffers.h"
 #include "src/collection/CardPanels.h"
 #include "src/core/services/CardMarkEvents.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/core/World.h"
 #include "engine/tasks/Task.h"
@@ -81,7 +82,7 @@ bool ConsolidatedCardsView::RowHoldsLock(const Card& row) {
 
 void ConsolidatedCardsView::Reload() {
     if (tableView) tableView->Reload();
-    CardPanels::StopSpinner();
+    Spinner::Current().Stop();
 }
 
 void ConsolidatedCardsView::ShowCell(TableViewCell& cell, int index) {

@@ -1,10 +1,11 @@
 #include "src/collection/groups/CollectionCell.h"
 
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/CardPanels.h"
 #include "src/collection/groups/CollectionGroupView.h"
 #include "src/core/GameServices.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/ui/Theme.h"
 #include "src/ui/art/CardArt.h"
@@ -49,10 +50,10 @@ void CollectionCell::TapAction() {
 void CollectionCell::CallAPI() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     CollectionAPI(api).GetCollectionGroupForCollectionId(
         id, "", "100", [self = engine::Ref(this)](bool success, std::vector<CollectionGroup> groups, bool isTimeout) {
-            CardPanels::StopSpinner();
+            Spinner::Current().Stop();
             if (!self) return;
             if (success) {
                 UIManager* ui = UIManager::Instance();
@@ -62,7 +63,7 @@ void CollectionCell::CallAPI() {
                 return;
             }
             if (isTimeout)
-                AlbumDialogs::Timeout([self] {
+                ShowTimeoutAlert([self] {
                     if (self) self->CallAPI();
                 });
         });

@@ -8,7 +8,9 @@
 #include "src/collection/groups/GroupProgress.h"
 #include "src/core/GameServices.h"
 #include "src/core/mediacache/HubCollectionCache.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/services/CollectionCache.h"
+#include "src/core/services/Spinner.h"
 #include "src/model/FilterBody.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
@@ -47,6 +49,8 @@ AlbumView* CollectionGroupCell::Album() const {
     return parent ? parent->GetComponentInParent<AlbumView>() : nullptr;
 }
 
+// Exactly 1, as the start-up route reads it (GameServices::OnboardingFinished() takes any value
+// but 0).
 bool CollectionGroupCell::OnboardingDone() const {
     const UserDetailsResponseModel* user = GameServices::Current().user();
     return user && user->on_boarding_v2 == 1;
@@ -96,8 +100,7 @@ void CollectionGroupCell::Load(const NewGroup& item) {
 
 void CollectionGroupCell::RewardStatePass() {
     if (!Item || !groupCounter) return;
-    APIHandler* api = GameServices::Current().api();
-    const std::int64_t now = api ? api->GetCurrentTimeStamp() : 0;
+    const std::int64_t now = GameServices::Current().ServerNow();
     const auto& rules = Item->rules;
     totalExpiredCount = static_cast<int>(std::count_if(rules.begin(), rules.end(), [now](const CollectionRewardsRules& r) {
         return r.is_expires == 1 && r.expires_at < now;
@@ -150,9 +153,9 @@ void CollectionGroupCell::TapAction() {
 
 void CollectionGroupCell::AnimationCompleteTrigger() {
     if (!Item) return;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     if (Item->is_lcked == 1) {
-        CardPanels::StopSpinner();
+        Spinner::Current().Stop();
         if (_unlockSubCollection.empty()) return;
         AlbumDialogs::Information(
             "UNLOCK TIP",
@@ -167,7 +170,7 @@ void CollectionGroupCell::AnimationCompleteTrigger() {
 void CollectionGroupCell::OpenGroup() {
     if (AlbumView* album = Album()) album->isTabSwitching = false;
     APIHandler* api = GameServices::Current().api();
-    if (!api || !Item) return CardPanels::StopSpinner();
+    if (!api || !Item) return Spinner::Current().Stop();
     CardBody body;
     body.attributes.collections = {Item->collection_id};
     body.attributes.groups = {Item->_id};
@@ -176,12 +179,12 @@ void CollectionGroupCell::OpenGroup() {
                                  [self = engine::Ref(this)](bool success, std::vector<MetaCards> need, std::string,
                                                             bool isTimeout) {
                                      if (!self) return;
-                                     CardPanels::StopSpinner();
+                                     Spinner::Current().Stop();
                                      if (success) return self->CallAllUserAPI(std::move(need));
                                      if (isTimeout)
-                                         AlbumDialogs::Timeout([self] {
+                                         ShowTimeoutAlert([self] {
                                              if (!self) return;
-                                             CardPanels::StartSpinner();
+                                             Spinner::Current().StartOnTop();
                                              self->OpenGroup();
                                          });
                                  });
@@ -194,15 +197,15 @@ void CollectionGroupCell::CallAllUserAPI(std::vector<MetaCards> needCards) {
     filter.attributes.collections = Item->collection_id;
     filter.attributes.groups = {Item->_id};
     filter.attributes.is_L_N = false;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     CollectionAPI(api).GetAllUserCardMetas(filter, 0, 60,
                              [self = engine::Ref(this), needCards](bool success, std::string, std::vector<Card> owned,
                                                                    bool isTimeout) mutable {
-                                 CardPanels::StopSpinner();
+                                 Spinner::Current().Stop();
                                  if (!self) return;
                                  if (success) return self->OpenCardPanel(needCards, owned);
                                  if (isTimeout)
-                                     AlbumDialogs::Timeout([self, needCards] {
+                                     ShowTimeoutAlert([self, needCards] {
                                          if (self) self->CallAllUserAPI(needCards);
                                      });
                              });

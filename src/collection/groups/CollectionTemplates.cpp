@@ -5,6 +5,7 @@
 #include "src/collection/groups/CollectionGroupCell.h"
 #include "src/collection/groups/CollectionView.h"
 #include "src/ui/Icons.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/Art.h"
@@ -28,14 +29,6 @@ engine::Layout Box(engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 s
     return engine::Anchored(anchor, anchor, {0.5f, 0.5f}, at, size);
 }
 
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const std::string& text,
-                    FontRole role, const engine::Layout& at) {
-    auto& label = b.Text(parent, name, text, at);
-    style::Label(label, role);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
 // The tile's card: a raised panel with the group's emblem, named until its art arrives.
 engine::GameObject& TileFace(engine::TemplateBuilder& b, engine::GameObject& root, engine::Vector2 size) {
     auto& face = b.Image(root, "Views", Theme::Surface, engine::Stretch());
@@ -57,7 +50,7 @@ engine::GameObject& BuildGroupCell(engine::TemplateBuilder& b) {
     tap.onClick.Add([ref = engine::Ref(&cell)] { if (ref) ref->TapAction(); });
     auto& face = TileFace(b, root, size);
     tap.targetGraphic = face.GetComponent<engine::Image>();
-    cell.collectionNameText = &Label(b, face, "NameText", "", FontRole::Heading, Box({0.5f, 0.3f}, {0, 0}, {380, 70}));
+    cell.collectionNameText = &style::PassiveTextLabel(b, face, "NameText", "", FontRole::Heading, Box({0.5f, 0.3f}, {0, 0}, {380, 70}));
     auto& shine = b.Image(face, "Shine", WithAlpha(Theme::Text, 0.08f), engine::Stretch());
     shine.SetCornerRadius(Theme::RadiusMedium);
     shine.SetRaycastTarget(false);
@@ -73,12 +66,12 @@ engine::GameObject& BuildGroupCell(engine::TemplateBuilder& b) {
     fill.SetFillAmount(0);
     fill.SetRaycastTarget(false);
     cell.loadingImage = &fill;
-    cell.totalPercentageText = &Label(b, face, "PercentText", "0%", FontRole::Number, Box({0.5f, 0.06f}, {0, 0}, {340, 48}));
+    cell.totalPercentageText = &style::PassiveTextLabel(b, face, "PercentText", "0%", FontRole::Number, Box({0.5f, 0.06f}, {0, 0}, {340, 48}));
     auto& lock = b.Image(face, "LockPanel", Theme::Overlay, engine::Stretch());
     lock.SetCornerRadius(Theme::RadiusMedium);
     lock.SetRaycastTarget(false);
-    Label(b, lock.gameObject(), "LockIcon", icon::Lock, FontRole::Icon, Box({0.5f, 0.6f}, {0, 0}, {160, 160}));
-    Label(b, lock.gameObject(), "LockText", "LOCKED", FontRole::Button, Box({0.5f, 0.42f}, {0, 0}, {300, 60}));
+    style::PassiveTextLabel(b, lock.gameObject(), "LockIcon", icon::Lock, FontRole::Icon, Box({0.5f, 0.6f}, {0, 0}, {160, 160}));
+    style::PassiveTextLabel(b, lock.gameObject(), "LockText", "LOCKED", FontRole::Button, Box({0.5f, 0.42f}, {0, 0}, {300, 60}));
     lock.gameObject().SetActive(false);
     cell.m_LockPanel = &lock.gameObject();
     auto& reward = b.Button(face, "RewardButton", icon::Gift, Box({1, 1}, {-60, -60}, {96, 96}));
@@ -97,13 +90,13 @@ engine::GameObject& BuildGroupCell(engine::TemplateBuilder& b) {
     auto& tick = b.Image(face, "ClaimedTick", Theme::Success, Box({0, 1}, {60, -60}, {80, 80}));
     tick.SetCornerRadius(Theme::RadiusPill);
     tick.SetRaycastTarget(false);
-    Label(b, tick.gameObject(), "Text", icon::Check, FontRole::Icon, engine::Stretch());
+    style::PassiveTextLabel(b, tick.gameObject(), "Text", icon::Check, FontRole::Icon, engine::Stretch());
     tick.gameObject().SetActive(false);
     cell.mClaimedTick = &tick.gameObject();
     auto& timer = b.Image(face, "TimerIcon", Theme::Secondary, Box({0, 1}, {60, -150}, {72, 72}));
     timer.SetCornerRadius(Theme::RadiusPill);
     timer.SetRaycastTarget(false);
-    Label(b, timer.gameObject(), "Text", TIMER_GLYPH, FontRole::Icon, engine::Stretch());
+    style::PassiveTextLabel(b, timer.gameObject(), "Text", TIMER_GLYPH, FontRole::Icon, engine::Stretch());
     timer.gameObject().SetActive(false);
     cell.mTimerIcon = &timer.gameObject();
     return root;
@@ -122,7 +115,7 @@ engine::GameObject& BuildCollectionCell(engine::TemplateBuilder& b) {
     icon.SetRaycastTarget(false);
     icon.gameObject().SetActive(false);
     cell.iconImage = &icon;
-    cell.collectionNameText = &Label(b, face, "NameText", "", FontRole::Heading, Box({0.5f, 0.16f}, {0, 0}, {280, 60}));
+    cell.collectionNameText = &style::PassiveTextLabel(b, face, "NameText", "", FontRole::Heading, Box({0.5f, 0.16f}, {0, 0}, {280, 60}));
     return root;
 }
 

@@ -6,6 +6,7 @@
 #include "src/collection/lists/ListDragWatch.h"
 #include "src/collection/cards/SmallCardCell.h"
 #include "src/core/services/CardMarkEvents.h"
+#include "src/core/services/Spinner.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -146,7 +147,7 @@ engine::Task BookmarkView::TapFirstCellLater() {
     co_await engine::Seconds{FIRST_TAP_DELAY};
     TapFirstCell();
     if (yearScrollObject) yearScrollObject->SetActive(true);
-    CardPanels::StopSpinner();
+    Spinner::Current().Stop();
 }
 
 void BookmarkView::TapFirstCell() {

@@ -3,12 +3,13 @@
 #include "src/collection/lists/BookmarkView.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/lists/AllCardsYearsScroll.h"
 #include "src/collection/lists/CardListRules.h"
 #include "src/collection/CardPanels.h"
 #include "src/collection/filter/CommonFilterAndSort.h"
 #include "src/core/GameServices.h"
+#include "src/core/navigation/TimeoutAlert.h"
+#include "src/core/services/Spinner.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
@@ -33,7 +34,7 @@ void BookmarkView::CallAPI() {
     if (isPagingOver) return;
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     if (!filterBody) {
         filterBody = FilterBody{};
         filterBody->attributes.sortBy = 0;
@@ -47,7 +48,7 @@ void BookmarkView::CallAPI() {
         a.src_typ = CARD_HUNTER;
         a.albumNames.clear();
     }
-    if (_collectionName != ALL_CARDS && _collectionName != CARD_HUNTER) return CardPanels::StopSpinner();
+    if (_collectionName != ALL_CARDS && _collectionName != CARD_HUNTER) return Spinner::Current().Stop();
     CollectionAPI(api).GetAllUserCardMetas(*filterBody, pageNo, CardListRules::PAGE_SIZE,
                              [self = engine::Ref(this)](bool success, std::string, std::vector<Card> rows, bool isTimeout) {
                                  MainThreadQueue::Enqueue([=]() mutable {
@@ -57,9 +58,9 @@ void BookmarkView::CallAPI() {
 }
 
 void BookmarkView::OnPage(bool success, std::vector<Card> rows, bool isTimeout) {
-    CardPanels::StopSpinner();
+    Spinner::Current().Stop();
     if (!success) {
-        if (isTimeout) AlbumDialogs::Timeout([self = engine::Ref(this)] { if (self) self->CallAPI(); });
+        if (isTimeout) ShowTimeoutAlert([self = engine::Ref(this)] { if (self) self->CallAPI(); });
         return;
     }
     if (pageNo == 0) totalItems.clear();

@@ -12,7 +12,9 @@
 #include "src/collection/lists/StarredCardsTableView.h"
 #include "src/collection/lists/StarredPanel.h"
 #include "src/ui/IntKeyedPooler.h"
+#include "src/ui/TabToggle.h"
 #include "src/ui/TableView.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -43,14 +45,6 @@ constexpr float TABS_TOP = 190;
 constexpr float LISTS_TOP = 440;  // below the tab bar and the names
 
 engine::Layout CardListBand(float top, float height) { return engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {0, height}); }
-
-engine::Text& CardListLabel(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const std::string& text,
-                    FontRole role, const engine::Layout& at) {
-    auto& label = b.Text(parent, name, text, at);
-    style::Label(label, role);
-    label.SetRaycastTarget(false);
-    return label;
-}
 
 // A virtualised grid of card tiles, three a row, under parent; only the rows in view hold tiles.
 template <typename Grid>
@@ -83,7 +77,7 @@ engine::InputField& SearchField(engine::TemplateBuilder& b, engine::GameObject& 
 }
 
 engine::Text& NoData(engine::TemplateBuilder& b, engine::GameObject& parent) {
-    auto& label = CardListLabel(b, parent, "NoDataObject", "NO CARDS AVAILABLE", FontRole::Heading, engine::Centered(900, 200));
+    auto& label = style::PassiveTextLabel(b, parent, "NoDataObject", "NO CARDS AVAILABLE", FontRole::Heading, engine::Centered(900, 200));
     label.SetColor(Theme::TextMuted);
     label.gameObject().SetActive(false);
     return label;
@@ -101,8 +95,8 @@ View& CardTab(engine::TemplateBuilder& b, engine::GameObject& parent, const char
     auto& root = b.Panel(parent, name, engine::BelowTop(LISTS_TOP - TABS_TOP));
     root.SetActive(false);
     auto& view = root.AddComponent<View>();
-    view.m_CollectionName = &CardListLabel(b, root, "CollectionName", "COLLECTION", FontRole::Heading, CardListBand(-120, 70));
-    view.m_SubCollectionName = &CardListLabel(b, root, "SubCollectionName", "", FontRole::Caption, CardListBand(-55, 50));
+    view.m_CollectionName = &style::PassiveTextLabel(b, root, "CollectionName", "COLLECTION", FontRole::Heading, CardListBand(-120, 70));
+    view.m_SubCollectionName = &style::PassiveTextLabel(b, root, "SubCollectionName", "", FontRole::Caption, CardListBand(-55, 50));
     view.m_SubCollectionName->SetColor(Theme::TextMuted);
     view.searchInputField = &SearchField(b, root, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -10}, {900, 88}));
     view.viewport = &Viewport(b, root, view.onNoSearchViewportPosition, view.onNoSearchViewportSize);
@@ -124,19 +118,10 @@ void CardTabBar(engine::TemplateBuilder& b, engine::GameObject& parent, CardView
     panel.tabSelectionTrans = &marker.transform();
     const char* names[] = {"ALL", "HAVE", "NEED"};
     for (int i = 0; i < 3; ++i) {
-        auto& tab = b.Panel(bar.gameObject(), std::string("Tab") + names[i],
-                            engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {CARD_LIST_TAB_W * static_cast<float>(i - 1), 6}, {CARD_LIST_TAB_W, 108}));
-        auto& face = tab.AddComponent<engine::Image>();
-        face.SetColor(Theme::Surface);
-        face.SetCornerRadius(Theme::RadiusSmall);
-        auto& toggle = tab.AddComponent<engine::Toggle>();
-        toggle.targetGraphic = &face;
-        auto& lit = b.Image(tab, "Lit", Theme::SurfaceRaised, engine::Stretch());
-        lit.SetCornerRadius(Theme::RadiusSmall);
-        lit.SetRaycastTarget(false);
-        toggle.graphic = &lit;
-        toggle.SetGroup(&group);
-        CardListLabel(b, tab, "Label", names[i], FontRole::Heading, engine::Stretch());
+        auto& toggle = style::TabToggle(b, bar.gameObject(), std::string("Tab") + names[i],
+                                        engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {CARD_LIST_TAB_W * static_cast<float>(i - 1), 6}, {CARD_LIST_TAB_W, 108}), group);
+        auto& tab = toggle.gameObject();
+        style::PassiveTextLabel(b, tab, "Label", names[i], FontRole::Heading, engine::Stretch());
         toggle.onValueChanged.Add([ref = engine::Ref(&panel), i](bool on) { if (ref && on) ref->SelectTab(i); });
         panel.allTabs[i] = &toggle;
     }
@@ -222,19 +207,10 @@ engine::GameObject& BuildStarredPanel(engine::TemplateBuilder& b) {
     const char* names[] = {"WISH LIST", "KEPT SAFE"};
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -StarredPanel::TAB_X : StarredPanel::TAB_X;
-        auto& tab = b.Panel(bar.gameObject(), std::string("Tab") + std::to_string(i),
-                            engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 6}, {340, 98}));
-        auto& face = tab.AddComponent<engine::Image>();
-        face.SetColor(Theme::Surface);
-        face.SetCornerRadius(Theme::RadiusSmall);
-        auto& toggle = tab.AddComponent<engine::Toggle>();
-        toggle.targetGraphic = &face;
-        auto& lit = b.Image(tab, "Lit", Theme::SurfaceRaised, engine::Stretch());
-        lit.SetCornerRadius(Theme::RadiusSmall);
-        lit.SetRaycastTarget(false);
-        toggle.graphic = &lit;
-        toggle.SetGroup(&group);
-        CardListLabel(b, tab, "Label", names[i], FontRole::Heading, engine::Stretch());
+        auto& toggle = style::TabToggle(b, bar.gameObject(), std::string("Tab") + std::to_string(i),
+                                        engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 6}, {340, 98}), group);
+        auto& tab = toggle.gameObject();
+        style::PassiveTextLabel(b, tab, "Label", names[i], FontRole::Heading, engine::Stretch());
         toggle.onValueChanged.Add([ref = engine::Ref(&panel), i](bool on) { if (ref && on) ref->SelectTab(i); });
         panel.allTabs[i] = &toggle;
     }

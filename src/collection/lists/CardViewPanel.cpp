@@ -1,7 +1,6 @@
 #include "src/collection/lists/CardViewPanel.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/album/AlbumView.h"
 #include "src/collection/lists/BookmarkView.h"
 #include "src/collection/CardPanels.h"
@@ -11,7 +10,8 @@
 #include "src/collection/lists/SmallHaveCardView.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
-#include "src/model/UserDetailsResponseModel.h"
+#include "src/core/navigation/TimeoutAlert.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
 
@@ -34,11 +34,6 @@ CardTabView* ViewOf(const CardViewPanel& panel, int table) {
         case CardPanelPaging::NEED: return panel.needCardTableViewPanel.get();
         default: return panel.allCardsTableViewPanel.get();
     }
-}
-
-bool OnboardingDone() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user && user->on_boarding_v2 != 0;
 }
 
 }  // namespace
@@ -110,7 +105,7 @@ void CardViewPanel::SetData(std::optional<std::vector<Card>> needCardsList, std:
 void CardViewPanel::LoadWishList() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     CollectionAPI(api).GetAllWishlistCard(1, [self = engine::Ref(this)](bool success, std::vector<Card> wishes, bool isTimeout) {
         MainThreadQueue::Enqueue([self, success, wishes = std::move(wishes), isTimeout]() mutable {
             if (self) self->OnWishList(success, std::move(wishes), isTimeout);
@@ -119,16 +114,16 @@ void CardViewPanel::LoadWishList() {
 }
 
 void CardViewPanel::OnWishList(bool success, std::vector<Card> wishes, bool isTimeout) {
-    CardPanels::StopSpinner();
+    Spinner::Current().Stop();
     if (!success) {
-        if (isTimeout) AlbumDialogs::Timeout([self = engine::Ref(this)] { if (self) self->LoadWishList(); });
+        if (isTimeout) ShowTimeoutAlert([self = engine::Ref(this)] { if (self) self->LoadWishList(); });
         return;
     }
     wishCards = std::move(wishes);
     std::vector<Card> needRows = _openingNeed;
     CardListRules::MarkWished(needRows, wishCards);
     CardListRules::MarkOwned(haveCardsListNew);
-    if (!OnboardingDone() || !needRows.empty())
+    if (!GameServices::Current().OnboardingFinished() || !needRows.empty())
         needRows.insert(needRows.begin(), CardListRules::BuyPackTile(_collectionId, _groupId));
     needCardsListNew = std::move(needRows);
     allCardsListNew = CardListRules::AllRows(haveCardsListNew, needCardsListNew);

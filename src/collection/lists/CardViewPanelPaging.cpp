@@ -3,10 +3,11 @@
 #include "src/collection/lists/CardViewPanel.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/CardPanels.h"
 #include "src/collection/lists/GridExample.h"
 #include "src/core/GameServices.h"
+#include "src/core/navigation/TimeoutAlert.h"
+#include "src/core/services/Spinner.h"
 #include "src/model/FilterBody.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
@@ -42,7 +43,7 @@ FilterBody HaveBody(const std::string& collectionId, const std::string& groupId)
 }  // namespace
 
 void CardViewPanel::OnCellFilled(GridExample& grid, int index) {
-    if (!grid.isActiveAndEnabled() || !grid.gameObject().activeInHierarchy()) return CardPanels::StopSpinner();
+    if (!grid.isActiveAndEnabled() || !grid.gameObject().activeInHierarchy()) return Spinner::Current().Stop();
     // A search result is one page of its own: the tab's pages go on once the full list is back.
     if (grid.isSearchOn || grid.isFetching || paging.Over(grid.table)) return;
     const int count = static_cast<int>(ListOf(grid.table).size());
@@ -67,7 +68,7 @@ void CardViewPanel::FetchNextPage(GridExample& grid) {
 void CardViewPanel::FetchHave(GridExample& grid, bool forAll) {
     APIHandler* api = GameServices::Current().api();
     if (paging.isHavePageOver || !api) return EndFetch(grid);
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     FilterBody body = HaveBody(_collectionId, _groupId);
     if (forAll) body.attributes.usr_crds_cnt = 1;
     CollectionAPI(api).GetAllUserCardMetas(body, paging.havePage, CardListRules::PAGE_SIZE,
@@ -99,7 +100,7 @@ void CardViewPanel::OnHavePage(engine::Ref<GridExample> grid, bool forAll, std::
 void CardViewPanel::FetchNeed(GridExample& grid, bool forAll) {
     APIHandler* api = GameServices::Current().api();
     if (paging.isNeedPageOver || !api) return EndFetch(grid);
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     CollectionAPI(api).GetAllUserCardsWithMeta(NeedBody(_collectionId, _groupId), true, paging.timestampForNeedCards, "0",
                                  [self = engine::Ref(this), gridRef = engine::Ref(&grid), forAll](
                                      bool success, std::vector<MetaCards> rows, std::string, bool isTimeout) {
@@ -138,7 +139,7 @@ void CardViewPanel::JoinAllPage(GridExample& grid) {
 }
 
 void CardViewPanel::EndFetch(GridExample& grid) {
-    CardPanels::StopSpinner();
+    Spinner::Current().Stop();
     grid.isFetching = false;
 }
 
@@ -146,7 +147,7 @@ void CardViewPanel::FailedPage(GridExample& grid, bool isTimeout, void (CardView
                                bool forAll) {
     EndFetch(grid);
     if (!isTimeout) return;
-    AlbumDialogs::Timeout([self = engine::Ref(this), gridRef = engine::Ref(&grid), retry, forAll] {
+    ShowTimeoutAlert([self = engine::Ref(this), gridRef = engine::Ref(&grid), retry, forAll] {
         if (!self || !gridRef) return;
         gridRef->isFetching = true;
         (self.get()->*retry)(*gridRef, forAll);
@@ -156,15 +157,15 @@ void CardViewPanel::FailedPage(GridExample& grid, bool isTimeout, void (CardView
 void CardViewPanel::RefreshData() {
     APIHandler* api = GameServices::Current().api();
     if (!HasOpenCollection() || !api) return;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     CollectionAPI(api).GetAllUserCardsWithMeta(NeedBody(_collectionId, _groupId), true, "0", "0",
                                  [self = engine::Ref(this)](bool success, std::vector<MetaCards> rows, std::string,
                                                             bool isTimeout) {
                                      MainThreadQueue::Enqueue([=] {
                                          if (!self) return;
-                                         CardPanels::StopSpinner();
+                                         Spinner::Current().Stop();
                                          if (success) return self->CallAllUserAPI(rows);
-                                         if (isTimeout) AlbumDialogs::Timeout([self] { if (self) self->RefreshData(); });
+                                         if (isTimeout) ShowTimeoutAlert([self] { if (self) self->RefreshData(); });
                                      });
                                  });
 }
@@ -172,17 +173,17 @@ void CardViewPanel::RefreshData() {
 void CardViewPanel::CallAllUserAPI(const std::vector<MetaCards>& catalogue) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     FilterBody body = HaveBody(_collectionId, _groupId);
     CollectionAPI(api).GetAllUserCardMetas(body, 0, CardListRules::PAGE_SIZE,
                              [self = engine::Ref(this), catalogue](bool success, std::string, std::vector<Card> owned,
                                                                    bool isTimeout) {
                                  MainThreadQueue::Enqueue([=]() mutable {
                                      if (!self) return;
-                                     CardPanels::StopSpinner();
+                                     Spinner::Current().Stop();
                                      if (!success) {
                                          if (isTimeout)
-                                             AlbumDialogs::Timeout([self, catalogue] { if (self) self->CallAllUserAPI(catalogue); });
+                                             ShowTimeoutAlert([self, catalogue] { if (self) self->CallAllUserAPI(catalogue); });
                                          return;
                                      }
                                      self->need.clear();

@@ -1,12 +1,13 @@
 #include "src/collection/lists/SmallCardView.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/CardPanels.h"
 #include "src/collection/lists/CardViewPanel.h"
 #include "src/collection/lists/GridExample.h"
 #include "src/core/GameServices.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/services/CardMarkEvents.h"
+#include "src/core/services/Spinner.h"
 #include "src/model/FilterBody.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
@@ -72,16 +73,16 @@ void SmallCardView::DelayedSearch() {
     body.attributes.groups = {groupId};
     body.attributes.usr_crds_cnt = 1;
     body.attributes.keyword = keyword;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     CollectionAPI(api).GetAllUserCardsWithMeta(body, true, "0", "0",
                                  [self = engine::Ref(this), asked = keyword](bool success, std::vector<MetaCards> rows,
                                                                              std::string, bool isTimeout) {
                                      MainThreadQueue::Enqueue([=] {
                                          if (!self) return;
-                                         CardPanels::StopSpinner();
+                                         Spinner::Current().Stop();
                                          if (asked != self->keyword) return;  // an older search
                                          if (!success) {
-                                             if (isTimeout) AlbumDialogs::Timeout([self] { if (self) self->DelayedSearch(); });
+                                             if (isTimeout) ShowTimeoutAlert([self] { if (self) self->DelayedSearch(); });
                                              return;
                                          }
                                          std::vector<Card> cards;
@@ -125,7 +126,7 @@ void SmallCardView::SearchOwned(const std::string& asked) {
                                  MainThreadQueue::Enqueue([=]() mutable {
                                      if (!self || asked != self->keyword) return;
                                      if (success) return self->OnOwnedSearch(asked, std::move(rows));
-                                     if (isTimeout) AlbumDialogs::Timeout([self] { if (self) self->DelayedSearch(); });
+                                     if (isTimeout) ShowTimeoutAlert([self] { if (self) self->DelayedSearch(); });
                                  });
                              });
 }

@@ -1,14 +1,14 @@
 #include "src/collection/lists/SmallHaveCardView.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/CardPanels.h"
 #include "src/collection/lists/CardViewPanel.h"
 #include "src/collection/filter/CommonFilterAndSort.h"
 #include "src/collection/lists/GridExample.h"
 #include "src/core/GameServices.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/services/CardMarkEvents.h"
-#include "src/model/UserDetailsResponseModel.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
 
@@ -37,8 +37,7 @@ SmallHaveCardView::SmallHaveCardView() {
 }
 
 void SmallHaveCardView::Start() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    _canScroll = user && user->on_boarding_v2 != 0;
+    _canScroll = GameServices::Current().OnboardingFinished();
     if (tableView && tableView->scrollRect) tableView->scrollRect->SetEnabled(_canScroll);
     _keepSafe = CardMarkEvents::Current().KeepsafeAction.Subscribe([this](bool added, const Card& card) { OnKeepSafe(added, card); });
 }
@@ -92,7 +91,7 @@ void SmallHaveCardView::Search() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     ShowNoData(false);
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     filterBody.attributes.collections = _collectionId;
     std::vector<std::string>& groups = filterBody.attributes.groups;
     if (std::find(groups.begin(), groups.end(), _groupId) == groups.end()) groups.push_back(_groupId);
@@ -101,9 +100,9 @@ void SmallHaveCardView::Search() {
                              [self = engine::Ref(this)](bool success, std::string, std::vector<Card> rows, bool isTimeout) {
                                  MainThreadQueue::Enqueue([=]() mutable {
                                      if (!self) return;
-                                     CardPanels::StopSpinner();
+                                     Spinner::Current().Stop();
                                      if (!success) {
-                                         if (isTimeout) AlbumDialogs::Timeout([self] { if (self) self->Search(); });
+                                         if (isTimeout) ShowTimeoutAlert([self] { if (self) self->Search(); });
                                          return;
                                      }
                                      CardListRules::MarkOwned(rows);

@@ -1,13 +1,14 @@
 #include "src/collection/lists/StarredCardsTableView.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/lists/CardListRules.h"
 #include "src/collection/CardPanels.h"
 #include "src/collection/lists/ListDragWatch.h"
 #include "src/collection/cards/SmallCardCell.h"
 #include "src/core/GameServices.h"
+#include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/services/CardMarkEvents.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/core/cards/CardsAPI.h"
 #include "src/collection/CollectionAPI.h"
@@ -109,10 +110,10 @@ void StarredCardsTableView::CallAPI() {
 }
 
 void StarredCardsTableView::OnPage(bool success, bool firstPage, std::vector<Card> rows, bool isTimeout) {
-    CardPanels::StopSpinner();
+    Spinner::Current().Stop();
     _pageInFlight = false;
     if (!success) {
-        if (isTimeout) AlbumDialogs::Timeout([self = engine::Ref(this)] { if (self) self->CallAPI(); });
+        if (isTimeout) ShowTimeoutAlert([self = engine::Ref(this)] { if (self) self->CallAPI(); });
         return;
     }
     for (Card& row : rows) (starredType == KEEP_SAFE ? row.haveIt : row.wishIt) = true;

@@ -1,10 +1,11 @@
 #include "src/collection/lists/StarredPanel.h"
 
 #include "src/base/MainThreadQueue.h"
-#include "src/collection/AlbumDialogs.h"
 #include "src/collection/CardPanels.h"
 #include "src/collection/lists/StarredCardsTableView.h"
 #include "src/core/GameServices.h"
+#include "src/core/navigation/TimeoutAlert.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/core/cards/CardsAPI.h"
 #include "src/collection/CollectionAPI.h"
@@ -44,13 +45,13 @@ void StarredPanel::WishListAPI() {
     ShowTab(StarredCardsTableView::WISH_LIST, false);
     ShowTab(StarredCardsTableView::KEEP_SAFE, false);
     if (!api) return;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     CollectionAPI(api).GetAllWishlistCard(1, [self = engine::Ref(this)](bool success, std::vector<Card> rows, bool isTimeout) {
         MainThreadQueue::Enqueue([=]() mutable {
             if (!self) return;
-            CardPanels::StopSpinner();
+            Spinner::Current().Stop();
             if (!success) {
-                if (isTimeout) AlbumDialogs::Timeout([self] { if (self) self->WishListAPI(); });
+                if (isTimeout) ShowTimeoutAlert([self] { if (self) self->WishListAPI(); });
                 return;
             }
             for (Card& row : rows) row.wishIt = true;
@@ -66,13 +67,13 @@ void StarredPanel::KeepsafeAPI() {
     ShowTab(StarredCardsTableView::WISH_LIST, false);
     ShowTab(StarredCardsTableView::KEEP_SAFE, false);
     if (!api) return;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     CardsAPI(api).GetAllKeepsafeCards(0, "", [self = engine::Ref(this)](bool success, std::vector<Card> rows, bool isTimeout) {
         MainThreadQueue::Enqueue([=]() mutable {
             if (!self) return;
-            CardPanels::StopSpinner();
+            Spinner::Current().Stop();
             if (!success) {
-                if (isTimeout) AlbumDialogs::Timeout([self] { if (self) self->KeepsafeAPI(); });
+                if (isTimeout) ShowTimeoutAlert([self] { if (self) self->KeepsafeAPI(); });
                 return;
             }
             for (Card& row : rows) row.haveIt = true;

@@ -7,6 +7,7 @@
 #include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
 #include "src/core/services/MediaCache.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/core/cards/CardsAPI.h"
 
@@ -32,7 +33,7 @@ void ShowBadgeFor(CommonRewardType kind, CollectionView* view) {
 
 // The store's reward box, once its art is there; done marks the inventory tab when the box closes.
 void CollectionRewardItem::PlaceBox(CommonRewardType kind, std::shared_ptr<engine::Sprite> art, std::function<void()> done) {
-    CardPanels::StopSpinner();
+    Spinner::Current().Stop();
     PackReveal* reveal = Offered<PackReveal>();
     engine::GameObject* canvas = CardPanels::TopCanvas();
     if (!reveal || !canvas) return;

@@ -5,6 +5,7 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/services/MediaCache.h"
+#include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/collection/CollectionAPI.h"
 #include "src/ui/ShownObject.h"
@@ -97,8 +98,7 @@ void CollectionRewardItem::LoadCellData(const NewGroup& item, const CollectionRe
 void CollectionRewardItem::SetTimer() {
     if (mRewardRules.is_expires != 1 || Can_claim || Is_claimed) return;
     SetShown(mTimer, true);
-    APIHandler* api = GameServices::Current().api();
-    const std::int64_t now = api ? api->GetCurrentTimeStamp() : 0;
+    const std::int64_t now = GameServices::Current().ServerNow();
     countdown.emplace(static_cast<std::int64_t>(mRewardRules.expires_at) - now, mRewardRules.reward_on_end_date == 1);
     ShowCountdown();
     if (countdown->Ticks() && !countdown->Expired())
@@ -127,11 +127,11 @@ void CollectionRewardItem::OnClaimButtonClicked() {
     if (!api) return;
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
     isClicked = true;
-    CardPanels::StartSpinner();
+    Spinner::Current().StartOnTop();
     CollectionAPI(api).ClaimSubCollectionCompletionReward(
         mItem._id, mRewardRules.rule_id,
         [self = engine::Ref(this)](bool success, std::optional<CollectionRewardsRulesResponse> reply) {
-            if (!self) return CardPanels::StopSpinner();
+            if (!self) return Spinner::Current().Stop();
             self->GetUpdatedCounters();
             self->OnClaimReply(success, reply ? reply->status : 0);
         });
@@ -140,7 +140,7 @@ void CollectionRewardItem::OnClaimButtonClicked() {
 void CollectionRewardItem::OnClaimReply(bool success, int status) {
     if (!success) {
         isClicked = false;
-        CardPanels::StopSpinner();
+        Spinner::Current().Stop();
         return;
     }
     SetShown(mTickMark, true);
@@ -155,7 +155,7 @@ void CollectionRewardItem::OnClaimReply(bool success, int status) {
     switch (kind) {
         case CommonRewardType::XP:
         case CommonRewardType::Coins:
-            CardPanels::StopSpinner();
+            Spinner::Current().Stop();
             if (data) data->AddLocalUserScore(kind, reward.count, "COLLECTIONS", false);
             if (api)
                 api->CreateAlert("INFORMATION",
@@ -168,7 +168,7 @@ void CollectionRewardItem::OnClaimReply(bool success, int status) {
         case CommonRewardType::HardCovers:
         case CommonRewardType::Sleeves:
         case CommonRewardType::Cards: return RevealInBox(reward);
-        default: CardPanels::StopSpinner();
+        default: Spinner::Current().Stop();
     }
 }
 

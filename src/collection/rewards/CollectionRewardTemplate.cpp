@@ -3,6 +3,7 @@
 #include "src/collection/rewards/CollectionRewardItem.h"
 #include "src/collection/rewards/CollectionsRewardPopup.h"
 #include "src/ui/Icons.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/Art.h"
@@ -22,14 +23,6 @@ namespace {
 
 engine::Layout At(engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 offset, engine::Vector2 size) {
     return engine::Anchored(anchor, anchor, pivot, offset, size);
-}
-
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, FontRole role,
-                    const engine::Layout& at) {
-    auto& label = b.Text(parent, name, "", at);
-    style::Label(label, role);
-    label.SetRaycastTarget(false);
-    return label;
 }
 
 engine::GameObject& BuildRewardRow(engine::TemplateBuilder& b) {
@@ -60,11 +53,11 @@ engine::GameObject& BuildRewardRow(engine::TemplateBuilder& b) {
     style::Label(tickGlyph, FontRole::Icon);
     tick.gameObject().SetActive(false);
     item.mTickMark = &tick.gameObject();
-    item.mRewardTitle = &Label(b, row, "RewardTitle", FontRole::Heading, At({0, 1}, {0, 1}, {214, -24}, {460, 64}));
+    item.mRewardTitle = &style::PassiveTextLabel(b, row, "RewardTitle", "", FontRole::Heading, At({0, 1}, {0, 1}, {214, -24}, {460, 64}));
     item.mRewardTitle->SetAlignment(engine::TextAnchor::MiddleLeft);
-    item.mRewardDescription = &Label(b, row, "RewardDescription", FontRole::Body, At({0, 1}, {0, 1}, {214, -96}, {460, 56}));
+    item.mRewardDescription = &style::PassiveTextLabel(b, row, "RewardDescription", "", FontRole::Body, At({0, 1}, {0, 1}, {214, -96}, {460, 56}));
     item.mRewardDescription->SetAlignment(engine::TextAnchor::MiddleLeft);
-    item.mRewardDescription2 = &Label(b, row, "RewardDescription2", FontRole::Caption, At({0, 1}, {0, 1}, {214, -156}, {460, 56}));
+    item.mRewardDescription2 = &style::PassiveTextLabel(b, row, "RewardDescription2", "", FontRole::Caption, At({0, 1}, {0, 1}, {214, -156}, {460, 56}));
     item.mRewardDescription2->SetAlignment(engine::TextAnchor::MiddleLeft);
     item.mRewardDescription2->SetColor(Theme::TextMuted);
     auto& claim = b.Button(row, "ClaimButton", "CLAIM", At({1, 0.5f}, {1, 0.5f}, {-24, -40}, {240, 96}));

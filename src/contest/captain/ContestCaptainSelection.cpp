@@ -93,7 +93,7 @@ void ContestCaptainSelection::Submit() {
         if (self) self->OnFinished(outcome);
     };
     _entry = std::make_unique<ContestEntry>(ContestAPI(GameServices::Current().api()), _contest_data, std::move(hooks));
-    _entry->Start(_team_body, _isUpdate, _team_id, ContestUserCoins());
+    _entry->Start(_team_body, _isUpdate, _team_id, GameServices::Current().UserCoins());
 }
 
 void ContestCaptainSelection::JoinEvent(const std::string& status) const {

@@ -3,6 +3,7 @@
 #include "src/contest/builder/ContestTeamCreation.h"
 #include "src/contest/captain/CaptainItem.h"
 #include "src/contest/captain/ContestCaptainSelection.h"
+#include "src/ui/GrowingColumn.h"
 #include "src/ui/Icons.h"
 #include "src/ui/RemoteImageBehaviour.h"
 
@@ -28,7 +29,7 @@ engine::GameObject& BuildCaptainSelection(engine::TemplateBuilder& b) {
     Label(b, body, "TitleText", "SELECT YOUR CAPTAIN", engine::TopBand(110), FontRole::Title);
     Label(b, body, "SubtitleText", "YOUR CAPTAIN EARNS 2X POINTS", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -110}, {0, 60}), FontRole::Body);
     auto& list = b.ScrollList(body, "CaptainList", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 180}, {-40, -(190 + 180)}));
-    view.content = engine::Ref(&contest_parts::Column(list.content->gameObject(), Theme::SpaceS));
+    view.content = engine::Ref(&style::GrowingColumn(list.content->gameObject(), Theme::SpaceS));
     auto& confirm = Action(b, body, "ConfirmButton", "CONFIRM", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 30}, {Theme::ButtonWidth, Theme::ButtonHeight}),
                            view, &ContestCaptainSelection::ConfirmAction);
     view.confirmButton = engine::Ref(&confirm);

@@ -9,22 +9,12 @@
 #include "src/base/FeatureRegistry.h"
 #include "src/core/seams/ChannelChat.h"
 #include "src/core/services/ChatService.h"
-#include "src/net/APIHandler.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/tasks/TaskScheduler.h"
 
 namespace game {
-
-namespace {
-
-std::int64_t NowSeconds() {
-    APIHandler* api = GameServices::Current().api();
-    return api ? api->GetCurrentTimeStamp() : 0;
-}
-
-}  // namespace
 
 void ContestChat::Awake() {
     if (ChannelChat* chat = Offered<ChannelChat>())
@@ -75,7 +65,7 @@ void ContestChat::AddCell(const ContestChatLog::Entry& entry) {
     const std::pair<const char*, std::string> texts[] = {
         {"NameText", entry.line.friendNickName},
         {"MessageText", entry.line.message},
-        {"TimeText", ContestChatLog::TimeText(NowSeconds(), entry.line.Time)},
+        {"TimeText", ContestChatLog::TimeText(GameServices::Current().ServerNow(), entry.line.Time)},
     };
     for (const auto& [name, text] : texts)
         if (engine::GameObject* child = cell->FindChild(name))

@@ -1,6 +1,7 @@
 #include "src/contest/ContestTemplateParts.h"
 #include "src/contest/ContestTemplates.h"
 #include "src/contest/chat/ContestChat.h"
+#include "src/ui/GrowingColumn.h"
 #include "src/ui/Icons.h"
 
 #include "engine/resources/Resources.h"
@@ -21,7 +22,7 @@ engine::GameObject& BuildChatPanel(engine::TemplateBuilder& b) {
     view.contestNameText = engine::Ref(&Label(b, body, "ContestNameText", "", engine::TopBand(110), FontRole::Title));
     auto& list = b.ScrollList(body, "Messages", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 180}, {-40, -300}));
     view.scroll = engine::Ref(&list);
-    view.chatContent = engine::Ref(&contest_parts::Column(list.content->gameObject(), Theme::SpaceS));
+    view.chatContent = engine::Ref(&style::GrowingColumn(list.content->gameObject(), Theme::SpaceS));
     auto& input = b.Panel(body, "InputPanel", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-40, 150}));
     auto& field = b.InputField(input, "MessageField", "SAY SOMETHING...", engine::Anchored({0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {-300, 0}));
     view.textField = engine::Ref(&field);

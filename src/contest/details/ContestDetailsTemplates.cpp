@@ -7,6 +7,7 @@
 #include "src/contest/details/DetailsCells.h"
 #include "src/contest/details/GridContestLeader.h"
 #include "src/contest/hub/MultiContestManager.h"
+#include "src/ui/GrowingColumn.h"
 #include "src/ui/Icons.h"
 #include "src/ui/IntKeyedPooler.h"
 #include "src/ui/LayoutAnchor.h"
@@ -34,7 +35,7 @@ engine::Layout Below(float top, float height) { return engine::Anchored({0, 1}, 
 
 engine::GameObject& Column(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, float top) {
     auto& list = b.ScrollList(parent, name, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {-40, -top}));
-    return contest_parts::Column(list.content->gameObject(), Theme::SpaceS);
+    return style::GrowingColumn(list.content->gameObject(), Theme::SpaceS);
 }
 
 void BuildTabs(engine::TemplateBuilder& b, engine::GameObject& body, ContestDetailsView& view) {
@@ -178,7 +179,7 @@ engine::GameObject& BuildGamesPopup(engine::TemplateBuilder& b) {
     auto& popup = root.AddComponent<ContestGamesPopup>();
     popup.titleText = engine::Ref(&Label(b, frame, "TitleText", "", engine::TopBand(140), FontRole::Title));
     auto& list = b.ScrollList(frame, "GameList", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, Theme::ButtonHeight + Theme::SpaceL * 2}, {-60, -380}));
-    popup.container = engine::Ref(&contest_parts::Column(list.content->gameObject(), Theme::SpaceS));
+    popup.container = engine::Ref(&style::GrowingColumn(list.content->gameObject(), Theme::SpaceS));
     Action(b, frame, "CloseButton", "CLOSE",
            engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::SpaceL}, {Theme::ButtonWidth, Theme::ButtonHeight}), popup,
            &ContestGamesPopup::CloseButtonAction);

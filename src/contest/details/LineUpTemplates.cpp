@@ -3,6 +3,7 @@
 #include "src/contest/details/ContestLeaderboardDetailView.h"
 #include "src/contest/details/ContestTeamView.h"
 #include "src/contest/hub/MultiContestManager.h"
+#include "src/ui/GrowingColumn.h"
 #include "src/ui/Icons.h"
 
 #include "engine/resources/Resources.h"
@@ -53,7 +54,7 @@ engine::GameObject& BuildBreakdown(engine::TemplateBuilder& b) {
     view.rankText = engine::Ref(&Label(b, body, "RankText", "", engine::Anchored({0, 1}, {0.5f, 1}, {0.5f, 1}, {-80, -150}, {-160, 80}), FontRole::Number));
     view.pointsText = engine::Ref(&Label(b, body, "PointsText", "", engine::Anchored({0.5f, 1}, {1, 1}, {0.5f, 1}, {80, -150}, {-160, 80}), FontRole::Number));
     auto& list = b.ScrollList(body, "CardList", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {-40, -290}));
-    view.container = engine::Ref(&contest_parts::Column(list.content->gameObject(), Theme::SpaceS));
+    view.container = engine::Ref(&style::GrowingColumn(list.content->gameObject(), Theme::SpaceS));
     return root;
 }
 

@@ -5,6 +5,7 @@
 #include "src/contest/hub/MultiContestCell.h"
 #include "src/contest/hub/MultiContestManager.h"
 #include "src/core/chrome/TutorialScreenScroll.h"
+#include "src/ui/GrowingColumn.h"
 #include "src/ui/Icons.h"
 
 #include "engine/resources/Resources.h"
@@ -43,7 +44,7 @@ ContestsList& BuildList(engine::TemplateBuilder& b, engine::GameObject& parent, 
         list.subTabs.emplace_back(&tab);
     }
     auto& scroll = b.ScrollList(root, "ContestList", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {-40, mine ? -120.0f : 0.0f}));
-    list.content = engine::Ref(&contest_parts::Column(scroll.content->gameObject(), Theme::SpaceM));
+    list.content = engine::Ref(&style::GrowingColumn(scroll.content->gameObject(), Theme::SpaceM));
     list.slider = engine::Ref(&scroll.transform());
     auto& empty = b.Panel(root, "EmptyState", engine::Centered(900, 300));
     list.emptyState = engine::Ref(&empty);

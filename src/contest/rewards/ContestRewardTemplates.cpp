@@ -3,6 +3,7 @@
 #include "src/contest/ContestTemplates.h"
 #include "src/contest/rewards/ContestRewardItem.h"
 #include "src/contest/rewards/ContestWonReward.h"
+#include "src/ui/GrowingColumn.h"
 #include "src/ui/Icons.h"
 
 #include "engine/resources/Resources.h"
@@ -30,7 +31,7 @@ engine::GameObject& BuildRewardPopup(engine::TemplateBuilder& b) {
     trophy.SetColor(Theme::Primary);
     auto& list = b.ScrollList(frame.gameObject(), "TierList",
                               engine::Anchored({0, 0}, {1, 1}, {0.5f, 0}, {0, Theme::ButtonHeight + Theme::SpaceL * 2}, {-60, -460}));
-    popup.container = engine::Ref(&contest_parts::Column(list.content->gameObject(), Theme::SpaceS));
+    popup.container = engine::Ref(&style::GrowingColumn(list.content->gameObject(), Theme::SpaceS));
     Action(b, frame.gameObject(), "CloseButton", "CLOSE",
            engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::SpaceL}, {Theme::ButtonWidth, Theme::ButtonHeight}),
            popup, &ContestRewardPopup::CloseButtonAction);
@@ -64,7 +65,7 @@ engine::GameObject& BuildWonReward(engine::TemplateBuilder& b) {
     popup.contestNameText = engine::Ref(&Label(b, rewards, "ContestNameText", "", engine::TopBand(90), FontRole::Heading));
     popup.teamText = engine::Ref(&Label(b, rewards, "TeamText", "", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -90}, {0, 70}), FontRole::Body));
     auto& slot = b.Panel(rewards, "ItemSlot", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -180}, {0, 130}));
-    contest_parts::Column(slot, 0);
+    style::GrowingColumn(slot, 0);
     popup.itemSlot = engine::Ref(&slot);
     auto& none = b.Panel(frame, "NoRewardsGroup", engine::Anchored({0, 0.5f}, {1, 1}, {0.5f, 1}, {0, -150}, {-60, -150}));
     popup.noRewardsGroup = engine::Ref(&none);

@@ -34,13 +34,8 @@ constexpr int SETTINGS_TAB = static_cast<int>(ScreenId::Settings);
 
 }  // namespace
 
-bool TopPanel::IsOnboardingFinished() {
-    const UserDetailsResponseModel* user = User();
-    return user && user->on_boarding_v2 != 0;
-}
-
 void TopPanel::LeftButtonAction() {
-    if (!IsOnboardingFinished() || ChromeQueries::IsNavigationHeld()) return;
+    if (!GameServices::Current().OnboardingFinished() || ChromeQueries::IsNavigationHeld()) return;
     Sound(ESoundEffect::generic_tap);
     if (levelButton) levelButton->SetInteractable(true);
     if (rightButton) rightButton->SetInteractable(true);
@@ -70,7 +65,7 @@ void TopPanel::OpenSettings() {
 }
 
 void TopPanel::RightButtonAction() {
-    if (!IsOnboardingFinished() || TradeTutorial::IsShowing()) return;
+    if (!GameServices::Current().OnboardingFinished() || TradeTutorial::IsShowing()) return;
     UIManager* ui = UIManager::Instance();
     if (const BaseView* view = ui ? ui->CurrentView() : nullptr; view && view->KeepsDrawerShut()) return;
     if (ChromeQueries::IsScreenBusy()) return;
@@ -121,7 +116,7 @@ void TopPanel::SetNewsfeedRedIcon(bool isShow) {
 }
 
 void TopPanel::OnLevelAction() {
-    if (!IsOnboardingFinished() || ChromeQueries::IsNavigationHeld() || ChromeQueries::IsScreenBusy())
+    if (!GameServices::Current().OnboardingFinished() || ChromeQueries::IsNavigationHeld() || ChromeQueries::IsScreenBusy())
         return;
     engine::Ref<engine::GameObject> parent;
     if (game::SceneHandler* handler = NavigationServices::Current().GetSceneHandler())
@@ -139,7 +134,7 @@ void TopPanel::OnLevelAction() {
 }
 
 void TopPanel::OnStoreLoad() {
-    if (!IsOnboardingFinished()) return;
+    if (!GameServices::Current().OnboardingFinished()) return;
     UIManager* ui = UIManager::Instance();
     const StoreScreen* store = Offered<StoreScreen>();
     const bool onStore = ui && ui->GetCurrentScreenID() == ScreenId::Store;

@@ -3,6 +3,7 @@
 #include "src/core/chrome/TopBarAvatar.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/ui/Icons.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/Art.h"
@@ -83,10 +84,7 @@ engine::Text* GlyphLabelOf(engine::Button& button) {
 
 engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, std::string name, std::string text,
                     const engine::Layout& layout, FontRole role) {
-    auto& label = b.Text(parent, std::move(name), std::move(text), layout);
-    label.SetRaycastTarget(false);
-    style::Label(label, role);
-    return label;
+    return style::PassiveTextLabel(b, parent, std::move(name), std::move(text), role, layout);
 }
 
 engine::GameObject& Badge(engine::TemplateBuilder& b, engine::GameObject& parent, std::string name, float x) {

@@ -9,8 +9,8 @@
 #include "src/core/hub/StartupRoute.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/navigation/AlertViewController.h"
+#include "src/core/services/PopUps.h"
 #include "src/net/APIHandler.h"
 #include "src/net/TokenStore.h"
 
@@ -55,8 +55,7 @@ void GameManager::OnUserDetailsAtStart(bool success, std::optional<UserDetailsRe
 }
 
 void GameManager::ShowStartTimeoutAlert(TokenModel token) {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     alerts->CreateAlert("INFORMATION", "OOPS! THIS IS TAKING LONGER THAN USUAL.\nPLEASE CHECK BACK IN A WHILE",
                         AlertType::Confirmation, {"RETURN HOME", "RELOAD"},

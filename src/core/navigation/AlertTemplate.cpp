@@ -2,6 +2,7 @@
 
 #include "src/core/navigation/AlertView.h"
 #include "src/core/navigation/AlertViewController.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -49,9 +50,7 @@ private:
 };
 
 engine::Text& AlertText(engine::TemplateBuilder& b, engine::GameObject& parent, std::string name, const engine::Layout& layout, FontRole role) {
-    auto& text = b.Text(parent, std::move(name), "", layout);
-    style::Label(text, role);
-    return text;
+    return style::TextLabel(b, parent, std::move(name), "", role, layout);
 }
 
 engine::GameObject& BuildAlertView(engine::TemplateBuilder& b) {

@@ -57,7 +57,8 @@ private:
     bool _closing = false;
 };
 
-// Upper-cases Latin letters (ASCII and Latin-1), the way dialogs show their texts.
+// Upper-cases Latin letters (ASCII and Latin-1), the way dialogs show their texts, leaving
+// rich-text tags as they are. Not ToUpper: a dialog's text may hold accents and tags, a name not.
 std::string AlertUpperCase(const std::string& text);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "src/core/navigation/PlainScreenView.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
@@ -9,8 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-
-#include <cctype>
 
 namespace game {
 
@@ -31,8 +30,7 @@ engine::Resources::Builder PlainScreenBuilder(const std::string& name, ScreenId 
         auto& view = root.AddComponent<PlainScreenView>();
         view.viewName = name;
         view.screenId = id;
-        std::string title(ScreenIdName(id));
-        for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::string title = ToUpper(std::string(ScreenIdName(id)));
         // Between the top bar and the bottom menu, where the screen's content would be.
         auto& titleText = b.Text(root, "TitleText", title, engine::Anchored({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 200}));
         style::Label(titleText, FontRole::Title);

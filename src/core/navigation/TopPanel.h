@@ -142,7 +142,6 @@ private:
     static void Sound(ESoundEffect effect);
 
     // TopPanelActions.cpp.
-    bool IsOnboardingFinished();
     void OpenSettings();
     void OpenDrawer();
     void SlideDrawer(float x);

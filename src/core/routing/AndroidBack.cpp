@@ -3,6 +3,7 @@
 #include "src/core/DataHandler.h"
 #include "src/core/GameServices.h"
 #include "src/core/services/AppStart.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationController.h"
@@ -25,11 +26,6 @@ NavigationController* Navigation() {
     return ui ? ui->UINatigationController() : nullptr;
 }
 
-AlertViewController* Alerts() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->alertViewController() : nullptr;
-}
-
 ScreenId CurrentScreen() {
     UIManager* ui = UIManager::Instance();
     return ui ? ui->GetCurrentScreenID() : ScreenId::None;
@@ -38,11 +34,6 @@ ScreenId CurrentScreen() {
 int SubScreenCount() {
     UIManager* ui = UIManager::Instance();
     return ui ? ui->GetSubViewCount() : 0;
-}
-
-bool OnboardingFinished() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user && user->on_boarding_v2 != 0;
 }
 
 // A scene switch is under way: from the request until its overlay has closed.
@@ -86,7 +77,7 @@ void AndroidBack::Update() {
 }
 
 void AndroidBack::QuitGame() {
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "Quit Game";
@@ -101,7 +92,7 @@ void AndroidBack::QuitGame() {
 }
 
 bool AndroidBack::CloseDialog() {
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts || !alerts->CurrentAlertView()) return false;
     alerts->RemoveAlertWithoutCallBack();
     return true;
@@ -117,7 +108,7 @@ bool AndroidBack::HandleOverlays() {
     if (screen != ScreenId::Store && BackKey::Act(BackRow::CoinsPopUp)) return true;
     if (screen != ScreenId::Store && screen != ScreenId::Packwars && BackKey::Act(BackRow::PackListPopUp)) return true;
     if (BackKey::Act(BackRow::FumblePopUp, BackRow::LandingScreen)) return true;
-    if (!OnboardingFinished()) return true;
+    if (!GameServices::Current().OnboardingFinished()) return true;
     if (BackKey::Act(BackRow::TradeTutorial, BackRow::TotalRewardPopUp)) return true;
     if (CloseDialog()) return true;
     // A scene switch or the spinner, then the animations and tutorials that hold the key.

@@ -2,6 +2,7 @@
 #include "src/base/FeatureRegistry.h"
 
 #include "src/base/AppConfig.h"
+#include "src/base/TextCase.h"
 #include "src/core/DataHandler.h"
 #include "src/base/FileEncryptor.h"
 #include "src/core/GameServices.h"
@@ -10,8 +11,8 @@
 #include "src/core/navigation/KeyValueTable.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/routing/DeepLinkRoutes.h"
+#include "src/core/services/PopUps.h"
 #include "src/model/AuctionData.h"
 #include "src/model/TradeResponse.h"
 #include "src/net/APIHandler.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/PerWorld.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <filesystem>
 
@@ -42,12 +42,6 @@ struct Slot {
 engine::detail::PerWorld<Slot>& Slots() {
     static engine::detail::PerWorld<Slot> slots;
     return slots;
-}
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 std::any RouteDataOf(RouteData kind, const Others& payload) {
@@ -172,12 +166,11 @@ void DeepLinkManager::CreateScreen(std::any data, int tabNumber) {
 }
 
 void DeepLinkManager::CreateLockedAlert(const Modules& module) const {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "UNLOCK  TIP";
-    model.description = "GET TO LEVEL " + std::to_string(module.level) + " TO UNLOCK " + UpperCase(module.nm);
+    model.description = "GET TO LEVEL " + std::to_string(module.level) + " TO UNLOCK " + ToUpper(module.nm);
     model.buttonTitles = {"OK"};
     model.alertType = AlertType::Information;
     model.path = AlertViewController::ALERT_VIEW_PATH;

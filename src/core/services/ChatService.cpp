@@ -50,8 +50,7 @@ void ChatService::UnsubscribeChat(const std::vector<std::string>& channels) {
 void ChatService::SendForumMessage(const std::string& message, const std::string& channelName) {
     const UserDetailsResponseModel* user = GameServices::Current().user();
     if (!_session || !user) return;
-    APIHandler* api = GameServices::Current().api();
-    const std::int32_t now = api ? api->GetCurrentTimeStamp() : 0;
+    const std::int32_t now = GameServices::Current().ServerNow();
     _session->SendForumMessage(message, channelName, *user, now);
 }
 

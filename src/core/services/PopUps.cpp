@@ -37,6 +37,14 @@ engine::GameObject* PopUps::Parent() const {
     return scene && scene->topCanvas ? scene->topCanvas.get() : nullptr;
 }
 
+engine::GameObject* PopUps::TopCanvas() const {
+    UIManager* ui = UIManager::Instance();
+    NavigationController* navigation = ui ? ui->UINatigationController() : nullptr;
+    if (navigation && navigation->topCanvasTrans) return navigation->topCanvasTrans.get();
+    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
+    return scene ? scene->topCanvas.get() : nullptr;
+}
+
 AlertViewController* PopUps::Alerts() const {
     UIManager* ui = UIManager::Instance();
     return ui ? ui->alertViewController() : nullptr;

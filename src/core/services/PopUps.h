@@ -31,6 +31,8 @@ public:
 
     // The alert canvas of the navigation controller, else the current scene's top canvas.
     engine::GameObject* Parent() const;
+    // The top canvas of the navigation controller, else the current scene's; null without both.
+    engine::GameObject* TopCanvas() const;
     // The navigation's alert queue; null before the navigation wakes.
     AlertViewController* Alerts() const;
 

@@ -1,5 +1,6 @@
 #include "src/home/achievements/AchievementCell.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/services/MediaCache.h"
 #include "src/home/achievements/AchievementController.h"
 #include "src/home/achievements/AllAchievementTierPopup.h"
@@ -20,7 +21,7 @@ void AchievementCell::OnLoad(const Achievement& item) {
                 if (self) self->ClaimAction(achievementId, tierType);
             });
     }
-    if (title) title->SetText(UpperCase(item.name));
+    if (title) title->SetText(ToUpper(item.name));
     const std::string activity = LowerCase(item.activity);
     if (auto sprite = MediaCache::Current().GetModuleSprite(activity); sprite && thumbnail) thumbnail->SetSprite(sprite);
     if (thumbnailGlyph) {

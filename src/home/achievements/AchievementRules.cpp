@@ -1,5 +1,6 @@
 #include "src/home/achievements/AchievementRules.h"
 
+#include "src/base/TextCase.h"
 #include "src/home/quests/QuestRules.h"
 
 #include <fmt/format.h>
@@ -27,7 +28,7 @@ std::string ClaimedBadgeText(const std::string& tierName) {
 }
 
 std::string BadgeShareText(const std::string& tierName) {
-    return fmt::format("Look what I just unlocked!\n\nA {} Badge!! Check it out..", UpperCase(tierName));
+    return fmt::format("Look what I just unlocked!\n\nA {} Badge!! Check it out..", ToUpper(tierName));
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "src/home/achievements/BadgeScrollView.h"
 #include "src/home/achievements/SingleTierPopup.h"
 #include "src/core/share/SocialShare.h"
+#include "src/ui/GrowingColumn.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace game {
 
@@ -189,13 +189,7 @@ engine::GameObject& BuildAllTiersPopup(engine::TemplateBuilder& b) {
     auto& panel = card.gameObject();
     style::Label(b.Text(panel, "TitleText", "ALL TIERS", engine::TopBand(120)), FontRole::Heading);
     auto& list = b.ScrollList(panel, "TierList", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-60, -320}));
-    auto& content = list.content->gameObject();
-    auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-    column.SetSpacing(Theme::SpaceS);
-    column.SetChildControl(true, false);
-    column.SetChildForceExpand(true, false);
-    content.AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::Unconstrained,
-                                                           engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto& content = style::GrowingColumn(list.content->gameObject(), Theme::SpaceS);
     view.Parent = &content;
     auto& close = b.Button(panel, "CloseButton", "CLOSE", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 110}));
     style::PrimaryButton(close);

@@ -1,5 +1,6 @@
 #include "src/home/achievements/AllAchievementTierPopup.h"
 
+#include "src/base/TextCase.h"
 #include "src/home/achievements/BadgeCellView.h"
 #include "src/home/quests/QuestRules.h"
 #include "src/home/achievements/SingleTierPopup.h"
@@ -23,8 +24,8 @@ void AllAchievementCellview::SetUIData(const AchievementTier& tier, const std::s
         ProgressionSlider->SetRange(0, static_cast<float>(std::max(tier.activity_count, 1)));
         ProgressionSlider->SetValueWithoutNotify(static_cast<float>(tier.u_activity_count));
     }
-    if (BadgeName) BadgeName->SetText(UpperCase(tier.name));
-    if (BadgetDescription) BadgetDescription->SetText(UpperCase(tier.desc));
+    if (BadgeName) BadgeName->SetText(ToUpper(tier.name));
+    if (BadgetDescription) BadgetDescription->SetText(ToUpper(tier.desc));
     if (AchievementController* controller = AchievementController::Instance())
         badge = controller->GetAchievementTierIcon(LowerCase(tier.tier_type), activity);
     BadgeCellView::Paint(BadgeImage.get(), BadgeGlyph.get(), badge);

@@ -1,6 +1,8 @@
 #include "src/home/achievements/SingleTierPopup.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/services/MediaCache.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 #include "src/home/achievements/AchievementRules.h"
 #include "src/home/achievements/BadgeCellView.h"
@@ -11,7 +13,6 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/share/SocialShare.h"
 #include "src/net/APIHandler.h"
 #include "src/home/HomeAPI.h"
@@ -28,8 +29,8 @@ void SingleTierPopup::SetView(const AchievementTier& tier, const std::optional<B
     badgeData = tier;
     achievement_id = achievementId;
     gotoProfile = toProfile;
-    if (RewardHeading) RewardHeading->SetText(UpperCase(tier.name));
-    if (RewardInfo) RewardInfo->SetText(UpperCase(tier.desc));
+    if (RewardHeading) RewardHeading->SetText(ToUpper(tier.name));
+    if (RewardInfo) RewardInfo->SetText(ToUpper(tier.desc));
     BadgeCellView::Paint(RewardImage.get(), RewardGlyph.get(), sprite);
     if (ActivitySliderUi) {
         ActivitySliderUi->SetRange(0, static_cast<float>(std::max(tier.activity_count, 1)));
@@ -103,9 +104,9 @@ void SingleTierPopup::OnClaimReply(bool success) {
 
 void SingleTierPopup::ClaimResponse() const {
     AnalyticsManager::FireAnalyticsEvent("Badges", {{"BadgeName", badgeData.name}, {"TierName", badgeData.tier_type}});
-    UIManager* ui = UIManager::Instance();
-    if (!ui || !ui->alertViewController()) return;
-    ui->alertViewController()->CreateAlert("Info", ClaimedBadgeText(badgeData.name), AlertType::Information, {"OK"}, {});
+    AlertViewController* alerts = PopUps::Current().Alerts();
+    if (!alerts) return;
+    alerts->CreateAlert("Info", ClaimedBadgeText(badgeData.name), AlertType::Information, {"OK"}, {});
 }
 
 void SingleTierPopup::Shareinfo() {

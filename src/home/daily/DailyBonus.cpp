@@ -62,8 +62,7 @@ void DailyBonus::FetchStatus(std::function<void(const DailyRewardsStatus*)> then
 }
 
 void DailyBonus::CallDailyBonusUpdateAPI(StatusCallback callback) {
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
+    Spinner::Current().StartOnTop();
     if (!GameServices::Current().api()) return Spinner::Current().Stop();
     HomeAPI(GameServices::Current().api()).UpdateDailyRewards(true, [callback = std::move(callback)](
                                                   bool success, std::optional<RemainingHours> next, int rewards,

@@ -9,6 +9,7 @@
 #include "src/home/streak/StreakRewardCell.h"
 #include "src/home/streak/StreakTemplates.h"
 #include "src/ui/Icons.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/Art.h"
@@ -32,16 +33,9 @@ constexpr float TILE_TEXT_SCALE = 0.4f;  // the texts' size tags are written for
 constexpr int STREAK_DAYS = 7;
 constexpr float STREAK_CELL = 128;
 
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
-                    const std::string& text, FontRole role, const engine::Layout& layout) {
-    auto& label = b.Text(parent, name, text, layout);
-    style::Label(label, role);
-    return label;
-}
-
 // The text of a reward tile, over its middle.
 engine::Text& TileText(engine::TemplateBuilder& b, engine::GameObject& tile, const std::string& name, float y, float height) {
-    auto& label = Label(b, tile, name, "", FontRole::Heading,
+    auto& label = style::TextLabel(b, tile, name, "", FontRole::Heading,
                         engine::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {TILE_WIDTH - 24, height}));
     label.SetVerticalOverflow(engine::Text::VerticalOverflow::Overflow);
     label.SetRaycastTarget(false);
@@ -90,16 +84,16 @@ void BuildDailyCoinsTile(engine::TemplateBuilder& b, engine::GameObject& page, H
     auto& timer = b.Image(root, "TimerPanel", Theme::SurfaceRaised, engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 14}, {240, 76}));
     style::Pill(timer);
     data.timerPanel = &timer.gameObject();
-    data.timerText = &Label(b, timer.gameObject(), "TimerText", "00:00:00", FontRole::Number, engine::Stretch());
+    data.timerText = &style::TextLabel(b, timer.gameObject(), "TimerText", "00:00:00", FontRole::Number, engine::Stretch());
     auto& claim = ClaimButton(b, root);
     claim.onClick.Add([self] { if (self) self->RewardsTapAction(); });
     data.claimObject = &claim;
     auto& badge = b.Image(root, "Multiplier", Theme::Vip, engine::Anchored({1, 1}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {110, 60}));
     style::Pill(badge);
     data.multiplier = &badge.gameObject();
-    data.vipMultiplierText = &Label(b, badge.gameObject(), "VipMultiplierText", "2x", FontRole::Caption, engine::Stretch());
+    data.vipMultiplierText = &style::TextLabel(b, badge.gameObject(), "VipMultiplierText", "2x", FontRole::Caption, engine::Stretch());
     badge.gameObject().SetActive(false);
-    auto& burst = Label(b, root, "Particles", icon::Star, FontRole::Icon, engine::Anchored({0, 1}, {0, 1}, {0.5f, 0.5f}, {30, -30}, {60, 60}));
+    auto& burst = style::TextLabel(b, root, "Particles", icon::Star, FontRole::Icon, engine::Anchored({0, 1}, {0, 1}, {0.5f, 0.5f}, {30, -30}, {60, 60}));
     burst.SetColor(Theme::Primary);
     data.particleObect = &burst.gameObject();
     burst.gameObject().SetActive(false);
@@ -145,7 +139,7 @@ engine::RectTransform& TabButton(engine::TemplateBuilder& b, engine::GameObject&
                                  float x, std::function<void()> action) {
     auto& button = b.Button(bar, name, "", engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, 0}, {500, TAB_BAR_HEIGHT - 20}));
     button.gameObject().GetComponent<engine::Image>()->SetColor(engine::Color{0, 0, 0, 0});
-    Label(b, button.gameObject(), "Label", text, FontRole::Heading, engine::Stretch()).SetRaycastTarget(false);
+    style::TextLabel(b, button.gameObject(), "Label", text, FontRole::Heading, engine::Stretch()).SetRaycastTarget(false);
     button.onClick.Add(std::move(action));
     return button.gameObject().transform();
 }

@@ -6,8 +6,8 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/seams/RewardedAds.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 #include "src/home/middle/HomeMiddleSectionPulse.h"
 #include "src/home/middle/HomeMiddleSectionText.h"
@@ -66,16 +66,14 @@ void HomeWatchVideoHandler::ShowBanner() {
 }
 
 void HomeWatchVideoHandler::ShowVideo() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    if (user && user->on_boarding_v2 != 0) ShowBanner();
+    if (GameServices::Current().OnboardingFinished()) ShowBanner();
 }
 
 void HomeWatchVideoHandler::ClaimOfferWallCoins() {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     ShowOfferWallLook();
     PulseRewardTile(transform());
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
+    Spinner::Current().StartOnTop();
     engine::Invoke(*this, "ClaimRewards", CLAIM_WAIT, [this] { ClaimRewards(); });
 }
 
@@ -95,8 +93,7 @@ void HomeWatchVideoHandler::OnUserRecord(std::optional<UserDetailsResponseModel>
     const int amount = Claimable(*user);
     if (amount <= 0) {
         if (claimObject) claimObject->gameObject().SetActive(false);
-        UIManager* ui = UIManager::Instance();
-        if (AlertViewController* alerts = ui ? ui->alertViewController() : nullptr)
+        if (AlertViewController* alerts = PopUps::Current().Alerts())
             alerts->CreateAlert("Message", NO_REWARDS_TEXT, AlertType::Information, {"OK"}, nullptr);
         return;
     }

@@ -6,7 +6,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Session.h"
 #include "src/home/onboarding/TourRewardsTab.h"
 #include "src/home/screen/HomeModulesController.h"
@@ -92,8 +92,7 @@ void OnBoardingView::SkipButtonAction() {
     pressed = true;
     engine::Invoke(*this, "ChangeBool", SKIP_GUARD_SECONDS, [this] { ChangeBool(); });
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "Information";

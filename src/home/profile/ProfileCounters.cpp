@@ -2,8 +2,6 @@
 
 #include "engine/formats/NumberFormat.h"
 
-#include <cctype>
-
 namespace game {
 
 std::string ProfileCounters::CoinsText(int coins) {
@@ -11,11 +9,6 @@ std::string ProfileCounters::CoinsText(int coins) {
     if (coins <= MILLION) return std::to_string(coins);
     const float millions = static_cast<float>(coins) / static_cast<float>(MILLION);
     return engine::FormatFixed1(millions) + "M";
-}
-
-std::string ProfileCounters::Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 }  // namespace game

@@ -8,8 +8,6 @@ namespace game {
 struct ProfileCounters {
     // Above 1,000,000 the millions with one decimal and "M" ("1.0M"); else the plain count.
     static std::string CoinsText(int coins);
-    // Nick names and team names show in upper case (ASCII letters).
-    static std::string Upper(std::string text);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "src/home/profile/ProfileView.h"
 #include "src/ui/Icons.h"
 #include "src/ui/RemoteImageBehaviour.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -26,8 +27,7 @@ constexpr float SHOWCASE_ROW = 220;
 
 engine::Text& LeftLabel(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
                         const engine::Layout& layout, FontRole role) {
-    auto& text = b.Text(parent, name, "", layout);
-    style::Label(text, role);
+    auto& text = style::TextLabel(b, parent, name, "", role, layout);
     text.SetAlignment(engine::TextAnchor::MiddleLeft);
     return text;
 }

@@ -1,5 +1,6 @@
 #include "src/home/profile/ProfileView.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/chrome/AvatarPicture.h"
 #include "src/base/MainThreadQueue.h"
 #include "src/core/DataHandler.h"
@@ -100,9 +101,9 @@ void ProfileView::SetView(const UserDetailsResponseModel& user) {
     }
     SetText(cardsText, std::to_string(user.score.cards));
     SetText(coinsText, ProfileCounters::CoinsText(user.score.coins));
-    SetText(nickNameText, ProfileCounters::Upper(user.nick_name));
+    SetText(nickNameText, ToUpper(user.nick_name));
     SetText(xpText, std::to_string(user.score.xp_points));
-    SetText(teamNameText, ProfileCounters::Upper(user.fav_team));
+    SetText(teamNameText, ToUpper(user.fav_team));
     SetText(tradesText, std::to_string(user.score.trades));
     SetText(achievementsText, std::to_string(user.badge_count));
     if (profilePic && !user.profile_picture.empty()) ChangeImage(user.profile_picture);
@@ -268,7 +269,7 @@ void ProfileView::OnTeamEditAction() {
     if (!teams) return;
     teams->onSaved = [self = engine::Ref(this)](const TeamDetailsModel& team) {
         if (!self) return;
-        SetText(self->teamNameText, ProfileCounters::Upper(team.FullTeamName()));
+        SetText(self->teamNameText, ToUpper(team.FullTeamName()));
         if (const UserDetailsResponseModel* user = GameServices::Current().user()) self->SetView(*user);
     };
 }

@@ -1,12 +1,13 @@
 #include "src/home/quests/QuestCell.h"
 
+#include "src/base/TextCase.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 #include "src/home/quests/QuestClaimSupport.h"
 #include "src/home/quests/QuestPopUp.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/routing/DeepLinkManager.h"
 #include "src/core/routing/Others.h"
 #include "src/net/APIHandler.h"
@@ -35,18 +36,13 @@ void QuestCell::OnEnable() {
 
 void QuestCell::OnDisable() { _pause.Release(); }
 
-std::int32_t QuestCell::Now() const {
-    APIHandler* api = GameServices::Current().api();
-    return api ? api->GetCurrentTimeStamp() : 0;
-}
-
-bool QuestCell::IsExpired() const { return _countdownEnded || quest_data.Is_Expired(Now()); }
+bool QuestCell::IsExpired() const { return _countdownEnded || quest_data.Is_Expired(GameServices::Current().ServerNow()); }
 
 void QuestCell::SetView(const QuestData& quest) {
     quest_data = quest;
-    if (descriptionText) descriptionText->SetText(UpperCase(quest.quest_desc));
+    if (descriptionText) descriptionText->SetText(ToUpper(quest.quest_desc));
     if (countText) countText->SetText(QuestCountText(quest));
-    if (titleText) titleText->SetText(UpperCase(quest.name));
+    if (titleText) titleText->SetText(ToUpper(quest.name));
     SetValues();
     const QuestLook look = QuestLookOf(quest.Type());
     if (iconGlyph) iconGlyph->SetText(look.glyph);
@@ -87,7 +83,7 @@ void QuestCell::SetValues() {
 }
 
 void QuestCell::SetTimerView() {
-    const QuestCountdown from = QuestCountdown::From(quest_data.RemainingTime(Now()));
+    const QuestCountdown from = QuestCountdown::From(quest_data.RemainingTime(GameServices::Current().ServerNow()));
     hours = from.hours;
     minutes = from.minutes;
     seconds = from.seconds;
@@ -167,10 +163,9 @@ void QuestCell::OnClaimReply(bool success) {
 }
 
 void QuestCell::CreateRewardClaimPopup() const {
-    UIManager* ui = UIManager::Instance();
-    if (!ui || !ui->alertViewController()) return;
-    ui->alertViewController()->CreateAlert("INFORMATION", "Your rewards are added to your inventory",
-                                           AlertType::Information, {"OK"}, {});
+    AlertViewController* alerts = PopUps::Current().Alerts();
+    if (!alerts) return;
+    alerts->CreateAlert("INFORMATION", "Your rewards are added to your inventory", AlertType::Information, {"OK"}, {});
 }
 
 }  // namespace game

@@ -60,7 +60,6 @@ protected:
     void OnDisable() override;
 
 private:
-    std::int32_t Now() const;
     // Expired by the clock, or its countdown has run out (a cell that ends in the second it is
     // shown settles as expired rather than counting down again).
     bool IsExpired() const;

@@ -1,5 +1,6 @@
 #include "src/home/quests/QuestPopUp.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/services/MediaCache.h"
 #include "src/home/quests/QuestCell.h"
 #include "src/home/quests/QuestRules.h"
@@ -49,9 +50,9 @@ void QuestPopUpReward::LoadPicture(const std::string& url, bool isPack) {
 }
 
 void QuestPopUp::SetValues(const QuestData& quest) {
-    if (descriptionText) descriptionText->SetText(UpperCase(quest.quest_desc));
-    if (titleText) titleText->SetText(UpperCase(quest.name));
-    if (detailDescriptionText) detailDescriptionText->SetText(UpperCase(quest.activity_desc));
+    if (descriptionText) descriptionText->SetText(ToUpper(quest.quest_desc));
+    if (titleText) titleText->SetText(ToUpper(quest.name));
+    if (detailDescriptionText) detailDescriptionText->SetText(ToUpper(quest.activity_desc));
     const QuestLook look = QuestLookOf(quest.Type());
     if (iconGlyph) iconGlyph->SetText(look.glyph);
     if (look.large) {

@@ -39,7 +39,6 @@ std::string VipRewardText(int hours);
 namespace game {
 
 // The text in upper case (ASCII letters), as the reward screens show names.
-std::string UpperCase(std::string text);
 std::string LowerCase(std::string text);
 // The icon glyph drawn for a reward kind where its picture would be (Icons.h).
 const char* RewardGlyph(CommonRewardType type);

@@ -3,6 +3,7 @@
 #include "src/home/quests/QuestCell.h"
 #include "src/home/quests/QuestMainView.h"
 #include "src/home/quests/QuestPopUp.h"
+#include "src/ui/GrowingColumn.h"
 #include "src/ui/Icons.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
@@ -11,30 +12,17 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace game {
 
 namespace {
 
 constexpr float CELL_HEIGHT = 300;
-
-// A vertical list whose content grows with its rows.
-engine::GameObject& Column(engine::GameObject& content, float spacing) {
-    auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-    column.SetSpacing(spacing);
-    column.SetChildControl(true, false);
-    column.SetChildForceExpand(true, false);
-    content.AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::Unconstrained,
-                                                           engine::ContentSizeFitter::FitMode::PreferredSize);
-    return content;
-}
 
 // A round picture with the glyph drawn where the picture would be, and its frame.
 engine::Image& IconDisc(engine::TemplateBuilder& b, engine::GameObject& parent, const engine::Layout& at,
@@ -57,7 +45,7 @@ engine::GameObject& BuildQuestPanel(engine::TemplateBuilder& b) {
     view.viewName = "QuestPanel";
     style::Label(b.Text(root, "TitleText", "DAILY QUESTS", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -Theme::TopBarHeight - 40}, {0, 80})), FontRole::Heading);
     auto& list = b.ScrollList(root, "QuestList", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -20}, {-60, -Theme::TopBarHeight - Theme::BottomBarHeight - 200}));
-    view.questCellParent = &Column(list.content->gameObject(), Theme::SpaceM);
+    view.questCellParent = &style::GrowingColumn(list.content->gameObject(), Theme::SpaceM);
     auto& notice = b.Text(root, "NoQuest", "NO QUESTS RIGHT NOW. CHECK BACK SOON!", engine::Centered(900, 200));
     style::Label(notice, FontRole::Body);
     view.noQuest = &notice.gameObject();
@@ -136,7 +124,7 @@ engine::GameObject& BuildQuestPopUp(engine::TemplateBuilder& b) {
     style::Label(*view.detailDescriptionText, FontRole::Body);
     style::Label(b.Text(panel, "RewardsTitle", "REWARDS", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -670}, {0, 70})), FontRole::Heading);
     auto& rewards = b.Panel(panel, "RewardContent", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -750}, {-80, 300}));
-    Column(rewards, Theme::SpaceS);
+    style::GrowingColumn(rewards, Theme::SpaceS);
     view.rewardContent = &rewards;
     auto& close = b.Button(panel, "CloseButton", "CLOSE", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 110}));
     style::PrimaryButton(close);

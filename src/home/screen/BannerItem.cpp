@@ -1,5 +1,6 @@
 #include "src/home/screen/BannerItem.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -14,7 +15,6 @@
 
 #include "engine/ui/RawImage.h"
 
-#include <cctype>
 #include <map>
 
 namespace game {
@@ -31,11 +31,7 @@ std::optional<std::string> BannerItem::DeepLinkType(const std::string& link_to) 
 
 void BannerItem::SetView(const BannerDetailsModel& item) {
     _item = item;
-    if (bannerText && !_item.banner_text.empty()) {
-        std::string words = _item.banner_text;
-        for (char& c : words) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        bannerText->SetText(words);
-    }
+    if (bannerText && !_item.banner_text.empty()) bannerText->SetText(ToUpper(_item.banner_text));
     if (!banner_icon) return;
     // The picture stays clear until it has loaded; the page's own label shows meanwhile.
     engine::Ref<engine::RawImage> picture = banner_icon->gameObject().GetComponent<engine::RawImage>();

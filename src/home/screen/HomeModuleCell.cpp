@@ -1,13 +1,13 @@
 #include "src/home/screen/HomeModuleCell.h"
 
 #include "src/base/TextCase.h"
+#include "src/core/services/PopUps.h"
 #include "src/ui/Theme.h"
 
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/home/screen/HomeModuleRules.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
@@ -31,11 +31,6 @@ engine::Task PopIn(HomeModuleCell& cell) {
 }
 
 }  // namespace
-
-bool HomeModuleCell::TourFinished() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user && user->on_boarding_v2 != 0;
-}
 
 int HomeModuleCell::TourStep() {
     const UserDetailsResponseModel* user = GameServices::Current().user();
@@ -87,7 +82,7 @@ void HomeModuleCell::OnDisable() {
 }
 
 void HomeModuleCell::SetModuleIcon() {
-    if (!TourFinished() && TourStep() <= 4) return;
+    if (!GameServices::Current().OnboardingFinished() && TourStep() <= 4) return;
     if (model.isLocked) return;
     if (playNowBG) {
         playNowBG->SetColor(playNowColor);
@@ -102,7 +97,7 @@ void HomeModuleCell::SetModuleIcon() {
 }
 
 void HomeModuleCell::OnModuleUpdate() {
-    if (!TourFinished() || !contentTrans) {
+    if (!GameServices::Current().OnboardingFinished() || !contentTrans) {
         SendModuleUpdate();
         return;
     }
@@ -143,22 +138,21 @@ void HomeModuleCell::OnSelectCell() {
     if (!moduleButton || !moduleButton->interactable()) return;
     const SceneType scene = HomeModuleRules::GetModuleType(model.mod_id);
     // A module without a scene of its own does nothing: a switch to no scene never ends.
-    if (TourFinished() && scene == SceneType::None) return;
+    if (GameServices::Current().OnboardingFinished() && scene == SceneType::None) return;
     GameServices::Current().PlaySound(ESoundEffect::activity_module_tap);
     moduleButton->SetInteractable(false);
-    if (!TourFinished()) return;
+    if (!GameServices::Current().OnboardingFinished()) return;
     if (SceneController* scenes = NavigationServices::Current().sceneController()) scenes->SwitchScene(scene);
 }
 
 void HomeModuleCell::OnLockedButtonAction() {
-    if (!TourFinished()) return;
+    if (!GameServices::Current().OnboardingFinished()) return;
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
-    UIManager* ui = UIManager::Instance();
-    if (!ui || !ui->alertViewController()) return;
+    AlertViewController* alerts = PopUps::Current().Alerts();
+    if (!alerts) return;
     const std::string name = moduleNameText ? moduleNameText->text() : ToUpper(model.nm);
-    ui->alertViewController()->CreateAlert("UNLOCK  TIP",
-                                           "GET TO LEVEL " + std::to_string(model.level) + " TO UNLOCK " + name,
-                                           AlertType::Information, {"OK"}, {});
+    alerts->CreateAlert("UNLOCK  TIP", "GET TO LEVEL " + std::to_string(model.level) + " TO UNLOCK " + name,
+                        AlertType::Information, {"OK"}, {});
 }
 
 }  // namespace game

@@ -61,7 +61,6 @@ private:
     void OnModuleUpdate();
     void SendModuleUpdate();
     void PlayUnlockAnimation();
-    static bool TourFinished();
     static int TourStep();
 
     engine::TaskId _popIn = 0;

@@ -1,3 +1,4 @@
+#include "src/base/TextCase.h"
 #include "src/home/screen/HomeView.h"
 
 #include "src/core/chrome/AvatarPicture.h"
@@ -12,8 +13,6 @@
 #include "src/net/APIHandler.h"
 #include "src/ui/CountingNumber.h"
 #include "src/core/cards/CardsAPI.h"
-
-#include <cctype>
 
 namespace game {
 
@@ -42,9 +41,7 @@ void HomeView::UpdateUserDetails(const UserDetailsResponseModel* user) {
 
 void HomeView::SetNameText(const std::string& nick) {
     if (nick.empty() || !playerNameText) return;
-    std::string upper = nick;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    playerNameText->SetText(upper);
+    playerNameText->SetText(ToUpper(nick));
 }
 
 void HomeView::UpdateScore(CommonRewardType type, int value) {

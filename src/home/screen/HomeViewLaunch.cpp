@@ -10,7 +10,6 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/home/screen/HomeBannersView.h"
 #include "src/home/screen/HomeDealGate.h"
-#include "src/net/APIHandler.h"
 
 #include "engine/tasks/TaskScheduler.h"
 
@@ -37,8 +36,7 @@ void HomeView::LaunchSequence() {
 }
 
 void HomeView::OnDealReply(bool ok, const std::string& dealId, std::int64_t dealsExpires) {
-    APIHandler* api = GameServices::Current().api();
-    const std::int64_t now = api ? api->GetCurrentTimeStamp() : 0;
+    const std::int64_t now = GameServices::Current().ServerNow();
     if (ok && HomeDealGate::Passes(dealId, dealsExpires, now)) return LoadDealItem();
     LoadBannerAds(false);
 }

@@ -6,6 +6,7 @@
 #include "src/home/screen/HomeView.h"
 #include "src/home/screen/LevelInfoView.h"
 #include "src/core/navigation/TopPanel.h"
+#include "src/ui/GrowingColumn.h"
 #include "src/ui/Icons.h"
 #include "src/ui/RemoteImageBehaviour.h"
 #include "src/ui/Theme.h"
@@ -15,7 +16,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -24,7 +24,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace game {
 
@@ -94,13 +93,7 @@ engine::GameObject& BuildLevelInfoPopUp(engine::TemplateBuilder& b) {
     style::Label(*view.xpNeedText, FontRole::Body);
     style::Label(b.Text(panel, "XPListTitle", "EARN XP", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -390}, {0, 70})), FontRole::Heading);
     auto& list = b.ScrollList(panel, "XPList", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -130}, {-80, -660}));
-    auto& content = list.content->gameObject();
-    auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-    column.SetSpacing(12);
-    column.SetChildControl(true, false);
-    column.SetChildForceExpand(true, false);
-    content.AddComponent<engine::ContentSizeFitter>().SetFit(engine::ContentSizeFitter::FitMode::Unconstrained,
-                                                           engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto& content = style::GrowingColumn(list.content->gameObject(), 12);
     view.content = &content;
     auto& close = b.Button(panel, "CloseButton", "CLOSE", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 110}));
     close.onClick.Add([self] { if (self) self->OnCloseAction(); });

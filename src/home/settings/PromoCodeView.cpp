@@ -1,8 +1,9 @@
 #include "src/home/settings/PromoCodeView.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/home/HomeAPI.h"
@@ -11,8 +12,6 @@
 #include "engine/core/World.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-
-#include <cctype>
 
 namespace game {
 
@@ -39,8 +38,7 @@ void PromoCodeView::Update() {
 }
 
 void PromoCodeView::OnValueChange(const std::string& text) {
-    std::string upper = text;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = ToUpper(text);
     if (upper != text && promoCodeField) promoCodeField->SetTextWithoutNotify(upper);
 }
 
@@ -70,9 +68,8 @@ void PromoCodeView::OnRedeemAction() {
 void PromoCodeView::OnRedeemed(bool ok, const std::string& message) {
     _sending = false;
     if (!ok) return;
-    UIManager* ui = UIManager::Instance();
-    if (ui && ui->alertViewController())
-        ui->alertViewController()->CreateAlert("INFORMATION", message, AlertType::Information, {"OK"}, nullptr);
+    if (AlertViewController* alerts = PopUps::Current().Alerts())
+        alerts->CreateAlert("INFORMATION", message, AlertType::Information, {"OK"}, nullptr);
     engine::Destroy(gameObject());
 }
 

@@ -2,6 +2,7 @@
 #include "src/home/settings/SettingsPageViews.h"
 #include "src/home/settings/SettingsView.h"
 #include "src/ui/Icons.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -53,8 +54,7 @@ engine::ScrollRect& Column(engine::TemplateBuilder& b, engine::GameObject& paren
 
 engine::Text& LeftText(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, FontRole role,
                        const engine::Layout& layout) {
-    auto& text = b.Text(parent, name, "", layout);
-    style::Label(text, role);
+    auto& text = style::TextLabel(b, parent, name, "", role, layout);
     text.SetAlignment(engine::TextAnchor::UpperLeft);
     text.SetSupportRichText(false);
     return text;

@@ -5,6 +5,7 @@
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 #include "src/home/settings/SupportRules.h"
 #include "src/net/APIHandler.h"
@@ -35,9 +36,8 @@ void ContactSupportView::OnTopicChosen(const std::string& topic) {
 }
 
 void ContactSupportView::Inform(const std::string& text) {
-    UIManager* ui = UIManager::Instance();
-    if (ui && ui->alertViewController())
-        ui->alertViewController()->CreateAlert("INFORMATION", text, AlertType::Information, {"OK"}, nullptr);
+    if (AlertViewController* alerts = PopUps::Current().Alerts())
+        alerts->CreateAlert("INFORMATION", text, AlertType::Information, {"OK"}, nullptr);
 }
 
 void ContactSupportView::OnSubmitButtonAction() {

@@ -2,6 +2,7 @@
 #include "src/base/UrlFileName.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/services/MediaCache.h"
+#include "src/core/services/PopUps.h"
 #include "src/home/spin/SpinController.h"
 #include "src/base/FeatureRegistry.h"
 #include "src/core/seams/PackReveal.h"
@@ -11,8 +12,6 @@
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/NavigationController.h"
-#include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/home/spin/SpinWheelPanel.h"
 #include "src/home/spin/SpinwheelPackAndCardsRewards.h"
@@ -38,17 +37,10 @@ void AddScore(CommonRewardType type, int value) {
 
 }  // namespace
 
-engine::GameObject* SpinController::TopCanvas() {
-    UIManager* ui = UIManager::Instance();
-    NavigationController* navigation = ui ? ui->UINatigationController() : nullptr;
-    if (navigation && navigation->topCanvasTrans) return navigation->topCanvasTrans.get();
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    return scene ? scene->topCanvas.get() : nullptr;
-}
+engine::GameObject* SpinController::TopCanvas() { return PopUps::Current().TopCanvas(); }
 
 void SpinController::ShowTimeoutAlert(std::function<void()> retry) {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     alerts->CreateAlert("INFORMATION", "OOPS! THIS IS TAKING LONGER THAN USUAL.\nPLEASE CHECK BACK IN A WHILE",
                         AlertType::Confirmation, {"RETURN HOME", "RELOAD"}, [retry = std::move(retry)](bool reload) {

@@ -8,7 +8,6 @@
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/purchases/ServerCoins.h"
 #include "src/home/spin/SpinWheelPanel.h"
 #include "src/home/spin/SpinWheelRules.h"
@@ -34,8 +33,7 @@ void SpinController::OnBuySpinNowClicked() {
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
     const UserDetailsResponseModel* user = GameServices::Current().user();
     if (!user || user->score.coins < mBuyPrice) return ShowCoinsPopUp("SpinWheel");
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "BUY SPINS";

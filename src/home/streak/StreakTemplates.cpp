@@ -4,6 +4,7 @@
 #include "src/home/streak/StreakRewardCell.h"
 #include "src/home/streak/StreakRewardPopUpView.h"
 #include "src/ui/Icons.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/Art.h"
@@ -22,13 +23,6 @@ namespace {
 constexpr int POP_UP_DAYS = 7;
 constexpr float POP_UP_CELL = 120;
 
-engine::Text& StreakLabel(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
-                    const std::string& text, FontRole role, const engine::Layout& layout) {
-    auto& label = b.Text(parent, name, text, layout);
-    style::Label(label, role);
-    return label;
-}
-
 engine::GameObject& BuildStreakPopUp(engine::TemplateBuilder& b) {
     auto& root = b.Panel("StreakRewardPopUp", engine::Stretch());
     root.AddComponent<engine::Image>().SetColor(Theme::Overlay);  // dims and blocks what is under it
@@ -37,8 +31,8 @@ engine::GameObject& BuildStreakPopUp(engine::TemplateBuilder& b) {
     auto& card = b.Image(root, "Panel", Theme::Surface, engine::Centered(1000, 760));
     style::Panel(card);
     auto& panel = card.gameObject();
-    StreakLabel(b, panel, "TitleText", "DAILY STREAK", FontRole::Heading, engine::TopBand(130));
-    StreakLabel(b, panel, "InfoText", "COME BACK EVERY DAY FOR BIGGER REWARDS", FontRole::Body,
+    style::TextLabel(b, panel, "TitleText", "DAILY STREAK", FontRole::Heading, engine::TopBand(130));
+    style::TextLabel(b, panel, "InfoText", "COME BACK EVERY DAY FOR BIGGER REWARDS", FontRole::Body,
           engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -130}, {-80, 90}));
     auto& row = b.Panel(panel, "Days", engine::Anchored({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-40, POP_UP_CELL + 40}));
     auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
@@ -48,7 +42,7 @@ engine::GameObject& BuildStreakPopUp(engine::TemplateBuilder& b) {
     layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
     for (int i = 0; i < POP_UP_DAYS; ++i)
         view.dailyStreaks.emplace_back(&BuildStreakCell(b, row, "Day" + std::to_string(i + 1), engine::Centered(POP_UP_CELL, POP_UP_CELL)));
-    auto& hint = StreakLabel(b, panel, "TutorialHint", "TAP CLAIM TO COLLECT TODAY'S REWARD", FontRole::Caption,
+    auto& hint = style::TextLabel(b, panel, "TutorialHint", "TAP CLAIM TO COLLECT TODAY'S REWARD", FontRole::Caption,
                        engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 190}, {-80, 60}));
     hint.SetColor(Theme::Primary);
     view.tutorial = &hint.gameObject();
@@ -72,7 +66,7 @@ StreakRewardCell& BuildStreakCell(engine::TemplateBuilder& b, engine::GameObject
     active.SetStroke({Theme::StrokeWidth, Theme::Primary});
     active.SetRaycastTarget(false);
     cell.activeObject = &active.gameObject();
-    cell.dailyText = &StreakLabel(b, root, "DailyText", "1", FontRole::Number, engine::TopBand(52));
+    cell.dailyText = &style::TextLabel(b, root, "DailyText", "1", FontRole::Number, engine::TopBand(52));
     cell.dailyText->SetFontSize(40);
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? 0.27f : 0.73f;
@@ -82,25 +76,25 @@ StreakRewardCell& BuildStreakCell(engine::TemplateBuilder& b, engine::GameObject
         icon.SetArt(art::Coin());
         icon.SetPreserveAspect(true);
         cell.rewardIcons.emplace_back(&icon);
-        auto& glyph = StreakLabel(b, slot, "Glyph", icon::Cards, FontRole::Icon, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {44, 44}));
+        auto& glyph = style::TextLabel(b, slot, "Glyph", icon::Cards, FontRole::Icon, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {44, 44}));
         glyph.SetFontSize(36);
         glyph.SetColor(Theme::Accent);
         glyph.gameObject().SetActive(false);
         cell.rewardGlyphs.emplace_back(&glyph);
-        auto& count = StreakLabel(b, slot, "Count", "0", FontRole::Caption, engine::BottomBand(36));
+        auto& count = style::TextLabel(b, slot, "Count", "0", FontRole::Caption, engine::BottomBand(36));
         count.SetFontSize(24);
         count.SetColor(Theme::Text);
         cell.rewardIconText.emplace_back(&count);
     }
-    auto& chest = StreakLabel(b, root, "ChestBox", icon::Gift, FontRole::Icon, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 70}));
+    auto& chest = style::TextLabel(b, root, "ChestBox", icon::Gift, FontRole::Icon, engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 70}));
     chest.SetColor(Theme::Primary);
     cell.chestBox = &chest.gameObject();
     auto& locked = b.Image(root, "InActiveObject", Theme::Overlay, engine::Stretch());
     locked.SetCornerRadius(Theme::RadiusSmall);
     locked.SetRaycastTarget(false);
-    StreakLabel(b, locked.gameObject(), "LockIcon", icon::Lock, FontRole::Icon, engine::Centered(60, 60)).SetColor(Theme::TextMuted);
+    style::TextLabel(b, locked.gameObject(), "LockIcon", icon::Lock, FontRole::Icon, engine::Centered(60, 60)).SetColor(Theme::TextMuted);
     cell.inActiveObject = &locked.gameObject();
-    auto& tick = StreakLabel(b, root, "TickObject", icon::Check, FontRole::Icon,
+    auto& tick = style::TextLabel(b, root, "TickObject", icon::Check, FontRole::Icon,
                        engine::Anchored({1, 1}, {1, 1}, {1, 1}, {-4, -4}, {40, 40}));
     tick.SetColor(Theme::Success);
     cell.tickObject = &tick.gameObject();

@@ -1,5 +1,6 @@
 #include "src/market/auction/AuctionBidsView.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/FeatureEndpoints.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
@@ -65,13 +66,11 @@ void AuctionBidsView::APISuccess(const AuctionData& auction) {
     Show(myAuctionPanel, seller);
     if (userImage && !auctionData.user_info.profile_picture.empty()) userImage->Load(auctionData.user_info.profile_picture);
     if (card) card->SetData(auctionData.card);
-    const int remaining = auctionData.RemainingTime(market::ServerNow());
+    const int remaining = auctionData.RemainingTime(GameServices::Current().ServerNow());
     _time = AuctionTime::Split(remaining);
     SetText(sellPriceMyText, std::to_string(auctionData.buy_now_coins));
     SetText(sellPriceOtherText, std::to_string(auctionData.buy_now_coins));
-    std::string name = auctionData.user_info.nick_name;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (userNameText) userNameText->SetPlainText(name);
+    if (userNameText) userNameText->SetPlainText(ToUpper(auctionData.user_info.nick_name));
     Show(deleteButton, true);
     SetText(bidsTitle, "BIDS");
     ShowState(AuctionDisplayState(auctionData, remaining), remaining);
@@ -192,7 +191,7 @@ void AuctionBidsView::FillBids() {
 
 void AuctionBidsView::PlaceBid() {
     const int value = bidScroll ? bidScroll->SelectedCoinValue() : 0;
-    switch (PlaceBidStep(value, price, auctionData.buy_now_coins, market::ViewerCoins(), market::IsRegisteredUser())) {
+    switch (PlaceBidStep(value, price, auctionData.buy_now_coins, GameServices::Current().UserCoins(), market::IsRegisteredUser())) {
         case EBidStep::Register: return market::AskToRegister();
         case EBidStep::BelowMinimum: return market::Inform(BidWarning::TITLE, BidWarning::BELOW_MINIMUM);
         case EBidStep::NotAboveCurrent: return market::Inform(BidWarning::TITLE, BidWarning::NOT_ABOVE_CURRENT);
@@ -227,7 +226,7 @@ void AuctionBidsView::PlacebidAPI(int value) {
 }
 
 void AuctionBidsView::BuyNow() {
-    switch (BuyNowStep(auctionData.buy_now_coins, market::ViewerCoins(), market::IsRegisteredUser())) {
+    switch (BuyNowStep(auctionData.buy_now_coins, GameServices::Current().UserCoins(), market::IsRegisteredUser())) {
         case EBidStep::Register: return market::AskToRegister();
         case EBidStep::NeedCoins: return market::ShowCoinsPopUp();
         default: break;

@@ -1,6 +1,7 @@
 #include "src/market/auction/AuctionCell.h"
 
 #include "src/base/TextCase.h"
+#include "src/core/GameServices.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/auction/AuctionBidsView.h"
 #include "src/market/auction/AuctionListView.h"
@@ -50,7 +51,7 @@ void AuctionCell::Load(const AuctionData& data, AuctionListView* listView) {
     ShowCellPart(bidCountPanel, !auctionData.bids.empty());
     ShowCellPart(noBidObject, auctionData.bids.empty());
     if (bidsCountText) bidsCountText->SetText(std::to_string(auctionData.bids.size()));
-    StartCountdown(auctionData.RemainingTime(market::ServerNow()));
+    StartCountdown(auctionData.RemainingTime(GameServices::Current().ServerNow()));
     if (background) background->SetColor(auctionData.user_info.user_id == market::ViewerId() ? myAuctionColor : normalColor);
     ShowCellPart(featureBGObject, auctionData.is_featured);
     ShowCellPart(needObject, auctionData.card.card_status == 2);
@@ -100,7 +101,7 @@ void AuctionCell::OpenDetails(const AuctionData& auction, AuctionListView* list)
 // Back from the background, a running tile counts again from the server clock.
 void AuctionCell::OnEnable() {
     _resume.value = market::OnResume([this] {
-        if (!auctionData._id.empty()) StartCountdown(auctionData.RemainingTime(market::ServerNow()));
+        if (!auctionData._id.empty()) StartCountdown(auctionData.RemainingTime(GameServices::Current().ServerNow()));
     });
 }
 

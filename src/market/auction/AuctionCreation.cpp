@@ -234,7 +234,7 @@ void AuctionCreation::ShowConfirmationAlert() {
     const AuctionBaseData* fees = Fees();
     if (!fees) return;
     // A fee held from an earlier confirmation is already off the balance.
-    if (!_listingFee.IsHeld() && market::ViewerCoins() < fees->listing_fees) return market::ShowCoinsPopUp();
+    if (!_listingFee.IsHeld() && GameServices::Current().UserCoins() < fees->listing_fees) return market::ShowCoinsPopUp();
     auto* popup = OpenPopUp<AuctionConfirmation>(CONFIRM_PATH);
     if (!popup) return;
     popup->SetData(base, sell, cardCell->Texture(), [self = engine::Ref(this)] { if (self) self->ShowFeatureAlert(); });
@@ -249,7 +249,7 @@ void AuctionCreation::ShowFeatureAlert() {
     popup->SetData([self = engine::Ref(this)](bool feature) {
         if (!self) return;
         const AuctionBaseData* current = Fees();
-        if (feature && current && market::ViewerCoins() < current->feature_fees) return market::ShowCoinsPopUp();
+        if (feature && current && GameServices::Current().UserCoins() < current->feature_fees) return market::ShowCoinsPopUp();
         self->CreateAuction(feature);
     });
 }
@@ -303,7 +303,7 @@ void AuctionCreation::OnCreated(bool isFeature, const AuctionData& auction) {
                                                              {"BuyPrice", std::to_string(auction.buy_now_coins)},
                                                              {"Featured", TrueFalse(auction.is_featured)},
                                                              {"FeatureAmount", std::to_string(featureFee)},
-                                                             {"CoinBalance", std::to_string(market::ViewerCoins())}});
+                                                             {"CoinBalance", std::to_string(GameServices::Current().UserCoins())}});
     market::DismissAllSubviews(std::string(TrueFalse(isFeature)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "src/base/TextCase.h"
 #include "src/base/Utils.h"
+#include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/base/FeatureRegistry.h"
@@ -176,7 +177,7 @@ void TradeChat::CreateMessage(ChatModel model) {
     engine::GameObject& cell = engine::Instantiate(*cellTemplate, &content);
     cell.SetActive(true);
     if (auto* view = cell.GetComponent<TradeChatCell>()) {
-        view->SetView(model, tradechat::MessageTimeText(model.Time, market::ServerNow()), mine);
+        view->SetView(model, tradechat::MessageTimeText(model.Time, GameServices::Current().ServerNow()), mine);
     }
     engine::Invoke(*this, RESET_VIEW, RESET_DELAY, [this] { ResetView(); });
 }
@@ -199,7 +200,7 @@ void TradeChat::SendPrivateMessage() {
     model.userProfilePicture = otherUserDetail.profile_picture;
     model.userid = otherUserDetail.user_id;
     model.tradeChat = true;
-    model.Time = static_cast<std::int32_t>(market::ServerNow());
+    model.Time = static_cast<std::int32_t>(GameServices::Current().ServerNow());
     model.tradeId = mTradeId;
     model.userBlocked = false;
     const std::string json = ToJsonText(model);
@@ -220,13 +221,13 @@ void TradeChat::ResetView() {
 }
 
 void TradeChat::OnApplicationPause(bool paused) {
-    if (paused || mTradeId.empty() || mTradeModel.TradeState(market::ServerNow()) == ETradeState::successful) return;
+    if (paused || mTradeId.empty() || mTradeModel.TradeState(GameServices::Current().ServerNow()) == ETradeState::successful) return;
     engine::CancelInvoke(*this, COUNT_DOWN);
     SetTimerView();
     StartTick();
 }
 
-void TradeChat::SetTimerView() { countdown = TradeCountdown::From(mTradeModel.RemainingTime(market::ServerNow())); }
+void TradeChat::SetTimerView() { countdown = TradeCountdown::From(mTradeModel.RemainingTime(GameServices::Current().ServerNow())); }
 
 // The first tick at once, then one a second.
 void TradeChat::StartTick() {

@@ -1,16 +1,13 @@
 #include "src/market/compose/ConfirmPopupRules.h"
 
-#include <algorithm>
-#include <cctype>
+#include "src/base/TextCase.h"
 
 namespace game::compose {
 
 std::string CardsLabel(int count) { return count == 1 ? "1  CARD" : std::to_string(count) + " CARDS"; }
 
 std::string BidText(const std::string& ownerNickName) {
-    std::string name = ownerNickName;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return "YOU ARE PLACING A BID IN RESPONSE TO " + name + "'S TRADE";  // plain: the name is another user's
+    return "YOU ARE PLACING A BID IN RESPONSE TO " + ToUpper(ownerNickName) + "'S TRADE";  // plain: the name is another user's
 }
 
 std::string ExpiryText(ETradeType type) {

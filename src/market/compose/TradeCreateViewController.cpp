@@ -1,6 +1,7 @@
 #include "src/market/compose/TradeCreateViewController.h"
 
 #include "src/base/FeatureRegistry.h"
+#include "src/core/GameServices.h"
 #include "src/core/seams/ScreenOffers.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/TradeConfirmPopupHandler.h"
@@ -62,7 +63,7 @@ void TradeCreateViewController::SetBottomCardsScrollView() {
             caption->SetText(OFFER_BUTTON_CAPTION);
         if (friendDetails) {
             want.SelectedCards = friendDetails->preferedCards;
-            if (offerTrade->TradeState(market::ServerNow()) != ETradeState::Rejected) {
+            if (offerTrade->TradeState(GameServices::Current().ServerNow()) != ETradeState::Rejected) {
                 give.SelectedCards = friendDetails->proposed_cards;
             }
         }

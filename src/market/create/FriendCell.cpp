@@ -1,5 +1,6 @@
 #include "src/market/create/FriendCell.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/services/MediaCache.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/create/FriendPickerRules.h"
@@ -7,9 +8,6 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace game {
 
@@ -31,9 +29,7 @@ void FriendCell::Load(const UserDetailsResponseModel& user, FriendSelectionViewC
     ++_binding;
     _bidUser = user;
     _controller = controller;
-    std::string name = user.nick_name;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (username) username->SetPlainText(name);
+    if (username) username->SetPlainText(ToUpper(user.nick_name));
     if (playerCards) playerCards->SetText(FriendCardsText(user.score.cards));
     MediaCache::Current().GetTeamLogo(user.team_id, Into(engine::Ref(this), teamLogo, &_binding));
     const UserDetailsResponseModel* viewer = market::Viewer();

@@ -80,7 +80,7 @@ void AllTradesView::OnDisable() {
 void AllTradesView::OnDestroy() { _filter.Destroy(); }
 
 void AllTradesView::SetData(std::vector<TradeResponse> trades) {
-    _model.SetData(std::move(trades), market::ServerNow());
+    _model.SetData(std::move(trades), GameServices::Current().ServerNow());
     if (noTradesObject) noTradesObject->SetActive(_model.Trades().empty());
 }
 
@@ -158,7 +158,7 @@ void AllTradesView::OnReply(const TradeListModel::Query& query, bool ok, std::ve
         });
         return;
     }
-    if (!_model.Apply(query, std::move(trades), market::ServerNow())) return;
+    if (!_model.Apply(query, std::move(trades), GameServices::Current().ServerNow())) return;
     Reload();
 }
 

@@ -6,6 +6,7 @@
 #include "src/market/trade/TradeTemplates.h"
 #include "src/market/trade/TradeViewController.h"
 #include "src/ui/Icons.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -38,9 +39,7 @@ constexpr float OFFER_CARDS_TOP = OFFER_CARDS_CAPTION_TOP + OFFER_CARDS_CAPTION_
 
 engine::Text& Title(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name, const std::string& text,
                     const engine::Layout& layout, FontRole role = FontRole::Heading) {
-    auto& label = b.Text(parent, name, text, layout);
-    style::Label(label, role);
-    return label;
+    return style::TextLabel(b, parent, name, text, role, layout);
 }
 
 // A row of card cells made from a hidden template, laid out left to right.

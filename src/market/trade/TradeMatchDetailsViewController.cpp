@@ -1,5 +1,6 @@
 #include "src/market/trade/TradeMatchDetailsViewController.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/FeatureEndpoints.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
@@ -39,7 +40,7 @@ void TradeMatchDetailsViewController::Initialize(const TradeResponse& data) {
 
 void TradeMatchDetailsViewController::SetView() {
     const std::string viewer = market::ViewerId();
-    const std::int64_t now = market::ServerNow();
+    const std::int64_t now = GameServices::Current().ServerNow();
     isMyTrade = tradeData.IsMyTrade(viewer);
     if (EffectiveTradeState(tradeData, viewer, now) == ETradeState::successful) {
         ShowObject(tradeRunningPanel, false);
@@ -87,7 +88,7 @@ void TradeMatchDetailsViewController::SetOfferCells() {
     ShowObject(middleAnimSet, tradeData.bids_count > 0);
     if (tradeData.bids_count <= 0 || !offerCellCache || !offersContent) return;
     const bool autoSelect = tradeData.TradeType() == ETradeType::direct &&
-                            CanShowAcceptAnimation(tradeData, market::ViewerId(), market::ServerNow());
+                            CanShowAcceptAnimation(tradeData, market::ViewerId(), GameServices::Current().ServerNow());
     const auto count = std::min<std::size_t>(static_cast<std::size_t>(tradeData.bids_count), tradeData.bids.size());
     for (std::size_t i = 0; i < count; ++i) {
         engine::GameObject& row = engine::Instantiate(*offerCellCache, offersContent.get());
@@ -106,7 +107,7 @@ void TradeMatchDetailsViewController::SetOfferCells() {
 }
 
 void TradeMatchDetailsViewController::OnSelectCell(OfferCell& cell, bool isCellSelected) {
-    const bool accept = CanShowAcceptAnimation(tradeData, market::ViewerId(), market::ServerNow());
+    const bool accept = CanShowAcceptAnimation(tradeData, market::ViewerId(), GameServices::Current().ServerNow());
     const bool rejected = SameStatus(cell.BidUser().status, "rejected");
     offeredUser = isCellSelected ? std::optional<BidUserDetails>(cell.BidUser()) : std::nullopt;
     ShowObject(acceptPanel, isCellSelected && accept && !rejected);
@@ -236,9 +237,7 @@ void OfferCell::Load(const BidUserDetails& bid, int index, engine::ToggleGroup* 
     bidUser = bid;
     playerIndex = index;
     if (toggle) toggle->SetGroup(group);
-    std::string name = bid.user_info.nick_name;
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (username) username->SetPlainText(name);
+    if (username) username->SetPlainText(ToUpper(bid.user_info.nick_name));
     const bool rejected = SameStatus(bid.status, "rejected");
     if (status) status->SetActive(rejected);
     if (cardsText) {

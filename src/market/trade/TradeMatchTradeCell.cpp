@@ -1,6 +1,7 @@
 #include "src/market/trade/TradeMatchTradeCell.h"
 
 #include "src/base/FeatureRegistry.h"
+#include "src/core/GameServices.h"
 #include "src/core/seams/TradeChat.h"
 #include "src/market/MarketScreens.h"
 #include "src/market/trade/AllTradesView.h"
@@ -33,7 +34,7 @@ void TradeMatchTradeCell::SetData(const TradeResponse& item, AllTradesView* list
     mAllTrades = list;
     _tradeModel = item;
     _detailsMode = IsDetailsScreen;
-    _look = LookOfTradeRow(_tradeModel, market::ViewerId(), market::ServerNow(), IsDetailsScreen);
+    _look = LookOfTradeRow(_tradeModel, market::ViewerId(), GameServices::Current().ServerNow(), IsDetailsScreen);
     isMyTrade = _look.isMyTrade;
     isAcceptOwner = _look.isAcceptOwner;
     SetText(mTradeType, _look.header);
@@ -61,7 +62,7 @@ void TradeMatchTradeCell::SetData(const TradeResponse& item, AllTradesView* list
 
 void TradeMatchTradeCell::OnApplicationPause(bool paused) {
     if (paused || _tradeModel._id.empty()) return;
-    const ETradeState state = _tradeModel.TradeState(market::ServerNow());
+    const ETradeState state = _tradeModel.TradeState(GameServices::Current().ServerNow());
     if (state == ETradeState::pending ||
         (state == ETradeState::Rejected && _tradeModel.TradeType() != ETradeType::TradeMatch)) {
         StartCountdown(false);
@@ -141,7 +142,7 @@ void TradeMatchTradeCell::SetChatCount() {
 
 void TradeMatchTradeCell::StartCountdown(bool tickNow) {
     engine::CancelInvoke(*this, TRADE_MATCH_TRADE_CELL_COUNT_DOWN);
-    _countdown = TradeCountdown::From(_tradeModel.RemainingTime(market::ServerNow()));
+    _countdown = TradeCountdown::From(_tradeModel.RemainingTime(GameServices::Current().ServerNow()));
     if (mTradeTimer && mTradeTimer->gameObject().parent()) mTradeTimer->gameObject().parent()->SetActive(true);
     if (tickNow) CountDown();
     if (_tradeModel._id.empty() || !gameObject().activeInHierarchy()) return;

@@ -94,7 +94,7 @@ void TradeMatchTradeCell::OnClickDeleteOpenTrade() {
         if (!self) return;
         auto mine = std::make_shared<std::string>();
         const TradeResponse trade = self->_tradeModel;
-        const std::int64_t now = market::ServerNow();
+        const std::int64_t now = GameServices::Current().ServerNow();
         self->Request(
             [trade, now, mine](auto done) {
                 EndpointsOf<TradeAPI>().GetTradeDetails(trade._id, trade.TradeState(now), trade.bid_id,
@@ -152,7 +152,7 @@ void TradeMatchTradeCell::OnClickViewNewCards() {
 void TradeMatchTradeCell::OpenDetails(const std::string& bidId) {
     auto details = std::make_shared<TradeDetailsModel>();
     const TradeResponse trade = _tradeModel;
-    const std::int64_t now = market::ServerNow();
+    const std::int64_t now = GameServices::Current().ServerNow();
     Request(
         [trade, now, bidId, details](auto done) {
             EndpointsOf<TradeAPI>().GetTradeDetails(trade._id, trade.TradeState(now), bidId,

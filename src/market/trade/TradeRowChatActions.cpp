@@ -60,7 +60,7 @@ void TradeMatchTradeCell::WithFreshDetails(void (TradeMatchTradeCell::*action)()
     market::Play(ESoundEffect::generic_tap);
     market::StartSpinner();
     TradeAPI(GameServices::Current().api())
-        .GetTradeDetails(_tradeModel._id, _tradeModel.TradeState(market::ServerNow()), _tradeModel.bid_id,
+        .GetTradeDetails(_tradeModel._id, _tradeModel.TradeState(GameServices::Current().ServerNow()), _tradeModel.bid_id,
                          [self = engine::Ref(this), action, open](bool ok, TradeDetailsModel details, bool isTimeout) {
                              market::StopSpinner();
                              if (!self) return;  // the row went while the request was out

@@ -79,8 +79,7 @@ void MiniGamesPanel::GetKickTacToeUserStatusAPI() {
 
 void MiniGamesPanel::SetView() {
     if (!_statusData) return;
-    APIHandler* api = GameServices::Current().api();
-    currenttimestamp = api ? api->GetCurrentTimeStamp() : 0;
+    currenttimestamp = GameServices::Current().ServerNow();
     const bool idle = RewardState == RewardClaminState::None && GamePlayState == GameState::None;
     auto show = [](const engine::Ref<engine::GameObject>& object, bool on) {
         if (object) object->SetActive(on);
@@ -163,7 +162,7 @@ void MiniGamesPanel::BuyKickApi(const std::string& purchasetype) {
         return;
     }
     const int fee = _statusData->entry_fee;
-    if (MiniGameHost::Coins() < fee) return MiniGameHost::ShowCoinsPopUp("KickLowOnCoinPopUp", "HeaderCoins", nullptr);
+    if (GameServices::Current().UserCoins() < fee) return MiniGameHost::ShowCoinsPopUp("KickLowOnCoinPopUp", "HeaderCoins", nullptr);
     const std::string text = " DO YOU WANT TO BUY  <color=#FFDB2BFF>10 </color>KICKS FOR <color=#FFDB2BFF>" + std::to_string(fee) +
                              " COINS</color>?";
     MiniGameHost::ShowConfirmation("BUY KICKS", text, {"CANCEL", "PROCEED"}, [self, id, fee] {

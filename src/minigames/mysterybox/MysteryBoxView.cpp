@@ -31,15 +31,6 @@ namespace {
 constexpr char REWARDS_GET_BETTER[] = "ARE YOU SURE YOU WANT TO EXIT?\n<color=#FFC300FF>REWARDS GET BETTER AT EVERY YARD</color>";
 }  // namespace
 
-namespace {
-
-std::int64_t ServerNow() {
-    APIHandler* api = GameServices::Current().api();
-    return api ? api->GetCurrentTimeStamp() : 0;
-}
-
-}  // namespace
-
 MenuLeave MysteryBoxView::LeaveForMenu(int) {
     if (!AsksBeforeLeaving()) return MenuLeave::Switch();
     return MenuLeave::Ask("WARNING", REWARDS_GET_BETTER, true);
@@ -65,7 +56,7 @@ void MysteryBoxView::ReportReady() {
 }
 
 void MysteryBoxView::RequestStatus(bool afterGame) {
-    currenttimestamp = ServerNow();
+    currenttimestamp = GameServices::Current().ServerNow();
     const engine::Ref<MysteryBoxView> self(this);
     if (afterGame) MiniGameHost::StartSpinner();
     EndpointsOf<MysteryBoxAPI>().GetMysteryBoxStatus(0, [self, afterGame](bool ok, MysteryBoxStatusData status, bool isTimeout) {
@@ -80,7 +71,7 @@ void MysteryBoxView::RequestStatus(bool afterGame) {
             return;
         }
         self->_statusData = std::move(status);
-        self->currenttimestamp = ServerNow();
+        self->currenttimestamp = GameServices::Current().ServerNow();
         self->SetLandingPage();
         if (afterGame) return;
         AnalyticsManager::FireActivity("MysteryBox_Main");
@@ -157,7 +148,7 @@ void MysteryBoxView::StartGame() {
 void MysteryBoxView::StartPayGame() {
     GameServices::Current().PlaySound(ESoundEffect::button_tap);
     if (!MiniGameHost::IsRegisteredUser()) return MiniGameHost::CreateOnboardingAlert();
-    if (!_statusData || MiniGameHost::Coins() < _statusData->re_entry_coins)
+    if (!_statusData || GameServices::Current().UserCoins() < _statusData->re_entry_coins)
         return MiniGameHost::ShowCoinsPopUp("MysteryBox", "Mystery Box", nullptr);
     CreateGame(false);
 }
@@ -196,7 +187,7 @@ void MysteryBoxView::OnGameCreated(MysteryGameData game, bool isFree) {
     if (isFree) {
         MiniGameHost::StopSpinner();
         AnalyticsManager::FireAnalyticsEvent("StartMysteryBox", {{"EntryCost", "Free"}, {"Amount", 0},
-                                                                 {"CoinBalance", MiniGameHost::Coins()}, {"GameId", game._id}});
+                                                                 {"CoinBalance", GameServices::Current().UserCoins()}, {"GameId", game._id}});
         return ShowGamePage(std::move(game), 0);
     }
     const int price = _statusData ? _statusData->re_entry_coins : 0;
@@ -204,7 +195,7 @@ void MysteryBoxView::OnGameCreated(MysteryGameData game, bool isFree) {
     engine::Invoke(*this, "PaidStart", 1.5f, [this, game = std::move(game), price]() mutable {
         MiniGameHost::StopSpinner();
         AnalyticsManager::FireAnalyticsEvent("StartMysteryBox", {{"EntryCost", "Coins"}, {"Amount", price},
-                                                                 {"CoinBalance", MiniGameHost::Coins()}, {"GameId", game._id}});
+                                                                 {"CoinBalance", GameServices::Current().UserCoins()}, {"GameId", game._id}});
         ShowGamePage(std::move(game), price);
     });
 }

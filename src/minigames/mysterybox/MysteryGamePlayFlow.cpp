@@ -102,7 +102,7 @@ void MysteryGamePlay::OnFumbleAnswer(int answer) {
                 return self->CallUpdateAPI();
             }
             if (self->currentYardRewardText) self->currentYardRewardText->SetText("PICK A BOX");
-            if (MiniGameHost::Coins() < self->drive.fumblePrice) {
+            if (GameServices::Current().UserCoins() < self->drive.fumblePrice) {
                 return MiniGameHost::ShowCoinsPopUp("MysteryBox", "Mystery Box", [self] {
                     if (self) self->Fumble(false);
                 });
@@ -242,7 +242,7 @@ void MysteryGamePlay::FireYardsCovered(const char* status) const {
     nlohmann::ordered_json event = {{"GameId", drive._data._id},
                                     {"EntryCost", _entryPrice <= 0 ? "Free" : "Coins"},
                                     {"Amount", _entryPrice},
-                                    {"CoinBalance", MiniGameHost::Coins()},
+                                    {"CoinBalance", GameServices::Current().UserCoins()},
                                     {"Status", status},
                                     {"FinalYard", drive.currentLevel},
                                     {"FumbleCount", drive.fumbleCount},

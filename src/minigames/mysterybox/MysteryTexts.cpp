@@ -1,16 +1,12 @@
 #include "src/minigames/mysterybox/MysteryTexts.h"
 
+#include "src/base/TextCase.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace game::MysteryTexts {
 
 namespace {
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // "YOU WON 3 COINS" / "YOU WON 1 COIN": the singular at 1 or less.
 std::string Won(int count, const char* plural, const char* singular) {
@@ -37,7 +33,7 @@ std::optional<std::string> RewardLine(CommonRewardType kind, int count, const My
         case CommonRewardType::Coins: return Won(count, "COINS", "COIN");
         case CommonRewardType::Pack:
             if (!basket.item_list.empty() && !basket.item_list.front().pack_display_name.empty())
-                return "YOU WON " + std::to_string(count) + " " + Upper(basket.item_list.front().pack_display_name);
+                return "YOU WON " + std::to_string(count) + " " + ToUpper(basket.item_list.front().pack_display_name);
             return Won(count, "PACKS", "PACK");
         case CommonRewardType::HardCovers: return Won(count, "HARD COVERS", "HARD COVER");
         case CommonRewardType::Sleeves: return Won(count, "SLEEVES", "SLEEVE");
@@ -68,7 +64,7 @@ Tile RewardTile(const MysteryBoxJackpotRewardsData& data, bool isJackPot) {
         case CommonRewardType::Pack: {
             tile.kindLabel = "PACKS";
             const MysteryPackReward* first = data.item_list.empty() ? nullptr : &data.item_list.front();
-            tile.packName = first ? Upper(first->pack_display_name) : std::string();
+            tile.packName = first ? ToUpper(first->pack_display_name) : std::string();
             if (!isJackPot) tile.count = first ? std::to_string(first->cnt) : std::string("0");
             break;
         }

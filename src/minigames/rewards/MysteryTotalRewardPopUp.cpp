@@ -1,5 +1,6 @@
 #include "src/minigames/rewards/MysteryTotalRewardPopUp.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/minigames/MiniGameHost.h"
 #include "src/minigames/MiniGameRewardGlyph.h"
@@ -8,7 +9,6 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 
-#include <cctype>
 #include <utility>
 
 namespace game {
@@ -31,9 +31,7 @@ void MysteryTotalRewardPopUp::SetData(const std::vector<MysteryBasket>& totalRew
         const CommonRewardType kind = line.RewardType();
         if (kind == CommonRewardType::Pack) {
             for (const MysteryPackReward& pack : line.item_list) {
-                std::string name = pack.pack_display_name;
-                for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                if (TotalRewardItem* row = AddRow()) row->SetData(kind, std::to_string(pack.cnt), name);
+                if (TotalRewardItem* row = AddRow()) row->SetData(kind, std::to_string(pack.cnt), ToUpper(pack.pack_display_name));
             }
             continue;
         }

@@ -1,6 +1,6 @@
 #include "src/packwars/battle/RoundScore.h"
 
-#include "src/packwars/battle/UpperCase.h"
+#include "src/base/TextCase.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ std::string ValueText(int value) { return value > 0 ? std::to_string(value) : st
 RoundMessage RoundMessage::For(EBattleStatus status, const std::string& opponentName) {
     switch (status) {
         case EBattleStatus::Won: return {"YOU WON THIS ROUND", Tone::Green};
-        case EBattleStatus::Loss: return {UpperCased(opponentName) + " WON THIS ROUND", Tone::Red};
+        case EBattleStatus::Loss: return {ToUpper(opponentName) + " WON THIS ROUND", Tone::Red};
         case EBattleStatus::Draw: return {"ITS A DRAW", Tone::Blue};
     }
     return {"ITS A DRAW", Tone::Blue};

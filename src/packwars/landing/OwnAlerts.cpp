@@ -2,7 +2,7 @@
 
 #include "src/core/navigation/AlertView.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
 
 #include <algorithm>
 #include <utility>
@@ -30,8 +30,7 @@ void Forget(const Shown& alert) {
 }  // namespace
 
 void Open(AlertModel model) {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     Shown shown{model.title, model.description};
     OpenList().push_back(shown);
@@ -43,8 +42,7 @@ void Open(AlertModel model) {
 }
 
 bool CloseStray() {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     AlertView* view = alerts ? alerts->CurrentAlertView() : nullptr;
     const AlertModel* model = view ? view->model() : nullptr;
     if (!model) return false;

@@ -1,8 +1,8 @@
 #include "src/packwars/leaderboard/LeaderBoardAlertView.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/GameServices.h"
 
-#include "src/packwars/battle/UpperCase.h"
 #include "src/packwars/leaderboard/LeaderboardRules.h"
 
 #include "engine/core/World.h"
@@ -12,7 +12,7 @@ namespace game {
 
 void LeaderBoardAlertView::Load(const BPLeader& row) {
     const leaderboard::PlayerCounts counts = leaderboard::CountsOf(row);
-    if (playerNameText) playerNameText->SetPlainText(UpperCased(row.nick_name));
+    if (playerNameText) playerNameText->SetPlainText(ToUpper(row.nick_name));
     if (winsText) winsText->SetText(std::to_string(counts.wins));
     if (LostText) LostText->SetText(std::to_string(counts.lost));
     if (winPercentText) winPercentText->SetText(std::to_string(counts.percent) + "%");

@@ -1,11 +1,11 @@
 #include "src/packwars/leaderboard/PackWarLeaderBoard.h"
 
 #include "src/base/MainThreadQueue.h"
+#include "src/base/TextCase.h"
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/packwars/PackWarsAPI.h"
 #include "src/packwars/PackwarsViewController.h"
-#include "src/packwars/battle/UpperCase.h"
 #include "src/packwars/landing/ScreenPlaces.h"
 #include "src/packwars/leaderboard/LeaderBoardAlertView.h"
 #include "src/packwars/leaderboard/LeaderboardRules.h"
@@ -31,7 +31,7 @@ void LeaderBoardCell::SetDataForBPLeaderBoard(const BPLeader& row, bool highligh
         if (LeaderPoints) LeaderPoints->SetText(std::to_string(row.battle.rnk));
         if (LeaderWin) LeaderWin->SetText(std::to_string(row.battle.wins));
     }
-    if (LeaderName && !row.nick_name.empty()) LeaderName->SetPlainText(UpperCased(row.nick_name));
+    if (LeaderName && !row.nick_name.empty()) LeaderName->SetPlainText(ToUpper(row.nick_name));
 }
 
 void LeaderBoardCell::TapAction() {

@@ -1,6 +1,6 @@
 #include "src/packwars/match/BattleMatch.h"
 
-#include "src/packwars/battle/UpperCase.h"
+#include "src/base/TextCase.h"
 #include "src/packwars/match/BattleTexts.h"
 
 #include <algorithm>
@@ -42,7 +42,7 @@ void BattleMatch::Connect(bool pvp, const Pack& pack, const std::string& userId,
 void BattleMatch::UpdateOpponentUserData(const std::map<std::string, std::string>& properties) {
     opponentUserData = properties;
     const auto name = properties.find("Nickname");
-    opponentNickName = UpperCased(name == properties.end() ? std::string() : name->second);
+    opponentNickName = ToUpper(name == properties.end() ? std::string() : name->second);
 }
 
 void BattleMatch::ResetData() {
@@ -169,7 +169,7 @@ void BattleMatch::StartBattle() {
 void BattleMatch::BotPlay() {
     _handState = ECardHandState::FirstHandCard;
     opponentNickName =
-        UpperCased(_botNames[std::uniform_int_distribution<std::size_t>(0, _botNames.size() - 1)(_random)]);
+        ToUpper(_botNames[std::uniform_int_distribution<std::size_t>(0, _botNames.size() - 1)(_random)]);
     _matchMakingText = "YOUR OPPONENT IS " + opponentNickName;
     _schedule.After(0.1, "BotPlay", [this] {
         _matchMakingText = texts::GET_READY;

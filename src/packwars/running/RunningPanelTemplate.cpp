@@ -6,6 +6,7 @@
 #include "src/packwars/running/RunningPanelPlayers.h"
 #include "src/packwars/running/RunningViewPanel.h"
 #include "src/packwars/sounds/BattleSounds.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -29,9 +30,7 @@ constexpr std::array<ECardParameter, 5> CELL_PARAMETERS = {ECardParameter::speed
 
 engine::Text& Line(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, FontRole role,
                    const engine::Layout& at) {
-    auto& text = b.Text(parent, name, "", at);
-    style::Label(text, role);
-    return text;
+    return style::TextLabel(b, parent, name, "", role, at);
 }
 
 // A big card slot: the card's picture, its values beside it and the total under them, and

@@ -1,8 +1,8 @@
 #include "src/packwars/running/RunningViewPanel.h"
 
+#include "src/base/TextCase.h"
 #include "src/packwars/PackwarsUi.h"
 #include "src/packwars/battle/RoundScore.h"
-#include "src/packwars/battle/UpperCase.h"
 #include "src/packwars/cards/BattleCardPicture.h"
 #include "src/packwars/match/BattleTexts.h"
 #include "src/packwars/match/PackwarGameController.h"
@@ -38,7 +38,7 @@ std::string CardLines(const Card* card, bool withName) {
     if (!card) return "";
     const std::array<std::pair<const char*, int>, 5> values = {
         {{"SPD", card->speed}, {"SKL", card->skill}, {"PWR", card->power}, {"HND", card->hands}, {"STR", card->strength}}};
-    std::string lines = withName ? UpperCased(card->Card_Full_Name()) + "\n" : "";
+    std::string lines = withName ? ToUpper(card->Card_Full_Name()) + "\n" : "";
     for (std::size_t i = 0; i < values.size(); ++i)
         lines += (i > 0 ? "\n" : "") + std::string(values[i].first) + " " + std::to_string(values[i].second);
     return lines;
@@ -153,7 +153,7 @@ void RunningViewPanel::DrawParameters() {
         const ECardParameter parameter = RUNNING_VIEW_PANEL_CELL_PARAMETERS[i];
         const bool chosen = parameter == parameters.First() || parameter == parameters.Second();
         const int value = ParameterValue(match.PlayerCard(), parameter);
-        Say(parameterTexts[i], UpperCased(std::string(ParameterName(parameter))) + (value > 0 ? " " + std::to_string(value) : ""));
+        Say(parameterTexts[i], ToUpper(std::string(ParameterName(parameter))) + (value > 0 ? " " + std::to_string(value) : ""));
         if (parameterTexts[i]) parameterTexts[i]->SetColor(chosen ? Theme::OnPrimary : Theme::Text);
         if (parameterCells[i]) {
             // The button's face is drawn by its gradient; a colour would only tint it.

@@ -1,9 +1,9 @@
+#include "src/base/TextCase.h"
 #include "src/packwars/running/RunningViewPanel.h"
 
 #include "src/core/GameServices.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/packwars/PackwarsViewController.h"
-#include "src/packwars/battle/UpperCase.h"
 #include "src/packwars/match/PackwarGameController.h"
 #include "src/packwars/running/PlayerPicture.h"
 #include "src/packwars/running/RunningPanelRules.h"
@@ -74,7 +74,7 @@ void RunningViewPanel::UpdateTimerPosition(bool myTurn) {
 
 void RunningViewPanel::DrawPlayers(const BattleMatch& match) {
     const UserDetailsResponseModel* user = GameServices::Current().user();
-    SayName(userName, user ? UpperCased(user->nick_name) : std::string());
+    SayName(userName, user ? ToUpper(user->nick_name) : std::string());
     if (playerProfileImage) playerProfileImage->Show(user ? user->profile_picture : std::string(), true);
     SayName(opponentName, match.ShownOpponentName());
     if (opponentProfileImage) opponentProfileImage->Show(match.OpponentPicture(), false);

@@ -1,6 +1,6 @@
 #include "src/packwars/session/LobbyUI.h"
 
-#include "src/packwars/battle/UpperCase.h"
+#include "src/base/TextCase.h"
 #include "src/ui/Theme.h"
 
 #include "engine/core/GameObject.h"
@@ -13,7 +13,7 @@
 namespace game {
 
 void LobbyUI::SetData(const std::string& nickName, const std::string&) {
-    if (userName) userName->SetPlainText(UpperCased(nickName));
+    if (userName) userName->SetPlainText(ToUpper(nickName));
     if (opponentName) opponentName->SetPlainText(UNKNOWN_OPPONENT);
     if (timerObject) timerObject->SetActive(false);
     if (question) question->SetActive(true);

@@ -1,6 +1,6 @@
 #include "src/packwars/session/MatchSession.h"
 
-#include "src/packwars/battle/UpperCase.h"
+#include "src/base/TextCase.h"
 #include "src/packwars/match/BattleMatch.h"
 
 #include "engine/log/Log.h"
@@ -193,7 +193,7 @@ void MatchSession::SetOpponentUI() {
         const auto it = properties.find(key);
         return it == properties.end() ? std::string() : it->second;
     };
-    _host.LobbySetOpponentData(UpperCased(value("Nickname")), value("ProfilePic"));
+    _host.LobbySetOpponentData(ToUpper(value("Nickname")), value("ProfilePic"));
 }
 
 void MatchSession::CheckMasterStatus() {

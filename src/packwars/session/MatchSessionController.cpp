@@ -6,7 +6,7 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
-#include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 #include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
@@ -24,15 +24,6 @@
 #include <utility>
 
 namespace game {
-
-namespace {
-
-AlertViewController* Alerts() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->alertViewController() : nullptr;
-}
-
-}  // namespace
 
 void MatchSessionController::Awake() { _session = std::make_unique<MatchSession>(*this, std::random_device{}()); }
 
@@ -87,8 +78,7 @@ bool MatchSessionController::IsTutorialDue() const {
 
 void MatchSessionController::Spinner(bool shown) {
     if (!shown) return Spinner::Current().Stop();
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
+    Spinner::Current().StartOnTop();
 }
 
 void MatchSessionController::ShowLobby(bool shown) {
@@ -130,7 +120,7 @@ void MatchSessionController::ShowNetworkAlert() {
 }
 
 void MatchSessionController::RemoveAlert() {
-    if (AlertViewController* alerts = Alerts(); alerts && alerts->CurrentAlertView()) alerts->RemoveAlertWithoutCallBack();
+    if (AlertViewController* alerts = PopUps::Current().Alerts(); alerts && alerts->CurrentAlertView()) alerts->RemoveAlertWithoutCallBack();
 }
 
 void MatchSessionController::StartBattle(bool pvp) {

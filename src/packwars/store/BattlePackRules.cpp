@@ -1,5 +1,7 @@
 #include "src/packwars/store/BattlePackRules.h"
 
+#include "src/base/TextCase.h"
+
 #include <cmath>
 #include <sstream>
 
@@ -10,11 +12,6 @@ namespace battlepack {
 namespace {
 
 constexpr std::size_t SHORT_LENGTH = 35;
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string Number(double value) {
     std::ostringstream out;
@@ -45,7 +42,7 @@ std::int64_t SecondsToFreePack(double pft, double serverTime) {
 
 std::string PurchaseText(const PackDetail& pack, int quantity) {
     const std::string cost = pack.pack_price == 0 ? "FREE" : Number(pack.pack_price * quantity) + " COINS";
-    return "NAME : <color=#FFDB2BFF>" + Upper(pack.pack_name) + "</color>\nQUANTITY : <color=#FFDB2BFF>" +
+    return "NAME : <color=#FFDB2BFF>" + ToUpper(pack.pack_name) + "</color>\nQUANTITY : <color=#FFDB2BFF>" +
            std::to_string(quantity) + "</color>\nCOST : <color=#FFDB2BFF>" + cost + "</color>";
 }
 

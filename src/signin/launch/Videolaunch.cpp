@@ -10,6 +10,7 @@
 #include "src/core/permissions/StoragePermissionFlow.h"
 #include "src/core/navigation/SceneType.h"
 #include "src/core/services/AppStart.h"
+#include "src/core/services/PopUps.h"
 #include "src/platform/SoundSource.h"
 #include "src/signin/networks/AppleSignInManagerAdapter.h"
 #include "src/signin/networks/SocialNetworkingManager.h"
@@ -49,8 +50,7 @@ void Videolaunch::Start() {
 }
 
 void Videolaunch::Update() {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts || !alerts->CurrentAlertView()) return;
     if (videoPlayer && videoPlayer->isPlaying()) videoPlayer->Pause();
     if (audioSource && audioSource->isPlaying()) audioSource->Pause();

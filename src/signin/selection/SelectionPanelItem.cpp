@@ -3,9 +3,9 @@
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertModel.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/services/MediaCache.h"
 #include "src/core/services/AppStart.h"
+#include "src/core/services/PopUps.h"
 #include "src/platform/ESoundEffect.h"
 #include "src/signin/selection/SelectionPanel.h"
 #include "src/core/seams/SharedTemplates.h"
@@ -59,8 +59,7 @@ void SelectedItem::SelectButtonAction() {
     SetMarks(true);
     panel->SetNewItem(teamModel);
 
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.path = CONFIRM_ALERT_PATH;

@@ -5,7 +5,7 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
-#include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Session.h"
 #include "src/core/services/AppStart.h"
 #include "src/net/APIHandler.h"
@@ -114,8 +114,7 @@ void SignUpScreen::ExistingUserButtonAction() {
 }
 
 void SignUpScreen::CancelButtonAction() {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "SIGN UP";

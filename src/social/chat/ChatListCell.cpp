@@ -3,7 +3,7 @@
 #include "src/base/MainThreadQueue.h"
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
 #include "src/net/APIHandler.h"
 #include "src/social/SocialView.h"
 #include "src/social/chat/ChatController.h"
@@ -47,8 +47,7 @@ void ChatListCell::UpdateCountonMsgReceived() { UpdateCount(userId, view.get(), 
 
 // The row goes only once the server has deleted the conversation; a refusal keeps it.
 void ChatListCell::DeleteButtonAction() {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts || _deleting) return;
     alerts->CreateAlert("SOCIAL", "Would you like to delete <color=#FFC300FF>the chat</color>?", AlertType::Confirmation,
                         {"CANCEL", "OK"}, [self = engine::Ref(this)](bool confirmed) {

@@ -5,6 +5,7 @@
 #include "src/social/chat/ChatListCell.h"
 #include "src/social/chat/ChatListViewController.h"
 #include "src/ui/Icons.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/TextLimits.h"
@@ -32,10 +33,8 @@ constexpr float TEXT_LEFT = PICTURE + 2 * Theme::SpaceM;
 
 engine::Text& RowText(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const engine::Layout& layout,
                       FontRole role) {
-    auto& text = b.Text(parent, name, "", layout);
-    style::Label(text, role);
+    auto& text = style::PassiveTextLabel(b, parent, name, "", role, layout);
     text.SetAlignment(engine::TextAnchor::MiddleLeft);
-    text.SetRaycastTarget(false);
     return text;
 }
 

@@ -1,10 +1,10 @@
 #include "src/social/chat/ChatListViewController.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/chrome/AvatarPicture.h"
 #include "src/core/GameServices.h"
 #include "src/core/navigation/UIManager.h"
 #include "src/core/services/MediaCache.h"
-#include "src/net/APIHandler.h"
 #include "src/social/SocialView.h"
 #include "src/social/TimeLabels.h"
 #include "src/social/chat/ChatController.h"
@@ -30,11 +30,6 @@ namespace game {
 namespace {
 
 constexpr const char* OPEN_BUTTON = "movable/BackGround/RightImageBG";
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 }  // namespace
 
@@ -90,9 +85,8 @@ void ChatListViewController::AddRow(const std::string& fr_id, const std::string&
     const std::string ownNick = own ? own->nick_name : std::string();
     // The partner is the sender, unless the user sent it: then the recipient.
     row->UpdateCount(model->otheruserId == ownId ? model->userid : model->otheruserId, socialView.get(), this);
-    const APIHandler* api = GameServices::Current().api();
     if (row->lastMsg) row->lastMsg->SetPlainText(model->message);
-    if (row->time) row->time->SetText(ChatTimeLabel(model->Time, api ? api->GetCurrentTimeStamp() : 0));
+    if (row->time) row->time->SetText(ChatTimeLabel(model->Time, GameServices::Current().ServerNow()));
     const bool ownIsRecipient = ownNick == model->userNickName;
     if (row->userName) row->userName->SetPlainText(ownIsRecipient ? model->friendNickName : model->userNickName);
     const std::string picture = ownIsRecipient ? model->friendProfilePicture : model->userProfilePicture;
@@ -127,11 +121,11 @@ void ChatListViewController::OnTextValueChange() {
 void ChatListViewController::OnSearchEnter(const std::string& value) {
     if (items.empty()) return;
     const auto start = std::find_if(value.begin(), value.end(), [](unsigned char c) { return !std::isspace(c); });
-    const std::string query = Upper(std::string(start, value.end()));
+    const std::string query = ToUpper(std::string(start, value.end()));
     searchedItems.clear();
     for (const auto& row : items) {
         if (!row) continue;
-        const bool match = query.empty() || (row->userName && Upper(row->userName->text()).find(query) != std::string::npos);
+        const bool match = query.empty() || (row->userName && ToUpper(row->userName->text()).find(query) != std::string::npos);
         if (match && !query.empty()) searchedItems.push_back(row);
         row->gameObject().SetActive(match);
     }

@@ -31,11 +31,6 @@ namespace {
 
 ChatController* HubChat() { return SocialChatSession::ControllerOf(); }
 
-std::int32_t ServerNow() {
-    const APIHandler* api = GameServices::Current().api();
-    return api ? api->GetCurrentTimeStamp() : 0;
-}
-
 // The cells still shown: a removed cell is hidden at once and destroyed at the end of the frame.
 std::vector<engine::GameObject*> ShownCells(const engine::GameObject& content) {
     std::vector<engine::GameObject*> cells;
@@ -199,7 +194,7 @@ void Chathandler::CreateMessage(const std::string& message, engine::GameObject& 
     engine::GameObject* cell = engine::Resources::Instantiate(isOwn ? userChatCell : chatCell, &content);
     if (!cell) return;
     if (auto* view = cell->GetComponent<ChatCellSizeController>()) {
-        view->SetView(*model, ChatTimeLabel(model->Time, ServerNow()), isForumChat, message, channel_name, View());
+        view->SetView(*model, ChatTimeLabel(model->Time, GameServices::Current().ServerNow()), isForumChat, message, channel_name, View());
         if (isOwn) view->DisableButton();
     }
     engine::StartCoroutine(*this, ScrollSoon());

@@ -53,13 +53,12 @@ void Chathandler::SendPrivateMessage() {
     const std::string text = TakeFilteredText();
     if (text.empty()) return;
     const UserDetailsResponseModel* own = GameServices::Current().user();
-    const APIHandler* api = GameServices::Current().api();
     ChatModel model(text, own ? own->nick_name : "", own ? own->profile_picture : "");
     model.userNickName = userDetails.nick_name;
     model.userProfilePicture = userDetails.profile_picture;
     model.userid = userDetails.user_id;
     model.otheruserId = own ? own->user_id : "";
-    model.Time = api ? api->GetCurrentTimeStamp() : 0;
+    model.Time = GameServices::Current().ServerNow();
     const std::string json = ToJsonText(model);
     SocialView* view = View();
     const bool blocked = view && view->IsBlockedUser(userDetails.user_id);

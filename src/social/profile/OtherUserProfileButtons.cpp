@@ -20,8 +20,7 @@ namespace game {
 namespace {
 
 void Inform(const std::string& title, const std::string& text) {
-    UIManager* ui = UIManager::Instance();
-    if (AlertViewController* alerts = ui ? ui->alertViewController() : nullptr)
+    if (AlertViewController* alerts = PopUps::Current().Alerts())
         alerts->CreateAlert(title, text, AlertType::Information, {"OK"}, {});
 }
 

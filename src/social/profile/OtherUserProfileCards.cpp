@@ -1,3 +1,4 @@
+#include "src/core/services/PopUps.h"
 #include "src/social/profile/OtherUserProfileView.h"
 
 #include "src/base/MainThreadQueue.h"
@@ -5,7 +6,6 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/services/Spinner.h"
 #include "src/model/FilterBody.h"
 #include "src/net/APIHandler.h"
@@ -126,8 +126,7 @@ void OtherUserProfileView::OnPage(int ticket, bool ok, const std::vector<Card>& 
     }
     SetShown(loadingAnimator, false);
     if (ok || !isTimeout) return;
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     alerts->CreateAlert("INFORMATION", TIMEOUT_TEXT, AlertType::Confirmation, {"RETURN HOME", "RELOAD"},
                         [self = engine::Ref(this), ticket](bool reload) {

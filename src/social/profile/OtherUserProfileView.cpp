@@ -5,8 +5,8 @@
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/services/MediaCache.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Session.h"
 #include "src/net/APIHandler.h"
 #include "src/social/profile/CardTile.h"
@@ -24,11 +24,6 @@
 namespace game {
 
 namespace {
-
-AlertViewController* Alerts() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->alertViewController() : nullptr;
-}
 
 void SetNumber(const engine::Ref<engine::Text>& text, int value) {
     if (text) text->SetText(std::to_string(value));
@@ -144,7 +139,7 @@ void OtherUserProfileView::FollowAction() {
             if (!ok) return;
             self->CallBackStatus();
             const std::string nick = self->_model ? self->_model->nick_name : std::string();
-            if (AlertViewController* alerts = Alerts())
+            if (AlertViewController* alerts = PopUps::Current().Alerts())
                 alerts->CreateAlert("FOLLOW", "You Have Successfully Followed <color=#FFC300FF>" + nick + "</color>",
                                     AlertType::Information, {"OK"}, {});
             if (self->followButtonAction) self->followButtonAction(true);
@@ -153,7 +148,7 @@ void OtherUserProfileView::FollowAction() {
 }
 
 void OtherUserProfileView::UnFollowAction() {
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     alerts->CreateAlert("UNFOLLOW", "Would you like to Unfollow <color=#FFC300FF>" + _model->nick_name + "</color>",
                         AlertType::Confirmation, {"CANCEL", "OK"}, [self = engine::Ref(this)](bool confirmed) {

@@ -7,6 +7,7 @@
 #include "src/core/navigation/UIManager.h"
 #include "src/core/services/ChatService.h"
 #include "src/core/services/MediaCache.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Session.h"
 #include "src/net/APIHandler.h"
 #include "src/social/chat/Chathandler.h"
@@ -27,11 +28,6 @@ namespace {
 std::string WithNick(std::string text, const std::string& nick) {
     const auto at = text.find("{0}");
     return at == std::string::npos ? text : text.replace(at, 3, nick);
-}
-
-AlertViewController* Alerts() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->alertViewController() : nullptr;
 }
 
 }  // namespace
@@ -88,7 +84,7 @@ void SocialFriendItem::FollowButtonAction() {
             if (self->followButton) self->followButton->SetInteractable(true);
             if (!ok) return;
             self->DisableBlockButton();
-            if (AlertViewController* alerts = Alerts())
+            if (AlertViewController* alerts = PopUps::Current().Alerts())
                 alerts->CreateAlert("SOCIAL", WithNick("YOU ARE NOW FOLLOWING <color=#FFC300FF>{0}</color>", nick),
                                     AlertType::Information, {"OK"}, {});
             self->FollowOrUnfollowUser(true);
@@ -98,7 +94,7 @@ void SocialFriendItem::FollowButtonAction() {
 
 void SocialFriendItem::UnFollowButtonAction() {
     if (!_model) return;
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     alerts->CreateAlert("SOCIAL", WithNick("YOU ARE ABOUT TO UNFOLLOW <color=#FFC300FF>{0}</color>", _model->nick_name),
                         AlertType::Confirmation, {"CANCEL", "CONFIRM"}, [self = engine::Ref(this)](bool confirmed) {
@@ -116,7 +112,7 @@ void SocialFriendItem::UnFollowButtonAction() {
 
 void SocialFriendItem::BlockButtonAction() {
     if (!_model) return;
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     alerts->CreateAlert("SOCIAL", WithNick("Would you like to Block <color=#FFC300FF>{0}</color>?", _model->nick_name),
                         AlertType::Confirmation, {"CANCEL", "OK"}, [self = engine::Ref(this)](bool confirmed) {
@@ -155,7 +151,7 @@ void SocialFriendItem::chatButtonAction() {
     if (!_model) return;
     const UserDetailsResponseModel* own = GameServices::Current().user();
     if (own && own->is_chat_blocked == 1) {
-        if (AlertViewController* alerts = Alerts())
+        if (AlertViewController* alerts = PopUps::Current().Alerts())
             alerts->CreateAlert("Warning", "Your chat was blocked by administrator", AlertType::Information, {"OK"}, {});
         return;
     }

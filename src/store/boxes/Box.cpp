@@ -1,11 +1,13 @@
 #include "src/store/boxes/Box.h"
 
 #include "src/base/UrlFileName.h"
+#include "src/core/GameServices.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/core/services/MediaCache.h"
 #include "src/core/services/Session.h"
+#include "src/core/services/Spinner.h"
 #include "src/store/boxes/BoxPurchaseRules.h"
 #include "src/store/boxes/PackAnimationHelper.h"
 
@@ -20,6 +22,22 @@
 #include <fmt/format.h>
 
 namespace game {
+
+void Box::OpenBought(std::vector<PackDetail> packs, std::string color, int expireTime, const std::string& pictureUrl) {
+    Spinner::Current().StartOnTop();
+    auto open = [packs = std::move(packs), color = std::move(color), expireTime](std::shared_ptr<engine::Sprite> picture) {
+        Spinner::Current().Stop();
+        SceneHandler* where = NavigationServices::Current().GetSceneHandler();
+        if (!where || !where->topCanvas) return;
+        GameServices::Current().PlaySound(ESoundEffect::box_Opening);
+        engine::GameObject* object = engine::Resources::Instantiate(PATH, where->topCanvas.get());
+        if (Box* opening = object ? object->GetComponent<Box>() : nullptr)
+            opening->SetView(packs, color, expireTime, std::move(picture));
+    };
+    const std::string name = FileNameOf(pictureUrl);
+    if (name.empty()) open(nullptr);
+    else MediaCache::Current().DownloadFile(pictureUrl, engine::DeviceFolders::TemporaryCache(), name, nullptr, open);
+}
 
 namespace {
 

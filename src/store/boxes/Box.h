@@ -39,6 +39,9 @@ public:
     static constexpr float CLOSE_DELAY = 1.5f;
     static constexpr float SINGLE_EXTRA_SECONDS = 2.2f;
 
+    // A bought box opened over the current scene's top canvas, once its picture (at pictureUrl)
+    // has come; the spinner shows meanwhile.
+    static void OpenBought(std::vector<PackDetail> packs, std::string color, int expireTime, const std::string& pictureUrl);
     // A bought box: locks the scene's canvases until DestroyBox.
     void SetView(const std::vector<PackDetail>& packs, const std::string& color, int expireTime,
                  std::shared_ptr<engine::Sprite> box_image);

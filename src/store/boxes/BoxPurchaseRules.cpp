@@ -1,6 +1,7 @@
 #include "src/store/boxes/BoxPurchaseRules.h"
 
 #include "src/base/JsonRecord.h"
+#include "src/base/TextCase.h"
 #include "src/store/coins/CoinBundleTexts.h"
 
 #include <fmt/format.h>
@@ -51,7 +52,7 @@ std::string LimitNotice(const BoxData& box, int quantity) {
 int Cost(const BoxData& box, int quantity) { return static_cast<int>(quantity * box.price); }
 
 std::string Confirmation(const BoxData& box, int quantity) {
-    const std::string name = CoinBundleTexts::Upper(box.box_name);
+    const std::string name = ToUpper(box.box_name);
     if (box.price == 0)
         return fmt::format("<color=#C6C6C6FF><size=130>You are about to buy\n{} for </size></color>\nFREE", name);
     return fmt::format("NAME : <color=#FFDB2BFF>{}</color>\nQUANTITY : <color=#FFDB2BFF>{}</color>\nCOST : "

@@ -10,12 +10,10 @@
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/TimeoutAlert.h"
 #include "src/core/purchases/ServerCoins.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/services/MediaCache.h"
 #include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 #include "src/model/PackRecords.h"
-#include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
 #include "src/store/StoreAlertPath.h"
 #include "src/store/boxes/Box.h"
@@ -52,11 +50,6 @@ void StoreBoxItem::Awake() {
     if (minus) _minus.value = minus->onClick.Subscribe([this] { OnMinusAction(); });
 }
 
-int StoreBoxItem::UserCoins() const {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user ? user->score.coins : 0;
-}
-
 void StoreBoxItem::SetData(const BoxData& box, const std::string& drivenFrom, SceneHandler* handler) {
     _boxData = box;
     _drivenFrom = drivenFrom;
@@ -72,7 +65,7 @@ void StoreBoxItem::SetData(const BoxData& box, const std::string& drivenFrom, Sc
     if (soldOut) {
         DisableButtons();
         if (quatityText) quatityText->gameObject().SetActive(false);
-    } else if (box.price > UserCoins()) {
+    } else if (box.price > GameServices::Current().UserCoins()) {
         DisableButtons();
     }
     SetStatus(!soldOut);
@@ -106,7 +99,7 @@ void StoreBoxItem::OnPlusAction() {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     if (BoxPurchaseRules::CanAddOne(_boxData, quantity)) {
         ++quantity;
-        if (BoxPurchaseRules::Cost(_boxData, quantity) > UserCoins()) {
+        if (BoxPurchaseRules::Cost(_boxData, quantity) > GameServices::Current().UserCoins()) {
             SetUsable(plus, false);
             ShowCoinsPopUp();
         }
@@ -125,7 +118,7 @@ void StoreBoxItem::OnMinusAction() {
     } else {
         --quantity;
         SetUsable(plus, true);
-        if (BoxPurchaseRules::Cost(_boxData, quantity) <= UserCoins()) SetNotice("");
+        if (BoxPurchaseRules::Cost(_boxData, quantity) <= GameServices::Current().UserCoins()) SetNotice("");
     }
     ShowQuantity();
 }
@@ -136,10 +129,9 @@ void StoreBoxItem::BuyButtonAction() {
 }
 
 void StoreBoxItem::ServerCheckSuccess() {
-    scoreCoins = UserCoins();
+    scoreCoins = GameServices::Current().UserCoins();
     if (BoxPurchaseRules::Cost(_boxData, quantity) > scoreCoins) return ShowCoinsPopUp();
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "BUY BOX";
@@ -150,13 +142,9 @@ void StoreBoxItem::ServerCheckSuccess() {
     model.buttonTapped = [self = engine::Ref(this)](bool buy) {
         if (!self) return;
         if (!buy) return self->BoxPurchaseAnalytics("Cancel");
-        if (BoxPurchaseRules::Cost(self->_boxData, self->quantity) <= self->UserCoins()) self->CallBoxPurchaseWithCoinAPI();
+        if (BoxPurchaseRules::Cost(self->_boxData, self->quantity) <= GameServices::Current().UserCoins()) self->CallBoxPurchaseWithCoinAPI();
     };
     alerts->CreateAlert(std::move(model), true);
-}
-
-void StoreBoxItem::StopSpinner() {
-    Spinner::Current().Stop();
 }
 
 void StoreBoxItem::CallBoxPurchaseWithCoinAPI() {
@@ -169,12 +157,12 @@ void StoreBoxItem::CallBoxPurchaseWithCoinAPI() {
 void StoreBoxItem::SendBoxPurchase(const std::string& body) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    if (SceneHandler* scene = NavigationServices::Current().GetSceneHandler(); scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
+    Spinner::Current().StartOnTop();
     StoreAPI(api).PurchaseBoxWithCoins(
         true, body,
         [self = engine::Ref(this)](bool ok, std::vector<PackDetail> packs, std::optional<BoxPurchaseResponse>, bool isTimeout) {
             MainThreadQueue::Enqueue([self, ok, isTimeout, packs = std::move(packs)] {
-                StopSpinner();
+                Spinner::Current().Stop();
                 if (!self) {
                     if (isTimeout) StorePackItem::AfterLostPurchase();
                     return;
@@ -197,24 +185,7 @@ void StoreBoxItem::SendBoxPurchase(const std::string& body) {
 
 void StoreBoxItem::OpenBoxAnimation(const std::vector<PackDetail>& packs) {
     BoxPurchaseAnalytics("Success");
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
-    const BoxData box = _boxData;
-    auto open = [packs, box](std::shared_ptr<engine::Sprite> picture) {
-        StopSpinner();
-        SceneHandler* where = NavigationServices::Current().GetSceneHandler();
-        if (!where || !where->topCanvas) return;
-        GameServices::Current().PlaySound(ESoundEffect::box_Opening);
-        engine::GameObject* object = engine::Resources::Instantiate(Box::PATH, where->topCanvas.get());
-        if (Box* opening = object ? object->GetComponent<Box>() : nullptr)
-            opening->SetView(packs, box.box_color, box.no_of_vip_hours * 3600, std::move(picture));
-    };
-    const std::string name = FileNameOf(box.abs_side2_image_url);
-    if (name.empty()) {
-        open(nullptr);
-    } else {
-        MediaCache::Current().DownloadFile(box.abs_side2_image_url, engine::DeviceFolders::TemporaryCache(), name, nullptr, open);
-    }
+    Box::OpenBought(packs, _boxData.box_color, _boxData.no_of_vip_hours * 3600, _boxData.abs_side2_image_url);
     CheckForSoldCondition();
 }
 

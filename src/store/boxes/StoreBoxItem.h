@@ -56,10 +56,8 @@ protected:
     void Awake() override;
 
 private:
-    int UserCoins() const;
     void ShowQuantity();
     void SetNotice(const std::string& text);
-    static void StopSpinner();
     void SendBoxPurchase(const std::string& body);
 
     PackCountdown _countdown;

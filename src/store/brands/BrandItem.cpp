@@ -77,15 +77,6 @@ void BrandItem::StoreBrandSelection() {
     }
 }
 
-void BrandItem::StartSpinner() const {
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
-}
-
-void BrandItem::StopSpinner() {
-    Spinner::Current().Stop();
-}
-
 engine::GameObject* BrandItem::PlacePanel(const char* path) {
     if (!_parentTransform) return nullptr;
     engine::GameObject* panel = engine::Resources::Instantiate(path, _parentTransform.get());
@@ -98,11 +89,11 @@ void BrandItem::ShowTimeoutAlert(std::function<void()> reload) { game::ShowTimeo
 void BrandItem::CallPackListAPI() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    StartSpinner();
+    Spinner::Current().StartOnTop();
     StoreAPI(api).GetPacks(true, BrandBody(detail), "0", detail._id, BRAND_LIMIT, "false",
                   [self = engine::Ref(this)](bool success, std::vector<PackDetail> packs, bool isTimeout) {
                       MainThreadQueue::Enqueue([self, success, packs = std::move(packs), isTimeout]() mutable {
-                          StopSpinner();
+                          Spinner::Current().Stop();
                           if (!self) return;
                           if (!success) {
                               if (isTimeout) self->ShowTimeoutAlert([self] { if (self) self->CallPackListAPI(); });
@@ -124,11 +115,11 @@ void BrandItem::CallPackListAPI() {
 void BrandItem::CallBoxListAPI() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    StartSpinner();
+    Spinner::Current().StartOnTop();
     StoreAPI(api).GetBoxList("0", detail._id, BRAND_LIMIT, false,
                     [self = engine::Ref(this)](bool success, std::vector<BoxData> boxes, bool isTimeout) {
                         MainThreadQueue::Enqueue([self, success, boxes = std::move(boxes), isTimeout]() mutable {
-                            StopSpinner();
+                            Spinner::Current().Stop();
                             if (!self) return;
                             if (!success) {
                                 if (isTimeout) self->ShowTimeoutAlert([self] { if (self) self->CallBoxListAPI(); });
@@ -147,11 +138,11 @@ void BrandItem::CallBoxListAPI() {
 void BrandItem::CallPackListVIPAPI(std::function<void(bool)> OnSuccess) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    StartSpinner();
+    Spinner::Current().StartOnTop();
     StoreAPI(api).GetPacks(true, BrandBody(detail), "0", detail._id, BRAND_LIMIT, "true",
                   [self = engine::Ref(this), OnSuccess](bool success, std::vector<PackDetail> packs, bool isTimeout) {
                       MainThreadQueue::Enqueue([self, OnSuccess, success, packs = std::move(packs), isTimeout] {
-                          StopSpinner();
+                          Spinner::Current().Stop();
                           if (!self) return;
                           if (!success) {
                               if (isTimeout)
@@ -167,11 +158,11 @@ void BrandItem::CallPackListVIPAPI(std::function<void(bool)> OnSuccess) {
 void BrandItem::CallBoxListVIPAPI(std::function<void(bool)> OnSuccess) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    StartSpinner();
+    Spinner::Current().StartOnTop();
     StoreAPI(api).GetBoxList("0", detail._id, BRAND_LIMIT, true,
                     [self = engine::Ref(this), OnSuccess](bool success, std::vector<BoxData> boxes, bool isTimeout) {
                         MainThreadQueue::Enqueue([self, OnSuccess, success, boxes = std::move(boxes), isTimeout] {
-                            StopSpinner();
+                            Spinner::Current().Stop();
                             if (!self) return;
                             if (!success) {
                                 if (isTimeout)

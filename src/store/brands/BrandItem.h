@@ -60,8 +60,6 @@ private:
     // The list panel of that template, the newest under the list area; null without one.
     engine::GameObject* PlacePanel(const char* path);
     void ShowVIPPanel();
-    void StartSpinner() const;
-    static void StopSpinner();
 
     engine::detail::NotCopied<engine::Subscription> _tap;
 };

@@ -1,5 +1,6 @@
 #include "src/store/brands/StoreListPanels.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
 #include "src/store/coins/CoinBundleTexts.h"
@@ -50,7 +51,7 @@ void StoreBrandScrollView::SetNoDataText(StoreItemType type) {
     const char* text = "Packs\nare not available";
     if (type == StoreItemType::Coins) text = "Coin Packs\nare not available";
     if (type == StoreItemType::Boxes) text = "No boxes available";
-    ShowEmpty(noDataText, true, CoinBundleTexts::Upper(text));
+    ShowEmpty(noDataText, true, ToUpper(text));
 }
 
 void StoreBrandScrollView::RefreshGrid() {
@@ -61,7 +62,7 @@ void StoreBoxScrollView::SetData(std::vector<BoxData> list, std::string drivenFr
     items = std::move(list);
     _drivenFrom = std::move(drivenFrom);
     _sceneHandler = handler;
-    ShowEmpty(wipText, items.empty(), CoinBundleTexts::Upper(NO_DATA_TEXT));
+    ShowEmpty(wipText, items.empty(), ToUpper(NO_DATA_TEXT));
     KeepOnlyNewestPanel(gameObject());
     if (grid) {
         grid->updateData();

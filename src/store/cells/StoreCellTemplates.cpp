@@ -11,6 +11,7 @@
 #include "src/ui/IntKeyedPooler.h"
 #include "src/ui/RemoteImageBehaviour.h"
 #include "src/ui/TableView.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/ThemeStyles.h"
 #include "src/ui/art/Art.h"
 
@@ -29,13 +30,6 @@ constexpr float PICTURE_HEIGHT = 340;
 constexpr float COIN_ART_SIDE = 56;
 constexpr int GLYPH_SIZE = 160;
 constexpr float VIP_BADGE_HEIGHT = 300;
-
-engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
-                    const std::string& placeholder, FontRole role, const engine::Layout& layout) {
-    auto& text = b.Text(parent, name, placeholder, layout);
-    style::Label(text, role);
-    return text;
-}
 
 // A remote picture: the raw image the cache fills, over the item's glyph that shows until it does.
 engine::GameObject& Picture(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
@@ -85,7 +79,7 @@ engine::Text& CoinPrice(engine::TemplateBuilder& b, engine::GameObject& views) {
     b.Image(pill.gameObject(), "CoinArt", engine::Color::White(),
             engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Theme::SpaceS, 0}, {COIN_ART_SIDE, COIN_ART_SIDE}))
         .SetArt(art::Coin());
-    return Label(b, pill.gameObject(), "PriceText", "0", FontRole::Number,
+    return style::TextLabel(b, pill.gameObject(), "PriceText", "0", FontRole::Number,
                  engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {COIN_ART_SIDE / 2, 0}, {-COIN_ART_SIDE, 0}));
 }
 
@@ -104,9 +98,9 @@ engine::GameObject& ItemCell(engine::TemplateBuilder& b, engine::GameObject& par
         Picture(b, flip, "Icon", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceL, -Theme::SpaceL}), glyph);
     }
     cell.shineObject = &Shine(b, views);
-    cell.nameText = &Label(b, views, "NameText", "ITEM", FontRole::Heading,
+    cell.nameText = &style::TextLabel(b, views, "NameText", "ITEM", FontRole::Heading,
                            engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -PICTURE_HEIGHT - Theme::SpaceXS}, {0, 64}));
-    cell.descriptionText = &Label(b, views, "DescriptionText", "", FontRole::Caption,
+    cell.descriptionText = &style::TextLabel(b, views, "DescriptionText", "", FontRole::Caption,
                                   engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -PICTURE_HEIGHT - 76}, {0, 96}));
     cell.priceText = &CoinPrice(b, views);
     cell.highlight = &Highlight(b, root);
@@ -122,7 +116,7 @@ engine::Layout Inset(float top, float bottom) {
 }
 
 engine::Text& Notice(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name) {
-    auto& text = Label(b, parent, name, " ", FontRole::Heading, engine::Centered(900, 240));
+    auto& text = style::TextLabel(b, parent, name, " ", FontRole::Heading, engine::Centered(900, 240));
     text.gameObject().SetActive(false);
     return text;
 }
@@ -137,7 +131,7 @@ void PurchaseParts(engine::TemplateBuilder& b, engine::GameObject& root, Cell& c
     auto& stepper = b.Panel(views, "Stepper", engine::Anchored({1, 0}, {1, 0}, {1, 0}, {0, Theme::SpaceS}, {250, 88}));
     cell.minus = &b.Button(stepper, "MinusButton", "-", engine::Anchored({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {88, 88}));
     style::SecondaryButton(*cell.minus);
-    cell.quatityText = &Label(b, stepper, "QuantityText", "1", FontRole::Number, engine::Centered(74, 88));
+    cell.quatityText = &style::TextLabel(b, stepper, "QuantityText", "1", FontRole::Number, engine::Centered(74, 88));
     cell.plus = &b.Button(stepper, "PlusButton", "", engine::Anchored({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {88, 88}));
     style::IconButton(*cell.plus, icon::Add);
     auto& buyPanel = b.Panel(views, "BuyButtonPanel", engine::Anchored({0, 0}, {1, 0}, {0.5f, 0}, {0, 116}, {0, 88}));
@@ -148,15 +142,15 @@ void PurchaseParts(engine::TemplateBuilder& b, engine::GameObject& root, Cell& c
     notice.SetCornerRadius(Theme::RadiusSmall);
     notice.gameObject().SetActive(false);
     cell.popup = &notice.gameObject();
-    cell.popupText = &Label(b, notice.gameObject(), "PopupText", " ", FontRole::Caption, engine::Stretch());
+    cell.popupText = &style::TextLabel(b, notice.gameObject(), "PopupText", " ", FontRole::Caption, engine::Stretch());
     auto& soldOut = b.Image(root, "SoldOutPanel", Theme::Overlay, engine::Stretch());
     soldOut.gameObject().SetActive(false);
     cell.soldOutPanel = &soldOut.gameObject();
-    Label(b, soldOut.gameObject(), "SoldOutText", "SOLD OUT", FontRole::Title, engine::Stretch());
+    style::TextLabel(b, soldOut.gameObject(), "SoldOutText", "SOLD OUT", FontRole::Title, engine::Stretch());
     auto& timer = b.Image(root, "TimerPanel", Theme::Badge, engine::Anchored({1, 1}, {1, 1}, {1, 1}, {0, 0}, {300, 64}));
     timer.SetCornerRadius(Theme::RadiusSmall);
     timer.gameObject().SetActive(false);
-    cell.timerText = &Label(b, timer.gameObject(), "TimerText", " ", FontRole::Caption, engine::Stretch());
+    cell.timerText = &style::TextLabel(b, timer.gameObject(), "TimerText", " ", FontRole::Caption, engine::Stretch());
     cell.timerText->SetColor(Theme::Text);
 }
 
@@ -194,9 +188,9 @@ engine::GameObject& BuildCoinsCell(engine::TemplateBuilder& b, engine::GameObjec
     shine.SetRaycastTarget(false);
     auto& cell = root.AddComponent<StoreCoinsItem>();
     cell.shineObject = &shine.gameObject();
-    cell.packName = &Label(b, views, "PackName", "BUNDLE", FontRole::Heading,
+    cell.packName = &style::TextLabel(b, views, "PackName", "BUNDLE", FontRole::Heading,
                            engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -250}, {0, 64}));
-    cell.coinsValue = &Label(b, views, "CoinsValue", "0", FontRole::Number,
+    cell.coinsValue = &style::TextLabel(b, views, "CoinsValue", "0", FontRole::Number,
                              engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -314}, {0, 72}));
     cell.coinsValue->SetColor(Theme::Coin);
     auto& badge = b.Image(views, "VipBadge", Theme::SurfaceRaised,
@@ -204,23 +198,23 @@ engine::GameObject& BuildCoinsCell(engine::TemplateBuilder& b, engine::GameObjec
     badge.SetCornerRadius(Theme::RadiusSmall);
     cell.vipBonusImage = &badge.gameObject();
     // The badge's text carries its own large sizes for the hours and the multiplier.
-    cell.vipText = &Label(b, badge.gameObject(), "VipText", " ", FontRole::Caption,
+    cell.vipText = &style::TextLabel(b, badge.gameObject(), "VipText", " ", FontRole::Caption,
                           engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceM, -Theme::SpaceS}));
     cell.vipText->SetResizeTextForBestFit(false);
     cell.vipText->SetColor(Theme::Text);
     auto& multiplier = b.Image(badge.gameObject(), "Multiplier", Theme::Primary, engine::Anchored({1, 1}, {1, 1}, {0.5f, 0.5f}, {-Theme::SpaceM, 0}, {96, 64}));
     style::Pill(multiplier);
     multiplier.SetColor(Theme::Primary);
-    cell.vipMultiplierText = &Label(b, multiplier.gameObject(), "MultiplierText", "1x", FontRole::Button, engine::Stretch());
+    cell.vipMultiplierText = &style::TextLabel(b, multiplier.gameObject(), "MultiplierText", "1x", FontRole::Button, engine::Stretch());
     cell.vipMultiplierText->SetColor(Theme::OnPrimary);
     auto& offer = b.Image(root, "OfferPanel", Theme::Badge, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {0, 0}, {220, 64}));
     offer.SetCornerRadius(Theme::RadiusSmall);
     cell.offerPanel = &offer.gameObject();
-    cell.offerTag = &Label(b, offer.gameObject(), "OfferTag", "0% MORE", FontRole::Caption, engine::Stretch());
+    cell.offerTag = &style::TextLabel(b, offer.gameObject(), "OfferTag", "0% MORE", FontRole::Caption, engine::Stretch());
     cell.offerTag->SetColor(Theme::Text);
     auto& once = b.Image(root, "OneTimeOfferPanel", Theme::Secondary, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {0, 0}, {260, 64}));
     once.SetCornerRadius(Theme::RadiusSmall);
-    Label(b, once.gameObject(), "OneTimeText", "ONE TIME OFFER", FontRole::Caption, engine::Stretch()).SetColor(Theme::Text);
+    style::TextLabel(b, once.gameObject(), "OneTimeText", "ONE TIME OFFER", FontRole::Caption, engine::Stretch()).SetColor(Theme::Text);
     cell.oneTimeofferPanel = &once.gameObject();
     offer.gameObject().SetActive(false);
     once.gameObject().SetActive(false);

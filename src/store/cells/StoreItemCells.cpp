@@ -1,5 +1,6 @@
 #include "src/store/cells/StoreItemCells.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/store/coins/CoinBundleTexts.h"
 
@@ -14,7 +15,7 @@ std::string CoinPrice(double price) { return price <= 0 ? std::string("FREE") : 
 }  // namespace
 
 void StoreItemCell::SetView(const std::string& name, double price, const std::string& description, bool isHighlight) {
-    if (nameText) nameText->SetText(CoinBundleTexts::Upper(name));
+    if (nameText) nameText->SetText(ToUpper(name));
     if (priceText) priceText->SetText(CoinPrice(price));
     if (descriptionText) descriptionText->SetText(description);
     if (highlight) highlight->SetActive(isHighlight);

@@ -1,3 +1,4 @@
+#include "src/base/TextCase.h"
 #include "src/core/GameServices.h"
 #include "src/core/chrome/ChromeQueries.h"
 #include "src/core/navigation/NavigationServices.h"
@@ -20,7 +21,7 @@ void StorePackScrollView::SetData(std::vector<PackDetail> list, std::string from
     sceneHandler = handler;
     if (wipText) {
         wipText->gameObject().SetActive(packs.empty());
-        if (packs.empty()) wipText->SetText(CoinBundleTexts::Upper(NO_DATA_TEXT));
+        if (packs.empty()) wipText->SetText(ToUpper(NO_DATA_TEXT));
     }
     KeepOnlyNewestPanel(panelRoot ? *panelRoot : gameObject());
     // The close button waits for the end of the onboarding.

@@ -4,6 +4,7 @@
 #include "src/store/packs/StorePackItem.h"
 #include "src/store/vip/StoreVIPItem.h"
 #include "src/ui/Icons.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/ThemeStyles.h"
 
 #include "engine/ui/Image.h"
@@ -14,18 +15,11 @@ namespace game::storeui {
 
 namespace {
 
-engine::Text& VIPCellPartsLabel(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const char* text, FontRole role,
-                    const engine::Layout& layout) {
-    auto& label = b.Text(parent, name, text, layout);
-    style::Label(label, role);
-    return label;
-}
-
 engine::GameObject& Badge(engine::TemplateBuilder& b, engine::GameObject& root, const char* name, engine::Color colour,
                           float width, const char* text, engine::Ref<engine::Text>* label) {
     auto& badge = b.Image(root, name, colour, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {0, 0}, {width, 64}));
     badge.SetCornerRadius(Theme::RadiusSmall);
-    auto& caption = VIPCellPartsLabel(b, badge.gameObject(), "Text", text, FontRole::Caption, engine::Stretch());
+    auto& caption = style::TextLabel(b, badge.gameObject(), "Text", text, FontRole::Caption, engine::Stretch());
     caption.SetColor(Theme::Text);
     if (label) *label = &caption;
     badge.gameObject().SetActive(false);
@@ -54,7 +48,7 @@ FlipFaces BuildFlip(engine::TemplateBuilder& b, engine::GameObject& root) {
     faces.front = flip.FindChild("Icon");
     auto& back = b.Image(flip, "BackFace", Theme::SurfaceRaised, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceL, -Theme::SpaceL}));
     back.SetCornerRadius(Theme::RadiusSmall);
-    faces.longDescription = &VIPCellPartsLabel(b, back.gameObject(), "LongDescriptionText", " ", FontRole::Body,
+    faces.longDescription = &style::TextLabel(b, back.gameObject(), "LongDescriptionText", " ", FontRole::Body,
                                    engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceL, -Theme::SpaceL}));
     back.gameObject().SetActive(false);
     faces.back = &back.gameObject();
@@ -69,10 +63,10 @@ void CountAndBadges(engine::TemplateBuilder& b, engine::GameObject& root, Cell& 
     engine::GameObject& picture = *root.FindChild("Views/Icon");
     auto& count = b.Image(*root.FindChild("Views"), "CountPill", Theme::Overlay, engine::Anchored({0, 1}, {0, 1}, {0, 0}, {Theme::SpaceS, -picture.transform().sizeDelta().y + Theme::SpaceS}, {220, 96}));
     count.SetCornerRadius(Theme::RadiusSmall);
-    cell.cardCountText = &VIPCellPartsLabel(b, count.gameObject(), "CardCountText", "0", FontRole::Number,
+    cell.cardCountText = &style::TextLabel(b, count.gameObject(), "CardCountText", "0", FontRole::Number,
                                 engine::Anchored({0, 0}, {0.4f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
-    VIPCellPartsLabel(b, count.gameObject(), "CardText", "CARDS", FontRole::Caption, engine::Anchored({0.4f, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
-    VIPCellPartsLabel(b, count.gameObject(), "PerPackText", "PER PACK", FontRole::Caption, engine::Anchored({0.4f, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}))
+    style::TextLabel(b, count.gameObject(), "CardText", "CARDS", FontRole::Caption, engine::Anchored({0.4f, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
+    style::TextLabel(b, count.gameObject(), "PerPackText", "PER PACK", FontRole::Caption, engine::Anchored({0.4f, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}))
         .SetColor(Theme::TextMuted);
     cell.offerPanel = &Badge(b, root, "OfferPanel", Theme::Badge, 220, "0% OFF", &cell.offerTag);
     cell.oneTimeofferPanel = &Badge(b, root, "OneTimeOfferPanel", Theme::Secondary, 260, "ONE TIME OFFER", nullptr);

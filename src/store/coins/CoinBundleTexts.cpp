@@ -1,8 +1,8 @@
 #include "src/store/coins/CoinBundleTexts.h"
 
-#include <fmt/format.h>
+#include "src/base/TextCase.h"
 
-#include <cctype>
+#include <fmt/format.h>
 
 namespace game::CoinBundleTexts {
 
@@ -14,11 +14,6 @@ constexpr const char* HIGHLIGHT_END = "</size></color>";
 constexpr const char* BONUS_PART = " &\nGET ";
 
 }  // namespace
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string MultiplierText(float multiplier) { return fmt::format("{}x", multiplier); }
 
@@ -45,7 +40,7 @@ std::string Confirmation(const CoinsBundle& bundle) {
     return fmt::format(
         "NAME : <color=#FFDB2BFF>{}</color>\nQUANTITY : <color=#FFDB2BFF>{} COINS</color>\nCOST : "
         "<color=#FFDB2BFF>$ {}</color>",
-        Upper(bundle.bundle_name), bundle.no_of_coins, bundle.price);
+        ToUpper(bundle.bundle_name), bundle.no_of_coins, bundle.price);
 }
 
 }  // namespace game::CoinBundleTexts

@@ -17,6 +17,5 @@ std::string OfferTag(int discPct);
 std::string Price(double price);
 // The confirmation's description: name, quantity and cost.
 std::string Confirmation(const CoinsBundle& bundle);
-std::string Upper(std::string text);
 
 }  // namespace game::CoinBundleTexts

@@ -1,11 +1,11 @@
 #include "src/store/coins/StoreCoinsItem.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertModel.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
-#include "src/model/UserDetailsResponseModel.h"
+#include "src/core/services/PopUps.h"
 #include "src/store/StoreAlertPath.h"
 #include "src/store/coins/CoinBundleTexts.h"
 #include "src/ui/ShownObject.h"
@@ -15,7 +15,6 @@
 namespace game {
 
 namespace {
-
 
 }  // namespace
 
@@ -30,7 +29,7 @@ void StoreCoinsItem::SetData(const CoinsBundle& coinsData, const std::string& dr
     _sceneHandler = handler;
     _drivenFrom = drivenFrom;
     _coinData = coinsData;
-    if (packName) packName->SetText(CoinBundleTexts::Upper(coinsData.bundle_name));
+    if (packName) packName->SetText(ToUpper(coinsData.bundle_name));
     if (coinsValue) coinsValue->SetText(std::to_string(coinsData.no_of_coins));
     if (priceText) priceText->SetText(CoinBundleTexts::Price(coinsData.price));
     if (vipBonusImage) {
@@ -60,10 +59,8 @@ void StoreCoinsItem::BuyButtonAction() {
 }
 
 void StoreCoinsItem::ServerCheckSuccess() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    scoreCoins = user ? user->score.coins : 0;
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    scoreCoins = GameServices::Current().UserCoins();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "BUY COINS";

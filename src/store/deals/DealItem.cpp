@@ -3,7 +3,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
-#include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
 #include "src/net/APIHandler.h"
 #include "src/store/deals/DealStock.h"
 #include "src/store/deals/DealTexts.h"
@@ -49,10 +49,9 @@ void DealItem::SetView(const DealsData& item) {
 }
 
 void DealItem::TapAction() {
-    if (!DealStock::TourFinished()) return;
+    if (!GameServices::Current().OnboardingFinished()) return;
     NavigationServices::Current().PlaySound(ESoundEffect::generic_tap);
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.description = dealPriceText;

@@ -4,18 +4,13 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
-#include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 #include "src/net/APIHandler.h"
 #include "src/store/deals/DealTexts.h"
 #include "src/store/StoreAPI.h"
 
 namespace game {
-
-bool DealStock::TourFinished() {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user && user->on_boarding_v2 != 0;
-}
 
 void DealStock::Check(const std::string& dealId) {
     APIHandler* api = GameServices::Current().api();
@@ -26,8 +21,7 @@ void DealStock::Check(const std::string& dealId) {
         // The spinner goes on every answer: a refused check would leave it for good.
         Spinner::Current().Stop();
         if (!ok || available > 0) return;
-        UIManager* ui = UIManager::Instance();
-        if (AlertViewController* alerts = ui ? ui->alertViewController() : nullptr)
+        if (AlertViewController* alerts = PopUps::Current().Alerts())
             alerts->CreateAlert("INFORMATION", DealTexts::OUT_OF_STOCK, AlertType::Information, {"OK"}, nullptr);
     });
 }

@@ -11,7 +11,6 @@ struct DealStock {
     static constexpr char DEAL_ALERT_PATH[] = "Prefabs/Alerts/DealAlertView";
 
     // Deals wait for the end of the onboarding tour.
-    static bool TourFinished();
     // Spinner while asking; the spinner goes on every answer, a refused one with its own alert.
     static void Check(const std::string& dealId);
 };

@@ -1,6 +1,7 @@
 #include "src/store/deals/DealTexts.h"
 
 #include "src/base/ClockCountdown.h"
+#include "src/base/TextCase.h"
 #include "src/store/coins/CoinBundleTexts.h"
 
 #include <fmt/format.h>
@@ -38,7 +39,7 @@ constexpr char LINE_START[] = "\n                                <color=#FFDB2BF
 std::string RewardDescription(const std::vector<DealsReward>& rules) {
     std::string text;
     for (const DealsReward& rule : rules) {
-        const std::string typ = CoinBundleTexts::Upper(rule.typ);
+        const std::string typ = ToUpper(rule.typ);
         const auto noun = std::find_if(std::begin(NOUNS), std::end(NOUNS), [&](const Noun& n) { return typ == n.typ; });
         if (noun == std::end(NOUNS)) continue;
         const int count = rule.*(noun->count);
@@ -62,7 +63,7 @@ std::string TilePrice(double price) { return fmt::format("${}", price); }
 
 std::string PurchaseDescription(const StoreDealData& deal) {
     return fmt::format("Deal Name : <color=#FFDB2BFF>{}</color>\nPRICE : <color=#FFDB2BFF>{}</color>\nDeal Content : ",
-                       CoinBundleTexts::Upper(deal.nm), StorePrice(deal.price)) +
+                       ToUpper(deal.nm), StorePrice(deal.price)) +
            RewardDescription(deal.rules);
 }
 

@@ -1,11 +1,11 @@
 #include "src/store/deals/StoreDealItem.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/GameServices.h"
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
-#include "src/core/navigation/UIManager.h"
-#include "src/net/APIHandler.h"
+#include "src/core/services/PopUps.h"
 #include "src/store/coins/CoinBundleTexts.h"
 #include "src/store/deals/DealStock.h"
 #include "src/store/deals/StoreDealsScrollView.h"
@@ -14,15 +14,6 @@
 #include "engine/tasks/TaskScheduler.h"
 
 namespace game {
-
-namespace {
-
-std::int32_t ServerNow() {
-    APIHandler* api = GameServices::Current().api();
-    return api ? api->GetCurrentTimeStamp() : 0;
-}
-
-}  // namespace
 
 void StoreDealItem::OnEnable() {
     _pause = engine::AppLifecycle::Instance().onPause.Add([self = engine::Ref<StoreDealItem>(this)](bool paused) {
@@ -40,7 +31,7 @@ void StoreDealItem::OnDisable() {
 void StoreDealItem::Load(const StoreDealData& dealModel, const std::string& drivenFrom) {
     _item = dealModel;
     _drivenFrom = drivenFrom;
-    if (dealTypeText) dealTypeText->SetText(CoinBundleTexts::Upper(_item.nm));
+    if (dealTypeText) dealTypeText->SetText(ToUpper(_item.nm));
     if (descriptionText) descriptionText->SetText(_item.desc);
     if (oneTimeObject) oneTimeObject->SetActive(_item.oneTimeOffer == 1);
     if (priceText) priceText->SetText(DealTexts::StorePrice(_item.price));
@@ -65,7 +56,7 @@ void StoreDealItem::SetVipBadge() {
 
 void StoreDealItem::SetTimerView() {
     engine::CancelInvoke(*this, "CountDown");
-    countdown.Start(_item.RemainingTime(ServerNow()));
+    countdown.Start(_item.RemainingTime(GameServices::Current().ServerNow()));
     if (timerObject) timerObject->SetActive(countdown.mode() != DealCountdown::Mode::Hidden);
     if (dealTimerText) dealTimerText->SetText(countdown.Text());
     if (countdown.Ticks()) engine::InvokeRepeating(*this, "CountDown", 1, 1, [this] { CountDown(); });
@@ -110,10 +101,9 @@ void StoreDealItem::OnFlippedBack() {
 }
 
 void StoreDealItem::OnBuyButtonAction() {
-    if (!DealStock::TourFinished()) return;
+    if (!GameServices::Current().OnboardingFinished()) return;
     NavigationServices::Current().PlaySound(ESoundEffect::generic_tap);
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "BUY DEAL";

@@ -9,6 +9,7 @@
 #include "src/ui/LayoutAnchor.h"
 #include "src/ui/Panel.h"
 #include "src/ui/RemoteImageBehaviour.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -27,16 +28,9 @@ constexpr int DEAL_CELL_HEIGHT = 1120;
 constexpr float TITLE_HEIGHT = 120;  // the panel's own title above the grid
 constexpr float STORE_DEAL_PICTURE_HEIGHT = 380;
 
-engine::Text& StoreDealLabel(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
-                    const std::string& text, FontRole role, const engine::Layout& layout) {
-    auto& label = b.Text(parent, name, text, layout);
-    style::Label(label, role);
-    return label;
-}
-
 engine::GameObject& RemotePicture(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
                                   const engine::Layout& layout) {
-    auto& glyph = StoreDealLabel(b, parent, name + "Glyph", icon::Gift, FontRole::Icon, layout);
+    auto& glyph = style::TextLabel(b, parent, name + "Glyph", icon::Gift, FontRole::Icon, layout);
     glyph.SetFontSize(160);
     glyph.SetColor(Theme::Line);
     auto& picture = b.Panel(parent, name, layout);
@@ -70,16 +64,16 @@ engine::GameObject& BuildDealCell(engine::TemplateBuilder& b, engine::GameObject
 
     auto& front = b.Panel(views, "Front", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
     cell.flipObject = &front;
-    cell.dealTypeText = &StoreDealLabel(b, front, "DealTypeText", "DEAL", FontRole::Heading,
+    cell.dealTypeText = &style::TextLabel(b, front, "DealTypeText", "DEAL", FontRole::Heading,
                                engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -STORE_DEAL_PICTURE_HEIGHT - Theme::SpaceS}, {0, 72}));
-    cell.descriptionText = &StoreDealLabel(b, front, "DescriptionText", " ", FontRole::Caption,
+    cell.descriptionText = &style::TextLabel(b, front, "DescriptionText", " ", FontRole::Caption,
                                   engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -STORE_DEAL_PICTURE_HEIGHT - 96}, {0, 90}));
     auto& badge = b.Image(front, "VipBadge", Theme::SurfaceRaised,
                           engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -STORE_DEAL_PICTURE_HEIGHT - 196}, {0, 370}));
     badge.SetCornerRadius(Theme::RadiusSmall);
     cell.vipBonusImage = &badge.gameObject();
     // The badge's text carries its own large sizes for the hours and the multiplier.
-    cell.vipText = &StoreDealLabel(b, badge.gameObject(), "VipText", " ", FontRole::Caption,
+    cell.vipText = &style::TextLabel(b, badge.gameObject(), "VipText", " ", FontRole::Caption,
                           engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceM, -Theme::SpaceS}));
     cell.vipText->SetResizeTextForBestFit(false);
     cell.vipText->SetColor(Theme::Text);
@@ -87,7 +81,7 @@ engine::GameObject& BuildDealCell(engine::TemplateBuilder& b, engine::GameObject
                                engine::Anchored({1, 1}, {1, 1}, {0.5f, 0.5f}, {-56, 0}, {136, 64}));
     style::Pill(multiplier);
     multiplier.SetColor(Theme::Primary);
-    cell.vipMultiplierText = &StoreDealLabel(b, multiplier.gameObject(), "MultiplierText", "1x", FontRole::Button, engine::Stretch());
+    cell.vipMultiplierText = &style::TextLabel(b, multiplier.gameObject(), "MultiplierText", "1x", FontRole::Button, engine::Stretch());
     cell.vipMultiplierText->SetColor(Theme::OnPrimary);
     badge.gameObject().SetActive(false);
 
@@ -103,12 +97,12 @@ engine::GameObject& BuildDealCell(engine::TemplateBuilder& b, engine::GameObject
     auto& timer = b.Image(root, "TimerPanel", Theme::Badge, engine::Anchored({1, 1}, {1, 1}, {1, 1}, {0, 0}, {260, 64}));
     timer.SetCornerRadius(Theme::RadiusSmall);
     cell.timerObject = &timer.gameObject();
-    cell.dealTimerText = &StoreDealLabel(b, timer.gameObject(), "TimerText", " ", FontRole::Caption, engine::Stretch());
+    cell.dealTimerText = &style::TextLabel(b, timer.gameObject(), "TimerText", " ", FontRole::Caption, engine::Stretch());
     cell.dealTimerText->SetColor(Theme::Text);
     timer.gameObject().SetActive(false);
     auto& once = b.Image(root, "OneTimeOfferPanel", Theme::Secondary, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {0, 0}, {260, 64}));
     once.SetCornerRadius(Theme::RadiusSmall);
-    StoreDealLabel(b, once.gameObject(), "OneTimeText", "ONE TIME OFFER", FontRole::Caption, engine::Stretch()).SetColor(Theme::Text);
+    style::TextLabel(b, once.gameObject(), "OneTimeText", "ONE TIME OFFER", FontRole::Caption, engine::Stretch()).SetColor(Theme::Text);
     cell.oneTimeObject = &once.gameObject();
     once.gameObject().SetActive(false);
     return root;

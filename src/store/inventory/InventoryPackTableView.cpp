@@ -17,15 +17,6 @@
 
 namespace game {
 
-namespace {
-
-void StartSpinner() {
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
-}
-
-}  // namespace
-
 void InventoryPackTableView::SetData(std::vector<PackDetail> packList, SceneHandler* handler, std::string lastTimeStamp) {
     items = std::move(packList);
     _sceneHandler = handler;
@@ -50,7 +41,7 @@ void InventoryPackTableView::OnAPICall() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
     isFatching = true;
-    StartSpinner();
+    Spinner::Current().StartOnTop();
     StoreAPI(api).GetUserPacks(timestamp, limit, [self = engine::Ref<InventoryPackTableView>(this)](
                                             bool ok, std::vector<PackDetail> page, int, bool isTimeout) {
         MainThreadQueue::Enqueue([self, ok, page = std::move(page), isTimeout]() mutable {

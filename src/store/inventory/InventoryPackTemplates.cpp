@@ -9,6 +9,7 @@
 #include "src/ui/LayoutAnchor.h"
 #include "src/ui/Panel.h"
 #include "src/ui/RemoteImageBehaviour.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/Theme.h"
 #include "src/ui/ThemeStyles.h"
 
@@ -27,13 +28,6 @@ namespace {
 constexpr int CELL_HEIGHT = 640;
 constexpr float INVENTORY_PACK_PICTURE_HEIGHT = 330;
 
-engine::Text& InventoryPackLabel(engine::TemplateBuilder& b, engine::GameObject& parent, const std::string& name,
-                    const std::string& text, FontRole role, const engine::Layout& layout) {
-    auto& label = b.Text(parent, name, text, layout);
-    style::Label(label, role);
-    return label;
-}
-
 engine::GameObject& BuildCell(engine::TemplateBuilder& b, engine::GameObject& parent, InventoryPackTableView& list) {
     auto& face = b.Image(parent, "InventoryPackItem", Theme::Surface,
                          engine::Anchored({0, 1}, {0, 1}, {0, 1}, {0, 0}, {storeui::CELL_WIDTH - Theme::SpaceS, CELL_HEIGHT - Theme::SpaceS}));
@@ -45,7 +39,7 @@ engine::GameObject& BuildCell(engine::TemplateBuilder& b, engine::GameObject& pa
     cell.tableView = &list;
     auto& views = b.Panel(root, "Views", engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Theme::SpaceS, -Theme::SpaceS}));
     auto& frame = b.Panel(views, "Frame", engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, INVENTORY_PACK_PICTURE_HEIGHT}));
-    auto& glyph = InventoryPackLabel(b, frame, "IconGlyph", icon::Cards, FontRole::Icon, engine::Stretch());
+    auto& glyph = style::TextLabel(b, frame, "IconGlyph", icon::Cards, FontRole::Icon, engine::Stretch());
     glyph.SetFontSize(160);
     glyph.SetColor(Theme::Line);
     auto& picture = b.Panel(frame, "Icon", engine::Stretch());
@@ -58,11 +52,11 @@ engine::GameObject& BuildCell(engine::TemplateBuilder& b, engine::GameObject& pa
     cell.shineObject = &shine.gameObject();
     auto& number = b.Image(views, "IndexBadge", Theme::Primary, engine::Anchored({0, 1}, {0, 1}, {0, 1}, {Theme::SpaceS, -Theme::SpaceS}, {72, 72}));
     style::Pill(number);
-    cell.indexCountText = &InventoryPackLabel(b, number.gameObject(), "IndexCountText", "1", FontRole::Caption, engine::Stretch());
+    cell.indexCountText = &style::TextLabel(b, number.gameObject(), "IndexCountText", "1", FontRole::Caption, engine::Stretch());
     cell.indexCountText->SetColor(Theme::Text);
-    cell.packName = &InventoryPackLabel(b, views, "PackName", "PACK", FontRole::Heading,
+    cell.packName = &style::TextLabel(b, views, "PackName", "PACK", FontRole::Heading,
                            engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -INVENTORY_PACK_PICTURE_HEIGHT - Theme::SpaceS}, {0, 72}));
-    cell.description = &InventoryPackLabel(b, views, "Description", "", FontRole::Caption,
+    cell.description = &style::TextLabel(b, views, "Description", "", FontRole::Caption,
                               engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -INVENTORY_PACK_PICTURE_HEIGHT - 96}, {-Theme::SpaceS, 90}));
     cell.description->SetColor(Theme::TextMuted);
     auto& open = b.Button(views, "OpenButton", "OPEN", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Theme::SpaceS}, {300, 96}));
@@ -87,8 +81,8 @@ engine::GameObject& BuildInventoryPanel(engine::TemplateBuilder& b) {
     list.tableView = &adapter;
     auto& empty = b.Image(panel, "NoDataText", Theme::Surface, engine::Centered(860, 560));
     style::Panel(empty);
-    InventoryPackLabel(b, empty.gameObject(), "Icon", icon::Gift, FontRole::Icon, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {160, 160}));
-    InventoryPackLabel(b, empty.gameObject(), "TitleText", "NO PACKS YET", FontRole::Title, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -220}, {-40, 100}));
+    style::TextLabel(b, empty.gameObject(), "Icon", icon::Gift, FontRole::Icon, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {160, 160}));
+    style::TextLabel(b, empty.gameObject(), "TitleText", "NO PACKS YET", FontRole::Title, engine::Anchored({0, 1}, {1, 1}, {0.5f, 1}, {0, -220}, {-40, 100}));
     auto& buy = b.Button(empty.gameObject(), "BuyNowButton", "BUY PACKS", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {420, 120}));
     style::PrimaryButton(buy);
     buy.onClick.Add([self] { if (self) self->OnBuyNowAction(0); });
@@ -107,12 +101,12 @@ engine::GameObject& BuildFreePackTile(engine::TemplateBuilder& b) {
     glow.SetRaycastTarget(false);
     glow.gameObject().SetActive(false);
     tile.animator = &glow.gameObject();
-    auto& art = InventoryPackLabel(b, root, "PackIcon", icon::Cards, FontRole::Icon, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {96, 96}));
+    auto& art = style::TextLabel(b, root, "PackIcon", icon::Cards, FontRole::Icon, engine::Anchored({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {96, 96}));
     art.SetColor(Theme::Accent);
-    InventoryPackLabel(b, root, "TitleText", "FREE PACK", FontRole::Heading, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -200}));
+    style::TextLabel(b, root, "TitleText", "FREE PACK", FontRole::Heading, engine::Anchored({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -200}));
     auto& timer = b.Image(root, "TimerPanel", Theme::SurfaceRaised, engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 14}, {240, 76}));
     style::Pill(timer);
-    tile.freePackTimer = &InventoryPackLabel(b, timer.gameObject(), "FreePackTimer", "00:00:00", FontRole::Number, engine::Stretch());
+    tile.freePackTimer = &style::TextLabel(b, timer.gameObject(), "FreePackTimer", "00:00:00", FontRole::Number, engine::Stretch());
     auto& claim = b.Button(root, "ClaimButton", "CLAIM", engine::Anchored({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 14}, {240, 76}));
     style::PrimaryButton(claim);
     claim.onClick.Add([self] { if (self) self->OnFreePackClaimed(); });

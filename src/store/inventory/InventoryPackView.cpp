@@ -22,8 +22,7 @@ void InventoryPackView::Start() {
 void InventoryPackView::OnAPICall() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    game::SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
+    Spinner::Current().StartOnTop();
     StoreAPI(api).GetUserPacks("0", 100, [self = engine::Ref<InventoryPackView>(this)](bool ok, std::vector<PackDetail> list, int,
                                                                               bool isTimeout) {
         MainThreadQueue::Enqueue([self, ok, list = std::move(list), isTimeout]() mutable {

@@ -5,7 +5,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/analytics/AnalyticsManager.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
+#include "src/core/services/PopUps.h"
 
 #include "engine/services/AttributionService.h"
 #include "engine/services/OfferWallService.h"
@@ -196,8 +196,7 @@ void AdsHelper::RequestContentLater(const std::string& placement) {
 }
 
 void AdsHelper::ShowSorry(const std::string& text, const std::string& button, std::function<void()> retry) {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     // A queue emptied by a log-out drops the dialog without its callback.
     if (!alerts || (_sorryShown && alerts->GetAlertQueueCount() > 0)) return;
     _sorryShown = true;

@@ -1,6 +1,7 @@
 #include "src/store/offerwall/OfferWallView.h"
 #include "src/base/FeatureRegistry.h"
 #include "src/core/seams/HomeServices.h"
+#include "src/core/services/PopUps.h"
 #include "src/core/services/Spinner.h"
 
 #include "src/base/MainThreadQueue.h"
@@ -9,22 +10,12 @@
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/core/seams/RewardedAds.h"
 #include "src/store/offerwall/OfferWallClaim.h"
 
 #include "engine/tasks/TaskScheduler.h"
 
 namespace game {
-
-namespace {
-
-AlertViewController* Alerts() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->alertViewController() : nullptr;
-}
-
-}  // namespace
 
 engine::GameObject* OfferWallView::TopCanvas() const {
     game::SceneHandler* handler = NavigationServices::Current().GetSceneHandler();
@@ -60,7 +51,7 @@ void OfferWallView::ClaimRewards() {
 void OfferWallView::OnUserRecord(std::optional<UserDetailsResponseModel> user) {
     _claiming = false;
     Spinner::Current().Stop();
-    AlertViewController* alerts = Alerts();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!user || !alerts) return;
     const int amount = OfferWallClaim::ClaimableAmount(*user);
     if (amount <= 0) {

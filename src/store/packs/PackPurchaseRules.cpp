@@ -2,6 +2,7 @@
 
 #include "src/base/ClockCountdown.h"
 #include "src/base/JsonRecord.h"
+#include "src/base/TextCase.h"
 #include "src/store/coins/CoinBundleTexts.h"
 
 #include <fmt/format.h>
@@ -42,7 +43,7 @@ std::string PriceText(double price) { return fmt::format("{}", price); }
 int Cost(const PackDetail& pack, int quantity) { return static_cast<int>(quantity * pack.pack_price); }
 
 std::string Confirmation(const PackDetail& pack, int quantity) {
-    const std::string name = CoinBundleTexts::Upper(pack.pack_name);
+    const std::string name = ToUpper(pack.pack_name);
     const std::string cost =
         pack.pack_price > 0 ? PriceText(pack.pack_price * quantity) + " COINS" : std::string("FREE");
     return fmt::format("NAME : <color=#FFDB2BFF>{}</color>\nQUANTITY : <color=#FFDB2BFF>{}</color>\nCOST : "

@@ -2,7 +2,6 @@
 
 #include "src/core/GameServices.h"
 #include "src/core/navigation/SceneHandler.h"
-#include "src/model/UserDetailsResponseModel.h"
 #include "src/net/APIHandler.h"
 #include "src/store/packs/PackPurchaseRules.h"
 #include "src/ui/ShownObject.h"
@@ -41,11 +40,6 @@ void StorePackItem::OnEnable() {
 
 void StorePackItem::OnDisable() { _resume.value.Release(); }
 
-int StorePackItem::UserCoins() const {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user ? user->score.coins : 0;
-}
-
 void StorePackItem::SetData(const PackDetail& pack, const std::string& drivenFrom, SceneHandler* handler,
                             std::function<void()> buyCallback) {
     _packData = pack;
@@ -55,8 +49,8 @@ void StorePackItem::SetData(const PackDetail& pack, const std::string& drivenFro
             pack.isHighlight);
     if (cardCountText) cardCountText->SetText(std::to_string(pack.no_of_cards));
     remainingPacks = pack.pack_count - pack.pack_sold_count - pack.pack_used_count;
-    _stepper = PackStepper(remainingPacks, pack.pack_price, UserCoins());
-    _stepper.Reset(UserCoins());
+    _stepper = PackStepper(remainingPacks, pack.pack_price, GameServices::Current().UserCoins());
+    _stepper.Reset(GameServices::Current().UserCoins());
     if (quatityText) quatityText->gameObject().SetActive(true);
     if (pack.price_type == "coins" && pack.pack_price == 0) _stepper.Disable();
     if ((pack.is_dynamic == 1 && pack.pack_type == "regular") || (pack.on_offer != 1 && pack.one_time_per_user))
@@ -74,7 +68,7 @@ void StorePackItem::SetData(const PackDetail& pack, const std::string& drivenFro
     if (soldOut) {
         _stepper.Disable();
         if (quatityText) quatityText->gameObject().SetActive(false);
-    } else if (pack.pack_price > UserCoins()) {
+    } else if (pack.pack_price > GameServices::Current().UserCoins()) {
         _stepper.Disable();
     }
     SetStatus(!soldOut);
@@ -143,7 +137,7 @@ void StorePackItem::CheckForSoldCondition() {
         _stepper.Disable();
         if (quatityText) quatityText->gameObject().SetActive(false);
     } else {
-        _stepper.Reset(UserCoins());
+        _stepper.Reset(GameServices::Current().UserCoins());
     }
     ShowStepper();
 }

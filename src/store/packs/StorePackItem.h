@@ -100,10 +100,7 @@ protected:
     void OnDisable() override;
 
 private:
-    int UserCoins() const;
     void ShowStepper();
-    void StartSpinner() const;
-    static void StopSpinner();
     void LoadAnimation();
     void OnCounters(const std::vector<GroupCounter>& counters);
     void SendPurchase(const std::string& body);

@@ -41,20 +41,10 @@ void AddScore(CommonRewardType type, int value, bool isCoinsDeduction) {
 
 }  // namespace
 
-void StorePackItem::StartSpinner() const {
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
-}
-
-void StorePackItem::StopSpinner() {
-    Spinner::Current().Stop();
-}
-
 void StorePackItem::BuyButtonAction() {
     GameServices::Current().PlaySound(ESoundEffect::generic_tap);
     if (!canPurchase) return;
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = "BUY PACK";
@@ -71,10 +61,10 @@ void StorePackItem::BuyButtonAction() {
 }
 
 void StorePackItem::OnBuyConfirmed() {
-    StartSpinner();
+    Spinner::Current().StartOnTop();
     APIHandler* api = GameServices::Current().api();
-    if (PackPurchaseRules::Cost(_packData, quantity()) > UserCoins() || !api) {
-        StopSpinner();
+    if (PackPurchaseRules::Cost(_packData, quantity()) > GameServices::Current().UserCoins() || !api) {
+        Spinner::Current().Stop();
         // A user short of coins is offered coins rather than left wondering.
         if (api) PopUps::Current().ShowCoinsPopUp(_drivenFrom, "", nullptr);
         return;
@@ -85,12 +75,12 @@ void StorePackItem::OnBuyConfirmed() {
 
 void StorePackItem::SendPurchase(const std::string& body) {
     APIHandler* api = GameServices::Current().api();
-    if (!api) return StopSpinner();
+    if (!api) return Spinner::Current().Stop();
     StoreAPI(api).PurchasePackWithCoins(true, body, [self = engine::Ref(this)](bool ok, std::optional<PackPurchaseResponse> reply,
                                                                                bool isTimeout) {
         MainThreadQueue::Enqueue([self, ok, reply = std::move(reply), isTimeout] {
             if (!ok || !reply) {
-                StopSpinner();
+                Spinner::Current().Stop();
                 if (!self) {
                     if (isTimeout) AfterLostPurchase();
                     return;
@@ -99,7 +89,7 @@ void StorePackItem::SendPurchase(const std::string& body) {
                 if (isTimeout) self->OnLostPurchase();
                 return;
             }
-            if (!self) return StopSpinner();
+            if (!self) return Spinner::Current().Stop();
             self->OnPurchased(*reply);
         });
     });
@@ -110,7 +100,7 @@ void StorePackItem::SendPurchase(const std::string& body) {
 void StorePackItem::OnLostPurchase() {
     ShowTimeoutAlert([self = engine::Ref(this)] {
         if (!self) return AfterLostPurchase();
-        self->StartSpinner();
+        Spinner::Current().StartOnTop();
         self->SendPurchase(self->_purchase.Repeat());
     });
 }
@@ -133,7 +123,7 @@ void StorePackItem::AfterLostPurchase() {
 }
 
 void StorePackItem::PurchaseSuccess(const PackDetail& purchasedPack, const std::vector<std::string>& pack_ids) {
-    StartSpinner();
+    Spinner::Current().StartOnTop();
     APIHandler* api = GameServices::Current().api();
     const int bought = _boughtQuantity;
     if (api) {
@@ -143,16 +133,16 @@ void StorePackItem::PurchaseSuccess(const PackDetail& purchasedPack, const std::
                 MainThreadQueue::Enqueue([self, ok, purchasedPack, bought, cards = std::move(cards)]() mutable {
                     // The packs stay bought on the server; an opening that fails leaves them with
                     // the owned packs and takes the spinner down.
-                    if (!ok) return StopSpinner();
+                    if (!ok) return Spinner::Current().Stop();
                     AddScore(CommonRewardType::Cards, static_cast<int>(cards.size()), false);
                     AddScore(CommonRewardType::Pack, bought, false);
                     CollectionCache::Current().GetCollection("all", nullptr);
-                    if (!self) return StopSpinner();
+                    if (!self) return Spinner::Current().Stop();
                     self->ShowPackAnimation(std::move(cards), purchasedPack);
                 });
             });
     } else {
-        StopSpinner();
+        Spinner::Current().Stop();
     }
     CheckForSoldCondition();
 }
@@ -175,7 +165,7 @@ void StorePackItem::LoadAnimation() {
 }
 
 void StorePackItem::PackPurchaseAnalytics(const std::string& status) {
-    scoreCoins = UserCoins();
+    scoreCoins = GameServices::Current().UserCoins();
     // The attribution event carries the packs really bought, not always one.
     if (status == "Success") {
         engine::AttributionService::Current().TrackEvent(

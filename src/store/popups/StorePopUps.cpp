@@ -1,5 +1,6 @@
 #include "src/store/popups/StorePopUps.h"
 
+#include "src/base/TextCase.h"
 #include "src/core/GameServices.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneHandler.h"
@@ -18,8 +19,6 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Text.h"
 
-#include <cctype>
-
 namespace game {
 
 namespace {
@@ -31,11 +30,6 @@ void SetText(engine::GameObject& root, const char* path, const std::string& text
 
 void SetShown(engine::GameObject& root, const char* path, bool shown) {
     if (engine::GameObject* object = root.FindChild(path)) object->SetActive(shown);
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 void GetStoreCoinsList(engine::GameObject& popUp, const std::string& drivenFrom, std::function<void()> callback) {
@@ -126,7 +120,7 @@ void StorePopUps::ShowCoinsPopUp(const std::string& drivenFrom, const std::strin
         SetText(*popUp, "Text", "MAKE A COIN PURCHASE TO GET VIP STATUS !");
     } else {
         SetText(*popUp, "Panel/TitleText", "LOW COIN BALANCE");
-        SetText(*popUp, "Text", "BUY MORE COINS TO GET YOUR FAVORITE " + Upper(section) + " !");
+        SetText(*popUp, "Text", "BUY MORE COINS TO GET YOUR FAVORITE " + ToUpper(section) + " !");
     }
     // The probe reaches the server; the pop-up may be closed before it answers.
     NetworkCheck::CheckConnectivity(

@@ -5,6 +5,7 @@
 #include "src/store/reveal/PackRevealEvents.h"
 #include "src/store/reveal/StorePackAnimationHandler.h"
 #include "src/ui/Icons.h"
+#include "src/ui/TextLabel.h"
 #include "src/ui/ThemeStyles.h"
 
 #include "engine/anim/Tweens.h"
@@ -23,10 +24,7 @@ constexpr float PACK_H = 780;
 
 engine::Text& Label(engine::TemplateBuilder& b, engine::GameObject& parent, const char* name, const char* text,
                     FontRole role, const engine::Layout& layout) {
-    auto& label = b.Text(parent, name, text, layout);
-    style::Label(label, role);
-    label.SetRaycastTarget(false);
-    return label;
+    return style::PassiveTextLabel(b, parent, name, text, role, layout);
 }
 
 engine::Animator& AnimatorOn(engine::GameObject& object, std::shared_ptr<const engine::AnimatorController> clips) {

@@ -1,10 +1,10 @@
+#include "src/core/services/PopUps.h"
 #include "src/store/screen/StoreView.h"
 
 #include "src/core/navigation/AlertViewController.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/NavigationServices.h"
 #include "src/core/navigation/SceneController.h"
-#include "src/core/navigation/UIManager.h"
 #include "src/store/coins/StoreCoinsScrollView.h"
 #include "src/store/brands/StoreListPanels.h"
 
@@ -101,8 +101,7 @@ void StoreView::OnCoinsReply(bool success, int status, std::vector<CoinsBundle> 
 
 void StoreView::ShowReloadAlert(bool brands) {
     (brands ? _brandsFailed : _coinsFailed) = true;
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts || _reloadOffered) return;  // one alert asks again for every list that failed
     _reloadOffered = true;
     alerts->CreateAlert("INFORMATION", "OOPS! THIS IS TAKING LONGER THAN USUAL.\nPLEASE CHECK BACK IN A WHILE",

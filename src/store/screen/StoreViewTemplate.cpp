@@ -6,6 +6,7 @@
 #include "src/store/brands/StorePanelTemplates.h"
 #include "src/store/screen/StoreView.h"
 #include "src/store/deals/StoreDealTemplates.h"
+#include "src/ui/TabToggle.h"
 #include "src/ui/ThemeStyles.h"
 
 #include "engine/resources/Resources.h"
@@ -38,15 +39,7 @@ engine::Toggle& Tab(engine::TemplateBuilder& b, engine::GameObject& bar, int ind
     auto& toggle = b.Toggle(bar, std::string(TAB_LABELS[static_cast<std::size_t>(index)]) + "Tab",
                             TAB_LABELS[static_cast<std::size_t>(index)], engine::Centered(TAB_WIDTH, TAB_HEIGHT));
     toggle.gameObject().transform().SetAnchoredPosition({x, 0});
-    engine::GameObject& box = *toggle.gameObject().FindChild("Background");
-    engine::ApplyLayout(box.transform(), engine::Stretch());
-    box.GetComponent<engine::Image>()->SetColor(Theme::Surface);
-    engine::GameObject& mark = *box.FindChild("Checkmark");
-    engine::ApplyLayout(mark.transform(), engine::Stretch());
-    mark.GetComponent<engine::Image>()->SetColor(Theme::SurfaceRaised);
-    auto* label = toggle.gameObject().FindChild("Label")->GetComponent<engine::Text>();
-    engine::ApplyLayout(label->gameObject().transform(), engine::Stretch());
-    style::Label(*label, FontRole::Body);
+    style::TabToggleLook(toggle);
     return toggle;
 }
 

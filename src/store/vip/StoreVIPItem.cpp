@@ -3,8 +3,7 @@
 #include "src/core/GameServices.h"
 #include "src/core/navigation/SceneHandler.h"
 #include "src/core/navigation/AlertViewController.h"
-#include "src/core/navigation/UIManager.h"
-#include "src/model/UserDetailsResponseModel.h"
+#include "src/core/services/PopUps.h"
 #include "src/net/APIHandler.h"
 #include "src/store/StoreAlertPath.h"
 #include "src/store/packs/PackPurchaseRules.h"
@@ -27,8 +26,7 @@ namespace {
 constexpr char STORE_VIP_ITEM_COUNTDOWN[] = "CountDown";
 
 void Inform(const std::string& title, const std::string& text) {
-    UIManager* ui = UIManager::Instance();
-    if (AlertViewController* alerts = ui ? ui->alertViewController() : nullptr)
+    if (AlertViewController* alerts = PopUps::Current().Alerts())
         alerts->CreateAlert(title, text, AlertType::Information, {"OK"}, nullptr);
 }
 
@@ -52,11 +50,6 @@ void StoreVIPItem::OnEnable() {
 }
 
 void StoreVIPItem::OnDisable() { _pause.value = {}; }
-
-int StoreVIPItem::UserCoins() const {
-    const UserDetailsResponseModel* user = GameServices::Current().user();
-    return user ? user->score.coins : 0;
-}
 
 void StoreVIPItem::SetUsable(const engine::Ref<engine::Button>& button, bool usable) const {
     if (button) button->SetInteractable(usable);
@@ -117,7 +110,7 @@ void StoreVIPItem::SetData(const VIPData& vipData, const std::string& drivenFrom
         if (quatityText) quatityText->gameObject().SetActive(false);
         SetSatus(false);
     } else {
-        if (vipData.price > UserCoins()) DisableButtons();
+        if (vipData.price > GameServices::Current().UserCoins()) DisableButtons();
         SetSatus(true);
     }
     if (buyButtonCallBack) mBuyButtonCallBack = std::move(buyButtonCallBack);
@@ -144,7 +137,7 @@ void StoreVIPItem::OnPlusAction() {
         ++quantity;
         if (quatityText) engine::Tweens::Scale(quatityText->transform(), {1.15f, 1.15f, 1}, 0.075f).SetLoops(2, engine::LoopType::Yoyo);
         // Coins short of the new quantity stop plus here.
-        if (UserCoins() < VIPPurchaseRules::Deduction(_vipData, quantity)) {
+        if (GameServices::Current().UserCoins() < VIPPurchaseRules::Deduction(_vipData, quantity)) {
             ShowNotice(VIPPurchaseRules::NotEnoughCoins(_vipData));
             SetUsable(plus, false);
         }
@@ -164,7 +157,7 @@ void StoreVIPItem::OnMinusAction() {
     }
     --quantity;
     SetUsable(plus, true);
-    if (UserCoins() >= VIPPurchaseRules::Deduction(_vipData, quantity)) SetShown(popup, false);
+    if (GameServices::Current().UserCoins() >= VIPPurchaseRules::Deduction(_vipData, quantity)) SetShown(popup, false);
     ShowQuantity();
 }
 
@@ -223,9 +216,8 @@ void StoreVIPItem::ServerCheckSuccessPack() { Confirm(false); }
 void StoreVIPItem::ServerCheckSuccessBox() { Confirm(true); }
 
 void StoreVIPItem::Confirm(bool box) {
-    scoreCoins = UserCoins();
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController() : nullptr;
+    scoreCoins = GameServices::Current().UserCoins();
+    AlertViewController* alerts = PopUps::Current().Alerts();
     if (!alerts) return;
     AlertModel model;
     model.title = box ? "BUY BOX" : "BUY PACK";
@@ -236,7 +228,7 @@ void StoreVIPItem::Confirm(bool box) {
     model.buttonTapped = [self = engine::Ref(this), box](bool proceed) {
         if (!self) return;
         if (!proceed) return self->VIPPurchaseAnalytics("Cancel");
-        if (self->_vipData.price * self->quantity <= self->UserCoins()) return self->StartRoad();
+        if (self->_vipData.price * self->quantity <= GameServices::Current().UserCoins()) return self->StartRoad();
         Inform("INSUFFICIENT COINS", box ? "YOU DON'T HAVE ENOUGH COINS TO BUY THE BOX" : "YOU DON'T HAVE ENOUGH COINS TO BUY THE PACK");
     };
     alerts->CreateAlert(std::move(model), true);
@@ -265,7 +257,7 @@ void StoreVIPItem::CheckForSoldCondition() {
     SetUsable(plus, true);
     SetUsable(minus, true);
     SetShown(popup, false);
-    if (UserCoins() < static_cast<int>(_vipData.price)) {
+    if (GameServices::Current().UserCoins() < static_cast<int>(_vipData.price)) {
         ShowNotice(VIPPurchaseRules::NotEnoughCoins(_vipData));
         SetUsable(plus, false);
     }

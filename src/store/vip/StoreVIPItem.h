@@ -99,14 +99,11 @@ protected:
     void OnDisable() override;
 
 private:
-    int UserCoins() const;
     void ShowNotice(const std::string& text);
     void SetUsable(const engine::Ref<engine::Button>& button, bool usable) const;
     void ShowQuantity() const;
     void Confirm(bool box);
     void StartRoad();
-    void StartSpinner() const;
-    static void StopSpinner();
     void SendBoxPurchase();
     void SendPackPurchase(bool flat, const char* source);
     void TakeCoins(const char* source) const;

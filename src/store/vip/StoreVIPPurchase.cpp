@@ -42,15 +42,6 @@ void AddVipScore(CommonRewardType type, int value, const char* source, bool isCo
 
 }  // namespace
 
-void StoreVIPItem::StartSpinner() const {
-    SceneHandler* scene = NavigationServices::Current().GetSceneHandler();
-    if (scene && scene->topCanvas) Spinner::Current().Start(*scene->topCanvas);
-}
-
-void StoreVIPItem::StopSpinner() {
-    Spinner::Current().Stop();
-}
-
 // Each road begins a purchase under a new purchase id; RELOAD after a lost reply sends the same
 // body again, which the server answers with what it sold, or sells once.
 void StoreVIPItem::CallBoxPurchaseWithCoinAPI() {
@@ -62,12 +53,12 @@ void StoreVIPItem::CallBoxPurchaseWithCoinAPI() {
 void StoreVIPItem::SendBoxPurchase() {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    StartSpinner();
+    Spinner::Current().StartOnTop();
     StoreAPI(api).PurchaseBoxWithCoins(true, _purchase.Body(),
                               [self = engine::Ref(this)](bool ok, std::vector<PackDetail> packs,
                                                          std::optional<BoxPurchaseResponse>, bool isTimeout) {
                                   MainThreadQueue::Enqueue([self, ok, isTimeout, packs = std::move(packs)] {
-                                      StopSpinner();
+                                      Spinner::Current().Stop();
                                       if (!self) return;
                                       if (ok) {
                                           self->VIPPurchaseAnalytics("Success");
@@ -106,9 +97,9 @@ void StoreVIPItem::CallPackPurchaseWithCoinElseAPI() {
 void StoreVIPItem::SendPackPurchase(bool flat, const char* source) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    StartSpinner();
+    Spinner::Current().StartOnTop();
     auto done = [self = engine::Ref(this), flat, source](bool ok, std::optional<PackPurchaseResponse> reply, bool isTimeout) {
-        if (!self) return StopSpinner();
+        if (!self) return Spinner::Current().Stop();
         self->OnPackPurchased(ok, reply, isTimeout, source, [self, flat, source] {
             if (!self) return;
             self->_purchase.Repeat();
@@ -128,7 +119,7 @@ void StoreVIPItem::TakeCoins(const char* source) const {
 void StoreVIPItem::OnPackPurchased(bool ok, const std::optional<PackPurchaseResponse>& reply, bool isTimeout,
                                    const char* source, std::function<void()> again) {
     MainThreadQueue::Enqueue([self = engine::Ref(this), ok, reply, isTimeout, source, again = std::move(again)] {
-        StopSpinner();
+        Spinner::Current().Stop();
         if (!self) return;
         if (ok && reply) {
             self->VIPPurchaseAnalytics("Success");
@@ -148,13 +139,13 @@ void StoreVIPItem::OnPackPurchased(bool ok, const std::optional<PackPurchaseResp
 void StoreVIPItem::PurchaseSuccess(const PackDetail& purchasedPack, const std::vector<std::string>& pack_ids) {
     APIHandler* api = GameServices::Current().api();
     if (!api) return;
-    StartSpinner();
+    Spinner::Current().StartOnTop();
     const int bought = _boughtQuantity;
     PacksAPI(api).UpdatePackStatusForPackId(_vipData.is_fotl, pack_ids, purchasedPack,
                                    [self = engine::Ref(this), purchasedPack, bought](bool ok, std::vector<Card> cards) {
                                        MainThreadQueue::Enqueue([self, ok, purchasedPack, bought, cards = std::move(cards)]() mutable {
                                            // A failed opening leaves the packs with the owned ones and no spinner behind.
-                                           if (!ok || !self) return StopSpinner();
+                                           if (!ok || !self) return Spinner::Current().Stop();
                                            AddVipScore(CommonRewardType::Pack, bought, VIP_SOURCE, false);
                                            AddVipScore(CommonRewardType::Cards, static_cast<int>(cards.size()), VIP_SOURCE, false);
                                            self->ShowPackAnimation(std::move(cards), purchasedPack);
@@ -178,20 +169,7 @@ void StoreVIPItem::ShowPackAnimation(std::vector<Card> cards, const PackDetail& 
 }
 
 void StoreVIPItem::OpenBoxAnimation(const std::vector<PackDetail>& packs) {
-    StartSpinner();
-    const VIPData item = _vipData;
-    auto open = [packs, item](std::shared_ptr<engine::Sprite> picture) {
-        StopSpinner();
-        SceneHandler* where = NavigationServices::Current().GetSceneHandler();
-        if (!where || !where->topCanvas) return;
-        GameServices::Current().PlaySound(ESoundEffect::box_Opening);
-        engine::GameObject* object = engine::Resources::Instantiate(Box::PATH, where->topCanvas.get());
-        if (Box* opening = object ? object->GetComponent<Box>() : nullptr)
-            opening->SetView(packs, item.color, item.no_of_vip_hours * 3600, std::move(picture));
-    };
-    const std::string name = FileNameOf(item.box_image_url);
-    if (name.empty()) open(nullptr);
-    else MediaCache::Current().DownloadFile(item.box_image_url, engine::DeviceFolders::TemporaryCache(), name, nullptr, open);
+    Box::OpenBought(packs, _vipData.color, _vipData.no_of_vip_hours * 3600, _vipData.box_image_url);
     CheckForSoldCondition();
 }
 

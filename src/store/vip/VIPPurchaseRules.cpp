@@ -1,6 +1,7 @@
 #include "src/store/vip/VIPPurchaseRules.h"
 
 #include "src/base/JsonRecord.h"
+#include "src/base/TextCase.h"
 #include "src/model/GroupProgressRule.h"
 #include "src/store/coins/CoinBundleTexts.h"
 #include "src/store/packs/PackPurchaseRules.h"
@@ -50,7 +51,7 @@ std::string Confirmation(const VIPData& item, int quantity) {
     const std::string cost = item.price > 0 ? PackPurchaseRules::PriceText(item.price * quantity) + " COINS" : std::string("FREE");
     return fmt::format("NAME : <color=#FFDB2BFF>{}</color>\nQUANTITY : <color=#FFDB2BFF>{}</color>\nCOST : "
                        "<color=#FFDB2BFF>{}</color>",
-                       CoinBundleTexts::Upper(item.item_name), quantity, cost);
+                       ToUpper(item.item_name), quantity, cost);
 }
 
 int Deduction(const VIPData& item, int quantity) { return quantity * static_cast<int>(item.price); }
