@@ -2,7 +2,7 @@
 # parsed once per batch instead of once per unit. Units keep their file-local names distinct, so
 # that any batching compiles.
 option(HUDDLE_UNITY "Compile each library's units in batches (unity build)" ON)
-set(HUDDLE_UNITY_BATCH 8 CACHE STRING "Units per unity batch")
+set(HUDDLE_UNITY_BATCH 16 CACHE STRING "Units per unity batch")
 
 function(huddle_unity target)
   if(HUDDLE_UNITY)

@@ -19,7 +19,7 @@ namespace {
 
 constexpr float HUNTER_SCALE = 0.64f;
 
-void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
+void SetCellText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
 
@@ -43,7 +43,7 @@ void SmallCardCell::Awake() {
 }
 
 void SmallCardCell::LoadNew(const Card& item, int index_, bool isFront, TableView* tableView_, ISelectCell* controller) {
-    Write(contestMultiplierText, std::to_string(item.multiplier) + "x");
+    SetCellText(contestMultiplierText, std::to_string(item.multiplier) + "x");
     SetShown(specialFrame, false);
     SetShown(unlimitedFrame, false);
     Item = item;
@@ -56,7 +56,7 @@ void SmallCardCell::LoadNew(const Card& item, int index_, bool isFront, TableVie
         SetShown(ratingBadges, false);
         for (const auto* text : {&countText, &nameText, &upperNameText, &powerRankText, &positionText,
                                  &multiplierText, &contestMultiplierText})
-            Write(*text, "");
+            SetCellText(*text, "");
         return;
     }
     SetShown(buyPackView, false);
@@ -134,9 +134,9 @@ void SmallCardCell::BindFace(bool isFront) {
         ShowSide(isFront);
         isFlipped = !isFront;
         ShowFrames();
-        Write(upperNameText, "");
+        SetCellText(upperNameText, "");
     } else {
-        if (const std::string name = Item.Card_Full_Name(); !name.empty()) Write(upperNameText, ToUpper(name));
+        if (const std::string name = Item.Card_Full_Name(); !name.empty()) SetCellText(upperNameText, ToUpper(name));
         ShowSide(true);
     }
 }
@@ -151,20 +151,20 @@ void SmallCardCell::BindMarks() {
     if (!Item.haveIt) return;
     if (Item.CardCount() > 1) {
         SetShown(countPanel, true);
-        Write(countText, std::to_string(Item.CardCount()));
+        SetCellText(countText, std::to_string(Item.CardCount()));
     } else if (CardMarks::IsNewCopy(Item, CardPanels::Now())) {
         SetShown(newPanel, true);
     }
 }
 
 void SmallCardCell::BindTexts() {
-    Write(nameText, Item.Card_Full_Name());
+    SetCellText(nameText, Item.Card_Full_Name());
     SetShown(ratingBadges, Item.haveIt);
     if (teamLogo) teamLogo->gameObject().SetActive(Item.haveIt);
     if (!Item.haveIt) return;
-    Write(powerRankText, std::to_string(Item.power_rank));
-    Write(multiplierText, std::to_string(Item.multiplier) + "x");
-    Write(positionText, Item.PlayerPosition());
+    SetCellText(powerRankText, std::to_string(Item.power_rank));
+    SetCellText(multiplierText, std::to_string(Item.multiplier) + "x");
+    SetCellText(positionText, Item.PlayerPosition());
     if (!teamLogo) return;
     if (teamLogoPlaceholder) teamLogo->SetSprite(teamLogoPlaceholder);
     CardPanels::ShowTeamLogo(*teamLogo, Item.team_id);

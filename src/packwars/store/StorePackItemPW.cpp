@@ -33,7 +33,6 @@ namespace game {
 
 namespace {
 
-using pwui::Say;
 using pwui::Show;
 
 
@@ -58,25 +57,25 @@ std::string PurchaseBody(const PackDetail& pack, int quantity) {
 void StorePackItemPW::SetData(const PackDetail& pack, const std::string& drivenFrom, double serverTimeStamp) {
     _pack = pack;
     _drivenFrom = drivenFrom;
-    Say(nameText, pack.pack_name);
-    Say(longDescriptionText, pack.pack_long_description);
+    pwui::Say(nameText, pack.pack_name);
+    pwui::Say(longDescriptionText, pack.pack_long_description);
     if (picture) picture->Load(pack.abs_shop_image_url);
     if (bannerPicture) bannerPicture->Load(pack.abs_shop_banner_image_url);
     isFlipped = pack.isFlipped;
     Show(frontFace, !isFlipped);
     Show(backFace, isFlipped);
-    Say(cardCountText, std::to_string(pack.no_of_cards) + " CARDS");
-    Say(descriptionText, battlepack::ShortDescription(pack.pack_description));
+    pwui::Say(cardCountText, std::to_string(pack.no_of_cards) + " CARDS");
+    pwui::Say(descriptionText, battlepack::ShortDescription(pack.pack_description));
     const UserDetailsResponseModel* user = GameServices::Current().user();
     _secondsToFree = battlepack::SecondsToFreePack(user ? static_cast<double>(user->pft) : 0, serverTimeStamp);
     StopFreeTimer();
     isFreePack = pack.pack_price == 0;
-    Say(coinPriceText, std::to_string(static_cast<long long>(std::llround(pack.pack_price))));
+    pwui::Say(coinPriceText, std::to_string(static_cast<long long>(std::llround(pack.pack_price))));
     if (!isFreePack) {
         Show(coinPanel, true);
         Show(freePackPanel, false);
         Show(freePackTimerPanel, false);
-        Say(timeText, "BUY NOW");
+        pwui::Say(timeText, "BUY NOW");
     } else {
         tutorialCheck = TutorialDue();
         if (tutorialCheck && _secondsToFree <= 0) {
@@ -85,7 +84,7 @@ void StorePackItemPW::SetData(const PackDetail& pack, const std::string& drivenF
         }
         if (_secondsToFree > 0) freePackTime = &Timer::Createtimer(static_cast<float>(_secondsToFree), nullptr, "FREE_PACK");
         else engine::Preferences::Instance().SetString("PWComplete", "PWComplete");
-        Say(timeText, "FREE");
+        pwui::Say(timeText, "FREE");
         Show(freePackPanel, true);
         Show(coinPanel, false);
     }
@@ -104,7 +103,7 @@ void StorePackItemPW::Update() {
     if (!isFreePack) return;
     const bool counting = freePackTime && freePackTime->currenttime > 0;
     canPurchageFree = !counting;
-    Say(timeText, counting ? freePackTime->GetFormatedText() : "FREE");
+    pwui::Say(timeText, counting ? freePackTime->GetFormatedText() : "FREE");
     Show(freePackTimerPanel, counting);
 }
 

@@ -30,10 +30,10 @@ constexpr float BACK_W = 760;
 constexpr float BACK_H = 1064;
 
 // The five points of the stack: x, y, scale and tilt; 0 the front, 1 and 3 left, 2 and 4 right.
-struct Point {
+struct RevealPoint {
     float x, y, scale, tilt;
 };
-constexpr std::array<Point, RevealStack::POSITIONS> POINTS{{
+constexpr std::array<RevealPoint, RevealStack::POSITIONS> POINTS{{
     {0, CARD_Y, 1, 0}, {-170, CARD_Y + 40, 0.84f, 7}, {170, CARD_Y + 40, 0.84f, -7},
     {-290, CARD_Y + 80, 0.7f, 13}, {290, CARD_Y + 80, 0.7f, -13},
 }};

@@ -29,7 +29,7 @@ std::string Payload() {
     return payload;
 }
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadPayloadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream content;
     content << in.rdbuf();
@@ -95,7 +95,7 @@ TEST_F(CurlDownloadTest, WholeBodyLandsUnderItsName) {
     ASSERT_TRUE(exchange.Wait());
     EXPECT_EQ(exchange.Result().status, 200) << exchange.Result().error;
     EXPECT_TRUE(exchange.Result().body.empty());
-    EXPECT_TRUE(ReadFile(target) == Payload());
+    EXPECT_TRUE(ReadPayloadFile(target) == Payload());
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"image.png"});
 }
 
@@ -129,7 +129,7 @@ TEST_F(CurlDownloadTest, FailedDownloadLeavesNoFileBehind) {
             EXPECT_EQ(exchange.Result().replyReceived, c.status != 0) << name;
             EXPECT_EQ(fs::exists(target), earlierFile) << name;
             if (earlierFile) {
-                EXPECT_EQ(ReadFile(target), "earlier") << name;
+                EXPECT_EQ(ReadPayloadFile(target), "earlier") << name;
             }
             EXPECT_EQ(FolderNames().size(), earlierFile ? 1u : 0u) << name;
         }

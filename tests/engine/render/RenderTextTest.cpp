@@ -15,7 +15,7 @@ using engine::Text;
 using engine::TextAnchor;
 
 // Where the pixels that pass a test lie, in screen space (y upwards).
-struct Extent {
+struct LitExtent {
     int count = 0;
     int minX = 1 << 20, minY = 1 << 20, maxX = -1, maxY = -1;
     int height() const { return count ? maxY - minY + 1 : 0; }
@@ -35,8 +35,8 @@ protected:
         return label;
     }
 
-    Extent Where(const std::function<bool(engine::Rgba32)>& test) const {
-        Extent e;
+    LitExtent Where(const std::function<bool(engine::Rgba32)>& test) const {
+        LitExtent e;
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
                 if (!test(At(x, y))) continue;
@@ -54,7 +54,7 @@ protected:
 TEST_F(RenderTextTest, TextDrawsInItsColourInsideItsBox) {
     Label("HELLO", {20, 20, 160, 60});
     Draw();
-    const Extent red = Where(Reddish);
+    const LitExtent red = Where(Reddish);
     EXPECT_GT(red.count, 100);
     EXPECT_GE(red.minX, 20);
     EXPECT_LE(red.maxX, 180);
@@ -66,18 +66,18 @@ TEST_F(RenderTextTest, RichTextTagsSetColourAndSize) {
     Label("<b><size=40>A</size></b>", {0, 0, 100, 50}, Color::White(), 20);
     Label("A", {100, 0, 100, 50}, Color::White(), 20);
     Draw();
-    const Extent green = Where(Greenish), red = Where(Reddish);
+    const LitExtent green = Where(Greenish), red = Where(Reddish);
     ASSERT_GT(green.count, 50);
     ASSERT_GT(red.count, 50);
     EXPECT_LT(green.maxX, red.minX);  // the tagged text comes first
     EXPECT_GE(green.minY, 50);
 
     // The sized letter is about twice as tall as the plain one.
-    Extent big, small;
+    LitExtent big, small;
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < W; ++x) {
             if (!Lit(At(x, y))) continue;
-            Extent& e = x < 100 ? big : small;
+            LitExtent& e = x < 100 ? big : small;
             ++e.count;
             e.minY = std::min(e.minY, y), e.maxY = std::max(e.maxY, y);
         }
@@ -96,7 +96,7 @@ TEST_F(RenderTextTest, AlignmentPlacesTheTextInItsBox) {
         Text& label = Label("Hi", {0, 0, W, H});
         label.SetAlignment(c.alignment);
         Draw();
-        const Extent e = Where(Reddish);
+        const LitExtent e = Where(Reddish);
         ASSERT_GT(e.count, 0);
         EXPECT_EQ(e.maxX < W / 2, c.left) << static_cast<int>(c.alignment);
         EXPECT_EQ(e.maxY < H / 2, c.bottom) << static_cast<int>(c.alignment);
@@ -111,17 +111,17 @@ TEST_F(RenderTextTest, WrappingAndTruncationKeepTheTextInItsBox) {
     Text& cut = Label("ONE\nTWO\nTHREE\nFOUR", {100, 40, 100, 30}, Color{0, 1, 0, 1}, 20);
     cut.SetVerticalOverflow(Text::VerticalOverflow::Truncate);
     Draw();
-    const Extent red = Where(Reddish);
+    const LitExtent red = Where(Reddish);
     EXPECT_LE(red.maxX, 70);
     EXPECT_GT(red.height(), 40);  // at least two lines of 20 pixels
-    const Extent green = Where(Greenish);
+    const LitExtent green = Where(Greenish);
     ASSERT_GT(green.count, 0);
     EXPECT_GE(green.minY, 40);
     EXPECT_LE(green.maxY, 70);
 
     cut.SetVerticalOverflow(Text::VerticalOverflow::Overflow);
     Draw();
-    const Extent spilled = Where(Greenish);
+    const LitExtent spilled = Where(Greenish);
     EXPECT_TRUE(spilled.minY < 40 || spilled.maxY > 70);
 }
 
