@@ -20,9 +20,12 @@ struct StoreTemplates {
     static constexpr char VIP_ITEM[] = "Prefabs/Home/VipItem";
 };
 
-// The home's: the level pop-up the top bar opens.
+// The home's: the level pop-up the top bar opens, and the size of a page of its banner strip
+// (the store's VIP page is one).
 struct HomeTemplates {
     static constexpr char LEVEL_INFO[] = "Prefabs/Common/LevelInfoPopUp";
+    static constexpr float BANNER_PAGE_WIDTH = 1536;
+    static constexpr float BANNER_PAGE_HEIGHT = 620;
 };
 
 // Sign-in's two-button store alert, which the store, pack wars and the card hunter raise.

@@ -19,7 +19,7 @@ class AdsInfinitePageScroll;
 class HomeBannersView : public engine::Behaviour {
 public:
     static constexpr const char* VIP_ITEM_PATH = StoreTemplates::VIP_ITEM;
-    static constexpr float PAGE_PITCH = 1536;
+    static constexpr float PAGE_PITCH = HomeTemplates::BANNER_PAGE_WIDTH;
 
     void OnEnableBannerScroll();
     // Puts the VIP item in front while the user is VIP.

@@ -4,6 +4,7 @@
 #include "src/home/screen/BannerItem.h"
 #include "src/home/screen/HomeBannersView.h"
 #include "src/home/screen/HomeView.h"
+#include "src/core/seams/SharedTemplates.h"
 #include "src/home/screen/LevelInfoView.h"
 #include "src/core/navigation/TopPanel.h"
 #include "src/ui/GrowingColumn.h"
@@ -29,7 +30,7 @@ namespace game {
 
 namespace {
 
-constexpr float PAGE_HEIGHT = 620;
+constexpr float PAGE_HEIGHT = HomeTemplates::BANNER_PAGE_HEIGHT;
 constexpr float STRIP_SCALE = 0.6f;  // a 1,536-wide page nearly fills the phone's width
 constexpr int MAX_DOTS = 10;
 

@@ -16,8 +16,8 @@ namespace game {
 namespace {
 
 // A page of the home's banner strip: the VIP emblem, the title and the time left.
-constexpr float PAGE_WIDTH = 1536;
-constexpr float PAGE_HEIGHT = 620;
+constexpr float PAGE_WIDTH = HomeTemplates::BANNER_PAGE_WIDTH;
+constexpr float PAGE_HEIGHT = HomeTemplates::BANNER_PAGE_HEIGHT;
 constexpr float EMBLEM_SIDE = 360;
 
 engine::GameObject& BuildVIPBannerItem(engine::TemplateBuilder& b) {
